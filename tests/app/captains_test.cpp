@@ -844,6 +844,39 @@ TEST_F(CaptainScreens, ASkillShortOfItsSilverLeadsToTheBank) {
                          });
 }
 
+// A skill's red dot, and the skill tab's, show while a level of an open skill can be had now: the captain's level and
+// the silver allow it. A shut skill shows none, and raising the skill to the captain's level clears both.
+TEST_F(CaptainScreens, ASkillsRedDotShowsALevelThatCanBeHad) {
+  Sample& sample = preview.sample();
+  sample.captain.level = 12;
+  const std::string tab = "Button_jineng/Image_red";
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill", {}, {}, "skill_box_1/Image_2", {}, true},
+                             {"ui/heroui/NodeSkill", {}, {}, "skill_box_2/Image_2", {}, false},  // shut at rank 1
+                             {"ui/heroui/HeroAttribRight_UI", {}, {}, tab, {}, true},
+                             {"ui/heroui/HeroAttribRight_UI", {}, {}, "Button_xunlian/Image_red", {}, false},
+                         });
+  sample.player.silver = 0;
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill", {}, {}, "skill_box_1/Image_2", {}, false},
+                             {"ui/heroui/HeroAttribRight_UI", {}, {}, tab, {}, false},
+                         });
+  sample.player.silver = app::Sample{}.player.silver;
+  sample.captain.rank = 2;  // which holds the second skill
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  EXPECT_TRUE(page.at("skill_box_2/Image_2").visible);
+  hold("ProjectNode_1/panel/LvUp_Button", 3);
+  EXPECT_EQ(test::textAt(page, "skill_box_1/num_txt"), "12");
+  EXPECT_FALSE(page.at("skill_box_1/Image_2").visible);
+  EXPECT_TRUE(page.at("skill_box_2/Image_2").visible);
+  tap(page.at("skill_box_2"));
+  hold("ProjectNode_1/panel/LvUp_Button", 3);
+  EXPECT_FALSE(page.at("skill_box_2/Image_2").visible);
+  test::playApart(*this, {{"ui/heroui/HeroAttribRight_UI", {}, {}, tab, {}, false}});
+  sample.captain.skillLevels[1] = 10;
+  test::playApart(*this, {{"ui/heroui/HeroAttribRight_UI", {}, {}, tab, {}, true}});
+}
+
 // The talent page shows the stage of the next talent, each talent's effect in the formula book's words, and the next
 // one's price; the activation waits for the stage's level and star, then spends the price.
 TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {

@@ -160,6 +160,21 @@ void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
   if (price) showNextStep(preview, panel, level, *price);
 }
 
+bool hasSkillToRaise(Preview& preview, std::size_t skill) {
+  const Sample& sample = preview.sample();
+  const Sample::Captain& captain = sample.viewedCaptain();
+  return skill < captain.skillLevels.size() && skillOpen(preview, static_cast<int>(skill) + 1) &&
+         data::nextSkillStep(preview.tables().load(data::Config_HeroSkillLv), captain.skillLevels[skill], captain.level,
+                             sample.player.silver) == data::SkillStep::Open;
+}
+
+bool hasSkillToRaise(Preview& preview) {
+  for (std::size_t skill = 0; skill < kSkillBoxes; ++skill) {
+    if (hasSkillToRaise(preview, skill)) return true;
+  }
+  return false;
+}
+
 bool raiseSkill(Preview& preview, std::size_t skill) {
   Sample::Captain& captain = preview.sample().viewedCaptain();
   if (skill >= captain.skillLevels.size() || !skillOpen(preview, static_cast<int>(skill) + 1)) return false;
@@ -199,6 +214,7 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, std:
     box.visible = skill != nullptr;
     if (!skill) continue;
     setPicture(box.at<ImageNode>("child"), *skill);
+    box.at("Image_2").visible = hasSkillToRaise(preview, index);
     showQualityPair(box, "skill_box_bg", fmt::format("skillimg_{}", index + 1), *skill);
     // A shut skill has no level yet.
     auto& levelText = box.at<TextNode>("num_txt");

@@ -11,6 +11,11 @@ namespace keel::app {
 /// for a skill that the captain's rank has not opened, past the last level, above the captain's level or short of the
 /// silver. Returns whether it raised.
 bool raiseSkill(Preview& preview, std::size_t skill);
+/// Whether a skill of the captain in view, by its number from 0, has something to do: its rank holds it, and its next
+/// level is open to the captain's level and the silver held. Its box's red dot shows it.
+bool hasSkillToRaise(Preview& preview, std::size_t skill);
+/// Whether any of the four has, which the skill tab's red dot shows.
+bool hasSkillToRaise(Preview& preview);
 /// Fills "ui/heroui/NodeSkill" with the skills of the captain in view, each at its level. A tap on a box chooses its
 /// skill, the one given at the start. The level-up button raises the chosen skill, and repeats while held; a skill
 /// that the rank of the captain does not yet hold offers none, and the plate names the rank that opens it. The box of

@@ -11,6 +11,7 @@
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
@@ -468,11 +469,12 @@ bool hasStarToRaise(Preview& preview) {
   return needed && held && *needed > 0 && *held >= *needed;
 }
 
-// A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, a star
-// to raise. The level-up's and the skill's stay hidden: no experience item is held, and what a skill's level-up takes
-// beyond silver is the server's.
+// A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, a skill
+// level open to the captain's level and the silver, a star to raise. The level-up's stays hidden: no experience item
+// is held.
 void showGrowthDots(Preview& preview, scene::Node& bar) {
   bar.at("Button_xunlian/Image_red").visible = hasTrainingToDo(preview);
+  bar.at("Button_jineng/Image_red").visible = hasSkillToRaise(preview);
   bar.at("Button_shengxing/Image_red").visible = hasStarToRaise(preview);
 }
 
