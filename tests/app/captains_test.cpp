@@ -551,13 +551,13 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {kBreakthrough, {}, {}, "panel/TxtFight1", "사기 회복 속도 +3"},
           {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
           // The captain's values at level 10 under its first rank and its second, by its ship type's growth figures,
-          // and the second skill, which the second rank opens.
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "931"},
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1025"},
+          // with what the first rank's four trainings grant, and the second skill, which the second rank opens.
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "961"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1055"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/hpPer", "+10%"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/HeadAfter/lv", "10"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtSkillName", "기선 제압"},
-          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "239"},
+          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "283"},
           {"ui/heroui/RankUpResultUI", {}, {}, "panel/skillName", "기선 제압"},
 
           // The captain's ship type, level and experience in the level.
@@ -877,6 +877,32 @@ TEST_F(CaptainScreens, ASkillsRedDotShowsALevelThatCanBeHad) {
   test::playApart(*this, {{"ui/heroui/HeroAttribRight_UI", {}, {}, tab, {}, true}});
 }
 
+// What a training grants joins the captain's values at once: its card and the fleet's power show it, and the
+// information shows the toughness that a training of the fourth rank grants.
+TEST_F(CaptainScreens, ATrainingsBonusJoinsTheCaptainsValues) {
+  Sample& sample = preview.sample();
+  ASSERT_TRUE(test::holdTrainingMaterials(preview));
+  const std::int64_t fleet = fleetPower(preview);
+  preview.open("HEROATTRIBUI");
+  const auto card = [&](const char* name) {
+    return test::textAt(preview.findOpen("ui/heroui/HeroAttribUI")->at("Layout/firstNode/card/hero_box"), name);
+  };
+  EXPECT_EQ(card("wu_txt"), "931");
+  tap(*top().search("equip_1"));
+  EXPECT_EQ(test::textAt(top(), "panel/node1/Image_14/Image_265/ability"), "+30");
+  tap("panel/node1/Image_14/active");
+  EXPECT_EQ(card("wu_txt"), "961");
+  EXPECT_EQ(fleetPower(preview), fleet + 30);
+  preview.close(top());
+
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(sample.captain.id);
+  const auto toughness = [&] { return test::textAt(preview.open("HEROATTRIBDETAIL"), "panel/def"); };
+  EXPECT_EQ(toughness(), data::numberText(captain.toughValue));
+  sample.captain.rank = 4;
+  sample.captain.trained = {4};
+  EXPECT_EQ(toughness(), data::numberText(captain.toughValue + 10));
+}
+
 // The talent page shows the stage of the next talent, each talent's effect in the formula book's words, and the next
 // one's price; the activation waits for the stage's level and star, then spends the price.
 TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {
@@ -917,15 +943,16 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
   EXPECT_FALSE(result.at("panel/HeadAfter/j3").visible);
   EXPECT_EQ(texture(result, "panel/ImgSkill"), "icons_skill2001.png");
   EXPECT_EQ(texture(result, "panel/ImgSkillBg"), "common_quality_1.png");
-  // The power before and after the step, by the captains' rule.
-  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "2871");
-  EXPECT_EQ(test::textAt(result, "panel/TxtFight"), "3338");
+  // The power before and after the step, by the captains' rule, with what the four trainings of the first rank grant
+  // (attack 30, defence 44, HP 430), which the step takes.
+  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "2976");
+  EXPECT_EQ(test::textAt(result, "panel/TxtFight"), "3442");
   preview.close(result);
 
   preview.sample().captain.rank = 2;
   Node& promoted = preview.open("HERORANKUPSUCCESS");
-  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "931");
-  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1025");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "961");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1055");
   EXPECT_FALSE(promoted.at("panel/HeadBefore/j2").visible);
   EXPECT_TRUE(promoted.at("panel/HeadAfter/j2").visible);
   Node& plain = preview.open("ui/heroui/RankUpResultUI");

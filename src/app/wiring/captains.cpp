@@ -511,19 +511,28 @@ const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({
 });
 const data::Hero* firstCaptain(Preview& preview);
 
-// The captain's three base stats, its three combat stats and its story, from its row. The value texts are named
-// after other things than their labels: `provision` holds the hit value, `ack` the crit and `def` the toughness.
+// The captain's three base stats, its three combat stats and its story, from its row; a captain held adds to its
+// combat stats what its trainings granted. The value texts are named after other things than their labels:
+// `provision` holds the hit value, `ack` the crit and `def` the toughness.
 void fillInformation(Preview& preview, scene::Node& body, const data::Hero* captain) {
   if (captain == nullptr) return;
   showCaptainsHead(preview, body.at<scene::ImageNode>("head"), *captain, {150, 150});
   const auto number = [](double value) { return data::numberText(value); };
+  double hit = captain->hitValue, crit = captain->criValue, tough = captain->toughValue;
+  if (const Sample::Captain* held = heldRecord(preview.sample(), captain->id)) {
+    for (const data::AttribBonus& bonus : trainedBonusesOf(preview, *captain, heldAs(*held))) {
+      if (bonus.name == "hitValue") hit += bonus.amount;
+      if (bonus.name == "criValue") crit += bonus.amount;
+      if (bonus.name == "toughValue") tough += bonus.amount;
+    }
+  }
   const std::pair<const char*, std::string> values[] = {
       {"wu_txt", number(captain->force)},
       {"tong_txt", number(captain->cmd)},
       {"mou_txt", number(captain->inte)},
-      {"provision", number(captain->hitValue)},
-      {"ack", number(captain->criValue)},
-      {"def", number(captain->toughValue)},
+      {"provision", number(hit)},
+      {"ack", number(crit)},
+      {"def", number(tough)},
       {"herointro", captain->Desc},
   };
   for (const auto& [node, words] : values) body.at<scene::TextNode>(node).setText(words);
@@ -897,7 +906,9 @@ RankStep rankStep(const Sample::Captain& shown) {
 }
 
 // The captain's values before the step and after it, into the texts of each form's rows: attack, defence and HP, and
-// combat power where the form has a row for it. Past the table's last rank the template's texts stay.
+// combat power where the form has a row for it. Past the table's last rank the template's texts stay. A promotion
+// follows the four trainings of the rank below, so both ends hold what these granted, and a step still ahead counts
+// them as it will be made.
 template <std::size_t kTexts>
 void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::string, kTexts>& texts, const char* shares[2]) {
   static_assert(kTexts == 6 || kTexts == 8);
@@ -905,6 +916,8 @@ void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::stri
   if (captain == nullptr) return;
   const RankStep step = rankStep(preview.sample().viewedCaptain());
   HeldAs held = heldAs(preview.sample().viewedCaptain());
+  held.trainedRank = step.after;
+  held.trained.clear();
   held.rank = step.before;
   const auto before = rankedStats(preview, *captain, held);
   held.rank = step.after;
