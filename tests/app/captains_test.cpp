@@ -903,6 +903,25 @@ TEST_F(CaptainScreens, ATrainingsBonusJoinsTheCaptainsValues) {
   EXPECT_EQ(toughness(), data::numberText(captain.toughValue + 10));
 }
 
+// The rank-up tells what the skill that it opens does at that skill's own level, as the skill page does, not at the
+// main skill's.
+TEST_F(CaptainScreens, TheRankUpDescribesTheSkillItOpensAtItsOwnLevel) {
+  Sample& sample = preview.sample();
+  sample.captain.rank = 2;
+  sample.captain.skillLevels = {10, 3, 10, 10};
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  tap(page.at("skill_box_2"));
+  const std::string atItsLevel = test::textAt(page, "ProjectNode_1/panel/CurDes");
+  tap(page.at("skill_box_1"));
+  preview.close(page);
+  Node& result = preview.open("ui/heroui/RankUpResultUI");
+  EXPECT_EQ(test::textAt(result, "panel/skillName"), "기선 제압");
+  EXPECT_EQ(test::textAt(result, "panel/skillInfo"), atItsLevel);
+  sample.captain.skillLevels[1] = 10;
+  Node& again = preview.open("ui/heroui/RankUpResultUI");
+  EXPECT_NE(test::textAt(again, "panel/skillInfo"), atItsLevel);
+}
+
 // The talent page shows the stage of the next talent, each talent's effect in the formula book's words, and the next
 // one's price; the activation waits for the stage's level and star, then spends the price.
 TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {

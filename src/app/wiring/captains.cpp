@@ -932,19 +932,25 @@ void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::stri
   }
 }
 
-/// The skill that the step's rank opens: the next of the captain's four, as the rank's count of open skills rises.
-/// Null when the step opens none, or the tables lack it.
-const data::HeroSkill* skillOfTheStep(Preview& preview) {
-  const data::Hero* captain = firstCaptain(preview);
+/// The number, from 0, of the skill that the step's rank opens: the next of the captain's four, as the rank's count of
+/// open skills rises. None when the step opens none.
+std::optional<std::size_t> skillNumberOfTheStep(Preview& preview) {
   const auto& ranks = preview.tables().load(data::Config_HeroQuality);
   const RankStep step = rankStep(preview.sample().viewedCaptain());
   const data::HeroRank* now = ranks.find(step.before);
   const data::HeroRank* next = ranks.find(step.after);
-  if (!captain || !now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum < 1 ||
-      next->hasSkillNum > 4)
-    return nullptr;
+  if (!now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum < 1 || next->hasSkillNum > 4)
+    return std::nullopt;
+  return static_cast<std::size_t>(next->hasSkillNum - 1);
+}
+
+/// The skill that the step's rank opens; null when the step opens none, or the tables lack it.
+const data::HeroSkill* skillOfTheStep(Preview& preview) {
+  const data::Hero* captain = firstCaptain(preview);
+  const std::optional<std::size_t> number = skillNumberOfTheStep(preview);
+  if (!captain || !number) return nullptr;
   const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
-  return preview.tables().load(data::Config_HeroSkill).find(skills[next->hasSkillNum - 1]);
+  return preview.tables().load(data::Config_HeroSkill).find(skills[*number]);
 }
 
 // The heads show the captain in view before the step and after it: its level and stars, which a rank-up leaves as
@@ -969,8 +975,7 @@ void fillRankUpHeads(Preview& preview, scene::Node& root) {
   showSkillIcon(panel.at<scene::ImageNode>("ImgSkill"), panel.at<scene::ImageNode>("ImgSkillBg"), *skill);
 }
 
-// The plain form names the ranks of the step, and the skill that it opens with what it does at the captain's skill
-// level.
+// The plain form names the ranks of the step, and the skill that it opens with what it does at that skill's own level.
 void fillPlainRankUp(Preview& preview, scene::Node& root) {
   const RankStep step = rankStep(preview.sample().viewedCaptain());
   if (!preview.tables().load(data::Config_HeroQuality).find(step.after)) return;
@@ -980,7 +985,7 @@ void fillPlainRankUp(Preview& preview, scene::Node& root) {
   if (!skill) return;
   root.at<scene::TextNode>("panel/skillName").setText(skill->name);
   SkillTrial trial(preview.tables(), {});
-  const int level = preview.sample().viewedCaptain().skillLevels.front();
+  const int level = preview.sample().viewedCaptain().skillLevels.at(*skillNumberOfTheStep(preview));
   const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
   setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));
   for (const char* node : {"panel/skill", "panel/skillName", "panel/skillInfo"}) root.at(node).visible = true;
