@@ -194,6 +194,30 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
              });
 }
 
+// A direct claim asks first: "취소" claims nothing, "확인" spends that egg's claim for good, greying its button, which
+// then asks no more. The other eggs keep theirs, and the claim holds when the popup opens again.
+TEST_F(MiniGames, AGoldenEggIsClaimedDirectlyOnceAfterTheConfirmation) {
+  scene::Node* popup = &preview.open("ui/activity/ZaJinDan");
+  const auto claimable = [&](int egg) {
+    return popup->at<scene::ButtonNode>("Button_lingqu_" + std::to_string(egg)).enabled;
+  };
+  for (const auto& [answer, claimed] : {std::pair{"panel/Button_1", false}, std::pair{"panel/Button_2", true}}) {
+    tap("Button_lingqu_2");
+    ASSERT_EQ(screen(), "ui/common/MessageBox");
+    tap(answer);
+    ASSERT_EQ(screen(), "ui/activity/ZaJinDan");
+    popup = &top();
+    EXPECT_EQ(claimable(2), !claimed) << answer;
+  }
+  EXPECT_EQ(preview.sample().goldenEggsClaimed, (std::set<int>{2}));
+  EXPECT_EQ(preview.sample().hammersLeft, 3);
+  tap("Button_lingqu_2");
+  EXPECT_EQ(screen(), "ui/activity/ZaJinDan");
+  preview.close(*popup);
+  popup = &preview.open("ui/activity/ZaJinDan");
+  EXPECT_EQ(std::tuple(claimable(1), claimable(2), claimable(3)), std::tuple(true, false, true));
+}
+
 // The player holds 120 flowers, has caught 64 at best and has three tries; a round catches 26 and ends when its 30
 // seconds are up. With no try left, a tap starts no round and the dialog names the price of one more.
 TEST_F(MiniGames, ARoundTakesATryAndCountsItsCatchUntilNoneIsLeft) {

@@ -36,10 +36,22 @@ int numberIn(scene::Node& root, std::string_view text) {
   return trailingNumber(root.at<scene::TextNode>(text).text).value_or(0);
 }
 
-// A golden egg's reward taken at once gives up the triple reward, so the game asks first. What the egg holds is the
-// server's, so a confirmed claim opens no reward here.
-Wire claimsOnceSure(std::string_view button) {
-  return onTap(button, runs([](Preview& preview, scene::Node&) { showMessage(preview, {data::dialogs::kLosesTheTripleChance, {}}); }));
+// A golden egg's reward taken at once gives up the triple reward, so the game asks first. Once confirmed, the egg's
+// claim is spent for the rest of the event and its button greys; it costs no hammer. What the egg holds is the
+// server's roll, which the reward slots would show and which the preview leaves empty, so the claim opens no reward.
+Wire claimsOnceSure(int egg) {
+  const std::string button = "Button_lingqu_" + std::to_string(egg);
+  return group({
+      runs([egg, button](Preview& preview, scene::Node& root) {
+        root.at<scene::ButtonNode>(button).enabled = !preview.sample().goldenEggsClaimed.contains(egg);
+      }),
+      onTap(button, runs([egg](Preview& preview, scene::Node&) {
+              if (preview.sample().goldenEggsClaimed.contains(egg)) return;
+              showMessage(preview, {data::dialogs::kLosesTheTripleChance, {}, [&preview, egg](int answer) {
+                                      if (answer == 2) preview.sample().goldenEggsClaimed.insert(egg);
+                                    }});
+            })),
+  });
 }
 
 // Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here. The time left,
@@ -165,7 +177,7 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
     // What a smash finds is the server's: an egg opens nothing here.
     each(1, 3, unanswered("Button_jindan_#", "what a smash finds is the server's")),
-    each(1, 3, claimsOnceSure("Button_lingqu_#")),
+    each(1, 3, std::function<Wire(int)>(claimsOnceSure)),
     unanswered("Button_14", "what the reset restores and costs is the server's"),
 });
 
