@@ -380,9 +380,23 @@ TEST_F(MiniGames, TheTreasuryStatesItsClosingAndTheFlowerKindsNoPicture) {
   }
 }
 
-// The player stands fifth with a score of 50: the bar fills to 50, and the first two chests open, once each.
+// The player stands fifth with a score of 50: the bar fills to 50, and the first two chests open, once each. A chest
+// that the score has not reached, one that waits and one opened look three ways.
 TEST_F(MiniGames, TheArcheryChestsOpenOnceTheScoreReachesThem) {
   scene::Node& ranking = preview.open("SHEJIANRANK");
+  const auto looks = [this] {
+    std::vector<std::string> looks;
+    for (int n = 1; n <= 4; ++n) {
+      const auto& chest = top().at<scene::ButtonNode>("panel/RightNode/node" + std::to_string(n) + "/Button_11");
+      const bool grey = chest.colour != scene::Colour{};
+      looks.push_back(grey && !chest.enabled   ? "opened"
+                      : grey || !chest.enabled ? "mixed"
+                      : chest.opacity < 255    ? "unreached"
+                                               : "waiting");
+    }
+    return looks;
+  };
+  EXPECT_EQ(looks(), (std::vector<std::string>{"waiting", "waiting", "unreached", "unreached"}));
   EXPECT_EQ(test::textAt(ranking, "panel/rank"), "5");
   auto& bar = ranking.at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1");
   EXPECT_TRUE(bar.visible);
@@ -396,6 +410,7 @@ TEST_F(MiniGames, TheArcheryChestsOpenOnceTheScoreReachesThem) {
     tap(chest(n));
     EXPECT_EQ(screen(), "ui/shebajingsai/SheJianRank") << n;
   }
+  EXPECT_EQ(looks(), (std::vector<std::string>{"waiting", "opened", "unreached", "unreached"}));
 }
 
 // The two chests that the score of 50 reaches wait behind the range's rank button, which calls until both are opened;
