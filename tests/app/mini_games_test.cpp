@@ -380,6 +380,28 @@ TEST_F(MiniGames, TheTreasuryStatesItsClosingAndTheFlowerKindsNoPicture) {
   }
 }
 
+// Five of the ten arrows are left. A shot spends one, from the quiver and the count, and shows its hit board, which
+// the next tap clears; once none is left a tap shoots no more.
+TEST_F(MiniGames, AnArcheryShotSpendsAnArrowUntilNoneIsLeft) {
+  scene::Node& range = preview.open("SHEJIAN");
+  const auto standing = [&] {
+    int arrows = 0;
+    for (int n = 1; n <= 10; ++n) arrows += range.at("LeftNode/Image_Arrow" + std::to_string(n)).visible ? 1 : 0;
+    return arrows;
+  };
+  for (int left = 4; left >= 0; --left) {
+    tap(range.at("Image_Touch"));
+    EXPECT_TRUE(range.at("Image_Target1").visible) << left;
+    EXPECT_EQ(test::textAt(range, "LeftNode/Text_RestArrow"), "남은 화살:" + std::to_string(left));
+    EXPECT_EQ(standing(), left);
+    tap(range.at("Image_Touch"));
+    EXPECT_FALSE(range.at("Image_Target1").visible) << left;
+  }
+  tap(range.at("Image_Touch"));
+  EXPECT_FALSE(range.at("Image_Target1").visible);
+  EXPECT_EQ(preview.sample().archery.arrowsLeft, 0);
+}
+
 // The player stands fifth with a score of 50: the bar fills to 50, and the first two chests open, once each. A chest
 // that the score has not reached, one that waits and one opened look three ways.
 TEST_F(MiniGames, TheArcheryChestsOpenOnceTheScoreReachesThem) {

@@ -611,9 +611,23 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
   }
 }
 
+/// A tap in the aiming area shoots while arrows are left: the shot spends one, the last of those standing in the
+/// quiver, and its hit board shows until the next tap clears it for the next shot. With no arrow left a tap shoots no
+/// more. Where an arrow lands, its rings and its time are the server's: the board keeps the template's.
+void shoot(Preview& preview, scene::Node& range) {
+  scene::Node& board = range.at("Image_Target1");
+  if (!board.visible) {
+    int& arrows = preview.sample().archery.arrowsLeft;
+    if (arrows <= 0) return;
+    --arrows;
+  }
+  board.visible = !board.visible;
+  preview.toggled(board);
+}
+
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({
-        toggles("Image_Touch", "Image_Target1"),
+        onTap("Image_Touch", runs(shoot)),
         unanswered("Image_1", "the range takes the touches that no control above it takes"),
         madeTouchable("Image_Touch", "the aiming area takes the finger that aims"),
     }),
