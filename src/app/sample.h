@@ -570,6 +570,9 @@ struct Sample {
     int rank = 100;
     /// The challenges left today.
     int challengesLeft = 10;
+    /// The power of the opponent's team, which the server sends with the match: the bout's placeholder, so that each
+    /// of the opponent's cards and sides reads the same.
+    std::int64_t foePower = 999999;
     bool operator==(const Drill&) const = default;
   } drill;
 

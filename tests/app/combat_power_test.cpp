@@ -76,7 +76,7 @@ const std::set<std::string> kOthersPowers = {
     "NEWPALACEUI",
     "NIANSHOUPAIHANGBANG",
     "OTHERPLAYERINFO",
-    // A battle's result, which the preview does not fight.
+    // A drill bout, whose opponent's power the server sends with the match.
     "YWOPENBATTLERESULT",
     "ui/battle/NodeSanJun",
     // The power that a route's pirates call for, from their stage's row.
