@@ -217,6 +217,10 @@ void showVipAndPower(Preview& preview, scene::Node& bar);
 const data::City* nextPortToOpen(Preview& preview);
 /// A tap opens a squad screen over this one, or with `replacing` in its place, for the battle that this screen starts.
 Wire opensSquad(std::string_view button, std::string_view screen, Sample::SortieFor battle, bool replacing = false);
+/// Whether the chat holds something unread, which the red dot of every chat strip shows.
+bool chatUnread(Preview& preview);
+/// A chat strip's button opens the chat screen, and its red dot, `Image_chatTip` or `tip`, shows the chat's unread.
+Wire opensChat(std::string_view button);
 /// The summed combat power of a team of the squad screens, from 1, by the captains' rule: 0 for a team not formed.
 std::int64_t squadPower(Preview& preview, int team);
 /// The captain in each slot of such a team, in slot order; none for an empty slot.
