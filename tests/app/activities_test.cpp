@@ -497,6 +497,22 @@ TEST_F(ActivityCentre, ALevelBattlesSquadTakesOnlyTheTiersCamps) {
   EXPECT_EQ(listed, 2U);
 }
 
+// The drinking contest bears one name, on its card, its popup's title and its steps' titles, and its card's plate the
+// level at which the activity centre, its road, opens; at that level its card opens it.
+TEST_F(ActivityCentre, TheDrinkingContestIsNamedAndOpensAsItsCardSays) {
+  const int centre = test::shipped(data::Config_GameData).newBie.openLvs.at("activity").lv;
+  preview.sample().player.level = centre;
+  scene::Node& cards = preview.open("GAMEFORACTIVITY").at("Image_Content/pair");
+  EXPECT_EQ(test::textAt(cards, "lv2/text"), "LV " + std::to_string(centre));
+  const std::string name = test::textAt(cards, "name2");
+  tap(cards.at("Image_2"));
+  ASSERT_EQ(screen(), "ui/activity/DouJiu");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_title"), name);
+  const std::vector<scene::Node*> steps = rowsOf(top().at("panel/node/bg/steps"));
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(test::textAt(*steps.front(), "Text_Title").rfind(name + " ", 0), 0U);
+}
+
 // A card's red dot marks an event with a reward to claim, and goes once each is claimed.
 TEST_F(ActivityCentre, TheTimedEventsMarkTheEventsWithARewardToClaim) {
   preview.sample().player.level = test::shipped(data::Config_BattleOfLevel).at(1).level;

@@ -350,15 +350,26 @@ const Wiring eventCards[] = {
     wiring("ui/activity/GameForActivityItemSingle").of({madeTouchable("Image_1", "a tap on the card opens its event")}),
 };
 
-// The events' schedules, durations, levels and countdowns are the server's, as no table holds weekly openings: the
-// cards keep the template's, but for the hero contest's level, which its tiers give. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
+/// The drinking contest asks no level of its own, as no table gives it one: it opens with the events screen, at the
+/// level at which the activity centre that leads there opens, which its card's level plate shows.
+void showDrinkingLevel(Preview& preview, scene::Node& screen) {
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  if (const auto centre = features.find("activity"); centre != features.end()) {
+    screen.at<scene::TextNode>("Image_Content/pair/lv2/text").setText("LV " + std::to_string(centre->second.lv));
+  }
+}
+
+// The events' schedules, durations and countdowns are the server's, as no table holds weekly openings: the cards keep
+// the template's. The contests' levels are their own: the hero contest's its tiers give, the drinking contest's is the
+// activity centre's. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
 const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     holds("Image_Content", "ui/activity/GameForActivityItem").named("pair").at(0, 325),
     holds("Image_Content", "ui/activity/GameForActivityItemSingle").named("single").at(280, 170),
     says("Image_Content/pair/name1", "영웅 대회"),
-    says("Image_Content/pair/name2", "술 대결"),
+    says("Image_Content/pair/name2", data::kDrinkingRounds),
     says("Image_Content/single/name1", "군신"),
     runs(opensContest),
+    runs(showDrinkingLevel),
     opens("Image_Content/pair/Image_2", "DOUJIU"),
     opens("Image_Content/single/Image_1", "JUNSHEN"),
     runs(markEventsToClaim),
@@ -456,7 +467,10 @@ void showContestStages(Preview& preview, scene::Node& root) {
 
 const Wiring heroContest = wiring("ui/activity/BattleOfLevelUI").of({runs(showContestStages)});
 
+// The contest is titled with the bouts that it counts, as its card on the events screen and the titles of its steps
+// name it.
 const Wiring drinkingContest = wiring("ui/activity/DouJiu").of({
+    says("panel/Text_title", data::kDrinkingRounds),
     paints("panel/Image_role", kFigurePicture, {280, 480}),
     drinkingSteps("panel/node/bg"),
 });
