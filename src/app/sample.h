@@ -673,6 +673,8 @@ struct Sample {
     /// The hour of the day on the server's clock, which the activities' hours are held against: ten, outside the
     /// windows of every activity that opens at set hours.
     int hourOfDay = 10;
+    /// The day of the week on the server's clock, from 1 for Monday: Tuesday, whose double drop is the voyage trial's.
+    int dayOfWeek = 2;
     /// The rounds of the drinking contest and the bouts of the war god so far: past their second step.
     int drinkingRounds = 12;
     int warGodBouts = 6;
