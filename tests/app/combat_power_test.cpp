@@ -76,9 +76,6 @@ const std::set<std::string> kOthersPowers = {
     "NEWPALACEUI",
     "NIANSHOUPAIHANGBANG",
     "OTHERPLAYERINFO",
-    // A drill bout, whose opponent's power the server sends with the match.
-    "YWOPENBATTLERESULT",
-    "ui/battle/NodeSanJun",
     // The power that a route's pirates call for, from their stage's row.
     "BUSINESSEVENT",
     // Pages and rows built by themselves: the guild war's fleets, the applicants, the nian beast's admirals; each
@@ -92,6 +89,13 @@ const std::set<std::string> kOthersPowers = {
     "ui/palace/FactionMNodeList",
     "ui/palace/FactionMNode",
     "ui/heroui/Shenqi",
+};
+
+// The powers of another's side on a screen that also shows the player's: a drill bout's opponent, whose power the
+// server sends with the match.
+const std::set<std::pair<std::string, std::string>> kOthersSides = {
+    {"YWOPENBATTLERESULT", "OtherPower"},
+    {"ui/battle/NodeSanJun", "OtherPower"},
 };
 
 // The breakthrough result's power row holds the talent bonus of each stage, as its label says, and the row below it
@@ -159,6 +163,7 @@ TEST(CombatPower, EveryPowerOnEveryScreenIsAFigureOfTheRule) {
     findPowers(screen, player.preview.open(screen), powers);
     for (const scene::TextNode* power : powers) {
       if (screen == "HEROTUPOSUCCESS" && kTalentRows.contains(power->name)) continue;
+      if (kOthersSides.contains({screen, power->name})) continue;
       ++checked;
       const auto figure = wholeNumber(power->text);
       EXPECT_TRUE(figure && figures.contains(*figure)) << screen << " " << power->name << ": \"" << power->text << "\"";
