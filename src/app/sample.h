@@ -572,6 +572,9 @@ struct Sample {
     int rank = 100;
     /// The challenges left today.
     int challengesLeft = 10;
+    /// The power of the opponent's team, which the server sends with the match: the bout's placeholder, so that each
+    /// of the opponent's cards and sides reads the same.
+    std::int64_t foePower = 999999;
     bool operator==(const Drill&) const = default;
   } drill;
 
@@ -673,6 +676,8 @@ struct Sample {
     /// The hour of the day on the server's clock, which the activities' hours are held against: ten, outside the
     /// windows of every activity that opens at set hours.
     int hourOfDay = 10;
+    /// The day of the week on the server's clock, from 1 for Monday: Tuesday, whose double drop is the voyage trial's.
+    int dayOfWeek = 2;
     /// The rounds of the drinking contest and the bouts of the war god so far: past their second step.
     int drinkingRounds = 12;
     int warGodBouts = 6;

@@ -497,6 +497,58 @@ TEST_F(ActivityCentre, ALevelBattlesSquadTakesOnlyTheTiersCamps) {
   EXPECT_EQ(listed, 2U);
 }
 
+// The drinking contest bears one name, on its card, its popup's title and its steps' titles, and its card's plate the
+// level at which the activity centre, its road, opens; at that level its card opens it.
+TEST_F(ActivityCentre, TheDrinkingContestIsNamedAndOpensAsItsCardSays) {
+  const int centre = test::shipped(data::Config_GameData).newBie.openLvs.at("activity").lv;
+  preview.sample().player.level = centre;
+  scene::Node& cards = preview.open("GAMEFORACTIVITY").at("Image_Content/pair");
+  EXPECT_EQ(test::textAt(cards, "lv2/text"), "LV " + std::to_string(centre));
+  const std::string name = test::textAt(cards, "name2");
+  tap(cards.at("Image_2"));
+  ASSERT_EQ(screen(), "ui/activity/DouJiu");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_title"), name);
+  const std::vector<scene::Node*> steps = rowsOf(top().at("panel/node/bg/steps"));
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(test::textAt(*steps.front(), "Text_Title").rfind(name + " ", 0), 0U);
+}
+
+// The double drop notice shows the row of the sample's day of the week, the days on which it runs, and leads to its
+// feature; on a day without one it leads nowhere.
+TEST_F(ActivityCentre, TheDoubleDropNoticeShowsTodaysRow) {
+  struct Day {
+    int day;
+    const char* word;
+    const char* time;
+  };
+  for (const Day& day :
+       {Day{2, "항해시련 2배", "매주 화"}, Day{1, "왕국요새 2배", "매주 월, 수"}, Day{6, "--", "--"}}) {
+    SCOPED_TRACE(day.day);
+    preview.sample().events.dayOfWeek = day.day;
+    scene::Node& notice = preview.open("SHUANGBEI");
+    EXPECT_EQ(test::textAt(notice, "panel/word"), day.word);
+    EXPECT_EQ(test::textAt(notice, "panel/time"), day.time);
+    EXPECT_EQ(notice.at<scene::ButtonNode>("panel/goto").enabled, day.day != 6);
+    preview.close(notice);
+  }
+  preview.sample().events.dayOfWeek = 5;
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("fourSideWar").lv;
+  tap(preview.open("SHUANGBEI").at("panel/goto"));
+  EXPECT_EQ(screen(), preview.layoutOf("EXPEDITIONPOINTUI"));
+}
+
+// The bread supply's rules follow the template's first line with what each supply brings, once however often the
+// popup fills again.
+TEST_F(ActivityCentre, TheBreadSupplysRulesSayWhatEachSupplyBrings) {
+  scene::Node& supply = preview.open("TIMEFOOD");
+  const std::string rules =
+      "1.매일12시 ,18시, 21시마다 식빵 1회 보급\n2.매회 식빵 100000개, 마지막 회 150000개\n3.보급 시간 안에 한 번 "
+      "수령할 수 있습니다";
+  EXPECT_EQ(test::textAt(supply, "panel/Text_20"), rules);
+  tap(supply.at("panel/Button_12"));
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/activity/timeFood"), "panel/Text_20"), rules);
+}
+
 // A card's red dot marks an event with a reward to claim, and goes once each is claimed.
 TEST_F(ActivityCentre, TheTimedEventsMarkTheEventsWithARewardToClaim) {
   preview.sample().player.level = test::shipped(data::Config_BattleOfLevel).at(1).level;

@@ -86,9 +86,6 @@ const std::set<std::string> kOthersPowers = {
     "NEWPALACEUI",
     "NIANSHOUPAIHANGBANG",
     "OTHERPLAYERINFO",
-    // A battle's result, which the preview does not fight.
-    "YWOPENBATTLERESULT",
-    "ui/battle/NodeSanJun",
     // The power that a route's pirates call for, from their stage's row.
     "BUSINESSEVENT",
     // Pages and rows built by themselves: the guild war's fleets, the applicants, the nian beast's admirals; each
@@ -102,6 +99,13 @@ const std::set<std::string> kOthersPowers = {
     "ui/palace/FactionMNodeList",
     "ui/palace/FactionMNode",
     "ui/heroui/Shenqi",
+};
+
+// The powers of another's side on a screen that also shows the player's: a drill bout's opponent, whose power the
+// server sends with the match.
+const std::set<std::pair<std::string, std::string>> kOthersSides = {
+    {"YWOPENBATTLERESULT", "OtherPower"},
+    {"ui/battle/NodeSanJun", "OtherPower"},
 };
 
 // The breakthrough result's power row holds the talent bonus of each stage, as its label says, and the row below it
@@ -169,6 +173,7 @@ TEST(CombatPower, EveryPowerOnEveryScreenIsAFigureOfTheRule) {
     findPowers(screen, player.preview.open(screen), powers);
     for (const scene::TextNode* power : powers) {
       if (screen == "HEROTUPOSUCCESS" && kTalentRows.contains(power->name)) continue;
+      if (kOthersSides.contains({screen, power->name})) continue;
       ++checked;
       const auto figure = wholeNumber(power->text);
       EXPECT_TRUE(figure && figures.contains(*figure)) << screen << " " << power->name << ": \"" << power->text << "\"";

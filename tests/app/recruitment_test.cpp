@@ -433,6 +433,41 @@ TEST_F(OpenBookScreens, TheLoginPanelClaimsTheDaysReached) {
   EXPECT_FALSE(top().at<scene::ButtonNode>("get").enabled);
 }
 
+// The captain's line stays inside its bubble: a longer one widens the bubble to the right, as far as the screen's edge,
+// and one longer still wraps there, in a bubble grown to hold its lines.
+TEST(RecruitmentTables, TheNewCaptainsBubbleHoldsItsLine) {
+  const std::string greeting = test::shipped(data::Config_Hero).begin()->beRecruitedTalk;
+  std::string longest;
+  for (int n = 0; n < 8; ++n) longest += "바다의 바람이 우리를 부른다. ";
+  for (const std::string& line : {greeting, greeting + " 함께 먼 바다로 나아갑시다, 제독!", longest}) {
+    test::TempFolder folder;
+    folder.copyShippedData();
+    folder.replace("Config_Hero.json", "\"beRecruitedTalk\": \"" + greeting + "\"",
+                   "\"beRecruitedTalk\": \"" + line + "\"");
+    data::Tables tables(folder.path());
+    data::startUp(tables);
+    test::Player player(tables);
+    scene::Node& layer = player.preview.open("ACQHEROINFOUI");
+    const auto& text = layer.at<scene::TextNode>("Text_Dialog");
+    const scene::Node& bubble = layer.at("Image_Dialog");
+    ASSERT_EQ(text.text, line);
+    const double width = bubble.extent(player.preview.canvas()).width;
+    const double left = bubble.position.x - bubble.anchor.x * width;
+    const scene::Size set = player.preview.canvas().textSize(text);
+    const double room = text.fixedBox ? text.size->width : set.width;
+    EXPECT_NEAR(left, 172, 0.5) << line;
+    EXPECT_LE(text.position.x + room, left + width) << line;
+    EXPECT_LE(left + width, scene::kDesignSize.width) << line;
+    // A wrapped line's box holds its lines, and the bubble its box.
+    if (text.fixedBox) {
+      EXPECT_GE(text.size->height, std::ceil(set.width / room) * set.height) << line;
+      EXPECT_GT(bubble.extent(player.preview.canvas()).height, text.size->height) << line;
+    }
+    EXPECT_EQ(width == 400, line == greeting) << line;
+    EXPECT_EQ(text.fixedBox, line == longest) << line;
+  }
+}
+
 // A book of three exchanges lists three: no row is left over with a button that exchanges nothing.
 TEST(RecruitmentTables, AdventureLogListsAsManyExchangesAsItsBookHolds) {
   test::TempFolder folder;

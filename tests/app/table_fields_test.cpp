@@ -943,10 +943,10 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_City.cityType"}},
     {"Rows stand in the order of these numbers, which a change of every row keeps",
      {"Config_Achieve.sortIndex", "Config_FactionStarReward.level", "Config_ShopDropItem.show"}},
-    {"The day's double drop is the voyage trial's: the other features' rows are not the day's, so no screen of "
-     "theirs shows a double; the activity's row ties the double drop to its activity, whose notice opens by its "
-     "key; and the time left of the day's double drop is the server's",
-     {"Config_DoubleDrop.time", "Config_GameData.doubleDrop.jiaofei", "Config_GameData.doubleDrop.fuku",
+    {"The features' keys tie a double drop's row to the screen that the notice's button leads to, which shows "
+     "nothing of its own; no screen of theirs shows a double; and the activity's row ties the double drop to its "
+     "activity, whose notice opens by its key",
+     {"Config_GameData.doubleDrop.jiaofei", "Config_GameData.doubleDrop.shilian", "Config_GameData.doubleDrop.fuku",
       "Config_GameData.doubleDrop.yuanzheng", "Config_GameData.doubleDrop.kingdomFortress",
       "Config_GameData.doubleDrop.activityId"}},
     {"Their screens are the game's own or have no layout: the classic battles, the torrent contest, the ocean "

@@ -237,6 +237,39 @@ TEST_F(Drill, TheButtonsLeadToTheirPopupsAndMatchingBringsOutTheBout) {
              });
 }
 
+// A team's power reads the same on its card, the bout and the round panel: the player's by the captains' rule, the
+// opponent's as the server sends it.
+TEST_F(Drill, ATeamsPowerReadsTheSameOnEveryScreenOfTheBout) {
+  scene::Node& drill = preview.open("SANJUNYANWU");
+  const auto cardPower = [&](int card) {
+    return test::textAt(drill, "panel/ProjectNode_" + std::to_string(card) + "/Image_selfinfo_5/rank");
+  };
+  EXPECT_EQ(cardPower(2), "0");
+  tap(drill.at("panel/ProjectNode_2/Image_selfinfo_5/headTouch"));
+  ASSERT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
+  tap("panel/BtnOneKey");
+  const std::string power = std::to_string(squadPower(preview, 2));
+  EXPECT_NE(power, "0");
+  preview.close(top());
+  EXPECT_EQ(cardPower(2), power);
+  EXPECT_EQ(cardPower(1), "0");
+  const std::string foe = std::to_string(preview.sample().drill.foePower);
+  EXPECT_EQ(cardPower(7), foe);
+  tap(drill.at("panel/MatchingBg/RankMatching"));
+  tap(drill.at("panel/Node_1/Button_Start"));
+  ASSERT_EQ(screen(), "ui/battle/YwOpenBattleResult");
+  EXPECT_EQ(test::textAt(top(), "panel/Power"), power);
+  EXPECT_EQ(test::textAt(top(), "panel/OtherPower"), foe);
+  EXPECT_NE(top().at<scene::ImageNode>("panel/Icon_1/Image_icon").texture,
+            drill.at<scene::ImageNode>("panel/ProjectNode_1/Image_selfinfo_5/HeroIcon1/Image_icon").texture);
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/Icon_1/Image_icon").texture,
+            drill.at<scene::ImageNode>("panel/ProjectNode_2/Image_selfinfo_5/HeroIcon1/Image_icon").texture);
+  tap("panel/Button_Start");
+  ASSERT_EQ(screen(), "ui/battle/NodeSanJun");
+  EXPECT_EQ(test::textAt(top(), "panel/Power"), power);
+  EXPECT_EQ(test::textAt(top(), "panel/OtherPower"), foe);
+}
+
 TEST_F(Drill, ListsNumberTheirRanksAndListTheStreaksOfTheirTable) {
   const auto texts = [&](std::string_view screen, std::string_view list, std::string_view text) {
     std::vector<std::string> found;

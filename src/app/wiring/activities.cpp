@@ -8,6 +8,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
 #include "data/captain/heroes.h"
@@ -350,15 +351,26 @@ const Wiring eventCards[] = {
     wiring("ui/activity/GameForActivityItemSingle").of({madeTouchable("Image_1", "a tap on the card opens its event")}),
 };
 
-// The events' schedules, durations, levels and countdowns are the server's, as no table holds weekly openings: the
-// cards keep the template's, but for the hero contest's level, which its tiers give. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
+/// The drinking contest asks no level of its own, as no table gives it one: it opens with the events screen, at the
+/// level at which the activity centre that leads there opens, which its card's level plate shows.
+void showDrinkingLevel(Preview& preview, scene::Node& screen) {
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  if (const auto centre = features.find("activity"); centre != features.end()) {
+    screen.at<scene::TextNode>("Image_Content/pair/lv2/text").setText("LV " + std::to_string(centre->second.lv));
+  }
+}
+
+// The events' schedules, durations and countdowns are the server's, as no table holds weekly openings: the cards keep
+// the template's. The contests' levels are their own: the hero contest's its tiers give, the drinking contest's is the
+// activity centre's. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
 const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     holds("Image_Content", "ui/activity/GameForActivityItem").named("pair").at(0, 325),
     holds("Image_Content", "ui/activity/GameForActivityItemSingle").named("single").at(280, 170),
     says("Image_Content/pair/name1", "영웅 대회"),
-    says("Image_Content/pair/name2", "술 대결"),
+    says("Image_Content/pair/name2", data::kDrinkingRounds),
     says("Image_Content/single/name1", "군신"),
     runs(opensContest),
+    runs(showDrinkingLevel),
     opens("Image_Content/pair/Image_2", "DOUJIU"),
     opens("Image_Content/single/Image_1", "JUNSHEN"),
     runs(markEventsToClaim),
@@ -456,7 +468,10 @@ void showContestStages(Preview& preview, scene::Node& root) {
 
 const Wiring heroContest = wiring("ui/activity/BattleOfLevelUI").of({runs(showContestStages)});
 
+// The contest is titled with the bouts that it counts, as its card on the events screen and the titles of its steps
+// name it.
 const Wiring drinkingContest = wiring("ui/activity/DouJiu").of({
+    says("panel/Text_title", data::kDrinkingRounds),
     paints("panel/Image_role", kFigurePicture, {280, 480}),
     drinkingSteps("panel/node/bg"),
 });
@@ -553,23 +568,63 @@ void claimBreadSupply(Preview& preview, scene::Node& popup) {
          {"timeFood", 1, preview.sample().events.breadSupplyTime, {data::Reward{data::RewardType::Supplies, 1, amounts.front()}}});
 }
 
-const Wiring breadSupply = wiring("ui/activity/timeFood").of({runs(showBreadSupply), runs(claimBreadSupply)});
+// The rules follow the template's first line with what each supply brings, the first of the amounts at every supply
+// but the day's last, which brings the second, and how often a supply is claimed.
+void writeBreadRules(Preview& preview, scene::Node& popup) {
+  const std::vector<int>& amounts = preview.tables().load(data::Config_GameData).timeFood;
+  if (amounts.empty()) return;
+  auto& rules = popup.at<scene::TextNode>("panel/Text_20");
+  std::string text = rules.text.substr(0, rules.text.find('\n'));
+  text += "\n2.매회 식빵 " + std::to_string(amounts.front()) + "개";
+  if (amounts.size() > 1) text += ", 마지막 회 " + std::to_string(amounts[1]) + "개";
+  text += "\n3.보급 시간 안에 한 번 수령할 수 있습니다";
+  rules.setText(text);
+}
 
-// The preview takes the voyage trial's double drop for today's: the popup names it, shows its picture and leads to the
-// trials.
+const Wiring breadSupply =
+    wiring("ui/activity/timeFood").of({runs(showBreadSupply), runs(claimBreadSupply), runs(writeBreadRules)});
+
+/// A feature whose rewards can be doubled: its row's key in Config_GameData.doubleDrop, and the screen to which the
+/// notice leads, which opens from the feature's level.
+struct DoubledFeature {
+  int data::GameData::DoubleDropKinds::*row;
+  std::string_view screen;
+};
+
+constexpr DoubledFeature kDoubledFeatures[] = {
+    {&data::GameData::DoubleDropKinds::jiaofei, "ORDINARYANDHARDINSTSELECTPANEL"},
+    {&data::GameData::DoubleDropKinds::shilian, "HEROTRIALUI"},
+    {&data::GameData::DoubleDropKinds::fuku, "FUKUUI"},
+    {&data::GameData::DoubleDropKinds::yuanzheng, "EXPEDITIONPOINTUI"},
+    {&data::GameData::DoubleDropKinds::kingdomFortress, "KINGDOMFORTRESS"},
+};
+
+/// The days of the week by their short names, as the events' schedules write them, from Monday.
+constexpr std::string_view kWeekdays[] = {"월", "화", "수", "목", "금", "토", "일"};
+
+/// Today's double drop is the row whose days hold the sample's day of the week: the popup names it, shows its
+/// picture, the days on which it runs ("매주 화"), and leads to its feature. On a day without one it leads nowhere.
 void showDoubleDrop(Preview& preview, scene::Node& popup) {
-  const int trial = preview.tables().load(data::Config_GameData).doubleDrop.shilian;
-  const data::DoubleDropEntry* today = preview.tables().load(data::Config_DoubleDrop).find(trial);
+  const data::DoubleDropEntry* today =
+      data::doubleDropOn(preview.tables().load(data::Config_DoubleDrop), preview.sample().events.dayOfWeek);
+  auto& go = popup.at<scene::ButtonNode>("panel/goto");
+  go.enabled = false;
   if (!today) return;
   popup.at<scene::TextNode>("panel/word").setText(today->name);
   showPicture(popup.at<scene::ImageNode>("panel/Image_title"), today->pic + ".png", {520, 200});
+  std::string days;
+  for (const int day : data::doubleDropDays(*today)) days += std::string(days.empty() ? "" : ", ") + std::string(kWeekdays[day - 1]);
+  popup.at<scene::TextNode>("panel/time").setText("매주 " + days);
+  const auto& rows = preview.tables().load(data::Config_GameData).doubleDrop;
+  const auto feature = std::ranges::find_if(kDoubledFeatures, [&](const DoubledFeature& each) { return rows.*each.row == today->id; });
+  if (feature == std::end(kDoubledFeatures)) return;
+  go.enabled = true;
+  whenTapped(go, [&preview, &go, screen = feature->screen] {
+    if (mayOpen(preview, screen)) preview.replace(go, screen);
+  });
 }
 
-const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
-    runs(showDoubleDrop),
-    // The double drop's time left runs on the server's clock: the template's placeholder stays.
-    goesTo("panel/goto", "HEROTRIALUI"),
-});
+const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({runs(showDoubleDrop)});
 
 // The national login event's days and their rewards are the server's: no table holds them, and the rows keep the
 // template's. The figure hangs from the slot's place at the panel's upper left corner into the banner above the list.

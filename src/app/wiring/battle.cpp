@@ -165,14 +165,12 @@ constexpr int kMostTeams = 5;
 
 constexpr std::string_view kTeamNumeral = "panel/Image_chuandui";
 
-/// The captain in each slot of the team that the squad screens have in view, with its growth; none for an empty slot,
-/// a team not formed, a captain that the player no longer holds or the tables do not know, or one that may not sail in
-/// the battle in view.
-std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slotsInView(Preview& preview) {
+/// The captain in each slot of a team, from 1, with its growth; none for an empty slot, a team not formed, a captain
+/// that the player no longer holds or the tables do not know, or one that may not sail in the battle in view.
+std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slotsOf(Preview& preview, int team) {
   constexpr std::size_t kSlots = Sample::Squads::kSlots;
   std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slots(kSlots, {nullptr, nullptr});
   const Sample& sample = preview.sample();
-  const int team = sample.squads.inView;
   if (team < 1 || team > std::ssize(sample.squads.teams)) return slots;
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const auto& placed = sample.squads.teams[static_cast<std::size_t>(team - 1)];
@@ -184,6 +182,11 @@ std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slotsInView(Pr
   return slots;
 }
 
+/// The slots of the team that the squad screens have in view.
+std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slotsInView(Preview& preview) {
+  return slotsOf(preview, preview.sample().squads.inView);
+}
+
 /// The captains that sail: those in the slots of the team in view, in slot order.
 std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> sailingCaptains(Preview& preview) {
   std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> sailing;
@@ -193,15 +196,18 @@ std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> sailingCaptains(P
   return sailing;
 }
 
-/// The summed combat power of the captains in the slots of the team in view.
-std::int64_t teamPower(Preview& preview) {
+/// The summed combat power of the captains in a team's slots.
+std::int64_t powerOfSlots(Preview& preview, const std::vector<std::pair<const data::Hero*, const Sample::Captain*>>& slots) {
   std::int64_t total = 0;
-  for (const auto& [captain, held] : slotsInView(preview)) {
+  for (const auto& [captain, held] : slots) {
     if (!captain) continue;
     if (const auto power = powerOf(preview, *captain, heldAs(*held))) data::addTo(total, *power);
   }
   return total;
 }
+
+/// The summed combat power of the captains in the slots of the team in view.
+std::int64_t teamPower(Preview& preview) { return powerOfSlots(preview, slotsInView(preview)); }
 
 /// The automatic choice puts the held captains, in the list's order, into the first slots of the team in view, as
 /// many as the squad takes, and empties the rest. A team not yet formed is formed, with those before it.
@@ -1107,4 +1113,13 @@ const Wiring merchant = wiring("ui/instanceMapUI/MeetMingMen").of({
 });
 
 }  // namespace
+
+std::int64_t squadPower(Preview& preview, int team) { return powerOfSlots(preview, slotsOf(preview, team)); }
+
+std::vector<const data::Hero*> squadCaptains(Preview& preview, int team) {
+  std::vector<const data::Hero*> captains;
+  for (const auto& slot : slotsOf(preview, team)) captains.push_back(slot.first);
+  return captains;
+}
+
 }  // namespace keel::app

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
@@ -263,7 +265,7 @@ void showFriendCount(Preview& preview, scene::TextNode& count) {
 /// The friends page counts its friends. Its red dot, and the friends tab's, call while friend requests wait.
 void countFriends(Preview& preview, scene::Node& chat) {
   showFriendCount(preview, chat.at<scene::TextNode>("panel/chatSence/Title"));
-  const bool waiting = preview.sample().friendRequestsWaiting > 0;
+  const bool waiting = chatUnread(preview);
   chat.at("panel/chatSence/Apply/Image_tip").visible = waiting;
   chat.at("panel/Button_Friend/Image_tip").visible = waiting;
 }
@@ -565,4 +567,21 @@ const Wiring addFriend = wiring("ui/home/ChatSearch").of({
 });
 
 }  // namespace
+
+// The chat's unread is what its own dots call for: the friend requests that wait, on the friends tab. The lines of the
+// channels are the server's, so no channel's tab calls.
+bool chatUnread(Preview& preview) { return preview.sample().friendRequestsWaiting > 0; }
+
+Wire opensChat(std::string_view button) {
+  return group({
+      opens(button, "CHATNODE"),
+      runs([button = std::string(button)](Preview& preview, scene::Node& root) {
+        scene::Node& chat = root.at(button);
+        for (std::string_view name : {"Image_chatTip", "tip"}) {
+          if (scene::Node* dot = chat.find(name)) dot->visible = chatUnread(preview);
+        }
+      }),
+  });
+}
+
 }  // namespace keel::app

@@ -120,7 +120,7 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     opens("Node_Left/Button_4", "SHOPKUAFU"),
     unanswered("Node_Left/Button_3", "the officials view has no screen of its own"),
     opens("Button_Shadi", "SHADIBANG"),
-    opens("Button_LiaoTian", "CHATNODE"),
+    opensChat("Button_LiaoTian"),
     opens("Image_Mask/Button_13", "KUAFURANK"),
     closes("Button_97"),
 });
@@ -312,7 +312,7 @@ const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
     opens("panel/Button_Rank", "SANGUORANK"),
     opens("panel/Button_Aim", "SANGUOINFO"),
     opens("panel/Image_6", "SANGUOSHAINTRO"),
-    opens("chatBgImg/Button_LiaoTian", "CHATNODE"),
+    opensChat("chatBgImg/Button_LiaoTian"),
     holds("Node_chat1", "ui/home/chatNodeConcent").scale(0.7).at(-58, -40),
 });
 

@@ -1,5 +1,10 @@
 // The three-army drill.
 
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -27,8 +32,34 @@ void showStanding(Preview& preview, scene::Node& root) {
   root.at<scene::TextNode>("panel/Node_1/ChallengesNum").setText("남은 도전 횟수: " + std::to_string(drill.challengesLeft));
 }
 
+/// A drill side's captain pictures, in its slots from the first: a slot that holds a captain shows its head; an empty
+/// one keeps the template's picture.
+void showSideCaptains(Preview& preview, scene::Node& root, const std::vector<std::string>& slots, int team) {
+  const std::vector<const data::Hero*> captains = squadCaptains(preview, team);
+  for (std::size_t slot = 0; slot < slots.size() && slot < captains.size(); ++slot) {
+    if (captains[slot] == nullptr) continue;
+    showCaptainsHead(preview, root.at<scene::ImageNode>(slots[slot] + "/Image_icon"), *captains[slot], {70, 70});
+  }
+}
+
+/// The upper row holds the player's five teams, the teams of the squad screens in their order, each with its power by
+/// the captains' rule and its captains; the lower row holds the opponent's, whose power is the server's.
+void showTeams(Preview& preview, scene::Node& root) {
+  for (int card = 1; card <= 10; ++card) {
+    scene::Node& team = root.at("panel/ProjectNode_" + std::to_string(card) + "/Image_selfinfo_5");
+    const bool players = card <= 5;
+    team.at<scene::TextNode>("rank").setText(
+        std::to_string(players ? squadPower(preview, card) : preview.sample().drill.foePower));
+    if (!players) continue;
+    std::vector<std::string> slots;
+    for (int slot = 1; slot <= 5; ++slot) slots.push_back("HeroIcon" + std::to_string(slot));
+    showSideCaptains(preview, team, slots, card);
+  }
+}
+
 const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     runs(showStanding),
+    runs(showTeams),
     unanswered("BackGround", "it takes the taps meant for what lies under it"),
     // In the template the opponent's name lies on the lower cards.
     moves("panel/Node_1/TextBg", 0, -328),
@@ -42,15 +73,33 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     // The streak reward table has no rows, so there is nothing to claim behind its button.
     hides("panel/Button_Reward/ButtonTip"),
     opens("panel/Button_RankReward", "YWRANK"),
-    // A touch on one of the player's teams, the upper row, sets it up for its sorties. The teams, their captains and
-    // their power are the player's set-up, which the server keeps: their places keep the template's.
-    each(1, 5, opensSquad("panel/ProjectNode_#/Image_selfinfo_5/headTouch", "READYTOBATTLE", Sample::SortieFor::Other)),
+    // A touch on one of the player's teams, the upper row, puts that team in view and sets it up for its sorties.
+    each(1, 5, [](int team) {
+      return onTap(fmt::format("panel/ProjectNode_{}/Image_selfinfo_5/headTouch", team),
+                   runs([team](Preview& preview, scene::Node&) {
+                     preview.sample().squads.inView = team;
+                     preview.sample().sortieFor = Sample::SortieFor::Other;
+                     preview.open("READYTOBATTLE");
+                   }));
+    }),
     each(6, 10, unanswered("panel/ProjectNode_#/Image_selfinfo_5/headTouch", "the lower row holds the opponent's teams, not the player's to set up")),
 });
+
+/// A bout sets the team in view of the squad screens, the one that the drill sets up last, against the opponent's:
+/// the player's side shows its power and captains, the opponent's side the server's power.
+void showBout(Preview& preview, scene::Node& root) {
+  const int team = preview.sample().squads.inView;
+  root.at<scene::TextNode>("panel/Power").setText(std::to_string(squadPower(preview, team)));
+  root.at<scene::TextNode>("panel/OtherPower").setText(std::to_string(preview.sample().drill.foePower));
+  std::vector<std::string> slots;
+  for (int slot = 1; slot <= 5; ++slot) slots.push_back("panel/Icon_" + std::to_string(slot));
+  showSideCaptains(preview, root, slots, team);
+}
 
 // Matching never fails in the preview.
 Wiring bout(std::string_view layout, std::string_view next) {
   return wiring(layout).of({
+      runs(showBout),
       hides("panel/Text_39"),
       hides("panel/Button_Determine"),
       closes("panel/Button_Determine"),

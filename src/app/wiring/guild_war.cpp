@@ -539,7 +539,7 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     opensOn("btn_shou", "ADJUSTARMYUI", says("panel/selectedGroupsNum_Copy", "수비")),
     opens("btn_che", "WITHDRAWINFOUI"),
     opens("btn_info", "GROUPSINBATTLEFIELDUI"),
-    opens("Button_LiaoTian", "CHATNODE"),
+    opensChat("Button_LiaoTian"),
     // The strip's newest chat line, as the harbour's strip shows it, its time brought in to end before the fleets'
     // panel.
     holds("Node_chat", "ui/home/chatNodeConcent").named("line").scale(0.7).at(-9.8, -78.4),

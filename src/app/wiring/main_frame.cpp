@@ -115,7 +115,7 @@ const Wiring statusBar = wiring("ui/common/CommonBack").of({
     leadsToRecharge("node_top/b3"),
     opens("node_top/Button_Advice", "SHOWCOUNTRYWARINFO"),
     opens("node_top/Button_MapMini", "NODEWORLDMAPMINI"),
-    opens("Button_LiaoTian", "CHATNODE"),
+    opensChat("Button_LiaoTian"),
     unanswered("Button_Change", "the switch is hidden but on the main screen, which gives it its tap"),
     holds("Node_chat", "ui/home/chatNodeConcent").scale(0.7).at(-4, -78),
 });

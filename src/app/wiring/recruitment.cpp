@@ -163,6 +163,32 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     madeTouchable("panel/Image_intro", "the detail mark opens the odds of the draws"),
 });
 
+/// The bubble holds the captain's line, which starts inside its left end. A line longer than the room between its ends
+/// widens it to the right, as far as the screen's edge; one longer still wraps in that room, and the bubble grows about
+/// its middle line by the lines that it adds, up to the screen's height. A wrapped line is given one line more than
+/// its width fills, for the room that breaking between words loses.
+void fitBubble(Preview& preview, scene::Node& bubble, scene::TextNode& line) {
+  if (!bubble.size || line.fixedBox) return;
+  const double scale = std::abs(bubble.scale.x);
+  const double width = bubble.size->width * scale;
+  const double left = bubble.position.x - bubble.anchor.x * width;
+  const double margin = line.position.x - left;
+  const scene::Size set = preview.canvas().textSize(line);
+  if (set.width + 2 * margin <= width) return;
+  const double widened = std::min(set.width + 2 * margin, scene::kDesignSize.width - left);
+  bubble.size->width = widened / scale;
+  bubble.position.x = left + bubble.anchor.x * widened;
+  const double room = widened - 2 * margin;
+  if (set.width <= room || set.height <= 0) return;
+  const double lines = std::ceil(set.width / room) + 1;
+  const double padding = bubble.size->height * std::abs(bubble.scale.y) - set.height;
+  const double height = std::min(lines * set.height, scene::kDesignSize.height - padding);
+  line.fixedBox = true;
+  line.vAlign = scene::VAlign::Centre;
+  line.size = scene::Size{room, height};
+  bubble.size->height = (height + padding) / std::abs(bubble.scale.y);
+}
+
 const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
     // The draw is the server's: the first captain of the roster stands for the one drawn. Its card presents it, and it
     // speaks the line that it greets its recruiter with.
@@ -171,6 +197,7 @@ const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
       if (heroes.begin() == heroes.end()) return;
       showOnCard(preview, root.at("ProjectNode_1"), *heroes.begin());
       write(root, "Text_Dialog", heroes.begin()->beRecruitedTalk);
+      fitBubble(preview, root.at("Image_Dialog"), root.at<scene::TextNode>("Text_Dialog"));
     }),
     shows("Image_135"),
     shows("ProjectNode_1"),

@@ -229,6 +229,14 @@ void showVipAndPower(Preview& preview, scene::Node& bar);
 const data::City* nextPortToOpen(Preview& preview);
 /// A tap opens a squad screen over this one, or with `replacing` in its place, for the battle that this screen starts.
 Wire opensSquad(std::string_view button, std::string_view screen, Sample::SortieFor battle, bool replacing = false);
+/// Whether the chat holds something unread, which the red dot of every chat strip shows.
+bool chatUnread(Preview& preview);
+/// A chat strip's button opens the chat screen, and its red dot, `Image_chatTip` or `tip`, shows the chat's unread.
+Wire opensChat(std::string_view button);
+/// The summed combat power of a team of the squad screens, from 1, by the captains' rule: 0 for a team not formed.
+std::int64_t squadPower(Preview& preview, int team);
+/// The captain in each slot of such a team, in slot order; none for an empty slot.
+std::vector<const data::Hero*> squadCaptains(Preview& preview, int team);
 /// Goes on with the battle of a stage of Config_InstanceData under a battle type of Config_GameData.batType: the squad
 /// screen opens for that stage over this screen, or with `replacing` in its place, and the squad, the battle and the
 /// sweep that follow stand for it. A stage that the table lacks starts nothing, and says that no battle can be entered.

@@ -519,7 +519,7 @@ const Wiring chartScreen = wiring("mapField/FubenMap").of({
     foldsMenu("NodeMenu/", true),
     moves("NodeMenu", 575, -4),
     paints("Button_LiaoTian", "common_liaotian.png", {46, 36}),
-    opens("Button_LiaoTian", "CHATNODE"),
+    opensChat("Button_LiaoTian"),
     // The strip's newest chat line, as the harbour's strip shows it, small enough for the strip's height, its time
     // brought in to end before the folded menu.
     holds("Node_chat", "ui/home/chatNodeConcent").named("line").scale(0.6).at(-8.4, -67.2),

@@ -1,5 +1,7 @@
 #include "data/economy/activities.h"
 
+#include <algorithm>
+
 #include "data/lookups.h"
 
 namespace keel::data {
@@ -69,6 +71,27 @@ std::optional<std::string> activityPagePath(const Activity& activity) {
 }
 
 const TableInfo* activityDetailTable(const Activity& activity) { return findTable(activity.extConf); }
+
+std::vector<int> doubleDropDays(const DoubleDropEntry& entry) {
+  constexpr int kDaysAWeek = 7;
+  std::vector<int> days;
+  for (int rest = entry.time; rest > 0; rest /= 10) {
+    const int day = rest % 10;
+    if (day >= 1 && day <= kDaysAWeek && std::ranges::find(days, day) == days.end()) days.push_back(day);
+  }
+  std::ranges::sort(days);
+  return days;
+}
+
+const DoubleDropEntry* doubleDropOn(const Rows<DoubleDropEntry>& rows, int weekday) {
+  const DoubleDropEntry* found = nullptr;
+  for (const DoubleDropEntry& entry : rows) {
+    if (found && found->id < entry.id) continue;
+    const std::vector<int> days = doubleDropDays(entry);
+    if (std::ranges::find(days, weekday) != days.end()) found = &entry;
+  }
+  return found;
+}
 
 std::optional<double> activityParamValue(const Rows<ActivityParam>& params, std::string_view name) {
   const ActivityParam* found = params.first(&ActivityParam::name, name);

@@ -3,6 +3,7 @@
 // Which activities exist and when they run. Whether one is running, and all progress in it, is the server's.
 
 #include <optional>
+#include <vector>
 
 #include "data/encoded.h"
 #include "data/table.h"
@@ -69,6 +70,11 @@ struct DoubleDropEntry {
 KEEL_FIELDS(DoubleDropEntry, id, name, pic, time);
 
 inline constexpr Table<DoubleDropEntry> Config_DoubleDrop{"Config_DoubleDrop", &DoubleDropEntry::id};
+/// The days of the week on which a feature's rewards are doubled, from 1 for Monday to 7 for Sunday: the digits of its
+/// `time`, in ascending order, so that 31 is Monday and Wednesday. A digit outside 1 to 7 names no day.
+std::vector<int> doubleDropDays(const DoubleDropEntry& entry);
+/// The double drop of a day of the week: of the rows whose days hold it, the first by key; null on a day with none.
+const DoubleDropEntry* doubleDropOn(const Rows<DoubleDropEntry>& rows, int weekday);
 
 /// A tuning number of the gold rain ("heaven_...") or of the eating game ("eat_...").
 struct ActivityParam {

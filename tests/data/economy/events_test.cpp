@@ -103,6 +103,23 @@ TEST(Activities, NameAScreenAPageOrNothing) {
   EXPECT_EQ(activityDetailTable(activities.at(1)), nullptr);
 }
 
+// A double drop's time holds the days of the week on which it runs, a digit a day from 1 for Monday.
+TEST(Activities, ADoubleDropRunsOnTheDaysThatItsTimeHolds) {
+  const auto& drops = shipped(Config_DoubleDrop);
+  EXPECT_EQ(doubleDropDays(drops.at(5)), (std::vector<int>{1, 3}));
+  EXPECT_EQ(doubleDropDays(drops.at(2)), std::vector<int>{2});
+  for (const auto& [time, days] : {std::pair{0, std::vector<int>{}}, {-3, {}}, {90, {}}, {717, {1, 7}}}) {
+    EXPECT_EQ(doubleDropDays({.id = 9, .name = "", .pic = "", .time = time}), days) << time;
+  }
+  // Wednesday is the pirate hunt's and the kingdom fortress's: the first by key shows.
+  const std::pair<int, int> today[] = {{1, 5}, {2, 2}, {3, 1}, {4, 3}, {5, 4}};
+  for (const auto& [day, row] : today) {
+    ASSERT_NE(doubleDropOn(drops, day), nullptr) << day;
+    EXPECT_EQ(doubleDropOn(drops, day)->id, row) << day;
+  }
+  for (const int day : {6, 7, 0, 8}) EXPECT_EQ(doubleDropOn(drops, day), nullptr) << day;
+}
+
 TEST(Activities, ParametersKeepTheirFractionsAndTheirSpelling) {
   EXPECT_EQ(activityParamValue(shipped(Config_ActivityParam), "heaven_goldoneAcqGold"), 0.5);
   EXPECT_EQ(activityParamValue(shipped(Config_ActivityParam), "heaven_goldOneAcqGold"), std::nullopt);
