@@ -569,7 +569,7 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
       Sample::Archery& archery = preview.sample().archery;
       const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
       if (std::ranges::find(reached, row) == reached.end() || !archery.chestsOpened.insert(row->id).second) return;
-      receive(preview.sample(), *row->reward);
+      receive(preview, *row->reward);
       showRewards(preview, *row->reward);
     });
   }

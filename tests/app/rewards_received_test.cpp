@@ -1,0 +1,85 @@
+#include "app/filling/rewards.h"
+#include "app/wiring/shared.h"
+#include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using RewardsReceived = test::Playing;
+
+// Every kind of reward, paid twice, adds its count each time to what the player holds of it; the receiving's switch
+// names every kind, so that a kind added later cannot be left out.
+TEST_F(RewardsReceived, EveryKindJoinsWhatThePlayerHolds) {
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const auto notHeld =
+      std::ranges::find_if(heroes, [this](const data::Hero& hero) { return !holdsCaptain(preview.sample(), hero.id); });
+  ASSERT_NE(notHeld, heroes.end());
+  const data::Reward kinds[] = {
+      {data::RewardType::Gold, 1, 50},
+      {data::RewardType::Silver, 1, 2000},
+      {data::RewardType::Item, 30013, 800},
+      {data::RewardType::Item, 99999, 3},  // an item that the player holds none of
+      {data::RewardType::Supplies, 1, 100000},
+      {data::RewardType::ExpeditionToken, 1, 5},
+  };
+  for (const data::Reward& reward : kinds) {
+    SCOPED_TRACE(static_cast<int>(reward.type));
+    const std::int64_t before = heldCount(preview.sample(), reward).value();
+    receive(preview, reward);
+    receive(preview, reward);
+    EXPECT_EQ(heldCount(preview.sample(), reward), before + 2 * reward.count);
+  }
+  EXPECT_EQ(preview.sample().player.food, Sample{}.player.food + 200000);
+  EXPECT_EQ(preview.sample().player.commandTokens, 10);
+
+  // A captain joins the captains held once, at the first level with its row's stars; the second copy turns into the
+  // fragments that the star table gives back for those stars.
+  const std::size_t held = preview.sample().otherCaptains.size();
+  const data::Reward captain{data::RewardType::Captain, notHeld->id, 1};
+  receive(preview, captain);
+  ASSERT_TRUE(holdsCaptain(preview.sample(), notHeld->id));
+  ASSERT_EQ(preview.sample().otherCaptains.size(), held + 1);
+  const Sample::HeldCaptain& joined = preview.sample().otherCaptains.back();
+  EXPECT_EQ(joined.level, 1);
+  EXPECT_EQ(joined.star, notHeld->star);
+  EXPECT_EQ(joined.rank, notHeld->rank);
+  EXPECT_EQ(joined.skillLevels, (std::array<int, 4>{1, 1, 1, 1}));
+  const auto fragments = [this, &notHeld] { return preview.sample().items[notHeld->needSoul]; };
+  const std::int64_t fragmentsBefore = fragments();
+  receive(preview, captain);
+  EXPECT_EQ(preview.sample().otherCaptains.size(), held + 1);
+  const int backNum = preview.tables().load(data::Config_HeroStar).at(notHeld->star).backNum;
+  ASSERT_GT(backNum, 0);
+  EXPECT_EQ(fragments(), fragmentsBefore + backNum);
+  // A captain that the tables do not hold brings nothing.
+  receive(preview, data::Reward{data::RewardType::Captain, 999999, 1});
+  EXPECT_EQ(preview.sample().otherCaptains.size(), held + 1);
+  // The popup that presents a captain already held counts the same fragments.
+  scene::Node& popup = preview.open("ui/common/AcquireHero");
+  presentCaptain(preview, popup, *notHeld);
+  EXPECT_EQ(test::textAt(popup, "Node_info/Text_2"), std::to_string(backNum) + "조각 전환");
+  EXPECT_TRUE(popup.at("Node_info/Text_2").visible);
+}
+
+// The first recharge's captain joins the captain list, and the bread supply's food reaches the bars.
+TEST_F(RewardsReceived, ClaimsReachTheScreensThatShowWhatIsHeld) {
+  const std::string food = "node_top/bg_top/Image_food_bg/lbl_food";
+  test::play(*this, {
+                        {"BAGUI", {}, "", food, "20000"},
+                        {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems"},
+                        {"BAGUI", {}, "", food, "120000"},
+                        {"ui/activity/MingMen", {}, "", "node_top/lbl_food", "120000"},
+                        {"FIRSTCHARGE", {"panel/Button_12"}, "ui/common/AcquireItems"},
+                    });
+  ASSERT_TRUE(holdsCaptain(preview.sample(), 2018));
+  scene::Node& list = preview.open("HEROUI").at("panel/right_bg/list");
+  // The three captains of the sample, then the one received, before the divider.
+  scene::Node& cell = *list.children().at(3);
+  EXPECT_EQ(test::textAt(cell, "NameText"), "볼프람");
+  EXPECT_EQ(test::textAt(cell, "Node_Head/level_bg/level"), "1");
+}
+
+}  // namespace
+}  // namespace keel::app
