@@ -157,6 +157,8 @@ std::optional<std::int64_t> heldCount(const Sample& sample, const data::Reward& 
       const auto held = sample.items.find(reward.id);
       return held == sample.items.end() ? 0 : held->second;
     }
+    // A captain is held once or not at all.
+    case data::RewardType::Captain: return heldRecord(sample, reward.id) ? 1 : 0;
     default: return std::nullopt;
   }
 }
