@@ -2,6 +2,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
+#include "data/economy/famous_captains.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -89,6 +90,28 @@ TEST_F(RewardsReceived, TheExplanationOfACaptainCountsItHeld) {
   EXPECT_EQ(heldCount(preview.sample(), {data::RewardType::Captain, preview.sample().captain.id, 1}), 1);
   const std::string slot = "panel/Image_Content/slots/Node/bg";
   test::play(*this, {{"FIRSTCHARGE", {"panel/Button_12", slot}, "ui/common/ItemInfoSimple", "num", "1"}});
+}
+
+// A famous captain's purchase brings one of the captain's fragments for each of the quantity that it takes, and both
+// bars count them: the detail's and the offer's card.
+TEST_F(RewardsReceived, AFamousCaptainPurchaseBringsItsFragments) {
+  const data::FamousCaptainOffer& offer = *preview.tables().load(data::Config_Mingjiang).begin();
+  const data::Hero& captain = preview.tables().load(data::Config_Hero).at(offer.heroId);
+  ASSERT_FALSE(holdsCaptain(preview.sample(), captain.id));
+  ASSERT_EQ(preview.sample().items[captain.needSoul], 0);
+  const std::string detail = "MINGJIANGDETAIL", bar = "node_top/process";
+  test::play(*this, {
+                        {detail, {}, "", bar, "0/10"},
+                        {detail, {"panel/Button_1"}, "", bar, "1/10"},
+                        {detail, {"panel/Button_2"}, "", bar, "11/10"},
+                        {detail, {"panel/Button_3"}, "", bar, "21/10"},
+                        {detail, {}, "", "panel/pro", std::to_string(offer.maxNum - 21)},
+                    });
+  EXPECT_EQ(preview.sample().items[captain.needSoul], 21);
+  scene::Node& grid = preview.open("ui/activity/MingJiang");
+  scene::Node& card = *grid.at("panel/content").children().front()->children().front();
+  ASSERT_EQ(test::textAt(card, "hero_box/name_txt"), captain.name);
+  EXPECT_EQ(test::textAt(card, "hero_box/Text_bar"), "21/10");
 }
 
 }  // namespace

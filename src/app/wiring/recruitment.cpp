@@ -520,8 +520,8 @@ const data::FamousCaptainOffer* offerInView(Preview& preview) {
 // An offer: its captain on the card and in the information beside it, its prices, and the quantity left after the
 // sample's purchases of it. A purchase is open while the quantity left and, for merit, the day's allowance permit it;
 // a gold one while the player's gold pays for it, and it spends the gold. How much merit the player has is the
-// server's, as are the fragments that a purchase brings, so no merit is spent and no reward shows: each purchase
-// lowers the quantity, and a merit purchase uses one of the day's.
+// server's, so no merit is spent: a merit purchase uses one of the day's. Each purchase lowers the quantity and brings
+// the captain's fragments, one for each of the quantity that it takes, which the bars count.
 void showOffer(Preview& preview, scene::Node& root) {
   const data::FamousCaptainOffer* offer = offerInView(preview);
   if (offer == nullptr) return;
@@ -538,10 +538,10 @@ void showOffer(Preview& preview, scene::Node& root) {
   write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(*offer, Purchase::OneForGold)));
   write(root, "panel/Text2", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForGold)));
   write(root, "panel/Text3", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForMerit)));
-  static constexpr std::tuple<const char*, Purchase, int> kPurchases[] = {
-      {"panel/Button_1", Purchase::OneForGold, 1},
-      {"panel/Button_2", Purchase::TenForGold, 10},
-      {"panel/Button_3", Purchase::TenForMerit, 10},
+  static constexpr std::pair<const char*, Purchase> kPurchases[] = {
+      {"panel/Button_1", Purchase::OneForGold},
+      {"panel/Button_2", Purchase::TenForGold},
+      {"panel/Button_3", Purchase::TenForMerit},
   };
   const auto allowed = [&preview, offer](Purchase purchase) {
     const Sample::Recruitment& bought = preview.sample().recruitment;
@@ -554,11 +554,11 @@ void showOffer(Preview& preview, scene::Node& root) {
     const auto& bought = preview.sample().recruitment.famousCaptainsBought;
     const auto made = bought.find(offer->id);
     write(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(*offer, made == bought.end() ? 0 : made->second)));
-    for (const auto& [button, purchase, count] : kPurchases) root.at<scene::ButtonNode>(button).enabled = allowed(purchase);
+    for (const auto& [button, purchase] : kPurchases) root.at<scene::ButtonNode>(button).enabled = allowed(purchase);
   };
   refresh();
-  for (const auto& [button, purchase, count] : kPurchases) {
-    whenTapped(root.at(button), [&preview, offer, refresh, allowed, purchase, count] {
+  for (const auto& [button, purchase] : kPurchases) {
+    whenTapped(root.at(button), [&preview, offer, hero, refresh, allowed, purchase] {
       if (!allowed(purchase)) return;
       Sample::Recruitment& bought = preview.sample().recruitment;
       if (purchase == Purchase::TenForMerit) {
@@ -566,7 +566,8 @@ void showOffer(Preview& preview, scene::Node& root) {
       } else {
         data::takeFrom(preview.sample().player.gold, data::famousCaptainPrice(*offer, purchase));
       }
-      data::addTo(bought.famousCaptainsBought[offer->id], count);
+      data::addTo(bought.famousCaptainsBought[offer->id], data::famousCaptainPurchaseSize(purchase));
+      if (hero) receive(preview, data::Reward{data::RewardType::Item, hero->needSoul, data::famousCaptainFragmentsBrought(purchase)});
       refresh();
     });
   }
