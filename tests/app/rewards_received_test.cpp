@@ -2,7 +2,9 @@
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
+#include "data/captain/recruitment.h"
 #include "data/economy/famous_captains.h"
+#include "data/economy/limited_draw.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -112,6 +114,41 @@ TEST_F(RewardsReceived, AFamousCaptainPurchaseBringsItsFragments) {
   scene::Node& card = *grid.at("panel/content").children().front()->children().front();
   ASSERT_EQ(test::textAt(card, "hero_box/name_txt"), captain.name);
   EXPECT_EQ(test::textAt(card, "hero_box/Text_bar"), "21/10");
+}
+
+// The acquired-captain layer presents the captain that a recruit brought, on every road: the first of the pool that
+// the draw draws from stands for the server's draw, and the inn's first candidate for its recruit.
+TEST_F(RewardsReceived, ARecruitPresentsTheCaptainThatItBrought) {
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const std::string tavernDrawn = heroes.at(preview.tables().load(data::Config_Recruit).begin()->itemId).name;
+  // A player who holds neither the card nor the fragments of the table's first captain, so that the inn offers
+  // another first.
+  Sample& sample = preview.sample();
+  sample.items.erase(heroes.begin()->needSoul);
+  sample.captain = sample.otherCaptains.front();
+  sample.otherCaptains.erase(sample.otherCaptains.begin());
+  ASSERT_FALSE(holdsCaptain(sample, heroes.begin()->id));
+  const std::string innFirst = test::textAt(preview.open("INNMAIN"), "panel/node1/name");
+  preview.close(top());
+  const data::LimitedDrawPeriod& period = *preview.tables().load(data::Config_LimitHero).begin();
+  const std::string limitedFirst =
+      heroes.at(data::limitedDrawContent(preview.tables(), period).captains.at(0)->itemId).name;
+  ASSERT_NE(innFirst, heroes.begin()->name);
+  ASSERT_NE(tavernDrawn, heroes.begin()->name);
+  ASSERT_NE(limitedFirst, heroes.begin()->name);
+  const std::string layer = "ui/Qublichouse/AcqHeroInfoUI", name = "ProjectNode_1/hero_box/name_txt";
+  test::playApart(*this,
+                  {
+                      {"ui/Qublichouse/QublichouseUI", {"panel/lashenzuo/button_genRecruit"}, layer, name, tavernDrawn},
+                      {"ui/Qublichouse/QublichouseUI",
+                       {"panel/btn_right", "panel/lashenyou/button_goldTenRecruit"},
+                       layer,
+                       name,
+                       tavernDrawn},
+                      {"INNMAIN", {"panel/call"}, layer, name, innFirst},
+                      {"ui/activity/TimeLimitShenJiang", {"panel/Button_One"}, layer, name, limitedFirst},
+                      {"ACQHEROINFOUI", {}, {}, name, heroes.begin()->name},
+                  });
 }
 
 }  // namespace
