@@ -3,8 +3,11 @@
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
+#include "data/economy/count_ladders.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
+#include "data/economy/treasure_draws.h"
+#include "data/world/adventure_book.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -149,6 +152,46 @@ TEST_F(RewardsReceived, ARecruitPresentsTheCaptainThatItBrought) {
                       {"ui/activity/TimeLimitShenJiang", {"panel/Button_One"}, layer, name, limitedFirst},
                       {"ACQHEROINFOUI", {}, {}, name, heroes.begin()->name},
                   });
+}
+
+// What the treasure house's count steps and the adventure log's exchanges pay joins what the player holds, as every
+// claim does.
+TEST_F(RewardsReceived, StepsAndExchangesPayWhatTheyShow) {
+  const auto expectPaid = [this](const Sample& before, std::span<const data::Reward> paid) {
+    ASSERT_FALSE(paid.empty());
+    for (const data::Reward& reward : paid) {
+      std::int64_t expected = heldCount(before, reward).value();
+      for (const data::Reward& also : paid) {
+        if (also.type == reward.type && also.id == reward.id) expected += also.count;
+      }
+      EXPECT_EQ(heldCount(preview.sample(), reward), expected) << static_cast<int>(reward.type) << " " << reward.id;
+    }
+  };
+
+  preview.sample().treasureHouse.explores = 1000000;
+  scene::Node& steps = preview.open("TREASUREHOUSEREWARD");
+  const std::vector<scene::Node*> rows = rowsOf(steps.at("panel/Image_1224/list"));
+  ASSERT_FALSE(rows.empty());
+  const data::GroupedCountStep& step = *data::countLadder(preview.tables().load(data::Config_AncTreaProReward),
+                                                          preview.tables().load(data::Config_AncTrea).at(1).progressId)
+                                            .front();
+  Sample before = preview.sample();
+  tap(rows.front()->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  expectPaid(before, *step.reward);
+  preview.close(top());
+
+  const data::AdventureBook& book = *preview.tables().load(data::Config_Shenjiang).begin();
+  preview.sample().player.level = book.needLv;
+  const data::AdventureExchange& exchange =
+      *data::entriesOfBook(preview.tables().load(data::Config_ShenjiangExchange), book.id).front();
+  for (const data::Reward& price : *exchange.needItems) receive(preview, price);
+  scene::Node& log = preview.open("SHENJIANG");
+  tap("panel/tian4");
+  before = preview.sample();
+  tap(log.at("panel/ListView4").children().front()->children().front()->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  expectPaid(before, *exchange.rewards);
 }
 
 }  // namespace

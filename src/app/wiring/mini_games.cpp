@@ -95,6 +95,7 @@ void fillTreasureSteps(Preview& preview, scene::Node& root) {
       preview.sample().treasureHouse.claimedSteps.insert(step->id);
       claim.enabled = false;
       if (scene::Node* house = preview.findOpen("ui/activity/TreasureHouse")) markClaimableSteps(preview, *house);
+      receive(preview, *step->reward);
       showRewards(preview, *step->reward);
     });
   }

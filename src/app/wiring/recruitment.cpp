@@ -704,6 +704,7 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
       }
     }
     ++preview.sample().recruitment.exchangesMade[exchange.id];
+    receive(preview, *exchange.rewards);
     refresh();
     showRewards(preview, *exchange.rewards);
   });
