@@ -234,7 +234,8 @@ struct Sample {
     std::vector<int> ports = {1, 4};
     /// Whether the income that its ports have earned since the last hour is collected: not yet.
     bool incomeCollected = false;
-    /// The port next to them that its war is fought over, which another player's guild holds (`portReports`).
+    /// The port next to them that its war is fought over, which another player's guild holds (`portReports`); 0 for
+    /// none, as for a guild just joined or founded.
     int portAtWar = 2;
     /// The port that the declaration of war is open for: the one in view, where the map's commands open it; none, for
     /// the port at war, where the guild's list of declarations does.
@@ -399,7 +400,8 @@ struct Sample {
     bool normalCleared = true;
     bool hardCleared = false;
     /// The stage of Config_InstanceData that the player last chose to fight or sweep, which the squad, the battle and
-    /// the sweep then stand for; none yet, so that they stand for the tables' first stage.
+    /// the sweep then stand for; none yet, so that they stand for the tables' first stage. A classic battle's is a
+    /// point of Config_ClassicPoint and a voyage trial's a stage of Config_HeroTrialsInst, as their battle type says.
     std::optional<int> chosen;
     /// The battle type, of Config_GameData.batType, that the chosen stage is fought under, as the feature that chose it
     /// says: a pirate hunt's is `instance` (0).
@@ -610,7 +612,8 @@ struct Sample {
     std::string rebels = "슈퍼 바나나 연맹";
     bool rebelsNamed = true;
     /// The gate of the royal city contest at which the player's guild stands, by its number, which the server places:
-    /// the first, so that one card carries the mark of the player's side and the others do not.
+    /// the first, so that one card carries the mark of the player's side and the others do not; 0 for none, as for a
+    /// guild just joined or founded.
     int ownGate = 1;
     /// The defenders left at each gate, from the first, which the server counts: four at each, so that a gate's list
     /// fills its two rows of two cards.
@@ -892,7 +895,8 @@ struct Sample {
 
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {
-    /// The mails that the server has sent, by their category's tab: a few of each, fewer than the list shows at once.
+    /// The mails that the server has sent, by their category's tab: a few of each, fewer than the list shows at once;
+    /// the guild's come to a member alone.
     Counts<std::string, int> sent = {{"BtnBattle", 5}, {"BtnSys", 4}, {"BtnPersonal", 3}, {"BtnArmy", 2}};
     /// The mails read, those whose attachments are collected and those deleted, by their category's tab and their
     /// place in its list.

@@ -474,7 +474,29 @@ TEST_F(ChatAndMail, ARecruitmentNoticeIsAnsweredOnlyWithoutAGuild) {
   ASSERT_NE(join, nullptr);
   tap(*join);
   EXPECT_EQ(screen(), "ui/palace/NewPalaceUI");
-  EXPECT_TRUE(preview.sample().guild.joined);
+  // The player stands in the recruiting guild, the server's, as a plain member, with nothing of the sample guild.
+  const Sample::Guild& guild = preview.sample().guild;
+  EXPECT_TRUE(guild.joined);
+  EXPECT_NE(guild.name, Sample{}.guild.name);
+  EXPECT_EQ(guild.post, test::shipped(data::Config_GameData).faction.position.FACTION_MASSES);
+  EXPECT_TRUE(guild.ports.empty());
+  EXPECT_TRUE(guild.declaredOn.empty());
+  EXPECT_EQ(guild.applications, 0);
+}
+
+// The guild's mails come to its members: a player in no guild finds its tab empty and without a badge.
+TEST_F(ChatAndMail, TheGuildsMailsComeToAMemberAlone) {
+  const auto tab = [this] {
+    scene::Node& mailbox = preview.open("MAIL");
+    const bool badge = mailbox.at("panel/ImgArmy").visible;
+    tap("panel/BtnArmy");
+    const std::size_t rows = rowsOf(top().at("panel/ImgContent")).size();
+    preview.close(top());
+    return std::pair{badge, rows};
+  };
+  EXPECT_EQ(tab(), (std::pair<bool, std::size_t>{false, 0}));
+  preview.sample().guild.joined = true;
+  EXPECT_EQ(tab(), (std::pair<bool, std::size_t>{true, 2}));
 }
 
 TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
@@ -635,6 +657,21 @@ TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
   tap(block.children()[2]->at("ImgUnSel"));
   tap(block.children()[1]->at("ImgUnSel"));
   EXPECT_EQ(chosen(), (std::vector<bool>{false, true, false, false, false}));
+  preview.close(picker);
+
+  // A member whose name the server has not sent is not written to: the recipient stays as it was.
+  preview.sample().guild.otherMembers.front().name.clear();
+  scene::Node& writing = preview.open("MAILRECEIVE");
+  tap(writing.at("panel/BtnSel"));
+  tap(preview.findOpen("ui/home/MailMember")
+          ->at("panel/ImgContent/members")
+          .children()
+          .front()
+          ->children()
+          .front()
+          ->at("ImgUnSel"));
+  tap(preview.findOpen("ui/home/MailMember")->at("panel/BtnSel"));
+  EXPECT_EQ(writing.at<scene::TextField>("panel/nameField").text, "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "layout/description.h"
 #include "support/catalogue.h"
 #include "support/player.h"
+#include "support/taps.h"
 
 namespace keel::app {
 namespace {
@@ -54,48 +55,9 @@ data::Tables& everythingOpen() {
   return tables;
 }
 
-/// A node by the names of the nodes above it and its place among siblings of its name.
-using Place = std::vector<std::pair<std::string, int>>;
-
-/// The node at a place, if it and all that holds it are shown.
-Node* shownAt(Node& root, const Place& place) {
-  Node* node = &root;
-  for (const auto& [name, nth] : place) {
-    int seen = 0;
-    Node* next = nullptr;
-    for (const auto& child : node->children()) {
-      if (child->name == name && seen++ == nth) next = child.get();
-    }
-    if (!next || !next->visible) return nullptr;
-    node = next;
-  }
-  return node;
-}
-
-std::string pathOf(const Place& place) {
-  std::string path;
-  for (const auto& [name, nth] : place)
-    path += (path.empty() ? "" : "/") + name + (nth ? fmt::format("[{}]", nth) : "");
-  return path;
-}
-
-/// Whether a finger can tap a node that answers taps: it is shown, and not a disabled button.
-bool offered(const Node& node) {
-  const auto* button = node.as<ButtonNode>();
-  return node.onTap && node.touch && node.visible && (!button || button->enabled);
-}
-
-/// The nodes under a root that a finger can tap: offered, and shown with all that holds them.
-void tappable(Node& node, Place& place, std::vector<Place>& found) {
-  if (!node.visible) return;
-  if (offered(node)) found.push_back(place);
-  std::map<std::string, int> seen;
-  for (const auto& child : node.children()) {
-    place.emplace_back(child->name, seen[child->name]++);
-    tappable(*child, place, found);
-    place.pop_back();
-  }
-}
+using test::offered;
+using test::Place;
+using test::shownAt;
 
 /// The layouts that a feature covers, and the screens that hold its tab.
 struct Covered {
@@ -277,10 +239,7 @@ TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
     Node* root = roads.start(layout);
     if (!root) continue;
     ++screens;
-    std::vector<Place> nodes;
-    Place place;
-    tappable(*root, place, nodes);
-    for (const Place& node : nodes) {
+    for (const Place& node : test::tappablePlaces(*root)) {
       root = roads.start(layout);
       Node* button = root ? shownAt(*root, node) : nullptr;
       if (!button || !offered(*button)) continue;
@@ -312,7 +271,7 @@ TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
     const auto before = roads.showing();
     const std::function<void()> tap = button->onTap;
     tap();
-    const std::string path = pathOf(road.node);
+    const std::string path = test::pathOf(road.node);
     const std::string line = fmt::format("  {}: {} {}\n", road.feature->feature, road.layout, path);
     const auto after = roads.showing();
     if (roads.reached(before, after).contains(road.feature)) {

@@ -238,7 +238,11 @@ TEST_F(GuildScreens, ANewGuildNameIsTypedCheckedAndPaidFor) {
   EXPECT_EQ(preview.sample().player.gold, gold - 500);
   EXPECT_EQ(test::textAt(preview.open("NEWPALACEUI"), "panel/name"), "새 함대");
 
-  // Too little gold for founding leads to recharging, and founds nothing.
+  // A member founds no guild; a player in none, with too little gold for founding, goes to recharging and founds
+  // nothing.
+  EXPECT_FALSE(preview.open("CREATEFACTIONUI").at<scene::ButtonNode>("panel/Button_1").enabled);
+  preview.close(top());
+  preview.sample().guild.joined = false;
   preview.sample().player.gold = 99;
   scene::Node& founding = preview.open("CREATEFACTIONUI");
   tap(founding.at("panel/nameField"));
@@ -866,6 +870,27 @@ TEST_F(GuildScreens, TheGuildJoinedOrFoundedShowsItsOwnData) {
   scene::Node& block = preview.open("ui/palace/FactionMNodeList");
   EXPECT_TRUE(block.at("1").visible);
   EXPECT_FALSE(block.at("2").visible);
+}
+
+// A guild joined keeps nothing of the one before: its buff, sky, camp, war and gate at court. The entry closes behind
+// the guild's main screen, and a member asks to join no other guild.
+TEST_F(GuildScreens, AGuildJoinedKeepsNothingOfTheOneBefore) {
+  preview.sample().guild.joined = false;
+  preview.open("PALACE");
+  tap("panel/check");
+  ASSERT_EQ(screen(), "ui/palace/FactionL");
+  tap(rowsOf(top(), "panel/bgRef").at(0)->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/palace/NewPalaceUI");
+  EXPECT_EQ(preview.findOpen("ui/palace/Palace"), nullptr);
+  const Sample& sample = preview.sample();
+  EXPECT_TRUE(sample.guild.technologyLevels.empty());
+  EXPECT_EQ(sample.guild.constellationPoints, 0);
+  EXPECT_TRUE(sample.guild.campUnits.empty());
+  EXPECT_EQ(sample.guild.portAtWar, 0);
+  EXPECT_EQ(sample.court.ownGate, 0);
+  EXPECT_FALSE(preview.open("worldMap/WorldMap").at("comingBattle").visible);
+  preview.close(top());
+  EXPECT_FALSE(rowsOf(preview.open("FACTIONL"), "panel/bgRef").at(1)->at<scene::ButtonNode>("Button_1").enabled);
 }
 
 // Answered applications leave for good: the list opened again holds the rest, and none at last, with its note.

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/text/dialogs.h"
+#include "data/text/named_dialogs.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -15,6 +17,27 @@ class GuildWarScreens : public test::Playing {
  protected:
   GuildWarScreens() { preview.sample().guild.joined = true; }
 };
+
+// A player in no guild holds no post in one: a declaration is refused for the lack of right, and spends nothing; the
+// war hub has no battle coming.
+TEST_F(GuildWarScreens, APlayerInNoGuildDeclaresNoWar) {
+  EXPECT_EQ(rowsOf(preview.open("ui/faction/CityBattleOverviewUI").at("panel/ref")).size(), 1U);
+  preview.close(top());
+  preview.sample().guild.joined = false;
+  EXPECT_TRUE(rowsOf(preview.open("ui/faction/CityBattleOverviewUI").at("panel/ref")).empty());
+  preview.close(top());
+  const Sample::Guild before = preview.sample().guild;
+  preview.sample().guild.declaringOn = 5;
+  scene::Node& declaration = preview.open("DECLAREWARUI");
+  auto& declare = declaration.at<scene::ButtonNode>("panel/declareWarButton/Button");
+  ASSERT_TRUE(declare.enabled);
+  tap(declare);
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"),
+            test::shipped(data::Config_Message).at(data::dialogs::kDeclareNoRight).desc);
+  EXPECT_EQ(preview.sample().guild.declaredOn, before.declaredOn);
+  EXPECT_EQ(preview.sample().guild.fund, before.fund);
+}
 
 // The port card and the declaration badge a port with its class: the mini map's icon of the class.
 TEST_F(GuildWarScreens, PortsWearTheBadgeOfTheirClass) {
@@ -405,23 +428,46 @@ TEST_F(GuildWarScreens, TheCampCountsTheFoodOfTheChosenFleetsSorties) {
       });
 }
 
+// A chosen guild goes into the slot pressed, and one that a slot holds is not offered to another: the list for a second
+// slot leaves it out. An empty slot shows a plus on the page and on the screen alike.
 TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
-  test::play(*this,
-             {
-                 {"ui/faction/JunFu", {"Panel/taofa1/Button"}, "ui/faction/TaoFaList"},
-                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa1/Text", "원양 길드"},
-                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa2/add", {}, true},
-                 {"ui/faction/JunFu", {}, {}, "Panel/taofa1/add", {}, true},
-                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa1", "원양 길드"},
-                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "파티 1"},
-                 // A guild let go in the list stays so while the list is open.
-                 {"ui/junfu/JunFuUI",
-                  {"panel/taofa2", "panel/bgRef/(placed)/Node/bg"},
-                  "ui/junfu/TaoFaList",
-                  "panel/bgRef/(placed)/Node/gou",
-                  {},
-                  false},
-             });
+  const std::string pressThird = "Panel/taofa3/Button";
+  test::play(*this, {
+                        {"ui/faction/JunFu", {pressThird}, "ui/faction/TaoFaList"},
+                        {"ui/faction/JunFu", {pressThird, "panel/Button_1"}, {}, "Panel/taofa3/Text", "원양 길드"},
+                        {"ui/faction/JunFu", {pressThird, "panel/Button_1"}, {}, "Panel/taofa1/add", {}, true},
+                        {"ui/faction/JunFu",
+                         {pressThird, "panel/Button_1", "Panel/taofa2/Button"},
+                         "ui/faction/TaoFaList",
+                         "panel/bgRef",
+                         {},
+                         {},
+                         0},
+                        {"ui/faction/JunFu",
+                         {pressThird, "panel/Button_1", "Panel/taofa2/Button", "panel/Button_1"},
+                         {},
+                         "Panel/taofa2/add",
+                         {},
+                         true},
+                        {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, true},
+                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1", "+"},
+                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1/icon", {}, false},
+                        {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "원양 길드"},
+                        {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2/icon", {}, true},
+                        {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa1", "+"},
+                        {"ui/junfu/JunFuUI",
+                         {"panel/taofa2", "panel/Button_1", "panel/taofa1", "panel/Button_1"},
+                         {},
+                         "panel/taofa1",
+                         "+"},
+                        // A guild let go in the list stays so while the list is open.
+                        {"ui/junfu/JunFuUI",
+                         {"panel/taofa2", "panel/bgRef/(placed)/Node/bg"},
+                         "ui/junfu/TaoFaList",
+                         "panel/bgRef/(placed)/Node/gou",
+                         {},
+                         false},
+                    });
 
   // The sample knows one other guild, which holds the port at war: the list names it once, with its one port, and a
   // confirm fills one slot with it.
@@ -451,6 +497,19 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
   ASSERT_EQ(screen(), "ui/junfu/JunFuUI");
   EXPECT_EQ(top().at<scene::ButtonNode>("panel/taofa1").title, "남양 길드");
   EXPECT_NE(top().at<scene::ButtonNode>("panel/taofa2").title, "원양 길드");
+
+  // The page in the guild war hub puts the first guild ticked into the slot pressed as well, and the next into the
+  // first empty one.
+  while (!screen().empty()) preview.close(top());
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("junfu").lv;
+  preview.open("FACTIONINFO");
+  tap("Image_172/Image_91/Button_1");
+  tap(top().search("taofa2")->at("Button"));
+  ASSERT_EQ(screen(), "ui/faction/TaoFaList");
+  tap("panel/Button_1");
+  EXPECT_EQ(test::textAt(*top().search("taofa2"), "Text"), "원양 길드");
+  EXPECT_EQ(test::textAt(*top().search("taofa1"), "Text"), "남양 길드");
+  EXPECT_TRUE(top().search("taofa3")->at("add").visible);
 }
 
 // The sorties started and the ports picked stay so when the camp is filled again.

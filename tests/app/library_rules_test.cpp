@@ -68,6 +68,7 @@ const Unused kUnused[] = {
     {"fillParam", Why::Reading, "the title bonus lines"}, {"rankingEventBands", Why::Reading, "a rank's reward"},
     {"shopRefreshGold", Why::Reading, "the price of a run of the market's refreshes"},
     {"growthOf", Why::Reading, "a captain's attributes and combat power"},
+    {"levelBattleOfStage", Why::Reading, "the captains whom a sortie admits"},
 
     // The formula book and the battle's own rules.
     {"calAtkSpd", Why::Battle}, {"checkIsActiveSkill", Why::Battle}, {"capped", Why::Battle},

@@ -32,15 +32,8 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                   .taps = {"panel/Button_2", "panel/Button_1"},
                   .node = "panel/Image_185",
                   .shown = true},
-                 // The one quest completed today brings 10 points: the first chest opens, once, with its own 10000
-                 // silver; the third, at 50, not.
-                 {.screen = "MISSIONUI", .node = "panel/Image_185/Image_15/Text_jifenjindu", .text = "10"},
-                 {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg3/Button_bx3"}},
-                 {.screen = "MISSIONUI",
-                  .taps = {"panel/Image_185/Button_bx_bg1/Button_bx1"},
-                  .opens = "ui/common/AcquireItems",
-                  .node = "panel/Image_Content/slots",
-                  .rows = 1},
+                 // No quest is claimed yet today, so no point is earned and the first chest stays shut.
+                 {.screen = "MISSIONUI", .node = "panel/Image_185/Image_15/Text_jifenjindu", .text = "0"},
                  {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg1/Button_bx1"}},
                  // The story tab's first row is the main line's quest, complete at the sample's level: it pays
                  // its gold and silver.
@@ -112,9 +105,33 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
              });
 }
 
-// The fill runs along the points track, so the sample's 10 points reach the first chest, which stands at 10 % of it.
+// The claim of the day's completed quest pays its 10 points: the first chest opens, once, with its own 10000 silver;
+// the third, at 50, not.
+TEST_F(QuestScreens, AClaimedQuestsPointsOpenTheChestsThatTheyReach) {
+  scene::Node& quests = preview.open("MISSIONUI");
+  const std::string chest = "panel/Image_185/Button_bx_bg";
+  tap(rowsOf(quests.at("panel/tableviewParent"))[1]->at("Button_1"));
+  preview.close(top());
+  EXPECT_EQ(test::textAt(quests, "panel/Image_185/Image_15/Text_jifenjindu"), "10");
+  tap(quests.at(chest + "3/Button_bx3"));
+  EXPECT_EQ(screen(), "ui/mission/MissionUI");
+  const std::int64_t silver = preview.sample().player.silver;
+  tap(quests.at(chest + "1/Button_bx1"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), 1U);
+  EXPECT_EQ(preview.sample().player.silver, silver + 10000);
+  preview.close(top());
+  tap(quests.at(chest + "1/Button_bx1"));
+  EXPECT_EQ(screen(), "ui/mission/MissionUI");
+}
+
+// The fill runs along the points track, so the 10 points of a claimed quest reach the first chest, which stands at 10 %
+// of it.
 TEST_F(QuestScreens, TheActivityFillReachesTheChestOfThePointsEarned) {
-  scene::Node& bar = preview.open("MISSIONUI").at("panel/Image_185");
+  scene::Node& quests = preview.open("MISSIONUI");
+  tap(rowsOf(quests.at("panel/tableviewParent"))[1]->at("Button_1"));
+  preview.close(top());
+  scene::Node& bar = quests.at("panel/Image_185");
   const auto& fill = bar.at<scene::ProgressBarNode>("LoadingBar_1");
   const scene::Node& track = bar.at("LoadingBar_bg");
   ASSERT_TRUE(fill.size && track.size);
@@ -145,9 +162,15 @@ TEST_F(QuestScreens, TheDailyTabListsTheOfferedQuestsWithTheirProgress) {
   EXPECT_THAT(states, ElementsAre("4/10", "3/3", "0/3"));
   ASSERT_EQ(shownRows().size(), 3U);
   ASSERT_TRUE(shownRows()[1]->at("Button_1").visible);
-  // It pays its experience and points, and no item, so no reward popup opens.
+  // It pays its experience and points, and no item: the reward popup shows the two.
   tap(shownRows()[1]->at("Button_1"));
-  EXPECT_EQ(this->screen(), "ui/mission/MissionUI");
+  ASSERT_EQ(this->screen(), "ui/common/AcquireItems");
+  std::vector<std::string> paid;
+  for (const auto& slot : top().at("panel/Image_Content/slots").children()) {
+    paid.push_back(slot->at<scene::ImageNode>("icon").texture.name + " " + test::textAt(*slot, "itemNum"));
+  }
+  EXPECT_THAT(paid, ElementsAre("artText_exp.png 400", "artText_huoyuejifen.png 10"));
+  preview.close(top());
   EXPECT_EQ(test::textAt(*shownRows()[1], "State"), "완료");
   EXPECT_FALSE(shownRows()[1]->at("Button_1").visible);
   tap(shownRows()[1]->at("Button_1"));
@@ -176,11 +199,11 @@ TEST_F(QuestScreens, ADailyQuestPaysItsExperience) {
   tap(rowsOf(quests.at("panel/tableviewParent"))[1]->at("Button_1"));
   EXPECT_EQ(preview.sample().player.level, level);
   EXPECT_EQ(preview.sample().player.levelExp, 100 + 400);
+  preview.close(top());
 
   preview.sample() = app::Sample{};
   const int kept = app::Sample{}.player.levelExp + 400 - levels.find(level + 1)->exp;
-  preview.open("MISSIONUI");
-  tap(rowsOf(top().at("panel/tableviewParent"))[1]->at("Button_1"));
+  tap(rowsOf(preview.open("MISSIONUI").at("panel/tableviewParent"))[1]->at("Button_1"));
   EXPECT_EQ(preview.sample().player.level, level + 1);
   EXPECT_EQ(preview.sample().player.levelExp, kept);
   EXPECT_EQ(test::textAt(preview.open("ui/PlayerInfo/PlayerInfoNode1"), "CurExp_Text"),

@@ -439,12 +439,20 @@ TEST(BagComposition, ConfirmingComposesTheNumberChosen) {
   EXPECT_EQ(sample.items[10001], before.items.at(10001) - 3);
 }
 
-// The market's list of shops opens the arena shop from the arena shop's own level, and below it says that level.
-TEST_F(BagAndShops, TheMarketsListOpensTheArenaShopAtItsLevel) {
-  const std::string entry = "Image_172/Image_91/ListView/SHOPUI1/Button_1";
-  test::playApart(*this, {{"SHOPUI", {entry}, "ui/common/FloatMessage", "TxtMsg", "결투장 상점 Lv12 오픈"}});
-  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("arenaShop").lv;
-  test::playApart(*this, {{"SHOPUI", {entry}, "ui/shop/ShopUI1"}});
+// The market's list of shops opens the arena shop from the arena shop's own level, and the storm realm's shop from the
+// storm realm's; below it, each says that level.
+TEST_F(BagAndShops, TheMarketsListOpensEachShopAtItsLevel) {
+  struct Shop {
+    std::string key, feature, refusal, layout;
+  };
+  for (const Shop& shop : {Shop{"SHOPUI1", "arenaShop", "결투장 상점 Lv12 오픈", "ui/shop/ShopUI1"},
+                           Shop{"SHOPTOWER", "tower", "폭풍비경 Lv40 오픈", "ui/shop/ShopTower"}}) {
+    const std::string entry = "Image_172/Image_91/ListView/" + shop.key + "/Button_1";
+    preview.sample().player.level = Sample{}.player.level;
+    test::playApart(*this, {{"SHOPUI", {entry}, "ui/common/FloatMessage", "TxtMsg", shop.refusal}});
+    preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at(shop.feature).lv;
+    test::playApart(*this, {{"SHOPUI", {entry}, shop.layout}});
+  }
 }
 
 }  // namespace

@@ -1327,8 +1327,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"The first wandering merchant comes at level 50, above the sample player's: the prompt announces none",
      {"Config_Xunyou"}},
     {"The guild opens at level 14, above the sample player's, who stands in none: a flag change's price shows in the "
-     "flag editor of a guild's member, and a guild being founded pays none",
-     {"Config_FactionEnsign.needMoney"}},
+     "flag editor of a guild's member, and a guild being founded pays none; the ports next to a port decide a "
+     "declaration of war by a guild that holds one of them",
+     {"Config_FactionEnsign.needMoney", "Config_City.near[]"}},
     {"The hero contest offers its first tier at level 31, above the sample player's: its popup lists no tier, so a "
      "tier's captain, story and stage rewards show once the player's level reaches it",
      {"Config_BattleOfLevel.desc", "Config_BattleOfLevel.heroId", "Config_BattleOfLevel.reward"}},

@@ -309,7 +309,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/palace/FactionTrendsInfo", "the guild's news is the server's"},
     {"ui/faction/ShadibangNode", "the kill ranking is the server's"},
     {"ui/faction/TaofaListNode", "the guilds to punish are the server's"},
-    {"ui/faction/CityBattleNode", "the port battles under way are the server's"},
     {"ui/kuafuzhan/teamNode1", "the cross-server teams are the server's"},
     {"ui/kuafuzhan/teamNode2", "the cross-server teams are the server's"},
     {"ui/palace/CountryRewardNode", "which specialties the held ports yield is the server's"},

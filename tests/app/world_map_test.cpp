@@ -73,6 +73,34 @@ TEST_F(WorldMapScreens, ATapOnThePortWarsLaneMapDoesNotLeaveIt) {
   EXPECT_EQ(screen(), "mapField/CityWarMap");
 }
 
+// The port's plate and the running battle's badge take no touch: on their own a tap on them opens neither the port's
+// menu nor the lane map, and on the map no tap on the badge opens the lane map. The lanes' labels name the attacking
+// guild on the left, for a member, and the port's holder on the right.
+TEST_F(WorldMapScreens, TheRunningBattlesBadgeOpensNothingAndTheLanesNameTheSides) {
+  struct Untouched {
+    const char *layout, *node, *notOpened;
+  };
+  for (const auto& [layout, node, notOpened] :
+       {Untouched{"ui/worldMapUI/CityNameNode", "Image_Name_Bg", "ui/worldMapUI/CityMenu3"},
+        Untouched{"ui/worldMapUI/CityStateNode2", "Image_1_1", "mapField/CityWarMap"}}) {
+    tap(preview.open(layout).at(node));
+    EXPECT_THAT(preview.openLayouts(), testing::Not(testing::Contains(notOpened))) << layout;
+    while (!screen().empty()) preview.close(top());
+  }
+  scene::Node& map = preview.open("worldMap/WorldMap");
+  tap(map.at("runningBattle/Image_1_1"));
+  EXPECT_EQ(screen(), "worldMap/WorldMap");
+  for (const bool member : {false, true}) {
+    preview.sample().guild.joined = member;
+    scene::Node& lanes = preview.open("CITYWARMAP");
+    for (const std::string lane : {"1", "2", "3"}) {
+      EXPECT_EQ(test::textAt(lanes, "t" + lane), member ? "북해 함대" : "444") << member << lane;
+      EXPECT_EQ(test::textAt(lanes, "tr" + lane), "원양 길드") << member << lane;
+    }
+    preview.close(lanes);
+  }
+}
+
 // A region's harbour, which the port's enter button opens, opens nothing: a tap on it opens no other region, and
 // leaves it.
 TEST_F(WorldMapScreens, AHarbourBackdropOpensNothing) {

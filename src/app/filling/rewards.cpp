@@ -48,13 +48,15 @@ void explainOnTap(Preview& preview, Node& slot, const data::Reward& reward) {
   });
 }
 
-std::unique_ptr<Node> namedSlot(Preview& preview, const data::Reward& reward) {
+std::unique_ptr<Node> namedSlot(Preview& preview, const Payment& paid, std::size_t index) {
   return preview.build("ui/common/Icon", [&](Preview&, Node& slot) {
-    fillSlot(preview, slot, reward);
-    explainOnTap(preview, slot, reward);
+    fillSlot(preview, slot, paid, index);
+    if (index < paid.rewards.size()) explainOnTap(preview, slot, paid.rewards[index]);
     slot.at("name2").visible = true;
   });
 }
+
+Payment paymentOf(Rewards rewards) { return {.rewards = held(rewards)}; }
 
 /// Refuses more rewards than a popup has slots for, naming the first that has none.
 void refuseOverflow(std::string_view which, std::size_t slots, Rewards rewards) {
@@ -147,6 +149,20 @@ void fillActivityPointsSlot(Node& slot, std::int64_t points) {
   slot.at<ImageNode>("icon").scale = {kNarrowed, kNarrowed};
 }
 
+std::size_t slotsOf(const Payment& paid) {
+  return paid.rewards.size() + (paid.admiralExperience > 0 ? 1 : 0) + (paid.activityPoints > 0 ? 1 : 0);
+}
+
+void fillSlot(Preview& preview, Node& slot, const Payment& paid, std::size_t index) {
+  if (index < paid.rewards.size()) {
+    fillSlot(preview, slot, paid.rewards[index]);
+  } else if (index == paid.rewards.size() && paid.admiralExperience > 0) {
+    fillAdmiralExperienceSlot(preview, slot, paid.admiralExperience);
+  } else {
+    fillActivityPointsSlot(slot, paid.activityPoints);
+  }
+}
+
 std::optional<std::int64_t> heldCount(const Sample& sample, const data::Reward& reward) {
   switch (reward.type) {
     case data::RewardType::Gold: return sample.player.gold;
@@ -177,9 +193,11 @@ void fillItemInfo(Preview& preview, Node& box, const data::Reward& reward) {
   }
 }
 
-Node& showRewards(Preview& preview, Rewards rewards) {
+Node& showRewards(Preview& preview, Rewards rewards) { return showPayment(preview, paymentOf(rewards)); }
+
+Node& showPayment(Preview& preview, const Payment& paid) {
   return preview.open("ACQUIREITEMS", popupOrder(preview), Preview::Touches::Blocked,
-                      [shown = held(rewards)](Preview& owner, Node& popup) { fillRewardPopup(owner, popup, shown); });
+                      [paid](Preview& owner, Node& popup) { fillPaymentPopup(owner, popup, paid); });
 }
 
 Node& showFewRewards(Preview& preview, Rewards rewards) {
@@ -199,6 +217,10 @@ Node& showFirstClearRewards(Preview& preview, Rewards firstClear, Rewards regula
 }
 
 void fillRewardPopup(Preview& preview, Node& popup, Rewards rewards) {
+  fillPaymentPopup(preview, popup, paymentOf(rewards));
+}
+
+void fillPaymentPopup(Preview& preview, Node& popup, const Payment& paid) {
   Node& panel = popup.at("panel");
   // A plain reward offers no further try, and nobody speaks.
   for (const char* name : {"Button_Again", "Image_Jiangquan", "Image_Liquor", "Image_GoldIngot", "Text_Tip1",
@@ -209,7 +231,7 @@ void fillRewardPopup(Preview& preview, Node& popup, Rewards rewards) {
   confirm.position.x = panel.size->width / 2;
   whenTapped(confirm, [&preview, &popup] { preview.close(popup); });
 
-  fillRewardArea(preview, panel.at("Image_Content"), rewards);
+  fillPaymentArea(preview, panel.at("Image_Content"), paid);
   const auto& slots = panel.at<ScrollNode>("Image_Content/slots");
   if (slots.range() <= 0) return;
   const auto pointArrows = [&panel, &slots](double) {
@@ -221,9 +243,13 @@ void fillRewardPopup(Preview& preview, Node& popup, Rewards rewards) {
 }
 
 void fillRewardArea(Preview& preview, Node& area, Rewards rewards) {
+  fillPaymentArea(preview, area, paymentOf(rewards));
+}
+
+void fillPaymentArea(Preview& preview, Node& area, const Payment& paid) {
   const Size view = *area.size;
   // As a list does, the area shows the first rewards of a designer's list that runs longer than any list may.
-  const int count = static_cast<int>(std::min<std::size_t>(rewards.size(), kMostRowsShown));
+  const int count = static_cast<int>(std::min<std::size_t>(slotsOf(paid), kMostRowsShown));
   const int columns = std::max(1, static_cast<int>(view.width / kSlotCell.width));
   const int lines = (count + columns - 1) / columns;
   const Size inner{view.width, std::max(view.height, lines * kSlotCell.height)};
@@ -236,7 +262,7 @@ void fillRewardArea(Preview& preview, Node& area, Rewards rewards) {
     const int inLine = std::min(columns, count - line * columns);
     const Vec2 fromMiddle{(index % columns - (inLine - 1) / 2.0) * kSlotCell.width,
                           ((lines - 1) / 2.0 - line) * kSlotCell.height + kRoomForName};
-    slots->add(namedSlot(preview, rewards[static_cast<std::size_t>(index)])).position =
+    slots->add(namedSlot(preview, paid, static_cast<std::size_t>(index))).position =
         Rect::of(inner).centre() + fromMiddle;
   }
   area.add(std::move(slots));

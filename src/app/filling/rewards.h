@@ -2,8 +2,11 @@
 
 // The item slot and the reward popups, filled from rewards.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "app/preview.h"
 #include "app/sample.h"
@@ -36,6 +39,18 @@ void fillAdmiralExperienceSlot(Preview& preview, scene::Node& slot, std::int64_t
 /// type or a table picture: the slot wears the art of the words activity points that the quest screen's points bar
 /// shows, narrowed to the slot's square.
 void fillActivityPointsSlot(scene::Node& slot, std::int64_t points);
+/// What a claim pays: rewards of the reward types and, after them, the admiral's experience and the activity points,
+/// which have none. Each amount above zero takes a slot of its own, in that order, wherever the payment shows: on the
+/// row that offers it and in the popup that its claim opens.
+struct Payment {
+  std::vector<data::Reward> rewards;
+  std::int64_t admiralExperience = 0;
+  std::int64_t activityPoints = 0;
+};
+/// How many slots a payment takes.
+std::size_t slotsOf(const Payment& paid);
+/// Fills an instance of "ui/common/Icon" with a payment's slot, counted from 0.
+void fillSlot(Preview& preview, scene::Node& slot, const Payment& paid, std::size_t index);
 /// How much of a reward's kind the sample player holds; none for a kind that the sample does not count.
 std::optional<std::int64_t> heldCount(const Sample& sample, const data::Reward& reward);
 
@@ -45,6 +60,9 @@ void fillItemInfo(Preview& preview, scene::Node& box, const data::Reward& reward
 /// Opens the full reward popup over any screen, under the connecting overlay and the message box. Its slots stand in
 /// the rewards' order, and a tap on one tells what it holds.
 scene::Node& showRewards(Preview& preview, Rewards rewards);
+/// The same on a payment. The slots of the experience and the activity points tell nothing more on a tap: no table
+/// describes them.
+scene::Node& showPayment(Preview& preview, const Payment& paid);
 
 /// Opens the small reward popup on the rewards, in the same order; a tap anywhere on it closes it.
 scene::Node& showFewRewards(Preview& preview, Rewards rewards);
@@ -52,8 +70,10 @@ scene::Node& showFewRewards(Preview& preview, Rewards rewards);
 scene::Node& showFirstClearRewards(Preview& preview, Rewards firstClear, Rewards regular);
 
 void fillRewardPopup(Preview& preview, scene::Node& popup, Rewards rewards);
+void fillPaymentPopup(Preview& preview, scene::Node& popup, const Payment& paid);
 /// Lays named slots out in a node's box, in centred rows that scroll if there are too many.
 void fillRewardArea(Preview& preview, scene::Node& area, Rewards rewards);
+void fillPaymentArea(Preview& preview, scene::Node& area, const Payment& paid);
 /// Fills the popup's two rows of five and hides the slots left over. More than five in a row throw DataError, which
 /// names the first reward without a place: "first-clear reward 6 of 7: the popup has places for 5".
 void fillFirstClearPopup(Preview& preview, scene::Node& popup, Rewards firstClear, Rewards regular);

@@ -25,9 +25,9 @@
 #include "data/text/placeholders.h"
 #include "data/world/gem_contest.h"
 #include "data/world/instances.h"
-#include "data/world/level_battles.h"
 #include "data/world/port_visits.h"
 #include "data/world/ports.h"
+#include "data/world/sortie_admission.h"
 
 namespace keel::app {
 namespace {
@@ -40,10 +40,16 @@ const data::InstanceStage* sampleHunt(Preview& preview) {
   return hunts.begin() == hunts.end() ? nullptr : &*hunts.begin();
 }
 
-/// The stage that the battle screens stand for, while the squad was made up for one (a pirate hunt, or the trade
-/// encounter's); none for another screen's battle, whose stage and sea are the server's.
+/// The stage that the battle screens stand for, while the squad was made up for one (a pirate hunt, the trade
+/// encounter's, a level battle's or an adventure-book challenge's); none for another screen's battle, whose stage and
+/// sea are the server's. A classic battle's point and a voyage trial's stage are rows of their own tables, not stages
+/// of the hunts' table, and the screens show none of the hunts for them.
 const data::InstanceStage* huntFought(Preview& preview) {
-  return preview.sample().sortieFor == Sample::SortieFor::Stage ? sampleHunt(preview) : nullptr;
+  const Sample& sample = preview.sample();
+  if (sample.sortieFor != Sample::SortieFor::Stage) return nullptr;
+  const auto& types = preview.tables().load(data::Config_GameData).batType;
+  if (sample.hunts.battleType == types.classic || sample.hunts.battleType == types.heroTrial) return nullptr;
+  return sampleHunt(preview);
 }
 
 /// The battlefield of the sample hunt, under the screen, as its row names it. A hunt without a row, or a scene that
@@ -68,19 +74,13 @@ constexpr std::pair<std::string_view, int> kSquadTabJobs[] = {
     {"Pickman", 4},
 };
 
-/// The level battle tier whose stage the squad is made up for, while it is one; null for any other battle.
-const data::LevelBattleTier* levelBattleFought(Preview& preview) {
-  const Sample& sample = preview.sample();
-  if (sample.sortieFor != Sample::SortieFor::Stage || !sample.hunts.chosen) return nullptr;
-  if (sample.hunts.battleType != preview.tables().load(data::Config_GameData).batType.dengjizhanyi) return nullptr;
-  return data::levelBattleOfStage(preview.tables().load(data::Config_BattleOfLevel), *sample.hunts.chosen);
-}
-
-/// Whether a captain may sail in the battle that the squad is made up for: in a level battle, only captains of the
-/// tier's camps do, so the squad screens neither list nor place the others.
+/// Whether a captain may sail in the battle that the squad is made up for: in a classic battle, a voyage trial, a level
+/// battle or an adventure-book challenge, only captains whom the stage's row admits do, so the squad screens neither
+/// list nor place the others.
 bool mayTakePart(Preview& preview, const data::Hero& captain) {
-  const data::LevelBattleTier* tier = levelBattleFought(preview);
-  return !tier || tier->admits(captain.country);
+  const Sample& sample = preview.sample();
+  if (sample.sortieFor != Sample::SortieFor::Stage || !sample.hunts.chosen) return true;
+  return data::admitsToSortie(preview.tables(), sample.hunts.battleType, *sample.hunts.chosen, captain);
 }
 
 /// The captains that the player holds, that the tables know and that may sail in the battle in view, the shown one
@@ -676,9 +676,13 @@ void showStageTask(Preview& preview, scene::Node& task) {
 
 const Wiring stageTask = wiring("ui/battle/guankarenwu").of({runs(showStageTask)});
 
-/// A unit's bar names the sample's captain, who leads the player's fleet, and shows its head.
+/// A unit's bar names the captain who leads the player's fleet, the first that sailed, and shows its head; without a
+/// fleet, as the bar stands alone, the sample's captain.
 void nameOwnUnit(Preview& preview, scene::Node& bar) {
-  if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
+  const auto fleet = sailingCaptains(preview);
+  const data::Hero* captain = !fleet.empty() ? fleet.front().first
+                                             : preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
+  if (captain) {
     bar.at<scene::TextNode>("name").setText(captain->name);
     showCaptainsHead(preview, bar.at<scene::ImageNode>("headImg"), *captain, kUnitHead);
   }

@@ -14,6 +14,7 @@
 #include "app/preview.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
 #include "data/text/word_filters.h"
@@ -374,7 +375,8 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
 
 /// A recruitment notice's join button asks to join the guild that recruits, which only a player without a guild can:
 /// for one in a guild it is grey. Below the guild's open level it says that level. A request that the guild rules allow
-/// is granted at once; the recruiting guild is the server's, and has room.
+/// is granted at once, and the player stands in the guild as a plain member. The recruiting guild is the server's: its
+/// name, level and fund; it has room, and holds at least the one whose notice it is.
 void asksToJoinRecruiter(Preview& preview, scene::Node& row) {
   auto& join = row.at<scene::ButtonNode>("button");
   join.enabled = !preview.sample().guild.joined;
@@ -389,7 +391,7 @@ void asksToJoinRecruiter(Preview& preview, scene::Node& row) {
       }
       return;
     }
-    preview.sample().guild.joined = true;
+    standsInGuild(preview, {}, 1, 2, 0, preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES);
     join.enabled = false;
     preview.open("NEWPALACEUI");
   });

@@ -27,7 +27,8 @@ const std::vector<FeatureScreens> kFeatures = {
     {"mingjiang", {"MINGJIANG"}},
     {"dailyQuest", {"MISSIONUI"}, "panel/Button_1"},
     {"faction", {"PALACE", "NEWPALACEUI", "FACTIONL", "CREATEFACTIONUI"}},
-    {"factionWar", {"FACTIONINFO", "DECLAREWARUI"}},
+    // The port war's lane map is the scene of the great sea battle.
+    {"factionWar", {"FACTIONINFO", "DECLAREWARUI", "CITYWARMAP"}},
     {"shop", {"SHOPUI"}},
     {"buttonBusiness", {"BUSINESSROUTEUI"}},
     {"businessTrade", {"BUSINESSTRADEUI"}},
@@ -62,7 +63,8 @@ const std::vector<FeatureScreens> kFeatures = {
     {"inn", {"INNMAIN"}},
     {"fourSideWar", {"EXPEDITIONPOINTUI"}},
     {"dianfeng", {"HEROVSHERO"}},
-    {"tower", {"TOWERCHALLENGE"}},
+    // The storm realm's shop sells for the coins that its floors pay.
+    {"tower", {"TOWERCHALLENGE", "SHOPTOWER"}},
     {"qijinqichu", {"QIJINQICHUMAIN", "QIJINQICHUCHALLENGE"}},
     {"kingdomFortress", {"KINGDOMFORTRESS"}},
     {"legend", {"LEGENDBATTLEMAP"}},

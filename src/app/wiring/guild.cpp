@@ -90,37 +90,13 @@ std::string flagPicture(const Sample::Guild::Flag& flag) {
   return "common_qizhi_" + std::to_string(flag.colour) + std::to_string(flag.style) + ".png";
 }
 
-// Joined or founded, the guild is the player's with its own data, and nothing of the guild before stays. What the
-// sample knows of a listed guild is what its row shows and its fund; its members' names, its notice and who asks to
-// join it are the server's. A guild joined has its other members from the master down, one of each post and then the
-// plain members.
-void standsIn(Sample::Guild& guild, std::string name, int level, int members, std::int64_t fund, int post,
-              const data::GameData::Guild& posts) {
-  guild.joined = true;
-  guild.name = std::move(name);
-  guild.level = level;
-  guild.members = members;
-  guild.fund = fund;
-  guild.post = post;
-  guild.ports.clear();
-  guild.declaredOn.clear();
-  guild.otherMembers.clear();
-  // A founder's guild bears the flag chosen for it; a guild joined, its own, which the server sends.
-  if (post != posts.position.FACTION_MASTER) guild.flag.reset();
-  if (post != posts.position.FACTION_MASTER) {
-    for (int other = 1; other < members; ++other) {
-      guild.otherMembers.push_back({.name = {}, .post = std::min(other, posts.position.FACTION_MASSES)});
-    }
-  }
-  guild.notice.clear();
-  guild.applications = 0;
-}
-
 // A join request that the guild rules allow is granted at once, and the player stands in that guild as a plain member.
-// The player has no other request waiting.
+// The player has no other request waiting. A member of a guild asks to join none: its buttons are grey.
 void asksToJoin(Preview& preview, scene::Node& row, std::size_t index) {
-  whenTapped(row.at("Button_1"), [&preview, &row, index] {
-    if (index >= preview.sample().guildList.size()) return;
+  auto& ask = row.at<scene::ButtonNode>("Button_1");
+  ask.enabled = !preview.sample().guild.joined;
+  whenTapped(ask, [&preview, &row, &ask, index] {
+    if (!ask.enabled || index >= preview.sample().guildList.size()) return;
     const Sample::ListedGuild listed = preview.sample().guildList[index];
     const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(listed.level);
     if (!level) return;
@@ -130,10 +106,9 @@ void asksToJoin(Preview& preview, scene::Node& row, std::size_t index) {
       showToast(preview, languageText(preview, data::MixedKey(std::string(*refusal))));
       return;
     }
-    const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
-    standsIn(preview.sample().guild, listed.name, listed.level, listed.members + 1, listed.fund,
-             posts.position.FACTION_MASSES, posts);
-    preview.replace(row, "NEWPALACEUI");
+    standsInGuild(preview, listed.name, listed.level, listed.members + 1, listed.fund,
+                  preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES);
+    entersGuild(preview, row);
   });
 }
 
@@ -214,11 +189,15 @@ bool guildNameTaken(Preview& preview, const std::string& name) {
 }
 
 // Founding a guild takes a name, the VIP level that the tables allow it at, and its gold; then the player stands in it.
+// A member of a guild founds none: the confirmation is grey.
 void fillFounding(Preview& preview, scene::Node& dialog) {
   const int gold = preview.tables().load(data::Config_GameData).faction.createNeedGold;
   dialog.at<scene::TextNode>("panel/xiaohao1").setText(std::to_string(gold));
   scene::TextField& field = addGuildNameField(preview, dialog.at("panel"), "nameBg", "label1");
-  whenTapped(dialog.at("panel/Button_1"), [&preview, &field, gold] {
+  auto& confirm = dialog.at<scene::ButtonNode>("panel/Button_1");
+  confirm.enabled = !preview.sample().guild.joined;
+  whenTapped(confirm, [&preview, &field, &confirm, gold] {
+    if (!confirm.enabled) return;
     const std::optional<double> left = preview.sample().guild.hoursSinceLeaving;
     if (left && *left < kHoursBeforeRejoining) {
       showToast(preview, languageText(preview, data::MixedKey(std::string(kLeftTooLately))));
@@ -231,9 +210,8 @@ void fillFounding(Preview& preview, scene::Node& dialog) {
     }
     if (!guildNameTaken(preview, field.text) || !spendsGold(preview, gold)) return;
     // A new guild has its founder alone, as its master, at the first level, with no fund and no ports.
-    const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
-    standsIn(preview.sample().guild, field.text, 1, 1, 0, posts.position.FACTION_MASTER, posts);
-    preview.replace(field, "NEWPALACEUI");
+    standsInGuild(preview, field.text, 1, 1, 0, preview.tables().load(data::Config_GameData).faction.position.FACTION_MASTER);
+    entersGuild(preview, field);
   });
 }
 

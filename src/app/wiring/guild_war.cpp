@@ -12,6 +12,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/economy/vip.h"
@@ -123,6 +124,10 @@ const Wiring hub = wiring("ui/faction/FactionInfo").of({
 // the preview's figure, as large as the room between the rows and the panel's edge.
 const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({
     rows("panel/ref", "ui/faction/CityBattleNode", 1),
+    // A player in no guild, or in one that has declared no war over the port at war, has no battle coming.
+    runs([](Preview& preview, scene::Node& page) {
+      if (!warDeclared(preview.sample())) removePlaced(page.at("panel/ref"));
+    }),
     paints("panel/img_ren_bg", kFigurePicture, {100, 150}),
 });
 
@@ -403,7 +408,7 @@ std::optional<int> declarationPrice(Preview& preview) {
 
 /// Whether the guild holds a port next to a port.
 bool nextToHeldPort(Preview& preview, const data::City& port) {
-  return std::ranges::any_of(preview.sample().guild.ports, [&port](int held) { return port.isNextTo(held); });
+  return std::ranges::any_of(portsHeld(preview.sample()), [&port](int held) { return port.isNextTo(held); });
 }
 
 /// The dialog row that refuses the declaration, if one does: the post, the fund, the slots left and the neighbours.
@@ -413,7 +418,10 @@ std::optional<data::NamedDialog> declarationRefusal(Preview& preview, const data
   const auto& posts = preview.tables().load(data::Config_GameData).faction.position;
   const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(guild.level);
   const std::optional<int> price = declarationPrice(preview);
-  if (guild.post != posts.FACTION_MASTER && guild.post != posts.FACTION_VICE_MASSES) return data::dialogs::kDeclareNoRight;
+  // A player in no guild holds no post in one.
+  if (!guild.joined || (guild.post != posts.FACTION_MASTER && guild.post != posts.FACTION_VICE_MASSES)) {
+    return data::dialogs::kDeclareNoRight;
+  }
   if (price && guild.fund < *price) return data::dialogs::kDeclareNoFund;
   if (!price || !level || std::ssize(guild.declaredOn) >= level->declareWar) return data::dialogs::kDeclareNoSlot;
   if (!nextToHeldPort(preview, port)) return data::dialogs::kDeclareNotNear;
@@ -446,7 +454,7 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
   // A guild holds its own ports already, and a port that it has declared on today is at war with it: no declaration
   // is made on either, and no message row speaks for them, so the button rests.
   auto& declare = root.at<scene::ButtonNode>("panel/declareWarButton/Button");
-  const auto& held = preview.sample().guild.ports;
+  const auto& held = portsHeld(preview.sample());
   const auto& declared = preview.sample().guild.declaredOn;
   declare.enabled = port && std::ranges::find(held, port->id) == held.end() &&
                     std::ranges::find(declared, port->id) == declared.end();
@@ -873,10 +881,42 @@ void pageShowsTargets(Preview& preview, scene::Node& page) {
   }
 }
 
+// On the screen a slot is a button titled with its guild, under the guild's flag; an empty one shows the plus that an
+// empty slot of the page shows, and no flag.
 void screenTitlesTargets(Preview& preview, scene::Node& camp) {
-  for (const auto& [n, guild] : targetsOfView(preview, camp)) {
-    camp.at<scene::ButtonNode>("panel/taofa" + std::to_string(n)).title = guild;
+  const auto targets = targetsOfView(preview, camp);
+  for (int n = 1; n <= 3; ++n) {
+    auto& slot = camp.at<scene::ButtonNode>("panel/taofa" + std::to_string(n));
+    const auto target = targets.find(n);
+    slot.title = target == targets.end() ? "+" : target->second;
+    slot.at("icon").visible = target != targets.end();
   }
+}
+
+// The slot whose press opened the guild list: the chosen guild goes into it. The screen's add button presses none, and
+// its guilds fill the empty slots in turn.
+constexpr std::string_view kSlotPressed = "camp slot pressed";
+
+int slotPressed(Preview& preview, scene::Node& camp) {
+  const Preview::View& view = preview.view(camp);
+  const auto pressed = view.find(kSlotPressed);
+  return pressed == view.end() ? 0 : pressed->second;
+}
+
+/// Opens a camp's guild list for one of its slots, 1 to 3, or for none.
+Wire choosesForSlot(std::string_view button, std::string_view list, int slot) {
+  return onTap(button, runs([list = std::string(list), slot](Preview& preview, scene::Node& camp) {
+                 if (!mayOpen(preview, list)) return;
+                 preview.view(camp)[std::string(kSlotPressed)] = slot;
+                 preview.open(list);
+               }));
+}
+
+// The camp that a guild list chooses for: the page, on its own or in the guild war hub, or the full screen.
+scene::Node* campOf(Preview& preview, bool page) {
+  if (!page) return preview.findOpen("ui/junfu/JunFuUI");
+  scene::Node* camp = preview.findOpen("ui/faction/JunFu");
+  return camp ? camp : preview.findOpen("ui/faction/FactionInfo");
 }
 
 // The arrows at the ends of a row of ports scroll it by a port.
@@ -938,8 +978,8 @@ void titleCamp(Preview& preview, scene::Node& root) {
 const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
     runs(titleCamp),
     paints("panel", "common_bg_1.png"),
-    each(1, 3, opens("panel/taofa#", "JUNFUTAOFALIST")),
-    opens("panel/taofa_add", "JUNFUTAOFALIST"),
+    each(1, 3, [](int slot) { return choosesForSlot("panel/taofa" + std::to_string(slot), "JUNFUTAOFALIST", slot); }),
+    choosesForSlot("panel/taofa_add", "JUNFUTAOFALIST", 0),
     // The fleets cost more food the later they are raised; the chosen one's cost is counted.
     runs([](Preview& preview, scene::Node& root) {
       for (int team = 1; team <= 5; ++team) {
@@ -956,7 +996,18 @@ const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
     runs(screenTitlesTargets),
 });
 
-const Wiring targetSlot = wiring("ui/faction/junfuNode2").of({opens("Button", "TAOFALIST")});
+// A slot of the page is named by its place, "taofa1" to "taofa3"; one opened on its own is none of the three.
+const Wiring targetSlot = wiring("ui/faction/junfuNode2").of({
+    onTap("Button", runs([](Preview& preview, scene::Node& slot) {
+            if (!mayOpen(preview, "TAOFALIST")) return;
+            int n = 0;
+            for (int place = 1; place <= 3; ++place) {
+              if (slot.name == "taofa" + std::to_string(place)) n = place;
+            }
+            preview.view(slot)[std::string(kSlotPressed)] = n;
+            preview.open("TAOFALIST");
+          })),
+});
 
 // The guilds that a choice list has ticked, top to bottom.
 std::vector<std::string> tickedGuilds(scene::Node& list) {
@@ -969,27 +1020,18 @@ std::vector<std::string> tickedGuilds(scene::Node& list) {
   return names;
 }
 
-// On the page a target slot shows its guild in place of its plus, and the chosen guilds fill the empty ones in turn.
-void fillEmptySlots(Preview& preview, const std::vector<std::string>& guilds) {
-  scene::Node* camp = preview.findOpen("ui/faction/JunFu");
-  if (!camp) camp = preview.findOpen("ui/faction/FactionInfo");
-  if (!camp) return;
-  auto guild = guilds.begin();
-  for (int n = 1; n <= 3 && guild != guilds.end(); ++n) {
-    scene::Node* slot = camp->search("taofa" + std::to_string(n));
-    if (!slot || !slot->at("add").visible) continue;
-    noteTarget(preview, *camp, n, *guild);
-    showTarget(*slot, *guild++);
-  }
-}
-
-// On the screen the three slots are buttons that are titled with their guilds.
-void titleSlots(Preview& preview, const std::vector<std::string>& guilds) {
-  scene::Node* camp = preview.findOpen("ui/junfu/JunFuUI");
-  if (!camp) return;
-  for (std::size_t n = 0; n < std::min<std::size_t>(3, guilds.size()); ++n) {
-    noteTarget(preview, *camp, static_cast<int>(n) + 1, guilds[n]);
-    camp->at<scene::ButtonNode>("panel/taofa" + std::to_string(n + 1)).title = guilds[n];
+// Confirming puts the first guild ticked into the slot pressed and the others into the empty slots in turn. A guild
+// that another slot holds is not listed, and is not put in twice.
+void putIntoSlots(Preview& preview, scene::Node& camp, std::vector<std::string> ticked) {
+  const int pressed = slotPressed(preview, camp);
+  const auto targets = targetsOfView(preview, camp);
+  std::erase_if(ticked, [&](const std::string& guild) {
+    return std::ranges::any_of(targets, [&](const auto& target) { return target.first != pressed && target.second == guild; });
+  });
+  auto guild = ticked.begin();
+  if (pressed >= 1 && pressed <= 3 && guild != ticked.end()) noteTarget(preview, camp, pressed, *guild++);
+  for (int n = 1; n <= 3 && guild != ticked.end(); ++n) {
+    if (n != pressed && !targets.contains(n)) noteTarget(preview, camp, n, *guild++);
   }
 }
 
@@ -1009,9 +1051,16 @@ std::vector<std::pair<std::string, int>> otherGuilds(const Sample& sample) {
   return guilds;
 }
 
-// A row for each guild that the camp can take as a target, named with its territory.
-void listOtherGuilds(Preview& preview, scene::Node& root) {
-  const auto guilds = otherGuilds(preview.sample());
+// A row for each guild that the camp can take as a target, named with its territory: those that its other slots hold
+// left out.
+void listOtherGuilds(Preview& preview, scene::Node& root, scene::Node* camp) {
+  auto guilds = otherGuilds(preview.sample());
+  if (camp) {
+    const int pressed = slotPressed(preview, *camp);
+    for (const auto& [n, target] : targetsOfView(preview, *camp)) {
+      if (n != pressed) std::erase_if(guilds, [&](const auto& guild) { return guild.first == target; });
+    }
+  }
   if (guilds.empty()) return;
   scene::Node& list = root.at("panel/bgRef");
   placeRows(preview, list, rows("", "ui/faction/TaofaListNode", static_cast<int>(guilds.size())).cell(554, 86).at(-13, 0));
@@ -1025,12 +1074,19 @@ void listOtherGuilds(Preview& preview, scene::Node& root) {
 }
 
 // Confirming puts the ticked guilds into the camp's target slots and closes the list.
-Wiring guildChoice(std::string_view layout, void (*putIntoSlots)(Preview&, const std::vector<std::string>&)) {
+Wiring guildChoice(std::string_view layout, bool page) {
   return wiring(layout).of({
-      runs(listOtherGuilds),
+      runs([page](Preview& preview, scene::Node& root) { listOtherGuilds(preview, root, campOf(preview, page)); }),
       keepsTicks("panel/bgRef", "bg", "gou"),
-      onTap("panel/Button_1", runs([putIntoSlots](Preview& preview, scene::Node& root) {
-              putIntoSlots(preview, tickedGuilds(root));
+      onTap("panel/Button_1", runs([page](Preview& preview, scene::Node& root) {
+              if (scene::Node* camp = campOf(preview, page)) {
+                putIntoSlots(preview, *camp, tickedGuilds(root));
+                if (page) {
+                  pageShowsTargets(preview, *camp);
+                } else {
+                  screenTitlesTargets(preview, *camp);
+                }
+              }
               preview.close(root);
             })),
   });
@@ -1041,8 +1097,8 @@ Wiring portToggle(std::string_view layout) { return wiring(layout).of({toggles("
 const Wiring campParts[] = {
     campControls("ui/faction/JunFu", "Panel", "ui/faction/junfuNode", 131),
     campControls("ui/junfu/JunFuUI", "panel", "ui/junfu/junfuNode", 132.5),
-    guildChoice("ui/faction/TaoFaList", fillEmptySlots),
-    guildChoice("ui/junfu/TaoFaList", titleSlots),
+    guildChoice("ui/faction/TaoFaList", true),
+    guildChoice("ui/junfu/TaoFaList", false),
     wiring("ui/faction/TaofaListNode").of({
         toggles("bg", "gou"),
         madeTouchable("bg", "a tap on a guild's row ticks it"),

@@ -68,8 +68,12 @@ std::string chosenCategory(Node& mailbox) {
   return std::string(kCategories[0]);
 }
 
+/// The tab of the guild's mails, which come to its members: none to a player in no guild.
+constexpr std::string_view kGuildMails = "BtnArmy";
+
 /// The mails that the server has sent of a category.
 int mailsOf(Preview& preview, const std::string& category) {
+  if (category == kGuildMails && !preview.sample().guild.joined) return 0;
   const std::map<std::string, int>& mails = preview.sample().mailbox.sent;
   const auto sent = mails.find(category);
   return sent == mails.end() ? 0 : std::max(0, sent->second);
@@ -428,13 +432,16 @@ void listMembers(Preview& preview, Node& picker) {
   }
 }
 
-/// The chosen member becomes the recipient of the mail being written.
+/// The chosen member becomes the recipient of the mail being written; a member whose name the server has not sent
+/// cannot be written to, and leaves the recipient as it was.
 void confirmMember(Preview& preview, Node& picker) {
+  const std::vector<Sample::Guild::Member>& named = preview.sample().guild.otherMembers;
+  std::size_t index = 0;
   for (Node* row : rowsOf(picker.at(kMembers))) {
-    if (!row->at("ImgSel").visible) continue;
-    if (Node* writing = preview.findOpen("ui/home/MailReceive")) {
-      setRecipient(*writing, row->at<TextNode>("TxtName").text);
-    }
+    const bool known = index < named.size() && !named[index].name.empty();
+    ++index;
+    if (!row->at("ImgSel").visible || !known) continue;
+    if (Node* writing = preview.findOpen("ui/home/MailReceive")) setRecipient(*writing, named[index - 1].name);
   }
   preview.close(picker);
 }

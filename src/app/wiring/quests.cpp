@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/connect.h"
 #include "app/filling/rewards.h"
@@ -20,18 +22,6 @@
 
 namespace keel::app {
 namespace {
-
-// The quests that the sample player has completed today, by their progress.
-std::set<int> completedToday(Preview& preview) {
-  std::set<int> done;
-  for (const data::DailyOrStoryQuest& quest : preview.tables().load(data::Config_Mission)) {
-    const auto progress = preview.sample().events.questProgress.find(quest.id);
-    if (progress != preview.sample().events.questProgress.end() && data::questComplete(quest, progress->second)) {
-      done.insert(quest.id);
-    }
-  }
-  return done;
-}
 
 std::string languageText(Preview& preview, int key, std::string_view otherwise) {
   const std::string* text = data::findText(preview.tables().load(data::Config_Language), key);
@@ -158,36 +148,78 @@ void gainExperience(Preview& preview, std::int64_t experience) {
   player.levelExp = static_cast<int>(std::min<std::int64_t>(gained, std::numeric_limits<int>::max()));
 }
 
-// The activity points that a quest pays: a row of the quest table's own; the goals of the other tables pay none.
-std::int64_t activityPointsOf(const ShownQuest& shown) {
-  if (shown.table != data::Config_Mission.name()) return 0;
-  return static_cast<const data::DailyOrStoryQuest&>(*shown.quest).activeValue;
+// What a quest's claim pays: its items, the admiral's experience and, for a row of the quest table's own, its activity
+// points; the goals of the other tables pay none.
+Payment paymentOf(const ShownQuest& shown) {
+  const data::Quest& quest = *shown.quest;
+  Payment paid{.rewards = *quest.acqItems, .admiralExperience = std::max(0, quest.acqPlayerExp)};
+  if (shown.table == data::Config_Mission.name()) {
+    paid.activityPoints = std::max(0, static_cast<const data::DailyOrStoryQuest&>(quest).activeValue);
+  }
+  return paid;
 }
 
-// A quest's rewards take a row's four slots from the left: its items, then the admiral's experience and the activity
-// points that it pays. Past the fourth, a reward has no slot.
-void showQuestRewards(Preview& preview, scene::Node& row, const ShownQuest& shown) {
-  const data::Quest& quest = *shown.quest;
-  const std::vector<data::Reward>& items = *quest.acqItems;
-  const std::int64_t points = activityPointsOf(shown);
-  const std::size_t experienceSlot = items.size() + (quest.acqPlayerExp > 0 ? 1 : 0);
-  const std::size_t rewards = experienceSlot + (points > 0 ? 1 : 0);
-  for (std::size_t n = 1; n <= 4; ++n) {
-    scene::Node& slot = row.at("icon" + std::to_string(n));
-    slot.visible = n <= rewards;
+// The left edge of a node, where the row's button stands.
+double leftEdge(const scene::Node& node) {
+  const double width = node.size ? node.size->width : 0;
+  return node.position.x - width * node.anchor.x * node.scale.x;
+}
+
+// A quest's rewards take a row's slots from the left, one for each thing that its claim pays. The template's four
+// places are followed by more at the same spacing, while they stand clear of the row's button by half the gap between
+// two slots. A row that pays more than fit there closes its slots up to fit, each smaller in the same measure as the
+// spacing, so that the row shows every reward that the claim pays.
+void showQuestRewards(Preview& preview, scene::Node& row, const ShownQuest& shown, std::string_view button) {
+  const Payment paid = paymentOf(shown);
+  const std::size_t count = slotsOf(paid);
+  scene::Node& first = row.at("icon1");
+  const double spacing = row.at("icon2").position.x - first.position.x;
+  const double scale = first.scale.x;
+  const double width = first.at("bg").size->width * scale;
+  const double last = leftEdge(row.at(button)) - (spacing - width) / 2 - width / 2;
+  const double fits = count > 1 ? (last - first.position.x) / static_cast<double>(count - 1) : spacing;
+  const double closed = std::max(0.0, std::min(spacing, fits));
+  std::vector<scene::Node*> slots;
+  while (scene::Node* place = row.find("icon" + std::to_string(slots.size() + 1))) slots.push_back(place);
+  const std::size_t places = slots.size();
+  std::size_t after = 0;
+  for (std::size_t at = 0; at < row.children().size(); ++at) {
+    if (row.children()[at].get() == slots.back()) after = at + 1;
+  }
+  while (slots.size() < count) {
+    std::unique_ptr<scene::Node> made = preview.build("ui/common/Icon");
+    made->name = "icon" + std::to_string(slots.size() + 1);
+    made->position.y = first.position.y;
+    slots.push_back(&row.insert(after++, std::move(made)));
+  }
+  for (std::size_t n = 0; n < slots.size(); ++n) {
+    scene::Node& slot = *slots[n];
+    slot.visible = n < count;
     if (!slot.visible) continue;
-    if (n <= items.size()) {
-      fillSlot(preview, slot, items[n - 1]);
-    } else if (n == experienceSlot && quest.acqPlayerExp > 0) {
-      fillAdmiralExperienceSlot(preview, slot, quest.acqPlayerExp);
-    } else {
-      fillActivityPointsSlot(slot, points);
+    // The template's places stay where it sets them, unless the row closes up.
+    if (n >= places || closed < spacing) {
+      slot.position.x = first.position.x + closed * static_cast<double>(n);
+      slot.scale = {scale * closed / spacing, scale * closed / spacing};
     }
+    fillSlot(preview, slot, paid, n);
   }
 }
 
-// A row names its quest and tells its progress. A completed quest's button claims what it pays, its items and its
-// experience, once, and a claimed quest reads as done; an open quest's button goes to where the quest is done.
+// A claim marks the quest claimed, once, and pays what its row shows: its items and its experience join the sample
+// player's, and its activity points the day's, which are those of the quests claimed today. The reward popup shows
+// the same slots.
+void claimQuest(Preview& preview, const ShownQuest& shown) {
+  const data::Quest& quest = *shown.quest;
+  if (claimed(preview, shown.table, quest.id) || !data::questComplete(quest, shown.progress)) return;
+  preview.sample().events.claimed.insert({std::string(shown.table), quest.id});
+  const Payment paid = paymentOf(shown);
+  receive(preview, paid.rewards);
+  gainExperience(preview, paid.admiralExperience);
+  if (slotsOf(paid) > 0) showPayment(preview, paid);
+}
+
+// A row names its quest and tells its progress. A completed quest's button claims what it pays, once, and a claimed
+// quest reads as done; an open quest's button goes to where the quest is done.
 void showQuest(Preview& preview, scene::Node& row, const ShownQuest& shown) {
   const data::Quest& quest = *shown.quest;
   // The title strip wears the quest's own picture, the daily or the main-line one.
@@ -196,8 +228,7 @@ void showQuest(Preview& preview, scene::Node& row, const ShownQuest& shown) {
       scene::Texture{data::questTypeLabel(quest)};
   row.at<scene::TextNode>("Image_title_bg/Name").setText(quest.name);
   row.at<scene::TextNode>("Desc").setText(quest.desc);
-  showQuestRewards(preview, row, shown);
-  const std::vector<data::Reward>& rewards = *quest.acqItems;
+  showQuestRewards(preview, row, shown, "Image_btn_bg");
   const bool complete = data::questComplete(quest, shown.progress);
   const bool done = claimed(preview, shown.table, quest.id);
   const std::int64_t condition = *quest.condition;
@@ -208,13 +239,7 @@ void showQuest(Preview& preview, scene::Node& row, const ShownQuest& shown) {
   if (done) {
     button.visible = false;
   } else if (complete) {
-    claims(preview, button, {shown.table, quest.id, true, rewards});
-    const auto claim = button.onTap;
-    button.onTap = [&preview, claim, table = std::string(shown.table), id = quest.id, experience = quest.acqPlayerExp] {
-      const bool before = claimed(preview, table, id);
-      claim();
-      if (!before && claimed(preview, table, id)) gainExperience(preview, experience);
-    };
+    whenTapped(button, [&preview, shown] { claimQuest(preview, shown); });
   } else {
     // The go look: the guide's go caption in place of the claim picture and its caption.
     button.visible = !questScreen(quest.scene).empty();
@@ -278,10 +303,11 @@ void connectQuestTabs(Preview& preview, scene::Node& root) {
   listQuests(preview, root, true);
 }
 
-// The day's activity points are those of the quests completed today; each of the five chests of the player's tier opens
-// once the points reach it, once.
+// The day's activity points are those that the quests claimed today have paid; each of the five chests of the player's
+// tier opens once the points reach it, once.
 void showActivityChests(Preview& preview, scene::Node& root) {
-  const int points = data::activityPointsEarned(preview.tables().load(data::Config_Mission), completedToday(preview));
+  const int points = data::activityPointsEarned(preview.tables().load(data::Config_Mission),
+                                                claimedOf(preview, data::Config_Mission.name()));
   root.at<scene::TextNode>("panel/Image_185/Image_15/Text_jifenjindu").setText(std::to_string(points));
   const auto& table = preview.tables().load(data::Config_Liveness);
   const auto chests = data::activityChestsFor(table, preview.sample().player.level);
@@ -340,7 +366,7 @@ const Wiring quest = wiring("ui/mission/MissionItem").of({
 void showGuideRow(Preview& preview, scene::Node& row, const ShownQuest& shown) {
   const data::Quest& quest = *shown.quest;
   row.at<scene::TextNode>("Name").setText(quest.name);
-  showQuestRewards(preview, row, shown);
+  showQuestRewards(preview, row, shown, "Image_btn");
   row.at("Button_1").onTap = [&preview, &row, key = quest.scene] { goToQuest(preview, row, key); };
 }
 
@@ -473,6 +499,7 @@ void showOwnGuild(Preview& preview, scene::Node& page) {
   page.at<scene::TextNode>("Layout/secondNode/Occlusion/MyGuild").setText(ownGuildName(preview.sample()));
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
   if (!guild.joined) {
+    page.at<scene::TextNode>("Layout/secondNode/Occlusion/MyRank").setText(std::string(kNoGuild));
     page.at<scene::TextNode>("Layout/secondNode/Occlusion/Myjob").setText(std::string(kNoGuild));
   } else if (guild.post >= 1 && guild.post <= std::ssize(posts.job)) {
     page.at<scene::TextNode>("Layout/secondNode/Occlusion/Myjob").setText(data::guildPostName(posts, guild.post));

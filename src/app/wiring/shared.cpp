@@ -229,6 +229,56 @@ std::string holderOf(const Sample& sample, int port) {
 
 std::string ownGuildName(const Sample& sample) { return sample.guild.joined ? sample.guild.name : std::string(kNoGuild); }
 
+bool warDeclared(const Sample& sample) {
+  const Sample::Guild& guild = sample.guild;
+  return guild.joined && std::ranges::find(guild.declaredOn, guild.portAtWar) != guild.declaredOn.end();
+}
+
+const std::vector<int>& portsHeld(const Sample& sample) {
+  static const std::vector<int> kNone;
+  return sample.guild.joined ? sample.guild.ports : kNone;
+}
+
+void standsInGuild(Preview& preview, std::string name, int level, int members, std::int64_t fund, int post) {
+  const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+  Sample& sample = preview.sample();
+  Sample::Guild& guild = sample.guild;
+  guild.joined = true;
+  guild.name = std::move(name);
+  guild.level = level;
+  guild.members = members;
+  guild.fund = fund;
+  guild.post = post;
+  guild.ports.clear();
+  guild.declaredOn.clear();
+  guild.portAtWar = 0;
+  guild.declaringOn.reset();
+  guild.otherMembers.clear();
+  // A founder's guild bears the flag chosen for it; a guild joined, its own, which the server sends.
+  if (post != posts.position.FACTION_MASTER) guild.flag.reset();
+  // A guild joined has its other members from the master down, one of each post and then the plain members.
+  if (post != posts.position.FACTION_MASTER) {
+    for (int other = 1; other < members; ++other) {
+      guild.otherMembers.push_back({.name = {}, .post = std::min(other, posts.position.FACTION_MASSES)});
+    }
+  }
+  guild.notice.clear();
+  guild.applications = 0;
+  guild.technologyLevels.clear();
+  guild.constellation = 1;
+  guild.constellationPoints = 0;
+  guild.lastStageClaimed = 0;
+  guild.campUnits.clear();
+  guild.campFleetsAttacking = 0;
+  guild.campFleetsDefending = 0;
+  sample.court.ownGate = 0;
+}
+
+void entersGuild(Preview& preview, scene::Node& inPopup) {
+  preview.replace(inPopup, "NEWPALACEUI");
+  if (scene::Node* entry = preview.findOpen("ui/palace/Palace")) preview.close(*entry);
+}
+
 Wire goesAfter(double seconds, std::string_view screen) {
   return runs([seconds, screen = std::string(screen)](Preview& preview, scene::Node& root) {
     preview.after(root, seconds, [&preview, &root, screen] { preview.replace(root, screen); });

@@ -90,6 +90,18 @@ std::string holderOf(const Sample& sample, int port);
 inline constexpr std::string_view kNoGuild = "없음";
 /// The name of the player's guild as the screens outside it show it.
 std::string ownGuildName(const Sample& sample);
+/// Whether the player's guild has declared the war over the port at war, whose battle is coming: never for a player in
+/// no guild.
+bool warDeclared(const Sample& sample);
+/// The ports that the player's guild holds: none for a player in no guild.
+const std::vector<int>& portsHeld(const Sample& sample);
+/// The player stands in a guild, joined or founded, at a post, with the guild's own data: nothing of the guild before
+/// stays, neither its ports, wars, members, notice and applications, nor its buff, sky and camp, nor its gate at the
+/// royal court. What the sample knows of a guild joined is what its row shows and its fund; the rest is the server's.
+void standsInGuild(Preview& preview, std::string name, int level, int members, std::int64_t fund, int post);
+/// A guild joined or founded from a popup: its main screen takes the popup's place, and the entry for a player
+/// without a guild, which stood under it, closes.
+void entersGuild(Preview& preview, scene::Node& inPopup);
 /// The screen gives way to another by itself after some seconds, as an animation that has played does.
 Wire goesAfter(double seconds, std::string_view screen);
 /// The screen closes by itself after some seconds.

@@ -144,6 +144,8 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     madeTouchable("btn_event", "the event mark takes touches while it shows"),
     onTap("Button_1", runs([](Preview& preview, scene::Node& row) {
             preview.sample().trade.routeDispatched = placeOfRow(row);
+            // The fleet goes out on no battle's stage, so the last stage chosen admits or bars none of its captains.
+            preview.sample().sortieFor = Sample::SortieFor::Other;
             preview.open("BUSINESSDISPATCH");
           })),
 });

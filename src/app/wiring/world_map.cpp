@@ -32,11 +32,19 @@ using scene::Vec2;
 
 constexpr std::string_view kTapMenu = "ui/worldMapUI/CityMenu3";
 
-/// A port's name plate, named by its row of Config_City; without the row it keeps the template's words. A tap on the
-/// plate opens the tap menu of this port.
+/// A port's name plate, named by its row of Config_City; without the row it keeps the template's words. The plate
+/// takes no touch: the port itself, which the patch of sea holds under the plate, opens the tap menu of this port.
 Wire port(int id, Vec2 spot) {
   const std::string plate = "port" + std::to_string(id);
   return group({
+      runs([id, spot](Preview& preview, scene::Node& root) {
+        scene::Node& harbour = root.add(std::make_unique<scene::ContainerNode>(scene::NodeRecord{
+            .name = "harbour" + std::to_string(id), .touch = true, .position = spot, .anchor = {0.5, 0.5}, .size = scene::Size{150, 60}}));
+        whenTapped(harbour, [&preview, id] {
+          preview.sample().portInView = id;
+          preview.open(kTapMenu);
+        });
+      }),
       holds("", "ui/worldMapUI/CityNameNode").named(plate).at(spot.x, spot.y),
       runs([id, plate](Preview& preview, scene::Node& root) {
         if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
@@ -48,10 +56,6 @@ Wire port(int id, Vec2 spot) {
         const bool ours = holder == sample.guild.name;
         root.at(plate + "/Text_1").visible =
             sample.guild.joined && id == sample.guild.portAtWar && !holder.empty() && !ours;
-        whenTapped(root.at(plate + "/Image_Name_Bg"), [&preview, id] {
-          preview.sample().portInView = id;
-          preview.open(kTapMenu);
-        });
       }),
   });
 }
@@ -91,8 +95,8 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     // The battle that the player's guild has declared over the port at war is coming; a player in no guild knows of
     // none.
     holds("", "ui/worldMapUI/CityStateNode").named("comingBattle").at(480, 562),
-    runs([](Preview& preview, scene::Node& map) { map.at("comingBattle").visible = preview.sample().guild.joined; }),
-    holds("", "ui/worldMapUI/CityStateNode2").at(500, 275),
+    runs([](Preview& preview, scene::Node& map) { map.at("comingBattle").visible = warDeclared(preview.sample()); }),
+    holds("", "ui/worldMapUI/CityStateNode2").named("runningBattle").at(500, 275),
     holds("", "ui/worldMapUI/CityMenu4").at(790, 310),
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
     marker("성지", "kuafu_haizhan.png", {640, 400}, "SANGUOSHAMAIN"),
@@ -136,11 +140,8 @@ const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({
 
 // Ports.
 
-// A plate by itself opens the menu of the port in view; on the map each plate opens its own port's.
-const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({
-    opens("Image_Name_Bg", kTapMenu),
-    madeTouchable("Image_Name_Bg", "a tap on a port's plate opens the port's menu"),
-});
+// No node of a port's plate takes a touch; on the map the port beneath it opens its menu.
+const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({});
 
 // The coming battle is the one that the player's guild has declared over the port at war, so the badge bears its name;
 // a player in no guild sees another guild's, which the server names. Its countdown runs on the server's clock.
@@ -150,14 +151,28 @@ const Wiring portState = wiring("ui/worldMapUI/CityStateNode").of({
     }),
 });
 
-const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({
-    opens("Image_1_1", "CITYWARMAP"),
-    madeTouchable("Image_1_1", "a tap on a running battle's badge opens its lanes"),
-});
+// No node of the running battle's badge takes a touch: the battle that it stands for is fought on the server.
+const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({});
+
+/// The lanes are those of the battle over the guild's port at war. Its attackers sail from the left ends and the
+/// holder's garrison keeps the right ones, so each lane's left label names the attacking guild and its right label
+/// the port's holder. A guild that has declared no war on it, or a player in none, attacks nothing: the guilds that
+/// attack are the server's, and the left labels keep the template's, as the right ones do for a port that the server
+/// does not describe.
+void nameLaneSides(Preview& preview, scene::Node& map) {
+  const Sample& sample = preview.sample();
+  const std::string holder = holderOf(sample, sample.guild.portAtWar);
+  for (const std::string lane : {"1", "2", "3"}) {
+    if (warDeclared(sample)) map.at<scene::TextNode>("t" + lane).setText(sample.guild.name);
+    if (!holder.empty()) map.at<scene::TextNode>("tr" + lane).setText(holder);
+  }
+}
 
 // The map is wider than the screen, so the lanes are shortened until their right ends show.
 const Wiring lanes = wiring("mapField/CityWarMap").of({
-    moves("r1", 1047, 521), moves("r2", 1065, 389), moves("r3", 1096, 239), moves("Image_1_Copy_Copy_Copy", 1334, 608), moves("Image_1_Copy_Copy_Copy_Copy", 1334, 461), moves("Image_1_Copy_Copy_Copy_Copy_Copy", 1334, 301), moves("tr1", 1285, 608), moves("tr2", 1286, 461), moves("tr3", 1286, 301), each(1, 3, paints("l#", kShipPicture, {170, 130}, {150, 20})), each(1, 3, paints("r#", kShipPicture, {170, 130}, {0, 20})),
+    moves("r1", 1047, 521), moves("r2", 1065, 389), moves("r3", 1096, 239), moves("Image_1_Copy_Copy_Copy", 1334, 608), moves("Image_1_Copy_Copy_Copy_Copy", 1334, 461), moves("Image_1_Copy_Copy_Copy_Copy_Copy", 1334, 301), each(1, 3, paints("l#", kShipPicture, {170, 130}, {150, 20})), each(1, 3, paints("r#", kShipPicture, {170, 130}, {0, 20})),
+    // The labels stand on their plates' middles, so that a guild's name fits its plate.
+    moves("t1", 59, 598.6409), moves("t2", 59, 441.8124), moves("t3", 59, 288.4836), moves("tr1", 1275, 608), moves("tr2", 1275, 461), moves("tr3", 1275, 301), runs(nameLaneSides),
     // No node of the scene takes touches: the battle that it shows ends it, and battles are left out here.
 });
 

@@ -1,0 +1,58 @@
+#include "support/taps.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "platform/scene/widgets.h"
+
+namespace keel::test {
+namespace {
+
+void addTappable(scene::Node& node, Place& place, std::vector<Place>& found) {
+  if (!node.visible) return;
+  if (offered(node)) found.push_back(place);
+  std::map<std::string, int> seen;
+  for (const auto& child : node.children()) {
+    place.emplace_back(child->name, seen[child->name]++);
+    addTappable(*child, place, found);
+    place.pop_back();
+  }
+}
+
+}  // namespace
+
+scene::Node* shownAt(scene::Node& root, const Place& place) {
+  scene::Node* node = &root;
+  for (const auto& [name, nth] : place) {
+    int seen = 0;
+    scene::Node* next = nullptr;
+    for (const auto& child : node->children()) {
+      if (child->name == name && seen++ == nth) next = child.get();
+    }
+    if (!next || !next->visible) return nullptr;
+    node = next;
+  }
+  return node;
+}
+
+std::string pathOf(const Place& place) {
+  std::string path;
+  for (const auto& [name, nth] : place)
+    path += (path.empty() ? "" : "/") + name + (nth ? fmt::format("[{}]", nth) : "");
+  return path;
+}
+
+bool offered(const scene::Node& node) {
+  const auto* button = node.as<scene::ButtonNode>();
+  return node.onTap && node.touch && node.visible && (!button || button->enabled);
+}
+
+std::vector<Place> tappablePlaces(scene::Node& root) {
+  std::vector<Place> found;
+  Place place;
+  addTappable(root, place, found);
+  return found;
+}
+
+}  // namespace keel::test
