@@ -837,6 +837,8 @@ struct Sample {
 
   /// The hammers that the golden egg event's recharges have earned and that are left: the server counts them.
   int hammersLeft = 3;
+  /// The golden eggs, by their place from the left, whose reward has been claimed directly: none yet.
+  std::set<int> goldenEggsClaimed;
 
   /// The archery contest.
   struct Archery {

@@ -551,13 +551,13 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {kBreakthrough, {}, {}, "panel/TxtFight1", "사기 회복 속도 +3"},
           {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
           // The captain's values at level 10 under its first rank and its second, by its ship type's growth figures,
-          // and the second skill, which the second rank opens.
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "931"},
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1025"},
+          // with what the first rank's four trainings grant, and the second skill, which the second rank opens.
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "961"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1055"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/hpPer", "+10%"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/HeadAfter/lv", "10"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtSkillName", "기선 제압"},
-          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "239"},
+          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "283"},
           {"ui/heroui/RankUpResultUI", {}, {}, "panel/skillName", "기선 제압"},
 
           // The captain's ship type, level and experience in the level.
@@ -805,7 +805,121 @@ TEST_F(CaptainScreens, AHeldLevelUpButtonRaisesLevelAfterLevelUntilARefusal) {
   hold("ProjectNode_1/panel/LvUp_Button", 3);
   EXPECT_EQ(test::textAt(page, "skill_box_2/num_txt"), "12");
   EXPECT_FALSE(page.at<scene::ButtonNode>("ProjectNode_1/panel/LvUp_Button").enabled);
+  EXPECT_TRUE(page.at("ProjectNode_1/panel/GoGet_Button").visible);
   EXPECT_EQ(sample.player.silver, 1);
+}
+
+// The foot of the level-up shows one control: the level-up button while the next level can be had, the go button while
+// only its silver is lacking, which leads to the bank where silver is had, and the condition while the captain's level
+// is short. The popup offers its buy button alike, and keeps its condition line over a grey level-up button.
+TEST_F(CaptainScreens, ASkillShortOfItsSilverLeadsToTheBank) {
+  Sample& sample = preview.sample();
+  sample.captain.level = 15;
+  const int price = test::shipped(data::Config_HeroSkillLv).at(sample.captain.skillLevels[0] + 1).cost;
+  const std::string foot = "ProjectNode_1/panel/";
+  sample.player.silver = price - 1;
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "GoGet_Button", {}, true},
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "LvUp_Button", {}, false},
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "tip", {}, false},
+                             {"ui/heroui/NodeSkill", {foot + "GoGet_Button"}, "ui/PlayerInfo/FuKuUI"},
+                             {"HEROSKILLLVUP", {}, {}, "panel/GoGet_Button", {}, true},
+                             {"HEROSKILLLVUP", {}, {}, "panel/LvUp_Button", {}, false},
+                             {"HEROSKILLLVUP", {"panel/GoGet_Button"}, "ui/PlayerInfo/FuKuUI"},
+                         });
+  sample.player.silver = price;
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "GoGet_Button", {}, false},
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "LvUp_Button", {}, true},
+                             {"HEROSKILLLVUP", {}, {}, "panel/GoGet_Button", {}, false},
+                         });
+  // Short of both, the captain's level is what the foot names.
+  sample.captain.level = app::Sample{}.captain.level;
+  sample.player.silver = 0;
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "GoGet_Button", {}, false},
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "tip", {}, true},
+                             {"HEROSKILLLVUP", {}, {}, "panel/GoGet_Button", {}, false},
+                             {"HEROSKILLLVUP", {}, {}, "panel/tip", {}, true},
+                         });
+}
+
+// A skill's red dot, and the skill tab's, show while a level of an open skill can be had now: the captain's level and
+// the silver allow it. A shut skill shows none, and raising the skill to the captain's level clears both.
+TEST_F(CaptainScreens, ASkillsRedDotShowsALevelThatCanBeHad) {
+  Sample& sample = preview.sample();
+  sample.captain.level = 12;
+  const std::string tab = "Button_jineng/Image_red";
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill", {}, {}, "skill_box_1/Image_2", {}, true},
+                             {"ui/heroui/NodeSkill", {}, {}, "skill_box_2/Image_2", {}, false},  // shut at rank 1
+                             {"ui/heroui/HeroAttribRight_UI", {}, {}, tab, {}, true},
+                             {"ui/heroui/HeroAttribRight_UI", {}, {}, "Button_xunlian/Image_red", {}, false},
+                         });
+  sample.player.silver = 0;
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill", {}, {}, "skill_box_1/Image_2", {}, false},
+                             {"ui/heroui/HeroAttribRight_UI", {}, {}, tab, {}, false},
+                         });
+  sample.player.silver = app::Sample{}.player.silver;
+  sample.captain.rank = 2;  // which holds the second skill
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  EXPECT_TRUE(page.at("skill_box_2/Image_2").visible);
+  hold("ProjectNode_1/panel/LvUp_Button", 3);
+  EXPECT_EQ(test::textAt(page, "skill_box_1/num_txt"), "12");
+  EXPECT_FALSE(page.at("skill_box_1/Image_2").visible);
+  EXPECT_TRUE(page.at("skill_box_2/Image_2").visible);
+  tap(page.at("skill_box_2"));
+  hold("ProjectNode_1/panel/LvUp_Button", 3);
+  EXPECT_FALSE(page.at("skill_box_2/Image_2").visible);
+  test::playApart(*this, {{"ui/heroui/HeroAttribRight_UI", {}, {}, tab, {}, false}});
+  sample.captain.skillLevels[1] = 10;
+  test::playApart(*this, {{"ui/heroui/HeroAttribRight_UI", {}, {}, tab, {}, true}});
+}
+
+// What a training grants joins the captain's values at once: its card and the fleet's power show it, and the
+// information shows the toughness that a training of the fourth rank grants.
+TEST_F(CaptainScreens, ATrainingsBonusJoinsTheCaptainsValues) {
+  Sample& sample = preview.sample();
+  ASSERT_TRUE(test::holdTrainingMaterials(preview));
+  const std::int64_t fleet = fleetPower(preview);
+  preview.open("HEROATTRIBUI");
+  const auto card = [&](const char* name) {
+    return test::textAt(preview.findOpen("ui/heroui/HeroAttribUI")->at("Layout/firstNode/card/hero_box"), name);
+  };
+  EXPECT_EQ(card("wu_txt"), "931");
+  tap(*top().search("equip_1"));
+  EXPECT_EQ(test::textAt(top(), "panel/node1/Image_14/Image_265/ability"), "+30");
+  tap("panel/node1/Image_14/active");
+  EXPECT_EQ(card("wu_txt"), "961");
+  EXPECT_EQ(fleetPower(preview), fleet + 30);
+  preview.close(top());
+
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(sample.captain.id);
+  const auto toughness = [&] { return test::textAt(preview.open("HEROATTRIBDETAIL"), "panel/def"); };
+  EXPECT_EQ(toughness(), data::numberText(captain.toughValue));
+  sample.captain.rank = 4;
+  sample.captain.trained = {4};
+  EXPECT_EQ(toughness(), data::numberText(captain.toughValue + 10));
+}
+
+// The rank-up tells what the skill that it opens does at that skill's own level, as the skill page does, not at the
+// main skill's.
+TEST_F(CaptainScreens, TheRankUpDescribesTheSkillItOpensAtItsOwnLevel) {
+  Sample& sample = preview.sample();
+  sample.captain.rank = 2;
+  sample.captain.skillLevels = {10, 3, 10, 10};
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  tap(page.at("skill_box_2"));
+  const std::string atItsLevel = test::textAt(page, "ProjectNode_1/panel/CurDes");
+  tap(page.at("skill_box_1"));
+  preview.close(page);
+  Node& result = preview.open("ui/heroui/RankUpResultUI");
+  EXPECT_EQ(test::textAt(result, "panel/skillName"), "기선 제압");
+  EXPECT_EQ(test::textAt(result, "panel/skillInfo"), atItsLevel);
+  sample.captain.skillLevels[1] = 10;
+  Node& again = preview.open("ui/heroui/RankUpResultUI");
+  EXPECT_NE(test::textAt(again, "panel/skillInfo"), atItsLevel);
 }
 
 // The talent page shows the stage of the next talent, each talent's effect in the formula book's words, and the next
@@ -848,15 +962,16 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
   EXPECT_FALSE(result.at("panel/HeadAfter/j3").visible);
   EXPECT_EQ(texture(result, "panel/ImgSkill"), "icons_skill2001.png");
   EXPECT_EQ(texture(result, "panel/ImgSkillBg"), "common_quality_1.png");
-  // The power before and after the step, by the captains' rule.
-  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "2871");
-  EXPECT_EQ(test::textAt(result, "panel/TxtFight"), "3338");
+  // The power before and after the step, by the captains' rule, with what the four trainings of the first rank grant
+  // (attack 30, defence 44, HP 430), which the step takes.
+  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "2976");
+  EXPECT_EQ(test::textAt(result, "panel/TxtFight"), "3442");
   preview.close(result);
 
   preview.sample().captain.rank = 2;
   Node& promoted = preview.open("HERORANKUPSUCCESS");
-  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "931");
-  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1025");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "961");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1055");
   EXPECT_FALSE(promoted.at("panel/HeadBefore/j2").visible);
   EXPECT_TRUE(promoted.at("panel/HeadAfter/j2").visible);
   Node& plain = preview.open("ui/heroui/RankUpResultUI");

@@ -33,9 +33,19 @@ std::set<std::int64_t> ruleFigures(Preview& preview) {
     add(captain, held);
     if (!heldRecord(sample, captain.id)) continue;
     for (const int step : {-1, 1}) {
-      add(captain, {held.level, held.star + step, held.rank, held.stage});
-      add(captain, {held.level, held.star, held.rank + step, held.stage});
-      add(captain, {held.level, held.star, held.rank, held.stage + step});
+      HeldAs other = held;
+      other.star += step;
+      add(captain, other);
+      other = held;
+      other.stage += step;
+      add(captain, other);
+      // A promotion follows the four trainings of the rank below it, and both ends of its step hold what they granted.
+      other = held;
+      other.trainedRank = std::max(held.rank, held.rank + step);
+      other.trained.clear();
+      add(captain, other);
+      other.rank += step;
+      add(captain, other);
     }
   }
   if (const data::Hero* inspected = preview.tables().load(data::Config_Hero).find(sample.inspected.captain)) {
@@ -200,7 +210,12 @@ TEST_F(CombatPowerOnScreens, APromotionRaisesThePowerEverywhere) {
   ASSERT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
   const std::int64_t promoted = *powerOf(preview, captain, heldAs(preview.sample().captain));
   EXPECT_GT(promoted, own);
-  EXPECT_EQ(test::textAt(top(), "panel/TxtPreFight"), std::to_string(own));
+  // The step made starts from the captain with the four trainings done, and each adds what it grants.
+  HeldAs trained = heldAs(preview.sample().captain);
+  trained.rank = 1;
+  const std::int64_t beforeTheStep = *powerOf(preview, captain, trained);
+  EXPECT_GT(beforeTheStep, own);
+  EXPECT_EQ(test::textAt(top(), "panel/TxtPreFight"), std::to_string(beforeTheStep));
   EXPECT_EQ(test::textAt(top(), "panel/TxtFight"), std::to_string(promoted));
   EXPECT_EQ(cardPower(), std::to_string(promoted));
 

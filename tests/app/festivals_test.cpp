@@ -198,6 +198,16 @@ TEST_F(Festivals, TheKillRankingCountsItsPlacesFromTheTop) {
   EXPECT_EQ(places, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
+// The rules say what the ranking counts and when it is settled, and give the winner popup's own deadline.
+TEST_F(Festivals, TheKillRankingStatesItsRules) {
+  const std::string rules = test::textAt(preview.open("RANKREDBAG"), "Text_Info");
+  for (const char* words : {"적 처치수", "매일 결산", "복주머니 수령 자격", "21시 전까지 위쳇 아이디를 제출"}) {
+    EXPECT_NE(rules.find(words), std::string::npos) << words;
+  }
+  EXPECT_NE(test::textAt(preview.open("REDBAGPOP"), "Text_3").find("21시 전까지 위쳇 아이디를 제출"),
+            std::string::npos);
+}
+
 // The winner popup and the row marked come from the server: neither the time left nor a row raises them.
 TEST_F(Festivals, TheKillRankingsTimeAndRowsTakeNoTap) {
   test::play(*this, {

@@ -194,6 +194,30 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
              });
 }
 
+// A direct claim asks first: "취소" claims nothing, "확인" spends that egg's claim for good, greying its button, which
+// then asks no more. The other eggs keep theirs, and the claim holds when the popup opens again.
+TEST_F(MiniGames, AGoldenEggIsClaimedDirectlyOnceAfterTheConfirmation) {
+  scene::Node* popup = &preview.open("ui/activity/ZaJinDan");
+  const auto claimable = [&](int egg) {
+    return popup->at<scene::ButtonNode>("Button_lingqu_" + std::to_string(egg)).enabled;
+  };
+  for (const auto& [answer, claimed] : {std::pair{"panel/Button_1", false}, std::pair{"panel/Button_2", true}}) {
+    tap("Button_lingqu_2");
+    ASSERT_EQ(screen(), "ui/common/MessageBox");
+    tap(answer);
+    ASSERT_EQ(screen(), "ui/activity/ZaJinDan");
+    popup = &top();
+    EXPECT_EQ(claimable(2), !claimed) << answer;
+  }
+  EXPECT_EQ(preview.sample().goldenEggsClaimed, (std::set<int>{2}));
+  EXPECT_EQ(preview.sample().hammersLeft, 3);
+  tap("Button_lingqu_2");
+  EXPECT_EQ(screen(), "ui/activity/ZaJinDan");
+  preview.close(*popup);
+  popup = &preview.open("ui/activity/ZaJinDan");
+  EXPECT_EQ(std::tuple(claimable(1), claimable(2), claimable(3)), std::tuple(true, false, true));
+}
+
 // The player holds 120 flowers, has caught 64 at best and has three tries; a round catches 26 and ends when its 30
 // seconds are up. With no try left, a tap starts no round and the dialog names the price of one more.
 TEST_F(MiniGames, ARoundTakesATryAndCountsItsCatchUntilNoneIsLeft) {
@@ -356,9 +380,45 @@ TEST_F(MiniGames, TheTreasuryStatesItsClosingAndTheFlowerKindsNoPicture) {
   }
 }
 
-// The player stands fifth with a score of 50: the bar fills to 50, and the first two chests open, once each.
+// Five of the ten arrows are left. A shot spends one, from the quiver and the count, and shows its hit board, which
+// the next tap clears; once none is left a tap shoots no more.
+TEST_F(MiniGames, AnArcheryShotSpendsAnArrowUntilNoneIsLeft) {
+  scene::Node& range = preview.open("SHEJIAN");
+  const auto standing = [&] {
+    int arrows = 0;
+    for (int n = 1; n <= 10; ++n) arrows += range.at("LeftNode/Image_Arrow" + std::to_string(n)).visible ? 1 : 0;
+    return arrows;
+  };
+  for (int left = 4; left >= 0; --left) {
+    tap(range.at("Image_Touch"));
+    EXPECT_TRUE(range.at("Image_Target1").visible) << left;
+    EXPECT_EQ(test::textAt(range, "LeftNode/Text_RestArrow"), "남은 화살:" + std::to_string(left));
+    EXPECT_EQ(standing(), left);
+    tap(range.at("Image_Touch"));
+    EXPECT_FALSE(range.at("Image_Target1").visible) << left;
+  }
+  tap(range.at("Image_Touch"));
+  EXPECT_FALSE(range.at("Image_Target1").visible);
+  EXPECT_EQ(preview.sample().archery.arrowsLeft, 0);
+}
+
+// The player stands fifth with a score of 50: the bar fills to 50, and the first two chests open, once each. A chest
+// that the score has not reached, one that waits and one opened look three ways.
 TEST_F(MiniGames, TheArcheryChestsOpenOnceTheScoreReachesThem) {
   scene::Node& ranking = preview.open("SHEJIANRANK");
+  const auto looks = [this] {
+    std::vector<std::string> looks;
+    for (int n = 1; n <= 4; ++n) {
+      const auto& chest = top().at<scene::ButtonNode>("panel/RightNode/node" + std::to_string(n) + "/Button_11");
+      const bool grey = chest.colour != scene::Colour{};
+      looks.push_back(grey && !chest.enabled   ? "opened"
+                      : grey || !chest.enabled ? "mixed"
+                      : chest.opacity < 255    ? "unreached"
+                                               : "waiting");
+    }
+    return looks;
+  };
+  EXPECT_EQ(looks(), (std::vector<std::string>{"waiting", "waiting", "unreached", "unreached"}));
   EXPECT_EQ(test::textAt(ranking, "panel/rank"), "5");
   auto& bar = ranking.at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1");
   EXPECT_TRUE(bar.visible);
@@ -372,6 +432,7 @@ TEST_F(MiniGames, TheArcheryChestsOpenOnceTheScoreReachesThem) {
     tap(chest(n));
     EXPECT_EQ(screen(), "ui/shebajingsai/SheJianRank") << n;
   }
+  EXPECT_EQ(looks(), (std::vector<std::string>{"waiting", "opened", "unreached", "unreached"}));
 }
 
 // The two chests that the score of 50 reaches wait behind the range's rank button, which calls until both are opened;

@@ -60,22 +60,27 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
       });
 }
 
-// The raid map tells the end of the fight only once the boss has fallen; the sample's boss still has twelve bars, as
-// the HUD over the map shows.
-TEST_F(WorldBossRaid, TheRaidMapTellsTheEndOnlyOnceTheBossHasFallen) {
-  test::playApart(*this, {
-                             {"BOSSMAPINFO", {}, "", "Node_bossInfo/Text_Hp", "12"},
-                             {"ui/boss/BossMap", {}, "", "Text_EndInfo1", {}, false},
-                             {"ui/boss/BossMap", {}, "", "Text_EndInfo2", {}, false},
-                             {"ui/boss/BossMap", {}, "", "Text_123", {}, false},
-                             {"ui/boss/BossMap", {}, "", "Image_177", {}, false},
-                         });
+// Both raid maps tell the end of the fight only once the boss has fallen, and the older one's treasure answers only
+// then; the sample's boss still has twelve bars, as the HUD over the map shows.
+TEST_F(WorldBossRaid, TheRaidMapsTellTheEndOnlyOnceTheBossHasFallen) {
+  const auto endOfFight = [](bool fallen) {
+    std::vector<test::TapCase> cases;
+    for (const char* map : {"ui/boss/BossMap", "ui/boss/BossMap1"}) {
+      for (const char* line : {"Text_EndInfo1", "Text_EndInfo2", "Text_123", "Image_177"}) {
+        cases.push_back({map, {}, "", line, {}, fallen});
+      }
+    }
+    cases.push_back({"ui/boss/BossMap1", {"Image_Click"}, fallen ? "ui/boss/BossBoxInfo" : "ui/boss/BossMap1"});
+    return cases;
+  };
+  test::playApart(*this, {{"BOSSMAPINFO", {}, "", "Node_bossInfo/Text_Hp", "12"}});
+  test::playApart(*this, endOfFight(false));
   preview.sample().worldBoss.hpBarsLeft = 0;
+  test::playApart(*this, endOfFight(true));
   test::playApart(*this, {
-                             {"ui/boss/BossMap", {}, "", "Text_EndInfo1", {}, true},
                              {"ui/boss/BossMap", {}, "", "Text_EndInfo2", "3개 보물상자", true},
                              {"ui/boss/BossMap", {}, "", "Text_123", "00:04:59 후 종료", true},
-                             {"ui/boss/BossMap", {}, "", "Image_177/Text_Killer", {}, true},
+                             {"ui/boss/BossMap1", {}, "", "Text_123", "00:04:59 후 종료", true},
                              {"ui/boss/BossMap", {"Text_EndInfo1"}, "ui/boss/BossMap"},
                              {"ui/boss/BossMap", {"Image_177/Text_Killer_0"}, "ui/boss/BossMap"},
                          });
@@ -118,8 +123,14 @@ TEST_F(WorldBossRaid, TheRankingPanelStaysAsLeftWhenTheHudIsFilledAgain) {
                          });
 }
 
-// The older raid layer goes by itself once the raid's countdown runs out, and not before.
+// The older raid layer goes by itself once the raid's countdown runs out, and not before; while the boss still fights
+// no countdown runs.
 TEST_F(WorldBossRaid, TheOlderRaidLayerClosesWhenItsCountdownRunsOut) {
+  scene::Node& alive = preview.open("BOSSMAP1");
+  preview.advance(preview.sample().worldBoss.closingSeconds + 1);
+  EXPECT_EQ(screen(), "ui/boss/BossMap1");
+  preview.close(alive);
+  preview.sample().worldBoss.hpBarsLeft = 0;
   preview.open("BOSSMAP1");
   preview.advance(preview.sample().worldBoss.closingSeconds - 1);
   EXPECT_EQ(screen(), "ui/boss/BossMap1");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/connect.h"
 #include "app/placing.h"
@@ -68,7 +69,9 @@ std::string headPictureOf(Preview& preview, const data::Hero& captain) {
   return data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, captain.id);
 }
 
-HeldAs heldAs(const Sample::Captain& held) { return {held.level, held.star, held.rank, held.stage}; }
+HeldAs heldAs(const Sample::Captain& held) {
+  return {held.level, held.star, held.rank, held.stage, held.rank, held.trained};
+}
 
 const Sample::Captain* heldRecord(const Sample& sample, int id) {
   if (sample.captain.id == id) return &sample.captain;
@@ -83,11 +86,18 @@ HeldAs standingOf(const Sample& sample, const data::Hero& captain) {
   return {1, captain.star, captain.rank};
 }
 
+std::vector<data::AttribBonus> trainedBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held) {
+  if (held.trainedRank <= 0) return {};
+  data::Tables& tables = preview.tables();
+  return data::trainedBonuses(tables.load(data::Config_HeroEquPolicy), tables.load(data::Config_HeroQuality),
+                              captain.job, held.trainedRank, held.trained);
+}
+
 std::optional<data::CaptainAttributes> attributesOf(Preview& preview, const data::Hero& captain, HeldAs held) {
   data::Tables& tables = preview.tables();
-  return data::captainAttributes(tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality),
-                                 tables.load(data::Config_HeroStar), captain,
-                                 {held.level, held.star, held.rank, held.stage});
+  return data::captainAttributes(
+      tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality), tables.load(data::Config_HeroStar),
+      captain, {held.level, held.star, held.rank, held.stage, trainedBonusesOf(preview, captain, held)});
 }
 
 std::optional<std::int64_t> powerOf(Preview& preview, const data::Hero& captain, HeldAs held) {

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/preview.h"
 #include "app/sample.h"
@@ -23,6 +25,11 @@ namespace keel::app {
 struct HeldAs {
   int level, star, rank;
   int stage = 0;
+  /// The trainings that it has done: all of the ranks below `trainedRank`, and the slots of that rank in `trained`; a
+  /// promotion keeps what they granted, so a result that shows the captain at the rank before the step keeps them too.
+  /// 0 for a captain of whom none are known.
+  int trainedRank = 0;
+  std::set<int> trained = {};
 };
 
 /// A captain as the sample holds it.
@@ -32,8 +39,10 @@ const Sample::Captain* heldRecord(const Sample& sample, int id);
 /// A captain as the sample holds it, or, for one not held, at the first level with its row's star and rank.
 HeldAs standingOf(const Sample& sample, const data::Hero& captain);
 
-/// A captain's attack, defence and HP where it stands, by the captains' rule of the data library; none where the
-/// tables lack a row that it needs.
+/// What the trainings that a captain has done have granted, each an amount of one attribute.
+std::vector<data::AttribBonus> trainedBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
+/// A captain's attack, defence and HP where it stands, with what its trainings granted, by the captains' rule of the
+/// data library; none where the tables lack a row that it needs.
 std::optional<data::CaptainAttributes> attributesOf(Preview& preview, const data::Hero& captain, HeldAs held);
 /// Its combat power, by the same rule.
 std::optional<std::int64_t> powerOf(Preview& preview, const data::Hero& captain, HeldAs held);

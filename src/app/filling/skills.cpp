@@ -87,23 +87,27 @@ const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int s
   return price;
 }
 
-/// The next level waits for the level of the captain in view: the condition line says which, in the words of its own
-/// label, and the button raises nothing; nor does it while the silver falls short of the price. Returns whether the
-/// captain's level blocks the next level.
-bool showLevelRequirement(Preview& preview, Node& panel, const data::HeroSkillLevel& price) {
-  const bool blocked = preview.sample().viewedCaptain().level < price.heroLv;
-  const std::optional<int> from = data::preceding(price.lv);
-  const auto cost = from ? nextLevelCost(preview, *from) : std::nullopt;
-  panel.at<ButtonNode>("LvUp_Button").enabled = !blocked && cost && preview.sample().player.silver >= *cost;
+/// The step from a level to the next, for the captain in view and the silver held. The button raises nothing unless the
+/// next level is open. While the captain's level is short of it, the condition line says which level, in the words of
+/// its own label; while only the silver is, the go button, which leads to the bank where silver is had, stands in the
+/// place of the level-up button.
+data::SkillStep showNextStep(Preview& preview, Node& panel, int level, const data::HeroSkillLevel& price) {
+  const data::SkillStep step =
+      data::nextSkillStep(preview.tables().load(data::Config_HeroSkillLv), level,
+                          preview.sample().viewedCaptain().level, preview.sample().player.silver);
+  const bool blocked = step == data::SkillStep::WaitsForCaptain;
+  panel.at<ButtonNode>("LvUp_Button").enabled = step == data::SkillStep::Open;
+  panel.at("LvUp_Button").visible = step != data::SkillStep::ShortOfSilver;
+  panel.at("GoGet_Button").visible = step == data::SkillStep::ShortOfSilver;
   Node* tip = panel.find("tip");
-  if (!tip) return blocked;
+  if (!tip) return step;
   tip->visible = blocked;
   auto& requirement = tip->at<TextNode>("text");
   const std::size_t label = requirement.text.find(": ");
   if (blocked && label != std::string::npos) {
     requirement.setText(requirement.text.substr(0, label + 2) + std::to_string(price.heroLv));
   }
-  return blocked;
+  return step;
 }
 
 /// Whether the rank of the captain in view holds its skill of that number, from 1. Without the rank's row the skill
@@ -129,6 +133,7 @@ bool showRankRequirement(Preview& preview, Node& panel, int skill, int skillId) 
   const auto& ranks = preview.tables().load(data::Config_HeroQuality);
   panel.at<ButtonNode>("LvUp_Button").enabled = false;
   panel.at("LvUp_Button").visible = false;
+  panel.at("GoGet_Button").visible = false;
   Node* tip = panel.find("tip");
   if (!tip) return true;
   tip->visible = true;
@@ -152,16 +157,32 @@ void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
                            "SkillName_0", "NextDes", "Image_258"}) {
     panel.at(next).visible = price != nullptr;
   }
-  if (price) showLevelRequirement(preview, panel, *price);
+  if (price) showNextStep(preview, panel, level, *price);
+}
+
+bool hasSkillToRaise(Preview& preview, std::size_t skill) {
+  const Sample& sample = preview.sample();
+  const Sample::Captain& captain = sample.viewedCaptain();
+  return skill < captain.skillLevels.size() && skillOpen(preview, static_cast<int>(skill) + 1) &&
+         data::nextSkillStep(preview.tables().load(data::Config_HeroSkillLv), captain.skillLevels[skill], captain.level,
+                             sample.player.silver) == data::SkillStep::Open;
+}
+
+bool hasSkillToRaise(Preview& preview) {
+  for (std::size_t skill = 0; skill < kSkillBoxes; ++skill) {
+    if (hasSkillToRaise(preview, skill)) return true;
+  }
+  return false;
 }
 
 bool raiseSkill(Preview& preview, std::size_t skill) {
   Sample::Captain& captain = preview.sample().viewedCaptain();
   if (skill >= captain.skillLevels.size() || !skillOpen(preview, static_cast<int>(skill) + 1)) return false;
   int& level = captain.skillLevels[skill];
-  const data::HeroSkillLevel* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1);
   const auto cost = nextLevelCost(preview, level);
-  if (!price || !cost || captain.level < price->heroLv || preview.sample().player.silver < *cost) return false;
+  const data::SkillStep step = data::nextSkillStep(preview.tables().load(data::Config_HeroSkillLv), level,
+                                                   captain.level, preview.sample().player.silver);
+  if (!cost || step != data::SkillStep::Open) return false;
   data::takeFrom(preview.sample().player.silver, *cost);
   ++level;
   return true;
@@ -177,7 +198,10 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, std:
     // the next level. The button raises the chosen skill, again and again while it is held, and the page shows it.
     Node& panel = page.at("ProjectNode_1/panel");
     if (const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillIds[chosen], levels[chosen])) {
-      panel.at("LvUp_Button").visible = !showLevelRequirement(preview, panel, *price);
+      // The foot shows one of its three: here the condition plate takes the button's place.
+      if (showNextStep(preview, panel, levels[chosen], *price) == data::SkillStep::WaitsForCaptain) {
+        panel.at("LvUp_Button").visible = false;
+      }
     }
     showRankRequirement(preview, panel, static_cast<int>(chosen) + 1, skillIds[chosen]);
     whenHeld(panel.at("LvUp_Button"), [&preview, &page, &captain, chosen] {
@@ -190,6 +214,7 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, std:
     box.visible = skill != nullptr;
     if (!skill) continue;
     setPicture(box.at<ImageNode>("child"), *skill);
+    box.at("Image_2").visible = hasSkillToRaise(preview, index);
     showQualityPair(box, "skill_box_bg", fmt::format("skillimg_{}", index + 1), *skill);
     // A shut skill has no level yet.
     auto& levelText = box.at<TextNode>("num_txt");

@@ -11,14 +11,21 @@ namespace keel::app {
 /// for a skill that the captain's rank has not opened, past the last level, above the captain's level or short of the
 /// silver. Returns whether it raised.
 bool raiseSkill(Preview& preview, std::size_t skill);
+/// Whether a skill of the captain in view, by its number from 0, has something to do: its rank holds it, and its next
+/// level is open to the captain's level and the silver held. Its box's red dot shows it.
+bool hasSkillToRaise(Preview& preview, std::size_t skill);
+/// Whether any of the four has, which the skill tab's red dot shows.
+bool hasSkillToRaise(Preview& preview);
 /// Fills "ui/heroui/NodeSkill" with the skills of the captain in view, each at its level. A tap on a box chooses its
 /// skill, the one given at the start. The level-up button raises the chosen skill, and repeats while held; a skill
 /// that the rank of the captain does not yet hold offers none, and the plate names the rank that opens it. The box of
-/// a skill without a row is hidden.
+/// a skill without a row is hidden. While only the silver of the next level is lacking, the go button stands in the
+/// button's place; while the captain's level is, the plate does.
 void fillSkillPage(Preview& preview, scene::Node& page, const data::Hero& captain, std::size_t chosen = 0);
 /// Fills "ui/heroui/HeroSkillLvUp" with a skill at a level below the highest, and at the next. Without a row for the
 /// skill, or for the price of the next level, the template's words stay. Where the sample captain's level is short of
-/// what the next level needs, the condition line says so and the button goes grey, as it does short of the silver.
+/// what the next level needs, the condition line says so and the button goes grey; short of the silver alone, the buy
+/// button stands in the button's place.
 void fillSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level);
 /// Fills "ui/heroui/WuHunLvUp" with an exclusive skill at a level, 0 while it is locked, and at the next, whose
 /// silver it shows. Where the exclusive item's stage is below what the next level needs, or below the stage that

@@ -66,16 +66,16 @@ const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
       if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain);
     }),
     runs(oneKeyOpensByLevel),
+    opensFeature("ProjectNode_1/panel/GoGet_Button", "FUKUUI", "bank"),
     each(1, 4, madeTouchable("skill_box_#", "a tap on a box chooses its skill for the panel")),
 });
 
-// Skill points come back on the server's countdown, so the level-up never waits for a purchase of them: the buy
-// button stays hidden.
-constexpr std::string_view kNoPointsToBuy = "skill points are the server's: no level waits for a purchase of them";
-
+// Skill points come back on the server's countdown, so no level waits for a purchase of them: what a level can lack
+// besides the captain's level is its silver. The panel's go button and the popup's buy button stand in for the level-up
+// button while it does, and lead to the bank, where silver is had, once the bank is open.
 const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({
     hides("panel/GoGet_Button"),
-    unanswered("panel/GoGet_Button", kNoPointsToBuy),
+    unanswered("panel/GoGet_Button", "the panel alone stands for no skill: the page that holds it leads to its silver"),
     unanswered("panel/LvUp_Button", "the panel alone stands for no skill: the page that holds it raises its chosen one"),
 });
 
@@ -92,7 +92,7 @@ void showSkillLevelUp(Preview& preview, Node& popup) {
 
 const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({
     runs(showSkillLevelUp),
-    unanswered("panel/GoGet_Button", kNoPointsToBuy),
+    opensFeature("panel/GoGet_Button", "FUKUUI", "bank"),
 });
 
 const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({

@@ -11,6 +11,7 @@
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
@@ -468,11 +469,12 @@ bool hasStarToRaise(Preview& preview) {
   return needed && held && *needed > 0 && *held >= *needed;
 }
 
-// A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, a star
-// to raise. The level-up's and the skill's stay hidden: no experience item is held, and what a skill's level-up takes
-// beyond silver is the server's.
+// A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, a skill
+// level open to the captain's level and the silver, a star to raise. The level-up's stays hidden: no experience item
+// is held.
 void showGrowthDots(Preview& preview, scene::Node& bar) {
   bar.at("Button_xunlian/Image_red").visible = hasTrainingToDo(preview);
+  bar.at("Button_jineng/Image_red").visible = hasSkillToRaise(preview);
   bar.at("Button_shengxing/Image_red").visible = hasStarToRaise(preview);
 }
 
@@ -509,19 +511,28 @@ const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({
 });
 const data::Hero* firstCaptain(Preview& preview);
 
-// The captain's three base stats, its three combat stats and its story, from its row. The value texts are named
-// after other things than their labels: `provision` holds the hit value, `ack` the crit and `def` the toughness.
+// The captain's three base stats, its three combat stats and its story, from its row; a captain held adds to its
+// combat stats what its trainings granted. The value texts are named after other things than their labels:
+// `provision` holds the hit value, `ack` the crit and `def` the toughness.
 void fillInformation(Preview& preview, scene::Node& body, const data::Hero* captain) {
   if (captain == nullptr) return;
   showCaptainsHead(preview, body.at<scene::ImageNode>("head"), *captain, {150, 150});
   const auto number = [](double value) { return data::numberText(value); };
+  double hit = captain->hitValue, crit = captain->criValue, tough = captain->toughValue;
+  if (const Sample::Captain* held = heldRecord(preview.sample(), captain->id)) {
+    for (const data::AttribBonus& bonus : trainedBonusesOf(preview, *captain, heldAs(*held))) {
+      if (bonus.name == "hitValue") hit += bonus.amount;
+      if (bonus.name == "criValue") crit += bonus.amount;
+      if (bonus.name == "toughValue") tough += bonus.amount;
+    }
+  }
   const std::pair<const char*, std::string> values[] = {
       {"wu_txt", number(captain->force)},
       {"tong_txt", number(captain->cmd)},
       {"mou_txt", number(captain->inte)},
-      {"provision", number(captain->hitValue)},
-      {"ack", number(captain->criValue)},
-      {"def", number(captain->toughValue)},
+      {"provision", number(hit)},
+      {"ack", number(crit)},
+      {"def", number(tough)},
       {"herointro", captain->Desc},
   };
   for (const auto& [node, words] : values) body.at<scene::TextNode>(node).setText(words);
@@ -895,7 +906,9 @@ RankStep rankStep(const Sample::Captain& shown) {
 }
 
 // The captain's values before the step and after it, into the texts of each form's rows: attack, defence and HP, and
-// combat power where the form has a row for it. Past the table's last rank the template's texts stay.
+// combat power where the form has a row for it. Past the table's last rank the template's texts stay. A promotion
+// follows the four trainings of the rank below, so both ends hold what these granted, and a step still ahead counts
+// them as it will be made.
 template <std::size_t kTexts>
 void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::string, kTexts>& texts, const char* shares[2]) {
   static_assert(kTexts == 6 || kTexts == 8);
@@ -903,6 +916,8 @@ void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::stri
   if (captain == nullptr) return;
   const RankStep step = rankStep(preview.sample().viewedCaptain());
   HeldAs held = heldAs(preview.sample().viewedCaptain());
+  held.trainedRank = step.after;
+  held.trained.clear();
   held.rank = step.before;
   const auto before = rankedStats(preview, *captain, held);
   held.rank = step.after;
@@ -917,19 +932,25 @@ void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::stri
   }
 }
 
-/// The skill that the step's rank opens: the next of the captain's four, as the rank's count of open skills rises.
-/// Null when the step opens none, or the tables lack it.
-const data::HeroSkill* skillOfTheStep(Preview& preview) {
-  const data::Hero* captain = firstCaptain(preview);
+/// The number, from 0, of the skill that the step's rank opens: the next of the captain's four, as the rank's count of
+/// open skills rises. None when the step opens none.
+std::optional<std::size_t> skillNumberOfTheStep(Preview& preview) {
   const auto& ranks = preview.tables().load(data::Config_HeroQuality);
   const RankStep step = rankStep(preview.sample().viewedCaptain());
   const data::HeroRank* now = ranks.find(step.before);
   const data::HeroRank* next = ranks.find(step.after);
-  if (!captain || !now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum < 1 ||
-      next->hasSkillNum > 4)
-    return nullptr;
+  if (!now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum < 1 || next->hasSkillNum > 4)
+    return std::nullopt;
+  return static_cast<std::size_t>(next->hasSkillNum - 1);
+}
+
+/// The skill that the step's rank opens; null when the step opens none, or the tables lack it.
+const data::HeroSkill* skillOfTheStep(Preview& preview) {
+  const data::Hero* captain = firstCaptain(preview);
+  const std::optional<std::size_t> number = skillNumberOfTheStep(preview);
+  if (!captain || !number) return nullptr;
   const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
-  return preview.tables().load(data::Config_HeroSkill).find(skills[next->hasSkillNum - 1]);
+  return preview.tables().load(data::Config_HeroSkill).find(skills[*number]);
 }
 
 // The heads show the captain in view before the step and after it: its level and stars, which a rank-up leaves as
@@ -954,8 +975,7 @@ void fillRankUpHeads(Preview& preview, scene::Node& root) {
   showSkillIcon(panel.at<scene::ImageNode>("ImgSkill"), panel.at<scene::ImageNode>("ImgSkillBg"), *skill);
 }
 
-// The plain form names the ranks of the step, and the skill that it opens with what it does at the captain's skill
-// level.
+// The plain form names the ranks of the step, and the skill that it opens with what it does at that skill's own level.
 void fillPlainRankUp(Preview& preview, scene::Node& root) {
   const RankStep step = rankStep(preview.sample().viewedCaptain());
   if (!preview.tables().load(data::Config_HeroQuality).find(step.after)) return;
@@ -965,7 +985,7 @@ void fillPlainRankUp(Preview& preview, scene::Node& root) {
   if (!skill) return;
   root.at<scene::TextNode>("panel/skillName").setText(skill->name);
   SkillTrial trial(preview.tables(), {});
-  const int level = preview.sample().viewedCaptain().skillLevels.front();
+  const int level = preview.sample().viewedCaptain().skillLevels.at(*skillNumberOfTheStep(preview));
   const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
   setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));
   for (const char* node : {"panel/skill", "panel/skillName", "panel/skillInfo"}) root.at(node).visible = true;

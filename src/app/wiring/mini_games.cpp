@@ -36,10 +36,22 @@ int numberIn(scene::Node& root, std::string_view text) {
   return trailingNumber(root.at<scene::TextNode>(text).text).value_or(0);
 }
 
-// A golden egg's reward taken at once gives up the triple reward, so the game asks first. What the egg holds is the
-// server's, so a confirmed claim opens no reward here.
-Wire claimsOnceSure(std::string_view button) {
-  return onTap(button, runs([](Preview& preview, scene::Node&) { showMessage(preview, {data::dialogs::kLosesTheTripleChance, {}}); }));
+// A golden egg's reward taken at once gives up the triple reward, so the game asks first. Once confirmed, the egg's
+// claim is spent for the rest of the event and its button greys; it costs no hammer. What the egg holds is the
+// server's roll, which the reward slots would show and which the preview leaves empty, so the claim opens no reward.
+Wire claimsOnceSure(int egg) {
+  const std::string button = "Button_lingqu_" + std::to_string(egg);
+  return group({
+      runs([egg, button](Preview& preview, scene::Node& root) {
+        root.at<scene::ButtonNode>(button).enabled = !preview.sample().goldenEggsClaimed.contains(egg);
+      }),
+      onTap(button, runs([egg](Preview& preview, scene::Node&) {
+              if (preview.sample().goldenEggsClaimed.contains(egg)) return;
+              showMessage(preview, {data::dialogs::kLosesTheTripleChance, {}, [&preview, egg](int answer) {
+                                      if (answer == 2) preview.sample().goldenEggsClaimed.insert(egg);
+                                    }});
+            })),
+  });
 }
 
 // Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here. The time left,
@@ -166,7 +178,7 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
     // What a smash finds is the server's: an egg opens nothing here.
     each(1, 3, unanswered("Button_jindan_#", "what a smash finds is the server's")),
-    each(1, 3, claimsOnceSure("Button_lingqu_#")),
+    each(1, 3, std::function<Wire(int)>(claimsOnceSure)),
     unanswered("Button_14", "what the reset restores and costs is the server's"),
 });
 
@@ -535,6 +547,29 @@ bool archeryChestWaits(Preview& preview) {
   return std::ranges::any_of(reached, [&archery](const data::ArcheryChest* chest) { return !archery.chestsOpened.contains(chest->id); });
 }
 
+enum class ChestState { Unreached,
+                        Waiting,
+                        Opened };
+
+ChestState chestState(Preview& preview, const data::ArcheryChest& chest) {
+  const Sample::Archery& archery = preview.sample().archery;
+  if (archery.chestsOpened.contains(chest.id)) return ChestState::Opened;
+  const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
+  return std::ranges::find(reached, &chest) != reached.end() ? ChestState::Waiting : ChestState::Unreached;
+}
+
+/// A chest that the score has not reached stands dimmed, one reached and waiting in its own colours, and one opened in
+/// grey, taking no more taps: the chest has no grey frame of its own, so its picture is tinted. Only a waiting chest
+/// opens; the label stays clear in every state.
+void showChest(scene::Node& node, ChestState state) {
+  constexpr std::uint8_t kDimmed = 100;
+  constexpr scene::Colour kOpened{128, 128, 128};
+  auto& chest = node.at<scene::ButtonNode>("Button_11");
+  chest.enabled = state != ChestState::Opened;
+  chest.colour = state == ChestState::Opened ? kOpened : scene::Colour{};
+  chest.opacity = state == ChestState::Unreached ? kDimmed : 255;
+}
+
 // A band's first two entries stand on the middle pair of anchors, a third and a fourth on the others.
 const std::vector<std::string> kRankRewardAnchors = {"node1", "node2", "node3", "node4"};
 
@@ -566,6 +601,7 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
     scene::Node& node = root.at("panel/RightNode/node" + std::to_string(chest));
     node.at<scene::TextNode>("Text_14").setText(row ? std::to_string(row->needScore) : "--");
     if (row == nullptr) continue;
+    showChest(node, chestState(preview, *row));
     whenTapped(node.at("Button_11"), [&preview, row] {
       Sample::Archery& archery = preview.sample().archery;
       const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
@@ -576,9 +612,23 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
   }
 }
 
+/// A tap in the aiming area shoots while arrows are left: the shot spends one, the last of those standing in the
+/// quiver, and its hit board shows until the next tap clears it for the next shot. With no arrow left a tap shoots no
+/// more. Where an arrow lands, its rings and its time are the server's: the board keeps the template's.
+void shoot(Preview& preview, scene::Node& range) {
+  scene::Node& board = range.at("Image_Target1");
+  if (!board.visible) {
+    int& arrows = preview.sample().archery.arrowsLeft;
+    if (arrows <= 0) return;
+    --arrows;
+  }
+  board.visible = !board.visible;
+  preview.toggled(board);
+}
+
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({
-        toggles("Image_Touch", "Image_Target1"),
+        onTap("Image_Touch", runs(shoot)),
         unanswered("Image_1", "the range takes the touches that no control above it takes"),
         madeTouchable("Image_Touch", "the aiming area takes the finger that aims"),
     }),

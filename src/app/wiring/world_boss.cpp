@@ -90,6 +90,18 @@ Wire closesSoon() {
   });
 }
 
+/// The boss has fallen once no bar of its hit points is left, as the HUD over the map counts them.
+bool bossFallen(Preview& preview) { return preview.sample().worldBoss.hpBarsLeft <= 0; }
+
+// The lines of both raid maps tell the end of the fight: while the boss still fights, none of them shows.
+constexpr const char* kEndOfFightLines[] = {"Text_EndInfo1", "Text_EndInfo2", "Image_177", "Text_123"};
+
+Wire tellsTheEnd() {
+  return runs([](Preview& preview, scene::Node& root) {
+    for (const char* line : kEndOfFightLines) root.at(line).visible = bossFallen(preview);
+  });
+}
+
 // The seconds to the treasure and the admiral who struck the last blow are the server's: they keep the template's
 // "%s".
 const Wiring raidMap = wiring("ui/boss/BossMap").of({
@@ -99,23 +111,23 @@ const Wiring raidMap = wiring("ui/boss/BossMap").of({
     }),
     shows("Text_EndInfo2"),
     closesSoon(),
-    // The lines tell the end of the fight: while the boss still has bars of hit points, as the HUD over the map counts
-    // them, none of them shows.
-    runs([](Preview& preview, scene::Node& root) {
-      const bool fallen = preview.sample().worldBoss.hpBarsLeft <= 0;
-      for (const char* line : {"Text_EndInfo1", "Text_EndInfo2", "Image_177", "Text_123"}) root.at(line).visible = fallen;
-    }),
+    tellsTheEnd(),
 });
 
-// The seconds to the treasure, the time left and the slayer are the server's, as on the larger map.
+// The seconds to the treasure, the time left and the slayer are the server's, as on the larger map. The treasure
+// answers only once the boss has fallen.
 const Wiring olderMap = wiring("ui/boss/BossMap1").of({
     closesSoon(),
-    opens("Image_Click", "BOSSBOXINFO"),
+    onTap("Image_Click", runs([](Preview& preview, scene::Node&) {
+            if (bossFallen(preview)) preview.open("BOSSBOXINFO");
+          })),
     madeTouchable("Image_Click", "the treasure answers taps once its touch is turned on"),
-    // The layer goes once the raid's countdown runs out.
+    // The layer goes once the raid's countdown, which runs from the boss's fall, runs out.
     runs([](Preview& preview, scene::Node& root) {
+      if (!bossFallen(preview)) return;
       preview.after(root, preview.sample().worldBoss.closingSeconds, [&preview, &root] { preview.close(root); });
     }),
+    tellsTheEnd(),
 });
 
 /// The list of the window's tab, in the list area, in place of the one that another tab left. Five rows fill the area

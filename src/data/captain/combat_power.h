@@ -1,11 +1,12 @@
 #pragma once
 
-// What a captain is worth in a fight: its attack, defence and HP as its level, promotion rank, stars and breakthrough
-// make them, and the one figure of combat power that the screens show for it. The fleet's total power, which the
-// fleet power levels of Config_Wusheng go by, is the sum of this figure over the captains held.
+// What a captain is worth in a fight: its attack, defence and HP as its level, promotion rank, stars, breakthrough and
+// trainings make them, and the one figure of combat power that the screens show for it. The fleet's total power, which
+// the fleet power levels of Config_Wusheng go by, is the sum of this figure over the captains held.
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
@@ -17,7 +18,8 @@ struct CaptainGrowth {
   int level;
   int star;
   int rank;
-  int stage = 0;  ///< The breakthrough stage reached: 0 before any.
+  int stage = 0;                          ///< The breakthrough stage reached: 0 before any.
+  std::vector<AttribBonus> trained = {};  ///< What its trainings have granted.
 };
 
 /// The growth figures that a captain gains per point of its level's attack, defence and HP: its rank's for its ship
@@ -43,7 +45,8 @@ struct CaptainAttributes {
 };
 
 /// Each attribute is the level's own times its growth figure, rounded down, plus what the breakthrough stage reached
-/// adds; HP is raised besides by the share that the rank, the star (at the aptitude grade) and the stage give. The
+/// and the trainings done add; HP is raised besides by the share that the rank, the star (at the aptitude grade) and
+/// the stage give, a share of the level's HP alone. The
 /// fleet power level's flat bonus is left out: it follows from the total of these, and counting it would raise the
 /// total that it follows. Nothing where a row that it needs is missing.
 std::optional<CaptainAttributes> captainAttributes(const Rows<HeroLevel>& levels, const Rows<HeroRank>& ranks,

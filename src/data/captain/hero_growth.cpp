@@ -35,6 +35,14 @@ std::int64_t skillRaiseCost(const Rows<HeroSkillLevel>& levels, int from, int to
   return silver;
 }
 
+SkillStep nextSkillStep(const Rows<HeroSkillLevel>& levels, int level, int captainLevel, std::int64_t silver) {
+  const std::optional<int> next = following(level);
+  const HeroSkillLevel* row = next ? levels.find(*next) : nullptr;
+  if (row == nullptr) return SkillStep::Last;
+  if (captainLevel < row->heroLv) return SkillStep::WaitsForCaptain;
+  return silver < row->cost ? SkillStep::ShortOfSilver : SkillStep::Open;
+}
+
 std::optional<int> fragmentsForNextStar(const Rows<HeroStar>& stars, int star) {
   const std::optional<int> nextStar = following(star);
   const HeroStar* next = nextStar ? stars.find(*nextStar) : nullptr;

@@ -89,4 +89,17 @@ inline constexpr Table<HeroSkillLevel> Config_HeroSkillLv{"Config_HeroSkillLv", 
 /// The silver that raising a skill from one level to a higher one costs. A step without a row throws DataError.
 std::int64_t skillRaiseCost(const Rows<HeroSkillLevel>& levels, int from, int to);
 
+/// What stands between a skill and its next level.
+enum class SkillStep {
+  Open,             ///< The next level can be had now.
+  ShortOfSilver,    ///< Only its silver is lacking, which can be got elsewhere.
+  WaitsForCaptain,  ///< The captain's level is below the level's `heroLv`, whatever the silver.
+  Last,             ///< There is no next level: the skill stands at the last row, or the table lacks the next.
+};
+
+/// Where a skill of a level stands toward the next, for a captain of a level and a purse of silver: the captain's level
+/// is asked first, then the silver. A skill whose next level is open is one with something to do: its box carries the
+/// red dot, and so does the skill tab that shows it, while the captain's rank holds the skill.
+SkillStep nextSkillStep(const Rows<HeroSkillLevel>& levels, int level, int captainLevel, std::int64_t silver);
+
 }  // namespace keel::data

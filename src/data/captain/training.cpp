@@ -21,4 +21,19 @@ const TrainingSet* trainingSetOf(const Rows<TrainingSet>& sets, const HeroRank& 
   return growth ? sets.find(growth->policy) : nullptr;
 }
 
+std::vector<AttribBonus> trainedBonuses(const Rows<TrainingSet>& sets, const Rows<HeroRank>& ranks, int job, int rank,
+                                        const std::set<int>& done) {
+  std::vector<AttribBonus> granted;
+  for (int below = 1; below <= rank; ++below) {
+    const HeroRank* row = ranks.find(below);
+    const TrainingSet* set = row ? trainingSetOf(sets, *row, job) : nullptr;
+    if (set == nullptr) continue;
+    const auto slots = slotsOf(*set);
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+      if (below < rank || done.contains(static_cast<int>(slot) + 1)) granted.push_back(slots[slot].attribute);
+    }
+  }
+  return granted;
+}
+
 }  // namespace keel::data

@@ -2,6 +2,9 @@
 
 // Training: at each rank a captain has four trainings to complete before the next promotion.
 
+#include <set>
+#include <vector>
+
 #include "data/captain/columns.h"
 #include "data/captain/hero_growth.h"
 #include "data/table.h"
@@ -48,5 +51,11 @@ std::array<TrainingSlot, 4> slotsOf(const TrainingSet& set);
 
 /// The set that a captain of this rank and ship type trains, or null.
 const TrainingSet* trainingSetOf(const Rows<TrainingSet>& sets, const HeroRank& rank, int job);
+
+/// The bonuses that a captain's trainings have granted, each a fixed amount of one attribute that it keeps for good:
+/// the four of every rank below its own, all of which it trained to be promoted, and those of its own rank whose slots,
+/// from 1, are done. A rank or set that the tables lack grants nothing.
+std::vector<AttribBonus> trainedBonuses(const Rows<TrainingSet>& sets, const Rows<HeroRank>& ranks, int job, int rank,
+                                        const std::set<int>& done);
 
 }  // namespace keel::data
