@@ -62,6 +62,8 @@ struct Sample {
     std::int64_t gold = 20000;
     std::int64_t silver = 500000;
     std::int64_t food = 20000;
+    /// The command tokens, the resource that the ocean expedition's stages pay: none yet.
+    std::int64_t commandTokens = 0;
     /// The gold that a new name costs: the server's price, which no table gives; the template shows the same.
     std::int64_t renamePrice = 1000;
     bool operator==(const Player&) const = default;

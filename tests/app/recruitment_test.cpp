@@ -52,7 +52,9 @@ std::size_t placedRows(scene::Node& list) {
 
 // The draws cost what the game's constants say: 5 liquor, 280 gold, 2680 gold for ten or 1340 at the half price.
 TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
-  const std::string greeting = test::shipped(data::Config_Hero).begin()->beRecruitedTalk;
+  // A draw presents the first captain of the tavern's pool, which stands for the one drawn.
+  const int drawn = test::shipped(data::Config_Recruit).begin()->itemId;
+  const std::string greeting = test::shipped(data::Config_Hero).at(drawn).beRecruitedTalk;
   const std::string tavern = "ui/Qublichouse/QublichouseUI";
   const int featured = (*test::shipped(data::Config_LimitHero).begin()->showHeroId)[1];
   const std::string featuredName = test::shipped(data::Config_Hero).at(featured).name;
@@ -74,8 +76,8 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {tavern, {"panel/btn_right"}, {}, "panel/lashenyou", {}, true},
           {tavern, {"panel/btn_right"}, {}, "panel/lashenzuo", {}, false},
           {tavern, {"panel/lashenzuo/button_genRecruit"}, "ui/Qublichouse/AcqHeroInfoUI", "Text_Dialog", greeting},
-          // The captain who speaks is the one on the card, at the stars at which the player holds it: the roster's
-          // first captain is the sample's own.
+          // Opened by itself, the layer presents the roster's first captain, the sample's own, at the stars at which
+          // the player holds it.
           {"ACQHEROINFOUI", {}, {}, "ProjectNode_1/hero_box/star5", {}, drawnStar >= 5},
           {"ACQHEROINFOUI",
            {},

@@ -167,10 +167,14 @@ std::optional<std::int64_t> heldCount(const Sample& sample, const data::Reward& 
   switch (reward.type) {
     case data::RewardType::Gold: return sample.player.gold;
     case data::RewardType::Silver: return sample.player.silver;
+    case data::RewardType::Supplies: return sample.player.food;
+    case data::RewardType::ExpeditionToken: return sample.player.commandTokens;
     case data::RewardType::Item: {
       const auto held = sample.items.find(reward.id);
       return held == sample.items.end() ? 0 : held->second;
     }
+    // A captain is held once or not at all.
+    case data::RewardType::Captain: return heldRecord(sample, reward.id) ? 1 : 0;
     default: return std::nullopt;
   }
 }

@@ -286,7 +286,7 @@ void claimChosenPackage(Preview& preview, scene::Node& page) {
       if (!page.at("node" + std::to_string(card) + "/select").visible) continue;
       ++preview.sample().events.rebatesChosenToday;
       submit.enabled = choicesLeft() > 0;
-      receive(preview.sample(), packages[card - 1]);
+      receive(preview, packages[card - 1]);
       showRewards(preview, packages[card - 1]);
       return;
     }

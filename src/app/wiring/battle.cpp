@@ -915,8 +915,8 @@ void claimsThePort(Preview& preview, scene::Node& reward) {
     const Sample before = preview.sample();
     if (const data::City* opened = nextPortToOpen(preview)) {
       preview.sample().ports.insert(opened->id);
-      receive(preview.sample(), *opened->simInstAward);
-      receive(preview.sample(), *opened->award);
+      receive(preview, *opened->simInstAward);
+      receive(preview, *opened->award);
     }
     preview.close(reward);
     preview.openResult("ui/battle/RecoverTerritory", before);

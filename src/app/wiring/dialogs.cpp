@@ -178,7 +178,7 @@ const Wiring levelUp = wiring("ui/common/LevelUp").of({
         if (claimed(preview, kLevelGifts, level)) return;
         preview.sample().events.claimed.insert({std::string(kLevelGifts), level});
         const Rewards taken = gifts.value_or(Rewards{});
-        receive(preview.sample(), taken);
+        receive(preview, taken);
         // The gifts stand over the prompt, which is left once they are taken away.
         preview.close(popup);
         if (merchantComesAt(preview, level)) preview.open("XUNYOUBOX");

@@ -468,7 +468,7 @@ class FestivalExchange {
     root_.at<scene::TextNode>("panel/Text_have").setText(std::to_string(sample.nianExchange.currencyHeld));
     showCell(*chosen_);
     choose(static_cast<std::size_t>(chosen_ - cells_.data()));
-    receive(sample, paid);
+    receive(preview_, paid);
     showRewards(preview_, paid);
   }
 

@@ -295,7 +295,7 @@ Wire claimsKillSteps(bool older) {
                                                                 preview.sample().guild.lastKillStepClaimed);
       if (!step || !step->isReached(preview.sample().guild.killsToday)) return;
       preview.sample().guild.lastKillStepClaimed = step->id;
-      receive(preview.sample(), *step->item);
+      receive(preview, *step->item);
       showRewards(preview, *step->item);
       showKillStep(preview, root, older);
     });

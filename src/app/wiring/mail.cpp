@@ -176,7 +176,7 @@ void collectAll(Preview& preview, Node& mailbox) {
   }
   followMailbox(preview, mailbox);
   if (brought.empty()) return;
-  receive(preview.sample(), brought);
+  receive(preview, brought);
   showRewards(preview, brought);
 }
 
@@ -293,7 +293,7 @@ void readMail(Preview& preview, Node& row) {
       markWaiting(row, false);
       const std::vector<data::Reward>& attachments = owner.sample().mailbox.attachments;
       if (attachments.empty()) return;
-      receive(owner.sample(), attachments);
+      receive(owner, attachments);
       showRewards(owner, attachments);
     });
   });

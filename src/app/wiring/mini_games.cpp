@@ -107,6 +107,7 @@ void fillTreasureSteps(Preview& preview, scene::Node& root) {
       preview.sample().treasureHouse.claimedSteps.insert(step->id);
       claim.enabled = false;
       if (scene::Node* house = preview.findOpen("ui/activity/TreasureHouse")) markClaimableSteps(preview, *house);
+      receive(preview, *step->reward);
       showRewards(preview, *step->reward);
     });
   }
@@ -605,7 +606,7 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
       Sample::Archery& archery = preview.sample().archery;
       const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
       if (std::ranges::find(reached, row) == reached.end() || !archery.chestsOpened.insert(row->id).second) return;
-      receive(preview.sample(), *row->reward);
+      receive(preview, *row->reward);
       showRewards(preview, *row->reward);
     });
   }

@@ -450,7 +450,7 @@ void showGift(Preview& preview, Node& panel) {
   const std::vector<data::Reward> waitingRewards = waiting ? *waiting->rewards : std::vector<data::Reward>{};
   whenTapped(claim, [&preview, &panel, waitingId, waitingRewards] {
     if (!waitingId || !preview.sample().signIn.giftsClaimed.insert(*waitingId).second) return;
-    receive(preview.sample(), waitingRewards);
+    receive(preview, waitingRewards);
     showGift(preview, panel);
     showRewards(preview, waitingRewards);
   });
@@ -482,7 +482,7 @@ void showSignIns(Preview& preview, Node& panel) {
     signIn.signedToday = true;
     // The day pays what it pays at the player's VIP level, multiplied from the day's.
     if (const data::SignInDay* day = preview.tables().load(data::Config_LoginDayReward).find(signIn.signedDays + 1)) {
-      receive(preview.sample(), data::signInReward(*day, sampleVipLevel(preview), preview.tables().edition()));
+      receive(preview, data::signInReward(*day, sampleVipLevel(preview), preview.tables().edition()));
     }
     waiting.visible = false;
     markClaimed(*days[static_cast<std::size_t>(signIn.signedDays)]);

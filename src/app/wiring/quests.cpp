@@ -213,7 +213,7 @@ void claimQuest(Preview& preview, const ShownQuest& shown) {
   if (claimed(preview, shown.table, quest.id) || !data::questComplete(quest, shown.progress)) return;
   preview.sample().events.claimed.insert({std::string(shown.table), quest.id});
   const Payment paid = paymentOf(shown);
-  receive(preview.sample(), paid.rewards);
+  receive(preview, paid.rewards);
   gainExperience(preview, paid.admiralExperience);
   if (slotsOf(paid) > 0) showPayment(preview, paid);
 }

@@ -29,7 +29,30 @@
 namespace keel::app {
 namespace {
 
-Wire draws(std::string_view button) { return opens(button, "ACQHEROINFOUI"); }
+void fitBubble(Preview& preview, scene::Node& bubble, scene::TextNode& line);
+
+/// The acquired-captain layer presents a captain: its card, and the line that it greets its recruiter with, in a bubble
+/// that holds it.
+void presentRecruit(Preview& preview, scene::Node& layer, const data::Hero& hero) {
+  showOnCard(preview, layer.at("ProjectNode_1"), hero);
+  layer.at<scene::TextNode>("Text_Dialog").setText(hero.beRecruitedTalk);
+  fitBubble(preview, layer.at("Image_Dialog"), layer.at<scene::TextNode>("Text_Dialog"));
+}
+
+/// Opens the acquired-captain layer on the captain that a recruit has just brought. Which captain that is is the
+/// server's draw: the first captain of the pool that the recruit draws from stands for it. A pool without one leaves
+/// the layer as it stands when opened by itself.
+void presentsRecruit(Preview& preview, std::optional<int> recruited) {
+  preview.openFilled("ACQHEROINFOUI", [recruited](Preview& preview, scene::Node& layer) {
+    if (!recruited) return;
+    if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(*recruited)) {
+      presentRecruit(preview, layer, *hero);
+    }
+  });
+}
+
+/// The first captain of the tavern's pool.
+std::optional<int> tavernRecruit(Preview& preview);
 
 void write(scene::Node& root, std::string_view text, const std::string& words) {
   root.at<scene::TextNode>(text).setText(words);
@@ -107,7 +130,7 @@ void drawsTen(Preview& preview, scene::Node& root) {
       } else if (!pays(preview)) {
         return;
       }
-      preview.open("ACQHEROINFOUI");
+      presentsRecruit(preview, tavernRecruit(preview));
     };
   };
   const auto paysLiquor = [](Preview& preview) {
@@ -133,7 +156,7 @@ void drawsTen(Preview& preview, scene::Node& root) {
     if (const auto held = items.find(constants.needItemId); held == items.end() || held->second < price) return;
     data::takeFrom(items[constants.needItemId], price);
     priceDraws(preview, root);
-    preview.open("ACQHEROINFOUI");
+    presentsRecruit(preview, tavernRecruit(preview));
   });
   whenTapped(root.at("panel/lashenyou/button_goldTenRecruit"), [&preview, &root] {
     const int price = tenDrawGold(preview);
@@ -141,7 +164,7 @@ void drawsTen(Preview& preview, scene::Node& root) {
     if (!spendsGold(preview, price)) return;
     if (halved) ++preview.sample().recruitment.halfPriceTenDrawsToday;
     priceDraws(preview, root);
-    preview.open("ACQHEROINFOUI");
+    presentsRecruit(preview, tavernRecruit(preview));
   });
 }
 
@@ -190,14 +213,11 @@ void fitBubble(Preview& preview, scene::Node& bubble, scene::TextNode& line) {
 }
 
 const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
-    // The draw is the server's: the first captain of the roster stands for the one drawn. Its card presents it, and it
-    // speaks the line that it greets its recruiter with.
+    // A recruit presents the captain that it brought (`presentsRecruit`); opened by itself, the layer presents the
+    // roster's first.
     runs([](Preview& preview, scene::Node& root) {
       const auto& heroes = preview.tables().load(data::Config_Hero);
-      if (heroes.begin() == heroes.end()) return;
-      showOnCard(preview, root.at("ProjectNode_1"), *heroes.begin());
-      write(root, "Text_Dialog", heroes.begin()->beRecruitedTalk);
-      fitBubble(preview, root.at("Image_Dialog"), root.at<scene::TextNode>("Text_Dialog"));
+      if (heroes.begin() != heroes.end()) presentRecruit(preview, root, *heroes.begin());
     }),
     shows("Image_135"),
     shows("ProjectNode_1"),
@@ -270,6 +290,11 @@ std::vector<Weighted> tavernPool(Preview& preview) {
   return pool;
 }
 
+std::optional<int> tavernRecruit(Preview& preview) {
+  const std::vector<Weighted> pool = tavernPool(preview);
+  return pool.empty() ? std::nullopt : std::optional<int>(pool.front().captain);
+}
+
 const Wiring oddsRow = wiring("ui/home/ListDespNode2").of({unanswered("content", "the row's body only gives the row its size in the list")});
 
 // Opened by its key alone, the list gives the tavern's odds; the limited-time draw opens it on its own period's pool.
@@ -305,13 +330,16 @@ void openInn(Preview& preview, scene::Node& root) {
   root.at<scene::ButtonNode>("panel/call").enabled = left.value_or(0) > 0;
 }
 
+std::vector<int> innCandidates(Preview& preview);
+
 // A recruit uses one of the day's, and stops once none is left. Its gold price stands in no table, so the template's
-// stays, and what it brings is the server's: the new captain's display stands for it.
+// stays, and which candidate it brings is the server's: the first card's stands for it on the new captain's display.
 void recruitsAtInn(Preview& preview, scene::Node& root) {
   whenTapped(root.at("panel/call"), [&preview] {
     if (innRecruitsLeft(preview).value_or(0) <= 0) return;
+    const std::vector<int> candidates = innCandidates(preview);
     ++preview.sample().recruitment.innRecruitsToday;
-    preview.open("ACQHEROINFOUI");
+    presentsRecruit(preview, candidates.empty() ? std::nullopt : std::optional<int>(candidates.front()));
   });
 }
 
@@ -440,15 +468,19 @@ void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) 
 // The inn offers the captains whose card or fragments the player holds, save those that its exclusions name, in the
 // order of the captain table. Which three stand on the cards is the server's draw: the first three stand for it, and a
 // card without a candidate stays out.
-void offerCandidates(Preview& preview, scene::Node& root) {
+std::vector<int> innCandidates(Preview& preview) {
   const Sample& sample = preview.sample();
-  const auto& captains = preview.tables().load(data::Config_Hero);
   std::vector<int> known;
-  for (const data::Hero& hero : captains) {
+  for (const data::Hero& hero : preview.tables().load(data::Config_Hero)) {
     const auto fragments = sample.items.find(hero.needSoul);
     if (holdsCaptain(sample, hero.id) || (fragments != sample.items.end() && fragments->second > 0)) known.push_back(hero.id);
   }
-  const std::vector<int> offered = data::innOffer(preview.tables().load(data::Config_InnNoShow), known);
+  return data::innOffer(preview.tables().load(data::Config_InnNoShow), known);
+}
+
+void offerCandidates(Preview& preview, scene::Node& root) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  const std::vector<int> offered = innCandidates(preview);
   for (std::size_t index = 0; index < 3; ++index) {
     scene::Node& card = root.at("panel/node" + std::to_string(index + 1));
     const data::Hero* hero = index < offered.size() ? captains.find(offered[index]) : nullptr;
@@ -547,8 +579,8 @@ const data::FamousCaptainOffer* offerInView(Preview& preview) {
 // An offer: its captain on the card and in the information beside it, its prices, and the quantity left after the
 // sample's purchases of it. A purchase is open while the quantity left and, for merit, the day's allowance permit it;
 // a gold one while the player's gold pays for it, and it spends the gold. How much merit the player has is the
-// server's, as are the fragments that a purchase brings, so no merit is spent and no reward shows: each purchase
-// lowers the quantity, and a merit purchase uses one of the day's.
+// server's, so no merit is spent: a merit purchase uses one of the day's. Each purchase lowers the quantity and brings
+// the captain's fragments, one for each of the quantity that it takes, which the bars count.
 void showOffer(Preview& preview, scene::Node& root) {
   const data::FamousCaptainOffer* offer = offerInView(preview);
   if (offer == nullptr) return;
@@ -565,10 +597,10 @@ void showOffer(Preview& preview, scene::Node& root) {
   write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(*offer, Purchase::OneForGold)));
   write(root, "panel/Text2", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForGold)));
   write(root, "panel/Text3", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForMerit)));
-  static constexpr std::tuple<const char*, Purchase, int> kPurchases[] = {
-      {"panel/Button_1", Purchase::OneForGold, 1},
-      {"panel/Button_2", Purchase::TenForGold, 10},
-      {"panel/Button_3", Purchase::TenForMerit, 10},
+  static constexpr std::pair<const char*, Purchase> kPurchases[] = {
+      {"panel/Button_1", Purchase::OneForGold},
+      {"panel/Button_2", Purchase::TenForGold},
+      {"panel/Button_3", Purchase::TenForMerit},
   };
   const auto allowed = [&preview, offer](Purchase purchase) {
     const Sample::Recruitment& bought = preview.sample().recruitment;
@@ -581,11 +613,11 @@ void showOffer(Preview& preview, scene::Node& root) {
     const auto& bought = preview.sample().recruitment.famousCaptainsBought;
     const auto made = bought.find(offer->id);
     write(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(*offer, made == bought.end() ? 0 : made->second)));
-    for (const auto& [button, purchase, count] : kPurchases) root.at<scene::ButtonNode>(button).enabled = allowed(purchase);
+    for (const auto& [button, purchase] : kPurchases) root.at<scene::ButtonNode>(button).enabled = allowed(purchase);
   };
   refresh();
-  for (const auto& [button, purchase, count] : kPurchases) {
-    whenTapped(root.at(button), [&preview, offer, refresh, allowed, purchase, count] {
+  for (const auto& [button, purchase] : kPurchases) {
+    whenTapped(root.at(button), [&preview, offer, hero, refresh, allowed, purchase] {
       if (!allowed(purchase)) return;
       Sample::Recruitment& bought = preview.sample().recruitment;
       if (purchase == Purchase::TenForMerit) {
@@ -593,7 +625,8 @@ void showOffer(Preview& preview, scene::Node& root) {
       } else {
         data::takeFrom(preview.sample().player.gold, data::famousCaptainPrice(*offer, purchase));
       }
-      data::addTo(bought.famousCaptainsBought[offer->id], count);
+      data::addTo(bought.famousCaptainsBought[offer->id], data::famousCaptainPurchaseSize(purchase));
+      if (hero) receive(preview, data::Reward{data::RewardType::Item, hero->needSoul, data::famousCaptainFragmentsBrought(purchase)});
       refresh();
     });
   }
@@ -701,6 +734,7 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
       }
     }
     ++preview.sample().recruitment.exchangesMade[exchange.id];
+    receive(preview, *exchange.rewards);
     refresh();
     showRewards(preview, *exchange.rewards);
   });
@@ -887,6 +921,23 @@ void viewsPool(Preview& preview, scene::Node& root) {
   });
 }
 
+// A draw presents the first captain of the period's pool.
+void drawsLimited(Preview& preview, scene::Node& root) {
+  for (const char* button : {"panel/Button_One", "panel/Button_Ten"}) {
+    whenTapped(root.at(button), [&preview] {
+      std::optional<int> drawn;
+      if (const data::LimitedDrawPeriod* period = runningPeriod(preview)) {
+        for (const data::LimitedDrawEntry* entry : data::limitedDrawContent(preview.tables(), *period).captains) {
+          if (entry->itemType != data::RewardType::Captain) continue;
+          drawn = entry->itemId;
+          break;
+        }
+      }
+      presentsRecruit(preview, drawn);
+    });
+  }
+}
+
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
     runs(showFeaturedCaptains),
     opens("panel/Image_tishi", "TIMELIMITSHENJIANGTISHI"),
@@ -894,8 +945,7 @@ const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
     unanswered("panel/Button_Exchange", "the points exchange has no screen of its own"),
     unanswered("panel/Image_bg", "it takes the taps meant for what lies under it"),
     runs(viewsPool),
-    draws("panel/Button_One"),
-    draws("panel/Button_Ten"),
+    runs(drawsLimited),
 });
 
 // The odds popup gives the chance of what one draw of the running period can give, from the weights of the period's

@@ -498,7 +498,7 @@ void showSalary(Preview& preview, Node& popup) {
     Sample& sample = preview.sample();
     if (sample.court.salaryClaimed) return;
     sample.court.salaryClaimed = true;
-    receive(sample, rewards);
+    receive(preview, rewards);
     showSalary(preview, popup);
     if (Node* hall = preview.findOpen("ui/huanggong/HuangGongMain")) showHallDots(preview, *hall);
   });

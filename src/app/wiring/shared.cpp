@@ -105,17 +105,49 @@ bool passesWordList(Preview& preview, std::string_view text) {
   return false;
 }
 
-void receive(Sample& sample, const data::Reward& reward) {
+namespace {
+
+/// A captain obtained joins the captains held at the end of their list, as the cards show one not yet held: at the
+/// first level, its row's promotion rank and stars, and its skills at their first level. One already held, and every
+/// copy past the first, turns into the fragments that a captain of its row's stars gives back.
+void receiveCaptain(Preview& preview, int id, std::int64_t count) {
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(id);
+  if (captain == nullptr || count <= 0) return;
+  Sample& sample = preview.sample();
+  if (!holdsCaptain(sample, id)) {
+    constexpr int kFirst = 1;
+    Sample::HeldCaptain joined{.id = id, .level = kFirst, .star = captain->star, .rank = captain->rank, .levelExp = 0};
+    joined.skillLevels.fill(kFirst);
+    sample.otherCaptains.push_back(joined);
+    --count;
+  }
+  if (const auto fragments = duplicateCaptainFragments(preview, *captain)) {
+    data::addTo(sample.items[captain->needSoul], data::saturatedProduct(*fragments, count));
+  }
+}
+
+}  // namespace
+
+std::optional<std::int64_t> duplicateCaptainFragments(Preview& preview, const data::Hero& captain) {
+  const data::HeroStar* grade = preview.tables().load(data::Config_HeroStar).find(captain.star);
+  if (grade == nullptr || grade->backNum <= 0) return std::nullopt;
+  return grade->backNum;
+}
+
+void receive(Preview& preview, const data::Reward& reward) {
+  Sample& sample = preview.sample();
   switch (reward.type) {
     case data::RewardType::Gold: data::addTo(sample.player.gold, reward.count); break;
     case data::RewardType::Silver: data::addTo(sample.player.silver, reward.count); break;
     case data::RewardType::Item: data::addTo(sample.items[reward.id], reward.count); break;
-    default: break;
+    case data::RewardType::Captain: receiveCaptain(preview, reward.id, reward.count); break;
+    case data::RewardType::Supplies: data::addTo(sample.player.food, reward.count); break;
+    case data::RewardType::ExpeditionToken: data::addTo(sample.player.commandTokens, reward.count); break;
   }
 }
 
-void receive(Sample& sample, std::span<const data::Reward> rewards) {
-  for (const data::Reward& reward : rewards) receive(sample, reward);
+void receive(Preview& preview, std::span<const data::Reward> rewards) {
+  for (const data::Reward& reward : rewards) receive(preview, reward);
 }
 
 namespace {
@@ -167,7 +199,7 @@ Wire pays(std::string_view button, RewardsOf rewards) {
                  const std::vector<data::Reward> paid = rewards(preview);
                  // A control that pays nothing, such as a step not reached or already claimed, opens nothing.
                  if (paid.empty()) return;
-                 receive(preview.sample(), paid);
+                 receive(preview, paid);
                  showRewards(preview, paid);
                }));
 }
@@ -184,7 +216,7 @@ void claims(Preview& preview, scene::Node& button, PaidStep step) {
     if (!open()) return;
     preview.sample().events.claimed.insert({std::string(step.table), step.key});
     if (auto* face = button.as<scene::ButtonNode>()) face->enabled = false;
-    receive(preview.sample(), step.rewards);
+    receive(preview, step.rewards);
     if (!step.rewards.empty()) showRewards(preview, step.rewards);
   });
 }
@@ -319,7 +351,11 @@ void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& capt
   }
   const bool held = holdsCaptain(preview.sample(), captain.id);
   popup.at("Node_info/Text_1").visible = held;
-  popup.at("Node_info/Text_2").visible = held;
+  auto& fragments = popup.at<scene::TextNode>("Node_info/Text_2");
+  fragments.visible = held;
+  if (const auto count = duplicateCaptainFragments(preview, captain); held && count) {
+    fragments.setText(data::replaceAll(fragments.text, "999", std::to_string(*count)));
+  }
 }
 Wire untitled() { return hides("node_top/bg_top/Image_name_bg/Image_name"); }
 

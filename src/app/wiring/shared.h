@@ -75,10 +75,14 @@ bool spendsGold(Preview& preview, std::int64_t gold);
 bool passesWordList(Preview& preview, std::string_view text);
 /// What a control pays, worked out from the tables and the sample state when it is tapped.
 using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
-/// Gold, silver and items that a control pays join what the sample player holds; what else a reward may be is kept by
-/// the screens of its own.
-void receive(Sample& sample, const data::Reward& reward);
-void receive(Sample& sample, std::span<const data::Reward> rewards);
+/// Every reward that a control pays joins what the sample player holds: gold, silver and items; the supplies (type 7)
+/// are food, and the expedition's resource (type -2) the command tokens. A captain not yet held joins the captains
+/// held; one already held turns into its fragments (`duplicateCaptainFragments`).
+void receive(Preview& preview, const data::Reward& reward);
+void receive(Preview& preview, std::span<const data::Reward> rewards);
+/// The fragments that a captain obtained while already held turns into: the number that the star table gives back for a
+/// captain of its row's stars. None where the table has no such number.
+std::optional<std::int64_t> duplicateCaptainFragments(Preview& preview, const data::Hero& captain);
 /// The guild that holds a port: the sample guild for its own, another player's as the server names it, or none.
 std::string holderOf(const Sample& sample, int port);
 /// The word that the screens outside the guild show for the player's guild, and for a post in it, while the player
@@ -185,7 +189,7 @@ const data::Hero* fragmentSourcesCaptain(Preview& preview);
 /// each by its name and marked not yet cleared until its normal hunt is.
 void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero& captain);
 /// Presents a captain on the acquired popup: its name, as many stars as it has, its main skill's picture, and, for a
-/// captain already held, the line that it turned into fragments, whose number the server gives.
+/// captain already held, the line that it turned into fragments, and how many (`duplicateCaptainFragments`).
 void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& captain);
 /// For a screen that has no word picture of its own: its bar's plate shows no title, rather than the placeholder.
 Wire untitled();

@@ -33,7 +33,7 @@ Wire namesPorts(const std::string& start, const std::string& end) {
 Wire invests(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node&) {
                  const int investmentGold = preview.sample().trade.investmentGold;
-                 receive(preview.sample(), data::Reward{data::RewardType::Gold, 1, investmentGold});
+                 receive(preview, data::Reward{data::RewardType::Gold, 1, investmentGold});
                  const std::string gold = std::to_string(investmentGold);
                  showMessage(preview, {data::dialogs::kInvested, {gold}, [&preview](int answer) {
                                          if (answer == 1) preview.open("BUSINESSOPENLINETIP");

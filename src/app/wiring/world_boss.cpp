@@ -216,7 +216,7 @@ void listSteps(Preview& preview, scene::Node& root) {
     whenTapped(row.at("Button_1"), [&preview, step] {
       const std::vector<data::Reward> paid = claim(preview, {step});
       if (paid.empty()) return;
-      receive(preview.sample(), paid);
+      receive(preview, paid);
       showRewards(preview, paid);
     });
   }

@@ -23,12 +23,18 @@ int famousCaptainQuantityLeft(const FamousCaptainOffer& offer, int bought) {
   return std::max(0, saturatedDifference(offer.maxNum, bought));
 }
 
+int famousCaptainPurchaseSize(FamousCaptainPurchase purchase) {
+  return purchase == FamousCaptainPurchase::OneForGold ? 1 : 10;
+}
+
+int famousCaptainFragmentsBrought(FamousCaptainPurchase purchase) { return famousCaptainPurchaseSize(purchase); }
+
 bool famousCaptainPurchaseAllowed(const FamousCaptainOffer& offer, FamousCaptainPurchase purchase, int bought,
                                   int meritPurchasesToday) {
   if (purchase == FamousCaptainPurchase::TenForMerit && meritPurchasesToday >= kFamousCaptainMeritPurchasesADay) {
     return false;
   }
-  return famousCaptainQuantityLeft(offer, bought) >= (purchase == FamousCaptainPurchase::OneForGold ? 1 : 10);
+  return famousCaptainQuantityLeft(offer, bought) >= famousCaptainPurchaseSize(purchase);
 }
 
 }  // namespace keel::data

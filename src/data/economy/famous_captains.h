@@ -38,6 +38,11 @@ inline constexpr int kFamousCaptainMeritPurchasesADay = 2;
 /// In gold or in merit, as the purchase says.
 int famousCaptainPrice(const FamousCaptainOffer& offer, FamousCaptainPurchase purchase);
 int famousCaptainQuantityLeft(const FamousCaptainOffer& offer, int bought);
+/// How much of the quantity on offer a purchase takes: one, or ten.
+int famousCaptainPurchaseSize(FamousCaptainPurchase purchase);
+/// The captain's fragments that a purchase brings. The offer's row names no count of its own, so each one of the
+/// quantity that it takes brings one fragment: one, or ten.
+int famousCaptainFragmentsBrought(FamousCaptainPurchase purchase);
 /// Whether the quantity left and the day's merit allowance permit a purchase.
 bool famousCaptainPurchaseAllowed(const FamousCaptainOffer& offer, FamousCaptainPurchase purchase, int bought,
                                   int meritPurchasesToday);
