@@ -390,6 +390,14 @@ struct Sample {
   /// the port at war, which the camp's list of target guilds names by its holder too. The others keep the card's
   /// places empty.
   std::map<int, Port> portReports = {{1, {30, 10, 1}}, {2, {50, 20, 1, "원양 길드"}}, {4, {20, 8, 1}}};
+  /// The battle under way over port 4, one of the sample guild's, which the world map's badge marks there: the fleets
+  /// on its field of the guild that attacks it and of the port's defenders, other players' fleets that the server
+  /// counts.
+  struct RunningBattle {
+    int attackingFleets = 3;
+    int defendingFleets = 4;
+    bool operator==(const RunningBattle&) const = default;
+  } runningBattle;
   /// The port whose plate the player tapped last, by its key in Config_City: the tap menu, the port's panel, its hunts
   /// and its captain stand for it. The first port until another is tapped.
   int portInView = 1;

@@ -448,6 +448,41 @@ TEST_F(CaptainScreens, TheSideTabsRedDotsShowWhatTheirPagesCanDo) {
   EXPECT_FALSE(preview.findOpen("ui/heroui/HeroAttribUI")->at(talent).visible);
 }
 
+// An owned cell's red dot shows while any tab of the captain's detail screen would show one, for that captain and not
+// only the one in view: here a star table that asks the five fragments held of the second captain for its next star.
+TEST(CaptainList, ACellsRedDotShowsWhatItsCaptainsDetailCanDo) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  test::Player player(tables);
+  Sample& sample = player.preview.sample();
+  sample.items.clear();
+  sample.player.silver = 0;
+  const auto dots = [&] {
+    std::vector<bool> shown;
+    Node& list = player.preview.open("HEROUI").at("panel/right_bg/list");
+    for (const auto& entry : list.children()) {
+      if (Node* dot = entry->find("tishi"); dot && entry->find("equBg1")) {
+        shown.push_back(dot->visible);
+      }
+    }
+    player.preview.close(player.top());
+    return shown;
+  };
+  EXPECT_THAT(dots(), ElementsAre(false, false, false));
+
+  const Sample::Captain second = sample.otherCaptains.front();
+  sample.items[tables.load(data::Config_Hero).at(second.id).needSoul] = 5;
+  EXPECT_THAT(dots(), ElementsAre(false, false, false));
+  tables.edit(data::Config_HeroStar).at(second.star + 1).soul = 5;
+  EXPECT_THAT(dots(), ElementsAre(false, true, false));
+  EXPECT_EQ(sample.captainInView, 0U);
+
+  // The detail screen, on that captain, lights the star-up's dot.
+  sample.captainInView = 1;
+  Node& detail = player.preview.open("HEROATTRIBUI");
+  EXPECT_TRUE(detail.search("Button_shengxing")->at("Image_red").visible);
+}
+
 // The level-up page's first slot holds the item of captain experience, counted as held, and the sources popup shows
 // that item's picture, quality and description.
 TEST_F(CaptainScreens, TheExperienceItemFillsItsSlotAndItsSources) {

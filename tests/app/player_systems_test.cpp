@@ -773,10 +773,17 @@ TEST_F(PlayerSystems, ARarePetIsActivatedWithItsOwnItem) {
   EXPECT_TRUE(popup.at("panel/Node_Detail").visible);
   EXPECT_FALSE(popup.at("panel/downArrow").visible);
   EXPECT_EQ(test::textAt(popup, "panel/Node_Detail/Text_Name"), "청룡");
+  // The trait is the description of the pet's own skill, in the formula book's values.
+  EXPECT_EQ(test::textAt(popup, "panel/Node_Detail/Text_Effect"),
+            "사기 100으로 전투를 시작합니다. 공격과 방어력 +300, 최대 HP +3000");
   EXPECT_EQ(test::textAt(popup, "panel/Node_Detail/Text_Num"), "0/1");
   EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Node_Detail/Button_Submit").enabled);
   tap(popup.at("panel/Node_Detail/Button_Cancel"));
   EXPECT_FALSE(popup.at("panel/Node_Detail").visible);
+  tap(heldSlot(lines[0]->at("Node_1")).at("click"));
+  EXPECT_EQ(test::textAt(popup, "panel/Node_Detail/Text_Effect"),
+            "10% 확률로 공격을 피합니다. 공격과 방어력 +300, 최대 HP +3000");
+  tap(popup.at("panel/Node_Detail/Button_Cancel"));
 
   preview.sample().items[90012] = 1;
   tap(second.at("click"));

@@ -73,6 +73,15 @@ TEST_F(WorldMapScreens, ATapOnThePortWarsLaneMapDoesNotLeaveIt) {
   EXPECT_EQ(screen(), "mapField/CityWarMap");
 }
 
+// The running battle's badge counts the fleets on each side of its battle's field, as the sample holds them.
+TEST_F(WorldMapScreens, TheRunningBattlesBadgeCountsEachSidesFleets) {
+  Sample::RunningBattle& battle = preview.sample().runningBattle;
+  battle = {.attackingFleets = 12, .defendingFleets = 9};
+  scene::Node& map = preview.open("worldMap/WorldMap");
+  EXPECT_EQ(test::textAt(map, "runningBattle/atkNum"), "12");
+  EXPECT_EQ(test::textAt(map, "runningBattle/defNum"), "9");
+}
+
 // The port's plate and the running battle's badge take no touch: on their own a tap on them opens neither the port's
 // menu nor the lane map, and on the map no tap on the badge opens the lane map. The lanes' labels name the attacking
 // guild on the left, for a member, and the port's holder on the right.

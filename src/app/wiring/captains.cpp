@@ -102,6 +102,8 @@ scene::Node& placeEntry(Preview& preview, scene::Node& list, std::string_view la
   return entry;
 }
 
+bool somethingToDoFor(Preview& preview, std::size_t place);
+
 // The captains held, each in its cell with its level and stars, the shown one first; then the divider; then the
 // captains that the game shows and the player does not hold, in the table's order, each with its fragments held
 // against what it takes, up to the first kMostRowsShown of them. The list is built anew for each choice of tab, and
@@ -138,6 +140,7 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     });
     fillCaptainFace(cell, *captain);
     fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(record));
+    cell.at("tishi").visible = somethingToDoFor(preview, place);
   }
   const int columns = std::max(1, (placed + kCellsInAColumn - 1) / kCellsInAColumn);
   const double divider = kFirstCell.x + kCellPitchAcross * (columns - 1) + kDividerAfterCells;
@@ -476,6 +479,23 @@ void showGrowthDots(Preview& preview, scene::Node& bar) {
   bar.at("Button_xunlian/Image_red").visible = hasTrainingToDo(preview);
   bar.at("Button_jineng/Image_red").visible = hasSkillToRaise(preview);
   bar.at("Button_shengxing/Image_red").visible = hasStarToRaise(preview);
+}
+
+// A held captain's cell in the list carries its red dot while any tab of its detail screen would carry one: a side tab
+// or a growth sub-tab, each by its own rule, read for that captain as if it were in view.
+bool somethingToDoFor(Preview& preview, std::size_t place) {
+  Sample& sample = preview.sample();
+  const std::size_t inView = sample.captainInView;
+  sample.captainInView = place;
+  const Sample::Captain& held = sample.viewedCaptain();
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(held.id);
+  const bool waits = (featureOpen(preview, "heroTalent") && hasTalentToActivate(preview)) ||
+                     (featureOpen(preview, "jiban") && hasBondToRaise(preview)) ||
+                     (featureOpen(preview, "shenqi") && hasExclusiveItemToAdvance(preview)) || hasMasteryToRaise(preview) ||
+                     (featureOpen(preview, "tupo") && captain != nullptr && data::mayBreakThrough(*captain, held.stage)) ||
+                     hasTrainingToDo(preview) || hasSkillToRaise(preview) || hasStarToRaise(preview);
+  sample.captainInView = inView;
+  return waits;
 }
 
 // The level-up and the star-up open at levels of the player's, as the side tabs do: below its level, a sub-tab says

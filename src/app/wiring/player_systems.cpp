@@ -23,6 +23,7 @@
 #include "data/captain/treasure.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
+#include "data/config/mount_lookups.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/skill/mount_effects.h"
@@ -765,12 +766,18 @@ void backToGrid(scene::Node& popup) {
   popup.at("panel/Image_id").visible = true;
 }
 
-// The detail of a rare pet: its name, and its own item, of which activating takes one. With none held, or the pet
-// activated already, the button is grey. The wording of a pet's trait is the game's own, which no table holds: its
-// line keeps the template's.
+// The detail of a rare pet: its name, its trait, and its own item, of which activating takes one. With none held, or
+// the pet activated already, the button is grey. The trait is the description of the pet's own skill, its values
+// filled by the formula book, which reads only the skill's parameters; a pet whose skill has no row keeps the
+// template's line.
 void showRarePet(Preview& preview, scene::Node& popup, const data::MountModel& pet) {
   const std::int64_t held = heldOf(preview, pet.itemArr);
   setText(popup, "panel/Node_Detail/Text_Name", pet.name);
+  const std::optional<int> trait = data::specialMountSkill(pet);
+  if (const data::HeroSkill* skill = trait ? preview.tables().load(data::Config_HeroSkill).find(*trait) : nullptr) {
+    setRuns(popup.at<scene::TextNode>("panel/Node_Detail/Text_Effect"),
+            data::parseColorMarkup(data::skill::describe(*skill, SkillTrial(preview.tables(), {}).evaluate(*trait, 1))));
+  }
   fillSlot(preview, popup.at("panel/Node_Detail/icon"), {data::RewardType::Item, pet.itemArr, 1});
   setText(popup, "panel/Node_Detail/icon/itemNum", "");
   setText(popup, "panel/Node_Detail/Text_Num", std::to_string(held) + "/1");

@@ -151,8 +151,15 @@ const Wiring portState = wiring("ui/worldMapUI/CityStateNode").of({
     }),
 });
 
-// No node of the running battle's badge takes a touch: the battle that it stands for is fought on the server.
-const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({});
+// No node of the running battle's badge takes a touch: the battle that it stands for is fought on the server. Its two
+// counts are the fleets on the battle's field, the attackers' under the red side and the defenders' under the blue.
+const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({
+    runs([](Preview& preview, scene::Node& badge) {
+      const Sample::RunningBattle& battle = preview.sample().runningBattle;
+      badge.at<scene::TextNode>("atkNum").setText(std::to_string(battle.attackingFleets));
+      badge.at<scene::TextNode>("defNum").setText(std::to_string(battle.defendingFleets));
+    }),
+});
 
 /// The lanes are those of the battle over the guild's port at war. Its attackers sail from the left ends and the
 /// holder's garrison keeps the right ones, so each lane's left label names the attacking guild and its right label

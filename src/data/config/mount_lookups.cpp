@@ -60,4 +60,10 @@ MountAvatar getMountAvatarId(const GameData& game, std::span<const int> skills) 
   return avatar(mounts.front(), kNone);
 }
 
+std::optional<int> specialMountSkill(const MountModel& mount) {
+  constexpr int kLastTwoAbove = 8800;
+  if (mount.type != MountModel::Type::Special) return std::nullopt;
+  return mount.checkArrId + (mount.checkArrId <= kLastTwoAbove ? 2 : 1);
+}
+
 }  // namespace keel::data

@@ -2,6 +2,7 @@
 
 // Lookups in the mount catalogue of Config_GameData.
 
+#include <optional>
 #include <span>
 
 #include "data/config/game_data.h"
@@ -15,6 +16,10 @@ const std::vector<MixedKey>& getMountDataInfo(const GameData& game, std::string_
 
 /// The skill that marks each mount, in catalogue order.
 const std::vector<MixedKey>& getMountCheckArr(const GameData& game);
+
+/// The own skill of a special mount, whose description words its trait: numbered after the mount's stage-attribute
+/// skill, 2 above it up to 8800 and 1 above it from 8900 on. None for a normal mount.
+std::optional<int> specialMountSkill(const MountModel& mount);
 
 /// How a mount is drawn. Where no mount matched, the index is -1 and the models are those of the first mount.
 struct MountAvatar {

@@ -1,5 +1,6 @@
 #include "data/config/game_data.h"
 
+#include "data/captain/hero_skills.h"
 #include "data/config/image_paths.h"
 #include "data/config/mount_lookups.h"
 #include "data/config/settings.h"
@@ -135,6 +136,22 @@ TEST(MountCatalogue, AMountIsFoundByItemOrByTheFirstSkillThatMarksOne) {
   EXPECT_THAT(getMountAvatarId(game, 7), FieldsAre(200, -1, 7, 100185, nullptr));
   EXPECT_THAT(getMountAvatarId(game, std::vector{1, 8200, 8100}), FieldsAre(500, 2, 90011, 102000, checked));
   EXPECT_THAT(getMountAvatarId(game, std::vector{1, 2}), FieldsAre(200, -1, 90001, 100185, checked));
+}
+
+// A special mount's own skill follows its stage-attribute skill, 2 above it up to 8800 and 1 above it after; each has
+// its row, whose description words the mount's trait. A normal mount has none.
+TEST(MountCatalogue, ASpecialMountsOwnSkillIsNumberedAfterItsStageSkill) {
+  const GameData& game = shipped(Config_GameData);
+  const auto& skills = shipped(Config_HeroSkill);
+  std::vector<int> own;
+  for (const MountModel& mount : game.gameMountDataCache) {
+    const std::optional<int> skill = specialMountSkill(mount);
+    EXPECT_EQ(skill.has_value(), mount.type == MountModel::Type::Special) << mount.name;
+    if (!skill) continue;
+    own.push_back(*skill);
+    EXPECT_NE(skills.find(*skill), nullptr) << mount.name;
+  }
+  EXPECT_THAT(own, ElementsAre(8202, 8302, 8402, 8502, 8602, 8702, 8802, 8901, 8903, 8905, 8913, 8909, 8907, 8917));
 }
 
 TEST(ShipLooks, TheStageChoosesTheModelAndItsStars) {
