@@ -134,6 +134,23 @@ TEST_F(GuildWarScreens, TheCampAndThePortAssaultOpenAtTheirLevels) {
                     });
 }
 
+// The sea battle screen is the great sea battle's own: below its level no road leads there, the withdraw popup's
+// "성전으로 이동" and the port assault's button included, and each says at which level it opens.
+TEST_F(GuildWarScreens, TheSeaBattleOpensAtTheGreatSeaBattlesLevel) {
+  const auto& features = test::shipped(data::Config_GameData).newBie.openLvs;
+  ASSERT_LT(preview.sample().player.level, features.at("factionWar").lv);
+  const std::string refused = "ui/common/FloatMessage";
+  test::play(*this, {
+                        {"WITHDRAWINFOUI", {"panel/Button_3"}, refused, "TxtMsg", "대해전 Lv14 오픈"},
+                        {"ui/faction/Dashasifang", {"panel/button"}, refused, "TxtMsg", "대해전 Lv14 오픈"},
+                    });
+  preview.sample().player.level = features.at("factionWar").lv;
+  test::play(*this, {
+                        {"WITHDRAWINFOUI", {"panel/Button_3"}, "ui/faction/CityWarSetupUI"},
+                        {"ui/faction/Dashasifang", {"panel/button"}, "ui/faction/CityWarSetupUI"},
+                    });
+}
+
 std::vector<scene::Node*> rowsOf(scene::Node& list) {
   std::vector<scene::Node*> rows;
   for (const auto& block : list.children()) {
@@ -546,6 +563,8 @@ TEST_F(GuildWarScreens, TheArrowsScrollARowOfPortsByAPort) {
 
 // The war's battle, its field and the player's fleets are the sample guild's, alike on every screen that shows them.
 TEST_F(GuildWarScreens, TheWarsBattleAndFleetsAreTheSameOnEveryScreen) {
+  // The player has reached the great sea battle, which the station button opens.
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("factionWar").lv;
   const Sample::Guild& guild = preview.sample().guild;
   const std::string port = test::shipped(data::Config_City).at(guild.portAtWar).name;
   test::play(

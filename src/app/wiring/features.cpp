@@ -27,8 +27,9 @@ const std::vector<FeatureScreens> kFeatures = {
     {"mingjiang", {"MINGJIANG"}},
     {"dailyQuest", {"MISSIONUI"}, "panel/Button_1"},
     {"faction", {"PALACE", "NEWPALACEUI", "FACTIONL", "CREATEFACTIONUI"}},
-    // The port war's lane map is the scene of the great sea battle.
-    {"factionWar", {"FACTIONINFO", "DECLAREWARUI", "CITYWARMAP"}},
+    // The port war's lane map is the scene of the great sea battle; the sea battle screen is the player's view of one
+    // port's battle.
+    {"factionWar", {"FACTIONINFO", "DECLAREWARUI", "CITYWARMAP", "CITYWARSETUPUI"}},
     {"shop", {"SHOPUI"}},
     {"buttonBusiness", {"BUSINESSROUTEUI"}},
     {"businessTrade", {"BUSINESSTRADEUI"}},
