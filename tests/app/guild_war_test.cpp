@@ -100,8 +100,9 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
              });
 }
 
-// The port assault, the fleet information and the camp open at their features' levels: below, their tabs and the
-// chart's camp button say at which level, in the words of the main menu's refusals, and the hub stays on its page.
+// The port assault, the fleet information and the camp open at their features' levels: below, their tabs, the
+// chart's camp button and the camp's target slot say at which level, in the words of the main menu's refusals, and the
+// hub stays on its page.
 TEST_F(GuildWarScreens, TheCampAndThePortAssaultOpenAtTheirLevels) {
   const std::string assault = "Image_172/Image_91/Button_3", camp = "Image_172/Image_91/Button_1";
   const auto& features = test::shipped(data::Config_GameData).newBie.openLvs;
@@ -113,6 +114,8 @@ TEST_F(GuildWarScreens, TheCampAndThePortAssaultOpenAtTheirLevels) {
                         {"FACTIONINFO", {camp}, refused},
                         {"FACTIONINFO", {"Image_172/Image_91/Button_4"}, refused, "TxtMsg", "함대 정보 Lv14 오픈"},
                         {"mapField/FubenMap", {"Button_junfu"}, refused, "TxtMsg", "군영: Lv27 오픈"},
+                        // The camp's list of target guilds is the camp's own.
+                        {"ui/faction/junfuNode2", {"Button"}, refused, "TxtMsg", "군영: Lv27 오픈"},
                     });
   scene::Node& hub = preview.open("FACTIONINFO");
   tap(hub.at(assault));
@@ -131,6 +134,7 @@ TEST_F(GuildWarScreens, TheCampAndThePortAssaultOpenAtTheirLevels) {
   test::play(*this, {
                         {"FACTIONINFO", {camp}, {}, camp + "/select", {}, true},
                         {"mapField/FubenMap", {"Button_junfu"}, "ui/junfu/JunFuUI"},
+                        {"ui/faction/junfuNode2", {"Button"}, "ui/faction/TaoFaList"},
                     });
 }
 
