@@ -251,8 +251,13 @@ TEST_F(ControlCases, ControlsDoWhatTheyAreFor) {
            .opens = "ui/common/ShowInfo",
            .node = "bg/(placed)/Node/Text_2",
            .text = "천지신의 축복을 받아 특산 생산량을 랜덤으로 2-5배 증가\n매일 축복 후 변경할 수 없습니다"},
-          // "성전으로 이동" leads to the port's sea battle, from over it or alone.
-          {.screen = "WITHDRAWINFOUI", .taps = {"panel/Button_3"}, .opens = "ui/faction/CityWarSetupUI"},
+          // "성전으로 이동" leads to the port's sea battle, from over it or alone; alone, below the great sea battle's
+          // level, it says at which level the battle opens.
+          {.screen = "WITHDRAWINFOUI",
+           .taps = {"panel/Button_3"},
+           .opens = "ui/common/FloatMessage",
+           .node = "TxtMsg",
+           .text = "대해전 Lv14 오픈"},
           {.screen = "CITYWARSETUPUI", .taps = {"btn_che", "panel/Button_3"}, .opens = "ui/faction/CityWarSetupUI"},
           // A confirmed deletion removes the friend from the list and the count; a refused one keeps them.
           {.screen = "CHATNODE",

@@ -146,11 +146,8 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"COUNTRYWARINFO", {"panel/c3"}, "ui/palace/CountryWarInfo"},
           // The card in battle names the port whose battle it looks on.
           {"COUNTRYWARINFO", {}, "", "panel/c1/zhandouzhong/guanka", test::shipped(data::Config_City).at(2).name},
-          {"COUNTRYWARINFO",
-           {"panel/c1/lookup"},
-           "ui/faction/CityWarSetupUI",
-           "cityWarTopInfoNode/cityName",
-           test::shipped(data::Config_City).at(2).name},
+          // Below the great sea battle's level the card's look says at which level it opens.
+          {"COUNTRYWARINFO", {"panel/c1/lookup"}, "ui/common/FloatMessage", "TxtMsg", "대해전 Lv14 오픈"},
           {"HEROREVIVE", {}, "", "panel/bg/(placed)/Node/gou", {}, false},
           {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
           {"HEROREVIVE", {"panel/add"}, "ui/shop/BuyItems"},
@@ -200,6 +197,14 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
            "Text_Tip",
            "활성화 조건: 도성 3개 점령"},
       });
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("factionWar").lv;
+  test::play(*this, {
+                        {"COUNTRYWARINFO",
+                         {"panel/c1/lookup"},
+                         "ui/faction/CityWarSetupUI",
+                         "cityWarTopInfoNode/cityName",
+                         test::shipped(data::Config_City).at(2).name},
+                    });
 }
 
 // Renaming and founding take a typed name of 2 to 10 characters, and their gold.

@@ -100,8 +100,9 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
              });
 }
 
-// The port assault, the fleet information and the camp open at their features' levels: below, their tabs and the
-// chart's camp button say at which level, in the words of the main menu's refusals, and the hub stays on its page.
+// The port assault, the fleet information and the camp open at their features' levels: below, their tabs, the
+// chart's camp button and the camp's target slot say at which level, in the words of the main menu's refusals, and the
+// hub stays on its page.
 TEST_F(GuildWarScreens, TheCampAndThePortAssaultOpenAtTheirLevels) {
   const std::string assault = "Image_172/Image_91/Button_3", camp = "Image_172/Image_91/Button_1";
   const auto& features = test::shipped(data::Config_GameData).newBie.openLvs;
@@ -113,6 +114,8 @@ TEST_F(GuildWarScreens, TheCampAndThePortAssaultOpenAtTheirLevels) {
                         {"FACTIONINFO", {camp}, refused},
                         {"FACTIONINFO", {"Image_172/Image_91/Button_4"}, refused, "TxtMsg", "함대 정보 Lv14 오픈"},
                         {"mapField/FubenMap", {"Button_junfu"}, refused, "TxtMsg", "군영: Lv27 오픈"},
+                        // The camp's list of target guilds is the camp's own.
+                        {"ui/faction/junfuNode2", {"Button"}, refused, "TxtMsg", "군영: Lv27 오픈"},
                     });
   scene::Node& hub = preview.open("FACTIONINFO");
   tap(hub.at(assault));
@@ -131,6 +134,24 @@ TEST_F(GuildWarScreens, TheCampAndThePortAssaultOpenAtTheirLevels) {
   test::play(*this, {
                         {"FACTIONINFO", {camp}, {}, camp + "/select", {}, true},
                         {"mapField/FubenMap", {"Button_junfu"}, "ui/junfu/JunFuUI"},
+                        {"ui/faction/junfuNode2", {"Button"}, "ui/faction/TaoFaList"},
+                    });
+}
+
+// The sea battle screen is the great sea battle's own: below its level no road leads there, the withdraw popup's
+// "성전으로 이동" and the port assault's button included, and each says at which level it opens.
+TEST_F(GuildWarScreens, TheSeaBattleOpensAtTheGreatSeaBattlesLevel) {
+  const auto& features = test::shipped(data::Config_GameData).newBie.openLvs;
+  ASSERT_LT(preview.sample().player.level, features.at("factionWar").lv);
+  const std::string refused = "ui/common/FloatMessage";
+  test::play(*this, {
+                        {"WITHDRAWINFOUI", {"panel/Button_3"}, refused, "TxtMsg", "대해전 Lv14 오픈"},
+                        {"ui/faction/Dashasifang", {"panel/button"}, refused, "TxtMsg", "대해전 Lv14 오픈"},
+                    });
+  preview.sample().player.level = features.at("factionWar").lv;
+  test::play(*this, {
+                        {"WITHDRAWINFOUI", {"panel/Button_3"}, "ui/faction/CityWarSetupUI"},
+                        {"ui/faction/Dashasifang", {"panel/button"}, "ui/faction/CityWarSetupUI"},
                     });
 }
 
@@ -546,6 +567,8 @@ TEST_F(GuildWarScreens, TheArrowsScrollARowOfPortsByAPort) {
 
 // The war's battle, its field and the player's fleets are the sample guild's, alike on every screen that shows them.
 TEST_F(GuildWarScreens, TheWarsBattleAndFleetsAreTheSameOnEveryScreen) {
+  // The player has reached the great sea battle, which the station button opens.
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("factionWar").lv;
   const Sample::Guild& guild = preview.sample().guild;
   const std::string port = test::shipped(data::Config_City).at(guild.portAtWar).name;
   test::play(

@@ -27,8 +27,9 @@ const std::vector<FeatureScreens> kFeatures = {
     {"mingjiang", {"MINGJIANG"}},
     {"dailyQuest", {"MISSIONUI"}, "panel/Button_1"},
     {"faction", {"PALACE", "NEWPALACEUI", "FACTIONL", "CREATEFACTIONUI"}},
-    // The port war's lane map is the scene of the great sea battle.
-    {"factionWar", {"FACTIONINFO", "DECLAREWARUI", "CITYWARMAP"}},
+    // The port war's lane map is the scene of the great sea battle; the sea battle screen is the player's view of one
+    // port's battle, and the battle field's fleet lists are its information.
+    {"factionWar", {"FACTIONINFO", "DECLAREWARUI", "CITYWARMAP", "CITYWARSETUPUI", "GROUPSINBATTLEFIELDUI"}},
     {"shop", {"SHOPUI"}},
     {"buttonBusiness", {"BUSINESSROUTEUI"}},
     {"businessTrade", {"BUSINESSTRADEUI"}},
@@ -39,7 +40,8 @@ const std::vector<FeatureScreens> kFeatures = {
     {"mainRank", {"MAINRANK"}},
     {"lvUpShop", {"LVUPSHOP"}},
     {"classicBat", {"CLASSICBATSELECTUI"}},
-    {"junfu", {"JUNFUUI", "ui/faction/JunFu"}},
+    // The camp's lists of target guilds choose whose ports its sorties attack.
+    {"junfu", {"JUNFUUI", "ui/faction/JunFu", "TAOFALIST", "JUNFUTAOFALIST"}},
     {"dashasifang", {"ui/faction/Dashasifang", "DASHASIFANG"}},
     {"commandInfo", {"ui/faction/GroupInfoUI"}},
     {"heroPractice", {"PLAYERSYS"}},

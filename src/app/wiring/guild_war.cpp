@@ -631,7 +631,7 @@ void goToTheBattle(Preview& preview, scene::Node& popup) {
   const std::vector<std::string> open = preview.openLayouts();
   const bool overTheBattle = open.size() >= 2 && open[open.size() - 2] == "ui/faction/CityWarSetupUI";
   if (overTheBattle) return preview.close(popup);
-  preview.replace(popup, "CITYWARSETUPUI");
+  if (mayOpen(preview, "CITYWARSETUPUI")) preview.replace(popup, "CITYWARSETUPUI");
 }
 
 /// The heading reads as one line: "의 팀" follows the end of the port's name, as far from it as from the template's
