@@ -1,8 +1,12 @@
 #include "data/economy/activities.h"
 
+#include <map>
+
+#include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/config/items.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
@@ -705,6 +709,61 @@ TEST_F(ActivityCentre, TheLoginPageShowsEachDaysRewards) {
     EXPECT_EQ(row->search("node1")->search("itemNum")->as<scene::TextNode>()->text, std::to_string(rewards[0].count));
   }
   EXPECT_EQ(test::textAt(*rows.back(), "Text_1"), std::to_string(days.size()) + "일");
+}
+
+// The item slots under a node that show, each with the right edge of its box.
+void shownSlots(app::Preview& preview, scene::Node& node, std::multimap<double, std::string>& shown) {
+  if (!node.visible) return;
+  if (node.find("qualityBg") && node.find("itemNum") && node.children().size() > 1 &&
+      node.at("qualityBg").parent() == &node) {
+    const scene::Node& face = node.at("bg");
+    const scene::Rect box = face.toWorld(preview.canvas())(scene::Rect::of(face.extent(preview.canvas())));
+    shown.emplace(box.x + box.width, node.at<scene::TextNode>("itemNum").text);
+    return;
+  }
+  for (const auto& child : node.children()) shownSlots(preview, *child, shown);
+}
+
+// A copy of the table whose first goal pays five rewards, and another whose first pays seven: the row shows a slot for
+// each, left to right and clear of its button, and the claim pays them all.
+TEST(ThreeDayGoals, AGoalShowsAndPaysEveryReward) {
+  for (const std::size_t count : {std::size_t{5}, std::size_t{7}}) {
+    data::Tables tables{test::dataFolder()};
+    data::startUp(tables);
+    std::string spec;
+    std::size_t made = 0;
+    for (const data::Item& item : tables.load(data::Config_Item)) {
+      if (made == count) break;
+      spec += (spec.empty() ? "3_" : ",3_") + std::to_string(item.id) + "_" + std::to_string(++made + 1);
+    }
+    auto& goals = tables.edit(data::Config_ThreeMission);
+    data::ThreeDayGoal& goal = goals.at(1);
+    goal.acqItems = data::RewardSpec(spec);
+    ASSERT_EQ(goal.acqItems->size(), count);
+    test::Player player{tables};
+    player.preview.sample().player.level = std::max(player.preview.sample().player.level, *goal.condition);
+    scene::Node& screen = player.preview.open("THREEDAYDES");
+    scene::Node& row = *screen.at("panel/Image_477/goals").children().front()->children().front();
+    ASSERT_EQ(test::textAt(row, "Text_Title"), goal.name);
+    // Left to right, by the right edges of their boxes.
+    std::multimap<double, std::string> shown;
+    shownSlots(player.preview, row, shown);
+    ASSERT_EQ(shown.size(), count);
+    std::size_t n = 0;
+    for (const auto& [right, number] : shown) EXPECT_EQ(number, std::to_string(n++ + 2)) << count;
+    const scene::Node& button = row.at("Button_1");
+    const scene::Rect buttonBox =
+        button.toWorld(player.preview.canvas())(scene::Rect::of(button.extent(player.preview.canvas())));
+    EXPECT_LT(shown.rbegin()->first, buttonBox.x) << count;
+    std::map<int, std::int64_t> before;
+    for (const data::Reward& reward : *goal.acqItems)
+      before[reward.id] = app::heldCount(player.preview.sample(), reward).value_or(0);
+    player.tap(row.at("Button_1"));
+    for (const data::Reward& reward : *goal.acqItems) {
+      EXPECT_EQ(app::heldCount(player.preview.sample(), reward).value_or(0), before[reward.id] + reward.count)
+          << reward.id;
+    }
+  }
 }
 
 }  // namespace

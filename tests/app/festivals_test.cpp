@@ -240,7 +240,8 @@ TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
 }
 
 // The event's recharge button goes while the settings withhold recharge.
-// 1100 gold is recharged in the event: the first of the five milestones is reached, and hands out its packet once.
+// 1100 gold is recharged in the event: the first of the five milestones is reached, and hands out its packet once. The
+// box reached, the boxes not reached and the box taken look three ways.
 TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
   scene::Node& event = preview.open("ui/activity/PlayerHongbao");
   EXPECT_EQ(test::textAt(event, "panel/progress"), "1100/5000");
@@ -248,6 +249,12 @@ TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
   EXPECT_EQ(test::textAt(event, "panel/Button_bx_bg3/Text_jifen3"), "3000");
   EXPECT_DOUBLE_EQ(event.at<scene::ProgressBarNode>("panel/LoadingBar").percent, 22);
   const auto box = [](int n) { return "panel/Button_bx_bg" + std::to_string(n) + "/Button_bx" + std::to_string(n); };
+  const auto looks = [this, &box] {
+    std::vector<std::string> looks;
+    for (int n = 1; n <= 5; ++n) looks.push_back(test::boxLook(top().at<scene::ButtonNode>(box(n))));
+    return looks;
+  };
+  EXPECT_EQ(looks(), (std::vector<std::string>{"waiting", "unreached", "unreached", "unreached", "unreached"}));
   const std::int64_t silver = preview.sample().player.silver;
   tap(box(1));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
@@ -260,6 +267,7 @@ TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
     EXPECT_EQ(screen(), "ui/activity/PlayerHongbao") << n;
   }
   EXPECT_EQ(preview.sample().player.silver, silver + 10000);
+  EXPECT_EQ(looks(), (std::vector<std::string>{"taken", "unreached", "unreached", "unreached", "unreached"}));
 }
 
 // A mission pays the reward that its slot shows, once; the screen opened again keeps it taken, and the same place of

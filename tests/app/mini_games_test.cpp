@@ -409,12 +409,8 @@ TEST_F(MiniGames, TheArcheryChestsOpenOnceTheScoreReachesThem) {
   const auto looks = [this] {
     std::vector<std::string> looks;
     for (int n = 1; n <= 4; ++n) {
-      const auto& chest = top().at<scene::ButtonNode>("panel/RightNode/node" + std::to_string(n) + "/Button_11");
-      const bool grey = chest.colour != scene::Colour{};
-      looks.push_back(grey && !chest.enabled   ? "opened"
-                      : grey || !chest.enabled ? "mixed"
-                      : chest.opacity < 255    ? "unreached"
-                                               : "waiting");
+      looks.push_back(
+          test::boxLook(top().at<scene::ButtonNode>("panel/RightNode/node" + std::to_string(n) + "/Button_11")));
     }
     return looks;
   };
@@ -432,7 +428,7 @@ TEST_F(MiniGames, TheArcheryChestsOpenOnceTheScoreReachesThem) {
     tap(chest(n));
     EXPECT_EQ(screen(), "ui/shebajingsai/SheJianRank") << n;
   }
-  EXPECT_EQ(looks(), (std::vector<std::string>{"waiting", "opened", "unreached", "unreached"}));
+  EXPECT_EQ(looks(), (std::vector<std::string>{"waiting", "taken", "unreached", "unreached"}));
 }
 
 // The two chests that the score of 50 reaches wait behind the range's rank button, which calls until both are opened;

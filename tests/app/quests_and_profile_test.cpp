@@ -106,7 +106,7 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
 }
 
 // The claim of the day's completed quest pays its 10 points: the first chest opens, once, with its own 10000 silver;
-// the third, at 50, not.
+// the third, at 50, not. A chest waiting, one not reached and one taken look three ways.
 TEST_F(QuestScreens, AClaimedQuestsPointsOpenTheChestsThatTheyReach) {
   scene::Node& quests = preview.open("MISSIONUI");
   const std::string chest = "panel/Image_185/Button_bx_bg";
@@ -115,6 +115,8 @@ TEST_F(QuestScreens, AClaimedQuestsPointsOpenTheChestsThatTheyReach) {
   EXPECT_EQ(test::textAt(quests, "panel/Image_185/Image_15/Text_jifenjindu"), "10");
   tap(quests.at(chest + "3/Button_bx3"));
   EXPECT_EQ(screen(), "ui/mission/MissionUI");
+  EXPECT_EQ(test::boxLook(quests.at<scene::ButtonNode>(chest + "1/Button_bx1")), "waiting");
+  EXPECT_EQ(test::boxLook(quests.at<scene::ButtonNode>(chest + "3/Button_bx3")), "unreached");
   const std::int64_t silver = preview.sample().player.silver;
   tap(quests.at(chest + "1/Button_bx1"));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
@@ -123,6 +125,8 @@ TEST_F(QuestScreens, AClaimedQuestsPointsOpenTheChestsThatTheyReach) {
   preview.close(top());
   tap(quests.at(chest + "1/Button_bx1"));
   EXPECT_EQ(screen(), "ui/mission/MissionUI");
+  EXPECT_EQ(test::boxLook(quests.at<scene::ButtonNode>(chest + "1/Button_bx1")), "taken");
+  EXPECT_EQ(test::boxLook(quests.at<scene::ButtonNode>(chest + "2/Button_bx2")), "unreached");
 }
 
 // The fill runs along the points track, so the 10 points of a claimed quest reach the first chest, which stands at 10 %

@@ -89,4 +89,13 @@ class Playing : public testing::Test, protected Player {};
 
 inline std::string textAt(scene::Node& root, std::string_view path) { return root.at<scene::TextNode>(path).text; }
 
+/// How a box or chest that pays once looks: "unreached" dimmed, "waiting" in its own colours and taking taps, "taken"
+/// tinted grey and taking none, and "mixed" for anything else.
+inline std::string boxLook(const scene::ButtonNode& box) {
+  const bool grey = box.colour != scene::Colour{};
+  if (grey) return box.enabled || box.opacity < 255 ? "mixed" : "taken";
+  if (box.opacity < 255) return box.enabled ? "mixed" : "unreached";
+  return box.enabled ? "waiting" : "mixed";
+}
+
 }  // namespace keel::test

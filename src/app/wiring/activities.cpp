@@ -664,11 +664,59 @@ bool goalsWait(Preview& preview, int day, std::optional<int> labelId = {}) {
   });
 }
 
+// A goal's rewards take the row's slots from the left, one for each reward that its claim pays, as a quest row's do. The
+// row's four anchors are followed by more slots at the same spacing, while they stand clear of the row's button by half
+// the gap between two slots; a goal that pays more than fit there closes its slots up to fit, each smaller in the same
+// measure as the spacing, so that the row shows every reward that the claim pays.
+void showGoalRewards(Preview& preview, scene::Node& row, const std::vector<data::Reward>& rewards) {
+  // The anchors, and the slots that follow them, laid in the row as they are.
+  std::vector<scene::Node*> places;
+  for (std::size_t n = 1; scene::Node* anchor = row.find("node" + std::to_string(n)); ++n) places.push_back(anchor);
+  if (places.size() < 2) return;
+  std::vector<scene::Node*> faces;
+  for (scene::Node* place : places) {
+    scene::Node* face = place->search("qualityBg");
+    if (!face || !face->parent()) return;
+    faces.push_back(face->parent());
+  }
+  const scene::Node& first = *places.front();
+  const double spacing = places[1]->position.x - first.position.x;
+  const double scale = first.scale.x;
+  const double width = faces.front()->at("bg").size->width * scale;
+  const scene::Node& button = row.at("Button_1");
+  const double buttonLeft = button.position.x - (button.size ? button.size->width : 0) * button.anchor.x * button.scale.x;
+  const double last = buttonLeft - (spacing - width) / 2 - width / 2;
+  const std::size_t count = rewards.size();
+  const double fits = count > 1 ? (last - first.position.x) / static_cast<double>(count - 1) : spacing;
+  const double closed = std::max(0.0, std::min(spacing, fits));
+  const std::size_t anchors = places.size();
+  while (places.size() < count) {
+    std::unique_ptr<scene::Node> made = preview.build(kItemSlot);
+    made->name = "node" + std::to_string(places.size() + 1);
+    made->position.y = first.position.y;
+    made->scale = first.scale;
+    scene::Node& added = row.add(std::move(made));
+    places.push_back(&added);
+    faces.push_back(&added);
+  }
+  for (std::size_t n = 0; n < places.size(); ++n) {
+    scene::Node& place = *places[n];
+    place.visible = n < count;
+    if (!place.visible) continue;
+    // The template's places stay where it sets them, unless the row closes up.
+    if (n >= anchors || closed < spacing) {
+      place.position.x = first.position.x + closed * static_cast<double>(n);
+      place.scale = {scale * closed / spacing, scale * closed / spacing};
+    }
+    fillSlot(preview, *faces[n], rewards[n]);
+  }
+}
+
 void showGoal(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal) {
   row.at<scene::TextNode>("Text_Title").setText(goal.name);
   const int wanted = *goal.condition;
   row.at<scene::TextNode>("Text_Progress").setText(std::to_string(goalProgress(preview, goal)) + "/" + std::to_string(wanted));
-  showRowRewards(preview, row, *goal.acqItems);
+  showGoalRewards(preview, row, *goal.acqItems);
   claims(preview, row.at("Button_1"), {"Config_ThreeMission", goal.id, goalReached(preview, goal), *goal.acqItems});
 }
 

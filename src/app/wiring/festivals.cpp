@@ -542,7 +542,8 @@ bool milestoneDue(const Sample& sample, int milestone) {
 }
 
 /// The recharge against the last milestone, the bar, and under each box its threshold and in its tip what it hands
-/// out.
+/// out. A box looks as the archery chests do: dimmed until the recharge reaches it, in its own colours while its packet
+/// waits, and grey once taken.
 void showMilestones(Preview& preview, scene::Node& root) {
   const Sample::RedPackets& packets = preview.sample().redPackets;
   const std::int64_t recharged = preview.sample().events.rechargedInEvent;
@@ -558,6 +559,11 @@ void showMilestones(Preview& preview, scene::Node& root) {
     tip.at<scene::TextNode>("need").setText(std::to_string(packets.milestones[index]) + "원보 충전");
     tip.at<scene::TextNode>("num").setText(std::to_string(packets.milestoneSilver));
     fillSlot(preview, tip.at("icon"), silver);
+    const bool taken = packets.taken.contains(static_cast<int>(index) + 1);
+    showBox(root.at<scene::ButtonNode>("panel/Button_bx_bg" + n + "/Button_bx" + n),
+            taken                                                         ? BoxState::Taken
+            : milestoneDue(preview.sample(), static_cast<int>(index) + 1) ? BoxState::Waiting
+                                                                          : BoxState::Unreached);
   }
 }
 

@@ -547,27 +547,11 @@ bool archeryChestWaits(Preview& preview) {
   return std::ranges::any_of(reached, [&archery](const data::ArcheryChest* chest) { return !archery.chestsOpened.contains(chest->id); });
 }
 
-enum class ChestState { Unreached,
-                        Waiting,
-                        Opened };
-
-ChestState chestState(Preview& preview, const data::ArcheryChest& chest) {
+BoxState chestState(Preview& preview, const data::ArcheryChest& chest) {
   const Sample::Archery& archery = preview.sample().archery;
-  if (archery.chestsOpened.contains(chest.id)) return ChestState::Opened;
+  if (archery.chestsOpened.contains(chest.id)) return BoxState::Taken;
   const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
-  return std::ranges::find(reached, &chest) != reached.end() ? ChestState::Waiting : ChestState::Unreached;
-}
-
-/// A chest that the score has not reached stands dimmed, one reached and waiting in its own colours, and one opened in
-/// grey, taking no more taps: the chest has no grey frame of its own, so its picture is tinted. Only a waiting chest
-/// opens; the label stays clear in every state.
-void showChest(scene::Node& node, ChestState state) {
-  constexpr std::uint8_t kDimmed = 100;
-  constexpr scene::Colour kOpened{128, 128, 128};
-  auto& chest = node.at<scene::ButtonNode>("Button_11");
-  chest.enabled = state != ChestState::Opened;
-  chest.colour = state == ChestState::Opened ? kOpened : scene::Colour{};
-  chest.opacity = state == ChestState::Unreached ? kDimmed : 255;
+  return std::ranges::find(reached, &chest) != reached.end() ? BoxState::Waiting : BoxState::Unreached;
 }
 
 // A band's first two entries stand on the middle pair of anchors, a third and a fourth on the others.
@@ -601,7 +585,7 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
     scene::Node& node = root.at("panel/RightNode/node" + std::to_string(chest));
     node.at<scene::TextNode>("Text_14").setText(row ? std::to_string(row->needScore) : "--");
     if (row == nullptr) continue;
-    showChest(node, chestState(preview, *row));
+    showBox(node.at<scene::ButtonNode>("Button_11"), chestState(preview, *row));
     whenTapped(node.at("Button_11"), [&preview, row] {
       Sample::Archery& archery = preview.sample().archery;
       const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);

@@ -304,7 +304,7 @@ void connectQuestTabs(Preview& preview, scene::Node& root) {
 }
 
 // The day's activity points are those that the quests claimed today have paid; each of the five chests of the player's
-// tier opens once the points reach it, once.
+// tier opens once the points reach it, once, and looks dimmed, waiting or taken as it stands.
 void showActivityChests(Preview& preview, scene::Node& root) {
   const int points = data::activityPointsEarned(preview.tables().load(data::Config_Mission),
                                                 claimedOf(preview, data::Config_Mission.name()));
@@ -332,8 +332,8 @@ void showActivityChests(Preview& preview, scene::Node& root) {
     }
     const data::ActivityChest& shown = *chests[n - 1];
     putNumber(root.at<scene::TextNode>("panel/Image_185/Text_jifen" + std::to_string(n)), *shown.condition);
-    claims(preview, root.at(chest + "/Button_bx" + std::to_string(n)),
-           {"Config_Liveness", shown.id, std::ranges::find(reached, &shown) != reached.end(), *shown.acqItems});
+    claimsBox(preview, root.at<scene::ButtonNode>(chest + "/Button_bx" + std::to_string(n)),
+              {"Config_Liveness", shown.id, std::ranges::find(reached, &shown) != reached.end(), *shown.acqItems});
   }
 }
 

@@ -221,6 +221,28 @@ void claims(Preview& preview, scene::Node& button, PaidStep step) {
   });
 }
 
+void showBox(scene::ButtonNode& box, BoxState state) {
+  constexpr std::uint8_t kDimmed = 100;
+  constexpr scene::Colour kTaken{128, 128, 128};
+  box.enabled = state == BoxState::Waiting;
+  box.colour = state == BoxState::Taken ? kTaken : scene::Colour{};
+  box.opacity = state == BoxState::Unreached ? kDimmed : 255;
+}
+
+void claimsBox(Preview& preview, scene::ButtonNode& box, PaidStep step) {
+  const auto show = [&preview, &box, step] {
+    showBox(box, claimed(preview, step.table, step.key) ? BoxState::Taken
+                 : step.reached                         ? BoxState::Waiting
+                                                        : BoxState::Unreached);
+  };
+  claims(preview, box, step);
+  show();
+  whenTapped(box, [show, tap = box.onTap] {
+    if (tap) tap();
+    show();
+  });
+}
+
 std::string holderOf(const Sample& sample, int port) {
   if (sample.guild.joined && std::ranges::find(sample.guild.ports, port) != sample.guild.ports.end()) return sample.guild.name;
   const auto report = sample.portReports.find(port);

@@ -18,6 +18,7 @@
 #include "data/skill/names.h"
 
 namespace keel::scene {
+class ButtonNode;
 class ListNode;
 class TextNode;
 }  // namespace keel::scene
@@ -131,6 +132,14 @@ bool claimed(Preview& preview, std::string_view table, int key);
 /// opens the reward popup on the step's rewards, if it pays any, marks the step claimed for the rest of the run and
 /// greys the button.
 void claims(Preview& preview, scene::Node& button, PaidStep step);
+/// The three looks of a box or chest that pays once and has no grey face of its own: one not yet reached is dimmed, one
+/// reached and waiting stands in its own colours, and one taken is tinted grey. Only a waiting box takes taps.
+enum class BoxState { Unreached,
+                      Waiting,
+                      Taken };
+void showBox(scene::ButtonNode& box, BoxState state);
+/// Makes a box or chest claim a step, as `claims` does, in the look of its state, which a claim turns to taken.
+void claimsBox(Preview& preview, scene::ButtonNode& box, PaidStep step);
 /// A tap on the screen, or on its `panel`, closes it.
 Wire closesOnAnyTap();
 /// The layout stands over the sea of the first pirate hunt.
