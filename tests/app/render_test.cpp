@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -5,9 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "app/commands.h"
+#include "layout/catalogue.h"
+#include "platform/art/surface.h"
 #include "support/fixtures.h"
 
 namespace keel::app {
@@ -62,6 +68,77 @@ Outcome onOneCore(const std::vector<std::string>& arguments) {
   return outcome;
 }
 
+/// The cores that this thread may run on.
+std::vector<int> coresOfThisThread() {
+  cpu_set_t all;
+  EXPECT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  std::vector<int> cores;
+  for (int core = 0; core < CPU_SETSIZE; ++core) {
+    if (CPU_ISSET(core, &all)) cores.push_back(core);
+  }
+  return cores;
+}
+
+/// The frames that the layouts draw, as their descriptions name them.
+std::set<std::string> framesDrawn() {
+  const Outcome layouts = run({"layout", "--all"});
+  EXPECT_EQ(layouts.status, 0) << layouts.errors;
+  std::set<std::string> frames;
+  const std::string& text = layouts.out;
+  for (std::size_t end = 0; (end = text.find(".png\"", end)) != std::string::npos; ++end) {
+    const std::size_t start = text.rfind('"', end) + 1;
+    std::string name = text.substr(start, end + 4 - start);
+    if (name.starts_with('#')) name.erase(0, 1);
+    if (name.find('/') == std::string::npos && name.find('_') != std::string::npos) frames.insert(name);
+  }
+  return frames;
+}
+
+/// An art folder in which every frame that the layouts draw stands in the sheet of the next group too, at another
+/// place of another picture, and every other frame stands only there: what a screen draws for a frame, if anything,
+/// depends on which sheets are loaded, and in what order.
+void writeCrossedArt(const test::TempFolder& folder) {
+  std::map<std::string, std::vector<std::string>> byGroup;
+  for (const std::string& frame : framesDrawn()) byGroup[frame.substr(0, frame.find('_'))].push_back(frame);
+  std::vector<std::string> groups;
+  for (const auto& [group, frames] : byGroup) groups.push_back(group);
+  ASSERT_GT(groups.size(), 20U);
+
+  std::map<std::string, std::string> sheets;  // the frames of each group's sheet, as JSON
+  const auto add = [&](const std::string& group, const std::string& frame, std::size_t quarter) {
+    sheets[group] += fmt::format(R"({}"{}": [{}, {}, 8, 8])", sheets[group].empty() ? "" : ", ", frame,
+                                 quarter % 2 * 8, quarter / 2 % 2 * 8);
+  };
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < groups.size(); ++at) {
+    const std::string& next = groups[(at + 1) % groups.size()];
+    for (const std::string& frame : byGroup[groups[at]]) {
+      if (++count % 2 == 0) add(groups[at], frame, count);
+      add(next, frame, count + 1);
+    }
+  }
+  for (std::size_t at = 0; at < groups.size(); ++at) {
+    const std::string& group = groups[at];
+    // Four quarters of four colours, each with a rim, so that a frame cut or stretched otherwise draws otherwise.
+    const platform::Surface image = platform::makeSurface(16, 16);
+    const platform::Context cairo(cairo_create(image.get()));
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      const double x = quarter % 2 * 8, y = quarter / 2 % 2 * 8;
+      const auto shade = [&](int step) { return static_cast<double>((at * 7 + quarter * 3 + step) % 11) / 10; };
+      cairo_set_source_rgba(cairo.get(), shade(0), shade(4), shade(8), 1);
+      cairo_rectangle(cairo.get(), x, y, 8, 8);
+      cairo_fill(cairo.get());
+      cairo_set_source_rgba(cairo.get(), shade(5), shade(1), shade(2), 0.5);
+      cairo_rectangle(cairo.get(), x + 2, y + 2, 4, 4);
+      cairo_fill(cairo.get());
+    }
+    cairo_surface_flush(image.get());
+    folder.write(fmt::format("art/ui/{0}/{0}.png", group), platform::encodePng(image.get()));
+    folder.write(fmt::format("art/ui/{0}/{0}.pnl", group),
+                 fmt::format(R"({{"image": "{}.png", "frames": {{{}}}}})", group, sheets[group]));
+  }
+}
+
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
     text.replace(at, from.size(), to);
@@ -114,6 +191,61 @@ TEST(Render, DrawsOnEveryCoreWhatOneCoreDraws) {
     fs::remove_all(one);
     fs::remove_all(every);
   }
+}
+
+// A screen's picture depends on that screen and the art alone. With art whose frames stand in other groups' sheets,
+// every layout is drawn byte for byte alike: among all the others on every core; among others on one core, in the
+// reverse order, on each core a share of them; and alone.
+TEST(Render, DrawsEveryScreenAloneAsAmongOthers) {
+  const test::TempFolder folder;
+  writeCrossedArt(folder);
+  const std::string art = folder.path() + "/art";
+  const std::string every = folder.path() + "/every";
+  const Outcome all = run({"--assets", art, "render", "--all", "-o", every});
+  ASSERT_EQ(all.status, 0) << all.errors;
+  const std::map<std::string, std::string> drawn = filesBelow(every);
+  const std::vector<std::string> paths = layout::layouts().paths();
+
+  const std::vector<int> cores = coresOfThisThread();
+  std::vector<std::vector<std::string>> faults(cores.size());
+  const auto drawsAlike = [&](std::size_t share) {
+    std::vector<std::string>& found = faults[share];
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cores[share], &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0) return found.push_back("cannot be held to one core");
+    const auto compare = [&](const std::string& output, const std::string& path, const std::string& how) {
+      const auto expected = drawn.find(path + ".png");
+      if (expected == drawn.end() || contentOf(output + "/" + path + ".png") != expected->second) {
+        found.push_back(path + " " + how);
+      }
+    };
+    const std::string amongOthers = fmt::format("{}/among-{}", folder.path(), share);
+    std::vector<std::string> arguments{"--assets", art, "render"};
+    for (std::size_t place = paths.size(); place-- > 0;) {
+      if (place % cores.size() == share) arguments.push_back(paths[place]);
+    }
+    arguments.insert(arguments.end(), {"-o", amongOthers});
+    if (const Outcome outcome = run(arguments); outcome.status != 0) return found.push_back(outcome.errors);
+    for (std::size_t place = share; place < paths.size(); place += cores.size()) {
+      compare(amongOthers, paths[place], "differs among others on one core");
+      const std::string alone = fmt::format("{}/alone-{}", folder.path(), place);
+      if (const Outcome outcome = run({"--assets", art, "render", paths[place], "-o", alone}); outcome.status != 0) {
+        found.push_back(outcome.errors);
+        continue;
+      }
+      compare(alone, paths[place], "differs alone");
+      fs::remove_all(alone);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (std::size_t share = 0; share < cores.size(); ++share) threads.emplace_back(drawsAlike, share);
+  for (std::thread& thread : threads) thread.join();
+
+  std::vector<std::string> differ;
+  for (const std::vector<std::string>& each : faults) differ.insert(differ.end(), each.begin(), each.end());
+  std::ranges::sort(differ);
+  EXPECT_THAT(differ, testing::IsEmpty()) << differ.size() << " of " << 2 * paths.size();
 }
 
 // Every file that one run writes has a name of its own, or the run writes nothing.
