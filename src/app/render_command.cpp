@@ -374,6 +374,9 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
     }
   };
 
+  // On any number of cores the tables are read in one order, so that those past the bytes that a run may read are the
+  // same.
+  loadEveryTable(tables);
   const std::size_t threads = std::min(coresAvailable(), screens.size());
   if (threads <= 1) {
     // Each picture goes onto its sheet as soon as it is drawn, so that only one is held at a time.
@@ -400,12 +403,12 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   }
 
   describeEveryLayout();
-  loadEveryTable(tables);
   std::vector<std::unique_ptr<Bench>> benches;
   for (std::size_t made = 0; made < threads; ++made) {
     std::unique_ptr<Bench> bench(new Bench{data::Tables(options.dataFolder, options.edition),
                                            platform::Canvas(options.assetFolder, static_cast<int>(threads))});
     bench->tables.share(tables, [](std::string_view) { return true; });
+    bench->tables.readWithin(tables);
     benches.push_back(std::move(bench));
   }
   Drawing drawing(pieces, std::move(benches));

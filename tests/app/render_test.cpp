@@ -248,6 +248,36 @@ TEST(Render, DrawsEveryScreenAloneAsAmongOthers) {
   EXPECT_THAT(differ, testing::IsEmpty()) << differ.size() << " of " << 2 * paths.size();
 }
 
+// The bytes of tables that a run may read are the run's, not each thread's: tables that pass them are refused alike on
+// one core and on every core, here by a table that only a shop's screen reads.
+TEST(Render, ReadsNoMoreTablesOnEveryCoreThanOnOne) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  const auto padTo = [&](const std::string& table, std::uintmax_t bytes) {
+    const std::string file = folder.path() + "/" + table + ".json";
+    std::ofstream(file, std::ios::app) << std::string(bytes - fs::file_size(file), ' ');
+  };
+  // Some 29 MiB that start-up reads, and 3.5 MiB more for the shop.
+  for (const char* table : {"Config_HeroSkill", "Config_Item", "Config_Hero", "Config_NpcData", "Config_SoldierMasteryLv",
+                            "Config_EquipLevelUp", "Config_City", "Config_InstanceData"}) {
+    padTo(table, (std::uintmax_t{36} << 20) / 10);
+  }
+  padTo("Config_ArenaShopDropItem", std::uintmax_t{7} << 19);
+  const std::vector<std::string> arguments{"--data", folder.path(), "render", "ui/shop/ShopUI1", "MESSAGEBOX", "-o"};
+  const auto refused = [&](const Outcome& outcome) {
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("Config_ArenaShopDropItem.json: the tables read come to more than 33554432 bytes"));
+    EXPECT_EQ(outcome.out, "");
+  };
+  const test::TempFolder output;
+  std::vector<std::string> toOne = arguments;
+  toOne.push_back(output.path() + "/one");
+  refused(onOneCore(toOne));
+  std::vector<std::string> toEvery = arguments;
+  toEvery.push_back(output.path() + "/every");
+  refused(run(toEvery));
+}
+
 // Every file that one run writes has a name of its own, or the run writes nothing.
 TEST(Render, RefusesTwoPicturesOfOneFile) {
   const test::TempFolder folder;
