@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -106,8 +108,8 @@ void writeCrossedArt(const test::TempFolder& folder) {
 
   std::map<std::string, std::string> sheets;  // the frames of each group's sheet, as JSON
   const auto add = [&](const std::string& group, const std::string& frame, std::size_t quarter) {
-    sheets[group] += fmt::format(R"({}"{}": [{}, {}, 8, 8])", sheets[group].empty() ? "" : ", ", frame,
-                                 quarter % 2 * 8, quarter / 2 % 2 * 8);
+    sheets[group] += fmt::format(R"({}"{}": [{}, {}, 8, 8])", sheets[group].empty() ? "" : ", ", frame, quarter % 2 * 8,
+                                 quarter / 2 % 2 * 8);
   };
   std::size_t count = 0;
   for (std::size_t at = 0; at < groups.size(); ++at) {
@@ -258,15 +260,16 @@ TEST(Render, ReadsNoMoreTablesOnEveryCoreThanOnOne) {
     std::ofstream(file, std::ios::app) << std::string(bytes - fs::file_size(file), ' ');
   };
   // Some 29 MiB that start-up reads, and 3.5 MiB more for the shop.
-  for (const char* table : {"Config_HeroSkill", "Config_Item", "Config_Hero", "Config_NpcData", "Config_SoldierMasteryLv",
-                            "Config_EquipLevelUp", "Config_City", "Config_InstanceData"}) {
+  for (const char* table : {"Config_HeroSkill", "Config_Item", "Config_Hero", "Config_NpcData",
+                            "Config_SoldierMasteryLv", "Config_EquipLevelUp", "Config_City", "Config_InstanceData"}) {
     padTo(table, (std::uintmax_t{36} << 20) / 10);
   }
   padTo("Config_ArenaShopDropItem", std::uintmax_t{7} << 19);
   const std::vector<std::string> arguments{"--data", folder.path(), "render", "ui/shop/ShopUI1", "MESSAGEBOX", "-o"};
   const auto refused = [&](const Outcome& outcome) {
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.errors, HasSubstr("Config_ArenaShopDropItem.json: the tables read come to more than 33554432 bytes"));
+    EXPECT_THAT(outcome.errors,
+                HasSubstr("Config_ArenaShopDropItem.json: the tables read come to more than 33554432 bytes"));
     EXPECT_EQ(outcome.out, "");
   };
   const test::TempFolder output;
@@ -326,6 +329,43 @@ TEST(Render, FailsWithoutAFontForTheEditionsScript) {
         std::exit(fs::exists(output) ? 3 : outcome.status);
       },
       testing::ExitedWithCode(1), "keel: render: no font for Korean \\(ko-kr\\) was found");
+}
+
+/// Renders the shop's layouts on every core in a process of its own, held by `limit` to `most` (past what it takes
+/// already, for the bytes of its addresses), as the user `user` if one is given; ends with the status of the run, or
+/// 3 if it wrote other than every picture.
+[[noreturn]] void renderLimited(int limit, rlim_t most, std::optional<uid_t> user, const std::string& output) {
+  if (limit == RLIMIT_AS) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    most += static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+  }
+  const rlimit held{most, most};
+  if (setrlimit(limit, &held) != 0 || (user && setuid(*user) != 0)) std::exit(4);
+  const Outcome outcome = run({"render", "ui/shop", "-o", output});
+  std::cerr << outcome.errors;
+  if (outcome.status == 0 && std::ranges::count(outcome.out, '\n') != 20) std::exit(3);
+  std::exit(outcome.status);
+}
+
+// Where the system refuses threads, or the room for them, a render draws on those that it can have; where it can have
+// none, it says so. The text library ends the process where it cannot start a thread of its own, so none is started
+// past what the system allows.
+TEST(Render, DrawsOnTheThreadsThatTheSystemAllows) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const test::TempFolder folder;
+  fs::permissions(folder.path(), fs::perms::all);
+  const std::string output = folder.path() + "/out";
+#if !defined(__SANITIZE_ADDRESS__)
+  // Room for a few threads alone, past what the process takes.
+  EXPECT_EXIT(renderLimited(RLIMIT_AS, rlim_t{600} << 20, std::nullopt, output), testing::ExitedWithCode(0), "");
+#endif
+  // The system does not hold its administrator to a count of threads.
+  if (geteuid() != 0) GTEST_SKIP() << "only the administrator can run as a user whose threads are few";
+  constexpr uid_t kNobody = 65534;
+  EXPECT_EXIT(renderLimited(RLIMIT_NPROC, 12, kNobody, output + "-few"), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(renderLimited(RLIMIT_NPROC, 1, kNobody, output + "-none"), testing::ExitedWithCode(1),
+              "keel: render: the system starts none of the threads that drawing texts needs");
 }
 
 }  // namespace

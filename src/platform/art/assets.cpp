@@ -220,7 +220,8 @@ std::optional<std::string> Assets::locate(const std::string& path) const {
 
 std::optional<Assets::Frame> Assets::inPool(const std::string& name) const {
   for (const auto& sheet : pool_) {
-    if (const auto found = sheet->frames.find(name); found != sheet->frames.end()) return Frame{sheet.get(), found->second};
+    if (const auto found = sheet->frames.find(name); found != sheet->frames.end())
+      return Frame{sheet.get(), found->second};
   }
   return std::nullopt;
 }

@@ -36,7 +36,8 @@ class Assets {
   /// Adds the frames of a sheet, such as "ui/common/common.pnl", to the pool. The first frame of a name stays.
   void loadSheet(const std::string& path);
   /// Empties the pool, as for a game that starts again, so that what is drawn next depends on the sheets that it
-  /// loads alone. Sheets read before are not read again, and decoded pictures stay, as they depend on their files alone.
+  /// loads alone. Sheets read before are not read again, and decoded pictures stay, as they depend on their files
+  /// alone.
   void forgetSheets();
 
   /// A frame is looked for in the pool, after its own group's sheet has joined it.
@@ -71,7 +72,7 @@ class Assets {
   /// What the drawing takes from one image.
   struct Wanted {
     int uses = 0;
-    bool whole = false;  ///< Drawn as a picture of its own, not only as frames.
+    bool whole = false;             ///< Drawn as a picture of its own, not only as frames.
     const Loaded* sheet = nullptr;  ///< Where its frames are.
     std::map<std::string, scene::Rect> frames;
   };
@@ -86,13 +87,13 @@ class Assets {
   bool held(const Kept& picture) const { return drawing_ && picture.heldBy == drawings_; }
 
   std::string folder_;
-  std::set<std::string> sheets_;                       ///< Those that the pool has taken, found or not.
-  std::vector<std::shared_ptr<const Loaded>> pool_;    ///< In the order in which they were loaded.
+  std::set<std::string> sheets_;                               ///< Those that the pool has taken, found or not.
+  std::vector<std::shared_ptr<const Loaded>> pool_;            ///< In the order in which they were loaded.
   std::map<std::string, std::shared_ptr<const Loaded>> read_;  ///< Sheets read before, by path.
   std::size_t framesRead_ = 0;
-  std::map<std::string, Kept> images_;  ///< Whole, by path.
-  std::map<std::string, Kept> cuts_;    ///< Frames cut out of their images, by image and rectangle.
-  std::map<std::string, std::string> failed_;                 ///< The fault of each image that is damaged, by path.
+  std::map<std::string, Kept> images_;         ///< Whole, by path.
+  std::map<std::string, Kept> cuts_;           ///< Frames cut out of their images, by image and rectangle.
+  std::map<std::string, std::string> failed_;  ///< The fault of each image that is damaged, by path.
   Surface unkept_;  ///< The last image decoded that did not fit, until the next is asked for.
   std::size_t mostKept_;
   std::size_t keptBytes_ = 0;
