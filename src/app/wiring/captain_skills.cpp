@@ -617,8 +617,8 @@ void opensBondUpgrade(Preview& preview, scene::Node& button, const data::Bond& b
 
 namespace {
 
-// One row for each of the captain's bonds: its name, a head for each member, and its bonus as the attribute's word
-// and a percentage. Rows beyond his bonds go.
+// One row for each of the captain's bonds: its name, a head for each member, its bonus as the attribute's word and a
+// percentage, and its dot. Rows beyond his bonds go.
 constexpr std::string_view kBondRow = "ui/heroui/HeroJiBanNode";
 
 void showBonds(Preview& preview, Node& page) {
@@ -638,8 +638,12 @@ void showBonds(Preview& preview, Node& page) {
     const data::Bond* bond = bonds[n];
     setText(*row, "name", bond->name);
     fillBondMembers(preview, *row, *bond);
-    const auto level = data::bondLevel(*bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
+    const int standsAt = bondLevelOf(preview.sample().viewedCaptain(), *bond);
+    const auto level = data::bondLevel(*bond, standsAt);
     if (level) showBondBonus(*row, "imgAdd", "labadd", level->bonus);
+    // Its dot calls for the upgrade while the bond can be raised now: a level is left, and the player holds its price.
+    const auto next = data::bondLevel(*bond, standsAt + 1);
+    row->at("tishi").visible = next && canPayBondLevel(preview.sample(), *next);
     // Its view button opens the upgrade of this bond.
     opensBondUpgrade(preview, row->at("Button_1"), *bond, preview.sample().viewedCaptain().id);
   }
