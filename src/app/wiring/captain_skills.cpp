@@ -14,6 +14,7 @@
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
 #include "app/placing.h"
+#include "platform/scene/scrolling.h"
 #include "app/skill_trial.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
@@ -621,6 +622,21 @@ namespace {
 // percentage, and its dot. Rows beyond his bonds go.
 constexpr std::string_view kBondRow = "ui/heroui/HeroJiBanNode";
 
+/// The height that the page leaves above its skill boxes for the rows: three of them.
+constexpr double kBondRowsHeight = 450;
+
+/// The list of a captain's bonds, over the upper part of the page's area, above the skill boxes: past three rows, it
+/// scrolls. A list already there goes.
+Node& bondList(Preview& preview, Node& area) {
+  if (Node* was = area.find("bonds")) was->detach().reset();
+  const scene::Size whole = area.extent(preview.canvas());
+  const scene::NodeRecord place{.name = "bonds",
+                                .touch = true,
+                                .position = {0, whole.height - kBondRowsHeight},
+                                .size = scene::Size{whole.width, kBondRowsHeight}};
+  return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+}
+
 void showBonds(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   const auto& table = preview.tables().load(data::Config_HeroYuan);
@@ -629,8 +645,7 @@ void showBonds(Preview& preview, Node& page) {
   for (std::size_t n = 0; captain && n < captain->heroYuan.size(); ++n) {
     if (const data::Bond* bond = table.find(captain->heroYuan[n])) bonds.push_back(bond);
   }
-  Node& list = page.at("Image_364");
-  removePlaced(list);
+  Node& list = bondList(preview, page.at("Image_364"));
   placeRows(preview, list, rows("", kBondRow, static_cast<int>(bonds.size())).cell(650, 146));
   const std::vector<Node*> placed = rowsOf(list);
   for (std::size_t n = 0; n < placed.size(); ++n) {

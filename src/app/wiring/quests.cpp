@@ -371,14 +371,14 @@ void showGuideRow(Preview& preview, scene::Node& row, const ShownQuest& shown) {
 }
 
 // The main line's row shows its current quest; the side quests are those on offer, one row each, under their heading,
-// which shows only with them.
+// which shows only with them. Six rows fill their area; more scroll in it.
 void showGuide(Preview& preview, scene::Node& root) {
   const StoryQuests story = storyQuests(preview);
   root.at("panel/ProjectNode_1").visible = story.mainLine.has_value();
   if (story.mainLine) showGuideRow(preview, root.at("panel/ProjectNode_1"), *story.mainLine);
   root.at("panel/Image_2").visible = !story.side.empty();
-  scene::Node& list = root.at("panel/Image_143");
   if (story.side.empty()) return;
+  scene::Node& list = scrollingList(preview, root.at("panel/Image_143"), "list");
   placeRows(preview, list, rows("", "ui/mission/MissionGuideItem", static_cast<int>(story.side.size())).cell(880, 63));
   auto quest = story.side.begin();
   for (scene::Node* row : rowsOf(list)) {
