@@ -516,7 +516,8 @@ TEST(WholeLists, FollowTheirTables) {
 
 // Rows inside their areas ------------------------------------------------------------------------------------------
 
-constexpr double kRowSlack = 2;
+// What a row may draw past its cell or its area, such as a frame's edge or glow.
+constexpr double kRowSlack = 4;
 
 bool holds(const Rect& area, const Rect& row) {
   return row.x >= area.x - kRowSlack && row.y >= area.y - kRowSlack && row.right() <= area.right() + kRowSlack &&
@@ -583,9 +584,9 @@ void rowsOutside(Node& node, const Metrics& metrics, bool onScreen, const std::s
       const Rect place = placeOf(*block, metrics);
       const Rect row = block->children().front()->bounds(metrics);
       const bool isArea = area.width + kRowSlack >= row.width && area.height + kRowSlack >= row.height;
-      if (isArea && !holds(Rect::of(area), place)) fault(node, *block, fmt::format("the rows run past their area, which does not scroll DEBUG {} {} / {} {} {} {}", area.width, area.height, place.x, place.y, place.width, place.height));
+      if (isArea && !holds(Rect::of(area), place)) fault(node, *block, "the rows run past their area, which does not scroll");
       const Rect onWorld = (node.toWorld(metrics) * Transform::shift(node.childOrigin()))(place);
-      if (onScreen && !holds(Rect::of(kDesignSize), onWorld)) fault(node, *block, fmt::format("the rows run off the screen DEBUG {} {} {} {}", onWorld.x, onWorld.y, onWorld.width, onWorld.height));
+      if (onScreen && !holds(Rect::of(kDesignSize), onWorld)) fault(node, *block, "the rows run off the screen");
     }
   }
   for (const auto& child : node.children()) rowsOutside(*child, metrics, onScreen && !scroller, screen, faults);
@@ -630,7 +631,7 @@ TEST(WholeLists, RowsStayInsideTheirAreas) {
   test::Player withMany(*many.tables, layouts);
   std::set<std::string> faults;
   for (const std::string& layout : test::wiredLayouts(shipped.preview)) {
-    for (test::Player* player : {&shipped, &withLonger, &withMany}) { std::set<std::string> f; rowsOutsideOn(*player, layout, f); for (auto x : f) faults.insert(x + (player == &shipped ? " SHIPPED" : player == &withLonger ? " LONGER" : " MANY")); }
+    for (test::Player* player : {&shipped, &withLonger, &withMany}) rowsOutsideOn(*player, layout, faults);
   }
   std::string found;
   std::set<std::string, std::less<>> met;

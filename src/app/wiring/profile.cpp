@@ -454,12 +454,15 @@ void showGift(Preview& preview, Node& panel) {
     showGift(preview, panel);
     showRewards(preview, waitingRewards);
   });
-  // A slot for each part of the gift.
+  // A slot for each part of the gift, one under another down its area: three fill it, and more shrink to fit in it.
   Node& area = panel.at("panel/leiji/tb2");
   removePlaced(area);
   if (!shown) return;
   const std::vector<data::Reward>& rewards = *shown->rewards;
-  placeRows(preview, area, rows("", kItemSlot, static_cast<int>(rewards.size())).cell(116, 100));
+  const int parts = static_cast<int>(rewards.size());
+  constexpr double kCell = 100;
+  const double cell = std::min(kCell, area.extent(preview.canvas()).height / std::max(parts, 1));
+  placeRows(preview, area, rows("", kItemSlot, parts).scale(cell / kCell).cell(116, cell));
   std::size_t reward = 0;
   for (Node* slot : rowsOf(area)) fillSlot(preview, *slot, rewards[reward++]);
 }

@@ -9,6 +9,7 @@
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
+#include "platform/scene/scrolling.h"
 #include "app/preview.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
@@ -269,12 +270,27 @@ std::vector<ShownQuest> tabsQuests(Preview& preview, bool daily) {
   return shown;
 }
 
+/// The list of a tab's quests, which its holder takes: on the list frame, from a little under its top down to its foot,
+/// or to the activity bar while the bar shows; past that, it scrolls. A list already there goes.
+scene::Node& questList(Preview& preview, scene::Node& root) {
+  scene::Node& holder = root.at("panel/tableviewParent");
+  if (scene::Node* was = holder.find("list")) was->detach().reset();
+  constexpr double kUnderTheTop = 5;
+  const scene::Rect frame = root.at("panel/Image_47").bounds(preview.canvas());
+  const scene::Node& bar = root.at("panel/Image_185");
+  const double foot = bar.visible ? std::max(frame.y, bar.bounds(preview.canvas()).top()) : frame.y;
+  const scene::NodeRecord place{.name = "list",
+                                .touch = true,
+                                .position = {frame.x, foot},
+                                .size = scene::Size{frame.width, frame.top() - kUnderTheTop - foot}};
+  return holder.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+}
+
 void listQuests(Preview& preview, scene::Node& root, bool daily) {
-  scene::Node& list = root.at("panel/tableviewParent");
-  removePlaced(list);
+  scene::Node& list = questList(preview, root);
   const std::vector<ShownQuest> shown = tabsQuests(preview, daily);
   if (shown.empty()) return;
-  placeRows(preview, list, rows("", "ui/mission/MissionItem", static_cast<int>(shown.size())).cell(910, 142).at(168, -151));
+  placeRows(preview, list, rows("", "ui/mission/MissionItem", static_cast<int>(shown.size())).cell(910, 142));
   auto quest = shown.begin();
   for (scene::Node* row : rowsOf(list)) {
     if (quest == shown.end()) break;
