@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/connect.h"
 #include "app/preview.h"
+#include "app/sample_edges.h"
 #include "app/skill_command.h"
 #include "data/config/screens.h"
 #include "data/references.h"
@@ -77,6 +78,8 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
 
   platform::Canvas canvas(options.assetFolder);
   std::size_t screens = 0;
+  std::vector<std::pair<std::string_view, Sample>> edges;
+  faults.attempt([&] { edges = {{"the beginning", beginningOf(tables)}, {"the end", endOf(tables)}}; });
   faults.attempt([&] {
     for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) {
       const std::string file = tables.fileOf(data::Config_UI);
@@ -93,6 +96,16 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
         const scene::Node& root = preview.open(entry->name);
         if (options.assetFolder) drawSmall(preview, root);
       });
+      // Every screen fills at the two edges of the sample state too.
+      for (const auto& [state, edge] : edges) {
+        try {
+          Preview preview(tables, canvas);
+          preview.sample() = edge;
+          preview.open(entry->name);
+        } catch (const std::exception& error) {
+          faults.add(fmt::format("{} at {}: {}", entry->name, state, error.what()));
+        }
+      }
       ++screens;
     }
   });
