@@ -92,10 +92,13 @@ std::string markName(const std::string& screen, const Mark& mark) {
   return fmt::format("{} {}:{}", screen, mark.layout, mark.path);
 }
 
+/// Where a mark was found against its rule: the mark, and the state at which it was.
+std::string atState(const std::string& mark, test::State state) { return fmt::format("{} at {}", mark, test::nameOf(state)); }
+
 /// What the marks of the screens show.
 struct MarksSeen {
   std::set<std::string> leftAsBuilt;  ///< Shown as their templates have them, whatever the state.
-  std::set<std::string> against;      ///< Shown against their rules.
+  std::set<std::string> against;      ///< Shown against their rules, and at which state.
   int marks = 0;                      ///< Marks seen in view.
   int unlike = 0;                     ///< Trees that the two catalogues built unlike each other, which go unread.
 };
@@ -127,14 +130,14 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = {
 };
 
 /// Reads the marks of two trees of one screen, built from the two catalogues, side by side.
-void compare(data::Tables& tables, const std::string& screen, Node& built, Node& turned, bool inView,
-             MarksSeen& seen) {
+void compare(data::Tables& tables, test::State state, const std::string& screen, Node& built, Node& turned,
+             bool inView, MarksSeen& seen) {
   inView = inView && built.visible;
   if (const Mark* mark = asBuilt().markOf(built); mark && inView) {
     ++seen.marks;
     if (built.visible != turned.visible) seen.leftAsBuilt.insert(markName(screen, *mark));
     if (const auto rule = kRules.find({mark->layout, mark->path}); rule != kRules.end()) {
-      if (built.visible != rule->second(tables, built)) seen.against.insert(markName(screen, *mark));
+      if (built.visible != rule->second(tables, built)) seen.against.insert(atState(markName(screen, *mark), state));
     }
   }
   if (built.children().size() != turned.children().size()) {
@@ -142,7 +145,7 @@ void compare(data::Tables& tables, const std::string& screen, Node& built, Node&
     return;
   }
   for (std::size_t at = 0; at < built.children().size(); ++at) {
-    compare(tables, screen, *built.children()[at], *turned.children()[at], inView, seen);
+    compare(tables, state, screen, *built.children()[at], *turned.children()[at], inView, seen);
   }
 }
 
@@ -160,11 +163,12 @@ std::vector<std::string> tabsOf(const std::string& layout) {
 }
 
 /// Builds a screen from both catalogues on one state, and reads its marks on its first tab and then on each other.
-void readMarks(test::Player& built, test::Player& turned, const std::string& layout, MarksSeen& seen) {
+void readMarks(test::Player& built, test::Player& turned, test::State state, const std::string& layout,
+               MarksSeen& seen) {
   try {
     std::unique_ptr<Node> one = built.preview.build(layout);
     std::unique_ptr<Node> other = turned.preview.build(layout);
-    compare(built.preview.tables(), layout, *one, *other, true, seen);
+    compare(built.preview.tables(), state, layout, *one, *other, true, seen);
     for (const std::string& tab : tabsOf(layout)) {
       Node* first = one->find(tab);
       Node* second = other->find(tab);
@@ -173,10 +177,10 @@ void readMarks(test::Player& built, test::Player& turned, const std::string& lay
       const std::function<void()> tapSecond = second->onTap;
       tapFirst();
       tapSecond();
-      compare(built.preview.tables(), layout, *one, *other, true, seen);
+      compare(built.preview.tables(), state, layout, *one, *other, true, seen);
     }
   } catch (const std::exception& error) {
-    ADD_FAILURE() << layout << ": " << error.what();
+    ADD_FAILURE() << layout << " at " << test::nameOf(state) << ": " << error.what();
   }
 }
 
@@ -211,13 +215,17 @@ const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {};
 // The marks that this check has found left as their templates have them, and that are still to be set by their rules.
 const std::map<std::string, std::string, std::less<>> kStillToMend = {};
 
-// Every wired screen, on its first tab and on each other, shows each mark by the mark's rule: a mark that shows as its
-// template has it, whichever way the template has it, is left unset; a mark whose rule the check knows is held to it.
+// Every wired screen, on its first tab and on each other, at the sample state and at its two edges, shows each mark by
+// the mark's rule: a mark that shows as its template has it, whichever way the template has it, is left unset at that
+// state; a mark whose rule the check knows is held to it.
 TEST(Marks, ShowByTheirRulesOnEveryScreen) {
-  test::Player built(test::shippedTables(), asBuilt().catalogue());
-  test::Player turned(test::shippedTables(), turnedRound().catalogue());
   MarksSeen seen;
-  for (const std::string& layout : layoutsToRead(built.preview)) readMarks(built, turned, layout, seen);
+  for (const test::State state : test::kStates) {
+    test::Player built(test::shippedTables(), asBuilt().catalogue());
+    test::Player turned(test::shippedTables(), turnedRound().catalogue());
+    built.preview.sample() = turned.preview.sample() = test::stateOf(state);
+    for (const std::string& layout : layoutsToRead(built.preview)) readMarks(built, turned, state, layout, seen);
+  }
 
   std::string left;
   std::set<std::string, std::less<>> met;

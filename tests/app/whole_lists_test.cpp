@@ -619,19 +619,27 @@ void rowsOutsideOn(test::Player& player, const std::string& layout, std::set<std
 // What lays rows out past its area and is still to be mended, by the fault's line.
 const std::set<std::string, std::less<>> kRowsStillToMend = {};
 
-// Every list or area that a wired screen fills with rows from the tables or the sample keeps them inside it, on the
-// tables as they ship and on copies that lengthen every list and give every row eight times: a holder that scrolls takes a
-// drag that reaches every row, and one that does not lays them out inside its own box and on the screen.
+// Every list or area that a wired screen fills with rows from the tables or the sample keeps them inside it, at the
+// sample state and at its two edges, and on copies of the tables that lengthen every list and give every row eight
+// times, at the sample state: a holder that scrolls takes a drag that reaches every row, and one that
+// does not lays them out inside its own box and on the screen.
 TEST(WholeLists, RowsStayInsideTheirAreas) {
   ChangedTables longer(Copy::LongerLists);
   ChangedTables many(Copy::RowsEightTimes);
   const layout::Catalogue& layouts = marked().catalogue();
-  test::Player shipped(test::shippedTables(), layouts);
-  test::Player withLonger(*longer.tables, layouts);
-  test::Player withMany(*many.tables, layouts);
+  std::vector<std::unique_ptr<test::Player>> players;
+  for (const test::State state : test::kStates) {
+    players.push_back(std::make_unique<test::Player>(test::shippedTables(), layouts));
+    players.back()->preview.sample() = test::stateOf(state);
+    if (state != test::State::sample) continue;
+    for (data::Tables* copy : {longer.tables.get(), many.tables.get()}) {
+      players.push_back(std::make_unique<test::Player>(*copy, layouts));
+      players.back()->preview.sample() = test::stateOf(state, *copy);
+    }
+  }
   std::set<std::string> faults;
-  for (const std::string& layout : test::wiredLayouts(shipped.preview)) {
-    for (test::Player* player : {&shipped, &withLonger, &withMany}) rowsOutsideOn(*player, layout, faults);
+  for (const std::string& layout : test::wiredLayouts(players.front()->preview)) {
+    for (const auto& player : players) rowsOutsideOn(*player, layout, faults);
   }
   std::string found;
   std::set<std::string, std::less<>> met;
