@@ -63,6 +63,21 @@ TEST(Marks, ABondsDotShowsWhileItsNextLevelCanBePaid) {
   EXPECT_THAT(dots(), testing::Each(false));
 }
 
+// A bank card's dot calls for a use while one is left today and the gold pays for it.
+TEST(Marks, ABankCardsDotShowsWhileAUseIsLeftAndPaid) {
+  test::Player player;
+  const auto dots = [&player] {
+    Node& bank = player.preview.open("FUKUUI");
+    return std::vector<bool>{bank.at("panel/tishi1").visible, bank.at("panel/tishi2").visible};
+  };
+  EXPECT_THAT(dots(), testing::Each(true));
+  player.preview.sample().player.gold = 0;
+  EXPECT_THAT(dots(), testing::Each(false));
+  player.preview.sample().player.gold = 1'000'000;
+  player.preview.sample().bank.silverUses = 1'000;
+  EXPECT_EQ(dots(), (std::vector<bool>{false, true}));
+}
+
 /// Whether a list can be dragged through all its rows: it scrolls along them, past its view, and takes a finger.
 void expectScrolls(Node& list, Direction axis) {
   auto* scroller = dynamic_cast<Scroller*>(&list);

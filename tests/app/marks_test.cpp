@@ -21,9 +21,13 @@ using namespace scene;
 const std::set<std::string, std::less<>> kMarkPictures = {"common_red.png", "heroui_redpoint.png",
                                                           "common_zuigaopinzhi.png"};
 
+/// A mark is a picture that shows or hides. A button with a mark's face, such as a mastery's level point, shows its rule
+/// by its enabled and disabled looks, and is no mark here.
 bool isMark(const layout::Description& description) {
+  const bool isPicture = std::holds_alternative<scene::ImageRecord>(description.own) ||
+                         std::holds_alternative<scene::SpriteRecord>(description.own);
   const std::vector<Texture> pictures = description.textures();
-  return description.common.name != "" &&
+  return isPicture && description.common.name != "" &&
          std::ranges::any_of(pictures, [](const Texture& picture) { return kMarkPictures.contains(picture.name); });
 }
 
@@ -184,19 +188,20 @@ void readMarks(test::Player& built, test::Player& turned, test::State state, con
   }
 }
 
-/// Adds the layouts that wires lay out as rows.
-void addRows(const std::vector<Wire>& wires, std::set<std::string>& rows) {
+/// Adds the layouts that wires lay out as rows or hold in a node, which their holders fill.
+void addHeld(const std::vector<Wire>& wires, std::set<std::string>& held) {
   for (const Wire& wire : wires) {
-    if (wire.kind == Wire::Kind::Rows) rows.insert(wire.target);
-    addRows(wire.parts, rows);
+    if (wire.kind == Wire::Kind::Rows || wire.kind == Wire::Kind::Holds) held.insert(wire.target);
+    addHeld(wire.parts, held);
   }
 }
 
-/// Every wired layout but the rows and the nested layouts, which are read where a screen or a page holds them, beside
-/// the object that they show.
+/// Every wired layout but the rows, the layouts held in a node and the nested layouts, which are read where a screen or
+/// a page holds them, beside the object that they show. A page that a tab puts in place fills itself, and is read
+/// alone too.
 std::set<std::string> layoutsToRead(Preview& preview) {
   std::set<std::string> held;
-  for (const Wiring& wiring : allWiring()) addRows(wiring.wires, held);
+  for (const Wiring& wiring : allWiring()) addHeld(wiring.wires, held);
   for (const std::string& path : layout::layouts().paths()) {
     layout::walk(layout::layouts().at(path).description(), [&held](const layout::Description& description) {
       if (const auto* nested = std::get_if<NestedRecord>(&description.own)) held.insert(nested->layout);
@@ -210,10 +215,20 @@ std::set<std::string> layoutsToRead(Preview& preview) {
 }
 
 // The marks that only the server can set, by screen, mark's layout and path, and why.
-const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {};
+const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
+    {"ui/activity/SanJunYanWu ui/activity/SanJunYanWu:panel/Button_WarNews/ButtonTip",
+     "whether a battle report is new is the server's: it sends the drill's reports"},
+    {"ui/activity/TimeLimitShenJiang ui/activity/TimeLimitShenJiang:panel/tishi1",
+     "whether the free single draw is ready is the server's: its timer runs there"},
+    {"ui/season/Season ui/season/SeasonShop:Button_chooseReward/red",
+     "whether a captain reward choice waits is the server's, whose season draw tables ship empty"},
+};
 
 // The marks that this check has found left as their templates have them, and that are still to be set by their rules.
-const std::map<std::string, std::string, std::less<>> kStillToMend = {};
+const std::map<std::string, std::string, std::less<>> kStillToMend = {
+    {"ui/heroui/Shenqi ui/heroui/Shenqi:Image_221/Image_red",
+     "the universal stone's dot waits for the choice of the stone and of how many stand in for a lacking material"},
+};
 
 // Every wired screen, on its first tab and on each other, at the sample state and at its two edges, shows each mark by
 // the mark's rule: a mark that shows as its template has it, whichever way the template has it, is left unset at that
