@@ -21,8 +21,8 @@ using namespace scene;
 const std::set<std::string, std::less<>> kMarkPictures = {"common_red.png", "heroui_redpoint.png",
                                                           "common_zuigaopinzhi.png"};
 
-/// A mark is a picture that shows or hides. A button with a mark's face, such as a mastery's level point, shows its rule
-/// by its enabled and disabled looks, and is no mark here.
+/// A mark is a picture that shows or hides. A button with a mark's face, such as a mastery's level point, shows its
+/// rule by its enabled and disabled looks, and is no mark here.
 bool isMark(const layout::Description& description) {
   const bool isPicture = std::holds_alternative<scene::ImageRecord>(description.own) ||
                          std::holds_alternative<scene::SpriteRecord>(description.own);
@@ -38,9 +38,9 @@ struct Mark {
   bool shown;
 };
 
-/// The project's layouts with every mark tagged, so that a built node tells which mark of which layout it is; and, where
-/// asked, with every mark's visibility turned round. A mark that the wiring sets by its rule shows the same in both;
-/// one that it leaves shows as its template has it, and so differently.
+/// The project's layouts with every mark tagged, so that a built node tells which mark of which layout it is; and,
+/// where asked, with every mark's visibility turned round. A mark that the wiring sets by its rule shows the same in
+/// both; one that it leaves shows as its template has it, and so differently.
 class MarksTagged {
  public:
   static constexpr int kTag = 800'000'000;
@@ -97,7 +97,9 @@ std::string markName(const std::string& screen, const Mark& mark) {
 }
 
 /// Where a mark was found against its rule: the mark, and the state at which it was.
-std::string atState(const std::string& mark, test::State state) { return fmt::format("{} at {}", mark, test::nameOf(state)); }
+std::string atState(const std::string& mark, test::State state) {
+  return fmt::format("{} at {}", mark, test::nameOf(state));
+}
 
 /// What the marks of the screens show.
 struct MarksSeen {
@@ -134,8 +136,8 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = {
 };
 
 /// Reads the marks of two trees of one screen, built from the two catalogues, side by side.
-void compare(data::Tables& tables, test::State state, const std::string& screen, Node& built, Node& turned,
-             bool inView, MarksSeen& seen) {
+void compare(data::Tables& tables, test::State state, const std::string& screen, Node& built, Node& turned, bool inView,
+             MarksSeen& seen) {
   inView = inView && built.visible;
   if (const Mark* mark = asBuilt().markOf(built); mark && inView) {
     ++seen.marks;

@@ -140,22 +140,24 @@ TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
   const std::string page = "ui/home/PlayerSysEquip";
   const std::string firstRow = "panel/Image_4/list/(placed)/Node";
   const Sample::Equipment& equipment = preview.sample().equipment;
-  test::play(
-      *this,
-      {
-          {page, {"Image_e7", "node1/Button_1"}, "", "e7/Image_Jia", {}, true},
-          {page, {}, "", "e7/Image_Star1", {}, false},
-          {page, {}, "", "e1/Image_Jia", {}, false},
-          {page, {"Image_e7"}, "", "node1/Text_Zhi", {}, false},
-          {page, {"Image_e7"}, "", "rightIcon1/Image_Jia", {}, true},
-          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node7/Image_Jia", {}, true},
-          {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "e7/Image_Jia", {}, false},
-          {page, {}, "", "e7/icon", {}, {}, 1},
-          {page, {"Image_e7"}, "", "node1/Text_Zhi", "2"},
-          {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list/(placed)", {}, {}, 1},
-          {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, false},
-          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/list/(placed)/Node/Text_Name", "튼튼한 단검"},
-      });
+  test::play(*this, {
+                        {page, {"Image_e7", "node1/Button_1"}, "", "e7/Image_Jia", {}, true},
+                        {page, {}, "", "e7/Image_Star1", {}, false},
+                        {page, {}, "", "e1/Image_Jia", {}, false},
+                        {page, {"Image_e7"}, "", "node1/Text_Zhi", {}, false},
+                        {page, {"Image_e7"}, "", "rightIcon1/Image_Jia", {}, true},
+                        {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node7/Image_Jia", {}, true},
+                        {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "e7/Image_Jia", {}, false},
+                        {page, {}, "", "e7/icon", {}, {}, 1},
+                        {page, {"Image_e7"}, "", "node1/Text_Zhi", "2"},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list/(placed)", {}, {}, 1},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, false},
+                        {"ui/home/PlayerSysEquipDecompose1",
+                         {},
+                         "",
+                         "panel/Image_list_bg/list/(placed)/Node/Text_Name",
+                         "튼튼한 단검"},
+                    });
   EXPECT_EQ(equipment.worn[6], 50011);
   EXPECT_FALSE(preview.sample().items.contains(50011));
   // The sturdy dagger in its place sends the old one back; taken off, the sturdy one goes back too.

@@ -10,9 +10,9 @@
 #include <set>
 #include <sstream>
 
+#include "app/placing.h"
 #include "data/config/screens.h"
 #include "data/references.h"
-#include "app/placing.h"
 #include "data/startup.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
@@ -187,7 +187,9 @@ class ChangedTables {
         if (refusal.empty()) break;
         folder_.write(file, shipped);
         const std::string field = fieldNamed(refusal);
-        if (copy == Copy::RowsTwice || copy == Copy::RowsEightTimes || field.empty() || !passedOver.insert(field).second) break;
+        if (copy == Copy::RowsTwice || copy == Copy::RowsEightTimes || field.empty() ||
+            !passedOver.insert(field).second)
+          break;
       }
     }
     tables = std::make_unique<data::Tables>(folder_.path());
@@ -513,7 +515,6 @@ TEST(WholeLists, FollowTheirTables) {
   EXPECT_EQ(unused, "") << "exceptions that no list needs";
 }
 
-
 // Rows inside their areas ------------------------------------------------------------------------------------------
 
 // What a row may draw past its cell or its area, such as a frame's edge or glow.
@@ -547,7 +548,8 @@ Rect reachOf(Scroller& scroller, const Metrics& metrics) {
 
 std::string pathTo(const Node& node) {
   std::string path;
-  for (const Node* step = &node; step->parent(); step = step->parent()) path = step->name + (path.empty() ? "" : "/") + path;
+  for (const Node* step = &node; step->parent(); step = step->parent())
+    path = step->name + (path.empty() ? "" : "/") + path;
   return path;
 }
 
@@ -584,7 +586,8 @@ void rowsOutside(Node& node, const Metrics& metrics, bool onScreen, const std::s
       const Rect place = placeOf(*block, metrics);
       const Rect row = block->children().front()->bounds(metrics);
       const bool isArea = area.width + kRowSlack >= row.width && area.height + kRowSlack >= row.height;
-      if (isArea && !holds(Rect::of(area), place)) fault(node, *block, "the rows run past their area, which does not scroll");
+      if (isArea && !holds(Rect::of(area), place))
+        fault(node, *block, "the rows run past their area, which does not scroll");
       const Rect onWorld = (node.toWorld(metrics) * Transform::shift(node.childOrigin()))(place);
       if (onScreen && !holds(Rect::of(kDesignSize), onWorld)) fault(node, *block, "the rows run off the screen");
     }

@@ -14,7 +14,6 @@
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
 #include "app/placing.h"
-#include "platform/scene/scrolling.h"
 #include "app/skill_trial.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
@@ -33,6 +32,7 @@
 #include "data/world/instances.h"
 #include "data/world/voyage_trials.h"
 #include "layout/catalogue.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {

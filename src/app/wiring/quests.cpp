@@ -9,7 +9,6 @@
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
-#include "platform/scene/scrolling.h"
 #include "app/preview.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
@@ -19,6 +18,7 @@
 #include "data/saturated.h"
 #include "data/text/language.h"
 #include "data/world/guild.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {

@@ -10,7 +10,6 @@
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
-#include "platform/scene/scrolling.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/card_art.h"
@@ -25,6 +24,7 @@
 #include "data/saturated.h"
 #include "data/text/placeholders.h"
 #include "data/world/adventure_book.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
