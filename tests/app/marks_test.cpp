@@ -155,19 +155,6 @@ void compare(data::Tables& tables, test::State state, const std::string& screen,
   }
 }
 
-/// The tabs that a layout's wiring gives, by their buttons' paths.
-std::vector<std::string> tabsOf(const std::string& layout) {
-  std::vector<std::string> tabs;
-  for (const Wiring& wiring : allWiring()) {
-    if (wiring.layout != layout) continue;
-    for (const Wire& wire : wiring.wires) {
-      if (wire.kind != Wire::Kind::Tabs) continue;
-      for (const Wire& tab : wire.parts) tabs.push_back(tab.node);
-    }
-  }
-  return tabs;
-}
-
 /// Builds a screen from both catalogues on one state, and reads its marks on its first tab and then on each other.
 void readMarks(test::Player& built, test::Player& turned, test::State state, const std::string& layout,
                MarksSeen& seen) {
@@ -175,7 +162,7 @@ void readMarks(test::Player& built, test::Player& turned, test::State state, con
     std::unique_ptr<Node> one = built.preview.build(layout);
     std::unique_ptr<Node> other = turned.preview.build(layout);
     compare(built.preview.tables(), state, layout, *one, *other, true, seen);
-    for (const std::string& tab : tabsOf(layout)) {
+    for (const std::string& tab : test::tabButtonsOf(layout)) {
       Node* first = one->find(tab);
       Node* second = other->find(tab);
       if (!first || !second || !first->onTap || !second->onTap) continue;

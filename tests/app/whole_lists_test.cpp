@@ -601,18 +601,12 @@ void rowsOutsideOn(test::Player& player, const std::string& layout, std::set<std
     std::unique_ptr<Node> root = player.preview.build(layout);
     const bool onScreen = isScreenRoot(*root);
     rowsOutside(*root, player.canvas, onScreen, layout, faults);
-    for (const Wiring& wiring : allWiring()) {
-      if (wiring.layout != layout) continue;
-      for (const Wire& wire : wiring.wires) {
-        if (wire.kind != Wire::Kind::Tabs) continue;
-        for (const Wire& tab : wire.parts) {
-          Node* button = root->find(tab.node);
-          if (!button || !button->onTap) continue;
-          const std::function<void()> select = button->onTap;
-          select();
-          rowsOutside(*root, player.canvas, onScreen, layout, faults);
-        }
-      }
+    for (const std::string& tab : test::tabButtonsOf(layout)) {
+      Node* button = root->find(tab);
+      if (!button || !button->onTap) continue;
+      const std::function<void()> select = button->onTap;
+      select();
+      rowsOutside(*root, player.canvas, onScreen, layout, faults);
     }
   } catch (const std::exception& error) {
     if (!kRefuseLongerLists.contains(layout)) ADD_FAILURE() << layout << ": " << error.what();
