@@ -507,6 +507,14 @@ bool canPayBondLevel(const Sample& sample, const data::BondLevel& level) {
          });
 }
 
+/// Whether a captain's bond can be raised now: a level is left past the one that it stands at, and the player holds
+/// its price. Its row's dot, and the bonds tab's, call for the upgrade then.
+bool bondCanBeRaised(const Sample& sample, const Sample::Captain& captain, const data::Bond& bond) {
+  const auto reached = captain.bondLevels.find(bond.id);
+  const auto next = data::bondLevel(bond, (reached == captain.bondLevels.end() ? 1 : reached->second) + 1);
+  return next && canPayBondLevel(sample, *next);
+}
+
 /// The captain of that row of Config_Hero as the player holds it; null for one not held.
 Sample::Captain* heldCaptain(Preview& preview, int id) {
   Sample& sample = preview.sample();
@@ -653,12 +661,9 @@ void showBonds(Preview& preview, Node& page) {
     const data::Bond* bond = bonds[n];
     setText(*row, "name", bond->name);
     fillBondMembers(preview, *row, *bond);
-    const int standsAt = bondLevelOf(preview.sample().viewedCaptain(), *bond);
-    const auto level = data::bondLevel(*bond, standsAt);
+    const auto level = data::bondLevel(*bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
     if (level) showBondBonus(*row, "imgAdd", "labadd", level->bonus);
-    // Its dot calls for the upgrade while the bond can be raised now: a level is left, and the player holds its price.
-    const auto next = data::bondLevel(*bond, standsAt + 1);
-    row->at("tishi").visible = next && canPayBondLevel(preview.sample(), *next);
+    row->at("tishi").visible = bondCanBeRaised(preview.sample(), preview.sample().viewedCaptain(), *bond);
     // Its view button opens the upgrade of this bond.
     opensBondUpgrade(preview, row->at("Button_1"), *bond, preview.sample().viewedCaptain().id);
   }
@@ -1177,10 +1182,7 @@ bool hasBondToRaise(Preview& preview) {
   const auto& bonds = preview.tables().load(data::Config_HeroYuan);
   return std::ranges::any_of(captain->heroYuan, [&](int id) {
     const data::Bond* bond = bonds.find(id);
-    if (!bond) return false;
-    const auto reached = shown.bondLevels.find(bond->id);
-    const auto next = data::bondLevel(*bond, (reached == shown.bondLevels.end() ? 1 : reached->second) + 1);
-    return next && canPayBondLevel(sample, *next);
+    return bond && bondCanBeRaised(sample, shown, *bond);
   });
 }
 
