@@ -172,11 +172,19 @@ TEST(Areas, ListsThatATableLengthensScroll) {
   const Rect barOnScreen = bar.toWorld(player.canvas)(Rect::of(bar.extent(player.canvas)));
   EXPECT_NEAR(list.toWorld(player.canvas)(Rect::of(list.extent(player.canvas))).y, barOnScreen.top(), 0.5);
 
-  player.preview.sample().player.level = 60;
   expectScrolls(player.preview.open("MINGJIANG").at("panel/content/cards"), Direction::Horizontal);
   Node& bonds = player.preview.open("ui/heroui/HeroJiBan").at("Image_364/bonds");
   EXPECT_EQ(rowsOf(bonds).size(), 4U);
   expectScrolls(bonds, Direction::Vertical);
+}
+
+// At the end, with every piece of equipment held, the recycle tab's candidates and the replacement's spares scroll
+// over their areas.
+TEST(Areas, TheEquipmentHeldAtTheEndScrolls) {
+  test::Player player(test::State::end);
+  expectScrolls(player.preview.open("ui/home/PlayerSysEquipDecompose1").at("panel/Image_list_bg/list"),
+                Direction::Vertical);
+  expectScrolls(player.preview.open("PLAYERSYSEQUIPCHANGE").at("panel/Image_4/list"), Direction::Vertical);
 }
 
 // A sign-in gift of more parts than its board holds in a line shrinks its slots to fit the board.
