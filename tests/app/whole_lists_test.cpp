@@ -591,6 +591,24 @@ void rowsOutside(Node& node, const Metrics& metrics, bool onScreen, const std::s
       const Rect onWorld = (node.toWorld(metrics) * Transform::shift(node.childOrigin()))(place);
       if (onScreen && !holds(Rect::of(kDesignSize), onWorld)) fault(node, *block, "the rows run off the screen");
     }
+    // Rows that code adds to a holder one by one: two or more built from one row layout. A block's own rows stand in
+    // its cells, which are no area of the screen's.
+    std::map<std::string, std::vector<const Node*>> added;
+    for (const auto& child : node.children()) {
+      const std::string* row = holdsRows(node) ? nullptr : marked().layoutOf(*child);
+      if (row && child->visible) added[*row].push_back(child.get());
+    }
+    for (const auto& [layout, rows] : added) {
+      if (rows.size() < 2) continue;
+      for (const Node* row : rows) {
+        const Rect place = row->bounds(metrics);
+        const bool isArea = area.width + kRowSlack >= place.width && area.height + kRowSlack >= place.height;
+        if (isArea && !holds(Rect::of(area), place))
+          fault(node, *row, "the rows run past their area, which does not scroll");
+        const Rect onWorld = (node.toWorld(metrics) * Transform::shift(node.childOrigin()))(place);
+        if (onScreen && !holds(Rect::of(kDesignSize), onWorld)) fault(node, *row, "the rows run off the screen");
+      }
+    }
   }
   for (const auto& child : node.children()) rowsOutside(*child, metrics, onScreen && !scroller, screen, faults);
 }
