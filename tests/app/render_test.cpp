@@ -244,9 +244,8 @@ TEST(Render, DrawsEveryScreenAloneAsAmongOthers) {
   for (std::size_t share = 0; share < cores.size(); ++share) threads.emplace_back(drawsAlike, share);
   for (std::thread& thread : threads) thread.join();
 
-  std::vector<std::string> differ;
-  for (const std::vector<std::string>& each : faults) differ.insert(differ.end(), each.begin(), each.end());
-  std::ranges::sort(differ);
+  std::set<std::string> differ;
+  for (const std::vector<std::string>& each : faults) differ.insert(each.begin(), each.end());
   EXPECT_THAT(differ, testing::IsEmpty()) << differ.size() << " of " << 2 * paths.size();
 }
 
