@@ -249,6 +249,25 @@ TEST(Render, DrawsEveryScreenAloneAsAmongOthers) {
   EXPECT_THAT(differ, testing::IsEmpty()) << differ.size() << " of " << 2 * paths.size();
 }
 
+// The frames that a screen may load are counted for the sheets that it loads, not for those that screens drawn before
+// it loaded: two screens whose sheets hold 120,000 frames each are drawn one after the other on one core.
+TEST(Render, CountsTheFramesOfEachScreensOwnSheets) {
+  const test::TempFolder folder;
+  const platform::Surface image = platform::makeSurface(4, 4);
+  for (const std::string group : {"palace", "shop"}) {
+    std::string frames;
+    for (int at = 0; at < 120000; ++at)
+      frames += fmt::format(R"({}"{}_{}.png": [0, 0, 1, 1])", at ? ", " : "", group, at);
+    folder.write(fmt::format("art/ui/{0}/{0}.png", group), platform::encodePng(image.get()));
+    folder.write(fmt::format("art/ui/{0}/{0}.pnl", group),
+                 fmt::format(R"({{"image": "{}.png", "frames": {{{}}}}})", group, frames));
+  }
+  const Outcome outcome = onOneCore({"--assets", folder.path() + "/art", "render", "ui/palace/Palace",
+                                     "ui/shop/ShopUI1", "-o", folder.path() + "/out"});
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3);
+}
+
 // The bytes of tables that a run may read are the run's, not each thread's: tables that pass them are refused alike on
 // one core and on every core, here by a table that only a shop's screen reads.
 TEST(Render, ReadsNoMoreTablesOnEveryCoreThanOnOne) {
