@@ -83,7 +83,7 @@ TEST(GameThreads, ThreadsStartUpTablesOfTheirOwnTogether) {
   }
 }
 
-/// A screen of 300 images in a row of nested panels: it builds in steps, and each step finds a nested layout.
+/// A screen of 150 nested panels, each with a ring of its own: it builds in steps, each of which finds nested layouts.
 class FirstBuild : public testing::Test {
  protected:
   static void fill(layout::Catalogue& catalogue) {
@@ -118,9 +118,11 @@ TEST_F(FirstBuild, ThreadsThatFirstBuildALayoutTogetherAllGetItWhole) {
 /// Bytes in use on the heap, over every thread's arena.
 std::size_t heapInUse() { return mallinfo2().uordblks; }
 
+// 2,000 screens built on loading threads and dropped on this one: were this thread to keep all their memory for nodes
+// that it never builds, it would hold some 140 MB more.
 TEST(GameThreads, NodesBuiltOnALoadingThreadGiveTheirMemoryBackWhereTheyAreDropped) {
   const layout::LayoutModule& screen = layout::layouts().at("ui/huangcheng/huangChengMain");
-  screen.create();
+  screen.create();  // What is made once is made before the count.
   const std::size_t before = heapInUse();
   for (int round = 0; round < 20; ++round) {
     std::vector<std::unique_ptr<scene::Node>> loaded;
