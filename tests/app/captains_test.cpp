@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/filling/captains.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
@@ -502,6 +504,41 @@ TEST_F(CaptainScreens, TheExperienceItemFillsItsSlotAndItsSources) {
   Node& sources = preview.open("GETEXPBOOK");
   EXPECT_EQ(sources.at<scene::ImageNode>("panel/expicon/Image_1").texture.name,
             "common2_icon" + std::to_string(item.quality) + ".png");
+}
+
+// A use spends one experience item for its experience, and the page shows the captain's new level and experience;
+// past a level's need the rest carries into the next. Holding none, the use tells where the items come from.
+TEST_F(CaptainScreens, AUseOfExperienceRaisesTheCaptain) {
+  const auto& levels = test::shipped(data::Config_HeroLv);
+  constexpr const char* kSlot = "nodeExp/expItemBox/itemIcon_1/itemNum";
+  Sample::Captain& captain = preview.sample().viewedCaptain();
+  const int need = levels.at(captain.level).exp;
+  const int before = captain.level;
+  captain.levelExp = need - 10;
+  preview.sample().items[data::kCaptainExperienceItem] = 2;
+  Node& page = preview.open("ui/heroui/NodeLvUp");
+  tap("Button_shengji");
+  EXPECT_EQ(captain.level, before + 1);
+  EXPECT_EQ(captain.levelExp, data::kExperiencePerItem - 10);
+  EXPECT_EQ(test::textAt(page, "Image_dengji/hero_level_txt"), "레벨: " + std::to_string(before + 1));
+  EXPECT_EQ(test::textAt(page, "Text_3"),
+            fmt::format("{}/{}", data::kExperiencePerItem - 10, levels.at(before + 1).exp));
+  EXPECT_EQ(test::textAt(page, kSlot), "1");
+  tap("Button_shengji");
+  tap("Button_shengji");
+  EXPECT_EQ(test::textAt(page, kSlot), "0");
+  EXPECT_EQ(screen(), "ui/heroui/GetExpBook");
+}
+
+TEST(CaptainExperience, RisesLevelByLevelAndStopsFullAtTheLast) {
+  const auto& levels = test::shipped(data::Config_HeroLv);
+  const int last = std::prev(levels.end())->lv;
+  const int two = levels.at(1).exp + levels.at(2).exp;
+  EXPECT_EQ(data::gainExperience(levels, {1, 0}, two + 3), (data::LevelProgress{3, 3}));
+  EXPECT_EQ(data::gainExperience(levels, {last, 0}, 1'000'000'000), (data::LevelProgress{last, levels.at(last).exp}));
+  EXPECT_FALSE(data::canGainExperience(levels, {last, levels.at(last).exp}));
+  EXPECT_TRUE(data::canGainExperience(levels, {last, 0}));
+  EXPECT_EQ(data::gainExperience(levels, {0, 5}, 100), (data::LevelProgress{0, 5}));  // no row: stays
 }
 
 // The growth pages lead to their popups and show what the tables give, and the star tower's question names the

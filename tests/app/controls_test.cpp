@@ -77,6 +77,14 @@ class Survey : public test::Player {
   std::map<Spot, std::string> left;
   std::set<Spot> markersMet;
 
+  /// How a node that its wiring marks unanswered was found, over every place in which it was met.
+  struct Found {
+    bool answered = false;  ///< Somewhere a tap on it does something after all.
+    bool shown = false;     ///< Somewhere it shows, with every node above it.
+    bool button = false;    ///< It is a button, a control by its kind.
+  };
+  std::map<Spot, Found> unansweredFound;
+
   void survey(const std::string& path) {
     std::unique_ptr<Node> root;
     try {
@@ -87,7 +95,7 @@ class Survey : public test::Player {
     }
     screen_ = path;
     tabbed_.clear();
-    visit(nullptr, *root, {});
+    visit(nullptr, *root, {}, true);
     // The pages behind the other tabs, one after another.
     const auto tabs = tabbed_;
     for (const auto& [holder, layout] : tabs) {
@@ -102,7 +110,7 @@ class Survey : public test::Player {
             // A copy, for the tap may rebuild the node that holds it.
             const std::function<void()> select = button->onTap;
             select();
-            visit(nullptr, *root, {});
+            visit(nullptr, *root, {}, true);
           }
         }
       }
@@ -131,8 +139,15 @@ class Survey : public test::Player {
     return false;
   }
 
-  void look(const Node& bare, const Node& wired, const std::vector<Frame>& frames) {
+  void look(const Node& bare, const Node& wired, const std::vector<Frame>& frames, bool shown) {
     const Spot spot{frames.back().layout, frames.back().path};
+    for (const Frame& frame : frames) {
+      if (!markers_.unanswered.contains({frame.layout, frame.path})) continue;
+      Found& found = unansweredFound[{frame.layout, frame.path}];
+      found.answered |= wired.touch && answers(wired);
+      found.shown |= shown;
+      found.button |= wired.as<ButtonNode>() != nullptr;
+    }
     if (!bare.touch && answers(wired) && !isMarked(markers_.madeTouchable, frames)) {
       tappedUntouchable.try_emplace(spot, screen_);
     }
@@ -146,13 +161,14 @@ class Survey : public test::Player {
     return (path == "panel" || path == "Image_bg") && (node.as<ImageNode>() || node.as<PanelNode>());
   }
 
-  void visit(const Node* bare, Node& wired, std::vector<Frame> frames) {
+  void visit(const Node* bare, Node& wired, std::vector<Frame> frames, bool shown) {
+    shown = shown && wired.visible;
     if (const std::string* layout = marked().layoutOf(wired)) {
       bare = &marked().bare(*layout);
       frames = {{*layout, ""}};
       tabbed_.emplace(&wired, *layout);
     }
-    if (bare) look(*bare, wired, frames);
+    if (bare) look(*bare, wired, frames, shown);
     if (const auto* nested = wired.as<NestedLayout>(); nested && bare) {
       frames.push_back({nested->layout, ""});
       tabbed_.emplace(&wired, nested->layout);
@@ -169,13 +185,13 @@ class Survey : public test::Player {
           if (candidate.name != own->name || candidate.kind() != own->kind() || marked().layoutOf(candidate)) continue;
           matched[at] = true;
           next = at + 1;
-          visit(own.get(), *children[at], within(frames, own->name));
+          visit(own.get(), *children[at], within(frames, own->name), shown);
           break;
         }
       }
     }
     for (std::size_t at = 0; at < children.size(); ++at) {
-      if (!matched[at]) visit(nullptr, *children[at], {});
+      if (!matched[at]) visit(nullptr, *children[at], {}, shown);
     }
   }
 
@@ -219,6 +235,253 @@ TEST(Controls, AnswerAsTheirLayoutsAllow) {
                 unused(survey.markers().unanswered, survey.markersMet),
             "")
       << "markers on nodes that need none";
+}
+
+/// Why a node that takes touches is left without an answer: the kinds of reason that a review admits.
+enum class Why {
+  Server,   ///< What it brings is the server's to say: a draw, a roll, a rank, a pay-out that no table holds.
+  Payment,  ///< It buys for money.
+  Battle,   ///< It starts or steers a battle.
+  NoTap,    ///< It is no control: a backdrop, a body, a window or an area that keeps the taps on it, given none.
+  Held,     ///< A control of a row, a slot or a panel, which the layout that holds it answers.
+  Hidden,   ///< It stays hidden wherever it stands.
+  Typing,   ///< A text field laid over it takes the typing.
+};
+
+struct Reviewed {
+  std::string_view layout;
+  std::vector<std::string_view> nodes;
+  Why why = Why::NoTap;
+};
+
+// Every node that the wiring leaves unanswered, held against what its layout's feature gives it to do and the tables.
+const std::vector<Reviewed> kReviewed = {
+    {"ui/activity/Activity2", {"panel/Button"}, Why::Server},
+    {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
+    {"ui/activity/HefuRankNode_copy1", {"Button_bug"}, Why::Server},
+    {"ui/activity/KingdomFortress", {"panel/btn_reset"}, Why::Server},
+    {"ui/activity/OnlineRewardDetail", {"Button_1"}, Why::Server},
+    {"ui/activity/ZaJinDan", {"Button_14", "Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
+    {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
+    {"ui/palace/TianXingRank", {"panel/Button_2"}, Why::Server},
+    {"ui/season/SeasonAward", {"Layout/firstNode/Button_get", "Layout/secondNode/Occlusion/Button_get_sec"}, Why::Server},
+    {"ui/season/SeasonShop", {"Button_once", "Button_ten"}, Why::Server},
+    {"ui/shop/BuyItems", {"panel/add", "panel/add10", "panel/sub", "panel/sub10"}, Why::Server},
+    {"ui/worldMapUI/PortFrame", {"panel/Button_Fire"}, Why::Server},
+    {"ui/activity/ActivityMount", {"panel/Button_Submit"}, Why::Payment},
+    {"ui/activity/GiftShop", {"panel/Button_1"}, Why::Payment},
+    {"ui/activity/JiJinReward", {"panel/Button_buy"}, Why::Payment},
+    {"ui/activity/PrivilegeCard", {"panel/Button_Buy"}, Why::Payment},
+    {"ui/home/BuyValueGiftBag", {"panel/submit"}, Why::Payment},
+    {"ui/home/PayNode", {"Button_5"}, Why::Payment},
+    {"ui/home/PayNode1", {"Button_4"}, Why::Payment},
+    {"ui/home/TimeLimitBag", {"panel/Button_Submit"}, Why::Payment},
+    {"ui/battle/EditArmyUI", {"Button_Down", "Button_Left", "Button_Right", "Button_Turn1", "Button_Turn2", "Button_Up"}, Why::Battle},
+    {"ui/activity/KingdomFortress", {"panel/btn_Fight"}, Why::Battle},
+    {"homeStyle/HomeStyle1", {"bg"}, Why::NoTap},
+    {"ui/activity/ActivityMount", {"panel/Image_429"}, Why::NoTap},
+    {"ui/activity/ActivityUI", {"Image_172/Image_Bg"}, Why::NoTap},
+    {"ui/activity/EveryDayRecharged", {"Image_74"}, Why::NoTap},
+    {"ui/activity/FirstCharge", {"panel/Image_2"}, Why::NoTap},
+    {"ui/activity/GiftShop", {"panel/coverbg"}, Why::NoTap},
+    {"ui/activity/LimitActivity", {"backGround"}, Why::NoTap},
+    {"ui/activity/LuckyBag", {"panel/mainBg"}, Why::NoTap},
+    {"ui/activity/MainRank", {"panel/Image_bottom"}, Why::NoTap},
+    {"ui/activity/OnlineReward", {"Image_74"}, Why::NoTap},
+    {"ui/activity/RechargerRankInfoNode", {"Panel_Icon"}, Why::NoTap},
+    {"ui/activity/SanJunYanWu", {"BackGround"}, Why::NoTap},
+    {"ui/activity/TimeLimitShenJiang", {"panel/Image_bg"}, Why::NoTap},
+    {"ui/activity/XfRankInfoNode", {"Panel_Icon"}, Why::NoTap},
+    {"ui/battle/BattleSkillDescribe", {"Image_Bg"}, Why::NoTap},
+    {"ui/business/BusinessRouteUI", {"panel/layout"}, Why::NoTap},
+    {"ui/common/AcquireItems", {"Panel_1", "panel/Image_Content"}, Why::NoTap},
+    {"ui/common/AdjustSkilAni", {"Image_1"}, Why::NoTap},
+    {"ui/common/CharHeadNode4", {"Quality"}, Why::NoTap},
+    {"ui/common/CommonBack", {"node_top"}, Why::NoTap},
+    {"ui/common/IconHero", {"bg", "layout"}, Why::NoTap},
+    {"ui/common/ItemInfo", {"Image_49"}, Why::NoTap},
+    {"ui/common/ItemInfoSimple", {"Image_49"}, Why::NoTap},
+    {"ui/common/LayerCartoon", {"Node_cover/img_cover_bottom", "Node_cover/img_cover_left", "Node_cover/img_cover_right", "Node_cover/img_cover_top"}, Why::NoTap},
+    {"ui/common/TalkBox", {"mask"}, Why::NoTap},
+    {"ui/common/TalkBoxNodeLeft", {"Layout"}, Why::NoTap},
+    {"ui/common/TalkBoxNodeRight", {"Layout"}, Why::NoTap},
+    {"ui/extraAward/extraAward", {"Panel_forbid_click"}, Why::NoTap},
+    {"ui/faction/AbandonCity", {"bgcontent"}, Why::NoTap},
+    {"ui/faction/JunFu", {"Panel"}, Why::NoTap},
+    {"ui/faction/WithdrawInfoUI", {"panel/Image_1"}, Why::NoTap},
+    {"ui/heroui/CostConfirmUI", {"block"}, Why::NoTap},
+    {"ui/heroui/CostStarStageTip", {"panel/box_upstar"}, Why::NoTap},
+    {"ui/heroui/GetHeroSoul", {"panel/back"}, Why::NoTap},
+    {"ui/heroui/HeroAttribDetail_UI", {"Image_1"}, Why::NoTap},
+    {"ui/heroui/HeroEquipActive", {"Image_64"}, Why::NoTap},
+    {"ui/heroui/HeroSelectZhuanJing", {"Image_1", "Image_652"}, Why::NoTap},
+    {"ui/heroui/HeroTalentInfo", {"panel/Image_652", "panel/Image_652_0", "panel/Image_652_0_0"}, Why::NoTap},
+    {"ui/heroui/HeroUi", {"Image_4"}, Why::NoTap},
+    {"ui/heroui/HeroZhuanJingAttribute", {"Image_652"}, Why::NoTap},
+    {"ui/heroui/NewHeroGetEquip", {"panel/Image_259", "panel/node2/Image_14"}, Why::NoTap},
+    {"ui/home/ChatExpress", {"Image_1"}, Why::NoTap},
+    {"ui/home/ChatNode", {"panel/chatSence"}, Why::NoTap},
+    {"ui/home/ChatSearch", {"SeachBg"}, Why::NoTap},
+    {"ui/home/ListDespNode2", {"content"}, Why::NoTap},
+    {"ui/home/PlayerSys", {"Image_172/Image_Bg"}, Why::NoTap},
+    {"ui/home/PlayerSysBeauty", {"Image_990"}, Why::NoTap},
+    {"ui/home/PlayerSysGemsAttr", {"Image_652_0", "Image_652_0_0"}, Why::NoTap},
+    {"ui/home/PlayerSysJobAttr", {"Image_1"}, Why::NoTap},
+    {"ui/home/PlayerSysSelectSoul", {"Image_34"}, Why::NoTap},
+    {"ui/huangcheng/huangChengMain", {"Image_1", "node_top"}, Why::NoTap},
+    {"ui/instanceMapUI/PrepareBoatNode", {"boatTouch", "heroLayout1", "heroLayout2"}, Why::NoTap},
+    {"ui/instanceMapUI/PrepareForBattle", {"panel/displayLayout"}, Why::NoTap},
+    {"ui/loading/BattleAttackNode", {"Panel"}, Why::NoTap},
+    {"ui/loading/BattleDefendNode", {"Panel"}, Why::NoTap},
+    {"ui/loading/BattleLoading", {"Image_1"}, Why::NoTap},
+    {"ui/loading/LoadingUI", {"Logo", "Panel_1", "Panel_1/Panel_2"}, Why::NoTap},
+    {"ui/loading/ShuoMing", {"panel/Image_3"}, Why::NoTap},
+    {"ui/login/register", {"Image_1"}, Why::NoTap},
+    {"ui/login/register1", {"Image_1"}, Why::NoTap},
+    {"ui/login/register2", {"Image_1"}, Why::NoTap},
+    {"ui/login/register3", {"Image_1"}, Why::NoTap},
+    {"ui/mission/MissionUI", {"panel/Image_185", "panel/tableviewParent"}, Why::NoTap},
+    {"ui/palace/CountryWarManor", {"panel/container"}, Why::NoTap},
+    {"ui/palace/FactionCampNode1", {"layout"}, Why::NoTap},
+    {"ui/season/SeasonAward", {"Layout/secondNode/Occlusion", "Layout/secondNode/Occlusion/Image_flag_sec"}, Why::NoTap},
+    {"ui/season/SeasonShop", {"Node_reward/Image_mask"}, Why::NoTap},
+    {"ui/shebajingsai/SheJian", {"Image_1"}, Why::NoTap},
+    {"ui/activity/ActivityItemDetail", {"Button_1"}, Why::Held},
+    {"ui/activity/ActivityItemDetail1", {"get1"}, Why::Held},
+    {"ui/activity/ActivityItemDetail2", {"Button_1"}, Why::Held},
+    {"ui/activity/EveryDayRechargeDetail", {"Button_1"}, Why::Held},
+    {"ui/activity/JiJinRewardNode", {"Button_2"}, Why::Held},
+    {"ui/activity/KestraneMissNode", {"Button", "Button/Image"}, Why::Held},
+    {"ui/activity/SevenDayDetail", {"Button_1"}, Why::Held},
+    {"ui/activity/ShenJiangLoginNode", {"goBtn1"}, Why::Held},
+    {"ui/activity/ShenJiangRenWu", {"Button_1"}, Why::Held},
+    {"ui/activity/TreasureHouseNode", {"Button_1"}, Why::Held},
+    {"ui/boss/BossRankProcess", {"Button_1"}, Why::Held},
+    {"ui/common/CommonBack", {"Button_Change"}, Why::Held},
+    {"ui/common/Icon", {"bg"}, Why::Held},
+    {"ui/faction/AdjustGroupNode", {"checkBox"}, Why::Held},
+    {"ui/farm/BoatHuanHuaItem", {"Layer_Touch"}, Why::Held},
+    {"ui/heroui/HeroEquipActive", {"Image_14/active", "Image_14/getequip"}, Why::Held},
+    {"ui/heroui/HeroSkillLvUp_copy", {"panel/GoGet_Button", "panel/LvUp_Button"}, Why::Held},
+    {"ui/heroui/HeroZhuanJingLvUp", {"panel/Button_3"}, Why::Held},
+    {"ui/heroui/WuShengNode", {"Button_1"}, Why::Held},
+    {"ui/home/ChatNodeFriendItem", {"item/Button_1"}, Why::Held},
+    {"ui/home/VipNode", {"hbuy", "mbuy"}, Why::Held},
+    {"ui/palace/FactionCampNode", {"Button_1"}, Why::Held},
+    {"ui/shop/ShopUIButton", {"Button_1"}, Why::Held},
+    {"ui/activity/ActivityItemDetail_copy", {"Button_2"}, Why::Hidden},
+    {"ui/activity/CityRaceRank", {"anniu2", "anniu3", "anniu4"}, Why::Hidden},
+    {"ui/activity/HefuRankNode", {"Button_6"}, Why::Hidden},
+    {"ui/activity/SanJunYanWu", {"panel/ProjectNode_10/Image_selfinfo_5/headTouch", "panel/ProjectNode_6/Image_selfinfo_5/headTouch", "panel/ProjectNode_7/Image_selfinfo_5/headTouch", "panel/ProjectNode_8/Image_selfinfo_5/headTouch", "panel/ProjectNode_9/Image_selfinfo_5/headTouch"}, Why::Hidden},
+    {"ui/activity/ThreeDayDes", {"panel/anniu2", "panel/anniu3", "panel/anniu4", "panel/anniu5"}, Why::Hidden},
+    {"ui/heroui/NodeLvUp", {"Button_before", "Button_next"}, Why::Hidden},
+    {"ui/home/ChatNodeFriendItem", {"item/Button_3"}, Why::Hidden},
+    {"ui/home/PlayerSysSaddle", {"Button_One"}, Why::Hidden},
+    {"ui/home/PlayerSysTreasure", {"Image_990"}, Why::Hidden},
+    {"ui/palace/CreateFactionUI", {"panel/Button_2"}, Why::Hidden},
+    {"ui/palace/FactionAffairManage", {"panel/juntuankeji"}, Why::Hidden},
+    {"ui/palace/FactionChangeNameOrDismiss", {"panel/dismiss/queding", "panel/dismiss/quxiao"}, Why::Hidden},
+    {"ui/palace/FactionMember", {"panel/sortArrow"}, Why::Hidden},
+    {"ui/shop/ShopUI", {"panel/button2", "panel/button3", "panel/button4", "panel/button5", "panel/button6"}, Why::Hidden},
+    {"ui/worldMapUI/CityMenu6", {"Button_1"}, Why::Hidden},
+    {"ui/worldMapUI/NodeWorldMapMini", {"rootContainer/Node_big", "rootContainer/Node_middle"}, Why::Hidden},
+    {"ui/home/ChatNode", {"panel/InputText", "panel/dui3"}, Why::Typing},
+    {"ui/home/ChatSearch", {"SeachBg/search/InputBg"}, Why::Typing},
+    {"ui/home/MailReceive", {"panel/Image_717", "panel/Image_718", "panel/Image_794"}, Why::Typing},
+};
+
+// Reasons that no review has yet held against what their feature gives the control to do: each may be a choice
+// still to make.
+const std::vector<Reviewed> kNotYetReviewed = {
+    {"ui/activity/DeadTreasure", {"panel/Btn_shop"}},
+    {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}},
+    {"ui/activity/LvUpShop", {"panel/t20"}},
+    {"ui/activity/TimeLimitShenJiang", {"panel/Button_Exchange"}},
+    {"ui/battle/SetAutoSkillUI", {"bg"}},
+    {"ui/business/BusinessFishItem", {"lbl_layout"}},
+    {"ui/common/AdjustSkilAni", {"Button_Again", "Button_Mode1", "Button_Mode2", "dir1", "dir2", "dir3", "dir4", "dir5", "dir6", "dir7", "dir8"}},
+    {"ui/common/CharHeadNode2", {"Quality"}},
+    {"ui/common/CharHeadNode5", {"Quality"}},
+    {"ui/common/CommonMenu", {"Button_Change"}},
+    {"ui/common/creatorMap", {"Button_1"}},
+    {"ui/home/PlayerSysBeautyItemNode1", {"Button_Give"}},
+    {"ui/home/PlayerSysBeautyNode1", {"Button_Give"}},
+    {"ui/home/PlayerSysBeautyNode2", {"Button_Say", "Button_Say_Onekey"}},
+    {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}},
+    {"ui/login/FileListNode", {"Button_1", "Button_1_Copy", "Button_2"}},
+    {"ui/login/callBoardEditor", {"Button_Import", "Button_Out"}},
+    {"ui/login/register3", {"delete"}},
+    {"ui/shop/ShopUI1", {"panel/button3", "panel/button4"}},
+};
+
+// Held controls that the survey does not reach answered, for the holder fills them only after a tap; the tap cases
+// named here show them answer.
+const std::set<std::string> kHeldAnsweredByTapCases = {
+    "ui/home/VipNode hbuy",                      // Offers: the VIP packs
+    "ui/home/VipNode mbuy",                      // Offers: the VIP packs
+    "ui/boss/BossRankProcess Button_1",          // WorldBoss: the damage steps' claims
+    "ui/activity/ActivityItemDetail1 get1",      // Activities: the level contest's stages
+    "ui/heroui/HeroZhuanJingLvUp panel/Button_3",  // Captains: a mastery grade's level-up
+};
+
+/// The words that a reason of its kind must hold, so that it names what lies outside the preview.
+std::string_view wordOf(Why why) {
+  switch (why) {
+    case Why::Server: return "server";
+    case Why::Payment: return "payment";
+    case Why::Battle: return "battle";
+    default: return "";
+  }
+}
+
+// A node is left unanswered only for a reason of a reviewed kind, said in its words, and what the kind says of it
+// holds where the survey meets it: a hidden one shows nowhere, a held one answers in its holder.
+TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
+  Survey survey;
+  for (const std::string& layout : test::wiredLayouts(survey.preview)) survey.survey(layout);
+  std::map<std::string, std::pair<std::string, const Reviewed*>> marked;
+  for (const auto& [spot, reason] : survey.markers().unanswered) marked[named(spot)] = {reason, nullptr};
+  std::string unlisted, stale, twice, wording, shown, unanswered;
+  std::set<std::string> notYet;
+  for (const auto* list : {&kReviewed, &kNotYetReviewed}) {
+    for (const Reviewed& entry : *list) {
+      for (std::string_view node : entry.nodes) {
+        const std::string name = fmt::format("{} {}", entry.layout, node);
+        const auto found = marked.find(name);
+        if (found == marked.end()) {
+          stale += "  " + name + "\n";
+          continue;
+        }
+        if (found->second.second) twice += "  " + name + "\n";
+        found->second.second = &entry;
+        if (list == &kNotYetReviewed) notYet.insert(name);
+      }
+    }
+  }
+  for (const auto& [spot, reason] : survey.markers().unanswered) {
+    const std::string name = named(spot);
+    const Reviewed* entry = marked.at(name).second;
+    if (!entry) {
+      unlisted += fmt::format("  \"{}\": {}\n", name, reason);
+      continue;
+    }
+    if (notYet.contains(name)) continue;
+    const std::string_view word = wordOf(entry->why);
+    if (!word.empty() && reason.find(word) == std::string::npos) wording += fmt::format("  {}: {}\n", name, reason);
+    const auto met = survey.unansweredFound.find(spot);
+    if (met == survey.unansweredFound.end()) continue;  // unmet markers are the other check's
+    if (entry->why == Why::Hidden && met->second.shown) shown += "  " + name + "\n";
+    if (entry->why == Why::Held && !met->second.answered && !kHeldAnsweredByTapCases.contains(name)) {
+      unanswered += "  " + name + "\n";
+    }
+  }
+  EXPECT_EQ(unlisted, "") << "controls left unanswered for a reason that no review admits: give them their action, "
+                             "or list the reason by its kind";
+  EXPECT_EQ(stale, "") << "reviewed reasons that the wiring no longer gives";
+  EXPECT_EQ(twice, "") << "reasons listed twice";
+  EXPECT_EQ(wording, "") << "reasons that do not name what lies outside the preview";
+  EXPECT_EQ(shown, "") << "controls said to stay hidden that show";
+  EXPECT_EQ(unanswered, "") << "controls said to be answered where they are held that no holder answers";
 }
 
 TEST_F(ControlCases, UntouchableNodesTakeNoTap) {

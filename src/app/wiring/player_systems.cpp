@@ -14,6 +14,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_skills.h"
@@ -29,6 +30,7 @@
 #include "data/skill/mount_effects.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
+#include "data/world/legend_challenge.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -905,6 +907,9 @@ int stageOf(Preview& preview, int job) {
 std::string stageName(int stage) { return "제" + std::to_string(stage) + "단계"; }
 
 /// The advancement material: the item that the levels cost.
+/// The screen of the legend challenge, whose stages pay the advancement material.
+constexpr const char* kLegendChallenge = "LEGENDBATTLEMAP";
+
 std::optional<int> advancementMaterial(Preview& preview) {
   const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
   if (levels.begin() == levels.end()) return std::nullopt;
@@ -1059,8 +1064,23 @@ void showShipTypes(Preview& preview, scene::Node& page) {
   }
 }
 
+// The plus beside the material leads to where it is found: the legend challenge, whose stages pay it on their pass,
+// past the challenge's own gate. Where no stage pays it, the plus has nowhere to lead and hides.
+Wire leadsToMaterial(std::string_view plus) {
+  return runs([plus = std::string(plus)](Preview& preview, scene::Node& root) {
+    const auto material = advancementMaterial(preview);
+    scene::Node& button = root.at(plus);
+    button.visible =
+        material && data::firstStagePaying(preview.tables().load(data::Config_LegendChallenge), *material);
+    if (!button.visible) return;
+    whenTapped(button, [&preview] {
+      if (mayOpen(preview, kLegendChallenge)) preview.open(kLegendChallenge);
+    });
+  });
+}
+
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
-    unanswered("Button_31", "no table says where the material is found, so the plus leads nowhere"),
+    leadsToMaterial("Button_31"),
     each(1, 5, cardOfShipType),
     runs(showShipTypes),
     opens("Button_attr", "PLAYERSYSJOBATTR"),
@@ -1127,7 +1147,7 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
 });
 
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
-    unanswered("panel/Button_32", "no table says where the material is found, so the plus leads nowhere"),
+    leadsToMaterial("panel/Button_32"),
     hides("node_top/bg_top/Image_name_bg/Image_name"),
     namesShipType("panel/Image_job_name", "panel/Image_job_Icon", 1),
     advancesShipType(1),

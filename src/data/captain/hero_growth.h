@@ -18,6 +18,26 @@ KEEL_FIELDS(HeroLevel, lv, atk, def, hp, exp);
 
 inline constexpr Table<HeroLevel> Config_HeroLv{"Config_HeroLv", &HeroLevel::lv};
 
+/// The item that raises a captain's level, "선장 경험치", and the experience that one of it gives. Its row of
+/// Config_Item names no amount, so the amount is chosen here: the one that the level-up's tip states.
+inline constexpr int kCaptainExperienceItem = 30013;
+inline constexpr int kExperiencePerItem = 100;
+
+/// Where a captain stands on the level ladder: its level and the experience gained in it.
+struct LevelProgress {
+  int level;
+  std::int64_t exp;
+  bool operator==(const LevelProgress&) const = default;
+};
+
+/// Adds experience to a captain. Each level's `exp`, once reached, raises it to the next level with the rest carried
+/// over; at the last row of the ladder the experience stops at what that row needs. A level without a row stays as it
+/// is.
+LevelProgress gainExperience(const Rows<HeroLevel>& levels, LevelProgress from, std::int64_t experience);
+
+/// Whether experience would still raise a captain: it stands on a row of the ladder, and short of the last row's need.
+bool canGainExperience(const Rows<HeroLevel>& levels, LevelProgress at);
+
 /// A promotion rank. The numbered columns go by ship type; `growthOf` picks a type's own.
 struct HeroRank {
   int rank;
