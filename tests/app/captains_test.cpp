@@ -881,6 +881,32 @@ TEST_F(CaptainScreens, AHeldLevelUpButtonRaisesLevelAfterLevelUntilARefusal) {
   EXPECT_EQ(sample.player.silver, 1);
 }
 
+// Once open, the one-key level-up raises the skills that the captain's rank holds, the lowest first, as far as his
+// level and the silver allow; with nothing to raise it names the captain level that the next level waits for, and
+// short of silver alone it leads to the bank.
+TEST_F(CaptainScreens, TheOneKeyLevelUpRaisesTheOpenSkills) {
+  Sample& sample = preview.sample();
+  const auto& levels = test::shipped(data::Config_HeroSkillLv);
+  sample.player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("oneKeySkills").lv;
+  sample.captain.level = 12;
+  sample.captain.rank = 4;  // three skills open
+  sample.captain.skillLevels = {10, 11, 10, 10};
+  const std::int64_t silver = sample.player.silver;
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  tap("Button_OneKeySkills");
+  EXPECT_THAT(sample.captain.skillLevels, ElementsAre(12, 12, 12, 10));
+  EXPECT_EQ(test::textAt(page, "skill_box_3/num_txt"), "12");
+  EXPECT_EQ(sample.player.silver,
+            silver - 2 * data::skillRaiseCost(levels, 10, 12) - data::skillRaiseCost(levels, 11, 12));
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill", {"Button_OneKeySkills"}, "ui/common/FloatMessage", "TxtMsg",
+                              "요구 영웅 레벨: " + std::to_string(levels.at(13).heroLv)},
+                         });
+  sample.captain.level = 13;
+  sample.player.silver = 0;
+  test::playApart(*this, {{"ui/heroui/NodeSkill", {"Button_OneKeySkills"}, "ui/PlayerInfo/FuKuUI"}});
+}
+
 // The foot of the level-up shows one control: the level-up button while the next level can be had, the go button while
 // only its silver is lacking, which leads to the bank where silver is had, and the condition while the captain's level
 // is short. The popup offers its buy button alike, and keeps its condition line over a grey level-up button.

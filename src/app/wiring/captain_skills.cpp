@@ -51,14 +51,49 @@ void setText(Node& root, std::string_view path, const std::string& words) { root
 
 // Skills.
 
-// The one-key level-up opens at a level of the player's; before that its button says which.
+// The one-key level-up opens at a level of the player's; before that its button says which. Once open, it raises the
+// captain's skills, the lowest first, as far as the captain's level and the silver allow, and the page shows them with
+// the same box chosen. With nothing to raise it says what stops the lowest skill: short of silver alone it leads to
+// the bank, as the panel's go button does; waiting for the captain, it names the level, in the words of the panel's
+// plate; at the last level it raises nothing.
 void oneKeyOpensByLevel(Preview& preview, Node& page) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
   const auto feature = game.newBie.openLvs.find("oneKeySkills");
-  if (feature == game.newBie.openLvs.end() || preview.sample().player.level >= feature->second.lv) return;
-  const std::string line =
-      feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
-  whenTapped(page.at("Button_OneKeySkills"), [&preview, line] { showToast(preview, line); });
+  if (feature != game.newBie.openLvs.end() && preview.sample().player.level < feature->second.lv) {
+    const std::string line =
+        feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
+    whenTapped(page.at("Button_OneKeySkills"), [&preview, line] { showToast(preview, line); });
+    return;
+  }
+  whenTapped(page.at("Button_OneKeySkills"), [&preview, &page] {
+    const data::Hero* captain = sampleCaptain(preview);
+    if (!captain) return;
+    if (raiseSkillsAtOnce(preview) > 0) {
+      std::size_t chosen = 0;
+      for (std::size_t box = 0; box < 4; ++box) {
+        if (page.at("skill_box_" + std::to_string(box + 1) + "/Image").visible) chosen = box;
+      }
+      fillSkillPage(preview, page, *captain, chosen);
+      return;
+    }
+    const Sample::Captain& shown = preview.sample().viewedCaptain();
+    const auto& levels = preview.tables().load(data::Config_HeroSkillLv);
+    const std::optional<int> lowest = lowestOpenSkillLevel(preview);
+    if (!lowest) return;
+    switch (data::nextSkillStep(levels, *lowest, shown.level, preview.sample().player.silver)) {
+      case data::SkillStep::ShortOfSilver:
+        if (mayOpen(preview, "FUKUUI")) preview.open("FUKUUI");
+        break;
+      case data::SkillStep::WaitsForCaptain: {
+        const std::string& plate = page.at<scene::TextNode>("ProjectNode_1/panel/tip/text").text;
+        const std::size_t label = plate.find(": ");
+        if (label == std::string::npos) break;
+        showToast(preview, plate.substr(0, label + 2) + std::to_string(levels.at(*lowest + 1).heroLv));
+        break;
+      }
+      default: break;
+    }
+  });
 }
 
 const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({

@@ -68,6 +68,22 @@ SkillStep nextSkillStep(const Rows<HeroSkillLevel>& levels, int level, int capta
   return silver < row->cost ? SkillStep::ShortOfSilver : SkillStep::Open;
 }
 
+int raiseSkillsAtOnce(const Rows<HeroSkillLevel>& levels, std::span<int> skillLevels, int captainLevel,
+                      std::int64_t& silver) {
+  int raised = 0;
+  for (;;) {
+    int* lowest = nullptr;
+    for (int& level : skillLevels) {
+      if (nextSkillStep(levels, level, captainLevel, silver) != SkillStep::Open) continue;
+      if (!lowest || level < *lowest) lowest = &level;
+    }
+    if (!lowest) return raised;
+    takeFrom(silver, levels.at(*lowest + 1).cost);
+    ++*lowest;
+    ++raised;
+  }
+}
+
 std::optional<int> fragmentsForNextStar(const Rows<HeroStar>& stars, int star) {
   const std::optional<int> nextStar = following(star);
   const HeroStar* next = nextStar ? stars.find(*nextStar) : nullptr;

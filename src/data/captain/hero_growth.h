@@ -3,6 +3,8 @@
 // The ladders along which a captain grows: level, promotion rank, star, restraint level and skill level.
 // How they combine into the captain's attributes is the game's to decide.
 
+#include <span>
+
 #include "data/table.h"
 
 namespace keel::data {
@@ -121,5 +123,11 @@ enum class SkillStep {
 /// is asked first, then the silver. A skill whose next level is open is one with something to do: its box carries the
 /// red dot, and so does the skill tab that shows it, while the captain's rank holds the skill.
 SkillStep nextSkillStep(const Rows<HeroSkillLevel>& levels, int level, int captainLevel, std::int64_t silver);
+
+/// The one-key skill level-up: raises the given skills (the ones that the captain's rank holds), one level at a time
+/// and always the lowest first (the first among equals), for each level's silver, while one of them can rise. Each
+/// stops at the captain's level or the last row, and all stop when the silver runs short. Returns the levels raised.
+int raiseSkillsAtOnce(const Rows<HeroSkillLevel>& levels, std::span<int> skillLevels, int captainLevel,
+                      std::int64_t& silver);
 
 }  // namespace keel::data
