@@ -636,8 +636,8 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {kLevelUp, {}, {}, "hero_bg/jobtxt", "무장 상선"},
           {kLevelUp, {}, {}, "Image_dengji/hero_level_txt", "레벨: 10"},
           {kLevelUp, {}, {}, "Text_3", "80/160"},
-          // Using an item stays on the page; the chosen slot alone shows its frame.
-          {kLevelUp, {"Button_shengji"}},
+          // Holding no experience item, a use tells where they come from; the chosen slot alone shows its frame.
+          {kLevelUp, {"Button_shengji"}, "ui/heroui/GetExpBook"},
           {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_3", {}, true},
           {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_1", {}, false},
           {kLevelUp, {"Image_wenhao"}, "ui/heroui/GetExpBook"},
