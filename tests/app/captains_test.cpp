@@ -1217,6 +1217,15 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   EXPECT_EQ(preview.sample().captain.rank, 2);
 }
 
+// The plus beside a mastery's cost item leads to the daily quests, whose activity chests pay it, on their tab.
+TEST_F(CaptainScreens, ThePlusBesideTheMasteryItemLeadsToTheDailyQuests) {
+  const auto& daily = test::shipped(data::Config_GameData).newBie.openLvs.at("dailyQuest");
+  test::playApart(*this, {{"HEROZHUANJINGLVUP", {"panel/Button_2"}, "ui/common/FloatMessage", "TxtMsg",
+                           daily.name + " Lv" + std::to_string(daily.lv) + " 오픈"}});
+  preview.sample().player.level = daily.lv;
+  test::playApart(*this, {{"HEROZHUANJINGLVUP", {"panel/Button_2"}, "ui/mission/MissionUI"}});
+}
+
 // Below the promotion's level the trainings of a rank are taken but the last, which would promote the captain: it,
 // and the one-tap training, say at which level the promotion opens and spend nothing.
 TEST(CaptainPromotion, TheLastTrainingOfARankWaitsForThePromotionsLevel) {

@@ -24,6 +24,7 @@
 #include "data/captain/talents.h"
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
+#include "data/economy/quests.h"
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
 #include "data/saturated.h"
@@ -906,6 +907,27 @@ std::optional<std::string> masteryBonusLabel(Node& overview, const data::skill::
   return std::nullopt;
 }
 
+// The plus beside the cost item leads to where the item is found: the daily quests, whose activity chests pay it, on
+// their own tab and past its gate. Where no chest pays it, the plus has nowhere to lead and hides.
+void leadsToMasteryItem(Preview& preview, Node& popup, int item) {
+  Node& plus = popup.at("panel/Button_2");
+  plus.visible = data::firstChestPaying(preview.tables().load(data::Config_Liveness), item) != nullptr;
+  if (!plus.visible) return;
+  whenTapped(plus, [&preview] {
+    if (!featureOpen(preview, "dailyQuest") || !mayOpen(preview, "MISSIONUI")) return;
+    Node& quests = preview.open("MISSIONUI");
+    if (Node* daily = quests.find("panel/Button_1"); daily && daily->onTap) daily->onTap();
+  });
+}
+
+/// The item that the levels of the masteries cost: the first that a level names.
+std::optional<int> masteryCostItem(Preview& preview) {
+  for (const data::MasteryLevel& level : preview.tables().load(data::Config_SoldierMasteryLv)) {
+    if (level.itemId != data::kNone) return level.itemId;
+  }
+  return std::nullopt;
+}
+
 // The level-up of a grade: the bonus of each of its ten levels, and the price of its first, the next to reach.
 void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const data::Mastery* sample = sampleMastery(preview, which);
@@ -941,6 +963,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const auto held = preview.sample().items.find(next->itemId);
   setText(popup, "panel/Text_23", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   fillSlot(preview, popup.at("panel/ProjectNode_1"), {data::RewardType::Item, next->itemId, next->costItemNum});
+  leadsToMasteryItem(preview, popup, next->itemId);
 }
 
 // The level-up reaches the mastery's next level, while that lies in the grade and its silver and items are held; it
@@ -1167,7 +1190,9 @@ const Wiring masteryOverview = wiring("ui/heroui/HeroZhuanJingAttribute").of({
 // Opened from a grade button of the mastery page, the popup raises that grade; opened alone it stands for none.
 const Wiring masteryLevelUp = wiring("ui/heroui/HeroZhuanJingLvUp").of({
     unanswered("panel/Button_3", "opened alone, the popup stands for no grade: a grade button of the page gives its level-up"),
-    unanswered("panel/Button_2", "no table says where the mastery's item is got, so the plus has nowhere to lead"),
+    runs([](Preview& preview, Node& popup) {
+      if (const auto item = masteryCostItem(preview)) leadsToMasteryItem(preview, popup, *item);
+    }),
 });
 
 }  // namespace
