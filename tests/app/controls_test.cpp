@@ -383,6 +383,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/palace/FactionChangeNameOrDismiss", {"panel/dismiss/queding", "panel/dismiss/quxiao"}, Why::Hidden},
     {"ui/palace/FactionMember", {"panel/sortArrow"}, Why::Hidden},
     {"ui/shop/ShopUI", {"panel/button2", "panel/button3", "panel/button4", "panel/button5", "panel/button6"}, Why::Hidden},
+    {"ui/shop/ShopUI1", {"panel/button3", "panel/button4"}, Why::Hidden},
     {"ui/worldMapUI/CityMenu6", {"Button_1"}, Why::Hidden},
     {"ui/worldMapUI/NodeWorldMapMini", {"rootContainer/Node_big", "rootContainer/Node_middle"}, Why::Hidden},
     {"ui/home/ChatNode", {"panel/InputText", "panel/dui3"}, Why::Typing},
@@ -390,10 +391,16 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/home/MailReceive", {"panel/Image_717", "panel/Image_718", "panel/Image_794"}, Why::Typing},
 };
 
+// Controls whose action rests on a table that holds no rows yet: what they would do is the designers' to give, and
+// content stays as it is.
+const std::vector<Reviewed> kWantingContent = {
+    {"ui/activity/DeadTreasure", {"panel/Btn_shop"}},
+    {"ui/activity/KingdomFortress", {"panel/btn_saodang"}},
+};
+
 // Reasons that no review has yet held against what their feature gives the control to do: each may be a choice
 // still to make.
 const std::vector<Reviewed> kNotYetReviewed = {
-    {"ui/activity/DeadTreasure", {"panel/Btn_shop"}},
     {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}},
     {"ui/activity/LvUpShop", {"panel/t20"}},
     {"ui/activity/TimeLimitShenJiang", {"panel/Button_Exchange"}},
@@ -411,7 +418,6 @@ const std::vector<Reviewed> kNotYetReviewed = {
     {"ui/login/FileListNode", {"Button_1", "Button_1_Copy", "Button_2"}},
     {"ui/login/callBoardEditor", {"Button_Import", "Button_Out"}},
     {"ui/login/register3", {"delete"}},
-    {"ui/shop/ShopUI1", {"panel/button3", "panel/button4"}},
 };
 
 // Held controls that the survey does not reach answered, for the holder fills them only after a tap; the tap cases
@@ -442,8 +448,8 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
   std::map<std::string, std::pair<std::string, const Reviewed*>> marked;
   for (const auto& [spot, reason] : survey.markers().unanswered) marked[named(spot)] = {reason, nullptr};
   std::string unlisted, stale, twice, wording, shown, unanswered;
-  std::set<std::string> notYet;
-  for (const auto* list : {&kReviewed, &kNotYetReviewed}) {
+  std::set<std::string> withoutKind;  // of the lists that give no kind
+  for (const auto* list : {&kReviewed, &kWantingContent, &kNotYetReviewed}) {
     for (const Reviewed& entry : *list) {
       for (std::string_view node : entry.nodes) {
         const std::string name = fmt::format("{} {}", entry.layout, node);
@@ -454,7 +460,11 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
         }
         if (found->second.second) twice += "  " + name + "\n";
         found->second.second = &entry;
-        if (list == &kNotYetReviewed) notYet.insert(name);
+        if (list == &kNotYetReviewed) withoutKind.insert(name);
+        if (list == &kWantingContent && found->second.first.find("no rows") == std::string::npos) {
+          wording += fmt::format("  {}: {}\n", name, found->second.first);
+        }
+        if (list == &kWantingContent) withoutKind.insert(name);
       }
     }
   }
@@ -465,7 +475,7 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
       unlisted += fmt::format("  \"{}\": {}\n", name, reason);
       continue;
     }
-    if (notYet.contains(name)) continue;
+    if (withoutKind.contains(name)) continue;
     const std::string_view word = wordOf(entry->why);
     if (!word.empty() && reason.find(word) == std::string::npos) wording += fmt::format("  {}: {}\n", name, reason);
     const auto met = survey.unansweredFound.find(spot);

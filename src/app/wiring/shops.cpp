@@ -802,7 +802,7 @@ const Wiring arenaShop = wiring("ui/shop/ShopUI1").of({
     tabs({tab("panel/button1", shows("panel/Image_138/goods")), tab("panel/button2")}),
     hides("panel/button3"),
     hides("panel/button4"),
-    each(3, 4, unanswered("panel/button#", "no table says what the two unlabelled tabs stand for, so the shop keeps them hidden")),
+    each(3, 4, unanswered("panel/button#", "the arena shop lists its goods and its rewards alone, so its two unlabelled tabs stay hidden")),
 });
 
 // The readouts show the player's gold and its equipment coins and essence. No table names the goods of its tabs, nor of
