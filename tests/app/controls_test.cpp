@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/sample_edges.h"
 #include "data/config/screens.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
@@ -84,6 +85,9 @@ class Survey : public test::Player {
     bool button = false;    ///< It is a button, a control by its kind.
   };
   std::map<Spot, Found> unansweredFound;
+  /// Whether nodes that take touches and answer none count only where they show, as at the edges of the state, where
+  /// a part that the state hides may stand unfilled.
+  bool shownOnly = false;
 
   void survey(const std::string& path) {
     std::unique_ptr<Node> root;
@@ -151,7 +155,8 @@ class Survey : public test::Player {
     if (!bare.touch && answers(wired) && !isMarked(markers_.madeTouchable, frames)) {
       tappedUntouchable.try_emplace(spot, screen_);
     }
-    if (wired.touch && !answers(wired) && !isBody(spot.path, wired) && !isMarked(markers_.unanswered, frames)) {
+    if (wired.touch && !answers(wired) && (shown || !shownOnly) && !isBody(spot.path, wired) &&
+        !isMarked(markers_.unanswered, frames)) {
       left.try_emplace(spot, screen_);
     }
   }
@@ -444,7 +449,15 @@ std::string_view wordOf(Why why) {
 // holds where the survey meets it: a hidden one shows nowhere, a held one answers in its holder.
 TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
   Survey survey;
-  for (const std::string& layout : test::wiredLayouts(survey.preview)) survey.survey(layout);
+  const data::Tables& tables = survey.preview.tables();
+  const std::vector<Sample> states = {survey.preview.sample(), beginningOf(tables), endOf(tables)};
+  for (std::size_t at = 0; at < states.size(); ++at) {
+    survey.shownOnly = at > 0;  // the edges
+    survey.preview.sample() = states[at];
+    for (const std::string& layout : test::wiredLayouts(survey.preview)) survey.survey(layout);
+  }
+  EXPECT_EQ(unmarked(survey.left), "") << "nodes that take touches and answer none at an edge of the sample state; "
+                                           "wire them, or mark them unanswered with the reason";
   std::map<std::string, std::pair<std::string, const Reviewed*>> marked;
   for (const auto& [spot, reason] : survey.markers().unanswered) marked[named(spot)] = {reason, nullptr};
   std::string unlisted, stale, twice, wording, shown, unanswered;
