@@ -138,7 +138,8 @@ Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharH
 
 // A head keeps the taps on its frame. The lists that hold heads place captains by their automatic choice, and a touch
 // on a head revives a fallen captain, of whom the sample has none.
-constexpr std::string_view kHeadsTouch = "the head keeps the taps on its frame, and the sample has no fallen captain to revive";
+constexpr std::string_view kHeadsTouch =
+    "the head keeps the taps on its frame; a tap revives a captain fallen in battle, and the sample has none fallen";
 
 // The heads show all their marks at once until the game picks some. These are captains in harbour, alive and not chosen.
 const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({
