@@ -48,8 +48,7 @@ TEST_F(ActivityCentre, TheLastLuxuryGiftStandsClaimedOnceAllAre) {
   ASSERT_NE(last, 0);
   scene::Node& page = preview.open("ui/activity/Sign");
   EXPECT_FALSE(page.at<scene::ButtonNode>("leiji/Button_1").enabled);
-  EXPECT_EQ(rowsOf(page.at("leiji/tb2")).size(),
-            test::shipped(data::Config_ExtraLuxurySign).at(last).rewards->size());
+  EXPECT_EQ(rowsOf(page.at("leiji/tb2")).size(), test::shipped(data::Config_ExtraLuxurySign).at(last).rewards->size());
 }
 
 TEST_F(ActivityCentre, RowsWhoseRewardsAreTheServersShowNone) {

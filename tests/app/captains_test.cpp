@@ -899,7 +899,10 @@ TEST_F(CaptainScreens, TheOneKeyLevelUpRaisesTheOpenSkills) {
   EXPECT_EQ(sample.player.silver,
             silver - 2 * data::skillRaiseCost(levels, 10, 12) - data::skillRaiseCost(levels, 11, 12));
   test::playApart(*this, {
-                             {"ui/heroui/NodeSkill", {"Button_OneKeySkills"}, "ui/common/FloatMessage", "TxtMsg",
+                             {"ui/heroui/NodeSkill",
+                              {"Button_OneKeySkills"},
+                              "ui/common/FloatMessage",
+                              "TxtMsg",
                               "요구 영웅 레벨: " + std::to_string(levels.at(13).heroLv)},
                          });
   sample.captain.level = 13;
@@ -1220,7 +1223,10 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
 // The plus beside a mastery's cost item leads to the daily quests, whose activity chests pay it, on their tab.
 TEST_F(CaptainScreens, ThePlusBesideTheMasteryItemLeadsToTheDailyQuests) {
   const auto& daily = test::shipped(data::Config_GameData).newBie.openLvs.at("dailyQuest");
-  test::playApart(*this, {{"HEROZHUANJINGLVUP", {"panel/Button_2"}, "ui/common/FloatMessage", "TxtMsg",
+  test::playApart(*this, {{"HEROZHUANJINGLVUP",
+                           {"panel/Button_2"},
+                           "ui/common/FloatMessage",
+                           "TxtMsg",
                            daily.name + " Lv" + std::to_string(daily.lv) + " 오픈"}});
   preview.sample().player.level = daily.lv;
   test::playApart(*this, {{"HEROZHUANJINGLVUP", {"panel/Button_2"}, "ui/mission/MissionUI"}});

@@ -272,7 +272,9 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/home/PlayerSysBeautyItemNode1", {"Button_Give"}, Why::Server},
     {"ui/home/PlayerSysBeautyNode1", {"Button_Give"}, Why::Server},
     {"ui/home/PlayerSysBeautyNode2", {"Button_Say", "Button_Say_Onekey"}, Why::Server},
-    {"ui/season/SeasonAward", {"Layout/firstNode/Button_get", "Layout/secondNode/Occlusion/Button_get_sec"}, Why::Server},
+    {"ui/season/SeasonAward",
+     {"Layout/firstNode/Button_get", "Layout/secondNode/Occlusion/Button_get_sec"},
+     Why::Server},
     {"ui/season/SeasonShop", {"Button_once", "Button_ten"}, Why::Server},
     {"ui/shop/BuyItems", {"panel/add", "panel/add10", "panel/sub", "panel/sub10"}, Why::Server},
     {"ui/worldMapUI/PortFrame", {"panel/Button_Fire"}, Why::Server},
@@ -284,7 +286,9 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/home/PayNode", {"Button_5"}, Why::Payment},
     {"ui/home/PayNode1", {"Button_4"}, Why::Payment},
     {"ui/home/TimeLimitBag", {"panel/Button_Submit"}, Why::Payment},
-    {"ui/battle/EditArmyUI", {"Button_Down", "Button_Left", "Button_Right", "Button_Turn1", "Button_Turn2", "Button_Up"}, Why::Battle},
+    {"ui/battle/EditArmyUI",
+     {"Button_Down", "Button_Left", "Button_Right", "Button_Turn1", "Button_Turn2", "Button_Up"},
+     Why::Battle},
     {"ui/activity/KingdomFortress", {"panel/btn_Fight"}, Why::Battle},
     {"ui/common/CharHeadNode2", {"Quality"}, Why::Battle},
     {"ui/common/CharHeadNode5", {"Quality"}, Why::Battle},
@@ -312,7 +316,10 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/common/IconHero", {"bg", "layout"}, Why::NoTap},
     {"ui/common/ItemInfo", {"Image_49"}, Why::NoTap},
     {"ui/common/ItemInfoSimple", {"Image_49"}, Why::NoTap},
-    {"ui/common/LayerCartoon", {"Node_cover/img_cover_bottom", "Node_cover/img_cover_left", "Node_cover/img_cover_right", "Node_cover/img_cover_top"}, Why::NoTap},
+    {"ui/common/LayerCartoon",
+     {"Node_cover/img_cover_bottom", "Node_cover/img_cover_left", "Node_cover/img_cover_right",
+      "Node_cover/img_cover_top"},
+     Why::NoTap},
     {"ui/common/TalkBox", {"mask"}, Why::NoTap},
     {"ui/common/TalkBoxNodeLeft", {"Layout"}, Why::NoTap},
     {"ui/common/TalkBoxNodeRight", {"Layout"}, Why::NoTap},
@@ -354,7 +361,9 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/mission/MissionUI", {"panel/Image_185", "panel/tableviewParent"}, Why::NoTap},
     {"ui/palace/CountryWarManor", {"panel/container"}, Why::NoTap},
     {"ui/palace/FactionCampNode1", {"layout"}, Why::NoTap},
-    {"ui/season/SeasonAward", {"Layout/secondNode/Occlusion", "Layout/secondNode/Occlusion/Image_flag_sec"}, Why::NoTap},
+    {"ui/season/SeasonAward",
+     {"Layout/secondNode/Occlusion", "Layout/secondNode/Occlusion/Image_flag_sec"},
+     Why::NoTap},
     {"ui/season/SeasonShop", {"Node_reward/Image_mask"}, Why::NoTap},
     {"ui/shebajingsai/SheJian", {"Image_1"}, Why::NoTap},
     {"ui/activity/ActivityItemDetail", {"Button_1"}, Why::Held},
@@ -384,7 +393,11 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/CityRaceRank", {"anniu2", "anniu3", "anniu4"}, Why::Hidden},
     {"ui/activity/HefuRankNode", {"Button_6"}, Why::Hidden},
     {"ui/activity/LvUpShop", {"panel/t20"}, Why::Hidden},
-    {"ui/activity/SanJunYanWu", {"panel/ProjectNode_10/Image_selfinfo_5/headTouch", "panel/ProjectNode_6/Image_selfinfo_5/headTouch", "panel/ProjectNode_7/Image_selfinfo_5/headTouch", "panel/ProjectNode_8/Image_selfinfo_5/headTouch", "panel/ProjectNode_9/Image_selfinfo_5/headTouch"}, Why::Hidden},
+    {"ui/activity/SanJunYanWu",
+     {"panel/ProjectNode_10/Image_selfinfo_5/headTouch", "panel/ProjectNode_6/Image_selfinfo_5/headTouch",
+      "panel/ProjectNode_7/Image_selfinfo_5/headTouch", "panel/ProjectNode_8/Image_selfinfo_5/headTouch",
+      "panel/ProjectNode_9/Image_selfinfo_5/headTouch"},
+     Why::Hidden},
     {"ui/activity/ThreeDayDes", {"panel/anniu2", "panel/anniu3", "panel/anniu4", "panel/anniu5"}, Why::Hidden},
     {"ui/heroui/NodeLvUp", {"Button_before", "Button_next"}, Why::Hidden},
     {"ui/home/ChatNodeFriendItem", {"item/Button_3"}, Why::Hidden},
@@ -394,7 +407,9 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/palace/FactionAffairManage", {"panel/juntuankeji"}, Why::Hidden},
     {"ui/palace/FactionChangeNameOrDismiss", {"panel/dismiss/queding", "panel/dismiss/quxiao"}, Why::Hidden},
     {"ui/palace/FactionMember", {"panel/sortArrow"}, Why::Hidden},
-    {"ui/shop/ShopUI", {"panel/button2", "panel/button3", "panel/button4", "panel/button5", "panel/button6"}, Why::Hidden},
+    {"ui/shop/ShopUI",
+     {"panel/button2", "panel/button3", "panel/button4", "panel/button5", "panel/button6"},
+     Why::Hidden},
     {"ui/shop/ShopUI1", {"panel/button3", "panel/button4"}, Why::Hidden},
     {"ui/worldMapUI/CityMenu6", {"Button_1"}, Why::Hidden},
     {"ui/worldMapUI/NodeWorldMapMini", {"rootContainer/Node_big", "rootContainer/Node_middle"}, Why::Hidden},
@@ -416,7 +431,8 @@ const std::vector<Reviewed> kNotYetReviewed = {
     {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}},
     {"ui/activity/TimeLimitShenJiang", {"panel/Button_Exchange"}},
     {"ui/business/BusinessFishItem", {"lbl_layout"}},
-    {"ui/common/AdjustSkilAni", {"Button_Again", "Button_Mode1", "Button_Mode2", "dir1", "dir2", "dir3", "dir4", "dir5", "dir6", "dir7", "dir8"}},
+    {"ui/common/AdjustSkilAni",
+     {"Button_Again", "Button_Mode1", "Button_Mode2", "dir1", "dir2", "dir3", "dir4", "dir5", "dir6", "dir7", "dir8"}},
     {"ui/common/CommonMenu", {"Button_Change"}},
     {"ui/common/creatorMap", {"Button_1"}},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}},
@@ -428,10 +444,10 @@ const std::vector<Reviewed> kNotYetReviewed = {
 // Held controls that the survey does not reach answered, for the holder fills them only after a tap; the tap cases
 // named here show them answer.
 const std::set<std::string> kHeldAnsweredByTapCases = {
-    "ui/home/VipNode hbuy",                      // Offers: the VIP packs
-    "ui/home/VipNode mbuy",                      // Offers: the VIP packs
-    "ui/boss/BossRankProcess Button_1",          // WorldBoss: the damage steps' claims
-    "ui/activity/ActivityItemDetail1 get1",      // Activities: the level contest's stages
+    "ui/home/VipNode hbuy",                        // Offers: the VIP packs
+    "ui/home/VipNode mbuy",                        // Offers: the VIP packs
+    "ui/boss/BossRankProcess Button_1",            // WorldBoss: the damage steps' claims
+    "ui/activity/ActivityItemDetail1 get1",        // Activities: the level contest's stages
     "ui/heroui/HeroZhuanJingLvUp panel/Button_3",  // Captains: a mastery grade's level-up
 };
 
@@ -457,7 +473,7 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
     for (const std::string& layout : test::wiredLayouts(survey.preview)) survey.survey(layout);
   }
   EXPECT_EQ(unmarked(survey.left), "") << "nodes that take touches and answer none at an edge of the sample state; "
-                                           "wire them, or mark them unanswered with the reason";
+                                          "wire them, or mark them unanswered with the reason";
   std::map<std::string, std::pair<std::string, const Reviewed*>> marked;
   for (const auto& [spot, reason] : survey.markers().unanswered) marked[named(spot)] = {reason, nullptr};
   std::string unlisted, stale, twice, wording, shown, unanswered;
