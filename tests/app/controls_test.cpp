@@ -523,6 +523,245 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
   EXPECT_EQ(unanswered, "") << "controls said to be answered where they are held that no holder answers";
 }
 
+/// The places of the nodes that a tap reaches on a screen as it stands: shown, taking touches, answering, and enabled
+/// where they are buttons. A place is the child indices from the root.
+void tappable(const Node& node, std::vector<std::size_t>& at, std::vector<std::vector<std::size_t>>& found) {
+  if (!node.visible) return;
+  const auto* button = node.as<ButtonNode>();
+  if (node.touch && node.onTap && (!button || button->enabled)) found.push_back(at);
+  for (std::size_t child = 0; child < node.children().size(); ++child) {
+    at.push_back(child);
+    tappable(*node.children()[child], at, found);
+    at.pop_back();
+  }
+}
+
+Node* nodeAt(Node& root, const std::vector<std::size_t>& at) {
+  Node* node = &root;
+  for (std::size_t child : at) {
+    if (child >= node->children().size()) return nullptr;
+    node = node->children()[child].get();
+  }
+  return node;
+}
+
+std::string pathOf(const Node& root, const Node& node) {
+  std::string path;
+  for (const Node* step = &node; step && step != &root; step = step->parent()) {
+    path = path.empty() ? step->name : step->name + "/" + path;
+  }
+  return path;
+}
+
+/// What the player sees and holds: the open screens and all they show, and the state.
+struct Seen {
+  std::vector<std::string> open;
+  std::string looks;
+  Sample state;
+  bool operator==(const Seen&) const = default;
+};
+
+/// What the looks of a screen leave out: what the fields hold and which one has the focus, and how far lists scroll.
+void addInputs(Node& node, std::string& looks) {
+  if (const auto* field = node.as<TextField>())
+    looks += fmt::format("{}: \"{}\"{}\n", node.name, field->text, field->focused ? " focused" : "");
+  if (const auto* list = dynamic_cast<const Scroller*>(&node))
+    looks += fmt::format("{}: at {}\n", node.name, list->offset());
+  for (const auto& child : node.children()) addInputs(*child, looks);
+}
+
+Seen seen(Preview& preview) {
+  Seen now{preview.openLayouts(), "", preview.sample()};
+  for (const std::string& layout : now.open) {
+    if (Node* root = preview.findOpen(layout)) {
+      now.looks += layout + "\n" + test::looksOf(*root);
+      addInputs(*root, now.looks);
+    }
+  }
+  return now;
+}
+
+// Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
+// may be a refusal at a bound, a choice of what is chosen already, or an action still to give.
+const std::set<std::string> kIdleNotYetReviewed = {
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1",
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box2",
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box3",
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box4",
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box5",
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box6",
+    "BAGUI panel/Button_4",
+    "BAGUI panel/bg/(placed)/Node/bg",
+    "BOATHUANHUA panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_1/(placed)/Node/Layer_Touch",
+    "BOSSMAP1 Image_Click",
+    "BUYTIMES panel/sub",
+    "CHATNODE panel/Button_send",
+    "CHATSEARCH SeachBg/search/SearchButton",
+    "COMPOSE panel/add",
+    "COMPOSE panel/max",
+    "COMPOSE panel/sub",
+    "COSTSTARSTAGETIP panel/confirm",
+    "EXTRAAWARD panel/Image_card_bg1",
+    "EXTRAAWARD panel/Image_card_bg2",
+    "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1",
+    "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1",
+    "FACTIONAFFAIRMAIL panel/BtnReceive",
+    "FUKUUI node_top/bg_top/Image_money_bg/b3",
+    "FUKUUI node_top/bg_top/Image_money_bg/b3/TouchArea",
+    "GIFT panel/Button_1",
+    "HOMESTYLE1 (placed)/Node/Node_Action/slot3/Node_Add/Button_Add",
+    "HOMESTYLE1 (placed)/Node/Node_Action/slot4/Node_Add/Button_Add",
+    "HOMESTYLE1 (placed)/Node/Node_Action/slot5/Node_Add/Button_Add",
+    "HUANGCHENGMAIN watchNode/watchNodeVip/Image_134",
+    "JUNFUUI panel/Button_default",
+    "JUNFUUI panel/button_all",
+    "JUNFUUI panel/fightTimes_sub",
+    "JUNFUUI panel/fightTimes_sub10",
+    "KINGDOMFORTRESS panel/Button_Right",
+    "MAILRECEIVE panel/BtnSend",
+    "MAINUI harbour/(placed)/Node/Node_Action/slot3/Node_Add/Button_Add",
+    "MAINUI harbour/(placed)/Node/Node_Action/slot4/Node_Add/Button_Add",
+    "MAINUI harbour/(placed)/Node/Node_Action/slot5/Node_Add/Button_Add",
+    "MOPTIP panel/add",
+    "MOPTIP panel/add10",
+    "MOPTIP panel/sub",
+    "MOPTIP panel/submit",
+    "NIANSHOUDUIHUAN panel/Button_all",
+    "NIANSHOUDUIHUAN panel/Button_queding",
+    "NIANSHOUDUIHUAN panel/Image_Bg/offers/(placed)/Node/Image_2",
+    "NIANSHOUDUIHUAN panel/jia",
+    "NIANSHOUDUIHUAN panel/jian",
+    "PLAYERPORTRAIT panel/PageView_Portrait/page/Node/Image_Bg/head_1/cell/Image_Bg",
+    "PLAYERSYSGEMSYNTHESIS panel/Button_16",
+    "PLAYERSYSGEMSYNTHESIS panel/Button_17",
+    "PLAYERSYSJOBATTR Button_1",
+    "PLAYERSYSJOBLVUPLAYER left/Image_scrollView_bg/(placed)/Node/Image_touch",
+    "PLAYERSYSSELECTGEMS panel/Button_1",
+    "PLAYERSYSSELECTGEMS panel/Button_2",
+    "PREPAREFORBATTLE panel/Button_left",
+    "QIECUOUI panel/jingjiu",
+    "SELL panel/Button_21_Copy",
+    "SELL panel/add",
+    "SELL panel/max",
+    "SELL panel/sub",
+    "SIGN panel/leiji",
+    "SIGN panel/qiandao",
+    "SIGN panel/qiandao/Button_2",
+    "USE panel/Button_21_Copy",
+    "USE panel/add",
+    "USE panel/max",
+    "USE panel/sub",
+    "USE1 panel/Button_7",
+    "USE1 panel/Button_8",
+    "USE1 panel/Button_9",
+    "VIPANDPAY node_top/bg_top/Image_gold_bg/b1",
+    "VIPANDPAY node_top/bg_top/Image_gold_bg/b1/TouchArea",
+    // The developer tools, whose controls work on the game's own files and animations.
+    "ADJUSTSKILANI Button_Attack",
+    "ADJUSTSKILANI Button_Die",
+    "ADJUSTSKILANI Button_Idle",
+    "ADJUSTSKILANI Button_Run",
+    "ADJUSTSKILANI Button_Stuck",
+    "CALLBOARDEDITOR Button_Cancel",
+    "CALLBOARDEDITOR Button_Commit",
+    "CALLBOARDEDITOR Button_Reset",
+    "CALLBOARDEDITOR Color1",
+    "CALLBOARDEDITOR Color2",
+    "CALLBOARDEDITOR Color3",
+    "CALLBOARDEDITOR Text_1",
+    "CALLBOARDEDITOR Text_10",
+    "CALLBOARDEDITOR Text_11",
+    "CALLBOARDEDITOR Text_12",
+    "CALLBOARDEDITOR Text_13",
+    "CALLBOARDEDITOR Text_14",
+    "CALLBOARDEDITOR Text_15",
+    "CALLBOARDEDITOR Text_16",
+    "CALLBOARDEDITOR Text_17",
+    "CALLBOARDEDITOR Text_18",
+    "CALLBOARDEDITOR Text_18s",
+    "CALLBOARDEDITOR Text_19",
+    "CALLBOARDEDITOR Text_2",
+    "CALLBOARDEDITOR Text_20",
+    "CALLBOARDEDITOR Text_20s",
+    "CALLBOARDEDITOR Text_21",
+    "CALLBOARDEDITOR Text_22",
+    "CALLBOARDEDITOR Text_23",
+    "CALLBOARDEDITOR Text_24",
+    "CALLBOARDEDITOR Text_24s",
+    "CALLBOARDEDITOR Text_25",
+    "CALLBOARDEDITOR Text_26",
+    "CALLBOARDEDITOR Text_3",
+    "CALLBOARDEDITOR Text_4",
+    "CALLBOARDEDITOR Text_5",
+    "CALLBOARDEDITOR Text_6",
+    "CALLBOARDEDITOR Text_7",
+    "CALLBOARDEDITOR Text_8",
+    "CALLBOARDEDITOR Text_9",
+    "CALLBOARDEDITOR Text_Center",
+    "CALLBOARDEDITOR Text_Left",
+    "CALLBOARDEDITOR Text_NewLine",
+    "CALLBOARDEDITOR Text_NoLine",
+    "ui/login/register3 Node_SelectType/type1",
+    "ui/login/register3 Node_SelectType/type2",
+    "ui/login/register3 Node_SelectType/type3",
+    "ui/login/register3 clearCopy",
+    "ui/login/register3 export",
+    "ui/login/register3 setCopy",
+};
+
+// Every control that a tap reaches on a screen, at each state, does something there: it opens or closes a screen or a
+// message, changes the state, or changes what the screen shows.
+TEST(Controls, EveryTapDoesSomething) {
+  std::map<std::string, std::string> idle;  // each control, by its screen and path, with the states at which it idles
+  std::size_t taps = 0;
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    Preview& preview = player.preview;
+    const Sample start = preview.sample();
+    const auto closeAll = [&] {
+      while (!preview.openLayouts().empty()) preview.close(*preview.findOpen(preview.openLayouts().back()));
+      preview.sample() = start;
+    };
+    for (const std::string& screen : test::everyScreen()) {
+      closeAll();
+      std::vector<std::vector<std::size_t>> found;
+      try {
+        std::vector<std::size_t> at;
+        tappable(preview.open(screen), at, found);
+      } catch (const std::exception&) {
+        continue;  // a screen that is not Keel's, or that the gates keep shut
+      }
+      for (const auto& place : found) {
+        closeAll();
+        Node& root = preview.open(screen);
+        Node* node = nodeAt(root, place);
+        if (!node || !node->onTap) continue;
+        const Seen before = seen(preview);
+        const std::function<void()> action = node->onTap;
+        const std::string path = pathOf(root, *node);
+        action();
+        ++taps;
+        if (seen(preview) == before) {
+          std::string& states = idle[screen + " " + path];
+          if (states.empty() || !states.ends_with(test::nameOf(state))) {
+            states += (states.empty() ? "" : ", ") + std::string(test::nameOf(state));
+          }
+        }
+      }
+    }
+  }
+  RecordProperty("taps", static_cast<int>(taps));
+  std::string unlisted, stale;
+  for (const auto& [control, states] : idle) {
+    if (!kIdleNotYetReviewed.contains(control)) unlisted += fmt::format("  \"{}\"   (at {})\n", control, states);
+  }
+  for (const std::string& control : kIdleNotYetReviewed) {
+    if (!idle.contains(control)) stale += "  " + control + "\n";
+  }
+  EXPECT_EQ(unlisted, "") << "controls that a tap reaches and that do nothing: give them their action";
+  EXPECT_EQ(stale, "") << "listed controls that do something now";
+}
+
 TEST_F(ControlCases, UntouchableNodesTakeNoTap) {
   test::play(*this, {
                         // The status text of the expedition's HUD shows no end notice.

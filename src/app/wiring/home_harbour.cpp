@@ -216,6 +216,8 @@ using scene::TextNode;
 void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) {
   data::Tables& tables = preview.tables();
   const auto upgrade = data::nextBuildingUpgrade(tables, building, level);
+  // At the last level there is no step to take, and the button that would take it greys.
+  panel.at<scene::ButtonNode>("Button_Upgrade").enabled = upgrade.has_value();
   if (!upgrade) return;
   const auto& game = tables.load(data::Config_GameData);
   const data::Building* cabin = tables.load(data::Config_Build).find(data::kCaptainsCabin);
