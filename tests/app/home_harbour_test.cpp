@@ -201,9 +201,11 @@ TEST_F(HarbourScreens, TheRunningUpgradeIsOneInTheQueueAndOverItsBuilding) {
 }
 
 TEST_F(HarbourScreens, AQueueSlotIsBoughtForItsGold) {
+  // Short of the gold, nothing is bought and the recharge screen opens.
   preview.sample().player.gold = 99;
-  test::play(*this, {{kQueue, {"Node_Action/slot3/Node_Add/Button_Add"}, {}, "Node_Action/slot3/Node_Add", {}, true}});
+  test::play(*this, {{kQueue, {"Node_Action/slot3/Node_Add/Button_Add"}, "ui/home/VipAndPay"}});
   EXPECT_EQ(preview.sample().player.gold, 99);
+  EXPECT_FALSE(preview.sample().buildQueue.open.contains(3));
   preview.sample().player.gold = 100;
   test::play(*this, {{kQueue, {"Node_Action/slot3/Node_Add/Button_Add"}, {}, "Node_Action/slot3/Node_Wait", {}, true}});
   EXPECT_EQ(preview.sample().player.gold, 0);
