@@ -1220,6 +1220,14 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   EXPECT_EQ(preview.sample().captain.rank, 2);
 }
 
+// A captain at the last star leaves the star tower's confirmation nothing to do: it greys.
+TEST(StarTower, TheConfirmationGreysAtTheLastStar) {
+  test::Player middle;
+  EXPECT_TRUE(middle.preview.open("COSTSTARSTAGETIP").at<scene::ButtonNode>("panel/confirm").enabled);
+  test::Player end(test::State::end);
+  EXPECT_FALSE(end.preview.open("COSTSTARSTAGETIP").at<scene::ButtonNode>("panel/confirm").enabled);
+}
+
 // The plus beside a mastery's cost item leads to the daily quests, whose activity chests pay it, on their tab.
 TEST_F(CaptainScreens, ThePlusBesideTheMasteryItemLeadsToTheDailyQuests) {
   const auto& daily = test::shipped(data::Config_GameData).newBie.openLvs.at("dailyQuest");

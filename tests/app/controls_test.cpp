@@ -600,7 +600,6 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "COMPOSE panel/add",
     "COMPOSE panel/max",
     "COMPOSE panel/sub",
-    "COSTSTARSTAGETIP panel/confirm",
     "EXTRAAWARD panel/Image_card_bg1",
     "EXTRAAWARD panel/Image_card_bg2",
     "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1",

@@ -1312,6 +1312,9 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
       if (const data::Hero* captain = heroes.find(towerCaptain(preview.sample()).id)) {
         question.setText(data::replaceAll(question.text, "XXX", captain->name));
       }
+      // A tower used, or a captain at the last star, leaves the confirmation nothing to do: it greys.
+      Sample& sample = preview.sample();
+      root.at<scene::ButtonNode>("panel/confirm").enabled = !sample.starTower.used && towerCaptain(sample).star < 5;
     }),
     // The tower raises the chosen captain's star by one, short of the last, and is gone. The result shows the captain
     // in view, so the chosen one comes into view.
