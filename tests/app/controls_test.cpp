@@ -581,6 +581,18 @@ Seen seen(Preview& preview) {
   return now;
 }
 
+// Controls that a tap reaches and that do nothing there, each for its reviewed reason.
+const std::map<std::string, std::string_view> kIdleReviewed = {
+    // A top bar's plus leads to the screen of its resource, which is the one on show.
+    {"FUKUUI node_top/bg_top/Image_money_bg/b3", "it leads to the bank, which is on show"},
+    {"FUKUUI node_top/bg_top/Image_money_bg/b3/TouchArea", "it leads to the bank, which is on show"},
+    {"VIPANDPAY node_top/bg_top/Image_gold_bg/b1", "it leads to the recharge, which is on show"},
+    {"VIPANDPAY node_top/bg_top/Image_gold_bg/b1/TouchArea", "it leads to the recharge, which is on show"},
+    // The sign-in's boards keep a tap on them from the tap beside them that closes the panel.
+    {"SIGN panel/leiji", "a tap on the board keeps the panel open"},
+    {"SIGN panel/qiandao", "a tap on the board keeps the panel open"},
+};
+
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
 // may be a refusal at a bound, a choice of what is chosen already, or an action still to give.
 const std::set<std::string> kIdleNotYetReviewed = {
@@ -605,8 +617,6 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1",
     "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1",
     "FACTIONAFFAIRMAIL panel/BtnReceive",
-    "FUKUUI node_top/bg_top/Image_money_bg/b3",
-    "FUKUUI node_top/bg_top/Image_money_bg/b3/TouchArea",
     "GIFT panel/Button_1",
     "HUANGCHENGMAIN watchNode/watchNodeVip/Image_134",
     "JUNFUUI panel/Button_default",
@@ -633,8 +643,6 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "SELL panel/add",
     "SELL panel/max",
     "SELL panel/sub",
-    "SIGN panel/leiji",
-    "SIGN panel/qiandao",
     "USE panel/Button_21_Copy",
     "USE panel/add",
     "USE panel/max",
@@ -642,8 +650,6 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "USE1 panel/Button_7",
     "USE1 panel/Button_8",
     "USE1 panel/Button_9",
-    "VIPANDPAY node_top/bg_top/Image_gold_bg/b1",
-    "VIPANDPAY node_top/bg_top/Image_gold_bg/b1/TouchArea",
     // The developer tools, whose controls work on the game's own files and animations.
     "ADJUSTSKILANI Button_Attack",
     "ADJUSTSKILANI Button_Die",
@@ -741,9 +747,13 @@ TEST(Controls, EveryTapDoesSomething) {
   RecordProperty("taps", static_cast<int>(taps));
   std::string unlisted, stale;
   for (const auto& [control, states] : idle) {
-    if (!kIdleNotYetReviewed.contains(control)) unlisted += fmt::format("  \"{}\"   (at {})\n", control, states);
+    if (!kIdleReviewed.contains(control) && !kIdleNotYetReviewed.contains(control))
+      unlisted += fmt::format("  \"{}\"   (at {})\n", control, states);
   }
   for (const std::string& control : kIdleNotYetReviewed) {
+    if (!idle.contains(control)) stale += "  " + control + "\n";
+  }
+  for (const auto& [control, reason] : kIdleReviewed) {
     if (!idle.contains(control)) stale += "  " + control + "\n";
   }
   EXPECT_EQ(unlisted, "") << "controls that a tap reaches and that do nothing: give them their action";
