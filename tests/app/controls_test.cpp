@@ -591,6 +591,11 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     // The sign-in's boards keep a tap on them from the tap beside them that closes the panel.
     {"SIGN panel/leiji", "a tap on the board keeps the panel open"},
     {"SIGN panel/qiandao", "a tap on the board keeps the panel open"},
+    // The draw's cards that the sample has turned, which the server drew, have nothing left to turn.
+    {"EXTRAAWARD panel/Image_card_bg1", "the card is turned already"},
+    {"EXTRAAWARD panel/Image_card_bg2", "the card is turned already"},
+    // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
+    {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the VIP box refuses below the level that its line names"},
 };
 
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
@@ -612,13 +617,10 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "COMPOSE panel/add",
     "COMPOSE panel/max",
     "COMPOSE panel/sub",
-    "EXTRAAWARD panel/Image_card_bg1",
-    "EXTRAAWARD panel/Image_card_bg2",
     "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1",
     "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1",
     "FACTIONAFFAIRMAIL panel/BtnReceive",
     "GIFT panel/Button_1",
-    "HUANGCHENGMAIN watchNode/watchNodeVip/Image_134",
     "JUNFUUI panel/Button_default",
     "JUNFUUI panel/button_all",
     "JUNFUUI panel/fightTimes_sub",
