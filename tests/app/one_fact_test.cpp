@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/filling/skills.h"
+#include "app/sample_edges.h"
 #include "data/skill/description.h"
 #include "data/text/markup.h"
 #include "support/player.h"
@@ -107,7 +108,10 @@ std::vector<Fact> sharedFacts() {
 
 TEST(OneFact, EveryPairOfScreensShowingAFactShowsItAlike) {
   for (const Fact& fact : sharedFacts()) {
-    std::vector<std::function<void(Sample&)>> states = {[](Sample&) {}};
+    // The sample, its two edges, and the fact's own moves.
+    std::vector<std::function<void(Sample&)>> states = {
+        [](Sample&) {}, [](Sample& sample) { sample = beginningOf(test::shippedTables()); },
+        [](Sample& sample) { sample = endOf(test::shippedTables()); }};
     states.insert(states.end(), fact.moves.begin(), fact.moves.end());
     std::set<std::string> seen;
     for (std::size_t state = 0; state < states.size(); ++state) {

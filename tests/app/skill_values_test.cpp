@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/filling/skills.h"
+#include "app/sample_edges.h"
 #include "app/skill_command.h"
 #include "data/captain/masteries.h"
 #include "data/skill/description.h"
@@ -174,15 +175,21 @@ class CaptainSkills {
   std::map<int, Skill> skills_;
 };
 
-// Texts that read as a captain's skill and are none: totals of several bonuses under an attribute's word, and a bond
-// level's flat bonus.
+// Texts that read as a captain's skill and are none: totals of several bonuses under an attribute's word, a bond
+// level's flat bonus, and the flagship equipment's refine attributes and socketed gems, which are the equipment's
+// bonuses and read no captain.
 const std::set<std::string> kTotals = {
     "HEROTALENTINFO",     // what the activated talents add, by attribute
     "PLAYERSYSGEMSATTR",  // what the gems in the sockets add, by kind
 };
-const std::set<std::pair<std::string, std::string>> kBondBonuses = {
+const std::set<std::pair<std::string, std::string>> kNotSkills = {
     {"OTHERPLAYERHEROINFO", "talent11"},
     {"ui/common/OtherPlayerHeroInfoModeEntanglement", "talent11"},
+    {"ui/home/PlayerSysEquip", "Text_Attr4"},
+    {"ui/home/PlayerSysEquip", "Text_Attr5"},
+    {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr4"},
+    {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr5"},
+    {"ui/home/PlayerSysEquipInfoNode5", "text_att2"},
 };
 
 void findTexts(Node& node, std::vector<scene::TextNode*>& found) {
@@ -209,27 +216,33 @@ TEST(SkillValues, TheCommandLineGivesTheScreensValuesForTheCaptainsUnit) {
   EXPECT_EQ(test::textAt(page, "ProjectNode_1/panel/CurDes"), plain(printed));
 }
 
+// At the sample state and at its two edges, with the captain in view at his first level and at his last.
 TEST(SkillValues, EveryCaptainsSkillOnEveryScreenReadsWithTheCaptainsUnits) {
-  std::size_t checked = 0;
-  std::vector<std::string> faults;
-  for (const std::string& screen : test::screensAndPages()) {
-    if (kTotals.contains(screen)) continue;
-    test::Player player;
-    CaptainSkills skills(player.preview);
-    std::vector<scene::TextNode*> texts;
-    findTexts(player.preview.open(screen), texts);
-    for (const scene::TextNode* text : texts) {
-      const std::vector<const data::HeroSkill*> described = skills.described(text->text);
-      if (described.empty() || kBondBonuses.contains({screen, text->name})) continue;
-      ++checked;
-      if (std::ranges::none_of(described, [&](const data::HeroSkill* skill) { return skills.readsWithUnits(*skill, text->text); })) {
-        faults.push_back(screen + " " + text->name + " (" + std::to_string(described.front()->id) + "): \"" + text->text + "\"");
+  const std::pair<const char*, Sample (*)(const data::Tables&)> states[] = {
+      {"the sample", [](const data::Tables&) { return Sample{}; }}, {"the beginning", beginningOf}, {"the end", endOf}};
+  for (const auto& [name, state] : states) {
+    std::size_t checked = 0;
+    std::vector<std::string> faults;
+    for (const std::string& screen : test::screensAndPages()) {
+      if (kTotals.contains(screen)) continue;
+      test::Player player;
+      player.preview.sample() = state(player.preview.tables());
+      CaptainSkills skills(player.preview);
+      std::vector<scene::TextNode*> texts;
+      findTexts(player.preview.open(screen), texts);
+      for (const scene::TextNode* text : texts) {
+        const std::vector<const data::HeroSkill*> described = skills.described(text->text);
+        if (described.empty() || kNotSkills.contains({screen, text->name})) continue;
+        ++checked;
+        if (std::ranges::none_of(described, [&](const data::HeroSkill* skill) { return skills.readsWithUnits(*skill, text->text); })) {
+          faults.push_back(screen + " " + text->name + " (" + std::to_string(described.front()->id) + "): \"" + text->text + "\"");
+        }
       }
     }
+    EXPECT_THAT(faults, testing::IsEmpty()) << name;
+    EXPECT_GT(checked, 0U) << name;
+    std::cout << name << ": " << checked << " skill texts checked\n";
   }
-  EXPECT_THAT(faults, testing::IsEmpty());
-  EXPECT_GT(checked, 0U);
-  std::cout << checked << " skill texts checked\n";
 }
 
 }  // namespace
