@@ -96,10 +96,9 @@ std::set<int> skillsOf(Preview& preview, const data::Hero& captain) {
 /// What `keel skill ID --level N --attacker S --defender S --owner S` prints as the description, for a unit S.
 std::string keelSkill(int id, int level, const std::string& unit) {
   std::ostringstream out, errors;
-  const int status =
-      runCommandLine({"skill", std::to_string(id), "--level", std::to_string(level), "--attacker", unit, "--defender",
-                      unit, "--owner", unit},
-                     test::dataFolder(), out, errors);
+  const int status = runCommandLine({"skill", std::to_string(id), "--level", std::to_string(level), "--attacker", unit,
+                                     "--defender", unit, "--owner", unit},
+                                    test::dataFolder(), out, errors);
   EXPECT_EQ(status, 0) << errors.str();
   const std::string printed = out.str();
   const std::size_t from = printed.find("\"description\": \"");
@@ -140,7 +139,8 @@ class CaptainSkills {
   std::vector<const data::HeroSkill*> described(std::string_view text) const {
     std::vector<const data::HeroSkill*> found;
     for (const auto& [id, skill] : skills_) {
-      if (std::ranges::any_of(skill.forms, [&](const auto& form) { return fills(form, text); })) found.push_back(skill.row);
+      if (std::ranges::any_of(skill.forms, [&](const auto& form) { return fills(form, text); }))
+        found.push_back(skill.row);
     }
     return found;
   }
@@ -206,11 +206,13 @@ TEST(SkillValues, TheCommandLineGivesTheScreensValuesForTheCaptainsUnit) {
   const data::Hero& captain = preview.tables().load(data::Config_Hero).at(1001);
   const std::string unit = sheetText(skillUnitOf(preview, captain, standingOf(preview.sample(), captain)));
   EXPECT_THAT(unit, testing::HasSubstr("inte=85,"));
-  EXPECT_EQ(parseUnitSheet(unit).attributes, skillUnitOf(preview, captain, standingOf(preview.sample(), captain)).attributes);
+  EXPECT_EQ(parseUnitSheet(unit).attributes,
+            skillUnitOf(preview, captain, standingOf(preview.sample(), captain)).attributes);
   const std::string printed = keelSkill(1001, 10, unit);
   EXPECT_THAT(printed, testing::HasSubstr("95%__#FF6405,+95_"));
   SkillTrial trial(preview.tables(), skillUnitsOf(preview, &captain));
-  EXPECT_EQ(printed, data::skill::describe(preview.tables().load(data::Config_HeroSkill).at(1001), trial.evaluate(1001, 10)));
+  EXPECT_EQ(printed,
+            data::skill::describe(preview.tables().load(data::Config_HeroSkill).at(1001), trial.evaluate(1001, 10)));
 
   Node& page = preview.open("ui/heroui/NodeSkill");
   EXPECT_EQ(test::textAt(page, "ProjectNode_1/panel/CurDes"), plain(printed));
@@ -234,8 +236,10 @@ TEST(SkillValues, EveryCaptainsSkillOnEveryScreenReadsWithTheCaptainsUnits) {
         const std::vector<const data::HeroSkill*> described = skills.described(text->text);
         if (described.empty() || kNotSkills.contains({screen, text->name})) continue;
         ++checked;
-        if (std::ranges::none_of(described, [&](const data::HeroSkill* skill) { return skills.readsWithUnits(*skill, text->text); })) {
-          faults.push_back(screen + " " + text->name + " (" + std::to_string(described.front()->id) + "): \"" + text->text + "\"");
+        if (std::ranges::none_of(
+                described, [&](const data::HeroSkill* skill) { return skills.readsWithUnits(*skill, text->text); })) {
+          faults.push_back(screen + " " + text->name + " (" + std::to_string(described.front()->id) + "): \"" +
+                           text->text + "\"");
         }
       }
     }

@@ -32,12 +32,14 @@ void setPicture(ImageNode& image, const data::HeroSkill& skill) {
 }
 
 void setDescription(Preview& preview, TextNode& text, const data::Hero* captain, int skillId, int level) {
-  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), skillUnitsOf(preview, captain)).evaluate(skillId, level);
+  const data::skill::SkillEffect effect =
+      SkillTrial(preview.tables(), skillUnitsOf(preview, captain)).evaluate(skillId, level);
   setRuns(text, data::parseColorMarkup(data::skill::describe(skillRows(preview).at(skillId), effect)));
 }
 
 /// The views name their controls alike, by the side "Cur" or "Next". A skill without a row leaves the side as it is.
-void fillSide(Preview& preview, Node& panel, const data::Hero* captain, const std::string& side, int skillId, int level) {
+void fillSide(Preview& preview, Node& panel, const data::Hero* captain, const std::string& side, int skillId,
+              int level) {
   const data::HeroSkill* found = skillRows(preview).find(skillId);
   if (!found) return;
   const data::HeroSkill& skill = *found;
@@ -62,11 +64,11 @@ UnitSheet skillUnitOf(Preview& preview, const data::Hero& captain, const HeldAs&
   }
   const data::CaptainAttributes attributes = attributesOf(preview, captain, held).value_or(data::CaptainAttributes{});
   UnitSheet unit{.id = captain.id, .job = captain.job, .country = captain.country};
-  unit.attributes = {{Attribute::atk, attributes.atk},   {Attribute::def, attributes.def},
-                     {Attribute::maxHp, attributes.hp},  {Attribute::hp, attributes.hp},
-                     {Attribute::inte, captain.inte},    {Attribute::cmd, captain.cmd},
-                     {Attribute::hitValue, hit},         {Attribute::criValue, crit},
-                     {Attribute::toughValue, tough},     {Attribute::dodgeValue, dodge}};
+  unit.attributes = {{Attribute::atk, attributes.atk},  {Attribute::def, attributes.def},
+                     {Attribute::maxHp, attributes.hp}, {Attribute::hp, attributes.hp},
+                     {Attribute::inte, captain.inte},   {Attribute::cmd, captain.cmd},
+                     {Attribute::hitValue, hit},        {Attribute::criValue, crit},
+                     {Attribute::toughValue, tough},    {Attribute::dodgeValue, dodge}};
   return unit;
 }
 

@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-#include "app/skill_trial.h"
 #include "app/filling/captains.h"
 #include "app/sample.h"
+#include "app/skill_trial.h"
 #include "app/wire.h"
 #include "data/config/image_paths.h"
 #include "data/reward.h"

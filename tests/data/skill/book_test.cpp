@@ -87,7 +87,8 @@ std::string numbersOf(const SkillEffect& effect) {
 /// Every number of a row's parameter list moved, each by a different amount.
 void moveParams(HeroSkill& row) {
   for (std::size_t at = 0; at < row.params.size(); ++at) {
-    if (auto* number = std::get_if<double>(&row.params[at])) *number = *number * 1.5 + 0.01 * static_cast<double>(at + 1);
+    if (auto* number = std::get_if<double>(&row.params[at]))
+      *number = *number * 1.5 + 0.01 * static_cast<double>(at + 1);
   }
 }
 
