@@ -1,6 +1,7 @@
 // A fact that several screens show reads the same on all of them, for the same object, by the one rule that fills it:
-// the fleet's power, the sound setting, the value of the shown captain's main skill. Each place is reached by its own
-// road, and every pair of places is held against each other, at the sample state and at states that move the fact.
+// the fleet's power, the player's level and silver, the sound setting, the value of the shown captain's main skill.
+// Each place is reached by its own road, and every pair of places is held against each other, at the sample state and
+// at states that move the fact.
 
 #include <functional>
 
@@ -74,6 +75,27 @@ std::vector<Fact> sharedFacts() {
        },
        {[](Sample& sample) { sample.otherCaptains.at(0).level += 5; },
         [](Sample& sample) { sample.captain.star += 1; }}},
+      {"the player's level",
+       [](Preview& preview) { return std::to_string(preview.sample().player.level); },
+       {
+           {"the status bar", opening("MAINUI"), textOf("status/node_top/Text_Level")},
+           {"the profile's information", opening("ui/PlayerInfo/PlayerInfoNode1"), textOf("Lv_Text")},
+           {"the card of an own fleet of the guild war",
+            [](test::Player& player) -> Node& {
+              Node& page = player.preview.open("ui/faction/GroupInfoUI");
+              player.tap(*page.at("panel/ref1").search("bg"));
+              return player.top();
+            },
+            textOf("lv")},
+       },
+       {[](Sample& sample) { sample.player.level += 3; }}},
+      {"the silver held",
+       [](Preview& preview) { return std::to_string(preview.sample().player.silver); },
+       {
+           {"the status bar", opening("MAINUI"), textOf("status/node_top/lbl_money")},
+           {"the bank's top bar", opening("FUKUUI"), textOf("node_top/bg_top/Image_money_bg/lbl_money")},
+       },
+       {[](Sample& sample) { sample.player.silver += 1234; }}},
       {"the sound",
        [](Preview& preview) { return onOrOff(preview.sample().settings.soundOn()); },
        {
