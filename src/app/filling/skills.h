@@ -14,13 +14,12 @@ namespace keel::app {
 /// where he stands (at full HP), his ship type, camp and id.
 UnitSheet skillUnitOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
 /// The units with which every screen works out a skill's values. A captain's skill is worked out on the captain where
-/// he stands (or, for the captain that an inspection shows, where that captain stands), in every role that a formula
-/// reads: he casts it, owns it, and, since a shown skill has no target, stands in for the other side too, so that a
-/// value scaled by the target's intelligence or command reads the captain's, as it does for a state that he bears.
-/// `keel skill ID --level N --attacker S --defender S --owner S`, S the captain's unit as `sheetText` writes it,
-/// prints the same values. A
-/// skill that is no captain's (a guild's technology, a gem, an item's resonance, a pet's trait) is shown with no units,
-/// and every unit reads as zeros.
+/// the sample holds him, or at his first level (the inspection passes where its captain stands), in every role that a
+/// formula reads: he casts it and owns it, and since a shown skill has no target, he stands in for the other side too,
+/// so that a value scaled by the target's intelligence or command reads his. `keel skill ID --level N --attacker S
+/// --defender S --owner S`, S his unit as `sheetText` writes it, prints the same values. A skill that is no captain's
+/// (a guild's technology, a gem, an item's resonance, a pet's trait, a ship type's line) is shown with no units, and
+/// every unit reads as zeros.
 TrialSetup skillUnitsOf(Preview& preview, const data::Hero* captain);
 TrialSetup skillUnitsOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
 
