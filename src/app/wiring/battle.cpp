@@ -716,7 +716,7 @@ void showHandbookEntry(Preview& preview, scene::Node& popup) {
   const data::Hero& captain = *captains.begin();
   popup.at("panel/Image_name").visible = false;
   popup.at<scene::TextNode>("panel/Text_name").setText(captain.name);
-  describeSkill(preview, popup.at<scene::TextNode>("panel/Text_skill_des"), captain.sk1, 1);
+  describeSkill(preview, popup.at<scene::TextNode>("panel/Text_skill_des"), &captain, captain.sk1, 1);
 }
 
 const Wiring handbook = wiring("ui/battle/HeroHandbookUI").of({

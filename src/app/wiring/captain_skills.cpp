@@ -437,7 +437,7 @@ void fillTalents(Preview& preview, Node& page) {
   const int tier = data::talentTierOf(next);
   setText(page, "lv", std::to_string(tier));
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain));
   for (int slot = 1; slot <= data::kTalentsPerTier; ++slot) {
     const auto talent = data::talentOf(*captain, (tier - 1) * data::kTalentsPerTier + slot);
     const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
@@ -496,7 +496,7 @@ void fillTalentTotals(Preview& preview, Node& popup) {
   std::map<Key, double> totals;
   std::string special;
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain));
   for (int step = 1; step <= preview.sample().viewedCaptain().talentsActivated; ++step) {
     const auto talent = data::talentOf(*captain, step);
     const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
@@ -959,7 +959,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const data::Mastery& mastery = *sample;
   setText(popup, "panel/Text_title", data::masteryGradeTitle(mastery, grade));
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, sampleCaptain(preview)));
   const auto overview = layout::layouts().create("ui/heroui/HeroZhuanJingAttribute");
   for (int point = 1; point <= kLevelsInAGrade; ++point) {
     const data::MasteryLevel* level = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + point);
@@ -1026,7 +1026,7 @@ void showMasterySkill(Preview& preview, Node& tip, int which, int skill) {
   if (!row) return;
   setText(tip, "Text_1", row->name);
   // A skill that works without a formula, such as one that hides the fleet, is told by its words alone.
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, sampleCaptain(preview)));
   const data::skill::SkillEffect effect = trial.book().contains(id) ? trial.evaluate(id, 1) : data::skill::SkillEffect{};
   setRuns(tip.at<scene::TextNode>("Text_2"), data::parseColorMarkup(data::skill::describe(*row, effect)));
 }
@@ -1195,7 +1195,8 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
   popup.at("Text_1312").visible = mastery != nullptr;
   if (mastery) setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeOf(levels)));
 
-  std::map<Key, double> totals = mastery ? masteryTotals(preview, mastery->id, levels) : std::map<Key, double>{};
+  std::map<Key, double> totals =
+      mastery ? masteryTotals(preview, skillUnitsOf(preview, sampleCaptain(preview)), mastery->id, levels) : std::map<Key, double>{};
   for (const auto& [node, key] : kMasteryLines) {
     auto& line = popup.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";

@@ -735,7 +735,7 @@ bool saySpecialAttribute(Preview& preview, scene::TextNode& line, const data::He
   if (stage < 1 || at >= captain.superHeroId.size() || at >= captain.superHeroLv.size()) return false;
   const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(captain.superHeroId[at]);
   if (!skill) return false;
-  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), {}).evaluate(skill->id, captain.superHeroLv[at]);
+  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), skillUnitsOf(preview, &captain)).evaluate(skill->id, captain.superHeroLv[at]);
   setRuns(line, data::parseColorMarkup(data::skill::describe(*skill, effect)));
   return true;
 }
@@ -1039,7 +1039,7 @@ void fillPlainRankUp(Preview& preview, scene::Node& root) {
   const data::HeroSkill* skill = skillOfTheStep(preview);
   if (!skill) return;
   root.at<scene::TextNode>("panel/skillName").setText(skill->name);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, firstCaptain(preview)));
   const int level = preview.sample().viewedCaptain().skillLevels.at(*skillNumberOfTheStep(preview));
   const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
   setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));

@@ -12,6 +12,7 @@
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
 #include "app/wiring/features.h"
@@ -778,7 +779,7 @@ void showRarePet(Preview& preview, scene::Node& popup, const data::MountModel& p
   const std::optional<int> trait = data::specialMountSkill(pet);
   if (const data::HeroSkill* skill = trait ? preview.tables().load(data::Config_HeroSkill).find(*trait) : nullptr) {
     setRuns(popup.at<scene::TextNode>("panel/Node_Detail/Text_Effect"),
-            data::parseColorMarkup(data::skill::describe(*skill, SkillTrial(preview.tables(), {}).evaluate(*trait, 1))));
+            data::parseColorMarkup(data::skill::describe(*skill, SkillTrial(preview.tables(), skillUnitsOf(preview, nullptr)).evaluate(*trait, 1))));
   }
   fillSlot(preview, popup.at("panel/Node_Detail/icon"), {data::RewardType::Item, pet.itemArr, 1});
   setText(popup, "panel/Node_Detail/icon/itemNum", "");
@@ -1124,7 +1125,7 @@ void nameShipTypeTabs(Preview& preview, scene::Node& popup) {
 // at +0%.
 void showAllShipTypeLines(Preview& preview, scene::Node& popup) {
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   int line = 0;
   for (const auto& [id, attribute] : preview.tables().load(data::Config_GameData).jobAdvancedSkill) {
     if (++line > 7) break;
