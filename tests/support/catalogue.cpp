@@ -1,6 +1,7 @@
 #include "support/catalogue.h"
 
 #include "layout/description.h"
+#include "support/player.h"
 
 namespace keel::test {
 
@@ -18,6 +19,18 @@ std::set<std::string> everyScreen(const data::ScreenRegistry& registry) {
   return screens;
 }
 
+std::vector<std::string> tabButtonsOf(std::string_view layout) {
+  std::vector<std::string> buttons;
+  for (const app::Wiring& wiring : app::allWiring()) {
+    if (wiring.layout != layout) continue;
+    for (const app::Wire& wire : wiring.wires) {
+      if (wire.kind != app::Wire::Kind::Tabs) continue;
+      for (const app::Wire& tab : wire.parts) buttons.push_back(tab.node);
+    }
+  }
+  return buttons;
+}
+
 std::set<std::string> wiredLayouts(app::Preview& preview, const std::set<std::string>& screens) {
   std::set<std::string> layouts;
   for (const std::string& screen : screens) {
@@ -28,6 +41,22 @@ std::set<std::string> wiredLayouts(app::Preview& preview, const std::set<std::st
   }
   for (const app::Wiring& wiring : app::allWiring()) layouts.insert(wiring.layout);
   return layouts;
+}
+
+std::set<std::string> screensAndPages() {
+  std::set<std::string> shown = everyScreen();
+  Player player;
+  std::set<std::string> ofScreens;
+  for (const std::string& screen : shown) {
+    try {
+      ofScreens.insert(player.preview.layoutOf(screen));
+    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
+    }
+  }
+  for (const std::string& layout : wiredLayouts(player.preview, shown)) {
+    if (!ofScreens.contains(layout)) shown.insert(layout);
+  }
+  return shown;
 }
 
 MarkedLayouts::MarkedLayouts() : paths_(layout::layouts().paths()) {

@@ -322,7 +322,7 @@ std::string wholeNumber(double amount) { return std::to_string(std::lround(amoun
 std::vector<RefineRow> refineRows(Preview& preview, int part, int level) {
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
   if (!row) return {};
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   const auto effectAt = [&trial](int skill, int at) {
     if (skill == data::kNone || !trial.book().contains(skill)) return data::skill::EffectPart{};
     const data::skill::SkillEffect effect = trial.evaluate(skill, at);
@@ -473,7 +473,7 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   if (step) tab.at<scene::TextNode>("Text_Attr3").setText(valueLine(step->now.name, step->now.amount));
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
   if (!row || row->rankUp2 == data::kNone) return;
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   if (!trial.book().contains(row->rankUp2)) return;
   const data::skill::SkillEffect effect = trial.evaluate(row->rankUp2, levelOf(equipment.refining, part));
   if (!effect.permanentIncAttr) return;
@@ -506,7 +506,7 @@ void connectReplacement(Preview& preview, scene::Node& tab) {
   whenTapped(tab.at("Button_2"), [&preview, &tab] {
     preview.openFilled("PLAYERSYSEQUIPCHANGE", [&tab](Preview& owner, scene::Node& popup) {
       const std::vector<const data::Item*> pieces = spareEquipment(owner);
-      const std::vector<scene::Node*> listed = rowsOf(popup.at("panel/Image_4"));
+      const std::vector<scene::Node*> listed = rowsOf(popup.at("panel/Image_4/list"));
       for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
         whenTapped(listed[at]->at("Button_1"), [&owner, &popup, &tab, item = pieces[at]->id] {
           wear(owner, partOfTab(tab), item);
@@ -530,10 +530,10 @@ const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
 });
 
 // The candidates are the spare pieces of equipment that the player holds, those that the recycle tab lists. No table
-// says which part a piece fits, so each is offered whatever the part chosen.
+// says which part a piece fits, so each is offered whatever the part chosen. Past the rows that fill the area, the
+// list scrolls.
 void listCandidates(Preview& preview, scene::Node& popup) {
-  scene::Node& area = popup.at("panel/Image_4");
-  removePlaced(area);
+  scene::Node& area = scrollingList(preview, popup.at("panel/Image_4"), "list");
   const std::vector<const data::Item*> pieces = spareEquipment(preview);
   if (pieces.empty()) return;
   placeRows(preview, area,
@@ -563,7 +563,7 @@ constexpr std::size_t kRecyclingRows = 100;
 std::vector<std::pair<scene::Node*, const data::Item*>> listedPieces(Preview& preview, scene::Node& tab) {
   const std::vector<const data::Item*> pieces = spareEquipment(preview);
   std::vector<std::pair<scene::Node*, const data::Item*>> listed;
-  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg"))) {
+  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg/list"))) {
     if (row->visible && listed.size() < pieces.size()) listed.emplace_back(row, pieces[listed.size()]);
   }
   return listed;
@@ -624,7 +624,7 @@ void slotsFollowRows(Preview& preview, scene::Node& tab) {
     mark.visible = view.contains(std::string(kRecyclingRow) + std::to_string(place++));
     anyChosen |= mark.visible;
   }
-  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg"))) {
+  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg/list"))) {
     scene::Node& pick = row->at("Image_1");
     whenTapped(pick, [&preview, &tab, picked = pick.onTap] {
       if (picked) picked();
@@ -658,10 +658,10 @@ void showPieces(Preview& preview, scene::Node& area, const std::vector<const dat
   }
 }
 
-// A row for each spare piece of equipment that the player holds.
+// A row for each spare piece of equipment that the player holds, in a list over the list area that scrolls once they
+// pass its foot.
 void listSpareEquipment(Preview& preview, scene::Node& tab) {
-  scene::Node& area = tab.at("panel/Image_list_bg");
-  removePlaced(area);
+  scene::Node& area = scrollingList(preview, tab.at("panel/Image_list_bg"), "list");
   const std::vector<const data::Item*> pieces = spareEquipment(preview);
   if (pieces.empty()) return;
   placeRows(preview, area, rows("", "ui/home/PlayerSysEquipDecomposeNode", static_cast<int>(pieces.size())).cell(408, 110));
@@ -716,7 +716,7 @@ std::string bonusOf(const data::EquipResonance& level) {
 
 /// A resonance skill, as its formula describes it at the level its row names.
 void describeResonanceSkill(Preview& preview, scene::TextNode& text, const data::SkillLevelRef& skill) {
-  if (!skill->empty()) describeSkill(preview, text, skill->front().skillId, skill->front().lv);
+  if (!skill->empty()) describeSkill(preview, text, nullptr, skill->front().skillId, skill->front().lv);
 }
 
 // A track's resonance: the level that every part has reached, its bonus and skill, the next one, and what it asks of
@@ -762,7 +762,7 @@ void describeBonus(Preview& preview, SkillTrial& trial, scene::TextNode& line, c
 
 /// The four bonus lines of a gem resonance level, in the order of its `rankUp1`, at a level of their formulas.
 void showGemBonuses(Preview& preview, scene::Node& lines, const data::GemResonance& level, std::optional<int> at = {}) {
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   for (std::size_t line = 0; line < std::min<std::size_t>(4, level.rankUp1->size()); ++line) {
     data::SkillAtLevel bonus = (*level.rankUp1)[line];
     if (at) bonus.lv = *at;
@@ -869,7 +869,7 @@ void showSocket(Preview& preview, scene::Node& socket, int part, int level) {
   socket.at<scene::TextNode>("text_name2").setText(std::to_string(level) + "레벨");
   const data::Gem* gem = preview.tables().load(data::Config_Stone).find(id);
   if (!gem || gem->rankUp1->empty()) return;
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   describeBonus(preview, trial, socket.at<scene::TextNode>("text_att2"), gem->rankUp1->front());
 }
 
@@ -981,7 +981,7 @@ void showGemAttributes(Preview& preview, scene::Node& popup) {
   const data::SocketLevels sockets = socketsOf(preview.sample());
   const auto totals = data::gemTotals(preview.tables().load(data::Config_Stone),
                                       preview.tables().load(data::Config_EquipSkills), sockets);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   for (std::size_t kind = 0; kind < totals.size(); ++kind) {
     if (!totals[kind]) continue;
     auto& line = popup.at<scene::TextNode>("panel/Text_att" + std::to_string(kind + 1));
