@@ -213,7 +213,9 @@ Sample endOf(const data::Tables& registry) {
   if (!vip.keys().empty()) sample.player.vipExp = vip.at(vip.keys().back()).needGold;
 
   // Every building at its last level, and the stores full.
-  for (auto& [building, level] : sample.buildingLevels) level = lastBuildingLevel(tables, building, level);
+  for (const int building : tables.load(data::Config_Build).keys()) {
+    sample.buildingLevels[building] = lastBuildingLevel(tables, building, 1);
+  }
   sample.buildQueue.busy.clear();
   sample.buildQueue.raising.clear();
   const auto capOf = [&](int building, std::int64_t otherwise) -> std::int64_t {
