@@ -226,7 +226,7 @@ Sample endOf(const data::Tables& registry) {
   sample.player.food = capOf(data::kFoodStore, sample.player.food);
 
   // Every item held, more of each than any step of the tables takes.
-  constexpr std::int64_t kEachItemHeld = 99999;
+  constexpr std::int64_t kEachItemHeld = 50000;
   for (const int item : tables.load(data::Config_Item).keys()) sample.items[item] = kEachItemHeld;
 
   const data::GameData& game = tables.load(data::Config_GameData);

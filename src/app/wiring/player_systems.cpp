@@ -947,7 +947,7 @@ void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
 }
 
 // The material held, and the material and the money that the next level costs. With no level left, or too little of
-// either to pay for the next, the advance buttons are grey.
+// either to pay for the next, the advance buttons are grey; with no level left, the costs go.
 void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   const int reached = shipTypeLevel(preview, job);
   const data::ShipAdvancement* next =
@@ -961,6 +961,10 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
     screen.at<scene::ButtonNode>(button).enabled = affordable;
   }
   setText(screen, "panel/Text_level", stageName(stageOf(preview, job)));
+  // Once the ship type has taken its last level, there is no cost to show: the cost line above the button goes.
+  for (const char* cost : {"panel/Image_consume3", "panel/Text_consume3", "panel/Image_2348", "panel/Text_consume4"}) {
+    screen.at(cost).visible = next != nullptr;
+  }
   if (!next) return;
   fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, next->itemId, next->itemNum});
   screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
