@@ -193,6 +193,10 @@ Sample beginningOf(const data::Tables& registry) {
   sample.instanceGate.stagesCleared = 0;
   sample.hunts.normalCleared = false;
   sample.hunts.hardCleared = false;
+  // The captain of another player that the inspection shows holds nothing either: no exclusive item, no treasure.
+  sample.inspected.exclusiveItemLevel = 0;
+  sample.inspected.exclusiveSkillLevel = 0;
+  sample.inspected.treasureStage = 0;
   sample.treasureHouse.explores = 0;
   sample.arena.coins = 0;
   sample.arena.towerFloorCleared = 0;
