@@ -830,10 +830,65 @@ const Wiring result = wiring("ui/battle/BattleResult").of({
 });
 
 const Wiring captainExperience = wiring("ui/battle/BattleInfoNode").of({hides("Node_Head/Text_Name")});
-// Every card's art names the training of the captain growth screen, its first tab.
+/// One of the defeat panel's ways of getting stronger: the growth of the shown captain that its card measures, and the
+/// page of the captain's detail screen where that growth is made.
+struct StrongerWay {
+  const char* card;
+  const char* art;
+  const char* sideTab;
+  const char* subTab;  ///< Under the growth tab; none for another page.
+};
+
+// The cards stand for the growths that their names say, of the captain shown first: its promotion rank (`pin`, the
+// grade), reached through training; its level (`ji`); its star (`xing`); and its breakthrough stage (`jie`). Each
+// reads how far the captain has come, as a share of the highest that it can reach now, in whole per cent, and its bar
+// fills as far; a tap opens the page where that growth is made. The art of a card is the word of that page: the
+// template's training for the grade, the growth tab's for the level and the star, the breakthrough's for the stage.
+constexpr StrongerWay kStrongerWays[] = {
+    {"pin", "artText_fail_xunlian.png", "panel/Equip_Button", "Button_xunlian"},
+    {"ji", "artText_czxl_xunlian02.png", "panel/Equip_Button", "Button_levelup"},
+    {"xing", "artText_czxl_xunlian02.png", "panel/Equip_Button", "Button_shengxing"},
+    {"jie", "artText_czxl_tupo02.png", "panel/Talent_Copy", nullptr},
+};
+
+/// How far the shown captain has come on a growth, and the highest that it can reach now.
+std::pair<int, int> growthOf(Preview& preview, std::string_view card) {
+  const Sample& sample = preview.sample();
+  const Sample::Captain& shown = sample.captain;
+  data::Tables& tables = preview.tables();
+  const auto lastKey = [](const auto& rows, int otherwise) { return rows.keys().empty() ? otherwise : rows.keys().back(); };
+  if (card == "pin") return {shown.rank, lastKey(tables.load(data::Config_HeroQuality), shown.rank)};
+  if (card == "xing") return {shown.star, lastKey(tables.load(data::Config_HeroStar), shown.star)};
+  if (card == "ji") return {shown.level, std::max(shown.level, sample.player.level)};
+  int stages = 0;
+  if (const data::Hero* hero = tables.load(data::Config_Hero).find(shown.id)) {
+    while (stages < data::kBreakthroughStages && data::mayBreakThrough(*hero, stages)) ++stages;
+  }
+  return {shown.stage, std::max(shown.stage, stages)};
+}
+
+void showWaysToGetStronger(Preview& preview, scene::Node& panel) {
+  for (const StrongerWay& way : kStrongerWays) {
+    scene::Node& card = panel.at(std::string("di/") + way.card);
+    const auto [reached, highest] = growthOf(preview, way.card);
+    const int share = highest > 0 ? std::clamp(100 * reached / highest, 0, 100) : 100;
+    card.at<scene::TextNode>("PercentString").setText(fmt::format("{}%", share));
+    card.at<scene::ProgressBarNode>("Button_1/Percent").percent = share;
+    card.at<scene::ImageNode>("Button_1/text").texture.name = way.art;
+    whenTapped(card.at("Button_1"), [&preview, way] {
+      scene::Node& detail = preview.open("HEROATTRIBUI");
+      const auto tap = [](scene::Node* tab) {
+        if (tab && tab->onTap) tab->onTap();
+      };
+      tap(detail.find(way.sideTab));
+      if (way.subTab) tap(detail.at("panel/Image_Content").search(way.subTab));
+    });
+  }
+}
+
 const Wiring defeat = wiring("ui/battle/BattleResultFail").of({
     opens("btn_shuju", "BATTLEDATAVIEW"),
-    each({"pin", "ji", "xing", "jie"}, opens("di/#/Button_1", "HEROATTRIBUI")),
+    runs(showWaysToGetStronger),
 });
 
 /// A tab of the statistics, whose headings name its measure for either side, as the damage tab's do.
