@@ -34,6 +34,7 @@ class Faults {
   }
 
   const std::vector<std::string>& all() const { return all_; }
+  bool has(const std::string& fault) const { return seen_.contains(fault); }
 
  private:
   std::vector<std::string> all_;
@@ -91,19 +92,24 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
         faults.add(fmt::format("{}: \"{}\": csb: \"{}\" {}", file, data::brief(entry->name), data::brief(entry->csb),
                                *escape));
       }
+      bool opened = false;
       faults.attempt([&] {
         Preview preview(tables, canvas);
         const scene::Node& root = preview.open(entry->name);
         if (options.assetFolder) drawSmall(preview, root);
+        opened = true;
       });
-      // Every screen fills at the two edges of the sample state too.
+      // Every screen fills at the two edges of the sample state too; a screen that fails at the sample state has said
+      // why already.
       for (const auto& [state, edge] : edges) {
+        if (!opened) break;
         try {
           Preview preview(tables, canvas);
           preview.sample() = edge;
           preview.open(entry->name);
         } catch (const std::exception& error) {
-          faults.add(fmt::format("{} at {}: {}", entry->name, state, error.what()));
+          // A fault of the content that another screen has met already is said once.
+          if (!faults.has(error.what())) faults.add(fmt::format("{} at {}: {}", entry->name, state, error.what()));
         }
       }
       ++screens;

@@ -341,7 +341,8 @@ TEST(Sortie, IntoAStageThatCostsNothingToEnterSpendsNoFood) {
 
 // The squad screens stand for the battle of the screen that opened them: its food, its spending and its foe. A hunt
 // chosen on a port is that hunt; a spar is with the port's captain; a camp fleet's food is the camp's; another mode's
-// foe and food are the server's, and keep the template's.
+// foe is the server's and keeps the template's, and its food, as a spar's, is what the captains sailing use: none
+// before the squad is made up, and the sample's three captains' 175 once it is.
 TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
   struct Case {
     const char* opener;
@@ -353,9 +354,9 @@ TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
     std::string enemyShip;  ///< On the enemy's bar in the battle.
   };
   const Case cases[] = {
-      {"QIECUOUI", "panel/qc", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "에드먼드", ""},
+      {"QIECUOUI", "panel/qc", "ui/instanceMapUI/ReadyToBattle", "0", 19825, "에드먼드", ""},
       {"JUNFUUI", "panel/Button_setup", "ui/instanceMapUI/PrepareForBattle", "100", 19900, "6자 이내의 이름", ""},
-      {"BOSSMAPINFO", "Button_Change", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "6자 이내의 이름", ""},
+      {"BOSSMAPINFO", "Button_Change", "ui/instanceMapUI/ReadyToBattle", "0", 19825, "6자 이내의 이름", ""},
       {"ORDINARYANDHARDINSTSELECTPANEL", "panel/hBg/Button_1b", "ui/instanceMapUI/ReadyToBattle", "0", 20000,
        "해적 토벌", "해적 쇠뇌함"},
   };

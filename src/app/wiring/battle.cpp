@@ -285,16 +285,18 @@ void showFleetTeam(Preview& preview, scene::Node& screen) {
   }
 }
 
-/// The food that the sortie costs, where the screen that opened the squad reckons it: a hunt's, as its row says, or a
-/// camp fleet's, as the camp reckons the food of its fleets, by the fleet's number. Another mode's is the server's,
-/// and keeps the template's.
+/// The food that the sortie costs: a hunt's, as its row says; a camp fleet's, as the camp reckons the food of its
+/// fleets, by the fleet's number; and on any other road, whose battle names no food of its own, the food that the
+/// captains in the slots use, each at its star, as their cards show it.
 std::optional<std::int64_t> sortieFood(Preview& preview) {
   const Sample& sample = preview.sample();
   if (sample.sortieFor == Sample::SortieFor::CampFleet) {
     return data::saturatedProduct(static_cast<std::int64_t>(sample.guild.campFoodPerFleet), sample.squads.inView);
   }
   if (const data::InstanceStage* hunt = huntFought(preview)) return data::mopUpFood(*hunt, 1);
-  return std::nullopt;
+  std::int64_t food = 0;
+  for (const auto& [captain, held] : sailingCaptains(preview)) data::addTo(food, data::foodUse(*captain, held.star).value_or(0));
+  return food;
 }
 
 /// The food that the sortie costs, and with `held`, the food that the player holds.
@@ -852,7 +854,7 @@ constexpr StrongerWay kStrongerWays[] = {
 };
 
 /// How far the shown captain has come on a growth, and the highest that it can reach now.
-std::pair<int, int> growthOf(Preview& preview, std::string_view card) {
+std::pair<int, int> cardsGrowth(Preview& preview, std::string_view card) {
   const Sample& sample = preview.sample();
   const Sample::Captain& shown = sample.captain;
   data::Tables& tables = preview.tables();
@@ -870,7 +872,7 @@ std::pair<int, int> growthOf(Preview& preview, std::string_view card) {
 void showWaysToGetStronger(Preview& preview, scene::Node& panel) {
   for (const StrongerWay& way : kStrongerWays) {
     scene::Node& card = panel.at(std::string("di/") + way.card);
-    const auto [reached, highest] = growthOf(preview, way.card);
+    const auto [reached, highest] = cardsGrowth(preview, way.card);
     const int share = highest > 0 ? std::clamp(100 * reached / highest, 0, 100) : 100;
     card.at<scene::TextNode>("PercentString").setText(fmt::format("{}%", share));
     card.at<scene::ProgressBarNode>("Button_1/Percent").percent = share;

@@ -30,6 +30,11 @@ std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage) {
 
 bool mayBreakThrough(const Hero& hero, int stage) { return stage >= 0 && breakthroughOf(hero, stage + 1).has_value(); }
 
+std::optional<int> foodUse(const Hero& hero, int star) {
+  if (star < 1 || star > std::ssize(hero.cost)) return std::nullopt;
+  return hero.cost[static_cast<std::size_t>(star - 1)];
+}
+
 std::optional<SkillAtLevel> talentOf(const Hero& hero, int step) {
   if (step < 1 || step > kTalentSteps) return std::nullopt;
   const auto at = static_cast<std::size_t>(step - 1);

@@ -98,6 +98,9 @@ std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage);
 /// No table names a material, a price or a level for a step, so none is asked.
 bool mayBreakThrough(const Hero& hero, int stage);
 
+/// The food that a captain uses on a sortie at a star grade, from 1; nothing past its row's grades.
+std::optional<int> foodUse(const Hero& hero, int star);
+
 /// The talent that step 1 to 99 opens.
 std::optional<SkillAtLevel> talentOf(const Hero& hero, int step);
 
