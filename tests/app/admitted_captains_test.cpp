@@ -441,8 +441,9 @@ TEST_F(SortieCases, AVoyageTrialWithItsShipTypesNarrowedTakesOnlyThoseTypes) {
   EXPECT_THAT(listed(), testing::ElementsAre(nameOf(1004)));
   tap("panel/BtnOneKey");
   EXPECT_THAT(preview.sample().squads.teams.front(), testing::ElementsAre(1004, 0, 0, 0, 0, 0));
-  EXPECT_EQ(test::textAt(top(), "panel/TxtCost"),
-            std::to_string(*data::foodUse(tables.load(data::Config_Hero).at(1004), preview.sample().otherCaptains[0].star)));
+  EXPECT_EQ(
+      test::textAt(top(), "panel/TxtCost"),
+      std::to_string(*data::foodUse(tables.load(data::Config_Hero).at(1004), preview.sample().otherCaptains[0].star)));
   tap("panel/BtnBattle");
   ASSERT_TRUE(reachesTheBattle());
   EXPECT_EQ(captainsShown(kPlayersSide), (std::set<int>{1004}));

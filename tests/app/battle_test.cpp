@@ -56,8 +56,7 @@ TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
     tap(std::string("panel/childNode/di/") + card + "/Button_1");
     preview.settle();
   };
-  for (const auto& [card, subTab] :
-       {std::pair{"pin", "Button_xunlian"}, {"ji", "Button_levelup"}}) {
+  for (const auto& [card, subTab] : {std::pair{"pin", "Button_xunlian"}, {"ji", "Button_levelup"}}) {
     toCard(card);
     ASSERT_EQ(screen(), "ui/heroui/HeroAttribUI") << card;
     const scene::Node* tab = top().at("panel/Image_Content").search(subTab);

@@ -193,8 +193,8 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
 // A preview's sources tab lists the ports whose captain it shows, by name: the captain in view's, and a candidate's.
 // The mastery page shows the captain's own mastery, by its row's ship type and description; below the level that the
 // mastery asks for, the notice stands in place of its name, and no level adds a bonus.
-// A captain with no exclusive item made and a player with no treasure stage, as at the beginning, show level and grade 0
-// and values of 0, not the pages' placeholders.
+// A captain with no exclusive item made and a player with no treasure stage, as at the beginning, show level and grade
+// 0 and values of 0, not the pages' placeholders.
 TEST_F(Inspection, WithNoExclusiveItemOrTreasureThePagesShowNothingGained) {
   preview.sample() = beginningOf(preview.tables());
   test::playApart(*this, {

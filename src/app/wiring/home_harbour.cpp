@@ -313,8 +313,7 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
     tiles[tile]->at<TextNode>("Text_BuildName").setText(cabins[tile]->name);
     // A tile counts its cabin's level against the highest that the main ship's level lets it reach.
     const int cabinLevel = levelOf(preview, cabins[tile]->id);
-    tiles[tile]->at<TextNode>("Text_BuildNum")
-        .setText(fmt::format("{}/{}", cabinLevel, data::highestLevelAllowed(tables, cabins[tile]->id, cabinLevel, level)));
+    tiles[tile]->at<TextNode>("Text_BuildNum").setText(fmt::format("{}/{}", cabinLevel, data::highestLevelAllowed(tables, cabins[tile]->id, cabinLevel, level)));
     if (const std::string* picture = buildingPicture(preview, cabins[tile]->id)) {
       showPicture(tiles[tile]->at<scene::ImageNode>("Image_Icon"), *picture, {110, 66});
     }
