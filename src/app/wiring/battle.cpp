@@ -790,12 +790,13 @@ void showOutcome(Preview& preview, scene::Node& result) {
   for (int role = 1; role <= 5; ++role) result.at("panel/node_role_" + std::to_string(role)).visible = false;
 }
 
-/// The player's experience in its level, as the sample has it; what the battle added is the battle's.
+/// The player's experience in its level, as the sample has it; what the battle added is the battle's. At the last level
+/// there is no next one to fill toward: the bar is full.
 void showPlayerExperience(Preview& preview, scene::Node& result) {
   const auto progress = levelProgress(preview);
-  if (!progress) return;
-  result.at<scene::ProgressBarNode>("panel/img_bar/playerExp_bar").percent = progress->percent();
-  result.at<scene::TextNode>("panel/img_bar/playerExpText").setText(std::to_string(progress->gained));
+  result.at<scene::ProgressBarNode>("panel/img_bar/playerExp_bar").percent = progress ? progress->percent() : 100;
+  result.at<scene::TextNode>("panel/img_bar/playerExpText")
+      .setText(std::to_string(progress ? progress->gained : preview.sample().player.levelExp));
 }
 
 /// Whether the battle fought is the one whose victory opens the port next to open: the last of that port's story

@@ -712,7 +712,12 @@ void showPreviewedCaptain(Preview& preview, scene::Node& root, const std::string
     }
   }
   const auto fragments = fragmentsTowardNextStar(preview, captain);
-  if (!fragments) return;
+  if (!fragments) {
+    // With no star ahead nothing is needed: the count is what is held, over a full bar.
+    root.at<scene::TextNode>(holder + "process").setText(std::to_string(preview.sample().items.contains(captain.needSoul) ? preview.sample().items.at(captain.needSoul) : 0));
+    root.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = 100;
+    return;
+  }
   const auto [have, needed] = *fragments;
   root.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", have, needed));
   root.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent =
