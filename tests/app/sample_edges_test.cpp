@@ -58,5 +58,21 @@ TEST(SampleEdges, AtTheEndTheCountsTowardTheNextStepReadWhatIsHeld) {
   EXPECT_EQ(result.at<scene::ProgressBarNode>("panel/img_bar/playerExp_bar").percent, 100);
 }
 
+// At the end the next step's values go where there is none: the talents' cost, the refining's next level, the pet's
+// next column; the status bar reads the experience gained, and the port prompt names the last port opened.
+TEST(SampleEdges, AtTheEndTheNextStepsValuesGo) {
+  test::Player player(test::State::end);
+  const Sample& sample = player.preview.sample();
+  EXPECT_FALSE(player.preview.open("ui/heroui/HeroTalent").at("goldcost").visible);
+  EXPECT_FALSE(player.preview.open("ui/home/PlayerSysRefineSoul").at("Text_73_Copy").visible);
+  scene::Node& pet = player.preview.open("ui/home/PlayerSysSaddle");
+  EXPECT_FALSE(pet.at("Text_E21").visible);
+  EXPECT_TRUE(pet.at("Text_E11").visible);
+  EXPECT_EQ(test::textAt(player.preview.open("ui/common/CommonBack"), "node_top/Text_1"),
+            std::to_string(sample.player.levelExp));
+  EXPECT_EQ(test::textAt(player.preview.open("CITYOPENPROMPT"), "panel/CityName"),
+            test::shippedTables().load(data::Config_City).at(*sample.ports.rbegin()).name);
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -415,7 +415,10 @@ void fillTalents(Preview& preview, Node& page) {
   auto& activate = page.at<scene::ButtonNode>("active");
   const data::TalentStepCost* cost = preview.tables().load(data::Config_TalentCost).find(next);
   activate.enabled = false;
-  if (!cost || shown.talentsActivated >= data::kTalentSteps) return;
+  // With every talent activated there is no next one to pay for: the cost line goes.
+  const bool ahead = cost && shown.talentsActivated < data::kTalentSteps;
+  for (const char* line : {"Text_23", "soul", "soulcost", "Image_121", "goldcost"}) page.at(line).visible = ahead;
+  if (!ahead) return;
   fillSlot(preview, page.at("soul"), {data::RewardType::Item, captain->needSoul, cost->costSoul});
   const std::int64_t fragments = captainFragments(preview, preview.sample().viewedCaptain().id).value_or(0);
   setText(page, "soulcost", std::to_string(fragments) + "/" + std::to_string(cost->costSoul));

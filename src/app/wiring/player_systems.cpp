@@ -355,7 +355,10 @@ void showRefining(Preview& preview, scene::Node& page, const FragmentArea& area)
   const int exp = static_cast<int>(std::min<std::int64_t>(progress.exp, now->expGap));
   page.at<scene::ProgressBarNode>("refineSoulBar").percent = data::stepPercent(exp, now->expGap);
   setText(page, "Text_73", hpOf(*now));
-  if (const data::SoulChainLevel* next = levels.find(progress.level + 1)) setText(page, "Text_73_Copy", hpOf(*next));
+  // At the last level there is no next one: its line goes.
+  const data::SoulChainLevel* next = levels.find(progress.level + 1);
+  if (next) setText(page, "Text_73_Copy", hpOf(*next));
+  for (const char* line : {"Image_next_bg", "Text_72_Copy_Copy", "Text_72_Copy", "Text_73_Copy"}) page.at(line).visible = next != nullptr;
   putNumber(page.at<scene::TextNode>("Text_72_Copy_Copy_0"), area.pickedExp());
 }
 
@@ -638,7 +641,12 @@ void showPet(Preview& preview, scene::Node& page) {
   const data::MountLevel& now = *sample;
   showPetColumn(page, 1, now);
   showPetEffects(preview, page);
-  if (const data::MountLevel* next = levels.find(pet.level + 1)) showPetColumn(page, 2, *next);
+  // At the last level there is no next one: the next column, its arrow and its heading go.
+  const data::MountLevel* next = levels.find(pet.level + 1);
+  if (next) showPetColumn(page, 2, *next);
+  for (const char* column : {"Image_76", "Image_1", "Image_11_0", "Image_6", "Text_E20", "Text_E21", "Text_E22", "Text_E23"}) {
+    page.at(column).visible = next != nullptr;
+  }
   setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
   showEnhancement(preview, page, "LoadingBar_21", {pet.exp, now.needExp, now.upRate, now.itemId, now.num});
   // Which skill a slot holds is the server's: the icons stay the template's, the levels are the sample's where the
