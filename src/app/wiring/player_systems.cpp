@@ -973,9 +973,13 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   for (const char* cost : {"panel/Image_consume3", "panel/Text_consume3", "panel/Image_2348", "panel/Text_consume4"}) {
     screen.at(cost).visible = next != nullptr;
   }
+  // The slot shows the material; once no level is left, the one that the advancement takes.
+  const std::optional<int> material = next ? std::optional(next->itemId) : advancementMaterial(preview);
+  if (material) {
+    fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, *material, next ? next->itemNum : 1});
+    screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
+  }
   if (!next) return;
-  fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, next->itemId, next->itemNum});
-  screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
   setText(screen, "panel/Text_consume3", std::to_string(next->itemNum));
   setText(screen, "panel/Text_consume4", std::to_string(next->needMoney));
 }

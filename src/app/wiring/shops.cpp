@@ -233,7 +233,7 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total, i
         const data::Item* item = itemOf(preview);
         if (!item) {
           // With nothing held there is no item to take: none is named, none is left, and the dialog cannot confirm.
-          root.at("panel/name").visible = false;
+          root.at("panel/name").visible = root.at("panel/icon").visible = false;
           write(root, "panel/num", 0);
           if (root.find("panel/price")) write(root, "panel/price", 0);
           root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = false;
