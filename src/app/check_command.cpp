@@ -24,17 +24,21 @@ class Faults {
     if (seen_.insert(fault).second) all_.push_back(fault);
   }
 
+  /// Runs the action, and says whether it went through.
   template <class Action>
-  void attempt(Action action) {
+  bool attempt(Action action) {
     try {
       action();
+      return true;
     } catch (const std::exception& error) {
       add(error.what());
+      return false;
     }
   }
 
-  const std::vector<std::string>& all() const { return all_; }
   bool has(const std::string& fault) const { return seen_.contains(fault); }
+
+  const std::vector<std::string>& all() const { return all_; }
 
  private:
   std::vector<std::string> all_;
@@ -92,23 +96,20 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
         faults.add(fmt::format("{}: \"{}\": csb: \"{}\" {}", file, data::brief(entry->name), data::brief(entry->csb),
                                *escape));
       }
-      bool opened = false;
-      faults.attempt([&] {
+      const bool opens = faults.attempt([&] {
         Preview preview(tables, canvas);
         const scene::Node& root = preview.open(entry->name);
         if (options.assetFolder) drawSmall(preview, root);
-        opened = true;
       });
-      // Every screen fills at the two edges of the sample state too; a screen that fails at the sample state has said
-      // why already.
-      for (const auto& [state, edge] : edges) {
-        if (!opened) break;
+      // Every screen fills at the two edges of the sample state too; a screen that fails at the sample state is
+      // reported once, there.
+      for (const auto& [state, edge] : opens ? edges : decltype(edges){}) {
         try {
           Preview preview(tables, canvas);
           preview.sample() = edge;
           preview.open(entry->name);
         } catch (const std::exception& error) {
-          // A fault of the content that another screen has met already is said once.
+          // A fault of the tables, found already, is not the edge's.
           if (!faults.has(error.what())) faults.add(fmt::format("{} at {}: {}", entry->name, state, error.what()));
         }
       }

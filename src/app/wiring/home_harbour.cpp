@@ -295,12 +295,14 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
   }
   panel.at("Text_1").visible = panel.at("Text_boat").visible = hull.has_value();
 
-  // A row for each three of the other cabins, from the food store on; the tiles past the last cabin go.
+  // A row for each three of the other cabins, from the food store on; the tiles past the last cabin go. Two rows fill
+  // the list, which takes drags so that the rows below them can be brought into view.
   std::vector<const data::Building*> cabins;
   for (const data::Building& row : tables.load(data::Config_Build)) {
     if (row.id >= data::kFoodStore) cabins.push_back(&row);
   }
   constexpr std::size_t kTilesToARow = 3;
+  panel.at("ListView").touch = true;
   placeRows(preview, panel.at("ListView"),
             rows("", kCabinRow, static_cast<int>((cabins.size() + kTilesToARow - 1) / kTilesToARow)).cell(740, 126));
   std::vector<scene::Node*> tiles;
@@ -324,6 +326,7 @@ const Wiring captainsRoom = wiring("ui/farm/buildList").of({
     // The rows, none until the cabins are placed.
     rows("panel/ListView", kCabinRow, 0),
     runs(fillCaptainsRoom),
+    madeTouchable("panel/ListView", "the list takes drags, so that every row of cabins can be brought into view"),
     paints("panel/Node_boat", kShipPicture, {380, 260}, {0, 40}),
     opens("panel/Button_change", "BOATHUANHUA"),
     upgrades(data::kCaptainsCabin),

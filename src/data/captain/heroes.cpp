@@ -35,6 +35,10 @@ std::optional<int> foodUse(const Hero& hero, int star) {
   return hero.cost[static_cast<std::size_t>(star - 1)];
 }
 
+bool hasTopAptitude(const Rows<Hero>& heroes, const Hero& hero) {
+  return std::ranges::none_of(heroes, [&hero](const Hero& other) { return other.showPotential > hero.showPotential; });
+}
+
 std::optional<SkillAtLevel> talentOf(const Hero& hero, int step) {
   if (step < 1 || step > kTalentSteps) return std::nullopt;
   const auto at = static_cast<std::size_t>(step - 1);
