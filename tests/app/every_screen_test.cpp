@@ -661,8 +661,7 @@ const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
     {"LEVELUP", "panel/Node_Icon1/icon"},
     {"LEVELUP", "panel/Node_Icon2/icon"},
     {"LEVELUP", "panel/Node_Icon3/icon"},
-    // At the end: the equipment change's picture, and the soul skill's next skill.
-    {"PLAYERSYSEQUIPCHANGE", "panel/Image_4"},
+    // At the end: the soul skill's next skill.
     {"WUHUNLVUP", "panel/NextSkill"},
 };
 
