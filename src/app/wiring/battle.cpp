@@ -246,7 +246,9 @@ void showFormationTeam(Preview& preview, scene::Node& screen) {
     ++placed;
     fillSimpleHead(preview, head, *captain, heldAs(*held));
   }
+  // The count of the captains placed, against the most that the formation takes.
   screen.at<scene::TextNode>("panel/Text_31").setText(std::to_string(placed));
+  screen.at<scene::TextNode>("panel/Text_33").setText(std::to_string(kFormationPlaces));
   screen.at<scene::TextNode>("panel/TxtFight").setText(std::to_string(teamPower(preview)));
 }
 
