@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <tuple>
@@ -34,8 +35,21 @@ bool standsForAValue(const std::string& text) {
 
 std::string joined(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
 
-/// Marks a template's value: a text that still ends with it was never set by the wiring, even to the same words.
+/// Marks a template's value: the marked text is the default, the mark and the default again. A text that still reads
+/// so was never set by the wiring, even to the same words; one that the wiring set reads otherwise, and so does one
+/// whose number it put in place of the template's, which leaves the words around the number.
 const std::string kUnset = "\u2060";
+
+std::string marked(const std::string& text) { return text + kUnset + text; }
+
+/// The default that a text still reads unset, if it does.
+std::optional<std::string> unsetValue(const std::string& text) {
+  const std::size_t mark = text.find(kUnset);
+  if (mark == std::string::npos) return std::nullopt;
+  const std::string before = text.substr(0, mark);
+  if (text.substr(mark + kUnset.size()) != before) return std::nullopt;
+  return before;
+}
 
 /// The project's layouts, each root tagged with its place among them, and each default text that stands for a value
 /// marked as unset.
@@ -65,10 +79,10 @@ class MarkedDefaults {
   static layout::Description withUnsetValues(layout::Description description) {
     std::visit(layout::Overloaded{
                    [](scene::TextRecord& text) {
-                     if (standsForAValue(text.text)) text.text += kUnset;
+                     if (standsForAValue(text.text)) text.text = marked(text.text);
                    },
                    [](scene::ButtonRecord& button) {
-                     if (!button.title.empty() && standsForAValue(button.title)) button.title += kUnset;
+                     if (!button.title.empty() && standsForAValue(button.title)) button.title = marked(button.title);
                    },
                    [](auto&) {},
                },
@@ -181,8 +195,7 @@ class Survey : public test::Player {
     visit(root, {layout ? *layout : screen_, ""});
   }
 
-  void note(const Spot& spot, std::string text) {
-    text.resize(text.size() - kUnset.size());
+  void note(const Spot& spot, const std::string& text) {
     Kept& entry = (*kept_)[spot];
     entry.screens.insert(screen_);
     entry.states.insert(std::string(test::nameOf(state_)));
@@ -192,9 +205,11 @@ class Survey : public test::Player {
   /// Goes down a built tree; a layout that the wiring puts in, as a row or a page, starts a spot of its own.
   void visit(const Node& node, const Spot& spot) {
     if (!node.visible || node.opacity == 0) return;
-    if (const auto* text = node.as<TextNode>(); text && text->text.ends_with(kUnset)) note(spot, text->text);
-    if (const auto* button = node.as<ButtonNode>(); button && button->title.ends_with(kUnset)) {
-      note(spot, button->title);
+    if (const auto* text = node.as<TextNode>()) {
+      if (const auto unset = unsetValue(text->text)) note(spot, *unset);
+    }
+    if (const auto* button = node.as<ButtonNode>()) {
+      if (const auto unset = unsetValue(button->title)) note(spot, *unset);
     }
     for (const auto& child : node.children()) {
       const std::string* layout = marked().layoutOf(*child);
@@ -519,6 +534,11 @@ const std::vector<Reviewed> kTheServers = {
 
 // Texts whose template reads the value that their rule gives.
 const std::vector<Reviewed> kAsTheyStand = {
+    {"ui/faction/JunFu", {"Panel/fightTimes"}, "the sorties' quantity, which starts at one"},
+    {"ui/mission/MissionUI",
+     {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
+      "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
+     "the activity chests' points, which the chests' rows give as the template reads them"},
     {"ui/home/VipNode", {"mprice1"}, "the free pack's current price, which is 0 whatever its row holds"},
 };
 
@@ -614,10 +634,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/instanceMapUI/PrepareBoatNode", {"heroLayout1/hero_name"}, "still to fill"},
     {"ui/kuafuzhan/KuaFuUI", {"Text_38"}, "still to fill"},
     {"ui/login/callBoardEditor", {"Text_18s", "Text_20s", "Text_24s"}, "still to fill"},
-    {"ui/mission/MissionUI",
-     {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
-      "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
-     "still to fill"},
     {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {"Text_2"}, "still to fill"},
     {"ui/nvwangbaoku/NvWangBaokuZhiShu",
      {"Node_1/online/Online1/Text", "Node_1/online/Online2/Text", "Node_1/online/Online3/Text",
