@@ -59,7 +59,8 @@ TEST(SampleEdges, AtTheEndTheCountsTowardTheNextStepReadWhatIsHeld) {
 }
 
 // At the end the next step's values go where there is none: the talents' cost, the refining's next level, the pet's
-// next column; the status bar reads the experience gained, and the port prompt names the last port opened.
+// next column, a bond's costs; the status bar reads the experience gained, and the port prompt names the last port
+// opened.
 TEST(SampleEdges, AtTheEndTheNextStepsValuesGo) {
   test::Player player(test::State::end);
   const Sample& sample = player.preview.sample();
@@ -68,6 +69,10 @@ TEST(SampleEdges, AtTheEndTheNextStepsValuesGo) {
   scene::Node& pet = player.preview.open("ui/home/PlayerSysSaddle");
   EXPECT_FALSE(pet.at("Text_E21").visible);
   EXPECT_TRUE(pet.at("Text_E11").visible);
+  scene::Node& bond = player.preview.open("HEROYUAN");
+  EXPECT_FALSE(bond.at("panel/gold").visible);
+  EXPECT_FALSE(bond.at("panel/ownmaterialNum1").visible);
+  EXPECT_FALSE(bond.at<scene::ButtonNode>("panel/Button_2").enabled);
   EXPECT_EQ(test::textAt(player.preview.open("ui/common/CommonBack"), "node_top/Text_1"),
             std::to_string(sample.player.levelExp));
   EXPECT_EQ(test::textAt(player.preview.open("CITYOPENPROMPT"), "panel/CityName"),

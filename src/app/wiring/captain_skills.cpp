@@ -576,6 +576,11 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
   auto& button = panel.at<scene::ButtonNode>("Button_2");
   button.enabled = next.has_value();
   setText(panel, "owngold", std::to_string(sample.player.silver));
+  // At the last level there is no next one to pay for: its costs go, and the materials that they would name.
+  for (const char* cost : {"gold", "materialNum1", "materialNum2", "needIcon1", "needIcon2", "ownmaterialNum1",
+                           "ownmaterialNum2", "needIconOwn1", "needIconOwn2"}) {
+    if (Node* node = panel.find(cost)) node->visible = next.has_value();
+  }
   if (!next) return;
   setText(panel, "gold", std::to_string(next->silver));
   const auto heldOf = [&sample](int item) {
