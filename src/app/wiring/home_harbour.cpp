@@ -168,7 +168,7 @@ void showQueueSlots(Preview& preview, scene::Node& root) {
   }
 }
 
-// A slot still to be bought opens for its price in gold, while the gold is held. A sped-up upgrade ends and leaves
+// A slot still to be bought opens for its price in gold, while the gold is held; short of it, the recharge opens. A sped-up upgrade ends and leaves
 // its slot idle; the speed-up's price is the server's.
 void wireQueueSlots(Preview& preview, scene::Node& root) {
   for (int slot = 1; slot <= kQueueSlots; ++slot) {
@@ -176,8 +176,9 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
     whenTapped(node.at("Node_Add/Button_Add"), [&preview, &root, slot] {
       Sample& sample = preview.sample();
       const auto price = data::buildQueueSlotPrice(preview.tables().load(data::Config_GameData), slot);
-      if (!price || sample.buildQueue.open.contains(slot) || sample.player.gold < *price) return;
-      data::takeFrom(sample.player.gold, *price);
+      if (!price || sample.buildQueue.open.contains(slot)) return;
+      // Short of the gold, nothing is bought and the recharge screen opens, as for every price in gold.
+      if (!spendsGold(preview, *price)) return;
       sample.buildQueue.open.insert(slot);
       showQueueSlots(preview, root);
     });
