@@ -14,6 +14,16 @@ using BagAndShops = test::Playing;
 
 // The player holds 120 of the first item that sells, rope at 50 apiece; nothing in the tables composes for money.
 // The first cell's goods are the first offer, at 5000, and the n-th refresh of a day costs 5 × n gold.
+// Holding none of the item, the sale and the use have nothing to confirm: their confirmation greys.
+TEST(BagDialogs, TheirConfirmationGreysWithNoneHeld) {
+  for (const char* dialog : {"SELL", "USE"}) {
+    test::Player beginning(test::State::beginning);
+    EXPECT_FALSE(beginning.preview.open(dialog).at<scene::ButtonNode>("panel/Button_21_Copy").enabled) << dialog;
+    test::Player middle;
+    EXPECT_TRUE(middle.preview.open(dialog).at<scene::ButtonNode>("panel/Button_21_Copy").enabled) << dialog;
+  }
+}
+
 TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
   const std::string buy = "panel/Node_Item_1/Button_1";
   test::play(*this,
@@ -57,6 +67,24 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
 
 // To a player of level 80 the market shows a cell for each of its five offers, at its price, and a cell's buy button
 // buys that offer.
+// With nothing held, as at the beginning, the bag chooses no item: its detail names none and prices none, and its
+// dialogs name none, count none and confirm nothing. One composition takes one of its item.
+TEST_F(BagAndShops, WithNothingHeldTheBagAndItsDialogsShowNoItem) {
+  preview.sample() = beginningOf(preview.tables());
+  scene::Node& bag = preview.open("BAGUI");
+  EXPECT_EQ(test::textAt(bag, "panel/price_num"), "-");
+  EXPECT_FALSE(bag.at("panel/itemName").visible);
+  EXPECT_FALSE(bag.at<scene::ButtonNode>("panel/sail").enabled);
+  for (const char* dialog : {"SELL", "USE", "COMPOSE"}) {
+    scene::Node& root = preview.open(dialog);
+    EXPECT_FALSE(root.at("panel/name").visible) << dialog;
+    EXPECT_EQ(test::textAt(root, "panel/num"), "0") << dialog;
+    EXPECT_FALSE(root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled) << dialog;
+    preview.close(root);
+  }
+  EXPECT_EQ(test::textAt(preview.open("COMPOSE"), "panel/numneed"), "1");
+}
+
 TEST_F(BagAndShops, TheMarketsCellsShowItsOffersAndBuyTheOneTapped) {
   preview.sample().player.level = 80;
   const auto& items = test::shipped(data::Config_Item);

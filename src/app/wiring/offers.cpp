@@ -110,6 +110,9 @@ void showVipPage(Preview& preview, Node& screen, int level, const VipPages& page
   screen.at("panel/you").visible = level < highest;
   const VipPage& shownPage = pages.at(static_cast<std::size_t>(level));
   const std::vector<std::string>& privileges = shownPage.privileges;
+  // The packs are titled by the level that they belong to and the way that each is taken, as their buttons word it.
+  setText(screen, "panel/level/hinfo", fmt::format("VIP{} 특가 패키지", level));
+  setText(screen, "panel/level/minfo", fmt::format("VIP{} 무료 패키지", level));
   setText(screen, "panel/level/hprice1", std::to_string(shownPage.cheapPrice));
   setText(screen, "panel/level/hprice", std::to_string(shownPage.fullPrice));
   setText(screen, "panel/level/mprice", std::to_string(shownPage.freeValue));
@@ -444,7 +447,7 @@ const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({
 // Both shops show the player's money; their goods, prices and end are the server's, so the cells keep the template's.
 const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
     paints("renwu", kFigurePicture, {390, 620}),
-    unanswered("panel/t20", "the reset stays hidden: no table says what a reset does"),
+    unanswered("panel/t20", "the reset stays hidden while the shop is open, as its template has it"),
     runs([](Preview& preview, Node& root) {
       setText(root, "panel/gold", std::to_string(preview.sample().player.gold));
       setText(root, "panel/yinbi", std::to_string(preview.sample().player.silver));

@@ -12,8 +12,10 @@
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_skills.h"
@@ -29,6 +31,7 @@
 #include "data/skill/mount_effects.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
+#include "data/world/legend_challenge.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -355,7 +358,10 @@ void showRefining(Preview& preview, scene::Node& page, const FragmentArea& area)
   const int exp = static_cast<int>(std::min<std::int64_t>(progress.exp, now->expGap));
   page.at<scene::ProgressBarNode>("refineSoulBar").percent = data::stepPercent(exp, now->expGap);
   setText(page, "Text_73", hpOf(*now));
-  if (const data::SoulChainLevel* next = levels.find(progress.level + 1)) setText(page, "Text_73_Copy", hpOf(*next));
+  // At the last level there is no next one: its line goes.
+  const data::SoulChainLevel* next = levels.find(progress.level + 1);
+  if (next) setText(page, "Text_73_Copy", hpOf(*next));
+  for (const char* line : {"Image_next_bg", "Text_72_Copy_Copy", "Text_72_Copy", "Text_73_Copy"}) page.at(line).visible = next != nullptr;
   putNumber(page.at<scene::TextNode>("Text_72_Copy_Copy_0"), area.pickedExp());
 }
 
@@ -638,7 +644,12 @@ void showPet(Preview& preview, scene::Node& page) {
   const data::MountLevel& now = *sample;
   showPetColumn(page, 1, now);
   showPetEffects(preview, page);
-  if (const data::MountLevel* next = levels.find(pet.level + 1)) showPetColumn(page, 2, *next);
+  // At the last level there is no next one: the next column, its arrow and its heading go.
+  const data::MountLevel* next = levels.find(pet.level + 1);
+  if (next) showPetColumn(page, 2, *next);
+  for (const char* column : {"Image_76", "Image_1", "Image_11_0", "Image_6", "Text_E20", "Text_E21", "Text_E22", "Text_E23"}) {
+    page.at(column).visible = next != nullptr;
+  }
   setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
   showEnhancement(preview, page, "LoadingBar_21", {pet.exp, now.needExp, now.upRate, now.itemId, now.num});
   // Which skill a slot holds is the server's: the icons stay the template's, the levels are the sample's where the
@@ -776,7 +787,7 @@ void showRarePet(Preview& preview, scene::Node& popup, const data::MountModel& p
   const std::optional<int> trait = data::specialMountSkill(pet);
   if (const data::HeroSkill* skill = trait ? preview.tables().load(data::Config_HeroSkill).find(*trait) : nullptr) {
     setRuns(popup.at<scene::TextNode>("panel/Node_Detail/Text_Effect"),
-            data::parseColorMarkup(data::skill::describe(*skill, SkillTrial(preview.tables(), {}).evaluate(*trait, 1))));
+            data::parseColorMarkup(data::skill::describe(*skill, SkillTrial(preview.tables(), skillUnitsOf(preview, nullptr)).evaluate(*trait, 1))));
   }
   fillSlot(preview, popup.at("panel/Node_Detail/icon"), {data::RewardType::Item, pet.itemArr, 1});
   setText(popup, "panel/Node_Detail/icon/itemNum", "");
@@ -908,6 +919,9 @@ int stageOf(Preview& preview, int job) {
 std::string stageName(int stage) { return "제" + std::to_string(stage) + "단계"; }
 
 /// The advancement material: the item that the levels cost.
+/// The screen of the legend challenge, whose stages pay the advancement material.
+constexpr const char* kLegendChallenge = "LEGENDBATTLEMAP";
+
 std::optional<int> advancementMaterial(Preview& preview) {
   const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
   if (levels.begin() == levels.end()) return std::nullopt;
@@ -950,7 +964,7 @@ void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
 }
 
 // The material held, and the material and the money that the next level costs. With no level left, or too little of
-// either to pay for the next, the advance buttons are grey.
+// either to pay for the next, the advance buttons are grey; with no level left, the costs go.
 void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   const int reached = shipTypeLevel(preview, job);
   const data::ShipAdvancement* next =
@@ -964,9 +978,17 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
     screen.at<scene::ButtonNode>(button).enabled = affordable;
   }
   setText(screen, "panel/Text_level", stageName(stageOf(preview, job)));
+  // Once the ship type has taken its last level, there is no cost to show: the cost line above the button goes.
+  for (const char* cost : {"panel/Image_consume3", "panel/Text_consume3", "panel/Image_2348", "panel/Text_consume4"}) {
+    screen.at(cost).visible = next != nullptr;
+  }
+  // The slot shows the material; once no level is left, the one that the advancement takes.
+  const std::optional<int> material = next ? std::optional(next->itemId) : advancementMaterial(preview);
+  if (material) {
+    fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, *material, next ? next->itemNum : 1});
+    screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
+  }
   if (!next) return;
-  fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, next->itemId, next->itemNum});
-  screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
   setText(screen, "panel/Text_consume3", std::to_string(next->itemNum));
   setText(screen, "panel/Text_consume4", std::to_string(next->needMoney));
 }
@@ -1062,8 +1084,23 @@ void showShipTypes(Preview& preview, scene::Node& page) {
   }
 }
 
+// The plus beside the material leads to where it is found: the legend challenge, whose stages pay it on their pass,
+// past the challenge's own gate. Where no stage pays it, the plus has nowhere to lead and hides.
+Wire leadsToMaterial(std::string_view plus) {
+  return runs([plus = std::string(plus)](Preview& preview, scene::Node& root) {
+    const auto material = advancementMaterial(preview);
+    scene::Node& button = root.at(plus);
+    button.visible =
+        material && data::firstStagePaying(preview.tables().load(data::Config_LegendChallenge), *material);
+    if (!button.visible) return;
+    whenTapped(button, [&preview] {
+      if (mayOpen(preview, kLegendChallenge)) preview.open(kLegendChallenge);
+    });
+  });
+}
+
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
-    unanswered("Button_31", "no table says where the material is found, so the plus leads nowhere"),
+    leadsToMaterial("Button_31"),
     each(1, 5, cardOfShipType),
     runs(showShipTypes),
     opens("Button_attr", "PLAYERSYSJOBATTR"),
@@ -1104,7 +1141,7 @@ void nameShipTypeTabs(Preview& preview, scene::Node& popup) {
 // at +0%.
 void showAllShipTypeLines(Preview& preview, scene::Node& popup) {
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   int line = 0;
   for (const auto& [id, attribute] : preview.tables().load(data::Config_GameData).jobAdvancedSkill) {
     if (++line > 7) break;
@@ -1130,7 +1167,7 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
 });
 
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
-    unanswered("panel/Button_32", "no table says where the material is found, so the plus leads nowhere"),
+    leadsToMaterial("panel/Button_32"),
     hides("node_top/bg_top/Image_name_bg/Image_name"),
     namesShipType("panel/Image_job_name", "panel/Image_job_Icon", 1),
     advancesShipType(1),

@@ -381,8 +381,10 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
   const Sample::Captain& sampleCaptain = preview.sample().captain;
   if (captain->id != sampleCaptain.id) return;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), sampleCaptain.star);
-  if (const auto held = captainFragments(preview); needed && held) {
-    root.at<scene::TextNode>("panel/soulNum").setText(std::to_string(*held) + "/" + std::to_string(*needed));
+  if (const auto held = captainFragments(preview)) {
+    // With no star ahead nothing is needed: the count is what is held.
+    root.at<scene::TextNode>("panel/soulNum")
+        .setText(needed && *needed > 0 ? std::to_string(*held) + "/" + std::to_string(*needed) : std::to_string(*held));
   }
 }
 
@@ -458,10 +460,9 @@ void drinkWithCaptain(Preview& preview, scene::Node& root) {
   const auto& game = preview.tables().load(data::Config_GameData);
   Sample& sample = preview.sample();
   const std::optional<int> captain = portCaptain(preview);
-  if (!captain || data::drinksLeft(game, sample.portVisits.drinksToday) == 0 || sample.player.gold < game.instance.drinkCost) {
-    return;
-  }
-  data::takeFrom(sample.player.gold, game.instance.drinkCost);
+  if (!captain || data::drinksLeft(game, sample.portVisits.drinksToday) == 0) return;
+  // Short of the drink's gold, nothing is drunk and the recharge screen opens, as for every price in gold.
+  if (!spendsGold(preview, game.instance.drinkCost)) return;
   ++sample.portVisits.drinksToday;
   int& favour = sample.portVisits.favour[*captain];
   favour = std::min(kFavourMarks, favour + 1);
