@@ -174,7 +174,6 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
            "대해전 선장 부활 횟수 +1"},
           {"FACTIONOFFICIALINFO", {}, "", "panel/Text_Desc1", "무역 은화 수입 +70%"},
           {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
-          {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
           {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/members/(placed)/Node/Text_Position", "부회장"},
           // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
           {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
@@ -197,8 +196,11 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
            "Text_Tip",
            "활성화 조건: 도성 3개 점령"},
       });
+  // Giving up a port, and the port's battle, are a member's, from the guild's level.
   preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("factionWar").lv;
+  preview.sample().guild.joined = true;
   test::play(*this, {
+                        {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
                         {"COUNTRYWARINFO",
                          {"panel/c1/lookup"},
                          "ui/faction/CityWarSetupUI",

@@ -155,6 +155,27 @@ TEST_F(GuildWarScreens, TheSeaBattleOpensAtTheGreatSeaBattlesLevel) {
                     });
 }
 
+// The port panel's troop button sends fleets into the great sea battle: below the battle's level it says at which, as
+// the panel's "대해전" does, and a player in no guild is led to the guild entry, where one joins a guild.
+TEST_F(GuildWarScreens, ThePortPanelsTroopsSailInTheGreatSeaBattle) {
+  const auto& features = test::shipped(data::Config_GameData).newBie.openLvs;
+  ASSERT_LT(preview.sample().player.level, features.at("factionWar").lv);
+  const std::string refused = "ui/common/FloatMessage";
+  test::play(*this, {
+                        {"PORTFRAME", {"panel/Button_Troop"}, refused, "TxtMsg", "대해전 Lv14 오픈"},
+                        {"PORTFRAME", {"panel/Button_Battle"}, refused, "TxtMsg", "대해전 Lv14 오픈"},
+                    });
+  preview.sample().player.level = features.at("factionWar").lv;
+  test::play(*this, {{"PORTFRAME", {"panel/Button_Troop"}, "ui/faction/AdjustArmyUI"}});
+  preview.sample().guild.joined = false;
+  const Sample before = preview.sample();
+  test::play(*this, {
+                        {"PORTFRAME", {"panel/Button_Troop"}, "ui/palace/Palace"},
+                        {"ui/worldMapUI/CityMenu3", {"Button_Battle"}, "ui/palace/Palace"},
+                    });
+  EXPECT_EQ(preview.sample().guild, before.guild);
+}
+
 std::vector<scene::Node*> rowsOf(scene::Node& list) {
   std::vector<scene::Node*> rows;
   for (const auto& block : list.children()) {
