@@ -209,6 +209,33 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
                     });
 }
 
+// On a held title "작위 파면" takes the title from its holder: the popup and the titles behind it show it free, and
+// its button then appoints, from the list of members.
+TEST_F(GuildScreens, ADismissalFreesTheTitleOnShow) {
+  preview.sample().guild.otherMembers[0].title = 1;
+  const std::string holder = preview.sample().guild.otherMembers[0].name;
+  scene::Node& titles = preview.open("ui/palace/FactionOfficialDisplay");
+  scene::Node* frame = nullptr;
+  for (int n = 1; n <= 4; ++n) {
+    scene::Node& each = titles.at("Node_Official1/Image_Official" + std::to_string(n));
+    if (each.visible) frame = &each;
+  }
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(test::textAt(titles, "Node_Official1/Text_Name"), holder);
+  tap(*frame);
+  ASSERT_EQ(screen(), "ui/palace/FactionOfficialInfo");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), holder);
+  EXPECT_EQ(top().at<scene::ButtonNode>("panel/Button_Appoint").title, "작위 파면");
+  tap("panel/Button_Appoint");
+  ASSERT_EQ(screen(), "ui/palace/FactionOfficialInfo");
+  EXPECT_EQ(preview.sample().guild.otherMembers[0].title, 0);
+  EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), "없음");
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/palace/FactionOfficialDisplay"), "Node_Official1/Text_Name"), "없음");
+  EXPECT_EQ(top().at<scene::ButtonNode>("panel/Button_Appoint").title, "임명");
+  tap("panel/Button_Appoint");
+  EXPECT_EQ(screen(), "ui/palace/FactionOfficialMember");
+}
+
 // Renaming and founding take a typed name of 2 to 10 characters, and their gold.
 TEST_F(GuildScreens, ANewGuildNameIsTypedCheckedAndPaidFor) {
   constexpr const char* kToast = "ui/common/FloatMessage";

@@ -176,6 +176,17 @@ TEST_F(GuildWarScreens, ThePortPanelsTroopsSailInTheGreatSeaBattle) {
   EXPECT_EQ(preview.sample().guild, before.guild);
 }
 
+// The camp page's squad is made up for the fleet in its pager: at "함대 5", the formation of fleet 5.
+TEST_F(GuildWarScreens, TheCampPagesSquadIsThatOfTheFleetInItsPager) {
+  scene::Node& page = preview.open("ui/faction/JunFu");
+  for (int step = 1; step < 5; ++step) tap(page.at("Panel/Button_right"));
+  ASSERT_EQ(test::textAt(page, "Panel/Text_jd"), "함대 5");
+  tap(page.at("Panel/Button_setup"));
+  ASSERT_EQ(screen(), "ui/instanceMapUI/PrepareForBattle");
+  EXPECT_EQ(preview.sample().squads.inView, 5);
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_chuandui").texture.name, "artText2_upper5.png");
+}
+
 std::vector<scene::Node*> rowsOf(scene::Node& list) {
   std::vector<scene::Node*> rows;
   for (const auto& block : list.children()) {
