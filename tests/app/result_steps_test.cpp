@@ -28,19 +28,6 @@ bool isResult(std::string_view layout) {
   return name.find("Success") != std::string_view::npos || name.find("Result") != std::string_view::npos;
 }
 
-/// What a screen shows: its texts and pictures on show, in drawing order.
-std::string lookOf(Node& root) {
-  std::string look;
-  walk(root, [&](Node& node) {
-    for (const Node* at = &node; at; at = at->parent()) {
-      if (!at->visible) return;
-    }
-    if (const auto* text = node.as<TextNode>()) look += text->text + "|";
-    if (const auto* image = node.as<ImageNode>()) look += image->texture.name + "|";
-  });
-  return look;
-}
-
 /// Results that show the same twice by design, by the result's layout, the layout tapped and the node.
 const std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::string_view> kReviewed = {};
 
@@ -98,7 +85,7 @@ class Steps : public test::Player {
     const std::vector<std::string> after = preview.openLayouts();
     for (const std::string& layout : after) {
       if (isResult(layout) && std::ranges::find(before, layout) == before.end()) {
-        return std::pair{layout, lookOf(*preview.findOpen(layout))};
+        return std::pair{layout, test::lookOf(*preview.findOpen(layout))};
       }
     }
     return std::nullopt;
