@@ -1,5 +1,5 @@
-// Every control inside a row, a held item or a pager's page, over the whole catalogue, acts on that row's, item's or
-// page's own object: the same control of two rows that show different things opens two different things, and a
+// Every control inside a row, a held item or a pager's page, over the whole catalogue, at the sample state and at the
+// end, where everything is held, acts on that row's, item's or page's own object: the same control of two rows that show different things opens two different things, and a
 // control opens something else once the pager has moved to a page that shows something else.
 
 #include <fmt/format.h>
@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/sample_edges.h"
 #include "platform/scene/widgets.h"
 #include "support/catalogue.h"
 #include "support/player.h"
@@ -63,11 +64,13 @@ class Taps : public test::Player {
  public:
   Taps() : Player(test::shippedTables(), tagged().catalogue()) {}
 
+  Sample from;
+
   Node* start(const std::string& layout) {
     for (std::vector<std::string> open; !(open = preview.openLayouts()).empty();)
       preview.close(*preview.findOpen(open.back()));
     preview.advance(0);
-    preview.sample() = Sample{};
+    preview.sample() = from;
     try {
       return &preview.open(layout);
     } catch (const std::exception&) {
@@ -138,6 +141,8 @@ TEST(OwnObjects, EachRowsControlsActOnTheRowsOwnObject) {
   std::string faults;
   int pairs = 0;
   std::set<std::pair<std::string_view, std::string_view>> reviewedMet;
+  for (const auto& [state, from] : {std::pair{"sample", Sample{}}, {"end", endOf(taps.preview.tables())}}) {
+  taps.from = from;
   for (const std::string& layout : test::wiredLayouts(taps.preview)) {
     Node* root = taps.start(layout);
     if (!root) continue;
@@ -163,11 +168,12 @@ TEST(OwnObjects, EachRowsControlsActOnTheRowsOwnObject) {
         if (const auto reviewed = kReviewed.find({layout, path}); reviewed != kReviewed.end()) {
           reviewedMet.insert(reviewed->first);
         } else {
-          faults += fmt::format("  {} {} and {}: {}\n", layout, path, test::pathOf(joined(*other, control)),
-                                fromFirst->first);
+          faults += fmt::format("  at the {}: {} {} and {}: {}\n", state, layout, path,
+                                test::pathOf(joined(*other, control)), fromFirst->first);
         }
       }
     }
+  }
   }
   EXPECT_GT(pairs, 0);
   EXPECT_EQ(faults, "") << "controls of two rows that open the same, of " << pairs << " pairs of rows' controls";
@@ -194,6 +200,8 @@ TEST(OwnObjects, EachControlActsOnThePagersPage) {
   std::string faults;
   int pairs = 0;
   std::set<std::tuple<std::string_view, std::string_view, std::string_view>> reviewedMet;
+  for (const auto& [state, from] : {std::pair{"sample", Sample{}}, {"end", endOf(taps.preview.tables())}}) {
+  taps.from = from;
   for (const std::string& layout : test::wiredLayouts(taps.preview)) {
     Node* root = taps.start(layout);
     if (!root) continue;
@@ -248,10 +256,11 @@ TEST(OwnObjects, EachControlActsOnThePagersPage) {
         if (const auto reviewed = kReviewedPages.find({layout, turned, path}); reviewed != kReviewedPages.end()) {
           reviewedMet.insert(reviewed->first);
         } else {
-          faults += fmt::format("  {} {} after {}: {}\n", layout, path, turned, onFirst->first);
+          faults += fmt::format("  at the {}: {} {} after {}: {}\n", state, layout, path, turned, onFirst->first);
         }
       }
     }
+  }
   }
   EXPECT_GT(pairs, 0);
   EXPECT_EQ(faults, "") << "controls that open the same on two pages of a pager, of " << pairs << " tried";

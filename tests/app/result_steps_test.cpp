@@ -1,6 +1,6 @@
-// Every result popup over two steps in a row, over the whole catalogue: a player who holds plenty of everything makes
-// a step by a tap on a wired screen, puts its result away and makes the next by the same tap; the second result shows
-// the second step, not the first again.
+// Every result popup over two steps in a row, over the whole catalogue, from the sample state and from the beginning:
+// a player who holds plenty of everything makes a step by a tap on a wired screen, puts its result away and makes the
+// next by the same tap; the second result shows the second step, not the first again.
 
 #include <fmt/format.h>
 
@@ -8,6 +8,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/sample_edges.h"
 #include "app/wiring/shared.h"
 #include "data/config/items.h"
 #include "platform/scene/widgets.h"
@@ -35,9 +36,11 @@ class Steps : public test::Player {
  public:
   /// Opens a layout alone, for a player who holds plenty of every item, of gold and of silver, and the materials of
   /// the trainings of the captain's rank.
+  Sample from;
+
   Node* start(const std::string& layout) {
     closeAll();
-    preview.sample() = Sample{};
+    preview.sample() = from;
     enrich();
     try {
       return &preview.open(layout);
@@ -97,6 +100,8 @@ TEST(ResultSteps, TwoStepsInARowShowTwoResults) {
   std::string same;
   int results = 0;
   std::set<std::tuple<std::string_view, std::string_view, std::string_view>> reviewedMet;
+  for (const auto& [state, from] : {std::pair{"sample", Sample{}}, {"beginning", beginningOf(steps.preview.tables())}}) {
+  steps.from = from;
   for (const std::string& layout : test::wiredLayouts(steps.preview)) {
     if (isResult(layout)) continue;
     Node* root = steps.start(layout);
@@ -116,9 +121,10 @@ TEST(ResultSteps, TwoStepsInARowShowTwoResults) {
       if (const auto reviewed = kReviewed.find({first->first, layout, path}); reviewed != kReviewed.end()) {
         reviewedMet.insert(reviewed->first);
       } else {
-        same += fmt::format("  {}: {} {}\n", first->first, layout, path);
+        same += fmt::format("  {} at the {}: {} {}\n", first->first, state, layout, path);
       }
     }
+  }
   }
   EXPECT_GT(results, 0);
   EXPECT_EQ(same, "") << "results that show the same after two steps in a row, of " << results << " made twice";
