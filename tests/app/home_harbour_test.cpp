@@ -228,8 +228,7 @@ TEST_F(HarbourScreens, EachTimerStandsOverTheBuildingThatItTimes) {
   tap(harbour.at(building(10)));
   tap("panel/Button_Upgrade");
   ASSERT_EQ(screen(), "homeStyle/HomeStyle1");
-  EXPECT_EQ(timersOver(top(), canvas),
-            (std::map<int, std::string>{{9, "artText_free.png"}, {10, "artText_free.png"}}));
+  EXPECT_EQ(timersOver(top(), canvas), (std::map<int, std::string>{{9, "artText_free.png"}, {10, "artText_free.png"}}));
 }
 
 // The free finish lasts the VIP level's clean-up time, in seconds: a 2:59 upgrade past a shorter one is sped up, and

@@ -1,6 +1,7 @@
 // Every control inside a row, a held item or a pager's page, over the whole catalogue, at the sample state and at the
-// end, where everything is held, acts on that row's, item's or page's own object: the same control of two rows that show different things opens two different things, and a
-// control opens something else once the pager has moved to a page that shows something else.
+// end, where everything is held, acts on that row's, item's or page's own object: the same control of two rows that
+// show different things opens two different things, and a control opens something else once the pager has moved to a
+// page that shows something else.
 
 #include <fmt/format.h>
 
@@ -142,44 +143,44 @@ TEST(OwnObjects, EachRowsControlsActOnTheRowsOwnObject) {
   int pairs = 0;
   std::set<std::pair<std::string_view, std::string_view>> reviewedMet;
   for (const auto& [state, from] : {std::pair{"sample", Sample{}}, {"end", endOf(taps.preview.tables())}}) {
-  taps.from = from;
-  for (const std::string& layout : test::wiredLayouts(taps.preview)) {
-    Node* root = taps.start(layout);
-    if (!root) continue;
-    for (const Siblings& group : siblingsUnder(*root)) {
-      // Two rows that show different things.
-      Node* first = test::shownAt(*root, group.places[0]);
-      std::optional<Place> other;
-      for (std::size_t n = 1; n < group.places.size() && !other; ++n) {
-        Node* row = test::shownAt(*root, group.places[n]);
-        if (first && row && test::lookOf(*first) != test::lookOf(*row)) other = group.places[n];
-      }
-      if (!first || !other) continue;
-      for (const Place& control : test::tappablePlaces(*first)) {
-        root = taps.start(layout);
-        const auto fromFirst = root ? taps.opened(*root, joined(group.places[0], control)) : std::nullopt;
-        if (!fromFirst) continue;
-        root = taps.start(layout);
-        const auto fromOther = root ? taps.opened(*root, joined(*other, control)) : std::nullopt;
-        if (!fromOther || fromOther->first != fromFirst->first) continue;
-        ++pairs;
-        if (fromOther->second != fromFirst->second) continue;
-        const std::string path = test::pathOf(joined(group.places[0], control));
-        if (const auto reviewed = kReviewed.find({layout, path}); reviewed != kReviewed.end()) {
-          reviewedMet.insert(reviewed->first);
-        } else {
-          faults += fmt::format("  at the {}: {} {} and {}: {}\n", state, layout, path,
-                                test::pathOf(joined(*other, control)), fromFirst->first);
+    taps.from = from;
+    for (const std::string& layout : test::wiredLayouts(taps.preview)) {
+      Node* root = taps.start(layout);
+      if (!root) continue;
+      for (const Siblings& group : siblingsUnder(*root)) {
+        // Two rows that show different things.
+        Node* first = test::shownAt(*root, group.places[0]);
+        std::optional<Place> other;
+        for (std::size_t n = 1; n < group.places.size() && !other; ++n) {
+          Node* row = test::shownAt(*root, group.places[n]);
+          if (first && row && test::lookOf(*first) != test::lookOf(*row)) other = group.places[n];
+        }
+        if (!first || !other) continue;
+        for (const Place& control : test::tappablePlaces(*first)) {
+          root = taps.start(layout);
+          const auto fromFirst = root ? taps.opened(*root, joined(group.places[0], control)) : std::nullopt;
+          if (!fromFirst) continue;
+          root = taps.start(layout);
+          const auto fromOther = root ? taps.opened(*root, joined(*other, control)) : std::nullopt;
+          if (!fromOther || fromOther->first != fromFirst->first) continue;
+          ++pairs;
+          if (fromOther->second != fromFirst->second) continue;
+          const std::string path = test::pathOf(joined(group.places[0], control));
+          if (const auto reviewed = kReviewed.find({layout, path}); reviewed != kReviewed.end()) {
+            reviewedMet.insert(reviewed->first);
+          } else {
+            faults += fmt::format("  at the {}: {} {} and {}: {}\n", state, layout, path,
+                                  test::pathOf(joined(*other, control)), fromFirst->first);
+          }
         }
       }
     }
   }
-  }
   EXPECT_GT(pairs, 0);
   EXPECT_EQ(faults, "") << "controls of two rows that open the same, of " << pairs << " pairs of rows' controls";
   for (const auto& [control, reason] : kReviewed) {
-    EXPECT_TRUE(reviewedMet.contains(control)) << "a reviewed control that no longer opens the same: " << control.first
-                                               << " " << control.second;
+    EXPECT_TRUE(reviewedMet.contains(control))
+        << "a reviewed control that no longer opens the same: " << control.first << " " << control.second;
   }
 }
 
@@ -201,72 +202,72 @@ TEST(OwnObjects, EachControlActsOnThePagersPage) {
   int pairs = 0;
   std::set<std::tuple<std::string_view, std::string_view, std::string_view>> reviewedMet;
   for (const auto& [state, from] : {std::pair{"sample", Sample{}}, {"end", endOf(taps.preview.tables())}}) {
-  taps.from = from;
-  for (const std::string& layout : test::wiredLayouts(taps.preview)) {
-    Node* root = taps.start(layout);
-    if (!root) continue;
-    const std::vector<Place> places = test::tappablePlaces(*root);
-    // The controls that move one text's number, by the place of the text's node, and which way.
-    std::map<Place, std::map<int, Place>> steppers;
-    for (const Place& place : places) {
-      root = taps.start(layout);
-      Node* button = root ? test::shownAt(*root, place) : nullptr;
-      if (!button || !test::offered(*button)) continue;
-      std::vector<std::string> before;
-      for (TextNode* text : textsOf(*root)) before.push_back(text->text);
-      const std::size_t open = taps.preview.openLayouts().size();
-      try {
-        const std::function<void()> tap = button->onTap;
-        tap();
-      } catch (const std::exception&) {
-        continue;
+    taps.from = from;
+    for (const std::string& layout : test::wiredLayouts(taps.preview)) {
+      Node* root = taps.start(layout);
+      if (!root) continue;
+      const std::vector<Place> places = test::tappablePlaces(*root);
+      // The controls that move one text's number, by the place of the text's node, and which way.
+      std::map<Place, std::map<int, Place>> steppers;
+      for (const Place& place : places) {
+        root = taps.start(layout);
+        Node* button = root ? test::shownAt(*root, place) : nullptr;
+        if (!button || !test::offered(*button)) continue;
+        std::vector<std::string> before;
+        for (TextNode* text : textsOf(*root)) before.push_back(text->text);
+        const std::size_t open = taps.preview.openLayouts().size();
+        try {
+          const std::function<void()> tap = button->onTap;
+          tap();
+        } catch (const std::exception&) {
+          continue;
+        }
+        const std::vector<TextNode*> after = textsOf(*root);
+        if (taps.preview.openLayouts().size() != open || after.size() != before.size()) continue;
+        // The page's number moves by one; what follows from it, such as a cost, may move too.
+        std::vector<std::pair<std::size_t, int>> stepped;
+        for (std::size_t n = 0; n < after.size(); ++n) {
+          const auto was = pageNumber(before[n]), now = pageNumber(after[n]->text);
+          if (after[n]->text != before[n] && was && now && (*now - *was == 1 || *was - *now == 1)) {
+            stepped.emplace_back(n, static_cast<int>(*now - *was));
+          }
+        }
+        if (stepped.size() != 1 || !after[stepped[0].first]->parent()) continue;
+        steppers[placeOf(*root, *after[stepped[0].first]->parent())].try_emplace(stepped[0].second, place);
       }
-      const std::vector<TextNode*> after = textsOf(*root);
-      if (taps.preview.openLayouts().size() != open || after.size() != before.size()) continue;
-      // The page's number moves by one; what follows from it, such as a cost, may move too.
-      std::vector<std::pair<std::size_t, int>> stepped;
-      for (std::size_t n = 0; n < after.size(); ++n) {
-        const auto was = pageNumber(before[n]), now = pageNumber(after[n]->text);
-        if (after[n]->text != before[n] && was && now && (*now - *was == 1 || *was - *now == 1)) {
-          stepped.emplace_back(n, static_cast<int>(*now - *was));
+      for (const auto& [page, ways] : steppers) {
+        const Place& pager = ways.begin()->second;
+        for (const Place& control : places) {
+          const bool beside = control.size() > page.size() && std::equal(page.begin(), page.end(), control.begin());
+          const bool steps = std::ranges::any_of(ways, [&control](const auto& way) { return way.second == control; });
+          if (!beside || steps) continue;
+          root = taps.start(layout);
+          const auto onFirst = root ? taps.opened(*root, control) : std::nullopt;
+          if (!onFirst) continue;
+          root = taps.start(layout);
+          Node* turn = root ? test::shownAt(*root, pager) : nullptr;
+          if (!turn) continue;
+          const std::function<void()> tap = turn->onTap;
+          tap();
+          const auto onNext = taps.opened(*root, control);
+          if (!onNext || onNext->first != onFirst->first) continue;
+          ++pairs;
+          if (onNext->second != onFirst->second) continue;
+          const std::string turned = test::pathOf(pager), path = test::pathOf(control);
+          if (const auto reviewed = kReviewedPages.find({layout, turned, path}); reviewed != kReviewedPages.end()) {
+            reviewedMet.insert(reviewed->first);
+          } else {
+            faults += fmt::format("  at the {}: {} {} after {}: {}\n", state, layout, path, turned, onFirst->first);
+          }
         }
       }
-      if (stepped.size() != 1 || !after[stepped[0].first]->parent()) continue;
-      steppers[placeOf(*root, *after[stepped[0].first]->parent())].try_emplace(stepped[0].second, place);
     }
-    for (const auto& [page, ways] : steppers) {
-      const Place& pager = ways.begin()->second;
-      for (const Place& control : places) {
-        const bool beside = control.size() > page.size() && std::equal(page.begin(), page.end(), control.begin());
-        const bool steps = std::ranges::any_of(ways, [&control](const auto& way) { return way.second == control; });
-        if (!beside || steps) continue;
-        root = taps.start(layout);
-        const auto onFirst = root ? taps.opened(*root, control) : std::nullopt;
-        if (!onFirst) continue;
-        root = taps.start(layout);
-        Node* turn = root ? test::shownAt(*root, pager) : nullptr;
-        if (!turn) continue;
-        const std::function<void()> tap = turn->onTap;
-        tap();
-        const auto onNext = taps.opened(*root, control);
-        if (!onNext || onNext->first != onFirst->first) continue;
-        ++pairs;
-        if (onNext->second != onFirst->second) continue;
-        const std::string turned = test::pathOf(pager), path = test::pathOf(control);
-        if (const auto reviewed = kReviewedPages.find({layout, turned, path}); reviewed != kReviewedPages.end()) {
-          reviewedMet.insert(reviewed->first);
-        } else {
-          faults += fmt::format("  at the {}: {} {} after {}: {}\n", state, layout, path, turned, onFirst->first);
-        }
-      }
-    }
-  }
   }
   EXPECT_GT(pairs, 0);
   EXPECT_EQ(faults, "") << "controls that open the same on two pages of a pager, of " << pairs << " tried";
   for (const auto& [control, reason] : kReviewedPages) {
-    EXPECT_TRUE(reviewedMet.contains(control)) << "a reviewed control that no longer opens the same: "
-                                               << std::get<0>(control) << " " << std::get<2>(control);
+    EXPECT_TRUE(reviewedMet.contains(control))
+        << "a reviewed control that no longer opens the same: " << std::get<0>(control) << " " << std::get<2>(control);
   }
 }
 

@@ -100,37 +100,38 @@ TEST(ResultSteps, TwoStepsInARowShowTwoResults) {
   std::string same;
   int results = 0;
   std::set<std::tuple<std::string_view, std::string_view, std::string_view>> reviewedMet;
-  for (const auto& [state, from] : {std::pair{"sample", Sample{}}, {"beginning", beginningOf(steps.preview.tables())}}) {
-  steps.from = from;
-  for (const std::string& layout : test::wiredLayouts(steps.preview)) {
-    if (isResult(layout)) continue;
-    Node* root = steps.start(layout);
-    if (!root) continue;
-    for (const Place& node : test::tappablePlaces(*root)) {
-      root = steps.start(layout);
-      const auto first = root ? steps.tapFor(*root, node) : std::nullopt;
-      if (!first) continue;
-      steps.backTo(layout);
-      steps.enrich();
-      Node* again = steps.preview.findOpen(layout);
-      const auto second = again ? steps.tapFor(*again, node) : std::nullopt;
-      if (!second || second->first != first->first) continue;
-      ++results;
-      if (second->second != first->second) continue;
-      const std::string path = test::pathOf(node);
-      if (const auto reviewed = kReviewed.find({first->first, layout, path}); reviewed != kReviewed.end()) {
-        reviewedMet.insert(reviewed->first);
-      } else {
-        same += fmt::format("  {} at the {}: {} {}\n", first->first, state, layout, path);
+  for (const auto& [state, from] :
+       {std::pair{"sample", Sample{}}, {"beginning", beginningOf(steps.preview.tables())}}) {
+    steps.from = from;
+    for (const std::string& layout : test::wiredLayouts(steps.preview)) {
+      if (isResult(layout)) continue;
+      Node* root = steps.start(layout);
+      if (!root) continue;
+      for (const Place& node : test::tappablePlaces(*root)) {
+        root = steps.start(layout);
+        const auto first = root ? steps.tapFor(*root, node) : std::nullopt;
+        if (!first) continue;
+        steps.backTo(layout);
+        steps.enrich();
+        Node* again = steps.preview.findOpen(layout);
+        const auto second = again ? steps.tapFor(*again, node) : std::nullopt;
+        if (!second || second->first != first->first) continue;
+        ++results;
+        if (second->second != first->second) continue;
+        const std::string path = test::pathOf(node);
+        if (const auto reviewed = kReviewed.find({first->first, layout, path}); reviewed != kReviewed.end()) {
+          reviewedMet.insert(reviewed->first);
+        } else {
+          same += fmt::format("  {} at the {}: {} {}\n", first->first, state, layout, path);
+        }
       }
     }
-  }
   }
   EXPECT_GT(results, 0);
   EXPECT_EQ(same, "") << "results that show the same after two steps in a row, of " << results << " made twice";
   for (const auto& [road, reason] : kReviewed) {
-    EXPECT_TRUE(reviewedMet.contains(road)) << "a reviewed result that no longer repeats: " << std::get<1>(road) << " "
-                                            << std::get<2>(road);
+    EXPECT_TRUE(reviewedMet.contains(road))
+        << "a reviewed result that no longer repeats: " << std::get<1>(road) << " " << std::get<2>(road);
   }
 }
 
