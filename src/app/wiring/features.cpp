@@ -56,8 +56,7 @@ const std::vector<FeatureScreens> kFeatures = {
     {"classicBat", {"CLASSICBATSELECTUI"}},
     // The camp's lists of target guilds choose whose ports its sorties attack.
     {"junfu", {"JUNFUUI", "ui/faction/JunFu", "TAOFALIST", "JUNFUTAOFALIST"}, {}, {}, true},
-    // The kill ranking opens from the port assault page.
-    {"dashasifang", {"ui/faction/Dashasifang", "DASHASIFANG", "SHADIBANG"}, {}, {}, true},
+    {"dashasifang", {"ui/faction/Dashasifang", "DASHASIFANG"}, {}, {}, true},
     {"commandInfo", {"ui/faction/GroupInfoUI"}, {}, {}, true},
     {"heroPractice", {"PLAYERSYS"}},
     // The pages of the player-system frame.
