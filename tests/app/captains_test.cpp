@@ -1367,7 +1367,7 @@ TEST_F(CaptainScreens, TheBondUpgradeShowsEachGradesBonus) {
   preview.close(popup);
 
   Node& page = preview.open("ui/heroui/HeroJiBan");
-  Node* hpRow = page.at("Image_364").children().front()->children()[1].get();
+  Node* hpRow = page.at("Image_364/bonds").children().front()->children()[1].get();
   ASSERT_EQ(test::textAt(*hpRow, "labadd"), "HP+0%");
   EXPECT_FALSE(hpRow->at("imgAdd").visible);
   tap(hpRow->at("Button_1"));
@@ -1616,7 +1616,7 @@ TEST(CaptainTables, TheBondsPageHasARowForEachBondOfTheCaptain) {
   test::Player player(tables);
   Node& page = player.preview.open("ui/heroui/HeroJiBan");
   std::vector<std::string> names;
-  for (const auto& block : page.at("Image_364").children()) {
+  for (const auto& block : page.at("Image_364/bonds").children()) {
     for (const auto& row : block->children()) names.push_back(test::textAt(*row, "name"));
   }
   ASSERT_EQ(names.size(), 4U);
@@ -1627,7 +1627,7 @@ TEST(CaptainTables, TheBondsPageHasARowForEachBondOfTheCaptain) {
 TEST_F(CaptainScreens, TheBondRowsAreTheCaptainsBonds) {
   Node& page = preview.open("ui/heroui/HeroJiBan");
   std::vector<Node*> rows;
-  for (const auto& block : page.at("Image_364").children()) {
+  for (const auto& block : page.at("Image_364/bonds").children()) {
     for (const auto& row : block->children()) rows.push_back(row.get());
   }
   ASSERT_EQ(rows.size(), 3U);

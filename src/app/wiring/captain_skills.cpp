@@ -32,6 +32,7 @@
 #include "data/world/instances.h"
 #include "data/world/voyage_trials.h"
 #include "layout/catalogue.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -506,6 +507,14 @@ bool canPayBondLevel(const Sample& sample, const data::BondLevel& level) {
          });
 }
 
+/// Whether a captain's bond can be raised now: a level is left past the one that it stands at, and the player holds
+/// its price. Its row's dot, and the bonds tab's, call for the upgrade then.
+bool bondCanBeRaised(const Sample& sample, const Sample::Captain& captain, const data::Bond& bond) {
+  const auto reached = captain.bondLevels.find(bond.id);
+  const auto next = data::bondLevel(bond, (reached == captain.bondLevels.end() ? 1 : reached->second) + 1);
+  return next && canPayBondLevel(sample, *next);
+}
+
 /// The captain of that row of Config_Hero as the player holds it; null for one not held.
 Sample::Captain* heldCaptain(Preview& preview, int id) {
   Sample& sample = preview.sample();
@@ -617,9 +626,24 @@ void opensBondUpgrade(Preview& preview, scene::Node& button, const data::Bond& b
 
 namespace {
 
-// One row for each of the captain's bonds: its name, a head for each member, and its bonus as the attribute's word
-// and a percentage. Rows beyond his bonds go.
+// One row for each of the captain's bonds: its name, a head for each member, its bonus as the attribute's word and a
+// percentage, and its dot. Rows beyond his bonds go.
 constexpr std::string_view kBondRow = "ui/heroui/HeroJiBanNode";
+
+/// The height that the page leaves above its skill boxes for the rows: three of them.
+constexpr double kBondRowsHeight = 450;
+
+/// The list of a captain's bonds, over the upper part of the page's area, above the skill boxes: past three rows, it
+/// scrolls. A list already there goes.
+Node& bondList(Preview& preview, Node& area) {
+  if (Node* was = area.find("bonds")) was->detach().reset();
+  const scene::Size whole = area.extent(preview.canvas());
+  const scene::NodeRecord place{.name = "bonds",
+                                .touch = true,
+                                .position = {0, whole.height - kBondRowsHeight},
+                                .size = scene::Size{whole.width, kBondRowsHeight}};
+  return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+}
 
 void showBonds(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
@@ -629,8 +653,7 @@ void showBonds(Preview& preview, Node& page) {
   for (std::size_t n = 0; captain && n < captain->heroYuan.size(); ++n) {
     if (const data::Bond* bond = table.find(captain->heroYuan[n])) bonds.push_back(bond);
   }
-  Node& list = page.at("Image_364");
-  removePlaced(list);
+  Node& list = bondList(preview, page.at("Image_364"));
   placeRows(preview, list, rows("", kBondRow, static_cast<int>(bonds.size())).cell(650, 146));
   const std::vector<Node*> placed = rowsOf(list);
   for (std::size_t n = 0; n < placed.size(); ++n) {
@@ -640,6 +663,7 @@ void showBonds(Preview& preview, Node& page) {
     fillBondMembers(preview, *row, *bond);
     const auto level = data::bondLevel(*bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
     if (level) showBondBonus(*row, "imgAdd", "labadd", level->bonus);
+    row->at("tishi").visible = bondCanBeRaised(preview.sample(), preview.sample().viewedCaptain(), *bond);
     // Its view button opens the upgrade of this bond.
     opensBondUpgrade(preview, row->at("Button_1"), *bond, preview.sample().viewedCaptain().id);
   }
@@ -1158,10 +1182,7 @@ bool hasBondToRaise(Preview& preview) {
   const auto& bonds = preview.tables().load(data::Config_HeroYuan);
   return std::ranges::any_of(captain->heroYuan, [&](int id) {
     const data::Bond* bond = bonds.find(id);
-    if (!bond) return false;
-    const auto reached = shown.bondLevels.find(bond->id);
-    const auto next = data::bondLevel(*bond, (reached == shown.bondLevels.end() ? 1 : reached->second) + 1);
-    return next && canPayBondLevel(sample, *next);
+    return bond && bondCanBeRaised(sample, shown, *bond);
   });
 }
 

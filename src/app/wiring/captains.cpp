@@ -913,7 +913,7 @@ const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
 
 /// A head is built with its battle marks showing; without its bars, its name line is clear to show.
 Wire plainHead(const std::string& head) {
-  return group({each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}, hides(head + "/#")), shows(head + "/TxtName")});
+  return group({each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected"}, hides(head + "/#")), shows(head + "/TxtName")});
 }
 
 /// The step of a rank-up that the results show: the one into the rank that the captain in view has, once a promotion

@@ -336,12 +336,14 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
     if (const data::MainLevel* row = mainLevels.find(shown)) panel.at<TextNode>(text).setText("+" + std::to_string(row->shipSpd));
   }
 
-  // A row for each three of the other cabins, from the food store on; the tiles past the last cabin go.
+  // A row for each three of the other cabins, from the food store on; the tiles past the last cabin go. Two rows fill
+  // the list, which takes drags so that the rows below them can be brought into view.
   std::vector<const data::Building*> cabins;
   for (const data::Building& row : preview.tables().load(data::Config_Build)) {
     if (row.id >= data::kFoodStore) cabins.push_back(&row);
   }
   constexpr std::size_t kTilesToARow = 3;
+  panel.at("ListView").touch = true;
   placeRows(preview, panel.at("ListView"),
             rows("", kCabinRow, static_cast<int>((cabins.size() + kTilesToARow - 1) / kTilesToARow)).cell(740, 126));
   std::vector<scene::Node*> tiles;
@@ -362,6 +364,7 @@ const Wiring captainsRoom = wiring("ui/farm/buildList").of({
     // The rows, none until the cabins are placed.
     rows("panel/ListView", kCabinRow, 0),
     runs(fillCaptainsRoom),
+    madeTouchable("panel/ListView", "the list takes drags, so that every row of cabins can be brought into view"),
     paints("panel/Node_boat", kShipPicture, {380, 260}, {0, 40}),
     opens("panel/Button_change", "BOATHUANHUA"),
     upgrades(data::kCaptainsCabin),

@@ -787,7 +787,7 @@ void showRarePet(Preview& preview, scene::Node& popup, const data::MountModel& p
 // The grid lists the rare pets in the catalogue's order, four a row and two rows in view, and the arrows show while
 // rows lie above or below those. A cell shows its pet's head and name, and marks a pet not yet activated; a tap on it
 // opens the pet's detail over the grid. Activated, the pet's item is spent and the pet stays activated for the rest of
-// the run; once all are, the grid says so.
+// the run; once all are, the grid says so, under the detail while one is open.
 void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   constexpr int kPetsInARow = 4;
   const std::vector<const data::MountModel*> pets = rarePetsOf(preview);
@@ -804,6 +804,7 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   const auto showGrid = [&preview, &popup, pets] {
     const auto& activated = preview.sample().pet.rarePetsActivated;
     popup.at("panel/Text_Info").visible =
+        !popup.at("panel/Node_Detail").visible &&
         std::ranges::all_of(pets, [&activated](const data::MountModel* pet) { return activated.contains(pet->itemArr); });
   };
   std::vector<std::pair<scene::Node*, const data::MountModel*>> cells;
@@ -823,13 +824,14 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
       cells.emplace_back(&cell, &pet);
       cell.at("click").touch = true;
       // The pet whose detail is open is the popup's view, by its place in the grid: filled again, it stays open.
-      const auto open = [&preview, &popup, &pet, chosen, showArrows, place = static_cast<int>(next)] {
+      const auto open = [&preview, &popup, &pet, chosen, showArrows, showGrid, place = static_cast<int>(next)] {
         preview.view(popup)["pet shown"] = place;
         *chosen = &pet;
         showRarePet(preview, popup, pet);
         popup.at("panel/Node_Detail").visible = true;
         popup.at("panel/Image_di_1").visible = true;
         popup.at("panel/Image_id").visible = false;
+        showGrid();
         showArrows();
       };
       whenTapped(cell.at("click"), open);
@@ -846,9 +848,10 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   };
   markCells();
   showGrid();
-  whenTapped(popup.at("panel/Node_Detail/Button_Cancel"), [&preview, &popup, showArrows] {
+  whenTapped(popup.at("panel/Node_Detail/Button_Cancel"), [&preview, &popup, showArrows, showGrid] {
     preview.view(popup).erase("pet shown");
     backToGrid(popup);
+    showGrid();
     showArrows();
   });
   whenTapped(popup.at("panel/Node_Detail/Button_Submit"), [&preview, &popup, chosen, showGrid, markCells, showArrows] {
@@ -858,8 +861,8 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
     data::takeFrom(preview.sample().items[pet->itemArr], 1);
     preview.view(popup).erase("pet shown");
     markCells();
-    showGrid();
     backToGrid(popup);
+    showGrid();
     showArrows();
   });
   preview.everyFrame(popup, [showArrows](double) { showArrows(); });
