@@ -596,9 +596,14 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
   preview.sample().items[50011] = 6;
   scene::Node& recycling = preview.open("ui/home/PlayerSysEquipDecompose1");
   std::vector<scene::Node*> rows;
-  for (const auto& row : recycling.at("panel/Image_list_bg/(placed)").children()) rows.push_back(row.get());
+  for (const auto& row : recycling.at("panel/Image_list_bg/list/(placed)").children()) rows.push_back(row.get());
   ASSERT_GE(rows.size(), 6U);
-  for (std::size_t n = 0; n < 6; ++n) tap(rows[n]->at("Image_1"));
+  // The rows past the list's fold answer as they do once scrolled into view.
+  for (std::size_t n = 0; n < 6; ++n) {
+    const std::function<void()> choose = rows[n]->at("Image_1").onTap;
+    ASSERT_TRUE(choose);
+    choose();
+  }
   EXPECT_TRUE(rows[4]->at("Image_Gou").visible);
   EXPECT_FALSE(rows[5]->at("Image_Gou").visible);
   const std::int64_t daggers = preview.sample().items[50011] + preview.sample().items[50012];
