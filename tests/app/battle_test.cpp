@@ -20,6 +20,17 @@ class Battle : public test::Playing {
   }
 };
 
+// With the day's sweeps spent, the count has nowhere to step and the confirmation nothing to sweep: they grey.
+TEST(SweepCount, ItGreysWithNoSweepLeft) {
+  test::Player end(test::State::end);
+  scene::Node& dialog = end.preview.open("MOPTIP");
+  for (const char* button : {"panel/sub", "panel/add", "panel/add10", "panel/submit"}) {
+    EXPECT_FALSE(dialog.at<scene::ButtonNode>(button).enabled) << button;
+  }
+  test::Player middle;
+  EXPECT_TRUE(middle.preview.open("MOPTIP").at<scene::ButtonNode>("panel/submit").enabled);
+}
+
 TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
   preview.open("READYTOBATTLE");
   tap("panel/BtnOneKey");
@@ -135,7 +146,7 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           // The handbook's entry is its captain's, named in words, with its main skill told by the formula book.
           {"HEROHANDBOOKUI", {}, "", "panel/Text_name", "에드먼드"},
           {"HEROHANDBOOKUI", {}, "", "panel/Image_name", {}, false},
-          {"HEROHANDBOOKUI", {}, "", "panel/Text_skill_des", "적 전체에 60%+31 피해를 입히며 3초 동안 기절시킵니다."},
+          {"HEROHANDBOOKUI", {}, "", "panel/Text_skill_des", "적 전체에 95%+49 피해를 입히며 3초 동안 기절시킵니다."},
           // The task tab lowers the stage's task in place of the rampage banner; the defeat's cards lead to growth.
           {"BATTLEUI", {"node_top/Button_4"}, "", "Image_103", {}, false},
           {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, true},

@@ -612,6 +612,22 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
   EXPECT_TRUE(rows[5]->visible);
 }
 
+// The plus beside the advancement material leads to the legend challenge, whose stages pay it, past the challenge's
+// own gate.
+TEST_F(PlayerSystems, ThePlusBesideTheMaterialLeadsToTheLegendChallenge) {
+  const std::string page = "ui/home/PlayerSysJobAdvanceNode";
+  const auto& legend = test::shipped(data::Config_GameData).newBie.openLvs.at("legend");
+  test::playApart(*this, {
+                             {page, {"Button_31"}, "ui/common/FloatMessage", "TxtMsg", legend.name + " Lv75 오픈"},
+                             {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_32"}, "ui/common/FloatMessage"},
+                         });
+  preview.sample().player.level = legend.lv;
+  test::playApart(*this, {
+                             {page, {"Button_31"}, "ui/worldWar/LegendBattleMap"},
+                             {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_32"}, "ui/worldWar/LegendBattleMap"},
+                         });
+}
+
 // An advance takes the next level for the material and the money that the level costs; with too little material the
 // advance buttons are grey and take nothing. The first ship type has reached its second level, and the sample player
 // holds none of the material.

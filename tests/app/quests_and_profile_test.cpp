@@ -393,6 +393,19 @@ TEST_F(QuestScreens, TheSeasonsGuildLineNamesAMembersGuildAndPost) {
                     });
 }
 
+// Once today is signed, or every day of the board, the sign button has nothing to sign and greys.
+TEST_F(Profile, TheSignButtonGreysOnceNothingIsLeftToSign) {
+  const auto button = [&]() -> scene::ButtonNode& { return top().at<scene::ButtonNode>("panel/qiandao/Button_2"); };
+  preview.open("SIGN");
+  EXPECT_TRUE(button().enabled);
+  tap("panel/qiandao/Button_2");
+  preview.close(top());  // the day's reward
+  EXPECT_FALSE(button().enabled);
+  test::Player end(test::State::end);
+  end.preview.open("SIGN");
+  EXPECT_FALSE(end.top().at<scene::ButtonNode>("panel/qiandao/Button_2").enabled);
+}
+
 TEST_F(Profile, TheLeftColumnAndTheGuildRowShowTheSamplePlayer) {
   preview.sample().player.vipExp = 0;
   scene::Node& profile = preview.open("PLAYERINFOUI");

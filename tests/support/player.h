@@ -102,6 +102,9 @@ void play(Player& player, const std::vector<TapCase>& cases);
 /// purchase of one case leaks into the next.
 void playApart(Player& player, const std::vector<TapCase>& cases);
 
+/// What a screen shows, a node a line: its kind, whether it shows, its text or title, picture, state, bar and tick.
+std::string looksOf(const scene::Node& root);
+
 /// What the open screens that follow the state lose when they are filled again on the state as it stands, at the first
 /// node where each differs; empty when they show the same.
 std::string lostOnRefill(app::Preview& preview);

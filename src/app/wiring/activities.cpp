@@ -151,7 +151,11 @@ void showLuxuryDays(Preview& preview, scene::Node& page) {
   }
   auto& count = page.at<scene::TextNode>("leiji/Text_1");
   count.setText(std::to_string(counted) + "/30");
+  // Once every gift is claimed, the last stands claimed.
   const data::OneTimeGift* gift = nextLuxuryGift(preview);
+  if (!gift) {
+    for (const data::OneTimeGift& each : preview.tables().load(data::Config_ExtraLuxurySign)) gift = &each;
+  }
   if (!gift) return;
   const std::vector<data::Reward>& rewards = *gift->rewards;
   // A slot for each part of the gift, in one line across its area: three fill it, and more shrink to fit in it.

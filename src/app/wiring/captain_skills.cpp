@@ -26,6 +26,7 @@
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
+#include "data/economy/quests.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
@@ -52,14 +53,49 @@ void setText(Node& root, std::string_view path, const std::string& words) { root
 
 // Skills.
 
-// The one-key level-up opens at a level of the player's; before that its button says which.
+// The one-key level-up opens at a level of the player's; before that its button says which. Once open, it raises the
+// captain's skills, the lowest first, as far as the captain's level and the silver allow, and the page shows them with
+// the same box chosen. With nothing to raise it says what stops the lowest skill: short of silver alone it leads to
+// the bank, as the panel's go button does; waiting for the captain, it names the level, in the words of the panel's
+// plate; at the last level it raises nothing.
 void oneKeyOpensByLevel(Preview& preview, Node& page) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
   const auto feature = game.newBie.openLvs.find("oneKeySkills");
-  if (feature == game.newBie.openLvs.end() || preview.sample().player.level >= feature->second.lv) return;
-  const std::string line =
-      feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
-  whenTapped(page.at("Button_OneKeySkills"), [&preview, line] { showToast(preview, line); });
+  if (feature != game.newBie.openLvs.end() && preview.sample().player.level < feature->second.lv) {
+    const std::string line =
+        feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
+    whenTapped(page.at("Button_OneKeySkills"), [&preview, line] { showToast(preview, line); });
+    return;
+  }
+  whenTapped(page.at("Button_OneKeySkills"), [&preview, &page] {
+    const data::Hero* captain = sampleCaptain(preview);
+    if (!captain) return;
+    if (raiseSkillsAtOnce(preview) > 0) {
+      std::size_t chosen = 0;
+      for (std::size_t box = 0; box < 4; ++box) {
+        if (page.at("skill_box_" + std::to_string(box + 1) + "/Image").visible) chosen = box;
+      }
+      fillSkillPage(preview, page, *captain, chosen);
+      return;
+    }
+    const Sample::Captain& shown = preview.sample().viewedCaptain();
+    const auto& levels = preview.tables().load(data::Config_HeroSkillLv);
+    const std::optional<int> lowest = lowestOpenSkillLevel(preview);
+    if (!lowest) return;
+    switch (data::nextSkillStep(levels, *lowest, shown.level, preview.sample().player.silver)) {
+      case data::SkillStep::ShortOfSilver:
+        if (mayOpen(preview, "FUKUUI")) preview.open("FUKUUI");
+        break;
+      case data::SkillStep::WaitsForCaptain: {
+        const std::string& plate = page.at<scene::TextNode>("ProjectNode_1/panel/tip/text").text;
+        const std::size_t label = plate.find(": ");
+        if (label == std::string::npos) break;
+        showToast(preview, plate.substr(0, label + 2) + std::to_string(levels.at(*lowest + 1).heroLv));
+        break;
+      }
+      default: break;
+    }
+  });
 }
 
 const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
@@ -401,7 +437,7 @@ void fillTalents(Preview& preview, Node& page) {
   const int tier = data::talentTierOf(next);
   setText(page, "lv", std::to_string(tier));
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain));
   for (int slot = 1; slot <= data::kTalentsPerTier; ++slot) {
     const auto talent = data::talentOf(*captain, (tier - 1) * data::kTalentsPerTier + slot);
     const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
@@ -460,7 +496,7 @@ void fillTalentTotals(Preview& preview, Node& popup) {
   std::map<Key, double> totals;
   std::string special;
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain));
   for (int step = 1; step <= preview.sample().viewedCaptain().talentsActivated; ++step) {
     const auto talent = data::talentOf(*captain, step);
     const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
@@ -895,6 +931,27 @@ std::optional<std::string> masteryBonusLabel(Node& overview, const data::skill::
   return std::nullopt;
 }
 
+// The plus beside the cost item leads to where the item is found: the daily quests, whose activity chests pay it, on
+// their own tab and past its gate. Where no chest pays it, the plus has nowhere to lead and hides.
+void leadsToMasteryItem(Preview& preview, Node& popup, int item) {
+  Node& plus = popup.at("panel/Button_2");
+  plus.visible = data::firstChestPaying(preview.tables().load(data::Config_Liveness), item) != nullptr;
+  if (!plus.visible) return;
+  whenTapped(plus, [&preview] {
+    if (!featureOpen(preview, "dailyQuest") || !mayOpen(preview, "MISSIONUI")) return;
+    Node& quests = preview.open("MISSIONUI");
+    if (Node* daily = quests.find("panel/Button_1"); daily && daily->onTap) daily->onTap();
+  });
+}
+
+/// The item that the levels of the masteries cost: the first that a level names.
+std::optional<int> masteryCostItem(Preview& preview) {
+  for (const data::MasteryLevel& level : preview.tables().load(data::Config_SoldierMasteryLv)) {
+    if (level.itemId != data::kNone) return level.itemId;
+  }
+  return std::nullopt;
+}
+
 // The level-up of a grade: the bonus of each of its ten levels, and the price of its first, the next to reach.
 void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const data::Mastery* sample = sampleMastery(preview, which);
@@ -902,7 +959,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const data::Mastery& mastery = *sample;
   setText(popup, "panel/Text_title", data::masteryGradeTitle(mastery, grade));
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, sampleCaptain(preview)));
   const auto overview = layout::layouts().create("ui/heroui/HeroZhuanJingAttribute");
   for (int point = 1; point <= kLevelsInAGrade; ++point) {
     const data::MasteryLevel* level = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + point);
@@ -930,6 +987,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const auto held = preview.sample().items.find(next->itemId);
   setText(popup, "panel/Text_23", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   fillSlot(preview, popup.at("panel/ProjectNode_1"), {data::RewardType::Item, next->itemId, next->costItemNum});
+  leadsToMasteryItem(preview, popup, next->itemId);
 }
 
 // The level-up reaches the mastery's next level, while that lies in the grade and its silver and items are held; it
@@ -968,7 +1026,7 @@ void showMasterySkill(Preview& preview, Node& tip, int which, int skill) {
   if (!row) return;
   setText(tip, "Text_1", row->name);
   // A skill that works without a formula, such as one that hides the fleet, is told by its words alone.
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, sampleCaptain(preview)));
   const data::skill::SkillEffect effect = trial.book().contains(id) ? trial.evaluate(id, 1) : data::skill::SkillEffect{};
   setRuns(tip.at<scene::TextNode>("Text_2"), data::parseColorMarkup(data::skill::describe(*row, effect)));
 }
@@ -1137,7 +1195,8 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
   popup.at("Text_1312").visible = mastery != nullptr;
   if (mastery) setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeOf(levels)));
 
-  std::map<Key, double> totals = mastery ? masteryTotals(preview, mastery->id, levels) : std::map<Key, double>{};
+  std::map<Key, double> totals =
+      mastery ? masteryTotals(preview, skillUnitsOf(preview, sampleCaptain(preview)), mastery->id, levels) : std::map<Key, double>{};
   for (const auto& [node, key] : kMasteryLines) {
     auto& line = popup.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
@@ -1156,7 +1215,9 @@ const Wiring masteryOverview = wiring("ui/heroui/HeroZhuanJingAttribute").of({
 // Opened from a grade button of the mastery page, the popup raises that grade; opened alone it stands for none.
 const Wiring masteryLevelUp = wiring("ui/heroui/HeroZhuanJingLvUp").of({
     unanswered("panel/Button_3", "opened alone, the popup stands for no grade: a grade button of the page gives its level-up"),
-    unanswered("panel/Button_2", "no table says where the mastery's item is got, so the plus has nowhere to lead"),
+    runs([](Preview& preview, Node& popup) {
+      if (const auto item = masteryCostItem(preview)) leadsToMasteryItem(preview, popup, *item);
+    }),
 });
 
 }  // namespace

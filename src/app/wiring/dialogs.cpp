@@ -197,7 +197,7 @@ const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesAfter(kBannerSec
 void showResonanceLevel(Preview& preview, Node& column, const data::EquipResonance& level) {
   column.at<scene::TextNode>("lv").setText("Lv" + std::to_string(level.level));
   const auto describe = [&](std::string_view text, const data::SkillLevelRef& skill) {
-    if (!skill->empty()) describeSkill(preview, column.at<scene::TextNode>(text), skill->front().skillId, skill->front().lv);
+    if (!skill->empty()) describeSkill(preview, column.at<scene::TextNode>(text), nullptr, skill->front().skillId, skill->front().lv);
   };
   describe("Text_Attr1", level.baseSkill);
   describe("Text_Attr2", level.skill);

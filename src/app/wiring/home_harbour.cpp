@@ -227,7 +227,7 @@ void showQueueSlots(Preview& preview, scene::Node& root) {
   }
 }
 
-// A slot still to be bought opens for its price in gold, while the gold is held. A sped-up upgrade ends and leaves
+// A slot still to be bought opens for its price in gold, while the gold is held; short of it, the recharge opens. A sped-up upgrade ends and leaves
 // its slot idle; the speed-up's price is the server's.
 void wireQueueSlots(Preview& preview, scene::Node& root) {
   for (int slot = 1; slot <= kQueueSlots; ++slot) {
@@ -235,8 +235,9 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
     whenTapped(node.at("Node_Add/Button_Add"), [&preview, &root, slot] {
       Sample& sample = preview.sample();
       const auto price = data::buildQueueSlotPrice(preview.tables().load(data::Config_GameData), slot);
-      if (!price || sample.buildQueue.open.contains(slot) || sample.player.gold < *price) return;
-      data::takeFrom(sample.player.gold, *price);
+      if (!price || sample.buildQueue.open.contains(slot)) return;
+      // Short of the gold, nothing is bought and the recharge screen opens, as for every price in gold.
+      if (!spendsGold(preview, *price)) return;
       sample.buildQueue.open.insert(slot);
       showQueueSlots(preview, root);
     });
@@ -275,6 +276,8 @@ using scene::TextNode;
 void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) {
   data::Tables& tables = preview.tables();
   const auto upgrade = data::nextBuildingUpgrade(tables, building, level);
+  // At the last level there is no step to take, and the button that would take it greys.
+  panel.at<scene::ButtonNode>("Button_Upgrade").enabled = upgrade.has_value();
   if (!upgrade) return;
   const auto& game = tables.load(data::Config_GameData);
   const data::Building* cabin = tables.load(data::Config_Build).find(data::kCaptainsCabin);

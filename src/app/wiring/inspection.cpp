@@ -345,7 +345,7 @@ constexpr std::pair<const char*, data::skill::Key> kTalentValues[] = {
 TalentsActivated talentsActivated(Preview& preview, const data::Hero& captain, int activated) {
   TalentsActivated found;
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain, inspectedAs(preview.sample().inspected)));
   for (int step = 1; step <= std::min(activated, data::kTalentSteps); ++step) {
     const auto talent = data::talentOf(captain, step);
     const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
@@ -465,7 +465,9 @@ void showMastery(Preview& preview, scene::Node& page) {
       {"bingZhong7", Key::hitValue},
       {"bingZhong8", Key::moveSpd},
   };
-  std::map<Key, double> totals = masteryTotals(preview, mastery->id, open ? inspected.masteryLevel : 0);
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  const TrialSetup units = captain ? skillUnitsOf(preview, *captain, inspectedAs(inspected)) : TrialSetup{};
+  std::map<Key, double> totals = masteryTotals(preview, units, mastery->id, open ? inspected.masteryLevel : 0);
   for (const auto& [node, key] : kLines) {
     auto& line = page.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
@@ -501,7 +503,7 @@ void showGems(Preview& preview, scene::Node& page) {
   const auto& parts = preview.tables().load(data::Config_EquipSkills);
   const auto& gems = preview.tables().load(data::Config_Stone);
   const auto& items = preview.tables().load(data::Config_Item);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   std::map<Key, double> totals;
   data::SocketLevels sockets{};
   for (int n = 1; n <= static_cast<int>(data::kEquipmentParts); ++n) {
@@ -586,7 +588,7 @@ void showEquipment(Preview& preview, scene::Node& page) {
     for (const data::AttribBonus& bonus : *reached->attr) totals[bonus.name] += bonus.amount;
     if (reached->skill->empty()) continue;
     const data::SkillAtLevel& skill = reached->skill->front();
-    describeSkill(preview, page.at<scene::TextNode>("equipEffect" + std::to_string(line)), skill.skillId, skill.lv);
+    describeSkill(preview, page.at<scene::TextNode>("equipEffect" + std::to_string(line)), nullptr, skill.skillId, skill.lv);
   }
   for (const char* attribute : {"atk", "def", "maxHp", "criValue", "dodgeValue", "toughValue", "hitValue"}) {
     const auto total = totals.find(attribute);

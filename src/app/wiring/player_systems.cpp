@@ -12,8 +12,10 @@
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_skills.h"
@@ -29,6 +31,7 @@
 #include "data/skill/mount_effects.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
+#include "data/world/legend_challenge.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -776,7 +779,7 @@ void showRarePet(Preview& preview, scene::Node& popup, const data::MountModel& p
   const std::optional<int> trait = data::specialMountSkill(pet);
   if (const data::HeroSkill* skill = trait ? preview.tables().load(data::Config_HeroSkill).find(*trait) : nullptr) {
     setRuns(popup.at<scene::TextNode>("panel/Node_Detail/Text_Effect"),
-            data::parseColorMarkup(data::skill::describe(*skill, SkillTrial(preview.tables(), {}).evaluate(*trait, 1))));
+            data::parseColorMarkup(data::skill::describe(*skill, SkillTrial(preview.tables(), skillUnitsOf(preview, nullptr)).evaluate(*trait, 1))));
   }
   fillSlot(preview, popup.at("panel/Node_Detail/icon"), {data::RewardType::Item, pet.itemArr, 1});
   setText(popup, "panel/Node_Detail/icon/itemNum", "");
@@ -908,6 +911,9 @@ int stageOf(Preview& preview, int job) {
 std::string stageName(int stage) { return "제" + std::to_string(stage) + "단계"; }
 
 /// The advancement material: the item that the levels cost.
+/// The screen of the legend challenge, whose stages pay the advancement material.
+constexpr const char* kLegendChallenge = "LEGENDBATTLEMAP";
+
 std::optional<int> advancementMaterial(Preview& preview) {
   const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
   if (levels.begin() == levels.end()) return std::nullopt;
@@ -1062,8 +1068,23 @@ void showShipTypes(Preview& preview, scene::Node& page) {
   }
 }
 
+// The plus beside the material leads to where it is found: the legend challenge, whose stages pay it on their pass,
+// past the challenge's own gate. Where no stage pays it, the plus has nowhere to lead and hides.
+Wire leadsToMaterial(std::string_view plus) {
+  return runs([plus = std::string(plus)](Preview& preview, scene::Node& root) {
+    const auto material = advancementMaterial(preview);
+    scene::Node& button = root.at(plus);
+    button.visible =
+        material && data::firstStagePaying(preview.tables().load(data::Config_LegendChallenge), *material);
+    if (!button.visible) return;
+    whenTapped(button, [&preview] {
+      if (mayOpen(preview, kLegendChallenge)) preview.open(kLegendChallenge);
+    });
+  });
+}
+
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
-    unanswered("Button_31", "no table says where the material is found, so the plus leads nowhere"),
+    leadsToMaterial("Button_31"),
     each(1, 5, cardOfShipType),
     runs(showShipTypes),
     opens("Button_attr", "PLAYERSYSJOBATTR"),
@@ -1104,7 +1125,7 @@ void nameShipTypeTabs(Preview& preview, scene::Node& popup) {
 // at +0%.
 void showAllShipTypeLines(Preview& preview, scene::Node& popup) {
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   int line = 0;
   for (const auto& [id, attribute] : preview.tables().load(data::Config_GameData).jobAdvancedSkill) {
     if (++line > 7) break;
@@ -1130,7 +1151,7 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
 });
 
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
-    unanswered("panel/Button_32", "no table says where the material is found, so the plus leads nowhere"),
+    leadsToMaterial("panel/Button_32"),
     hides("node_top/bg_top/Image_name_bg/Image_name"),
     namesShipType("panel/Image_job_name", "panel/Image_job_Icon", 1),
     advancesShipType(1),

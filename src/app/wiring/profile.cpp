@@ -483,6 +483,9 @@ void showSignIns(Preview& preview, Node& panel) {
   showGift(preview, panel);
   Node& waiting = panel.at("panel/qiandao/Button_2/tishi");
   waiting.visible = !signIn.signedToday && signIn.signedDays < std::ssize(days);
+  // With today signed, or every day of the board, the button has nothing to sign and greys.
+  auto* sign = panel.at("panel/qiandao/Button_2").as<scene::ButtonNode>();
+  if (sign) sign->enabled = waiting.visible;
   whenTapped(panel.at("panel/qiandao/Button_2"), [&preview, &panel, &waiting, days] {
     Sample::SignIn& signIn = preview.sample().signIn;
     if (signIn.signedToday || signIn.signedDays >= std::ssize(days)) return;
@@ -492,6 +495,7 @@ void showSignIns(Preview& preview, Node& panel) {
       receive(preview, data::signInReward(*day, sampleVipLevel(preview), preview.tables().edition()));
     }
     waiting.visible = false;
+    if (auto* sign = panel.at("panel/qiandao/Button_2").as<scene::ButtonNode>()) sign->enabled = false;
     markClaimed(*days[static_cast<std::size_t>(signIn.signedDays)]);
     showSignedDays(panel, signIn.signedDays + 1, days.size());
     showGift(preview, panel);
