@@ -52,10 +52,11 @@ std::optional<BuildingUpgrade> nextBuildingUpgrade(Tables& tables, int buildingI
   return BuildingUpgrade{0, gate->needPlayerLv, next->needMoney, next->costTime};
 }
 
-std::optional<int> cruisingSpeed(Tables& tables, int mainLv) {
+std::optional<std::int64_t> cruisingSpeed(Tables& tables, int mainLv) {
   const MainLevel* row = tables.load(Config_BuildNum).find(mainLv);
   if (!row) return std::nullopt;
-  return kBaseCruisingSpeed + row->shipSpd;
+  // Wide enough for any gain that a row may hold.
+  return std::int64_t{kBaseCruisingSpeed} + row->shipSpd;
 }
 
 int highestLevelAllowed(Tables& tables, int buildingId, int level, int mainLv) {

@@ -2,6 +2,8 @@
 
 // The eleven buildings of the home port and their level tables. The level of the captain's cabin is the main level.
 
+#include <cstdint>
+
 #include "data/config/game_data.h"
 #include "data/encoded.h"
 #include "data/table.h"
@@ -171,7 +173,7 @@ std::optional<BuildingUpgrade> nextBuildingUpgrade(Tables& tables, int buildingI
 /// that the captain's room shows as its base.
 inline constexpr int kBaseCruisingSpeed = 500;
 /// The hull's cruising speed at a main-ship level: the base and the level's gain; nothing past the main levels.
-std::optional<int> cruisingSpeed(Tables& tables, int mainLv);
+std::optional<std::int64_t> cruisingSpeed(Tables& tables, int mainLv);
 
 /// The highest level that a building can reach while the main ship stands at a level: the last of its levels, from
 /// the one given, whose row asks no higher main-ship level. The captain's cabin, which sets the main level, reaches
