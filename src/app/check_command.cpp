@@ -90,8 +90,13 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
       }
       faults.attempt([&] {
         Preview preview(tables, canvas);
-        const scene::Node& root = preview.open(entry->name);
-        if (options.assetFolder) drawSmall(preview, root);
+        const scene::Node* root = nullptr;
+        try {
+          root = &preview.open(entry->name);
+        } catch (...) {
+          rethrowOnScreen(entry->name);
+        }
+        if (options.assetFolder) drawSmall(preview, *root);
       });
       ++screens;
     }

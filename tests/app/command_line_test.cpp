@@ -110,6 +110,26 @@ TEST(CommandLine, CheckReportsEveryDamagedTable) {
   EXPECT_THAT(outcome.errors, HasSubstr("Config_Vip.json: line 1: "));
 }
 
+// A screen that cannot be filled is named, by `render` as by `check`: here the level-up popup, with more gifts for the
+// sample player's level than its three places.
+TEST(CommandLine, AScreenThatFailsIsNamed) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  std::ifstream shipped(test::dataFolder() + "/Config_PlayerExp.json");
+  std::string levels((std::istreambuf_iterator<char>(shipped)), {});
+  const std::string gifts = R"("rewardStr": "1_1_50,2_1_2000,3_30014_2000")";
+  const std::size_t tenth = levels.find(gifts, levels.find(R"({"lv": 10,)"));
+  ASSERT_NE(tenth, std::string::npos);
+  levels.replace(tenth, gifts.size(), R"("rewardStr": "1_1_50,2_1_2000,3_30014_2000,3_30014_1,2_1_5")");
+  folder.write("Config_PlayerExp.json", levels);
+  const test::TempFolder output;
+  const Outcome rendered = run({"--data", folder.path(), "render", "LEVELUP", "-o", output.path()});
+  EXPECT_EQ(rendered.status, 1);
+  EXPECT_EQ(rendered.errors, "keel: render: LEVELUP: reward 4 of 5: the popup has places for 3\n");
+  const Outcome checked = run({"--data", folder.path(), "check"});
+  EXPECT_THAT(checked.errors, HasSubstr("keel: LEVELUP: reward 4 of 5: the popup has places for 3\n"));
+}
+
 // A registry key becomes the name of a picture, so a key that is a path must not lead the picture out of its folder.
 TEST(CommandLine, WritesNothingOutsideTheFolderItIsGiven) {
   const test::TempFolder folder;
