@@ -8,6 +8,7 @@
 #include "app/connect.h"
 #include "app/preview.h"
 #include "app/skill_command.h"
+#include "app/wiring/shared.h"
 #include "data/config/screens.h"
 #include "data/references.h"
 #include "data/startup.h"
@@ -114,6 +115,11 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
     Preview preview(tables, canvas);
     for (const std::string& fault : wiringFaults(preview, wiring)) faults.add(fault);
   }
+  faults.attempt([&] {
+    Preview preview(tables, canvas);
+    for (const std::string& fault : questRewardFaults(preview)) faults.add(fault);
+    for (const std::string& fault : goalRewardFaults(preview)) faults.add(fault);
+  });
 
   out << fmt::format("Checked {} tables, {} formulas, {} layouts, {} screens and {} wirings: {} faults\n",
                      data::tableNames().size(), formulas, paths.size(), screens, allWiring().size(),
