@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/connect.h"
 #include "app/preview.h"
+#include "app/sample_edges.h"
 #include "app/skill_command.h"
 #include "app/wiring/shared.h"
 #include "data/config/screens.h"
@@ -24,14 +25,19 @@ class Faults {
     if (seen_.insert(fault).second) all_.push_back(fault);
   }
 
+  /// Runs the action, and says whether it went through.
   template <class Action>
-  void attempt(Action action) {
+  bool attempt(Action action) {
     try {
       action();
+      return true;
     } catch (const std::exception& error) {
       add(error.what());
+      return false;
     }
   }
+
+  bool has(const std::string& fault) const { return seen_.contains(fault); }
 
   const std::vector<std::string>& all() const { return all_; }
 
@@ -78,6 +84,8 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
 
   platform::Canvas canvas(options.assetFolder);
   std::size_t screens = 0;
+  std::vector<std::pair<std::string_view, Sample>> edges;
+  faults.attempt([&] { edges = {{"the beginning", beginningOf(tables)}, {"the end", endOf(tables)}}; });
   faults.attempt([&] {
     for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) {
       const std::string file = tables.fileOf(data::Config_UI);
@@ -89,7 +97,7 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
         faults.add(fmt::format("{}: \"{}\": csb: \"{}\" {}", file, data::brief(entry->name), data::brief(entry->csb),
                                *escape));
       }
-      faults.attempt([&] {
+      const bool opens = faults.attempt([&] {
         Preview preview(tables, canvas);
         const scene::Node* root = nullptr;
         try {
@@ -99,6 +107,18 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
         }
         if (options.assetFolder) drawSmall(preview, *root);
       });
+      // Every screen fills at the two edges of the sample state too; a screen that fails at the sample state is
+      // reported once, there.
+      for (const auto& [state, edge] : opens ? edges : decltype(edges){}) {
+        try {
+          Preview preview(tables, canvas);
+          preview.sample() = edge;
+          preview.open(entry->name);
+        } catch (const std::exception& error) {
+          // A fault of the tables, found already, is not the edge's.
+          if (!faults.has(error.what())) faults.add(fmt::format("{} at {}: {}", entry->name, state, error.what()));
+        }
+      }
       ++screens;
     }
   });

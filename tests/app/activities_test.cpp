@@ -39,6 +39,20 @@ TEST_F(ActivityCentre, EveryScreenAndPageThatTheTablesNameCanBeShown) {
 // The column scrolls, and the content panel covers part of it.
 // Rows whose rewards no table gives show no reward: the online time's tiers, the national login's days and the merge's
 // recharge tiers are the server's.
+// Once every gift of the days counted is claimed, the last stands claimed: its button greys rather than taking taps
+// that do nothing.
+TEST_F(ActivityCentre, TheLastLuxuryGiftStandsClaimedOnceAllAre) {
+  int last = 0;
+  for (const data::OneTimeGift& gift : test::shipped(data::Config_ExtraLuxurySign)) {
+    preview.sample().events.claimed.insert({"Config_ExtraLuxurySign", gift.id});
+    last = gift.id;
+  }
+  ASSERT_NE(last, 0);
+  scene::Node& page = preview.open("ui/activity/Sign");
+  EXPECT_FALSE(page.at<scene::ButtonNode>("leiji/Button_1").enabled);
+  EXPECT_EQ(rowsOf(page.at("leiji/tb2")).size(), test::shipped(data::Config_ExtraLuxurySign).at(last).rewards->size());
+}
+
 TEST_F(ActivityCentre, RowsWhoseRewardsAreTheServersShowNone) {
   for (const char* row :
        {"ui/activity/OnlineRewardDetail", "ui/activity/SevenDayDetail", "ui/activity/ActivityItemDetail_copy"}) {

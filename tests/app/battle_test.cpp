@@ -20,6 +20,17 @@ class Battle : public test::Playing {
   }
 };
 
+// With the day's sweeps spent, the count has nowhere to step and the confirmation nothing to sweep: they grey.
+TEST(SweepCount, ItGreysWithNoSweepLeft) {
+  test::Player end(test::State::end);
+  scene::Node& dialog = end.preview.open("MOPTIP");
+  for (const char* button : {"panel/sub", "panel/add", "panel/add10", "panel/submit"}) {
+    EXPECT_FALSE(dialog.at<scene::ButtonNode>(button).enabled) << button;
+  }
+  test::Player middle;
+  EXPECT_TRUE(middle.preview.open("MOPTIP").at<scene::ButtonNode>("panel/submit").enabled);
+}
+
 TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
   preview.open("READYTOBATTLE");
   tap("panel/BtnOneKey");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/filling/captains.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
@@ -504,6 +506,41 @@ TEST_F(CaptainScreens, TheExperienceItemFillsItsSlotAndItsSources) {
             "common2_icon" + std::to_string(item.quality) + ".png");
 }
 
+// A use spends one experience item for its experience, and the page shows the captain's new level and experience;
+// past a level's need the rest carries into the next. Holding none, the use tells where the items come from.
+TEST_F(CaptainScreens, AUseOfExperienceRaisesTheCaptain) {
+  const auto& levels = test::shipped(data::Config_HeroLv);
+  constexpr const char* kSlot = "nodeExp/expItemBox/itemIcon_1/itemNum";
+  Sample::Captain& captain = preview.sample().viewedCaptain();
+  const int need = levels.at(captain.level).exp;
+  const int before = captain.level;
+  captain.levelExp = need - 10;
+  preview.sample().items[data::kCaptainExperienceItem] = 2;
+  Node& page = preview.open("ui/heroui/NodeLvUp");
+  tap("Button_shengji");
+  EXPECT_EQ(captain.level, before + 1);
+  EXPECT_EQ(captain.levelExp, data::kExperiencePerItem - 10);
+  EXPECT_EQ(test::textAt(page, "Image_dengji/hero_level_txt"), "레벨: " + std::to_string(before + 1));
+  EXPECT_EQ(test::textAt(page, "Text_3"),
+            fmt::format("{}/{}", data::kExperiencePerItem - 10, levels.at(before + 1).exp));
+  EXPECT_EQ(test::textAt(page, kSlot), "1");
+  tap("Button_shengji");
+  tap("Button_shengji");
+  EXPECT_EQ(test::textAt(page, kSlot), "0");
+  EXPECT_EQ(screen(), "ui/heroui/GetExpBook");
+}
+
+TEST(CaptainExperience, RisesLevelByLevelAndStopsFullAtTheLast) {
+  const auto& levels = test::shipped(data::Config_HeroLv);
+  const int last = std::prev(levels.end())->lv;
+  const int two = levels.at(1).exp + levels.at(2).exp;
+  EXPECT_EQ(data::gainExperience(levels, {1, 0}, two + 3), (data::LevelProgress{3, 3}));
+  EXPECT_EQ(data::gainExperience(levels, {last, 0}, 1'000'000'000), (data::LevelProgress{last, levels.at(last).exp}));
+  EXPECT_FALSE(data::canGainExperience(levels, {last, levels.at(last).exp}));
+  EXPECT_TRUE(data::canGainExperience(levels, {last, 0}));
+  EXPECT_EQ(data::gainExperience(levels, {0, 5}, 100), (data::LevelProgress{0, 5}));  // no row: stays
+}
+
 // The growth pages lead to their popups and show what the tables give, and the star tower's question names the
 // captain.
 TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
@@ -599,8 +636,8 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {kLevelUp, {}, {}, "hero_bg/jobtxt", "무장 상선"},
           {kLevelUp, {}, {}, "Image_dengji/hero_level_txt", "레벨: 10"},
           {kLevelUp, {}, {}, "Text_3", "80/160"},
-          // Using an item stays on the page; the chosen slot alone shows its frame.
-          {kLevelUp, {"Button_shengji"}},
+          // Holding no experience item, a use tells where they come from; the chosen slot alone shows its frame.
+          {kLevelUp, {"Button_shengji"}, "ui/heroui/GetExpBook"},
           {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_3", {}, true},
           {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_1", {}, false},
           {kLevelUp, {"Image_wenhao"}, "ui/heroui/GetExpBook"},
@@ -842,6 +879,35 @@ TEST_F(CaptainScreens, AHeldLevelUpButtonRaisesLevelAfterLevelUntilARefusal) {
   EXPECT_FALSE(page.at<scene::ButtonNode>("ProjectNode_1/panel/LvUp_Button").enabled);
   EXPECT_TRUE(page.at("ProjectNode_1/panel/GoGet_Button").visible);
   EXPECT_EQ(sample.player.silver, 1);
+}
+
+// Once open, the one-key level-up raises the skills that the captain's rank holds, the lowest first, as far as his
+// level and the silver allow; with nothing to raise it names the captain level that the next level waits for, and
+// short of silver alone it leads to the bank.
+TEST_F(CaptainScreens, TheOneKeyLevelUpRaisesTheOpenSkills) {
+  Sample& sample = preview.sample();
+  const auto& levels = test::shipped(data::Config_HeroSkillLv);
+  sample.player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("oneKeySkills").lv;
+  sample.captain.level = 12;
+  sample.captain.rank = 4;  // three skills open
+  sample.captain.skillLevels = {10, 11, 10, 10};
+  const std::int64_t silver = sample.player.silver;
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  tap("Button_OneKeySkills");
+  EXPECT_THAT(sample.captain.skillLevels, ElementsAre(12, 12, 12, 10));
+  EXPECT_EQ(test::textAt(page, "skill_box_3/num_txt"), "12");
+  EXPECT_EQ(sample.player.silver,
+            silver - 2 * data::skillRaiseCost(levels, 10, 12) - data::skillRaiseCost(levels, 11, 12));
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill",
+                              {"Button_OneKeySkills"},
+                              "ui/common/FloatMessage",
+                              "TxtMsg",
+                              "요구 영웅 레벨: " + std::to_string(levels.at(13).heroLv)},
+                         });
+  sample.captain.level = 13;
+  sample.player.silver = 0;
+  test::playApart(*this, {{"ui/heroui/NodeSkill", {"Button_OneKeySkills"}, "ui/PlayerInfo/FuKuUI"}});
 }
 
 // The foot of the level-up shows one control: the level-up button while the next level can be had, the go button while
@@ -1154,6 +1220,26 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   EXPECT_EQ(preview.sample().captain.rank, 2);
 }
 
+// A captain at the last star leaves the star tower's confirmation nothing to do: it greys.
+TEST(StarTower, TheConfirmationGreysAtTheLastStar) {
+  test::Player middle;
+  EXPECT_TRUE(middle.preview.open("COSTSTARSTAGETIP").at<scene::ButtonNode>("panel/confirm").enabled);
+  test::Player end(test::State::end);
+  EXPECT_FALSE(end.preview.open("COSTSTARSTAGETIP").at<scene::ButtonNode>("panel/confirm").enabled);
+}
+
+// The plus beside a mastery's cost item leads to the daily quests, whose activity chests pay it, on their tab.
+TEST_F(CaptainScreens, ThePlusBesideTheMasteryItemLeadsToTheDailyQuests) {
+  const auto& daily = test::shipped(data::Config_GameData).newBie.openLvs.at("dailyQuest");
+  test::playApart(*this, {{"HEROZHUANJINGLVUP",
+                           {"panel/Button_2"},
+                           "ui/common/FloatMessage",
+                           "TxtMsg",
+                           daily.name + " Lv" + std::to_string(daily.lv) + " 오픈"}});
+  preview.sample().player.level = daily.lv;
+  test::playApart(*this, {{"HEROZHUANJINGLVUP", {"panel/Button_2"}, "ui/mission/MissionUI"}});
+}
+
 // Below the promotion's level the trainings of a rank are taken but the last, which would promote the captain: it,
 // and the one-tap training, say at which level the promotion opens and spend nothing.
 TEST(CaptainPromotion, TheLastTrainingOfARankWaitsForThePromotionsLevel) {
@@ -1341,7 +1427,7 @@ TEST_F(CaptainScreens, TheBondUpgradeShowsEachGradesBonus) {
   preview.close(popup);
 
   Node& page = preview.open("ui/heroui/HeroJiBan");
-  Node* hpRow = page.at("Image_364").children().front()->children()[1].get();
+  Node* hpRow = page.at("Image_364/bonds").children().front()->children()[1].get();
   ASSERT_EQ(test::textAt(*hpRow, "labadd"), "HP+0%");
   EXPECT_FALSE(hpRow->at("imgAdd").visible);
   tap(hpRow->at("Button_1"));
@@ -1590,7 +1676,7 @@ TEST(CaptainTables, TheBondsPageHasARowForEachBondOfTheCaptain) {
   test::Player player(tables);
   Node& page = player.preview.open("ui/heroui/HeroJiBan");
   std::vector<std::string> names;
-  for (const auto& block : page.at("Image_364").children()) {
+  for (const auto& block : page.at("Image_364/bonds").children()) {
     for (const auto& row : block->children()) names.push_back(test::textAt(*row, "name"));
   }
   ASSERT_EQ(names.size(), 4U);
@@ -1601,7 +1687,7 @@ TEST(CaptainTables, TheBondsPageHasARowForEachBondOfTheCaptain) {
 TEST_F(CaptainScreens, TheBondRowsAreTheCaptainsBonds) {
   Node& page = preview.open("ui/heroui/HeroJiBan");
   std::vector<Node*> rows;
-  for (const auto& block : page.at("Image_364").children()) {
+  for (const auto& block : page.at("Image_364/bonds").children()) {
     for (const auto& row : block->children()) rows.push_back(row.get());
   }
   ASSERT_EQ(rows.size(), 3U);

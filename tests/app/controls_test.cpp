@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/sample_edges.h"
 #include "data/config/screens.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
@@ -77,6 +78,17 @@ class Survey : public test::Player {
   std::map<Spot, std::string> left;
   std::set<Spot> markersMet;
 
+  /// How a node that its wiring marks unanswered was found, over every place in which it was met.
+  struct Found {
+    bool answered = false;  ///< Somewhere a tap on it does something after all.
+    bool shown = false;     ///< Somewhere it shows, with every node above it.
+    bool button = false;    ///< It is a button, a control by its kind.
+  };
+  std::map<Spot, Found> unansweredFound;
+  /// Whether nodes that take touches and answer none count only where they show, as at the edges of the state, where
+  /// a part that the state hides may stand unfilled.
+  bool shownOnly = false;
+
   void survey(const std::string& path) {
     std::unique_ptr<Node> root;
     try {
@@ -87,7 +99,7 @@ class Survey : public test::Player {
     }
     screen_ = path;
     tabbed_.clear();
-    visit(nullptr, *root, {});
+    visit(nullptr, *root, {}, true);
     // The pages behind the other tabs, one after another.
     const auto tabs = tabbed_;
     for (const auto& [holder, layout] : tabs) {
@@ -102,7 +114,7 @@ class Survey : public test::Player {
             // A copy, for the tap may rebuild the node that holds it.
             const std::function<void()> select = button->onTap;
             select();
-            visit(nullptr, *root, {});
+            visit(nullptr, *root, {}, true);
           }
         }
       }
@@ -131,12 +143,20 @@ class Survey : public test::Player {
     return false;
   }
 
-  void look(const Node& bare, const Node& wired, const std::vector<Frame>& frames) {
+  void look(const Node& bare, const Node& wired, const std::vector<Frame>& frames, bool shown) {
     const Spot spot{frames.back().layout, frames.back().path};
+    for (const Frame& frame : frames) {
+      if (!markers_.unanswered.contains({frame.layout, frame.path})) continue;
+      Found& found = unansweredFound[{frame.layout, frame.path}];
+      found.answered |= wired.touch && answers(wired);
+      found.shown |= shown;
+      found.button |= wired.as<ButtonNode>() != nullptr;
+    }
     if (!bare.touch && answers(wired) && !isMarked(markers_.madeTouchable, frames)) {
       tappedUntouchable.try_emplace(spot, screen_);
     }
-    if (wired.touch && !answers(wired) && !isBody(spot.path, wired) && !isMarked(markers_.unanswered, frames)) {
+    if (wired.touch && !answers(wired) && (shown || !shownOnly) && !isBody(spot.path, wired) &&
+        !isMarked(markers_.unanswered, frames)) {
       left.try_emplace(spot, screen_);
     }
   }
@@ -146,13 +166,14 @@ class Survey : public test::Player {
     return (path == "panel" || path == "Image_bg") && (node.as<ImageNode>() || node.as<PanelNode>());
   }
 
-  void visit(const Node* bare, Node& wired, std::vector<Frame> frames) {
+  void visit(const Node* bare, Node& wired, std::vector<Frame> frames, bool shown) {
+    shown = shown && wired.visible;
     if (const std::string* layout = marked().layoutOf(wired)) {
       bare = &marked().bare(*layout);
       frames = {{*layout, ""}};
       tabbed_.emplace(&wired, *layout);
     }
-    if (bare) look(*bare, wired, frames);
+    if (bare) look(*bare, wired, frames, shown);
     if (const auto* nested = wired.as<NestedLayout>(); nested && bare) {
       frames.push_back({nested->layout, ""});
       tabbed_.emplace(&wired, nested->layout);
@@ -169,13 +190,13 @@ class Survey : public test::Player {
           if (candidate.name != own->name || candidate.kind() != own->kind() || marked().layoutOf(candidate)) continue;
           matched[at] = true;
           next = at + 1;
-          visit(own.get(), *children[at], within(frames, own->name));
+          visit(own.get(), *children[at], within(frames, own->name), shown);
           break;
         }
       }
     }
     for (std::size_t at = 0; at < children.size(); ++at) {
-      if (!matched[at]) visit(nullptr, *children[at], {});
+      if (!matched[at]) visit(nullptr, *children[at], {}, shown);
     }
   }
 
@@ -219,6 +240,524 @@ TEST(Controls, AnswerAsTheirLayoutsAllow) {
                 unused(survey.markers().unanswered, survey.markersMet),
             "")
       << "markers on nodes that need none";
+}
+
+/// Why a node that takes touches is left without an answer: the kinds of reason that a review admits.
+enum class Why {
+  Server,   ///< What it brings is the server's to say: a draw, a roll, a rank, a pay-out that no table holds.
+  Payment,  ///< It buys for money.
+  Battle,   ///< It starts or steers a battle.
+  NoTap,    ///< It is no control: a backdrop, a body, a window or an area that keeps the taps on it, given none.
+  Held,     ///< A control of a row, a slot or a panel, which the layout that holds it answers.
+  Hidden,   ///< It stays hidden wherever it stands.
+  Typing,   ///< A text field laid over it takes the typing.
+};
+
+struct Reviewed {
+  std::string_view layout;
+  std::vector<std::string_view> nodes;
+  Why why = Why::NoTap;
+};
+
+// Every node that the wiring leaves unanswered, held against what its layout's feature gives it to do and the tables.
+const std::vector<Reviewed> kReviewed = {
+    {"ui/activity/Activity2", {"panel/Button"}, Why::Server},
+    {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
+    {"ui/activity/HefuRankNode_copy1", {"Button_bug"}, Why::Server},
+    {"ui/activity/KingdomFortress", {"panel/btn_reset"}, Why::Server},
+    {"ui/activity/OnlineRewardDetail", {"Button_1"}, Why::Server},
+    {"ui/activity/ZaJinDan", {"Button_14", "Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
+    {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
+    {"ui/palace/TianXingRank", {"panel/Button_2"}, Why::Server},
+    {"ui/home/PlayerSysBeautyItemNode1", {"Button_Give"}, Why::Server},
+    {"ui/home/PlayerSysBeautyNode1", {"Button_Give"}, Why::Server},
+    {"ui/home/PlayerSysBeautyNode2", {"Button_Say", "Button_Say_Onekey"}, Why::Server},
+    {"ui/season/SeasonAward",
+     {"Layout/firstNode/Button_get", "Layout/secondNode/Occlusion/Button_get_sec"},
+     Why::Server},
+    {"ui/season/SeasonShop", {"Button_once", "Button_ten"}, Why::Server},
+    {"ui/shop/BuyItems", {"panel/add", "panel/add10", "panel/sub", "panel/sub10"}, Why::Server},
+    {"ui/worldMapUI/PortFrame", {"panel/Button_Fire"}, Why::Server},
+    {"ui/activity/ActivityMount", {"panel/Button_Submit"}, Why::Payment},
+    {"ui/activity/GiftShop", {"panel/Button_1"}, Why::Payment},
+    {"ui/activity/JiJinReward", {"panel/Button_buy"}, Why::Payment},
+    {"ui/activity/PrivilegeCard", {"panel/Button_Buy"}, Why::Payment},
+    {"ui/home/BuyValueGiftBag", {"panel/submit"}, Why::Payment},
+    {"ui/home/PayNode", {"Button_5"}, Why::Payment},
+    {"ui/home/PayNode1", {"Button_4"}, Why::Payment},
+    {"ui/home/TimeLimitBag", {"panel/Button_Submit"}, Why::Payment},
+    {"ui/battle/EditArmyUI",
+     {"Button_Down", "Button_Left", "Button_Right", "Button_Turn1", "Button_Turn2", "Button_Up"},
+     Why::Battle},
+    {"ui/activity/KingdomFortress", {"panel/btn_Fight"}, Why::Battle},
+    {"ui/common/CharHeadNode2", {"Quality"}, Why::Battle},
+    {"ui/common/CharHeadNode5", {"Quality"}, Why::Battle},
+    {"homeStyle/HomeStyle1", {"bg"}, Why::NoTap},
+    {"ui/activity/ActivityMount", {"panel/Image_429"}, Why::NoTap},
+    {"ui/activity/ActivityUI", {"Image_172/Image_Bg"}, Why::NoTap},
+    {"ui/activity/EveryDayRecharged", {"Image_74"}, Why::NoTap},
+    {"ui/activity/FirstCharge", {"panel/Image_2"}, Why::NoTap},
+    {"ui/activity/GiftShop", {"panel/coverbg"}, Why::NoTap},
+    {"ui/activity/LimitActivity", {"backGround"}, Why::NoTap},
+    {"ui/activity/LuckyBag", {"panel/mainBg"}, Why::NoTap},
+    {"ui/activity/MainRank", {"panel/Image_bottom"}, Why::NoTap},
+    {"ui/activity/OnlineReward", {"Image_74"}, Why::NoTap},
+    {"ui/activity/RechargerRankInfoNode", {"Panel_Icon"}, Why::NoTap},
+    {"ui/activity/SanJunYanWu", {"BackGround"}, Why::NoTap},
+    {"ui/activity/TimeLimitShenJiang", {"panel/Image_bg"}, Why::NoTap},
+    {"ui/activity/XfRankInfoNode", {"Panel_Icon"}, Why::NoTap},
+    {"ui/battle/BattleSkillDescribe", {"Image_Bg"}, Why::NoTap},
+    {"ui/battle/SetAutoSkillUI", {"bg"}, Why::NoTap},
+    {"ui/business/BusinessRouteUI", {"panel/layout"}, Why::NoTap},
+    {"ui/common/AcquireItems", {"Panel_1", "panel/Image_Content"}, Why::NoTap},
+    {"ui/common/AdjustSkilAni", {"Image_1"}, Why::NoTap},
+    {"ui/common/CharHeadNode4", {"Quality"}, Why::NoTap},
+    {"ui/common/CommonBack", {"node_top"}, Why::NoTap},
+    {"ui/common/IconHero", {"bg", "layout"}, Why::NoTap},
+    {"ui/common/ItemInfo", {"Image_49"}, Why::NoTap},
+    {"ui/common/ItemInfoSimple", {"Image_49"}, Why::NoTap},
+    {"ui/common/LayerCartoon",
+     {"Node_cover/img_cover_bottom", "Node_cover/img_cover_left", "Node_cover/img_cover_right",
+      "Node_cover/img_cover_top"},
+     Why::NoTap},
+    {"ui/common/TalkBox", {"mask"}, Why::NoTap},
+    {"ui/common/TalkBoxNodeLeft", {"Layout"}, Why::NoTap},
+    {"ui/common/TalkBoxNodeRight", {"Layout"}, Why::NoTap},
+    {"ui/extraAward/extraAward", {"Panel_forbid_click"}, Why::NoTap},
+    {"ui/faction/AbandonCity", {"bgcontent"}, Why::NoTap},
+    {"ui/faction/JunFu", {"Panel"}, Why::NoTap},
+    {"ui/faction/WithdrawInfoUI", {"panel/Image_1"}, Why::NoTap},
+    {"ui/heroui/CostConfirmUI", {"block"}, Why::NoTap},
+    {"ui/heroui/CostStarStageTip", {"panel/box_upstar"}, Why::NoTap},
+    {"ui/heroui/GetHeroSoul", {"panel/back"}, Why::NoTap},
+    {"ui/heroui/HeroAttribDetail_UI", {"Image_1"}, Why::NoTap},
+    {"ui/heroui/HeroEquipActive", {"Image_64"}, Why::NoTap},
+    {"ui/heroui/HeroSelectZhuanJing", {"Image_1", "Image_652"}, Why::NoTap},
+    {"ui/heroui/HeroTalentInfo", {"panel/Image_652", "panel/Image_652_0", "panel/Image_652_0_0"}, Why::NoTap},
+    {"ui/heroui/HeroUi", {"Image_4"}, Why::NoTap},
+    {"ui/heroui/HeroZhuanJingAttribute", {"Image_652"}, Why::NoTap},
+    {"ui/heroui/NewHeroGetEquip", {"panel/Image_259", "panel/node2/Image_14"}, Why::NoTap},
+    {"ui/home/ChatExpress", {"Image_1"}, Why::NoTap},
+    {"ui/home/ChatNode", {"panel/chatSence"}, Why::NoTap},
+    {"ui/home/ChatSearch", {"SeachBg"}, Why::NoTap},
+    {"ui/home/ListDespNode2", {"content"}, Why::NoTap},
+    {"ui/home/PlayerSys", {"Image_172/Image_Bg"}, Why::NoTap},
+    {"ui/home/PlayerSysBeauty", {"Image_990"}, Why::NoTap},
+    {"ui/home/PlayerSysGemsAttr", {"Image_652_0", "Image_652_0_0"}, Why::NoTap},
+    {"ui/home/PlayerSysJobAttr", {"Image_1"}, Why::NoTap},
+    {"ui/home/PlayerSysSelectSoul", {"Image_34"}, Why::NoTap},
+    {"ui/huangcheng/huangChengMain", {"Image_1", "node_top"}, Why::NoTap},
+    {"ui/instanceMapUI/PrepareBoatNode", {"boatTouch", "heroLayout1", "heroLayout2"}, Why::NoTap},
+    {"ui/instanceMapUI/PrepareForBattle", {"panel/displayLayout"}, Why::NoTap},
+    {"ui/loading/BattleAttackNode", {"Panel"}, Why::NoTap},
+    {"ui/loading/BattleDefendNode", {"Panel"}, Why::NoTap},
+    {"ui/loading/BattleLoading", {"Image_1"}, Why::NoTap},
+    {"ui/loading/LoadingUI", {"Logo", "Panel_1", "Panel_1/Panel_2"}, Why::NoTap},
+    {"ui/loading/ShuoMing", {"panel/Image_3"}, Why::NoTap},
+    {"ui/login/register", {"Image_1"}, Why::NoTap},
+    {"ui/login/register1", {"Image_1"}, Why::NoTap},
+    {"ui/login/register2", {"Image_1"}, Why::NoTap},
+    {"ui/login/register3", {"Image_1"}, Why::NoTap},
+    {"ui/mission/MissionUI", {"panel/Image_185", "panel/tableviewParent"}, Why::NoTap},
+    {"ui/palace/CountryWarManor", {"panel/container"}, Why::NoTap},
+    {"ui/palace/FactionCampNode1", {"layout"}, Why::NoTap},
+    {"ui/season/SeasonAward",
+     {"Layout/secondNode/Occlusion", "Layout/secondNode/Occlusion/Image_flag_sec"},
+     Why::NoTap},
+    {"ui/season/SeasonShop", {"Node_reward/Image_mask"}, Why::NoTap},
+    {"ui/shebajingsai/SheJian", {"Image_1"}, Why::NoTap},
+    {"ui/activity/ActivityItemDetail", {"Button_1"}, Why::Held},
+    {"ui/activity/ActivityItemDetail1", {"get1"}, Why::Held},
+    {"ui/activity/ActivityItemDetail2", {"Button_1"}, Why::Held},
+    {"ui/activity/EveryDayRechargeDetail", {"Button_1"}, Why::Held},
+    {"ui/activity/JiJinRewardNode", {"Button_2"}, Why::Held},
+    {"ui/activity/KestraneMissNode", {"Button", "Button/Image"}, Why::Held},
+    {"ui/activity/SevenDayDetail", {"Button_1"}, Why::Held},
+    {"ui/activity/ShenJiangLoginNode", {"goBtn1"}, Why::Held},
+    {"ui/activity/ShenJiangRenWu", {"Button_1"}, Why::Held},
+    {"ui/activity/TreasureHouseNode", {"Button_1"}, Why::Held},
+    {"ui/boss/BossRankProcess", {"Button_1"}, Why::Held},
+    {"ui/common/CommonBack", {"Button_Change"}, Why::Held},
+    {"ui/common/Icon", {"bg"}, Why::Held},
+    {"ui/faction/AdjustGroupNode", {"checkBox"}, Why::Held},
+    {"ui/farm/BoatHuanHuaItem", {"Layer_Touch"}, Why::Held},
+    {"ui/heroui/HeroEquipActive", {"Image_14/active", "Image_14/getequip"}, Why::Held},
+    {"ui/heroui/HeroSkillLvUp_copy", {"panel/GoGet_Button", "panel/LvUp_Button"}, Why::Held},
+    {"ui/heroui/HeroZhuanJingLvUp", {"panel/Button_3"}, Why::Held},
+    {"ui/heroui/WuShengNode", {"Button_1"}, Why::Held},
+    {"ui/home/ChatNodeFriendItem", {"item/Button_1"}, Why::Held},
+    {"ui/home/VipNode", {"hbuy", "mbuy"}, Why::Held},
+    {"ui/palace/FactionCampNode", {"Button_1"}, Why::Held},
+    {"ui/shop/ShopUIButton", {"Button_1"}, Why::Held},
+    {"ui/activity/ActivityItemDetail_copy", {"Button_2"}, Why::Hidden},
+    {"ui/activity/CityRaceRank", {"anniu2", "anniu3", "anniu4"}, Why::Hidden},
+    {"ui/activity/HefuRankNode", {"Button_6"}, Why::Hidden},
+    {"ui/activity/LvUpShop", {"panel/t20"}, Why::Hidden},
+    {"ui/activity/SanJunYanWu",
+     {"panel/ProjectNode_10/Image_selfinfo_5/headTouch", "panel/ProjectNode_6/Image_selfinfo_5/headTouch",
+      "panel/ProjectNode_7/Image_selfinfo_5/headTouch", "panel/ProjectNode_8/Image_selfinfo_5/headTouch",
+      "panel/ProjectNode_9/Image_selfinfo_5/headTouch"},
+     Why::Hidden},
+    {"ui/activity/ThreeDayDes", {"panel/anniu2", "panel/anniu3", "panel/anniu4", "panel/anniu5"}, Why::Hidden},
+    {"ui/heroui/NodeLvUp", {"Button_before", "Button_next"}, Why::Hidden},
+    {"ui/home/ChatNodeFriendItem", {"item/Button_3"}, Why::Hidden},
+    {"ui/home/PlayerSysSaddle", {"Button_One"}, Why::Hidden},
+    {"ui/home/PlayerSysTreasure", {"Image_990"}, Why::Hidden},
+    {"ui/palace/CreateFactionUI", {"panel/Button_2"}, Why::Hidden},
+    {"ui/palace/FactionAffairManage", {"panel/juntuankeji"}, Why::Hidden},
+    {"ui/palace/FactionChangeNameOrDismiss", {"panel/dismiss/queding", "panel/dismiss/quxiao"}, Why::Hidden},
+    {"ui/palace/FactionMember", {"panel/sortArrow"}, Why::Hidden},
+    {"ui/shop/ShopUI",
+     {"panel/button2", "panel/button3", "panel/button4", "panel/button5", "panel/button6"},
+     Why::Hidden},
+    {"ui/shop/ShopUI1", {"panel/button3", "panel/button4"}, Why::Hidden},
+    {"ui/worldMapUI/CityMenu6", {"Button_1"}, Why::Hidden},
+    {"ui/worldMapUI/NodeWorldMapMini", {"rootContainer/Node_big", "rootContainer/Node_middle"}, Why::Hidden},
+    {"ui/home/ChatNode", {"panel/InputText", "panel/dui3"}, Why::Typing},
+    {"ui/home/ChatSearch", {"SeachBg/search/InputBg"}, Why::Typing},
+    {"ui/home/MailReceive", {"panel/Image_717", "panel/Image_718", "panel/Image_794"}, Why::Typing},
+};
+
+// Controls whose action rests on a table that holds no rows yet: what they would do is the designers' to give, and
+// content stays as it is.
+const std::vector<Reviewed> kWantingContent = {
+    {"ui/activity/DeadTreasure", {"panel/Btn_shop"}},
+    {"ui/activity/KingdomFortress", {"panel/btn_saodang"}},
+};
+
+// Reasons that no review has yet held against what their feature gives the control to do: each may be a choice
+// still to make.
+const std::vector<Reviewed> kNotYetReviewed = {
+    {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}},
+    {"ui/activity/TimeLimitShenJiang", {"panel/Button_Exchange"}},
+    {"ui/business/BusinessFishItem", {"lbl_layout"}},
+    {"ui/common/AdjustSkilAni",
+     {"Button_Again", "Button_Mode1", "Button_Mode2", "dir1", "dir2", "dir3", "dir4", "dir5", "dir6", "dir7", "dir8"}},
+    {"ui/common/CommonMenu", {"Button_Change"}},
+    {"ui/common/creatorMap", {"Button_1"}},
+    {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}},
+    {"ui/login/FileListNode", {"Button_1", "Button_1_Copy", "Button_2"}},
+    {"ui/login/callBoardEditor", {"Button_Import", "Button_Out"}},
+    {"ui/login/register3", {"delete"}},
+};
+
+// Held controls that the survey does not reach answered, for the holder fills them only after a tap; the tap cases
+// named here show them answer.
+const std::set<std::string> kHeldAnsweredByTapCases = {
+    "ui/home/VipNode hbuy",                        // Offers: the VIP packs
+    "ui/home/VipNode mbuy",                        // Offers: the VIP packs
+    "ui/boss/BossRankProcess Button_1",            // WorldBoss: the damage steps' claims
+    "ui/activity/ActivityItemDetail1 get1",        // Activities: the level contest's stages
+    "ui/heroui/HeroZhuanJingLvUp panel/Button_3",  // Captains: a mastery grade's level-up
+};
+
+/// The words that a reason of its kind must hold, so that it names what lies outside the preview.
+std::string_view wordOf(Why why) {
+  switch (why) {
+    case Why::Server: return "server";
+    case Why::Payment: return "payment";
+    case Why::Battle: return "battle";
+    default: return "";
+  }
+}
+
+// A node is left unanswered only for a reason of a reviewed kind, said in its words, and what the kind says of it
+// holds where the survey meets it: a hidden one shows nowhere, a held one answers in its holder.
+TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
+  Survey survey;
+  const data::Tables& tables = survey.preview.tables();
+  const std::vector<Sample> states = {survey.preview.sample(), beginningOf(tables), endOf(tables)};
+  for (std::size_t at = 0; at < states.size(); ++at) {
+    survey.shownOnly = at > 0;  // the edges
+    survey.preview.sample() = states[at];
+    for (const std::string& layout : test::wiredLayouts(survey.preview)) survey.survey(layout);
+  }
+  EXPECT_EQ(unmarked(survey.left), "") << "nodes that take touches and answer none at an edge of the sample state; "
+                                          "wire them, or mark them unanswered with the reason";
+  std::map<std::string, std::pair<std::string, const Reviewed*>> marked;
+  for (const auto& [spot, reason] : survey.markers().unanswered) marked[named(spot)] = {reason, nullptr};
+  std::string unlisted, stale, twice, wording, shown, unanswered;
+  std::set<std::string> withoutKind;  // of the lists that give no kind
+  for (const auto* list : {&kReviewed, &kWantingContent, &kNotYetReviewed}) {
+    for (const Reviewed& entry : *list) {
+      for (std::string_view node : entry.nodes) {
+        const std::string name = fmt::format("{} {}", entry.layout, node);
+        const auto found = marked.find(name);
+        if (found == marked.end()) {
+          stale += "  " + name + "\n";
+          continue;
+        }
+        if (found->second.second) twice += "  " + name + "\n";
+        found->second.second = &entry;
+        if (list == &kNotYetReviewed) withoutKind.insert(name);
+        if (list == &kWantingContent && found->second.first.find("no rows") == std::string::npos) {
+          wording += fmt::format("  {}: {}\n", name, found->second.first);
+        }
+        if (list == &kWantingContent) withoutKind.insert(name);
+      }
+    }
+  }
+  for (const auto& [spot, reason] : survey.markers().unanswered) {
+    const std::string name = named(spot);
+    const Reviewed* entry = marked.at(name).second;
+    if (!entry) {
+      unlisted += fmt::format("  \"{}\": {}\n", name, reason);
+      continue;
+    }
+    if (withoutKind.contains(name)) continue;
+    const std::string_view word = wordOf(entry->why);
+    if (!word.empty() && reason.find(word) == std::string::npos) wording += fmt::format("  {}: {}\n", name, reason);
+    const auto met = survey.unansweredFound.find(spot);
+    if (met == survey.unansweredFound.end()) continue;  // unmet markers are the other check's
+    if (entry->why == Why::Hidden && met->second.shown) shown += "  " + name + "\n";
+    if (entry->why == Why::Held && !met->second.answered && !kHeldAnsweredByTapCases.contains(name)) {
+      unanswered += "  " + name + "\n";
+    }
+  }
+  EXPECT_EQ(unlisted, "") << "controls left unanswered for a reason that no review admits: give them their action, "
+                             "or list the reason by its kind";
+  EXPECT_EQ(stale, "") << "reviewed reasons that the wiring no longer gives";
+  EXPECT_EQ(twice, "") << "reasons listed twice";
+  EXPECT_EQ(wording, "") << "reasons that do not name what lies outside the preview";
+  EXPECT_EQ(shown, "") << "controls said to stay hidden that show";
+  EXPECT_EQ(unanswered, "") << "controls said to be answered where they are held that no holder answers";
+}
+
+/// The places of the nodes that a tap reaches on a screen as it stands: shown, taking touches, answering, and enabled
+/// where they are buttons. A place is the child indices from the root.
+void tappable(const Node& node, std::vector<std::size_t>& at, std::vector<std::vector<std::size_t>>& found) {
+  if (!node.visible) return;
+  const auto* button = node.as<ButtonNode>();
+  if (node.touch && node.onTap && (!button || button->enabled)) found.push_back(at);
+  for (std::size_t child = 0; child < node.children().size(); ++child) {
+    at.push_back(child);
+    tappable(*node.children()[child], at, found);
+    at.pop_back();
+  }
+}
+
+Node* nodeAt(Node& root, const std::vector<std::size_t>& at) {
+  Node* node = &root;
+  for (std::size_t child : at) {
+    if (child >= node->children().size()) return nullptr;
+    node = node->children()[child].get();
+  }
+  return node;
+}
+
+std::string pathOf(const Node& root, const Node& node) {
+  std::string path;
+  for (const Node* step = &node; step && step != &root; step = step->parent()) {
+    path = path.empty() ? step->name : step->name + "/" + path;
+  }
+  return path;
+}
+
+/// What the player sees and holds: the open screens and all they show, and the state.
+struct Seen {
+  std::vector<std::string> open;
+  std::string looks;
+  Sample state;
+  bool operator==(const Seen&) const = default;
+};
+
+/// What the looks of a screen leave out: what the fields hold and which one has the focus, and how far lists scroll.
+void addInputs(Node& node, std::string& looks) {
+  if (const auto* field = node.as<TextField>())
+    looks += fmt::format("{}: \"{}\"{}\n", node.name, field->text, field->focused ? " focused" : "");
+  if (const auto* list = dynamic_cast<const Scroller*>(&node))
+    looks += fmt::format("{}: at {}\n", node.name, list->offset());
+  for (const auto& child : node.children()) addInputs(*child, looks);
+}
+
+Seen seen(Preview& preview) {
+  Seen now{preview.openLayouts(), "", preview.sample()};
+  for (const std::string& layout : now.open) {
+    if (Node* root = preview.findOpen(layout)) {
+      now.looks += layout + "\n" + test::looksOf(*root);
+      addInputs(*root, now.looks);
+    }
+  }
+  return now;
+}
+
+// Controls that a tap reaches and that do nothing there, each for its reviewed reason.
+const std::map<std::string, std::string_view> kIdleReviewed = {
+    // A top bar's plus leads to the screen of its resource, which is the one on show.
+    {"FUKUUI node_top/bg_top/Image_money_bg/b3", "it leads to the bank, which is on show"},
+    {"FUKUUI node_top/bg_top/Image_money_bg/b3/TouchArea", "it leads to the bank, which is on show"},
+    {"VIPANDPAY node_top/bg_top/Image_gold_bg/b1", "it leads to the recharge, which is on show"},
+    {"VIPANDPAY node_top/bg_top/Image_gold_bg/b1/TouchArea", "it leads to the recharge, which is on show"},
+    // The sign-in's boards keep a tap on them from the tap beside them that closes the panel.
+    {"SIGN panel/leiji", "a tap on the board keeps the panel open"},
+    {"SIGN panel/qiandao", "a tap on the board keeps the panel open"},
+    // The draw's cards that the sample has turned, which the server drew, have nothing left to turn.
+    {"EXTRAAWARD panel/Image_card_bg1", "the card is turned already"},
+    {"EXTRAAWARD panel/Image_card_bg2", "the card is turned already"},
+    // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
+    {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the VIP box refuses below the level that its line names"},
+};
+
+// Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
+// may be a refusal at a bound, a choice of what is chosen already, or an action still to give.
+const std::set<std::string> kIdleNotYetReviewed = {
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1",
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box2",
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box3",
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box4",
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box5",
+    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box6",
+    "BAGUI panel/Button_4",
+    "BAGUI panel/bg/(placed)/Node/bg",
+    "BOATHUANHUA panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_1/(placed)/Node/Layer_Touch",
+    "BOSSMAP1 Image_Click",
+    "BUYTIMES panel/sub",
+    "CHATNODE panel/Button_send",
+    "CHATSEARCH SeachBg/search/SearchButton",
+    "COMPOSE panel/add",
+    "COMPOSE panel/max",
+    "COMPOSE panel/sub",
+    "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1",
+    "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1",
+    "FACTIONAFFAIRMAIL panel/BtnReceive",
+    "GIFT panel/Button_1",
+    "JUNFUUI panel/Button_default",
+    "JUNFUUI panel/button_all",
+    "JUNFUUI panel/fightTimes_sub",
+    "JUNFUUI panel/fightTimes_sub10",
+    "KINGDOMFORTRESS panel/Button_Right",
+    "MAILRECEIVE panel/BtnSend",
+    "MOPTIP panel/sub",
+    "NIANSHOUDUIHUAN panel/Button_all",
+    "NIANSHOUDUIHUAN panel/Button_queding",
+    "NIANSHOUDUIHUAN panel/Image_Bg/offers/(placed)/Node/Image_2",
+    "NIANSHOUDUIHUAN panel/jia",
+    "NIANSHOUDUIHUAN panel/jian",
+    "PLAYERPORTRAIT panel/PageView_Portrait/page/Node/Image_Bg/head_1/cell/Image_Bg",
+    "PLAYERSYSGEMSYNTHESIS panel/Button_16",
+    "PLAYERSYSGEMSYNTHESIS panel/Button_17",
+    "PLAYERSYSJOBATTR Button_1",
+    "PLAYERSYSJOBLVUPLAYER left/Image_scrollView_bg/(placed)/Node/Image_touch",
+    "PLAYERSYSSELECTGEMS panel/Button_1",
+    "PLAYERSYSSELECTGEMS panel/Button_2",
+    "PREPAREFORBATTLE panel/Button_left",
+    "SELL panel/add",
+    "SELL panel/max",
+    "SELL panel/sub",
+    "USE panel/add",
+    "USE panel/max",
+    "USE panel/sub",
+    "USE1 panel/Button_7",
+    "USE1 panel/Button_8",
+    "USE1 panel/Button_9",
+    // The developer tools, whose controls work on the game's own files and animations.
+    "ADJUSTSKILANI Button_Attack",
+    "ADJUSTSKILANI Button_Die",
+    "ADJUSTSKILANI Button_Idle",
+    "ADJUSTSKILANI Button_Run",
+    "ADJUSTSKILANI Button_Stuck",
+    "CALLBOARDEDITOR Button_Cancel",
+    "CALLBOARDEDITOR Button_Commit",
+    "CALLBOARDEDITOR Button_Reset",
+    "CALLBOARDEDITOR Color1",
+    "CALLBOARDEDITOR Color2",
+    "CALLBOARDEDITOR Color3",
+    "CALLBOARDEDITOR Text_1",
+    "CALLBOARDEDITOR Text_10",
+    "CALLBOARDEDITOR Text_11",
+    "CALLBOARDEDITOR Text_12",
+    "CALLBOARDEDITOR Text_13",
+    "CALLBOARDEDITOR Text_14",
+    "CALLBOARDEDITOR Text_15",
+    "CALLBOARDEDITOR Text_16",
+    "CALLBOARDEDITOR Text_17",
+    "CALLBOARDEDITOR Text_18",
+    "CALLBOARDEDITOR Text_18s",
+    "CALLBOARDEDITOR Text_19",
+    "CALLBOARDEDITOR Text_2",
+    "CALLBOARDEDITOR Text_20",
+    "CALLBOARDEDITOR Text_20s",
+    "CALLBOARDEDITOR Text_21",
+    "CALLBOARDEDITOR Text_22",
+    "CALLBOARDEDITOR Text_23",
+    "CALLBOARDEDITOR Text_24",
+    "CALLBOARDEDITOR Text_24s",
+    "CALLBOARDEDITOR Text_25",
+    "CALLBOARDEDITOR Text_26",
+    "CALLBOARDEDITOR Text_3",
+    "CALLBOARDEDITOR Text_4",
+    "CALLBOARDEDITOR Text_5",
+    "CALLBOARDEDITOR Text_6",
+    "CALLBOARDEDITOR Text_7",
+    "CALLBOARDEDITOR Text_8",
+    "CALLBOARDEDITOR Text_9",
+    "CALLBOARDEDITOR Text_Center",
+    "CALLBOARDEDITOR Text_Left",
+    "CALLBOARDEDITOR Text_NewLine",
+    "CALLBOARDEDITOR Text_NoLine",
+    "ui/login/register3 Node_SelectType/type1",
+    "ui/login/register3 Node_SelectType/type2",
+    "ui/login/register3 Node_SelectType/type3",
+    "ui/login/register3 clearCopy",
+    "ui/login/register3 export",
+    "ui/login/register3 setCopy",
+};
+
+// Every control that a tap reaches on a screen, at each state, does something there: it opens or closes a screen or a
+// message, changes the state, or changes what the screen shows.
+TEST(Controls, EveryTapDoesSomething) {
+  std::map<std::string, std::string> idle;  // each control, by its screen and path, with the states at which it idles
+  std::size_t taps = 0;
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    Preview& preview = player.preview;
+    const Sample start = preview.sample();
+    const auto closeAll = [&] {
+      while (!preview.openLayouts().empty()) preview.close(*preview.findOpen(preview.openLayouts().back()));
+      preview.sample() = start;
+    };
+    for (const std::string& screen : test::everyScreen()) {
+      closeAll();
+      std::vector<std::vector<std::size_t>> found;
+      try {
+        std::vector<std::size_t> at;
+        tappable(preview.open(screen), at, found);
+      } catch (const std::exception&) {
+        continue;  // a screen that is not Keel's, or that the gates keep shut
+      }
+      for (const auto& place : found) {
+        closeAll();
+        Node& root = preview.open(screen);
+        Node* node = nodeAt(root, place);
+        if (!node || !node->onTap) continue;
+        const Seen before = seen(preview);
+        const std::function<void()> action = node->onTap;
+        const std::string path = pathOf(root, *node);
+        action();
+        ++taps;
+        if (seen(preview) == before) {
+          std::string& states = idle[screen + " " + path];
+          if (states.empty() || !states.ends_with(test::nameOf(state))) {
+            states += (states.empty() ? "" : ", ") + std::string(test::nameOf(state));
+          }
+        }
+      }
+    }
+  }
+  RecordProperty("taps", static_cast<int>(taps));
+  std::string unlisted, stale;
+  for (const auto& [control, states] : idle) {
+    if (!kIdleReviewed.contains(control) && !kIdleNotYetReviewed.contains(control))
+      unlisted += fmt::format("  \"{}\"   (at {})\n", control, states);
+  }
+  for (const std::string& control : kIdleNotYetReviewed) {
+    if (!idle.contains(control)) stale += "  " + control + "\n";
+  }
+  for (const auto& [control, reason] : kIdleReviewed) {
+    if (!idle.contains(control)) stale += "  " + control + "\n";
+  }
+  EXPECT_EQ(unlisted, "") << "controls that a tap reaches and that do nothing: give them their action";
+  EXPECT_EQ(stale, "") << "listed controls that do something now";
 }
 
 TEST_F(ControlCases, UntouchableNodesTakeNoTap) {

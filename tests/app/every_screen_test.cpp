@@ -137,6 +137,18 @@ TEST(EveryScreen, OpensWithNoPlaceholderInItsTexts) {
   }
 }
 
+TEST(EveryScreen, FillsAtBothEdgesOfTheSampleState) {
+  for (const test::State state : {test::State::beginning, test::State::end}) {
+    for (const std::string& screen : test::everyScreen()) {
+      try {
+        test::Player(state).preview.open(screen);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
+      }
+    }
+  }
+}
+
 // The pictures that stay bare where a screen shows them, by screen and node path: those whose layout gives them no
 // picture and that nothing fills, or whose picture only the server knows.
 const std::set<std::pair<std::string, std::string>> kLeftBare = {

@@ -218,7 +218,7 @@ const std::map<std::tuple<std::string_view, std::string_view, std::string_view>,
     // from their own levels, as the switch would.
     {{"buttonChange", "ui/common/XunyouBox", "panel/Button_Go"}, "going to the wandering merchant"},
     {{"buttonChange", "ui/mission/MissionGuideUI", "panel/ProjectNode_1/Button_1"}, "the quest guide's go button"},
-    {{"buttonChange", "ui/mission/MissionUI", "panel/tableviewParent/(placed)/Node/Button_1"},
+    {{"buttonChange", "ui/mission/MissionUI", "panel/tableviewParent/list/(placed)/Node/Button_1"},
      "a quest row's go button"},
 };
 

@@ -15,6 +15,8 @@ namespace keel::app {
 namespace {
 
 using scene::Node;
+using testing::ElementsAre;
+using testing::IsEmpty;
 /// The player stands in the sample guild and sees its screens as a member; the tests of the entry, the guild list and
 /// the founding take the player out of it.
 class GuildScreens : public test::Playing {
@@ -80,6 +82,31 @@ TEST_F(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
     taken.push_back(box);
   }
   EXPECT_EQ(taken.size(), 15U);
+}
+
+// A port's card asks to give its port up; confirmed, the guild no longer holds it and its card leaves the status
+// popup. Opened alone, the confirmation gives up the guild's first port.
+TEST_F(GuildScreens, AConfirmedGiveUpLetsThePortGo) {
+  const std::vector<int> held = preview.sample().guild.ports;
+  ASSERT_EQ(held.size(), 2U);
+  Node& status = preview.open("COUNTRYINFO");
+  const auto cards = [&] {
+    std::vector<std::string> names;
+    for (Node* card : rowsOf(status, "panel/Image_77")) {
+      if (card->visible) names.push_back(test::textAt(*card, "name"));
+    }
+    return names;
+  };
+  tap(*rowsOf(status, "panel/Image_77").at(1)->find("bg"));
+  ASSERT_EQ(screen(), "ui/palace/CountryRewardAndInfo1");
+  tap("panel/abandon");
+  EXPECT_EQ(screen(), "ui/palace/CountryInfo");
+  EXPECT_THAT(preview.sample().guild.ports, ElementsAre(held[0]));
+  EXPECT_THAT(cards(), ElementsAre(test::shipped(data::Config_City).at(held[0]).name));
+
+  preview.open("COUNTRYREWARDANDINFO1");
+  tap("panel/abandon");
+  EXPECT_THAT(preview.sample().guild.ports, IsEmpty());
 }
 
 TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {

@@ -135,6 +135,17 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
 // A level-up that the level table does not yet allow says its condition and spends nothing; one that it allows spends
 // the building's own silver and leaves the popup. Levels come from the sample state.
 // The confirmation applies the appearance picked, and the popup opened again marks it as the one applied.
+// At the last level a building has no level-up to start: the button greys, on every building's popup.
+TEST(HarbourEnd, ABuildingAtItsLastLevelGreysItsLevelUp) {
+  for (const char* popup : {"BUILDLIST", "FARMBUILDINFO", "LANEBUILDINFO"}) {
+    test::Player player(test::State::end);
+    scene::Node& root = player.preview.open(popup);
+    EXPECT_FALSE(root.at<scene::ButtonNode>("panel/Button_Upgrade").enabled) << popup;
+    test::Player middle;
+    EXPECT_TRUE(middle.preview.open(popup).at<scene::ButtonNode>("panel/Button_Upgrade").enabled) << popup;
+  }
+}
+
 TEST_F(HarbourScreens, TheMysteryBubbleCountsDownTheSampleTime) {
   preview.sample().mysteryBubbleSecondsLeft = 90;
   EXPECT_EQ(test::textAt(preview.open("ui/home/HorseTalk"), "Image_1/time"), "00:01:30");
@@ -190,9 +201,11 @@ TEST_F(HarbourScreens, TheRunningUpgradeIsOneInTheQueueAndOverItsBuilding) {
 }
 
 TEST_F(HarbourScreens, AQueueSlotIsBoughtForItsGold) {
+  // Short of the gold, nothing is bought and the recharge screen opens.
   preview.sample().player.gold = 99;
-  test::play(*this, {{kQueue, {"Node_Action/slot3/Node_Add/Button_Add"}, {}, "Node_Action/slot3/Node_Add", {}, true}});
+  test::play(*this, {{kQueue, {"Node_Action/slot3/Node_Add/Button_Add"}, "ui/home/VipAndPay"}});
   EXPECT_EQ(preview.sample().player.gold, 99);
+  EXPECT_FALSE(preview.sample().buildQueue.open.contains(3));
   preview.sample().player.gold = 100;
   test::play(*this, {{kQueue, {"Node_Action/slot3/Node_Add/Button_Add"}, {}, "Node_Action/slot3/Node_Wait", {}, true}});
   EXPECT_EQ(preview.sample().player.gold, 0);

@@ -60,7 +60,7 @@ const Unused kUnused[] = {
     {"shortWhole", Why::Reading},
     // The tables' own machinery: loading, the edition switch and the checks made at load.
     {"Document", Why::Reading}, {"TableOf", Why::Reading}, {"isLoaded", Why::Reading}, {"readFile", Why::Reading},
-    {"rowAt", Why::Reading}, {"isDraft", Why::Reading}, {"DropGroups", Why::Reading},
+    {"isDraft", Why::Reading}, {"DropGroups", Why::Reading},
     {"setInitMultiVersion", Why::Reading}, {"refuseRepeatedProducts", Why::Reading},
     {"checkTerrainDigits", Why::Reading}, {"requireColorMarkup", Why::Reading, "the descriptions refused at load"},
     {"shownInPlaces", Why::Reading, "the lists that `check` holds to the places of their screens"},

@@ -118,19 +118,19 @@ TEST_F(PlayerSystems, ASocketedGemRisesWithTheGemsOfItsLevel) {
 // The replacement offers the spare pieces that the player holds, the two daggers, each by its own name and picture;
 // once they are broken down, it offers none.
 TEST_F(PlayerSystems, TheReplacementOffersTheSparePiecesHeld) {
-  const std::string firstRow = "panel/Image_4/(placed)/Node";
+  const std::string firstRow = "panel/Image_4/list/(placed)/Node";
   test::play(*this, {
                         {"ui/home/PlayerSysEquip",
                          {"Image_e7", "node1/Button_2"},
                          "ui/home/PlayerSysEquipChange",
-                         "panel/Image_4/(placed)",
+                         "panel/Image_4/list/(placed)",
                          {},
                          {},
                          2},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Name", "낡은 단검"},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Info", "--"},
                         {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1", "panel/Button_2"}},
-                        {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4", {}, {}, 0},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list", {}, {}, 0},
                     });
 }
 
@@ -138,24 +138,26 @@ TEST_F(PlayerSystems, TheReplacementOffersTheSparePiecesHeld) {
 // those held, and a spare piece that gives way goes back to them.
 TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
   const std::string page = "ui/home/PlayerSysEquip";
-  const std::string firstRow = "panel/Image_4/(placed)/Node";
+  const std::string firstRow = "panel/Image_4/list/(placed)/Node";
   const Sample::Equipment& equipment = preview.sample().equipment;
-  test::play(
-      *this,
-      {
-          {page, {"Image_e7", "node1/Button_1"}, "", "e7/Image_Jia", {}, true},
-          {page, {}, "", "e7/Image_Star1", {}, false},
-          {page, {}, "", "e1/Image_Jia", {}, false},
-          {page, {"Image_e7"}, "", "node1/Text_Zhi", {}, false},
-          {page, {"Image_e7"}, "", "rightIcon1/Image_Jia", {}, true},
-          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node7/Image_Jia", {}, true},
-          {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "e7/Image_Jia", {}, false},
-          {page, {}, "", "e7/icon", {}, {}, 1},
-          {page, {"Image_e7"}, "", "node1/Text_Zhi", "2"},
-          {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/(placed)", {}, {}, 1},
-          {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, false},
-          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)/Node/Text_Name", "튼튼한 단검"},
-      });
+  test::play(*this, {
+                        {page, {"Image_e7", "node1/Button_1"}, "", "e7/Image_Jia", {}, true},
+                        {page, {}, "", "e7/Image_Star1", {}, false},
+                        {page, {}, "", "e1/Image_Jia", {}, false},
+                        {page, {"Image_e7"}, "", "node1/Text_Zhi", {}, false},
+                        {page, {"Image_e7"}, "", "rightIcon1/Image_Jia", {}, true},
+                        {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node7/Image_Jia", {}, true},
+                        {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "e7/Image_Jia", {}, false},
+                        {page, {}, "", "e7/icon", {}, {}, 1},
+                        {page, {"Image_e7"}, "", "node1/Text_Zhi", "2"},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list/(placed)", {}, {}, 1},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, false},
+                        {"ui/home/PlayerSysEquipDecompose1",
+                         {},
+                         "",
+                         "panel/Image_list_bg/list/(placed)/Node/Text_Name",
+                         "튼튼한 단검"},
+                    });
   EXPECT_EQ(equipment.worn[6], 50011);
   EXPECT_FALSE(preview.sample().items.contains(50011));
   // The sturdy dagger in its place sends the old one back; taken off, the sturdy one goes back too.
@@ -163,7 +165,7 @@ TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
                         {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "node1/Text_Zhi", "3"},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Name", "낡은 단검"},
                         {page, {"Image_e7", "node1/Button_1"}, "", "e7/icon", {}, {}, 0},
-                        {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/(placed)", {}, {}, 2},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list/(placed)", {}, {}, 2},
                     });
   EXPECT_EQ(equipment.worn[6], Sample::Equipment::kNoPiece);
 }
@@ -171,12 +173,12 @@ TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
 // A piece chosen for breaking down shows in its slot with its quality; the rows show no level or stars of their own.
 TEST_F(PlayerSystems, ARecycleSlotShowsThePieceChosen) {
   const std::string tab = "ui/home/PlayerSysEquipDecompose1";
-  const std::string firstRow = "panel/Image_list_bg/(placed)/Node";
+  const std::string firstRow = "panel/Image_list_bg/list/(placed)/Node";
   test::play(*this,
              {
                  {tab, {}, "", firstRow + "/Icon/slot/Text_Lv", {}, false},
                  {tab, {}, "", firstRow + "/Icon/slot/Image_Star1", {}, false},
-                 {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/(placed)/Node/Icon/slot/Image_Star1", {}, false},
+                 {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list/(placed)/Node/Icon/slot/Image_Star1", {}, false},
                  {tab, {firstRow + "/Image_1"}, "", "panel/Image_Equip1/piece/icon", {}, true},
                  {tab, {"panel/Button_1"}, "", "panel/Image_Equip2/piece/icon", {}, true},
              });
@@ -193,7 +195,7 @@ TEST_F(PlayerSystems, ARecycleSlotShowsThePieceChosen) {
   tap(recycle.at(firstRow + "/Image_1"));
   tap(recycle.at("panel/Button_2"));
   // Filled again, the list holds the one piece left.
-  const std::vector<scene::Node*> rows = rowsOf(recycle.at("panel/Image_list_bg"));
+  const std::vector<scene::Node*> rows = rowsOf(recycle.at("panel/Image_list_bg/list"));
   ASSERT_EQ(rows.size(), 1U);
   tap(rows[0]->at("Image_1"));
   EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1/piece/icon").texture.name, "icons_item50012.png");
@@ -207,9 +209,9 @@ TEST_F(PlayerSystems, TheLikePieceLeftAfterABreakdownIsNotChosen) {
   preview.sample().items[50011] = 2;
   preview.sample().items.erase(50012);
   scene::Node& recycle = preview.open("ui/home/PlayerSysEquipDecompose1");
-  tap(rowsOf(recycle.at("panel/Image_list_bg")).at(0)->at("Image_1"));
+  tap(rowsOf(recycle.at("panel/Image_list_bg/list")).at(0)->at("Image_1"));
   tap(recycle.at("panel/Button_2"));
-  const std::vector<scene::Node*> rows = rowsOf(recycle.at("panel/Image_list_bg"));
+  const std::vector<scene::Node*> rows = rowsOf(recycle.at("panel/Image_list_bg/list"));
   ASSERT_EQ(rows.size(), 1U);
   EXPECT_FALSE(rows[0]->at("Image_Gou").visible);
   EXPECT_TRUE(recycle.at("panel/Image_Equip1/Image_add").visible);
@@ -375,7 +377,7 @@ TEST_F(PlayerSystems, ASlotsCaptionStaysOverThePieceWorn) {
   scene::Node& page = preview.open("ui/home/PlayerSysEquip");
   tap(page.at("node1/Button_2"));
   ASSERT_EQ(screen(), "ui/home/PlayerSysEquipChange");
-  tap(top().at("panel/Image_4/(placed)/Node/Button_1"));
+  tap(top().at("panel/Image_4/list/(placed)/Node/Button_1"));
   ASSERT_EQ(page.at("e1/icon").children().size(), 1U);
   for (int part = 1; part <= static_cast<int>(data::kEquipmentParts); ++part) {
     scene::Node& caption = page.at("p" + std::to_string(part));
@@ -510,7 +512,7 @@ TEST_F(PlayerSystems, TheGemChoiceFollowsAMergeOverIt) {
 }
 
 TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
-  const std::string firstRow = "panel/Image_list_bg/(placed)/Node";
+  const std::string firstRow = "panel/Image_list_bg/list/(placed)/Node";
   test::play(
       *this,
       {
@@ -545,7 +547,7 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2", "panel/Button_4"}, "", "panel/Text_CurLv", "1"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_4"}, "", "panel/Text_Cur1", {}, false},
           // The candidates are the two daggers held: they fill two of the five slots at once, or one by one.
-          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)", {}, {}, 2},
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/list/(placed)", {}, {}, 2},
           {"ui/home/PlayerSysEquipDecompose1", {}, "", firstRow + "/Text_Name", "낡은 단검"},
           {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_Equip1/Image_add", {}, true},
           {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip2/Image_add", {}, false},
@@ -564,11 +566,11 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
           {"ui/home/PlayerSysEquipDecompose1",
            {firstRow + "/Image_1", "panel/Button_2"},
            "",
-           "panel/Image_list_bg/(placed)",
+           "panel/Image_list_bg/list/(placed)",
            {},
            {},
            1},
-          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)", {}, {}, 1},
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/list/(placed)", {}, {}, 1},
           {"ui/home/PlayerSysEquipDecompose1", {}, "", firstRow + "/Text_Name", "튼튼한 단검"},
           {"ui/home/PlayerSysEquipDecompose1",
            {"panel/Button_1", "panel/Button_2"},
@@ -577,6 +579,22 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
            {},
            true},
       });
+}
+
+// The plus beside the advancement material leads to the legend challenge, whose stages pay it, past the challenge's
+// own gate.
+TEST_F(PlayerSystems, ThePlusBesideTheMaterialLeadsToTheLegendChallenge) {
+  const std::string page = "ui/home/PlayerSysJobAdvanceNode";
+  const auto& legend = test::shipped(data::Config_GameData).newBie.openLvs.at("legend");
+  test::playApart(*this, {
+                             {page, {"Button_31"}, "ui/common/FloatMessage", "TxtMsg", legend.name + " Lv75 오픈"},
+                             {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_32"}, "ui/common/FloatMessage"},
+                         });
+  preview.sample().player.level = legend.lv;
+  test::playApart(*this, {
+                             {page, {"Button_31"}, "ui/worldWar/LegendBattleMap"},
+                             {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_32"}, "ui/worldWar/LegendBattleMap"},
+                         });
 }
 
 // An advance takes the next level for the material and the money that the level costs; with too little material the

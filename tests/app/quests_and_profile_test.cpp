@@ -38,7 +38,7 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                  // The story tab's first row is the main line's quest, complete at the sample's level: it pays
                  // its gold and silver.
                  {.screen = "MISSIONUI",
-                  .taps = {"panel/Button_2", "panel/tableviewParent/(placed)/Node/Button_1"},
+                  .taps = {"panel/Button_2", "panel/tableviewParent/list/(placed)/Node/Button_1"},
                   .opens = "ui/common/AcquireItems",
                   .node = "panel/Image_Content/slots",
                   .rows = 2},
@@ -48,7 +48,7 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                  {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = true},
                  // The main line's first quest, and its go button, which leads to the world map that its key names.
                  {.screen = "MISSIONGUIDEUI", .node = "panel/ProjectNode_1/Name", .text = "레벨 업"},
-                 {.screen = "MISSIONGUIDEUI", .node = "panel/Image_143", .rows = 1},
+                 {.screen = "MISSIONGUIDEUI", .node = "panel/Image_143/list/(placed)", .rows = 1},
                  {.screen = "MISSIONGUIDEUI",
                   .taps = {"panel/ProjectNode_1/Button_1"},
                   .opens = "ui/worldMapUI/WorldMapUI",
@@ -110,7 +110,7 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
 TEST_F(QuestScreens, AClaimedQuestsPointsOpenTheChestsThatTheyReach) {
   scene::Node& quests = preview.open("MISSIONUI");
   const std::string chest = "panel/Image_185/Button_bx_bg";
-  tap(rowsOf(quests.at("panel/tableviewParent"))[1]->at("Button_1"));
+  tap(rowsOf(quests.at("panel/tableviewParent/list"))[1]->at("Button_1"));
   preview.close(top());
   EXPECT_EQ(test::textAt(quests, "panel/Image_185/Image_15/Text_jifenjindu"), "10");
   tap(quests.at(chest + "3/Button_bx3"));
@@ -133,7 +133,7 @@ TEST_F(QuestScreens, AClaimedQuestsPointsOpenTheChestsThatTheyReach) {
 // of it.
 TEST_F(QuestScreens, TheActivityFillReachesTheChestOfThePointsEarned) {
   scene::Node& quests = preview.open("MISSIONUI");
-  tap(rowsOf(quests.at("panel/tableviewParent"))[1]->at("Button_1"));
+  tap(rowsOf(quests.at("panel/tableviewParent/list"))[1]->at("Button_1"));
   preview.close(top());
   scene::Node& bar = quests.at("panel/Image_185");
   const auto& fill = bar.at<scene::ProgressBarNode>("LoadingBar_1");
@@ -148,7 +148,7 @@ TEST_F(QuestScreens, TheActivityFillReachesTheChestOfThePointsEarned) {
 // one claims once and then reads as done, and an open one goes to where it is done.
 TEST_F(QuestScreens, TheDailyTabListsTheOfferedQuestsWithTheirProgress) {
   const auto shownRows = [this] {
-    return rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"));
+    return rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent/list"));
   };
   preview.open("MISSIONUI");
   std::vector<std::string> names, states;
@@ -200,14 +200,14 @@ TEST_F(QuestScreens, ADailyQuestPaysItsExperience) {
   const int level = app::Sample{}.player.level;
   preview.sample().player.levelExp = 100;
   scene::Node& quests = preview.open("MISSIONUI");
-  tap(rowsOf(quests.at("panel/tableviewParent"))[1]->at("Button_1"));
+  tap(rowsOf(quests.at("panel/tableviewParent/list"))[1]->at("Button_1"));
   EXPECT_EQ(preview.sample().player.level, level);
   EXPECT_EQ(preview.sample().player.levelExp, 100 + 400);
   preview.close(top());
 
   preview.sample() = app::Sample{};
   const int kept = app::Sample{}.player.levelExp + 400 - levels.find(level + 1)->exp;
-  tap(rowsOf(preview.open("MISSIONUI").at("panel/tableviewParent"))[1]->at("Button_1"));
+  tap(rowsOf(preview.open("MISSIONUI").at("panel/tableviewParent/list"))[1]->at("Button_1"));
   EXPECT_EQ(preview.sample().player.level, level + 1);
   EXPECT_EQ(preview.sample().player.levelExp, kept);
   EXPECT_EQ(test::textAt(preview.open("ui/PlayerInfo/PlayerInfoNode1"), "CurExp_Text"),
@@ -226,7 +226,7 @@ TEST(QuestRewards, TheSlotsShowTheItemsThenTheExperience) {
   Preview& preview = player.preview;
   const auto slot = [](scene::Node& row, int n) -> scene::Node& { return row.at("icon" + std::to_string(n)); };
   const auto shownRows = [&preview] {
-    return rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"));
+    return rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent/list"));
   };
   preview.open("MISSIONUI");
   // The second daily quest pays 400 experience and its activity points, and no item.
@@ -251,7 +251,7 @@ TEST(QuestRewards, TheSlotsShowTheItemsThenTheExperience) {
   EXPECT_FALSE(slot(*shownRows()[0], 3).visible);
 
   scene::Node& guide = preview.open("MISSIONGUIDEUI");
-  scene::Node& guideRow = *rowsOf(guide.at("panel/Image_143")).front();
+  scene::Node& guideRow = *rowsOf(guide.at("panel/Image_143/list")).front();
   EXPECT_EQ(test::textAt(slot(guideRow, 2), "itemNum"), "300");
   preview.close(guide);
 
@@ -269,7 +269,7 @@ TEST(QuestRewards, TheSlotsShowTheItemsThenTheExperience) {
 TEST_F(QuestScreens, TheStoryTabAndTheGuideListTheSameQuests) {
   const auto story = [this] {
     std::vector<std::string> shown;
-    for (scene::Node* row : rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"))) {
+    for (scene::Node* row : rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent/list"))) {
       shown.push_back(test::textAt(*row, "Image_title_bg/Name") + " " + test::textAt(*row, "Desc") + " " +
                       test::textAt(*row, "State"));
     }
@@ -292,7 +292,7 @@ TEST_F(QuestScreens, TheStoryTabAndTheGuideListTheSameQuests) {
 
   // The main line's quest is complete: its claim pays its gold and silver, and the next quest of the chain follows.
   const std::int64_t silver = preview.sample().player.silver;
-  tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"))[0]->at("Button_1"));
+  tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent/list"))[0]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(preview.sample().player.silver, silver + 10000);
   preview.close(top());
@@ -302,12 +302,12 @@ TEST_F(QuestScreens, TheStoryTabAndTheGuideListTheSameQuests) {
   EXPECT_EQ(test::textAt(preview.open("ui/common/CommonMenu"), bubble), "(10/12)");
   preview.close(top());
   // The side quest claimed too, no story quest waits, and the story tab's dot goes.
-  tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"))[1]->at("Button_1"));
+  tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent/list"))[1]->at("Button_1"));
   preview.close(top());
   EXPECT_FALSE(preview.findOpen("ui/mission/MissionUI")->at("panel/Button_2/tishi2").visible);
   EXPECT_TRUE(preview.findOpen("ui/mission/MissionUI")->at("panel/Button_1/tishi1").visible);
   // The open one goes to the world map that its key names.
-  tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"))[0]->at("Button_1"));
+  tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent/list"))[0]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/worldMapUI/WorldMapUI");
 }
 
@@ -391,6 +391,19 @@ TEST_F(QuestScreens, TheSeasonsGuildLineNamesAMembersGuildAndPost) {
                         {.screen = "SEASON", .taps = {taps[0], taps[1]}, .node = line + "MyGuild", .text = "북해 함대"},
                         {.screen = "SEASON", .taps = {taps[0], taps[1]}, .node = line + "Myjob", .text = "길드장"},
                     });
+}
+
+// Once today is signed, or every day of the board, the sign button has nothing to sign and greys.
+TEST_F(Profile, TheSignButtonGreysOnceNothingIsLeftToSign) {
+  const auto button = [&]() -> scene::ButtonNode& { return top().at<scene::ButtonNode>("panel/qiandao/Button_2"); };
+  preview.open("SIGN");
+  EXPECT_TRUE(button().enabled);
+  tap("panel/qiandao/Button_2");
+  preview.close(top());  // the day's reward
+  EXPECT_FALSE(button().enabled);
+  test::Player end(test::State::end);
+  end.preview.open("SIGN");
+  EXPECT_FALSE(end.top().at<scene::ButtonNode>("panel/qiandao/Button_2").enabled);
 }
 
 TEST_F(Profile, TheLeftColumnAndTheGuildRowShowTheSamplePlayer) {

@@ -201,9 +201,9 @@ TEST_F(RecruitmentScreens, FamousCaptainTabsHoldTheirPeriodsOffers) {
   for (const auto& [button, role] : tabs) {
     tap(button);
     const auto listed = data::famousCaptainOffers(offers, 1, role);
-    EXPECT_EQ(placedRows(screen.at("panel/content")), listed.size()) << button;
+    EXPECT_EQ(placedRows(screen.at("panel/content/cards")), listed.size()) << button;
     EXPECT_TRUE(screen.at(button).at("Image2").visible && !screen.at(button).at("Image1").visible) << button;
-    scene::Node& card = *screen.at("panel/content").children().front()->children().front();
+    scene::Node& card = *screen.at("panel/content/cards").children().front()->children().front();
     const std::string& name = test::shipped(data::Config_Hero).at(listed.front()->heroId).name;
     EXPECT_EQ(test::textAt(card, "hero_box/name_txt"), name);
     // No offered captain is held: its fragments count towards composing it, the ten of the first star.
@@ -229,9 +229,9 @@ TEST_F(RecruitmentScreens, TheRoleTabOnShowTakesNoPress) {
   tap("left/bt2");
   EXPECT_FALSE(enabled("left/bt2"));
   EXPECT_TRUE(enabled("left/bt1"));
-  const scene::Node* firstCard = screen.at("panel/content").children().front()->children().front().get();
+  const scene::Node* firstCard = screen.at("panel/content/cards").children().front()->children().front().get();
   tap("left/bt2");
-  EXPECT_EQ(screen.at("panel/content").children().front()->children().front().get(), firstCard);
+  EXPECT_EQ(screen.at("panel/content/cards").children().front()->children().front().get(), firstCard);
   preview.sample().player.gold -= 1;
   preview.follow();
   EXPECT_FALSE(top().at<scene::ButtonNode>("left/bt2").enabled);
@@ -252,7 +252,7 @@ TEST_F(RecruitmentScreens, CaptainCardsShowTheirOwnAptitudeAndShipType) {
   const auto offers =
       data::famousCaptainOffers(test::shipped(data::Config_Mingjiang), 1, data::FamousCaptainTab::Attack);
   ASSERT_FALSE(offers.empty());
-  scene::Node& card = *grid.at("panel/content").children().front()->children().front();
+  scene::Node& card = *grid.at("panel/content/cards").children().front()->children().front();
   const data::Hero& offered = heroes.at(offers.front()->heroId);
   EXPECT_EQ(texture(card, "hero_box/zizhi"), aptitude(offered));
   EXPECT_EQ(texture(card, "hero_box/country_type"), "heroui_czxl_" + std::to_string(offered.job) + ".png");
@@ -596,7 +596,7 @@ TEST_F(RecruitmentScreens, AFamousCaptainsDetailIsItsOwnOffers) {
   const auto& heroes = test::shipped(data::Config_Hero);
   const auto& offers = test::shipped(data::Config_Mingjiang);
   scene::Node& screen = preview.open("ui/activity/MingJiang");
-  scene::Node& second = *screen.at("panel/content").children().front()->children().at(1);
+  scene::Node& second = *screen.at("panel/content/cards").children().front()->children().at(1);
   tap(second.at("hero_box"));
   ASSERT_EQ(Player::screen(), "ui/activity/MingJiangDetail");
   const data::Hero& offered = heroes.at(offers.at(2).heroId);
@@ -626,7 +626,7 @@ TEST_F(RecruitmentScreens, AFamousCaptainsDetailIsItsOwnOffers) {
   EXPECT_EQ(preview.sample().recruitment.meritPurchasesToday, 2);
   preview.close(top());
   preview.advance(0);
-  tap(screen.at("panel/content").children().front()->children().front()->at("hero_box"));
+  tap(screen.at("panel/content/cards").children().front()->children().front()->at("hero_box"));
   EXPECT_EQ(test::textAt(top(), "panel/pro"), "100");
   EXPECT_EQ(test::textAt(top(), "node_top/Image_q/name_txt_279"), heroes.at(offers.at(1).heroId).name);
 }

@@ -114,7 +114,7 @@ TEST_F(RewardsReceived, AFamousCaptainPurchaseBringsItsFragments) {
                     });
   EXPECT_EQ(preview.sample().items[captain.needSoul], 21);
   scene::Node& grid = preview.open("ui/activity/MingJiang");
-  scene::Node& card = *grid.at("panel/content").children().front()->children().front();
+  scene::Node& card = *grid.at("panel/content/cards").children().front()->children().front();
   ASSERT_EQ(test::textAt(card, "hero_box/name_txt"), captain.name);
   EXPECT_EQ(test::textAt(card, "hero_box/Text_bar"), "21/10");
 }

@@ -14,6 +14,16 @@ using BagAndShops = test::Playing;
 
 // The player holds 120 of the first item that sells, rope at 50 apiece; nothing in the tables composes for money.
 // The first cell's goods are the first offer, at 5000, and the n-th refresh of a day costs 5 × n gold.
+// Holding none of the item, the sale and the use have nothing to confirm: their confirmation greys.
+TEST(BagDialogs, TheirConfirmationGreysWithNoneHeld) {
+  for (const char* dialog : {"SELL", "USE"}) {
+    test::Player beginning(test::State::beginning);
+    EXPECT_FALSE(beginning.preview.open(dialog).at<scene::ButtonNode>("panel/Button_21_Copy").enabled) << dialog;
+    test::Player middle;
+    EXPECT_TRUE(middle.preview.open(dialog).at<scene::ButtonNode>("panel/Button_21_Copy").enabled) << dialog;
+  }
+}
+
 TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
   const std::string buy = "panel/Node_Item_1/Button_1";
   test::play(*this,

@@ -1352,8 +1352,8 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"Shown on the road that opens it, which the screen built by itself does not take: a mastery level's price on the "
      "level-up popup that a grade button of the mastery page opens, the popup built alone standing for no grade; the "
      "inn's pool in the odds list that its see button opens",
-     {"Config_SoldierMasteryLv.cost", "Config_SoldierMasteryLv.currencyType", "Config_SoldierMasteryLv.itemId",
-      "Config_SoldierMasteryLv.costItemNum", "Config_RecruitTotalTimes"}},
+     {"Config_SoldierMasteryLv.cost", "Config_SoldierMasteryLv.currencyType", "Config_SoldierMasteryLv.costItemNum",
+      "Config_RecruitTotalTimes"}},
     {"A gem's synthesis, what it takes and makes and its silver, acts when gems are picked or a socket's level-up is "
      "used, not as a screen is built; a gem's level is its place among its kind's ids, and no cost line shows gold, 0 "
      "in every row",

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/placing.h"
 #include "data/config/screens.h"
 #include "data/references.h"
 #include "data/startup.h"
@@ -99,9 +100,9 @@ std::string fieldNamed(const std::string& message) {
   return end == std::string::npos ? "" : message.substr(start + 2, end - start - 2);
 }
 
-/// A table's file with each of its rows given twice, under a key of its own, or "" for a file that is not one row a
-/// line.
-std::string withRowsTwice(std::string_view json, const data::TableInfo& table) {
+/// A table's file with each of its rows given twice, or more often, each copy under a key of its own, or "" for a file
+/// that is not one row a line.
+std::string withRowsTwice(std::string_view json, const data::TableInfo& table, int times = 2) {
   std::vector<std::string> lines;
   std::istringstream in{std::string(json)};
   for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -123,18 +124,20 @@ std::string withRowsTwice(std::string_view json, const data::TableInfo& table) {
     }
   }
   std::vector<std::string> copies;
-  for (std::size_t place = 0; place < rows.size(); ++place) {
-    std::string copy = rows[place];
-    if (!keyField.empty()) {
-      const std::string start = fmt::format("\"{}\": ", keyField);
-      const std::size_t at = copy.find(start) + start.size();
-      const std::size_t end = copy.find_first_of(",}", at);
-      const std::string key = copy.substr(at, end - at);
-      const std::string fresh =
-          key.starts_with('"') ? key.substr(0, key.size() - 1) + " 2\"" : std::to_string(std::stoll(key) + 20'000'000);
-      copy.replace(at, end - at, fresh);
+  for (int time = 2; time <= times; ++time) {
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+      std::string copy = rows[place];
+      if (!keyField.empty()) {
+        const std::string start = fmt::format("\"{}\": ", keyField);
+        const std::size_t at = copy.find(start) + start.size();
+        const std::size_t end = copy.find_first_of(",}", at);
+        const std::string key = copy.substr(at, end - at);
+        const std::string fresh = key.starts_with('"') ? fmt::format("{} {}\"", key.substr(0, key.size() - 1), time)
+                                                       : std::to_string(std::stoll(key) + 20'000'000LL * (time - 1));
+        copy.replace(at, end - at, fresh);
+      }
+      copies.push_back(copy);
     }
-    copies.push_back(copy);
   }
   std::string out = "[\n";
   rows.insert(rows.end(), copies.begin(), copies.end());
@@ -144,7 +147,11 @@ std::string withRowsTwice(std::string_view json, const data::TableInfo& table) {
   return out + "]\n";
 }
 
-enum class Copy { LongerLists, ShorterLists, RowsTwice };
+/// The copies of the tables: every list in a text one entry longer, or shorter; every row twice; every row eight
+/// times, which takes a list that a table makes past any area that holds its rows as shipped.
+enum class Copy { LongerLists, ShorterLists, RowsTwice, RowsEightTimes };
+
+constexpr int kManyTimes = 8;
 
 std::string readWhole(const std::filesystem::path& file) {
   std::stringstream read;
@@ -166,6 +173,7 @@ class ChangedTables {
       const std::string file = fmt::format("{}.json", name);
       const std::string shipped = readWhole(std::filesystem::path(test::dataFolder()) / file);
       const auto change = [&](const Fields& passedOver) {
+        if (copy == Copy::RowsEightTimes) return withRowsTwice(shipped, table, kManyTimes);
         return copy == Copy::RowsTwice ? withRowsTwice(shipped, table)
                                        : withLists(shipped, copy == Copy::LongerLists, passedOver);
       };
@@ -179,7 +187,9 @@ class ChangedTables {
         if (refusal.empty()) break;
         folder_.write(file, shipped);
         const std::string field = fieldNamed(refusal);
-        if (copy == Copy::RowsTwice || field.empty() || !passedOver.insert(field).second) break;
+        if (copy == Copy::RowsTwice || copy == Copy::RowsEightTimes || field.empty() ||
+            !passedOver.insert(field).second)
+          break;
       }
     }
     tables = std::make_unique<data::Tables>(folder_.path());
@@ -503,6 +513,164 @@ TEST(WholeLists, FollowTheirTables) {
     if (!exceptionsMet.contains(key)) unused += "  " + key + "\n";
   }
   EXPECT_EQ(unused, "") << "exceptions that no list needs";
+}
+
+// Rows inside their areas ------------------------------------------------------------------------------------------
+
+// What a row may draw past its cell or its area, such as a frame's edge or glow.
+constexpr double kRowSlack = 4;
+
+bool holds(const Rect& area, const Rect& row) {
+  return row.x >= area.x - kRowSlack && row.y >= area.y - kRowSlack && row.right() <= area.right() + kRowSlack &&
+         row.top() <= area.top() + kRowSlack;
+}
+
+/// Where a row, or a block of rows, stands in the space of its holder's children: the cells of a block, or what a row
+/// draws.
+Rect placeOf(const Node& row, const Metrics& metrics) {
+  if (row.size && row.size->width > 0 && row.kind() == Kind::Container) {
+    return row.placement(metrics)(Rect::of(*row.size));
+  }
+  return row.bounds(metrics);
+}
+
+/// The part of a scroller's children's space that can be brought into view, from one end of its range to the other.
+Rect reachOf(Scroller& scroller, const Metrics& metrics) {
+  const double was = scroller.offset();
+  scroller.scrollTo(0);
+  const Vec2 origin = scroller.childOrigin();
+  scroller.scrollTo(was);
+  const Size view = scroller.extent(metrics);
+  const double range = scroller.range();
+  if (scroller.axis() == Direction::Vertical) return {-origin.x, -origin.y - range, view.width, view.height + range};
+  return {-origin.x, -origin.y, view.width + range, view.height};
+}
+
+std::string pathTo(const Node& node) {
+  std::string path;
+  for (const Node* step = &node; step->parent(); step = step->parent())
+    path = step->name + (path.empty() ? "" : "/") + path;
+  return path;
+}
+
+/// Whether a node is a row that a list holds: a block of rows, or a row layout built and added by itself.
+bool isRow(const Node& node) { return holdsRows(node) || marked().layoutOf(node) != nullptr; }
+
+/// Lists what a screen lays out past its areas: rows past the area of a holder that does not scroll, or off the
+/// screen, and rows of a scroller that no drag brings into view. A holder smaller than its rows is an anchor that they
+/// hang from, not an area; rows inside a scroller may lie off the screen until it is dragged.
+void rowsOutside(Node& node, const Metrics& metrics, bool onScreen, const std::string& screen,
+                 std::set<std::string>& faults) {
+  if (!node.visible) return;
+  const auto fault = [&](const Node& holder, const Node& row, std::string_view what) {
+    const Node& first = holdsRows(row) && !row.children().empty() ? *row.children().front() : row;
+    faults.insert(fmt::format("  {} {} [{}]: {}", screen, pathTo(holder), layoutOf(first), what));
+  };
+  auto* scroller = dynamic_cast<Scroller*>(&node);
+  if (scroller) {
+    const Rect reach = reachOf(*scroller, metrics);
+    bool rows = false;
+    for (const auto& row : node.children()) {
+      if (!row->visible || !isRow(*row)) continue;
+      rows = true;
+      if (!holds(reach, placeOf(*row, metrics))) fault(node, *row, "a row lies past the list's content");
+    }
+    if (rows && scroller->range() > 0 && !scroller->touch) {
+      fault(node, *node.children().front(), "the rows run past the list, which takes no drag");
+    }
+  } else {
+    const Size area = node.extent(metrics);
+    for (const auto& block : node.children()) {
+      // A block of one is a page or a slot held once, not a list.
+      if (!block->visible || !holdsRows(*block) || block->children().size() < 2) continue;
+      const Rect place = placeOf(*block, metrics);
+      const Rect row = block->children().front()->bounds(metrics);
+      const bool isArea = area.width + kRowSlack >= row.width && area.height + kRowSlack >= row.height;
+      if (isArea && !holds(Rect::of(area), place))
+        fault(node, *block, "the rows run past their area, which does not scroll");
+      const Rect onWorld = (node.toWorld(metrics) * Transform::shift(node.childOrigin()))(place);
+      if (onScreen && !holds(Rect::of(kDesignSize), onWorld)) fault(node, *block, "the rows run off the screen");
+    }
+    // Rows that code adds to a holder one by one: two or more built from one row layout. A block's own rows stand in
+    // its cells, which are no area of the screen's.
+    std::map<std::string, std::vector<const Node*>> added;
+    for (const auto& child : node.children()) {
+      const std::string* row = holdsRows(node) ? nullptr : marked().layoutOf(*child);
+      if (row && child->visible) added[*row].push_back(child.get());
+    }
+    for (const auto& [layout, rows] : added) {
+      if (rows.size() < 2) continue;
+      for (const Node* row : rows) {
+        const Rect place = row->bounds(metrics);
+        const bool isArea = area.width + kRowSlack >= place.width && area.height + kRowSlack >= place.height;
+        if (isArea && !holds(Rect::of(area), place))
+          fault(node, *row, "the rows run past their area, which does not scroll");
+        const Rect onWorld = (node.toWorld(metrics) * Transform::shift(node.childOrigin()))(place);
+        if (onScreen && !holds(Rect::of(kDesignSize), onWorld)) fault(node, *row, "the rows run off the screen");
+      }
+    }
+  }
+  for (const auto& child : node.children()) rowsOutside(*child, metrics, onScreen && !scroller, screen, faults);
+}
+
+/// The same on a screen's first tab and then on each of the others in turn.
+void rowsOutsideOn(test::Player& player, const std::string& layout, std::set<std::string>& faults) {
+  try {
+    std::unique_ptr<Node> root = player.preview.build(layout);
+    const bool onScreen = isScreenRoot(*root);
+    rowsOutside(*root, player.canvas, onScreen, layout, faults);
+    for (const std::string& tab : test::tabButtonsOf(layout)) {
+      Node* button = root->find(tab);
+      if (!button || !button->onTap) continue;
+      const std::function<void()> select = button->onTap;
+      select();
+      rowsOutside(*root, player.canvas, onScreen, layout, faults);
+    }
+  } catch (const std::exception& error) {
+    if (!kRefuseLongerLists.contains(layout)) ADD_FAILURE() << layout << ": " << error.what();
+  }
+}
+
+// What lays rows out past its area and is still to be mended, by the fault's line.
+const std::set<std::string, std::less<>> kRowsStillToMend = {};
+
+// Every list or area that a wired screen fills with rows from the tables or the sample keeps them inside it, at the
+// sample state and at its two edges, and on copies of the tables that lengthen every list and give every row eight
+// times, at the sample state: a holder that scrolls takes a drag that reaches every row, and one that
+// does not lays them out inside its own box and on the screen.
+TEST(WholeLists, RowsStayInsideTheirAreas) {
+  ChangedTables longer(Copy::LongerLists);
+  ChangedTables many(Copy::RowsEightTimes);
+  const layout::Catalogue& layouts = marked().catalogue();
+  std::vector<std::unique_ptr<test::Player>> players;
+  for (const test::State state : test::kStates) {
+    players.push_back(std::make_unique<test::Player>(test::shippedTables(), layouts));
+    players.back()->preview.sample() = test::stateOf(state);
+    if (state != test::State::sample) continue;
+    for (data::Tables* copy : {longer.tables.get(), many.tables.get()}) {
+      players.push_back(std::make_unique<test::Player>(*copy, layouts));
+      players.back()->preview.sample() = test::stateOf(state, *copy);
+    }
+  }
+  std::set<std::string> faults;
+  for (const std::string& layout : test::wiredLayouts(players.front()->preview)) {
+    for (const auto& player : players) rowsOutsideOn(*player, layout, faults);
+  }
+  std::string found;
+  std::set<std::string, std::less<>> met;
+  for (const std::string& fault : faults) {
+    if (kRowsStillToMend.contains(fault)) {
+      met.insert(fault);
+    } else {
+      found += fault + "\n";
+    }
+  }
+  EXPECT_EQ(found, "") << "rows outside their areas";
+  std::string unused;
+  for (const std::string& fault : kRowsStillToMend) {
+    if (!met.contains(fault)) unused += fault + "\n";
+  }
+  EXPECT_EQ(unused, "") << "faults still to mend that the check no longer finds";
 }
 
 }  // namespace

@@ -355,6 +355,14 @@ TEST_F(WorldMapScreens, TheCaptainsDayIsSpentForTheRun) {
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/jingjiu").enabled);
 }
 
+// Short of the drink's gold, nothing is drunk and the recharge screen opens, as for every price in gold.
+TEST_F(WorldMapScreens, ADrinkShortOfGoldLeadsToTheRecharge) {
+  preview.sample().player.gold = test::shipped(data::Config_GameData).instance.drinkCost - 1;
+  const int drunk = preview.sample().portVisits.drinksToday;
+  test::play(*this, {{kSpar, {"panel/jingjiu"}, "ui/home/VipAndPay"}});
+  EXPECT_EQ(preview.sample().portVisits.drinksToday, drunk);
+}
+
 // A band fights until its hunt is cleared and mops up after; the hard band stays locked, with its notice and no
 // button, until the normal hunt is cleared.
 TEST_F(WorldMapScreens, TheHuntsBandsFollowWhatIsCleared) {

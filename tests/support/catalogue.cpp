@@ -18,6 +18,18 @@ std::set<std::string> everyScreen(const data::ScreenRegistry& registry) {
   return screens;
 }
 
+std::vector<std::string> tabButtonsOf(std::string_view layout) {
+  std::vector<std::string> buttons;
+  for (const app::Wiring& wiring : app::allWiring()) {
+    if (wiring.layout != layout) continue;
+    for (const app::Wire& wire : wiring.wires) {
+      if (wire.kind != app::Wire::Kind::Tabs) continue;
+      for (const app::Wire& tab : wire.parts) buttons.push_back(tab.node);
+    }
+  }
+  return buttons;
+}
+
 std::set<std::string> wiredLayouts(app::Preview& preview, const std::set<std::string>& screens) {
   std::set<std::string> layouts;
   for (const std::string& screen : screens) {

@@ -21,6 +21,9 @@ void addOpened(const std::vector<app::Wire>& wires, std::set<std::string>& scree
 /// Every screen that the registry holds, and every screen that a wire opens.
 std::set<std::string> everyScreen(const data::ScreenRegistry& registry = shipped(data::Config_UI));
 
+/// The buttons of the tabs that a layout's wiring gives, by their name paths, in the order of its groups of tabs.
+std::vector<std::string> tabButtonsOf(std::string_view layout);
+
 /// Every layout that has wiring, and the layout of every screen of `screens` that is Keel's.
 std::set<std::string> wiredLayouts(app::Preview& preview, const std::set<std::string>& screens = everyScreen());
 

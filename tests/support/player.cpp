@@ -175,6 +175,12 @@ void expectRefillKeepsView(app::Preview& preview) {
 
 }  // namespace
 
+std::string looksOf(const Node& root) {
+  std::string text;
+  for (const auto& [path, line] : lookOf(root)) text += path + ": " + line + "\n";
+  return text;
+}
+
 std::string lostOnRefill(app::Preview& preview) {
   std::vector<std::pair<std::string, Look>> before;
   for (const std::string& layout : preview.openLayouts()) {

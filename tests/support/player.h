@@ -4,16 +4,42 @@
 #include <stdexcept>
 
 #include "app/preview.h"
+#include "app/sample_edges.h"
 #include "data/config/settings.h"
 #include "support/fixtures.h"
 
 namespace keel::test {
+
+/// The states at which a screen can be opened: the sample's, and its two edges.
+enum class State { sample, beginning, end };
+inline constexpr State kStates[] = {State::sample, State::beginning, State::end};
+
+inline std::string_view nameOf(State state) {
+  switch (state) {
+    case State::beginning: return "the beginning";
+    case State::end: return "the end";
+    default: return "the sample state";
+  }
+}
+
+/// The sample state, or one of its edges, as the tables make it.
+inline app::Sample stateOf(State state, const data::Tables& tables = shippedTables()) {
+  switch (state) {
+    case State::beginning: return app::beginningOf(tables);
+    case State::end: return app::endOf(tables);
+    default: return {};
+  }
+}
 
 /// A player at the preview, who can do only what a finger and a keyboard can. Paths start at the topmost screen.
 struct Player {
   explicit Player(data::Tables& tables = shippedTables(), const layout::Catalogue& catalogue = layout::layouts(),
                   const std::vector<app::Wiring>& wiring = app::allWiring())
       : preview(tables, canvas, catalogue, wiring) {}
+  /// A player that stands at one of the states.
+  explicit Player(State state, data::Tables& tables = shippedTables()) : Player(tables) {
+    preview.sample() = stateOf(state, tables);
+  }
 
   /// The topmost screen's layout, "" when none is open, and its root.
   std::string screen() const {
@@ -75,6 +101,9 @@ void play(Player& player, const std::vector<TapCase>& cases);
 /// The same, with each case starting from the sample state as it stood when the play began, so that no claim or
 /// purchase of one case leaks into the next.
 void playApart(Player& player, const std::vector<TapCase>& cases);
+
+/// What a screen shows, a node a line: its kind, whether it shows, its text or title, picture, state, bar and tick.
+std::string looksOf(const scene::Node& root);
 
 /// What the open screens that follow the state lose when they are filled again on the state as it stands, at the first
 /// node where each differs; empty when they show the same.

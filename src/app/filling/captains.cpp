@@ -132,6 +132,8 @@ void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain
   // The card form puts its icon on a badge, in a picture family of its own.
   const bool onBadge = head.find("ImgArmType_color") != nullptr;
   setPicture(head, "ImgArmType", (onBadge ? "heroui_czxl_" : "heroui_icon_job") + std::to_string(captain.job) + ".png");
+  if (scene::Node* mark = head.find("zizhi"))
+    mark->visible = data::hasTopAptitude(preview.tables().load(data::Config_Hero), captain);
 }
 
 void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held, bool levelShown) {

@@ -1,5 +1,8 @@
 #include "app/filling/skills.h"
 
+#include <algorithm>
+#include <span>
+
 #include <fmt/format.h>
 
 #include "app/connect.h"
@@ -186,6 +189,29 @@ bool raiseSkill(Preview& preview, std::size_t skill) {
   data::takeFrom(preview.sample().player.silver, *cost);
   ++level;
   return true;
+}
+
+namespace {
+
+/// The skills of the captain in view that its rank holds: its first ones.
+std::span<int> openSkillLevels(Preview& preview) {
+  Sample::Captain& captain = preview.sample().viewedCaptain();
+  std::size_t open = 0;
+  while (open < captain.skillLevels.size() && skillOpen(preview, static_cast<int>(open) + 1)) ++open;
+  return std::span(captain.skillLevels).first(open);
+}
+
+}  // namespace
+
+int raiseSkillsAtOnce(Preview& preview) {
+  return data::raiseSkillsAtOnce(preview.tables().load(data::Config_HeroSkillLv), openSkillLevels(preview),
+                                 preview.sample().viewedCaptain().level, preview.sample().player.silver);
+}
+
+std::optional<int> lowestOpenSkillLevel(Preview& preview) {
+  const std::span<int> open = openSkillLevels(preview);
+  if (open.empty()) return std::nullopt;
+  return *std::ranges::min_element(open);
 }
 
 void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, std::size_t chosen) {

@@ -11,6 +11,11 @@ namespace keel::app {
 /// for a skill that the captain's rank has not opened, past the last level, above the captain's level or short of the
 /// silver. Returns whether it raised.
 bool raiseSkill(Preview& preview, std::size_t skill);
+/// The one-key level-up: raises the skills of the captain in view that its rank holds, the lowest first, for as long
+/// as its level and the silver allow. Returns the levels raised.
+int raiseSkillsAtOnce(Preview& preview);
+/// The lowest level among the skills of the captain in view that its rank holds; none while it holds none.
+std::optional<int> lowestOpenSkillLevel(Preview& preview);
 /// Whether a skill of the captain in view, by its number from 0, has something to do: its rank holds it, and its next
 /// level is open to the captain's level and the silver held. Its box's red dot shows it.
 bool hasSkillToRaise(Preview& preview, std::size_t skill);

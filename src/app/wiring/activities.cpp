@@ -156,12 +156,19 @@ void showLuxuryDays(Preview& preview, scene::Node& page) {
   }
   auto& count = page.at<scene::TextNode>("leiji/Text_1");
   count.setText(std::to_string(counted) + "/30");
+  // Once every gift is claimed, the last stands claimed.
   const data::OneTimeGift* gift = nextLuxuryGift(preview);
+  if (!gift) {
+    for (const data::OneTimeGift& each : preview.tables().load(data::Config_ExtraLuxurySign)) gift = &each;
+  }
   if (!gift) return;
   const std::vector<data::Reward>& rewards = *gift->rewards;
-  // A slot for each part of the gift.
-  placeRows(preview, page.at("leiji/tb2"),
-            rows("", kItemSlot, static_cast<int>(rewards.size())).scale(0.75).columns(3).cell(90, 70));
+  // A slot for each part of the gift, in one line across its area: three fill it, and more shrink to fit in it.
+  scene::Node& area = page.at("leiji/tb2");
+  const int parts = static_cast<int>(rewards.size());
+  constexpr double kCell = 90;
+  const double cell = std::min(kCell, area.extent(preview.canvas()).width / std::max(parts, 1));
+  placeRows(preview, area, rows("", kItemSlot, parts).scale(0.75 * cell / kCell).columns(std::max(parts, 1)).cell(cell, 70));
   std::size_t next = 0;
   for (scene::Node* slot : rowsOf(page.at("leiji/tb2"))) fillSlot(preview, *slot, rewards[next++]);
   claims(preview, page.at("leiji/Button_1"), {"Config_ExtraLuxurySign", gift->id, counted >= gift->id, rewards});

@@ -138,7 +138,8 @@ Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharH
 
 // A head keeps the taps on its frame. The lists that hold heads place captains by their automatic choice, and a touch
 // on a head revives a fallen captain, of whom the sample has none.
-constexpr std::string_view kHeadsTouch = "the head keeps the taps on its frame, and the sample has no fallen captain to revive";
+constexpr std::string_view kHeadsTouch =
+    "the head keeps the taps on its frame; a tap revives a captain fallen in battle, and the sample has none fallen";
 
 // The heads show all their marks at once until the game picks some. These are captains in harbour, alive and not chosen.
 const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({
@@ -1044,8 +1045,8 @@ void sweep(Preview& preview, scene::Node& countDialog, const data::InstanceStage
 }
 
 /// The count of runs, stepped within one and the most that can be swept, with the food that they spend and the food
-/// held. With no sweep left, of the day's or of a hard hunt's, the count stands at 0 and the confirmation sweeps
-/// nothing.
+/// held. With no sweep left, of the day's or of a hard hunt's, the count stands at 0, and the steps and the
+/// confirmation grey.
 void countSweeps(Preview& preview, scene::Node& dialog) {
   const data::InstanceStage* hunt = sampleHunt(preview);
   if (!hunt) return;
@@ -1076,6 +1077,11 @@ void countSweeps(Preview& preview, scene::Node& dialog) {
     });
   }
   whenTapped(dialog.at("panel/submit"), [&preview, &dialog, hunt] { sweep(preview, dialog, *hunt); });
+  // With no sweep left the count has nowhere to step and the confirmation nothing to sweep: they grey.
+  const bool anyLeft = mostSweeps(preview, *hunt) > 0;
+  for (const char* button : {"panel/sub", "panel/add", "panel/add10", "panel/submit"}) {
+    if (auto* face = dialog.at(button).as<scene::ButtonNode>()) face->enabled = anyLeft;
+  }
 }
 
 const Wiring sweepCountDialog = wiring("ui/instanceMapUI/MopTip").of({

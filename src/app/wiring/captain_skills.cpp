@@ -26,12 +26,14 @@
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
+#include "data/economy/quests.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/voyage_trials.h"
 #include "layout/catalogue.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -51,14 +53,49 @@ void setText(Node& root, std::string_view path, const std::string& words) { root
 
 // Skills.
 
-// The one-key level-up opens at a level of the player's; before that its button says which.
+// The one-key level-up opens at a level of the player's; before that its button says which. Once open, it raises the
+// captain's skills, the lowest first, as far as the captain's level and the silver allow, and the page shows them with
+// the same box chosen. With nothing to raise it says what stops the lowest skill: short of silver alone it leads to
+// the bank, as the panel's go button does; waiting for the captain, it names the level, in the words of the panel's
+// plate; at the last level it raises nothing.
 void oneKeyOpensByLevel(Preview& preview, Node& page) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
   const auto feature = game.newBie.openLvs.find("oneKeySkills");
-  if (feature == game.newBie.openLvs.end() || preview.sample().player.level >= feature->second.lv) return;
-  const std::string line =
-      feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
-  whenTapped(page.at("Button_OneKeySkills"), [&preview, line] { showToast(preview, line); });
+  if (feature != game.newBie.openLvs.end() && preview.sample().player.level < feature->second.lv) {
+    const std::string line =
+        feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
+    whenTapped(page.at("Button_OneKeySkills"), [&preview, line] { showToast(preview, line); });
+    return;
+  }
+  whenTapped(page.at("Button_OneKeySkills"), [&preview, &page] {
+    const data::Hero* captain = sampleCaptain(preview);
+    if (!captain) return;
+    if (raiseSkillsAtOnce(preview) > 0) {
+      std::size_t chosen = 0;
+      for (std::size_t box = 0; box < 4; ++box) {
+        if (page.at("skill_box_" + std::to_string(box + 1) + "/Image").visible) chosen = box;
+      }
+      fillSkillPage(preview, page, *captain, chosen);
+      return;
+    }
+    const Sample::Captain& shown = preview.sample().viewedCaptain();
+    const auto& levels = preview.tables().load(data::Config_HeroSkillLv);
+    const std::optional<int> lowest = lowestOpenSkillLevel(preview);
+    if (!lowest) return;
+    switch (data::nextSkillStep(levels, *lowest, shown.level, preview.sample().player.silver)) {
+      case data::SkillStep::ShortOfSilver:
+        if (mayOpen(preview, "FUKUUI")) preview.open("FUKUUI");
+        break;
+      case data::SkillStep::WaitsForCaptain: {
+        const std::string& plate = page.at<scene::TextNode>("ProjectNode_1/panel/tip/text").text;
+        const std::size_t label = plate.find(": ");
+        if (label == std::string::npos) break;
+        showToast(preview, plate.substr(0, label + 2) + std::to_string(levels.at(*lowest + 1).heroLv));
+        break;
+      }
+      default: break;
+    }
+  });
 }
 
 const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
@@ -506,6 +543,14 @@ bool canPayBondLevel(const Sample& sample, const data::BondLevel& level) {
          });
 }
 
+/// Whether a captain's bond can be raised now: a level is left past the one that it stands at, and the player holds
+/// its price. Its row's dot, and the bonds tab's, call for the upgrade then.
+bool bondCanBeRaised(const Sample& sample, const Sample::Captain& captain, const data::Bond& bond) {
+  const auto reached = captain.bondLevels.find(bond.id);
+  const auto next = data::bondLevel(bond, (reached == captain.bondLevels.end() ? 1 : reached->second) + 1);
+  return next && canPayBondLevel(sample, *next);
+}
+
 /// The captain of that row of Config_Hero as the player holds it; null for one not held.
 Sample::Captain* heldCaptain(Preview& preview, int id) {
   Sample& sample = preview.sample();
@@ -617,9 +662,24 @@ void opensBondUpgrade(Preview& preview, scene::Node& button, const data::Bond& b
 
 namespace {
 
-// One row for each of the captain's bonds: its name, a head for each member, and its bonus as the attribute's word
-// and a percentage. Rows beyond his bonds go.
+// One row for each of the captain's bonds: its name, a head for each member, its bonus as the attribute's word and a
+// percentage, and its dot. Rows beyond his bonds go.
 constexpr std::string_view kBondRow = "ui/heroui/HeroJiBanNode";
+
+/// The height that the page leaves above its skill boxes for the rows: three of them.
+constexpr double kBondRowsHeight = 450;
+
+/// The list of a captain's bonds, over the upper part of the page's area, above the skill boxes: past three rows, it
+/// scrolls. A list already there goes.
+Node& bondList(Preview& preview, Node& area) {
+  if (Node* was = area.find("bonds")) was->detach().reset();
+  const scene::Size whole = area.extent(preview.canvas());
+  const scene::NodeRecord place{.name = "bonds",
+                                .touch = true,
+                                .position = {0, whole.height - kBondRowsHeight},
+                                .size = scene::Size{whole.width, kBondRowsHeight}};
+  return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+}
 
 void showBonds(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
@@ -629,8 +689,7 @@ void showBonds(Preview& preview, Node& page) {
   for (std::size_t n = 0; captain && n < captain->heroYuan.size(); ++n) {
     if (const data::Bond* bond = table.find(captain->heroYuan[n])) bonds.push_back(bond);
   }
-  Node& list = page.at("Image_364");
-  removePlaced(list);
+  Node& list = bondList(preview, page.at("Image_364"));
   placeRows(preview, list, rows("", kBondRow, static_cast<int>(bonds.size())).cell(650, 146));
   const std::vector<Node*> placed = rowsOf(list);
   for (std::size_t n = 0; n < placed.size(); ++n) {
@@ -640,6 +699,7 @@ void showBonds(Preview& preview, Node& page) {
     fillBondMembers(preview, *row, *bond);
     const auto level = data::bondLevel(*bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
     if (level) showBondBonus(*row, "imgAdd", "labadd", level->bonus);
+    row->at("tishi").visible = bondCanBeRaised(preview.sample(), preview.sample().viewedCaptain(), *bond);
     // Its view button opens the upgrade of this bond.
     opensBondUpgrade(preview, row->at("Button_1"), *bond, preview.sample().viewedCaptain().id);
   }
@@ -871,6 +931,27 @@ std::optional<std::string> masteryBonusLabel(Node& overview, const data::skill::
   return std::nullopt;
 }
 
+// The plus beside the cost item leads to where the item is found: the daily quests, whose activity chests pay it, on
+// their own tab and past its gate. Where no chest pays it, the plus has nowhere to lead and hides.
+void leadsToMasteryItem(Preview& preview, Node& popup, int item) {
+  Node& plus = popup.at("panel/Button_2");
+  plus.visible = data::firstChestPaying(preview.tables().load(data::Config_Liveness), item) != nullptr;
+  if (!plus.visible) return;
+  whenTapped(plus, [&preview] {
+    if (!featureOpen(preview, "dailyQuest") || !mayOpen(preview, "MISSIONUI")) return;
+    Node& quests = preview.open("MISSIONUI");
+    if (Node* daily = quests.find("panel/Button_1"); daily && daily->onTap) daily->onTap();
+  });
+}
+
+/// The item that the levels of the masteries cost: the first that a level names.
+std::optional<int> masteryCostItem(Preview& preview) {
+  for (const data::MasteryLevel& level : preview.tables().load(data::Config_SoldierMasteryLv)) {
+    if (level.itemId != data::kNone) return level.itemId;
+  }
+  return std::nullopt;
+}
+
 // The level-up of a grade: the bonus of each of its ten levels, and the price of its first, the next to reach.
 void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const data::Mastery* sample = sampleMastery(preview, which);
@@ -906,6 +987,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const auto held = preview.sample().items.find(next->itemId);
   setText(popup, "panel/Text_23", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   fillSlot(preview, popup.at("panel/ProjectNode_1"), {data::RewardType::Item, next->itemId, next->costItemNum});
+  leadsToMasteryItem(preview, popup, next->itemId);
 }
 
 // The level-up reaches the mastery's next level, while that lies in the grade and its silver and items are held; it
@@ -1132,7 +1214,9 @@ const Wiring masteryOverview = wiring("ui/heroui/HeroZhuanJingAttribute").of({
 // Opened from a grade button of the mastery page, the popup raises that grade; opened alone it stands for none.
 const Wiring masteryLevelUp = wiring("ui/heroui/HeroZhuanJingLvUp").of({
     unanswered("panel/Button_3", "opened alone, the popup stands for no grade: a grade button of the page gives its level-up"),
-    unanswered("panel/Button_2", "no table says where the mastery's item is got, so the plus has nowhere to lead"),
+    runs([](Preview& preview, Node& popup) {
+      if (const auto item = masteryCostItem(preview)) leadsToMasteryItem(preview, popup, *item);
+    }),
 });
 
 }  // namespace
@@ -1158,10 +1242,7 @@ bool hasBondToRaise(Preview& preview) {
   const auto& bonds = preview.tables().load(data::Config_HeroYuan);
   return std::ranges::any_of(captain->heroYuan, [&](int id) {
     const data::Bond* bond = bonds.find(id);
-    if (!bond) return false;
-    const auto reached = shown.bondLevels.find(bond->id);
-    const auto next = data::bondLevel(*bond, (reached == shown.bondLevels.end() ? 1 : reached->second) + 1);
-    return next && canPayBondLevel(sample, *next);
+    return bond && bondCanBeRaised(sample, shown, *bond);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -25,6 +26,7 @@
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/ship_looks.h"
+#include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/help_pages.h"
 #include "data/text/markup.h"
@@ -583,9 +585,8 @@ const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
 const data::Hero* firstCaptain(Preview& preview);
 
 /// The item of captain experience, the one that the experience source popup pictures. The item data holds no other
-/// that grants captain experience, nor how much one grants, so it fills the first slot alone and the tip keeps its
-/// words.
-constexpr int kExperienceItem = 30013;
+/// that grants captain experience, so it fills the first slot alone.
+constexpr int kExperienceItem = data::kCaptainExperienceItem;
 
 /// An item slot showing the experience item: its picture, its quality's frames and the count held. The slot's name line
 /// stays empty, as the page names no item.
@@ -614,13 +615,35 @@ void fillLevelUp(Preview& preview, scene::Node& page) {
   page.at<scene::ProgressBarNode>("hero_progress_bar").percent = std::min(100.0, 100.0 * shown.levelExp / row->exp);
 }
 
+// A use spends one experience item on the captain in view, and again and again while the button is held; the page
+// shows the new level and experience. Holding none, the player is told where the items come from; at the last level,
+// with its experience full, the captain takes no more and nothing is spent.
+void useExperienceItem(Preview& preview, scene::Node& page) {
+  std::int64_t& held = preview.sample().items[kExperienceItem];
+  if (held <= 0) {
+    preview.open("GETEXPBOOK");
+    return;
+  }
+  Sample::Captain& captain = preview.sample().viewedCaptain();
+  const auto& levels = preview.tables().load(data::Config_HeroLv);
+  const data::LevelProgress now{captain.level, captain.levelExp};
+  if (!data::canGainExperience(levels, now)) return;
+  const data::LevelProgress gained = data::gainExperience(levels, now, data::kExperiencePerItem);
+  data::takeFrom(held, 1);
+  captain.level = gained.level;
+  captain.levelExp = static_cast<int>(std::min<std::int64_t>(gained.exp, std::numeric_limits<int>::max()));
+  fillLevelUp(preview, page);
+}
+
 const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     runs(fillLevelUp),
+    runs([](Preview& preview, scene::Node& page) {
+      whenHeld(page.at("Button_shengji"), [&preview, &page] { useExperienceItem(preview, page); });
+    }),
     opens("hero_bg", "CHARIOT2"),
     madeTouchable("hero_bg", "the ship-type name opens the help of which ship types beat which"),
     opens("Image_wenhao", "GETEXPBOOK"),
     madeTouchable("Image_wenhao", "the help mark beside the use button tells where experience items come from"),
-    unanswered("Button_shengji", "no table says how much experience an item gives, so a use has nothing to add"),
     unanswered("Button_before", "the page keeps its arrows hidden: the detail screen's own arrows change the captain"),
     unanswered("Button_next", "the page keeps its arrows hidden: the detail screen's own arrows change the captain"),
 });
@@ -634,6 +657,18 @@ const Wiring experienceSources = wiring("ui/heroui/GetExpBook").of({
       holder.at<scene::ImageNode>("item").texture = scene::Texture{look.picture};
       holder.at<scene::ImageNode>("Image_1").texture = scene::Texture{"common2_icon" + std::to_string(look.quality) + ".png"};
       if (!look.description.empty()) holder.at<scene::TextNode>("subscript").setText(look.description);
+    }),
+});
+
+// The tip tells what one experience item grants, in its template's words with the amount put in.
+const Wiring experienceTip = wiring("ui/heroui/ShengJiTips").of({
+    runs([](Preview&, scene::Node& tip) {
+      auto& words = tip.at<scene::TextNode>("Text_1");
+      const std::size_t first = words.text.find_first_of("0123456789");
+      if (first == std::string::npos) return;
+      const std::size_t last = words.text.find_first_not_of("0123456789", first);
+      words.setText(words.text.substr(0, first) + std::to_string(data::kExperiencePerItem) +
+                    (last == std::string::npos ? "" : words.text.substr(last)));
     }),
 });
 
@@ -913,7 +948,7 @@ const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
 
 /// A head is built with its battle marks showing; without its bars, its name line is clear to show.
 Wire plainHead(const std::string& head) {
-  return group({each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}, hides(head + "/#")), shows(head + "/TxtName")});
+  return group({each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected"}, hides(head + "/#")), shows(head + "/TxtName")});
 }
 
 /// The step of a rank-up that the results show: the one into the rank that the captain in view has, once a promotion
@@ -1277,6 +1312,9 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
       if (const data::Hero* captain = heroes.find(towerCaptain(preview.sample()).id)) {
         question.setText(data::replaceAll(question.text, "XXX", captain->name));
       }
+      // A tower used, or a captain at the last star, leaves the confirmation nothing to do: it greys.
+      Sample& sample = preview.sample();
+      root.at<scene::ButtonNode>("panel/confirm").enabled = !sample.starTower.used && towerCaptain(sample).star < 5;
     }),
     // The tower raises the chosen captain's star by one, short of the last, and is gone. The result shows the captain
     // in view, so the chosen one comes into view.

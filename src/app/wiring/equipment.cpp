@@ -506,7 +506,7 @@ void connectReplacement(Preview& preview, scene::Node& tab) {
   whenTapped(tab.at("Button_2"), [&preview, &tab] {
     preview.openFilled("PLAYERSYSEQUIPCHANGE", [&tab](Preview& owner, scene::Node& popup) {
       const std::vector<const data::Item*> pieces = spareEquipment(owner);
-      const std::vector<scene::Node*> listed = rowsOf(popup.at("panel/Image_4"));
+      const std::vector<scene::Node*> listed = rowsOf(popup.at("panel/Image_4/list"));
       for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
         whenTapped(listed[at]->at("Button_1"), [&owner, &popup, &tab, item = pieces[at]->id] {
           wear(owner, partOfTab(tab), item);
@@ -530,10 +530,10 @@ const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
 });
 
 // The candidates are the spare pieces of equipment that the player holds, those that the recycle tab lists. No table
-// says which part a piece fits, so each is offered whatever the part chosen.
+// says which part a piece fits, so each is offered whatever the part chosen. Past the rows that fill the area, the
+// list scrolls.
 void listCandidates(Preview& preview, scene::Node& popup) {
-  scene::Node& area = popup.at("panel/Image_4");
-  removePlaced(area);
+  scene::Node& area = scrollingList(preview, popup.at("panel/Image_4"), "list");
   const std::vector<const data::Item*> pieces = spareEquipment(preview);
   if (pieces.empty()) return;
   placeRows(preview, area,
@@ -563,7 +563,7 @@ constexpr std::size_t kRecyclingRows = 100;
 std::vector<std::pair<scene::Node*, const data::Item*>> listedPieces(Preview& preview, scene::Node& tab) {
   const std::vector<const data::Item*> pieces = spareEquipment(preview);
   std::vector<std::pair<scene::Node*, const data::Item*>> listed;
-  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg"))) {
+  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg/list"))) {
     if (row->visible && listed.size() < pieces.size()) listed.emplace_back(row, pieces[listed.size()]);
   }
   return listed;
@@ -624,7 +624,7 @@ void slotsFollowRows(Preview& preview, scene::Node& tab) {
     mark.visible = view.contains(std::string(kRecyclingRow) + std::to_string(place++));
     anyChosen |= mark.visible;
   }
-  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg"))) {
+  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg/list"))) {
     scene::Node& pick = row->at("Image_1");
     whenTapped(pick, [&preview, &tab, picked = pick.onTap] {
       if (picked) picked();
@@ -658,10 +658,10 @@ void showPieces(Preview& preview, scene::Node& area, const std::vector<const dat
   }
 }
 
-// A row for each spare piece of equipment that the player holds.
+// A row for each spare piece of equipment that the player holds, in a list over the list area that scrolls once they
+// pass its foot.
 void listSpareEquipment(Preview& preview, scene::Node& tab) {
-  scene::Node& area = tab.at("panel/Image_list_bg");
-  removePlaced(area);
+  scene::Node& area = scrollingList(preview, tab.at("panel/Image_list_bg"), "list");
   const std::vector<const data::Item*> pieces = spareEquipment(preview);
   if (pieces.empty()) return;
   placeRows(preview, area, rows("", "ui/home/PlayerSysEquipDecomposeNode", static_cast<int>(pieces.size())).cell(408, 110));

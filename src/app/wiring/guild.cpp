@@ -1052,7 +1052,22 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     unanswered("panel/container", "the panel only holds the mini map"),
 });
 
+/// The give-up's confirmation gives up one port: the guild lets it go, and its card leaves the status popup beneath.
+void givesUp(Preview& preview, scene::Node& popup, int port) {
+  whenTapped(popup.at("panel/abandon"), [&preview, &popup, port] {
+    std::vector<int>& held = preview.sample().guild.ports;
+    std::erase(held, port);
+    preview.close(popup);
+  });
+}
+
+void confirmGivingUp(Preview& preview, int port) {
+  preview.openFilled("COUNTRYREWARDANDINFO1",
+                     [port](Preview& owner, scene::Node& popup) { givesUp(owner, popup, port); });
+}
+
 // A card for each port that the guild holds shows what its port's class brings in an hour; the other cards stay out.
+// A tap on a card asks to give that port up.
 void showHeldPorts(Preview& preview, scene::Node& popup) {
   const auto& ports = preview.tables().load(data::Config_City);
   const auto& incomes = preview.tables().load(data::Config_CityReward);
@@ -1064,6 +1079,7 @@ void showHeldPorts(Preview& preview, scene::Node& popup) {
     card->visible = port != nullptr;
     if (!port) continue;
     card->at<scene::TextNode>("name").setText(port->name);
+    whenTapped(card->at("bg"), [&preview, id = port->id] { confirmGivingUp(preview, id); });
     // Without an income row for the port's size, the card keeps the template's.
     if (const data::PortIncome* income = data::portIncome(incomes, port->cityType)) {
       card->at<scene::TextNode>("r1").setText(std::to_string(income->silver));
@@ -1110,7 +1126,10 @@ const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
 // A card's income is its port's, which the list that places it writes; the time to the next income runs on the
 // server's clock and keeps the template's.
 const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
-    opens("bg", "COUNTRYREWARDANDINFO1"),
+    runs([](Preview& preview, scene::Node& card) {
+      const std::vector<int>& held = preview.sample().guild.ports;
+      if (!held.empty()) whenTapped(card.at("bg"), [&preview, id = held.front()] { confirmGivingUp(preview, id); });
+    }),
     madeTouchable("bg", "a tap on a port's card opens the confirmation of giving a port up"),
 });
 
@@ -1120,10 +1139,16 @@ const Wiring specialties = wiring("ui/palace/CountryRewardAndInfo").of({
     rows("panel/Image_77", "ui/palace/CountryRewardNode", 5).columns(5).cell(158, 410),
 });
 
+// Opened from a port's card, the confirmation gives that port up; opened alone, the guild's first. Holding none, it
+// only closes.
 const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
     hides("panel/xinxi"),
     rows("panel/Image_5", "ui/palace/CountryRewardNode", 5).columns(5).cell(162, 240),
     closes("panel/abandon"),
+    runs([](Preview& preview, scene::Node& popup) {
+      const std::vector<int>& held = preview.sample().guild.ports;
+      if (!held.empty()) givesUp(preview, popup, held.front());
+    }),
 });
 
 // The slots of the wars declared today are in battle, each over the port that it was declared on, in the order

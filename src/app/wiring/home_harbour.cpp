@@ -168,7 +168,7 @@ void showQueueSlots(Preview& preview, scene::Node& root) {
   }
 }
 
-// A slot still to be bought opens for its price in gold, while the gold is held. A sped-up upgrade ends and leaves
+// A slot still to be bought opens for its price in gold, while the gold is held; short of it, the recharge opens. A sped-up upgrade ends and leaves
 // its slot idle; the speed-up's price is the server's.
 void wireQueueSlots(Preview& preview, scene::Node& root) {
   for (int slot = 1; slot <= kQueueSlots; ++slot) {
@@ -176,8 +176,9 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
     whenTapped(node.at("Node_Add/Button_Add"), [&preview, &root, slot] {
       Sample& sample = preview.sample();
       const auto price = data::buildQueueSlotPrice(preview.tables().load(data::Config_GameData), slot);
-      if (!price || sample.buildQueue.open.contains(slot) || sample.player.gold < *price) return;
-      data::takeFrom(sample.player.gold, *price);
+      if (!price || sample.buildQueue.open.contains(slot)) return;
+      // Short of the gold, nothing is bought and the recharge screen opens, as for every price in gold.
+      if (!spendsGold(preview, *price)) return;
       sample.buildQueue.open.insert(slot);
       showQueueSlots(preview, root);
     });
@@ -216,6 +217,8 @@ using scene::TextNode;
 void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) {
   data::Tables& tables = preview.tables();
   const auto upgrade = data::nextBuildingUpgrade(tables, building, level);
+  // At the last level there is no step to take, and the button that would take it greys.
+  panel.at<scene::ButtonNode>("Button_Upgrade").enabled = upgrade.has_value();
   if (!upgrade) return;
   const auto& game = tables.load(data::Config_GameData);
   const data::Building* cabin = tables.load(data::Config_Build).find(data::kCaptainsCabin);
@@ -277,12 +280,14 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
     if (const data::MainLevel* row = mainLevels.find(shown)) panel.at<TextNode>(text).setText("+" + std::to_string(row->shipSpd));
   }
 
-  // A row for each three of the other cabins, from the food store on; the tiles past the last cabin go.
+  // A row for each three of the other cabins, from the food store on; the tiles past the last cabin go. Two rows fill
+  // the list, which takes drags so that the rows below them can be brought into view.
   std::vector<const data::Building*> cabins;
   for (const data::Building& row : preview.tables().load(data::Config_Build)) {
     if (row.id >= data::kFoodStore) cabins.push_back(&row);
   }
   constexpr std::size_t kTilesToARow = 3;
+  panel.at("ListView").touch = true;
   placeRows(preview, panel.at("ListView"),
             rows("", kCabinRow, static_cast<int>((cabins.size() + kTilesToARow - 1) / kTilesToARow)).cell(740, 126));
   std::vector<scene::Node*> tiles;
@@ -303,6 +308,7 @@ const Wiring captainsRoom = wiring("ui/farm/buildList").of({
     // The rows, none until the cabins are placed.
     rows("panel/ListView", kCabinRow, 0),
     runs(fillCaptainsRoom),
+    madeTouchable("panel/ListView", "the list takes drags, so that every row of cabins can be brought into view"),
     paints("panel/Node_boat", kShipPicture, {380, 260}, {0, 40}),
     opens("panel/Button_change", "BOATHUANHUA"),
     upgrades(data::kCaptainsCabin),

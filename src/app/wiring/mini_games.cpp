@@ -60,7 +60,7 @@ const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({
     untitled(),
     unanswered("panel/Btn_getTreasure", "where a hunt lands is the server's roll"),
     unanswered("panel/Btn_reset", "what a restart renews and costs is the server's"),
-    unanswered("panel/Btn_shop", "the points shop has no screen of its own"),
+    unanswered("panel/Btn_shop", "the points shop's goods table holds no rows, so there is no shop to open"),
 });
 
 // The board table has no rows, so no board in force doubles any cell: no cell shows the double mark.
@@ -162,7 +162,7 @@ const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     onTap("panel/Button_Right", hides("panel/Layout/firstNode/Image_yijipo")),
     each(1, 5, shows("Image_title_bg/p#")),
     unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
-    unanswered("panel/btn_saodang", "a sweep pays what the gate's reward is, which no table holds"),
+    unanswered("panel/btn_saodang", "a sweep pays the gate's regular reward, and the gates' table holds no rows"),
     unanswered("panel/btn_reset", "what a reset restores and costs is the server's"),
     unanswered("Image_title_bg/Button_Shop", "the fortress shop has no screen of its own"),
 });

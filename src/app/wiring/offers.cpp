@@ -444,7 +444,7 @@ const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({
 // Both shops show the player's money; their goods, prices and end are the server's, so the cells keep the template's.
 const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
     paints("renwu", kFigurePicture, {390, 620}),
-    unanswered("panel/t20", "the reset stays hidden: no table says what a reset does"),
+    unanswered("panel/t20", "the reset stays hidden while the shop is open, as its template has it"),
     runs([](Preview& preview, Node& root) {
       setText(root, "panel/gold", std::to_string(preview.sample().player.gold));
       setText(root, "panel/yinbi", std::to_string(preview.sample().player.silver));

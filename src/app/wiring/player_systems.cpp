@@ -14,6 +14,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_skills.h"
@@ -29,6 +30,7 @@
 #include "data/skill/mount_effects.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
+#include "data/world/legend_challenge.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -787,7 +789,7 @@ void showRarePet(Preview& preview, scene::Node& popup, const data::MountModel& p
 // The grid lists the rare pets in the catalogue's order, four a row and two rows in view, and the arrows show while
 // rows lie above or below those. A cell shows its pet's head and name, and marks a pet not yet activated; a tap on it
 // opens the pet's detail over the grid. Activated, the pet's item is spent and the pet stays activated for the rest of
-// the run; once all are, the grid says so.
+// the run; once all are, the grid says so, under the detail while one is open.
 void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   constexpr int kPetsInARow = 4;
   const std::vector<const data::MountModel*> pets = rarePetsOf(preview);
@@ -804,6 +806,7 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   const auto showGrid = [&preview, &popup, pets] {
     const auto& activated = preview.sample().pet.rarePetsActivated;
     popup.at("panel/Text_Info").visible =
+        !popup.at("panel/Node_Detail").visible &&
         std::ranges::all_of(pets, [&activated](const data::MountModel* pet) { return activated.contains(pet->itemArr); });
   };
   std::vector<std::pair<scene::Node*, const data::MountModel*>> cells;
@@ -823,13 +826,14 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
       cells.emplace_back(&cell, &pet);
       cell.at("click").touch = true;
       // The pet whose detail is open is the popup's view, by its place in the grid: filled again, it stays open.
-      const auto open = [&preview, &popup, &pet, chosen, showArrows, place = static_cast<int>(next)] {
+      const auto open = [&preview, &popup, &pet, chosen, showArrows, showGrid, place = static_cast<int>(next)] {
         preview.view(popup)["pet shown"] = place;
         *chosen = &pet;
         showRarePet(preview, popup, pet);
         popup.at("panel/Node_Detail").visible = true;
         popup.at("panel/Image_di_1").visible = true;
         popup.at("panel/Image_id").visible = false;
+        showGrid();
         showArrows();
       };
       whenTapped(cell.at("click"), open);
@@ -846,9 +850,10 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   };
   markCells();
   showGrid();
-  whenTapped(popup.at("panel/Node_Detail/Button_Cancel"), [&preview, &popup, showArrows] {
+  whenTapped(popup.at("panel/Node_Detail/Button_Cancel"), [&preview, &popup, showArrows, showGrid] {
     preview.view(popup).erase("pet shown");
     backToGrid(popup);
+    showGrid();
     showArrows();
   });
   whenTapped(popup.at("panel/Node_Detail/Button_Submit"), [&preview, &popup, chosen, showGrid, markCells, showArrows] {
@@ -858,8 +863,8 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
     data::takeFrom(preview.sample().items[pet->itemArr], 1);
     preview.view(popup).erase("pet shown");
     markCells();
-    showGrid();
     backToGrid(popup);
+    showGrid();
     showArrows();
   });
   preview.everyFrame(popup, [showArrows](double) { showArrows(); });
@@ -905,6 +910,9 @@ int stageOf(Preview& preview, int job) {
 std::string stageName(int stage) { return "제" + std::to_string(stage) + "단계"; }
 
 /// The advancement material: the item that the levels cost.
+/// The screen of the legend challenge, whose stages pay the advancement material.
+constexpr const char* kLegendChallenge = "LEGENDBATTLEMAP";
+
 std::optional<int> advancementMaterial(Preview& preview) {
   const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
   if (levels.begin() == levels.end()) return std::nullopt;
@@ -1059,8 +1067,23 @@ void showShipTypes(Preview& preview, scene::Node& page) {
   }
 }
 
+// The plus beside the material leads to where it is found: the legend challenge, whose stages pay it on their pass,
+// past the challenge's own gate. Where no stage pays it, the plus has nowhere to lead and hides.
+Wire leadsToMaterial(std::string_view plus) {
+  return runs([plus = std::string(plus)](Preview& preview, scene::Node& root) {
+    const auto material = advancementMaterial(preview);
+    scene::Node& button = root.at(plus);
+    button.visible =
+        material && data::firstStagePaying(preview.tables().load(data::Config_LegendChallenge), *material);
+    if (!button.visible) return;
+    whenTapped(button, [&preview] {
+      if (mayOpen(preview, kLegendChallenge)) preview.open(kLegendChallenge);
+    });
+  });
+}
+
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
-    unanswered("Button_31", "no table says where the material is found, so the plus leads nowhere"),
+    leadsToMaterial("Button_31"),
     each(1, 5, cardOfShipType),
     runs(showShipTypes),
     opens("Button_attr", "PLAYERSYSJOBATTR"),
@@ -1127,7 +1150,7 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
 });
 
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
-    unanswered("panel/Button_32", "no table says where the material is found, so the plus leads nowhere"),
+    leadsToMaterial("panel/Button_32"),
     hides("node_top/bg_top/Image_name_bg/Image_name"),
     namesShipType("panel/Image_job_name", "panel/Image_job_Icon", 1),
     advancesShipType(1),

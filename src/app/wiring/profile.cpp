@@ -314,6 +314,7 @@ struct BankCard {
   const char* left;
   const char* label;
   const char* price;
+  const char* dot;  ///< Calls for a use while one is left today and the gold pays for it.
   int data::PlayerLevel::*brings;
   int data::VipLevel::*allowance;
   data::GameData::Prices data::GameData::Bank::*prices;
@@ -323,10 +324,10 @@ struct BankCard {
 };
 
 constexpr BankCard kBankCards[] = {
-    {"panel/buy1", "panel/num1", "panel/rest1", "panel/Text_6", "panel/price1", &data::PlayerLevel::buyCopper,
+    {"panel/buy1", "panel/num1", "panel/rest1", "panel/Text_6", "panel/price1", "panel/tishi1", &data::PlayerLevel::buyCopper,
      &data::VipLevel::buySilverTimes, &data::GameData::Bank::coinCost, &Sample::Bank::silverUses, &Sample::Player::silver,
      data::RewardType::Silver},
-    {"panel/buy2", "panel/num2", "panel/rest2", "panel/Text_7", "panel/price2", &data::PlayerLevel::buyFood,
+    {"panel/buy2", "panel/num2", "panel/rest2", "panel/Text_7", "panel/price2", "panel/tishi2", &data::PlayerLevel::buyFood,
      &data::VipLevel::buyFoodTimes, &data::GameData::Bank::foodCost, &Sample::Bank::foodUses, &Sample::Player::food,
      data::RewardType::Supplies},
 };
@@ -336,8 +337,11 @@ void showBankCard(Preview& preview, Node& bank, const BankCard& card) {
   if (!vip) return;
   const int usedToday = preview.sample().bank.*card.usedToday;
   const data::GameData::Bank& prices = preview.tables().load(data::Config_GameData).fuku;
-  bank.at<TextNode>(card.left).setText(std::to_string(data::vipAllowanceLeft(*vip, card.allowance, usedToday)));
-  bank.at<TextNode>(card.price).setText(std::to_string(data::nextPrice(prices.*card.prices, usedToday)));
+  const int left = data::vipAllowanceLeft(*vip, card.allowance, usedToday);
+  const int price = data::nextPrice(prices.*card.prices, usedToday);
+  bank.at<TextNode>(card.left).setText(std::to_string(left));
+  bank.at<TextNode>(card.price).setText(std::to_string(price));
+  bank.at(card.dot).visible = left > 0 && preview.sample().player.gold >= price;
 }
 
 /// After a use the top bar shows the silver, food and gold that are left.
@@ -454,12 +458,15 @@ void showGift(Preview& preview, Node& panel) {
     showGift(preview, panel);
     showRewards(preview, waitingRewards);
   });
-  // A slot for each part of the gift.
+  // A slot for each part of the gift, one under another down its area: three fill it, and more shrink to fit in it.
   Node& area = panel.at("panel/leiji/tb2");
   removePlaced(area);
   if (!shown) return;
   const std::vector<data::Reward>& rewards = *shown->rewards;
-  placeRows(preview, area, rows("", kItemSlot, static_cast<int>(rewards.size())).cell(116, 100));
+  const int parts = static_cast<int>(rewards.size());
+  constexpr double kCell = 100;
+  const double cell = std::min(kCell, area.extent(preview.canvas()).height / std::max(parts, 1));
+  placeRows(preview, area, rows("", kItemSlot, parts).scale(cell / kCell).cell(116, cell));
   std::size_t reward = 0;
   for (Node* slot : rowsOf(area)) fillSlot(preview, *slot, rewards[reward++]);
 }
@@ -476,6 +483,9 @@ void showSignIns(Preview& preview, Node& panel) {
   showGift(preview, panel);
   Node& waiting = panel.at("panel/qiandao/Button_2/tishi");
   waiting.visible = !signIn.signedToday && signIn.signedDays < std::ssize(days);
+  // With today signed, or every day of the board, the button has nothing to sign and greys.
+  auto* sign = panel.at("panel/qiandao/Button_2").as<scene::ButtonNode>();
+  if (sign) sign->enabled = waiting.visible;
   whenTapped(panel.at("panel/qiandao/Button_2"), [&preview, &panel, &waiting, days] {
     Sample::SignIn& signIn = preview.sample().signIn;
     if (signIn.signedToday || signIn.signedDays >= std::ssize(days)) return;
@@ -485,6 +495,7 @@ void showSignIns(Preview& preview, Node& panel) {
       receive(preview, data::signInReward(*day, sampleVipLevel(preview), preview.tables().edition()));
     }
     waiting.visible = false;
+    if (auto* sign = panel.at("panel/qiandao/Button_2").as<scene::ButtonNode>()) sign->enabled = false;
     markClaimed(*days[static_cast<std::size_t>(signIn.signedDays)]);
     showSignedDays(panel, signIn.signedDays + 1, days.size());
     showGift(preview, panel);

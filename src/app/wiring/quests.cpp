@@ -21,6 +21,7 @@
 #include "data/text/language.h"
 #include "data/world/guild.h"
 #include "layout/catalogue.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -317,12 +318,27 @@ std::vector<ShownQuest> tabsQuests(Preview& preview, bool daily) {
   return shown;
 }
 
+/// The list of a tab's quests, which its holder takes: on the list frame, from a little under its top down to its foot,
+/// or to the activity bar while the bar shows; past that, it scrolls. A list already there goes.
+scene::Node& questList(Preview& preview, scene::Node& root) {
+  scene::Node& holder = root.at("panel/tableviewParent");
+  if (scene::Node* was = holder.find("list")) was->detach().reset();
+  constexpr double kUnderTheTop = 5;
+  const scene::Rect frame = root.at("panel/Image_47").bounds(preview.canvas());
+  const scene::Node& bar = root.at("panel/Image_185");
+  const double foot = bar.visible ? std::max(frame.y, bar.bounds(preview.canvas()).top()) : frame.y;
+  const scene::NodeRecord place{.name = "list",
+                                .touch = true,
+                                .position = {frame.x, foot},
+                                .size = scene::Size{frame.width, frame.top() - kUnderTheTop - foot}};
+  return holder.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+}
+
 void listQuests(Preview& preview, scene::Node& root, bool daily) {
-  scene::Node& list = root.at("panel/tableviewParent");
-  removePlaced(list);
+  scene::Node& list = questList(preview, root);
   const std::vector<ShownQuest> shown = tabsQuests(preview, daily);
   if (shown.empty()) return;
-  placeRows(preview, list, rows("", "ui/mission/MissionItem", static_cast<int>(shown.size())).cell(910, 142).at(168, -151));
+  placeRows(preview, list, rows("", "ui/mission/MissionItem", static_cast<int>(shown.size())).cell(910, 142));
   auto quest = shown.begin();
   for (scene::Node* row : rowsOf(list)) {
     if (quest == shown.end()) break;
@@ -419,14 +435,14 @@ void showGuideRow(Preview& preview, scene::Node& row, const ShownQuest& shown) {
 }
 
 // The main line's row shows its current quest; the side quests are those on offer, one row each, under their heading,
-// which shows only with them.
+// which shows only with them. Six rows fill their area; more scroll in it.
 void showGuide(Preview& preview, scene::Node& root) {
   const StoryQuests story = storyQuests(preview);
   root.at("panel/ProjectNode_1").visible = story.mainLine.has_value();
   if (story.mainLine) showGuideRow(preview, root.at("panel/ProjectNode_1"), *story.mainLine);
   root.at("panel/Image_2").visible = !story.side.empty();
-  scene::Node& list = root.at("panel/Image_143");
   if (story.side.empty()) return;
+  scene::Node& list = scrollingList(preview, root.at("panel/Image_143"), "list");
   placeRows(preview, list, rows("", "ui/mission/MissionGuideItem", static_cast<int>(story.side.size())).cell(880, 63));
   auto quest = story.side.begin();
   for (scene::Node* row : rowsOf(list)) {

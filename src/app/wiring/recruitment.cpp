@@ -24,6 +24,7 @@
 #include "data/saturated.h"
 #include "data/text/placeholders.h"
 #include "data/world/adventure_book.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -511,8 +512,13 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
     button.at("Image1").visible = !button.lit;
     button.at("Image2").visible = button.lit;
   }
-  scene::Node& content = root.at("panel/content");
-  removePlaced(content);
+  // Three cards fill the area, and more scroll across it.
+  scene::Node& area = root.at("panel/content");
+  if (scene::Node* was = area.find("cards")) was->detach().reset();
+  scene::ScrollRecord sideways;
+  sideways.direction = scene::Direction::Horizontal;
+  scene::Node& content = area.add(std::make_unique<scene::ScrollNode>(
+      scene::NodeRecord{.name = "cards", .touch = true, .size = area.extent(preview.canvas())}, sideways));
   const auto offers = data::famousCaptainOffers(preview.tables().load(data::Config_Mingjiang), 1, chosen.role);
   if (offers.empty()) return;
   const int cards = static_cast<int>(offers.size());

@@ -286,7 +286,13 @@ void sellsChosenItem(Preview& preview, scene::Node& dialog) {
   });
 }
 
-const Wiring sale = wiring("ui/bag/Sell").of({closes("panel/cancel"), runs(sellsChosenItem)});
+/// With none of the chosen item held, there is nothing to confirm, and the confirmation greys.
+void greysWithNoneHeld(Preview& preview, scene::Node& dialog) {
+  const data::Item* item = itemToSell(preview);
+  dialog.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = item && held(preview, item->id) > 0;
+}
+
+const Wiring sale = wiring("ui/bag/Sell").of({closes("panel/cancel"), runs(sellsChosenItem), runs(greysWithNoneHeld)});
 
 // Using takes a number of an item out of the bag; none is taken past what the player holds.
 bool spends(Preview& preview, const data::Item* item, int count) {
@@ -307,7 +313,7 @@ void usesChosenItem(Preview& preview, scene::Node& dialog) {
   });
 }
 
-const Wiring use = wiring("ui/bag/Use").of({closes("panel/cancel"), runs(usesChosenItem)});
+const Wiring use = wiring("ui/bag/Use").of({closes("panel/cancel"), runs(usesChosenItem), runs(greysWithNoneHeld)});
 
 /// The item that an item composes into, by the id that its row names; none for "-1" or an id that no row has.
 const data::Item* composedInto(Preview& preview, const data::Item& item) {
@@ -802,7 +808,7 @@ const Wiring arenaShop = wiring("ui/shop/ShopUI1").of({
     tabs({tab("panel/button1", shows("panel/Image_138/goods")), tab("panel/button2")}),
     hides("panel/button3"),
     hides("panel/button4"),
-    each(3, 4, unanswered("panel/button#", "no table says what the two unlabelled tabs stand for, so the shop keeps them hidden")),
+    each(3, 4, unanswered("panel/button#", "the arena shop lists its goods and its rewards alone, so its two unlabelled tabs stay hidden")),
 });
 
 // The readouts show the player's gold and its equipment coins and essence. No table names the goods of its tabs, nor of

@@ -458,10 +458,9 @@ void drinkWithCaptain(Preview& preview, scene::Node& root) {
   const auto& game = preview.tables().load(data::Config_GameData);
   Sample& sample = preview.sample();
   const std::optional<int> captain = portCaptain(preview);
-  if (!captain || data::drinksLeft(game, sample.portVisits.drinksToday) == 0 || sample.player.gold < game.instance.drinkCost) {
-    return;
-  }
-  data::takeFrom(sample.player.gold, game.instance.drinkCost);
+  if (!captain || data::drinksLeft(game, sample.portVisits.drinksToday) == 0) return;
+  // Short of the drink's gold, nothing is drunk and the recharge screen opens, as for every price in gold.
+  if (!spendsGold(preview, game.instance.drinkCost)) return;
   ++sample.portVisits.drinksToday;
   int& favour = sample.portVisits.favour[*captain];
   favour = std::min(kFavourMarks, favour + 1);

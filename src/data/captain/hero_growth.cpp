@@ -1,5 +1,7 @@
 #include "data/captain/hero_growth.h"
 
+#include <algorithm>
+
 #include "data/saturated.h"
 
 namespace keel::data {
@@ -9,6 +11,29 @@ const Listed listed{&Config_HeroLv, &Config_HeroQuality, &Config_HeroStar, &Conf
                     &Config_HeroSkillLv};
 
 }  // namespace
+
+LevelProgress gainExperience(const Rows<HeroLevel>& levels, LevelProgress from, std::int64_t experience) {
+  LevelProgress at = from;
+  if (!levels.find(at.level)) return at;
+  at.exp = saturatedSum(at.exp, std::max<std::int64_t>(experience, 0));
+  while (const HeroLevel* row = levels.find(at.level)) {
+    if (row->exp <= 0 || at.exp < row->exp) break;
+    const std::optional<int> next = following(at.level);
+    if (!next || !levels.find(*next)) {
+      at.exp = row->exp;
+      break;
+    }
+    at.exp -= row->exp;
+    at.level = *next;
+  }
+  return at;
+}
+
+bool canGainExperience(const Rows<HeroLevel>& levels, LevelProgress at) {
+  const HeroLevel* row = levels.find(at.level);
+  const std::optional<int> next = following(at.level);
+  return row && row->exp > 0 && ((next && levels.find(*next)) || at.exp < row->exp);
+}
 
 std::optional<RankGrowth> growthOf(const HeroRank& rank, int job) {
   switch (job) {
@@ -41,6 +66,22 @@ SkillStep nextSkillStep(const Rows<HeroSkillLevel>& levels, int level, int capta
   if (row == nullptr) return SkillStep::Last;
   if (captainLevel < row->heroLv) return SkillStep::WaitsForCaptain;
   return silver < row->cost ? SkillStep::ShortOfSilver : SkillStep::Open;
+}
+
+int raiseSkillsAtOnce(const Rows<HeroSkillLevel>& levels, std::span<int> skillLevels, int captainLevel,
+                      std::int64_t& silver) {
+  int raised = 0;
+  for (;;) {
+    int* lowest = nullptr;
+    for (int& level : skillLevels) {
+      if (nextSkillStep(levels, level, captainLevel, silver) != SkillStep::Open) continue;
+      if (!lowest || level < *lowest) lowest = &level;
+    }
+    if (!lowest) return raised;
+    takeFrom(silver, levels.at(*lowest + 1).cost);
+    ++*lowest;
+    ++raised;
+  }
 }
 
 std::optional<int> fragmentsForNextStar(const Rows<HeroStar>& stars, int star) {

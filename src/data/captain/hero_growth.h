@@ -3,6 +3,8 @@
 // The ladders along which a captain grows: level, promotion rank, star, restraint level and skill level.
 // How they combine into the captain's attributes is the game's to decide.
 
+#include <span>
+
 #include "data/table.h"
 
 namespace keel::data {
@@ -17,6 +19,26 @@ struct HeroLevel {
 KEEL_FIELDS(HeroLevel, lv, atk, def, hp, exp);
 
 inline constexpr Table<HeroLevel> Config_HeroLv{"Config_HeroLv", &HeroLevel::lv};
+
+/// The item that raises a captain's level, "선장 경험치", and the experience that one of it gives. Its row of
+/// Config_Item names no amount, so the amount is chosen here: the one that the level-up's tip states.
+inline constexpr int kCaptainExperienceItem = 30013;
+inline constexpr int kExperiencePerItem = 100;
+
+/// Where a captain stands on the level ladder: its level and the experience gained in it.
+struct LevelProgress {
+  int level;
+  std::int64_t exp;
+  bool operator==(const LevelProgress&) const = default;
+};
+
+/// Adds experience to a captain. Each level's `exp`, once reached, raises it to the next level with the rest carried
+/// over; at the last row of the ladder the experience stops at what that row needs. A level without a row stays as it
+/// is.
+LevelProgress gainExperience(const Rows<HeroLevel>& levels, LevelProgress from, std::int64_t experience);
+
+/// Whether experience would still raise a captain: it stands on a row of the ladder, and short of the last row's need.
+bool canGainExperience(const Rows<HeroLevel>& levels, LevelProgress at);
 
 /// A promotion rank. The numbered columns go by ship type; `growthOf` picks a type's own.
 struct HeroRank {
@@ -101,5 +123,11 @@ enum class SkillStep {
 /// is asked first, then the silver. A skill whose next level is open is one with something to do: its box carries the
 /// red dot, and so does the skill tab that shows it, while the captain's rank holds the skill.
 SkillStep nextSkillStep(const Rows<HeroSkillLevel>& levels, int level, int captainLevel, std::int64_t silver);
+
+/// The one-key skill level-up: raises the given skills (the ones that the captain's rank holds), one level at a time
+/// and always the lowest first (the first among equals), for each level's silver, while one of them can rise. Each
+/// stops at the captain's level or the last row, and all stop when the silver runs short. Returns the levels raised.
+int raiseSkillsAtOnce(const Rows<HeroSkillLevel>& levels, std::span<int> skillLevels, int captainLevel,
+                      std::int64_t& silver);
 
 }  // namespace keel::data

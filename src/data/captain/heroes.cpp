@@ -30,6 +30,10 @@ std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage) {
 
 bool mayBreakThrough(const Hero& hero, int stage) { return stage >= 0 && breakthroughOf(hero, stage + 1).has_value(); }
 
+bool hasTopAptitude(const Rows<Hero>& heroes, const Hero& hero) {
+  return std::ranges::none_of(heroes, [&hero](const Hero& other) { return other.showPotential > hero.showPotential; });
+}
+
 std::optional<SkillAtLevel> talentOf(const Hero& hero, int step) {
   if (step < 1 || step > kTalentSteps) return std::nullopt;
   const auto at = static_cast<std::size_t>(step - 1);

@@ -1,5 +1,7 @@
 #include "data/economy/quests.h"
 
+#include <algorithm>
+
 #include "data/bands.h"
 #include "data/saturated.h"
 
@@ -53,6 +55,14 @@ std::vector<const ActivityChest*> activityChestsReached(const Rows<ActivityChest
                                                         int points) {
   const auto pointsNeeded = [](const ActivityChest& chest) { return *chest.condition; };
   return tiersReached(activityChestsFor(chests, playerLevel), pointsNeeded, points);
+}
+
+const ActivityChest* firstChestPaying(const Rows<ActivityChest>& chests, int item) {
+  for (const ActivityChest& chest : chests) {
+    const auto pays = [item](const Reward& reward) { return reward.type == RewardType::Item && reward.id == item; };
+    if (std::ranges::any_of(*chest.acqItems, pays)) return &chest;
+  }
+  return nullptr;
 }
 
 std::vector<const ThreeDayLabel*> threeDayTabs(const Rows<ThreeDayLabel>& labels, const Rows<ThreeDayGoal>& goals,

@@ -92,6 +92,9 @@ inline constexpr Table<ActivityChest> Config_Liveness{"Config_Liveness", &Activi
 /// The five chests of a player's tier.
 std::vector<const ActivityChest*> activityChestsFor(const Rows<ActivityChest>& chests, int playerLevel);
 std::vector<const ActivityChest*> activityChestsReached(const Rows<ActivityChest>& chests, int playerLevel, int points);
+/// The first chest, by key, that pays an item. The daily quests, whose points open the chests, are where an item that
+/// a chest pays is found, so a plus beside such an item leads there; null where no chest pays it.
+const ActivityChest* firstChestPaying(const Rows<ActivityChest>& chests, int item);
 
 /// A goal of a new player's first three days. `name` is its text, and `type` 1 a player level.
 struct ThreeDayGoal : QuestGoal {

@@ -1,5 +1,6 @@
 #include "data/world/legend_challenge.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace keel::data {
@@ -8,6 +9,14 @@ namespace {
 const Listed listed{&Config_LegendChallenge};
 
 }  // namespace
+
+const LegendStage* firstStagePaying(const Rows<LegendStage>& stages, int item) {
+  for (const LegendStage& stage : stages) {
+    const auto pays = [item](const Reward& reward) { return reward.type == RewardType::Item && reward.id == item; };
+    if (std::ranges::any_of(*stage.passReward, pays)) return &stage;
+  }
+  return nullptr;
+}
 
 void LegendStage::check() const {
   requireEntries("npc", npc.size(), 6);

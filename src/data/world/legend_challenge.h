@@ -33,4 +33,8 @@ KEEL_FIELDS(LegendStage, id, name1, name2, hero_id, job, npc, power, hp, damge, 
 
 inline constexpr Table<LegendStage> Config_LegendChallenge{"Config_LegendChallenge", &LegendStage::id};
 
+/// The first stage, by key, whose pass pays an item. The legend challenge is where a material that its stages pay is
+/// found, so a plus beside such a material leads there; null where no stage pays it.
+const LegendStage* firstStagePaying(const Rows<LegendStage>& stages, int item);
+
 }  // namespace keel::data

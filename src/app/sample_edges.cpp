@@ -1,0 +1,294 @@
+#include "app/sample_edges.h"
+
+#include <charconv>
+
+#include "data/captain/bonds.h"
+#include "data/captain/equipment_levels.h"
+#include "data/captain/exclusive_items.h"
+#include "data/captain/fleet_bonuses.h"
+#include "data/captain/gems.h"
+#include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
+#include "data/captain/masteries.h"
+#include "data/captain/mounts.h"
+#include "data/captain/ship_types.h"
+#include "data/captain/treasure.h"
+#include "data/config/game_data.h"
+#include "data/config/items.h"
+#include "data/config/player_levels.h"
+#include "data/economy/vip.h"
+#include "data/world/buildings.h"
+#include "data/world/guild.h"
+#include "data/world/ports.h"
+
+namespace keel::app {
+namespace {
+
+/// The registry loads a table on its first look-up, which changes nothing that its readers see.
+data::Tables& loading(const data::Tables& tables) { return const_cast<data::Tables&>(tables); }
+
+template <class Rows>
+int firstKey(const Rows& rows, int otherwise) {
+  return rows.keys().empty() ? otherwise : rows.keys().front();
+}
+template <class Rows>
+int lastKey(const Rows& rows, int otherwise) {
+  return rows.keys().empty() ? otherwise : rows.keys().back();
+}
+
+/// The steps whose rewards a player claims, by the table that lists them as the screens name it: every row of each is
+/// claimed at the end.
+constexpr std::string_view kClaimedSteps[] = {
+    "Config_Achieve",        "Config_AncTreaProReward", "Config_BattleOfLevel",  "Config_DailyreCharge",
+    "Config_Doujiu",         "Config_ExtraLuxurySign",  "Config_FirstRecharge",  "Config_FundReward",
+    "Config_GodsTreasure",   "Config_HeroPowerMission", "Config_Junshen",        "Config_Liveness",
+    "Config_LuxuryRecharge", "Config_MeanMission",      "Config_Mission",        "Config_PlayerExp",
+    "Config_SevenLoTest",    "Config_SevenLogin",       "Config_ShenjiangLogin", "Config_ShenjiangMission",
+    "Config_ThreeMission",   "Config_Zhengshui",        "Config_sprFesMission",
+};
+
+/// Claims every row of a table that has number keys.
+void claimAll(data::Tables& tables, std::string_view name, std::set<std::pair<std::string, int>>& claimed) {
+  const data::TableInfo* table = data::findTable(name);
+  if (!table) return;
+  try {
+    for (std::size_t place = 0;; ++place) {
+      const std::optional<data::RowView> row = tables.rowAt(*table, place);
+      if (!row) break;
+      int key = 0;
+      const auto [end, fault] = std::from_chars(row->key.data(), row->key.data() + row->key.size(), key);
+      if (fault == std::errc{} && end == row->key.data() + row->key.size()) claimed.emplace(name, key);
+    }
+  } catch (const std::exception&) {
+    // A table that does not load has no steps to claim.
+  }
+}
+
+/// The highest level of a building that its level table holds.
+int lastBuildingLevel(data::Tables& tables, int building, int from) {
+  int level = from;
+  while (level < 100000 && data::nextBuildingUpgrade(tables, building, level)) ++level;
+  return level;
+}
+
+/// The highest level that a mastery's levels reach.
+int lastMasteryLevel(const data::Rows<data::MasteryLevel>& levels, int mastery) {
+  int last = 0;
+  for (const data::MasteryLevel& level : levels) {
+    if (level.teamId == mastery) last = std::max(last, level.lv);
+  }
+  return last;
+}
+
+/// A captain at the end: the highest level that the player's allows, and its last star, rank, breakthrough, skill,
+/// talent, bond, mastery and exclusive stage, with every training of its rank done.
+Sample::Captain captainAtTheEnd(data::Tables& tables, int id, int playerLevel) {
+  Sample::Captain held;
+  held.id = id;
+  held.level = std::min(playerLevel, lastKey(tables.load(data::Config_HeroLv), playerLevel));
+  held.star = lastKey(tables.load(data::Config_HeroStar), 1);
+  held.rank = lastKey(tables.load(data::Config_HeroQuality), 1);
+  // No skill passes the captain's level.
+  held.skillLevels.fill(std::min(held.level, lastKey(tables.load(data::Config_HeroSkillLv), held.level)));
+  held.levelExp = 0;
+  held.trained = {1, 2, 3, 4};
+  held.talentsActivated = data::kTalentSteps;
+  const data::Hero* hero = tables.load(data::Config_Hero).find(id);
+  if (!hero) return held;
+  while (held.stage < data::kBreakthroughStages && data::mayBreakThrough(*hero, held.stage)) ++held.stage;
+  for (const int bondId : hero->heroYuan) {
+    if (const data::Bond* bond = tables.load(data::Config_HeroYuan).find(bondId)) {
+      held.bondLevels[bondId] = std::max<int>(1, static_cast<int>(bond->costSilver.size()));
+    }
+  }
+  held.mastery = 0;
+  const auto& masteryLevels = tables.load(data::Config_SoldierMasteryLv);
+  for (std::size_t which = 0; which < 2 && which < hero->soldierMasteryId.size(); ++which) {
+    held.masteryLevels[which] = lastMasteryLevel(masteryLevels, hero->soldierMasteryId[which]);
+  }
+  held.exclusiveItemStage = lastKey(tables.load(data::Config_artiFactLv), 0);
+  const auto& skillLevels = tables.load(data::Config_artiFactSkillLv);
+  const std::vector<int> open =
+      data::openExclusiveSkills(tables.load(data::Config_artiFactOpenSkill), *hero, held.exclusiveItemStage);
+  const int cap = data::exclusiveSkillCap(skillLevels, held.exclusiveItemStage);
+  for (std::size_t slot = 0; slot < std::size(held.exclusiveSkillLevels); ++slot) {
+    const int skill = hero->artifactSkill[slot];
+    held.exclusiveSkillLevels[slot] = std::ranges::find(open, skill) != open.end() ? cap : 0;
+  }
+  return held;
+}
+
+}  // namespace
+
+Sample beginningOf(const data::Tables& registry) {
+  data::Tables& tables = loading(registry);
+  Sample sample;
+
+  sample.player.level = firstKey(tables.load(data::Config_PlayerExp), 1);
+  sample.player.levelExp = 0;
+  sample.player.vipExp = 0;
+  sample.player.gold = 0;
+  sample.player.silver = 0;
+  sample.player.food = 0;
+  sample.player.commandTokens = 0;
+  sample.items.clear();
+
+  for (auto* part : {&sample.equipment.strengthening, &sample.equipment.refining}) part->fill(0);
+  sample.equipment.rank.fill(firstKey(tables.load(data::Config_EquipmentUpgrade), 1));
+  for (auto& sockets : sample.equipment.gems) sockets.fill(0);
+  sample.shipTypeLevels.fill(0);
+
+  const auto& petLevels = tables.load(data::Config_MountUpRank);
+  sample.pet.level = firstKey(petLevels, 1);
+  sample.pet.exp = 0;
+  sample.pet.skillLevels.fill(firstKey(tables.load(data::Config_MountUpSkill), 1));
+  sample.pet.rarePetsActivated.clear();
+  sample.pet.lookStage = petLevels.keys().empty() ? 1 : petLevels.at(sample.pet.level).stage;
+  sample.treasure = {firstKey(tables.load(data::Config_HeroTreasure), 1), 0};
+  sample.soulRefining = {firstKey(tables.load(data::Config_ChainSoul), 1), 0};
+  sample.warGoddessLevel = 0;
+  sample.ports = {firstKey(tables.load(data::Config_City), 1)};
+
+  // The first captain alone, at its own first level, star and rank.
+  Sample::Captain& captain = sample.captain;
+  const data::Hero* hero = tables.load(data::Config_Hero).find(captain.id);
+  captain = Sample::Captain{};
+  captain.level = firstKey(tables.load(data::Config_HeroLv), 1);
+  captain.star = hero ? hero->star : 1;
+  captain.rank = hero ? hero->rank : 1;
+  captain.skillLevels.fill(firstKey(tables.load(data::Config_HeroSkillLv), 1));
+  captain.levelExp = 0;
+  sample.otherCaptains.clear();
+  sample.captainInView = 0;
+
+  sample.today = {};
+  sample.today.lastSweepRuns = 0;
+  sample.guild.level = firstKey(tables.load(data::Config_FactionLv), 1);
+  sample.guild.fund = 0;
+  sample.guild.killsToday = 0;
+  sample.guild.constellationPoints = 0;
+  sample.guild.technologyLevels.clear();
+  sample.guild.campUnits.clear();
+
+  sample.buildQueue.busy.clear();
+  sample.buildQueue.open = {1, 2};
+  for (auto& [building, level] : sample.buildingLevels) level = 1;
+
+  sample.signIn = {0, false, {}};
+  sample.bank = {};
+  sample.events.claimed.clear();
+  sample.events.loginDays = 1;
+  sample.events.onlineMinutes = 0;
+  sample.events.rechargedToday = 0;
+  sample.events.rechargedInEvent = 0;
+  sample.events.luxuryDays = 0;
+  sample.events.drinkingRounds = 0;
+  sample.events.warGodBouts = 0;
+  sample.events.contestStagesWon = 0;
+  sample.events.questProgress.clear();
+  sample.events.fundsBought.clear();
+  sample.events.seasonDraws = 0;
+  sample.recruitment.limitedDrawPoints = 0;
+  sample.recruitment.exchangesMade.clear();
+  sample.instanceGate.stagesCleared = 0;
+  sample.hunts.normalCleared = false;
+  sample.hunts.hardCleared = false;
+  sample.treasureHouse.explores = 0;
+  sample.arena.coins = 0;
+  sample.arena.towerFloorCleared = 0;
+  sample.nianExchange = {{}, 0};
+  sample.treasuryMaterials = {0, 0, 0};
+  sample.dewStagesUnclaimed = 0;
+  return sample;
+}
+
+Sample endOf(const data::Tables& registry) {
+  data::Tables& tables = loading(registry);
+  Sample sample;
+
+  const int playerLevel = lastKey(tables.load(data::Config_PlayerExp), sample.player.level);
+  sample.player.level = playerLevel;
+  sample.player.levelExp = 0;
+  const auto& vip = tables.load(data::Config_Vip);
+  if (!vip.keys().empty()) sample.player.vipExp = vip.at(vip.keys().back()).needGold;
+
+  // Every building at its last level, and the stores full.
+  for (auto& [building, level] : sample.buildingLevels) level = lastBuildingLevel(tables, building, level);
+  sample.buildQueue.busy.clear();
+  sample.buildQueue.raising.clear();
+  const auto capOf = [&](int building, std::int64_t otherwise) -> std::int64_t {
+    const std::optional<int> cap = data::storageCap(tables, building, sample.buildingLevels[building]);
+    return cap ? *cap : otherwise;
+  };
+  sample.player.silver = capOf(data::kSilverVault, sample.player.silver);
+  sample.player.food = capOf(data::kFoodStore, sample.player.food);
+
+  // Every item held, more of each than any step of the tables takes.
+  constexpr std::int64_t kEachItemHeld = 99999;
+  for (const int item : tables.load(data::Config_Item).keys()) sample.items[item] = kEachItemHeld;
+
+  const data::GameData& game = tables.load(data::Config_GameData);
+  const int strengthening =
+      std::min(data::strengthenCap(game, playerLevel), lastKey(tables.load(data::Config_EquipLevelUp), 0));
+  sample.equipment.strengthening.fill(strengthening);
+  sample.equipment.refining.fill(lastKey(tables.load(data::Config_EquipLevelRankUp), 0));
+  sample.equipment.rank.fill(lastKey(tables.load(data::Config_EquipmentUpgrade), 1));
+  int lastGem = 0;
+  for (const data::Gem& gem : tables.load(data::Config_Stone)) lastGem = std::max(lastGem, gem.lv);
+  for (auto& sockets : sample.equipment.gems) sockets.fill(lastGem);
+
+  const auto& advancements = tables.load(data::Config_SoldierAdvanced);
+  for (std::size_t job = 0; job < sample.shipTypeLevels.size(); ++job) {
+    int last = 0;
+    for (const data::ShipAdvancement& step : advancements) {
+      if (step.realJob == static_cast<int>(job) + 1) last = std::max(last, step.level);
+    }
+    sample.shipTypeLevels[job] = last;
+  }
+
+  const auto& petLevels = tables.load(data::Config_MountUpRank);
+  sample.pet.level = lastKey(petLevels, sample.pet.level);
+  sample.pet.exp = 0;
+  sample.pet.skillLevels.fill(lastKey(tables.load(data::Config_MountUpSkill), 1));
+  for (const data::MountModel& pet : game.gameMountDataCache) {
+    if (pet.type == data::MountModel::Type::Special) sample.pet.rarePetsActivated.insert(pet.itemArr);
+  }
+  if (const data::MountLevel* last = petLevels.find(sample.pet.level)) sample.pet.lookStage = last->stage;
+  sample.treasure = {lastKey(tables.load(data::Config_HeroTreasure), 1), 0};
+  sample.soulRefining = {lastKey(tables.load(data::Config_ChainSoul), 1), 0};
+  sample.warGoddessLevel = lastKey(tables.load(data::Config_Zhangu), 0);
+  sample.ports.clear();
+  for (const int port : tables.load(data::Config_City).keys()) sample.ports.insert(port);
+
+  // Every captain of the tables held, the shown one first.
+  const int shown = sample.captain.id;
+  sample.captain = captainAtTheEnd(tables, shown, playerLevel);
+  sample.otherCaptains.clear();
+  for (const int id : tables.load(data::Config_Hero).keys()) {
+    if (id != shown) sample.otherCaptains.push_back(captainAtTheEnd(tables, id, playerLevel));
+  }
+
+  sample.guild.level = lastKey(tables.load(data::Config_FactionLv), sample.guild.level);
+
+  // Every step of the events and quests claimed, every day signed, and the day's uses spent.
+  for (const std::string_view table : kClaimedSteps) claimAll(tables, table, sample.events.claimed);
+  for (int level = 0; level <= lastKey(vip, 0); ++level) {
+    sample.events.claimed.emplace("Config_Vip.cheapBag", level);
+    sample.events.claimed.emplace("Config_Vip.freeBag", level);
+  }
+  sample.events.claimed.emplace("timeFood", 1);
+  sample.events.fundsBought = {0, 1};
+  sample.today.sweepsLeft = 0;
+  sample.recruitment.generalFreeDrawReady = false;
+  sample.recruitment.goldFreeDrawReady = false;
+  sample.portVisits.drinksToday = 1;
+  sample.court.salaryClaimed = true;
+  sample.court.blessedToday = true;
+  sample.signIn.signedToday = true;
+  sample.instanceGate.stagesCleared = 5;
+  sample.hunts.normalCleared = true;
+  sample.hunts.hardCleared = true;
+  return sample;
+}
+
+}  // namespace keel::app

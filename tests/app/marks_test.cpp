@@ -1,0 +1,260 @@
+// A mark, a badge or a red dot shows when its rule holds and only then, on every screen that carries it: the wiring
+// sets it from the state, and no screen leaves it as its template has it.
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+#include "data/captain/heroes.h"
+#include "layout/description.h"
+#include "support/catalogue.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+
+/// The pictures of marks that a rule shows or hides: the red dot of something to do, in its two looks, and the frame
+/// of a captain of the top aptitude.
+const std::set<std::string, std::less<>> kMarkPictures = {"common_red.png", "heroui_redpoint.png",
+                                                          "common_zuigaopinzhi.png"};
+
+/// A mark is a picture that shows or hides. A button with a mark's face, such as a mastery's level point, shows its
+/// rule by its enabled and disabled looks, and is no mark here.
+bool isMark(const layout::Description& description) {
+  const bool isPicture = std::holds_alternative<scene::ImageRecord>(description.own) ||
+                         std::holds_alternative<scene::SpriteRecord>(description.own);
+  const std::vector<Texture> pictures = description.textures();
+  return isPicture && description.common.name != "" &&
+         std::ranges::any_of(pictures, [](const Texture& picture) { return kMarkPictures.contains(picture.name); });
+}
+
+/// A mark of a layout: its name path under the layout's root, and whether its template shows it.
+struct Mark {
+  std::string layout;
+  std::string path;
+  bool shown;
+};
+
+/// The project's layouts with every mark tagged, so that a built node tells which mark of which layout it is; and,
+/// where asked, with every mark's visibility turned round. A mark that the wiring sets by its rule shows the same in
+/// both; one that it leaves shows as its template has it, and so differently.
+class MarksTagged {
+ public:
+  static constexpr int kTag = 800'000'000;
+
+  explicit MarksTagged(bool turned) {
+    for (const std::string& path : layout::layouts().paths()) {
+      const layout::Element tagged(changed(layout::layouts().at(path).description(), path, "", turned));
+      catalogue_.add(path, [tagged] { return tagged; });
+    }
+  }
+
+  const layout::Catalogue& catalogue() const { return catalogue_; }
+
+  const Mark* markOf(const Node& node) const {
+    if (!node.tag || *node.tag < kTag || *node.tag >= kTag + static_cast<int>(marks_.size())) return nullptr;
+    return &marks_[static_cast<std::size_t>(*node.tag - kTag)];
+  }
+
+ private:
+  layout::Description changed(const layout::Description& description, const std::string& layout,
+                              const std::string& path, bool turned) {
+    layout::Description out = description;
+    if (isMark(description)) {
+      out.common.tag = kTag + static_cast<int>(marks_.size());
+      marks_.push_back({layout, path, description.common.visible});
+      if (turned) out.common.visible = !out.common.visible;
+    }
+    out.children.clear();
+    for (const layout::Element& child : description.children) {
+      const layout::Description& own = child.description();
+      const std::string below = own.isRun ? path : path.empty() ? own.common.name : path + "/" + own.common.name;
+      out.children.emplace_back(changed(own, layout, below, turned));
+    }
+    return out;
+  }
+
+  std::vector<Mark> marks_;
+  layout::Catalogue catalogue_;
+};
+
+const MarksTagged& asBuilt() {
+  static const MarksTagged marks(false);
+  return marks;
+}
+
+const MarksTagged& turnedRound() {
+  static const MarksTagged marks(true);
+  return marks;
+}
+
+/// A mark on a screen, by the screen's layout, the mark's layout and its path there.
+std::string markName(const std::string& screen, const Mark& mark) {
+  return fmt::format("{} {}:{}", screen, mark.layout, mark.path);
+}
+
+/// Where a mark was found against its rule: the mark, and the state at which it was.
+std::string atState(const std::string& mark, test::State state) {
+  return fmt::format("{} at {}", mark, test::nameOf(state));
+}
+
+/// What the marks of the screens show.
+struct MarksSeen {
+  std::set<std::string> leftAsBuilt;  ///< Shown as their templates have them, whatever the state.
+  std::set<std::string> against;      ///< Shown against their rules, and at which state.
+  int marks = 0;                      ///< Marks seen in view.
+  int unlike = 0;                     ///< Trees that the two catalogues built unlike each other, which go unread.
+};
+
+/// Whether a captain has the top aptitude: the highest that any captain of the tables has.
+bool hasTopAptitude(data::Tables& tables, std::string_view name) {
+  const auto& captains = tables.load(data::Config_Hero);
+  const data::Hero* named = nullptr;
+  int top = 0;
+  for (const data::Hero& captain : captains) {
+    top = std::max(top, captain.showPotential);
+    if (captain.name == name) named = &captain;
+  }
+  return named && named->showPotential == top;
+}
+
+/// The rules of the marks that the check holds each mark to, by the mark's layout and path: whether it should show,
+/// from what it stands beside.
+using Rule = std::function<bool(data::Tables&, Node& mark)>;
+
+bool topAptitudeOfTheHead(data::Tables& tables, Node& mark) {
+  const Node* name = mark.parent() ? mark.parent()->find("TxtName") : nullptr;
+  return name && name->as<TextNode>() && hasTopAptitude(tables, name->as<TextNode>()->text);
+}
+
+const std::map<std::pair<std::string, std::string>, Rule> kRules = {
+    {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
+    {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
+};
+
+/// Reads the marks of two trees of one screen, built from the two catalogues, side by side.
+void compare(data::Tables& tables, test::State state, const std::string& screen, Node& built, Node& turned, bool inView,
+             MarksSeen& seen) {
+  inView = inView && built.visible;
+  if (const Mark* mark = asBuilt().markOf(built); mark && inView) {
+    ++seen.marks;
+    if (built.visible != turned.visible) seen.leftAsBuilt.insert(markName(screen, *mark));
+    if (const auto rule = kRules.find({mark->layout, mark->path}); rule != kRules.end()) {
+      if (built.visible != rule->second(tables, built)) seen.against.insert(atState(markName(screen, *mark), state));
+    }
+  }
+  if (built.children().size() != turned.children().size()) {
+    ++seen.unlike;
+    return;
+  }
+  for (std::size_t at = 0; at < built.children().size(); ++at) {
+    compare(tables, state, screen, *built.children()[at], *turned.children()[at], inView, seen);
+  }
+}
+
+/// Builds a screen from both catalogues on one state, and reads its marks on its first tab and then on each other.
+void readMarks(test::Player& built, test::Player& turned, test::State state, const std::string& layout,
+               MarksSeen& seen) {
+  try {
+    std::unique_ptr<Node> one = built.preview.build(layout);
+    std::unique_ptr<Node> other = turned.preview.build(layout);
+    compare(built.preview.tables(), state, layout, *one, *other, true, seen);
+    for (const std::string& tab : test::tabButtonsOf(layout)) {
+      Node* first = one->find(tab);
+      Node* second = other->find(tab);
+      if (!first || !second || !first->onTap || !second->onTap) continue;
+      const std::function<void()> tapFirst = first->onTap;
+      const std::function<void()> tapSecond = second->onTap;
+      tapFirst();
+      tapSecond();
+      compare(built.preview.tables(), state, layout, *one, *other, true, seen);
+    }
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << layout << " at " << test::nameOf(state) << ": " << error.what();
+  }
+}
+
+/// Adds the layouts that wires lay out as rows or hold in a node, which their holders fill.
+void addHeld(const std::vector<Wire>& wires, std::set<std::string>& held) {
+  for (const Wire& wire : wires) {
+    if (wire.kind == Wire::Kind::Rows || wire.kind == Wire::Kind::Holds) held.insert(wire.target);
+    addHeld(wire.parts, held);
+  }
+}
+
+/// Every wired layout but the rows, the layouts held in a node and the nested layouts, which are read where a screen or
+/// a page holds them, beside the object that they show. A page that a tab puts in place fills itself, and is read
+/// alone too.
+std::set<std::string> layoutsToRead(Preview& preview) {
+  std::set<std::string> held;
+  for (const Wiring& wiring : allWiring()) addHeld(wiring.wires, held);
+  for (const std::string& path : layout::layouts().paths()) {
+    layout::walk(layout::layouts().at(path).description(), [&held](const layout::Description& description) {
+      if (const auto* nested = std::get_if<NestedRecord>(&description.own)) held.insert(nested->layout);
+    });
+  }
+  std::set<std::string> read;
+  for (const std::string& layout : test::wiredLayouts(preview)) {
+    if (!held.contains(layout)) read.insert(layout);
+  }
+  return read;
+}
+
+// The marks that only the server can set, by screen, mark's layout and path, and why.
+const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
+    {"ui/activity/SanJunYanWu ui/activity/SanJunYanWu:panel/Button_WarNews/ButtonTip",
+     "whether a battle report is new is the server's: it sends the drill's reports"},
+    {"ui/activity/TimeLimitShenJiang ui/activity/TimeLimitShenJiang:panel/tishi1",
+     "whether the free single draw is ready is the server's: its timer runs there"},
+    {"ui/season/Season ui/season/SeasonShop:Button_chooseReward/red",
+     "whether a captain reward choice waits is the server's, whose season draw tables ship empty"},
+};
+
+// The marks that this check has found left as their templates have them, and that are still to be set by their rules.
+const std::map<std::string, std::string, std::less<>> kStillToMend = {
+    {"ui/heroui/Shenqi ui/heroui/Shenqi:Image_221/Image_red",
+     "the universal stone's dot waits for the choice of the stone and of how many stand in for a lacking material"},
+};
+
+// Every wired screen, on its first tab and on each other, at the sample state and at its two edges, shows each mark by
+// the mark's rule: a mark that shows as its template has it, whichever way the template has it, is left unset at that
+// state; a mark whose rule the check knows is held to it.
+TEST(Marks, ShowByTheirRulesOnEveryScreen) {
+  MarksSeen seen;
+  for (const test::State state : test::kStates) {
+    test::Player built(test::shippedTables(), asBuilt().catalogue());
+    test::Player turned(test::shippedTables(), turnedRound().catalogue());
+    built.preview.sample() = turned.preview.sample() = test::stateOf(state);
+    for (const std::string& layout : layoutsToRead(built.preview)) readMarks(built, turned, state, layout, seen);
+  }
+
+  std::string left;
+  std::set<std::string, std::less<>> met;
+  for (const std::string& mark : seen.leftAsBuilt) {
+    if (kMarksOfTheServer.contains(mark) || kStillToMend.contains(mark)) {
+      met.insert(mark);
+    } else {
+      left += "  " + mark + "\n";
+    }
+  }
+  std::string against;
+  for (const std::string& mark : seen.against) against += "  " + mark + "\n";
+  EXPECT_EQ(left, "") << "marks left as their templates have them";
+  EXPECT_EQ(against, "") << "marks shown against their rules";
+  std::string unused;
+  for (const auto* list : {&kMarksOfTheServer, &kStillToMend}) {
+    for (const auto& [mark, reason] : *list) {
+      if (!met.contains(mark)) unused += "  " + mark + "\n";
+    }
+  }
+  EXPECT_EQ(unused, "") << "exceptions that no mark needs";
+  // The check reads the screens: marks are in view, and the two catalogues build the same trees.
+  EXPECT_GT(seen.marks, 100);
+  EXPECT_EQ(seen.unlike, 0);
+}
+
+}  // namespace
+}  // namespace keel::app
