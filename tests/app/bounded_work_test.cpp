@@ -41,11 +41,13 @@ TEST(BoundedWork, ATextThatAnEditionRewritesStaysWithinWhatAFileMayHold) {
   const auto named = [](const std::string& name) { return fmt::format(R"("value": "{}")", name); };
   const Case cases[] = {
       // 4,000 words "Vip" of three characters become the card's name of six.
-      {{{"Config_Message.json", desc, repeated("Vip ", 4'000)}}, "Config_Message.json: row 106: desc: " + tooMany(28'011)},
+      {{{"Config_Message.json", desc, repeated("Vip ", 4'000)}},
+       "Config_Message.json: row 106: desc: " + tooMany(28'011)},
       // A card's name of 10,000 characters, twice in a text of 27 others.
       {{{"Config_Language.json", card, named(repeated("카드", 5'000))}},
        R"(Config_Language.json: row "enterVipStandsFail": value: )" + tooMany(20'027)},
-      {{{"Config_Language.json", card, named(repeated("카드", 4'000))}, {"Config_Message.json", desc, repeated("Vip", 5'000)}},
+      {{{"Config_Language.json", card, named(repeated("카드", 4'000))},
+        {"Config_Message.json", desc, repeated("Vip", 5'000)}},
        "Config_Message.json: row 106: desc: " + tooLong},
   };
   for (const Case& c : cases) {

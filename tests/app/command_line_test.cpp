@@ -143,7 +143,8 @@ TEST(CommandLine, ATextThatAScreenWouldDrawInPartIsRefusedWhereverItIsRead) {
       {"Config_HeroSkill.json", skill, "적_전체에 피해를 입히며",
        R"(Config_HeroSkill.json: row 1001: desc: "적_전체에 피해를 입히며 3초 동안 기절시킵니다.": an underscore stands )"
        R"(outside a coloured run ("_#rrggbb,words_"), so the screen would drop it)"},
-      {"Config_SoldierMastery.json", "두꺼운 장갑으로", "두꺼운_장갑으로", "Config_SoldierMastery.json: row 1001: desc: "},
+      {"Config_SoldierMastery.json", "두꺼운 장갑으로", "두꺼운_장갑으로",
+       "Config_SoldierMastery.json: row 1001: desc: "},
       {"Config_captainDesc.json", "1._#A8410E,여행자_：", "1._여행자_：", "Config_captainDesc.json: row 1: desc: "},
       {"Config_HeroSkill.json", R"("name": "구사일생")", R"("name": "구사\u0000일생")",
        "Config_HeroSkill.json: row 1001: name: the text holds a NUL character, past which nothing is drawn"},

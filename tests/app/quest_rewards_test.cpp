@@ -10,8 +10,8 @@
 #include <set>
 
 #include "app/filling/rewards.h"
-#include "app/wiring/shared.h"
 #include "app/wire.h"
+#include "app/wiring/shared.h"
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/economy/quests.h"
@@ -396,9 +396,10 @@ TEST(QuestRewards, AQuestThatPaysMoreThanItsRowShowsIsRefusedWhereverItIsListed)
     for (const data::TableInfo* table : quests) {
       for (std::size_t place = 0; const auto row = tables->rowAt(*table, place); ++place) {
         ++rows;
-        const std::string line = fmt::format("{}: row {}: acqItems: the claim pays {} rewards, its experience and "
-                                             "activity points among them, and a quest's row shows 8",
-                                             tables->fileOf(*table), row->key, count);
+        const std::string line = fmt::format(
+            "{}: row {}: acqItems: the claim pays {} rewards, its experience and "
+            "activity points among them, and a quest's row shows 8",
+            tables->fileOf(*table), row->key, count);
         EXPECT_EQ(std::ranges::count(faults, line), count > 8 ? 1 : 0) << line;
       }
     }

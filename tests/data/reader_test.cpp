@@ -98,7 +98,8 @@ TEST(Reader, RefusesBadInputAndNamesThePlace) {
       {"[{\"id\": 2, \"name\": \"\xC3\x28\"}]", "row 2: name: the text is not valid UTF-8"},
       {R"([{"id": 2, "name": "\udc00"}])", "row 2: name: "},
       // A text that a screen could not draw whole.
-      {R"([{"id": 2, "name": "a\u0000b"}])", "row 2: name: the text holds a NUL character, past which nothing is drawn"},
+      {R"([{"id": 2, "name": "a\u0000b"}])",
+       "row 2: name: the text holds a NUL character, past which nothing is drawn"},
       {R"([{"id": 2, "name": ")" + longText(kLongestText + 1) + "\"}]",
        "row 2: name: the text holds 16385 characters, more than the 16384 that a screen draws of a text"},
       {std::string(100000, '['), "expected a record, found a list"},

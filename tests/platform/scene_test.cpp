@@ -276,7 +276,14 @@ TEST_F(Scene, AFieldTakesWholeCharactersWhileItHasTheFocus) {
 TEST_F(Scene, AFieldRefusesBytesThatAreNotUtf8AndCountsCharacters) {
   // What a game hands a field may be any bytes: stray continuations once passed its cap, each counted as nothing.
   const std::string_view malformed[] = {
-      "\x80\x80\x80\x80\x80\x80", "b\xC0\xAF", "\xED\xA0\x80", "\xE4\xB8", "\xF4\x90\x80\x80", "\xFF", "c\xE4\xB8\xAD" "d\xBF",
+      "\x80\x80\x80\x80\x80\x80",
+      "b\xC0\xAF",
+      "\xED\xA0\x80",
+      "\xE4\xB8",
+      "\xF4\x90\x80\x80",
+      "\xFF",
+      "c\xE4\xB8\xAD"
+      "d\xBF",
   };
   for (const std::string_view bytes : malformed) {
     TextField field(NodeRecord{}, {.maxLength = 3});

@@ -192,9 +192,10 @@ std::size_t mostQuestSlots() {
 std::optional<std::string> questSlotsFault(Preview& preview, const ShownQuest& shown) {
   const std::size_t count = slotsOf(paymentOf(shown));
   if (count <= mostQuestSlots()) return std::nullopt;
-  return fmt::format("{}: row {}: acqItems: the claim pays {} rewards, its experience and activity points among them, "
-                     "and a quest's row shows {}",
-                     preview.tables().fileOf(*data::findTable(shown.table)), shown.quest->id, count, mostQuestSlots());
+  return fmt::format(
+      "{}: row {}: acqItems: the claim pays {} rewards, its experience and activity points among them, "
+      "and a quest's row shows {}",
+      preview.tables().fileOf(*data::findTable(shown.table)), shown.quest->id, count, mostQuestSlots());
 }
 
 // A quest's rewards take a row's slots from the left, one for each thing that its claim pays. The template's four

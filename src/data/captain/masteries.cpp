@@ -3,7 +3,9 @@
 
 namespace keel::data {
 
-void checkMasteryDescriptions(Rows<Mastery>& masteries, Tables&) { requireColorMarkup(masteries, &Mastery::desc, "desc"); }
+void checkMasteryDescriptions(Rows<Mastery>& masteries, Tables&) {
+  requireColorMarkup(masteries, &Mastery::desc, "desc");
+}
 namespace {
 
 const Listed listed{&Config_SoldierMastery, &Config_SoldierMasteryLv};

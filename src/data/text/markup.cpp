@@ -48,9 +48,10 @@ void requireColorMarkup(std::string_view text) {
   const std::vector<std::string_view> parts = split(text, '_');
   for (std::size_t at = 1; at < parts.size(); ++at) {
     if (!colourOf(parts[at - 1]) && !colourOf(parts[at])) {
-      throw DataError(fmt::format("\"{}\": an underscore stands outside a coloured run (\"_#rrggbb,words_\"), so the "
-                                  "screen would drop it",
-                                  brief(text)));
+      throw DataError(
+          fmt::format("\"{}\": an underscore stands outside a coloured run (\"_#rrggbb,words_\"), so the "
+                      "screen would drop it",
+                      brief(text)));
     }
   }
 }

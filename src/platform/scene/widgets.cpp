@@ -19,7 +19,12 @@ std::optional<std::vector<std::size_t>> characterLengths(std::string_view text) 
   for (std::size_t at = 0; at < text.size();) {
     const auto byte = [&](std::size_t n) { return static_cast<unsigned char>(text[at + n]); };
     const unsigned lead = byte(0);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
     if (length == 0 || at + length > text.size()) return std::nullopt;
     for (std::size_t n = 1; n < length; ++n) {
       if (beginsCharacter(text[at + n])) return std::nullopt;
