@@ -504,6 +504,8 @@ struct Sample {
     bool musicOn = true;
     bool effectsOn = true;
     bool powerSaving = true;
+    /// Whether the game makes a sound: either channel is on. The login's one sound button shows it.
+    bool soundOn() const { return musicOn || effectsOn; }
     bool operator==(const Settings&) const = default;
   } settings;
 

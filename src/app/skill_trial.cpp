@@ -1,5 +1,7 @@
 #include "app/skill_trial.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "data/encoded.h"
@@ -40,6 +42,18 @@ UnitSheet parseUnitSheet(std::string_view text) {
     }
   }
   return sheet;
+}
+
+std::string sheetText(const UnitSheet& sheet) {
+  std::string text;
+  const auto add = [&text](std::string_view name, auto value) {
+    text += fmt::format("{}{}={}", text.empty() ? "" : ",", name, value);
+  };
+  for (const auto& [attribute, value] : sheet.attributes) add(data::skill::nameOf(attribute), value);
+  for (const auto& [name, trait] : kTraits) {
+    if (sheet.*trait != 0) add(name, sheet.*trait);
+  }
+  return text;
 }
 
 TrialSetup sampleBattle() {

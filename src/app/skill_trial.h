@@ -22,6 +22,9 @@ struct UnitSheet {
 
 /// Reads "atk=1000,inte=100,job=2"; anything malformed throws DataError.
 UnitSheet parseUnitSheet(std::string_view text);
+/// Writes a unit as `parseUnitSheet` reads it: its attributes, then what of its id, ship type, camp, side and skill
+/// level is not 0.
+std::string sheetText(const UnitSheet& sheet);
 
 struct TrialSetup {
   std::optional<UnitSheet> attacker;

@@ -145,27 +145,9 @@ std::optional<std::int64_t> wholeNumber(std::string_view text) {
   return number;
 }
 
-/// Every screen, and every wired page or row that no screen's key names, such as a page behind a tab: the guild's camp
-/// shows in the guild's screen.
-std::set<std::string> screensAndPages() {
-  std::set<std::string> shown = test::everyScreen();
-  test::Player player;
-  std::set<std::string> ofScreens;
-  for (const std::string& screen : shown) {
-    try {
-      ofScreens.insert(player.preview.layoutOf(screen));
-    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
-    }
-  }
-  for (const std::string& layout : test::wiredLayouts(player.preview, shown)) {
-    if (!ofScreens.contains(layout)) shown.insert(layout);
-  }
-  return shown;
-}
-
 TEST(CombatPower, EveryPowerOnEveryScreenIsAFigureOfTheRule) {
   std::size_t checked = 0;
-  for (const std::string& screen : screensAndPages()) {
+  for (const std::string& screen : test::screensAndPages()) {
     if (kOthersPowers.contains(screen)) continue;
     test::Player player;
     const std::set<std::int64_t> figures = ruleFigures(player.preview);

@@ -298,8 +298,9 @@ TEST_F(Filling, TheSkillPageDescribesTheChosenSkillInColouredRuns) {
     }
     return stretches;
   };
-  EXPECT_EQ(description.text, "적 전체에 60%+59 피해를 입히며 3초 동안 기절시킵니다.");
-  EXPECT_THAT(coloured(), ElementsAre("60%", "+59"));
+  // The captain's intelligence of 85 raises both amounts by 59.5 %: 60 % and 59.8 become 95 % and 95.
+  EXPECT_EQ(description.text, "적 전체에 95%+95 피해를 입히며 3초 동안 기절시킵니다.");
+  EXPECT_THAT(coloured(), ElementsAre("95%", "+95"));
 
   tap(page.at("skill_box_3"));
   EXPECT_EQ(description.text, "공격 +56");
@@ -318,8 +319,8 @@ TEST_F(Filling, TheSkillPageDescribesTheChosenSkillInColouredRuns) {
 TEST_F(Filling, TheSkillPopupShowsTheNextLevelAndItsPrice) {
   Node& popup = preview.open("HEROSKILLLVUP");
   fillSkillLevelUp(preview, popup, 1001, 10);
-  EXPECT_THAT(textAt(popup, "panel/CurDes"), HasSubstr("+59"));
-  EXPECT_THAT(textAt(popup, "panel/NextDes"), HasSubstr("+63"));
+  EXPECT_THAT(textAt(popup, "panel/CurDes"), HasSubstr("95%+95 "));
+  EXPECT_THAT(textAt(popup, "panel/NextDes"), HasSubstr("95%+100 "));
   EXPECT_EQ(textAt(popup, "panel/CountDown"), "750");
 }
 

@@ -72,6 +72,8 @@ const Unused kUnused[] = {
 
     // The formula book and the battle's own rules.
     {"calAtkSpd", Why::Battle}, {"checkIsActiveSkill", Why::Battle}, {"capped", Why::Battle},
+    {"isState", Why::Battle, "states take effect in battle; the book binds each to its skill's row"},
+    {"paramsRowOf", Why::Reading, "the book binds its formulas by it, and the screens show what they give"},
     {"permanent", Why::Battle}, {"mathFloor", Why::Battle}, {"constantValue", Why::Battle},
     {"isPvpBattle", Why::Battle}, {"needNotBeAttackedAndDamage", Why::Battle}, {"countersUnit", Why::Battle},
     {"isFriendOf", Why::Battle}, {"resolveNpc", Why::Battle}, {"placesCamera", Why::Battle},

@@ -1,6 +1,7 @@
 #include "support/catalogue.h"
 
 #include "layout/description.h"
+#include "support/player.h"
 
 namespace keel::test {
 
@@ -40,6 +41,22 @@ std::set<std::string> wiredLayouts(app::Preview& preview, const std::set<std::st
   }
   for (const app::Wiring& wiring : app::allWiring()) layouts.insert(wiring.layout);
   return layouts;
+}
+
+std::set<std::string> screensAndPages() {
+  std::set<std::string> shown = everyScreen();
+  Player player;
+  std::set<std::string> ofScreens;
+  for (const std::string& screen : shown) {
+    try {
+      ofScreens.insert(player.preview.layoutOf(screen));
+    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
+    }
+  }
+  for (const std::string& layout : wiredLayouts(player.preview, shown)) {
+    if (!ofScreens.contains(layout)) shown.insert(layout);
+  }
+  return shown;
 }
 
 MarkedLayouts::MarkedLayouts() : paths_(layout::layouts().paths()) {

@@ -27,6 +27,10 @@ std::vector<std::string> tabButtonsOf(std::string_view layout);
 /// Every layout that has wiring, and the layout of every screen of `screens` that is Keel's.
 std::set<std::string> wiredLayouts(app::Preview& preview, const std::set<std::string>& screens = everyScreen());
 
+/// Every screen, and every wired page or row that no screen's key names, such as a page behind a tab: the guild's camp
+/// shows in the guild's screen.
+std::set<std::string> screensAndPages();
+
 /// The project's layouts, each root tagged with its place among them above a mark, far above any tag that a layout
 /// gives, so that a built node can be told by the layout whose root it is: as a screen, a page behind a tab or a row.
 class MarkedLayouts {

@@ -24,30 +24,66 @@ constexpr std::size_t kSkillBoxes = 4;
 
 const data::Rows<data::HeroSkill>& skillRows(Preview& preview) { return preview.tables().load(data::Config_HeroSkill); }
 
+/// The row of the captain in view, whose skills the level-up views show.
+const data::Hero* viewedHero(Preview& preview) {
+  return preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
+}
+
 void setPicture(ImageNode& image, const data::HeroSkill& skill) {
   image.texture = {fmt::format("icons_skill{}.png", skill.icon)};
   image.size = Size{80, 80};
 }
 
-void setDescription(Preview& preview, TextNode& text, int skillId, int level) {
-  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), {}).evaluate(skillId, level);
+void setDescription(Preview& preview, TextNode& text, const data::Hero* captain, int skillId, int level) {
+  const data::skill::SkillEffect effect =
+      SkillTrial(preview.tables(), skillUnitsOf(preview, captain)).evaluate(skillId, level);
   setRuns(text, data::parseColorMarkup(data::skill::describe(skillRows(preview).at(skillId), effect)));
 }
 
 /// The views name their controls alike, by the side "Cur" or "Next". A skill without a row leaves the side as it is.
-void fillSide(Preview& preview, Node& panel, const std::string& side, int skillId, int level) {
+void fillSide(Preview& preview, Node& panel, const data::Hero* captain, const std::string& side, int skillId,
+              int level) {
   const data::HeroSkill* found = skillRows(preview).find(skillId);
   if (!found) return;
   const data::HeroSkill& skill = *found;
   setPicture(panel.at<ImageNode>(side + "Skill"), skill);
   panel.at<TextNode>(side == "Cur" ? "SkillName" : "SkillName_0").setText(skill.name);
   panel.at<TextNode>(side + "LvText").setText(std::to_string(level));
-  setDescription(preview, panel.at<TextNode>(side + "Des"), skillId, level);
+  setDescription(preview, panel.at<TextNode>(side + "Des"), captain, skillId, level);
 }
 
 Node& skillBox(Node& page, std::size_t index) { return page.at(fmt::format("skill_box_{}", index + 1)); }
 
 }  // namespace
+
+UnitSheet skillUnitOf(Preview& preview, const data::Hero& captain, const HeldAs& held) {
+  using data::skill::Attribute;
+  double hit = captain.hitValue, crit = captain.criValue, tough = captain.toughValue, dodge = captain.dodgeValue;
+  for (const data::AttribBonus& bonus : trainedBonusesOf(preview, captain, held)) {
+    if (bonus.name == "hitValue") hit += bonus.amount;
+    if (bonus.name == "criValue") crit += bonus.amount;
+    if (bonus.name == "toughValue") tough += bonus.amount;
+    if (bonus.name == "dodgeValue") dodge += bonus.amount;
+  }
+  const data::CaptainAttributes attributes = attributesOf(preview, captain, held).value_or(data::CaptainAttributes{});
+  UnitSheet unit{.id = captain.id, .job = captain.job, .country = captain.country};
+  unit.attributes = {{Attribute::atk, attributes.atk},  {Attribute::def, attributes.def},
+                     {Attribute::maxHp, attributes.hp}, {Attribute::hp, attributes.hp},
+                     {Attribute::inte, captain.inte},   {Attribute::cmd, captain.cmd},
+                     {Attribute::hitValue, hit},        {Attribute::criValue, crit},
+                     {Attribute::toughValue, tough},    {Attribute::dodgeValue, dodge}};
+  return unit;
+}
+
+TrialSetup skillUnitsOf(Preview& preview, const data::Hero& captain, const HeldAs& held) {
+  const UnitSheet unit = skillUnitOf(preview, captain, held);
+  return {.attacker = unit, .defender = unit, .owner = unit};
+}
+
+TrialSetup skillUnitsOf(Preview& preview, const data::Hero* captain) {
+  if (!captain) return {};
+  return skillUnitsOf(preview, *captain, standingOf(preview.sample(), *captain));
+}
 
 namespace {
 
@@ -73,8 +109,8 @@ constexpr const char* kCostLine[] = {"Text_29", "Image_2", "Image_272", "CountDo
 /// cost line goes, with the requirement, and the next side keeps no level.
 const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int skillId, int level) {
   const auto* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1);
-  fillSide(preview, panel, "Cur", skillId, level);
-  if (price) fillSide(preview, panel, "Next", skillId, level + 1);
+  fillSide(preview, panel, viewedHero(preview), "Cur", skillId, level);
+  if (price) fillSide(preview, panel, viewedHero(preview), "Next", skillId, level + 1);
   if (const data::HeroSkill* skill = skillRows(preview).find(skillId)) {
     showQualityPair(panel, "CurSkillBg", "CurLv", *skill);
     showQualityPair(panel, "NextSkillBg", "NextLv", *skill);
@@ -132,7 +168,7 @@ bool showRankRequirement(Preview& preview, Node& panel, int skill, int skillId) 
   for (const char* node : kCostLine) {
     if (Node* found = panel.find(node)) found->visible = false;
   }
-  describeSkill(preview, panel.at<TextNode>("CurDes"), skillId, 1);
+  describeSkill(preview, panel.at<TextNode>("CurDes"), viewedHero(preview), skillId, 1);
   const auto& ranks = preview.tables().load(data::Config_HeroQuality);
   panel.at<ButtonNode>("LvUp_Button").enabled = false;
   panel.at("LvUp_Button").visible = false;
@@ -260,7 +296,7 @@ void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int l
   if (!skill) return;
   // A skill not yet learnt has no effect to describe at its level.
   if (level > 0) {
-    fillSide(preview, panel, "Cur", skillId, level);
+    fillSide(preview, panel, viewedHero(preview), "Cur", skillId, level);
   } else {
     setPicture(panel.at<ImageNode>("CurSkill"), *skill);
     panel.at<TextNode>("CurLvText").setText("0");
@@ -270,7 +306,7 @@ void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int l
   auto& button = panel.at<ButtonNode>("LvUp_Button");
   button.enabled = next != nullptr;
   if (!next) return;
-  fillSide(preview, panel, "Next", skillId, level + 1);
+  fillSide(preview, panel, viewedHero(preview), "Next", skillId, level + 1);
   panel.at<TextNode>("CountDown").setText(std::to_string(next->costNum));
   // The stage asked is the later of the level's and the one that opens the slot.
   const int needed = std::max(next->needArtifactLv, slotOpensAt);
@@ -283,13 +319,13 @@ void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int l
   }
 }
 
-void describeSkill(Preview& preview, TextNode& text, int skillId, int level) {
-  if (skillRows(preview).find(skillId)) setDescription(preview, text, skillId, level);
+void describeSkill(Preview& preview, TextNode& text, const data::Hero* captain, int skillId, int level) {
+  if (skillRows(preview).find(skillId)) setDescription(preview, text, captain, skillId, level);
 }
 
 void fillSkillInfo(Preview& preview, Node& popup, const data::Hero& captain, int level) {
   Node& panel = popup.at("panel");
-  fillSide(preview, panel, "Cur", captain.sk1, level);
+  fillSide(preview, panel, &captain, "Cur", captain.sk1, level);
   panel.at<TextNode>("Text_chuanzhang").setText(captain.name);
   panel.at<TextNode>("Text_dengji").setText(std::to_string(level));
 }

@@ -2,10 +2,26 @@
 
 // The views of a skill, with its description filled by the formula book.
 
+#include "app/filling/captains.h"
 #include "app/preview.h"
+#include "app/skill_trial.h"
 #include "data/captain/heroes.h"
 
 namespace keel::app {
+
+/// The unit with which a captain's skills are shown: the captain as his information page and his card show him, his
+/// intelligence, command, hit, crit, toughness and dodge with what his trainings granted, his attack, defence and HP
+/// where he stands (at full HP), his ship type, camp and id.
+UnitSheet skillUnitOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
+/// The units with which every screen works out a skill's values. A captain's skill is worked out on the captain where
+/// the sample holds him, or at his first level (the inspection passes where its captain stands), in every role that a
+/// formula reads: he casts it and owns it, and since a shown skill has no target, he stands in for the other side too,
+/// so that a value scaled by the target's intelligence or command reads his. `keel skill ID --level N --attacker S
+/// --defender S --owner S`, S his unit as `sheetText` writes it, prints the same values. A skill that is no captain's
+/// (a guild's technology, a gem, an item's resonance, a pet's trait, a ship type's line) is shown with no units, and
+/// every unit reads as zeros.
+TrialSetup skillUnitsOf(Preview& preview, const data::Hero* captain);
+TrialSetup skillUnitsOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
 
 /// Raises a skill of the captain in view, by its number from 0, a level, paying the level's silver. It raises nothing
 /// for a skill that the captain's rank has not opened, past the last level, above the captain's level or short of the
@@ -38,8 +54,9 @@ void fillSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int lev
 /// button goes grey too.
 void fillExclusiveSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level, int itemStage,
                                int slotOpensAt = 0);
-/// Writes a skill's description at a level, its values filled by the formula book; without its row, the text stays.
-void describeSkill(Preview& preview, scene::TextNode& text, int skillId, int level);
+/// Writes a skill's description at a level, its values filled by the formula book with the units of the captain who
+/// holds it (none for a skill that is no captain's); without its row, the text stays.
+void describeSkill(Preview& preview, scene::TextNode& text, const data::Hero* captain, int skillId, int level);
 /// Fills "ui/common/ShowSkillInfo" with a captain's main skill; without its row, the template's words stay.
 void fillSkillInfo(Preview& preview, scene::Node& popup, const data::Hero& captain, int level);
 

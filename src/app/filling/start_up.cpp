@@ -117,8 +117,15 @@ void fillLogin(Preview& preview, Node& login) {
   offerDeveloperTools(preview, login);
   showLogo(login.at<ImageNode>("panel/Node_Mid/Image_Logo"), {450, 120});
   showServerMark(preview, login.at<ImageNode>("panel/Node_Mid/serverNode/stat"));
+  // The one sound button stands for both channels of the settings page: it shows the sound on, its normal face, while
+  // either plays, and a tap silences both, or turns both on.
   auto& sound = login.at<ButtonNode>("panel/Node_Top/Button_Sound");
-  whenTapped(sound, [&sound] { sound.lit = !sound.lit; });
+  sound.lit = !preview.sample().settings.soundOn();
+  whenTapped(sound, [&preview, &sound] {
+    Sample::Settings& settings = preview.sample().settings;
+    settings.musicOn = settings.effectsOn = !settings.soundOn();
+    sound.lit = !settings.soundOn();
+  });
 }
 
 void openBattleStaging(Preview& preview, Node&) {

@@ -437,7 +437,7 @@ void fillTalents(Preview& preview, Node& page) {
   const int tier = data::talentTierOf(next);
   setText(page, "lv", std::to_string(tier));
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain));
   for (int slot = 1; slot <= data::kTalentsPerTier; ++slot) {
     const auto talent = data::talentOf(*captain, (tier - 1) * data::kTalentsPerTier + slot);
     const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
@@ -452,7 +452,10 @@ void fillTalents(Preview& preview, Node& page) {
   auto& activate = page.at<scene::ButtonNode>("active");
   const data::TalentStepCost* cost = preview.tables().load(data::Config_TalentCost).find(next);
   activate.enabled = false;
-  if (!cost || shown.talentsActivated >= data::kTalentSteps) return;
+  // With every talent activated there is no next one to pay for: the cost line goes.
+  const bool ahead = cost && shown.talentsActivated < data::kTalentSteps;
+  for (const char* line : {"Text_23", "soul", "soulcost", "Image_121", "goldcost"}) page.at(line).visible = ahead;
+  if (!ahead) return;
   fillSlot(preview, page.at("soul"), {data::RewardType::Item, captain->needSoul, cost->costSoul});
   const std::int64_t fragments = captainFragments(preview, preview.sample().viewedCaptain().id).value_or(0);
   setText(page, "soulcost", std::to_string(fragments) + "/" + std::to_string(cost->costSoul));
@@ -496,7 +499,7 @@ void fillTalentTotals(Preview& preview, Node& popup) {
   std::map<Key, double> totals;
   std::string special;
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain));
   for (int step = 1; step <= preview.sample().viewedCaptain().talentsActivated; ++step) {
     const auto talent = data::talentOf(*captain, step);
     const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
@@ -609,6 +612,11 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
   auto& button = panel.at<scene::ButtonNode>("Button_2");
   button.enabled = next.has_value();
   setText(panel, "owngold", std::to_string(sample.player.silver));
+  // At the last level there is no next one to pay for: its costs go, and the materials that they would name.
+  for (const char* cost : {"gold", "materialNum1", "materialNum2", "needIcon1", "needIcon2", "ownmaterialNum1",
+                           "ownmaterialNum2", "needIconOwn1", "needIconOwn2"}) {
+    if (Node* node = panel.find(cost)) node->visible = next.has_value();
+  }
   if (!next) return;
   setText(panel, "gold", std::to_string(next->silver));
   const auto heldOf = [&sample](int item) {
@@ -959,7 +967,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const data::Mastery& mastery = *sample;
   setText(popup, "panel/Text_title", data::masteryGradeTitle(mastery, grade));
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, sampleCaptain(preview)));
   const auto overview = layout::layouts().create("ui/heroui/HeroZhuanJingAttribute");
   for (int point = 1; point <= kLevelsInAGrade; ++point) {
     const data::MasteryLevel* level = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + point);
@@ -1026,7 +1034,7 @@ void showMasterySkill(Preview& preview, Node& tip, int which, int skill) {
   if (!row) return;
   setText(tip, "Text_1", row->name);
   // A skill that works without a formula, such as one that hides the fleet, is told by its words alone.
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, sampleCaptain(preview)));
   const data::skill::SkillEffect effect = trial.book().contains(id) ? trial.evaluate(id, 1) : data::skill::SkillEffect{};
   setRuns(tip.at<scene::TextNode>("Text_2"), data::parseColorMarkup(data::skill::describe(*row, effect)));
 }
@@ -1195,7 +1203,8 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
   popup.at("Text_1312").visible = mastery != nullptr;
   if (mastery) setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeOf(levels)));
 
-  std::map<Key, double> totals = mastery ? masteryTotals(preview, mastery->id, levels) : std::map<Key, double>{};
+  std::map<Key, double> totals =
+      mastery ? masteryTotals(preview, skillUnitsOf(preview, sampleCaptain(preview)), mastery->id, levels) : std::map<Key, double>{};
   for (const auto& [node, key] : kMasteryLines) {
     auto& line = popup.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";

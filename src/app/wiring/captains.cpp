@@ -735,7 +735,7 @@ bool saySpecialAttribute(Preview& preview, scene::TextNode& line, const data::He
   if (stage < 1 || at >= captain.superHeroId.size() || at >= captain.superHeroLv.size()) return false;
   const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(captain.superHeroId[at]);
   if (!skill) return false;
-  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), {}).evaluate(skill->id, captain.superHeroLv[at]);
+  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), skillUnitsOf(preview, &captain)).evaluate(skill->id, captain.superHeroLv[at]);
   setRuns(line, data::parseColorMarkup(data::skill::describe(*skill, effect)));
   return true;
 }
@@ -1039,7 +1039,7 @@ void fillPlainRankUp(Preview& preview, scene::Node& root) {
   const data::HeroSkill* skill = skillOfTheStep(preview);
   if (!skill) return;
   root.at<scene::TextNode>("panel/skillName").setText(skill->name);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, firstCaptain(preview)));
   const int level = preview.sample().viewedCaptain().skillLevels.at(*skillNumberOfTheStep(preview));
   const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
   setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));
@@ -1128,7 +1128,9 @@ void fillFragmentSources(Preview& preview, scene::Node& root) {
   const auto& items = preview.sample().items;
   const auto found = items.find(captain->needSoul);
   const std::int64_t held = found == items.end() ? 0 : found->second;
-  if (needed) root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(held) + "/" + std::to_string(*needed));
+  // With no star ahead nothing is needed: the count is what is held, as the star-up page says.
+  root.at<scene::TextNode>("panel/Text_24")
+      .setText(needed && *needed > 0 ? std::to_string(held) + "/" + std::to_string(*needed) : std::to_string(held));
 }
 
 // The rows stand one under another from the top of the row area, a row's height and a margin apart.

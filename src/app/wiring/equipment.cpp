@@ -322,7 +322,7 @@ std::string wholeNumber(double amount) { return std::to_string(std::lround(amoun
 std::vector<RefineRow> refineRows(Preview& preview, int part, int level) {
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
   if (!row) return {};
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   const auto effectAt = [&trial](int skill, int at) {
     if (skill == data::kNone || !trial.book().contains(skill)) return data::skill::EffectPart{};
     const data::skill::SkillEffect effect = trial.evaluate(skill, at);
@@ -473,7 +473,7 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   if (step) tab.at<scene::TextNode>("Text_Attr3").setText(valueLine(step->now.name, step->now.amount));
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
   if (!row || row->rankUp2 == data::kNone) return;
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   if (!trial.book().contains(row->rankUp2)) return;
   const data::skill::SkillEffect effect = trial.evaluate(row->rankUp2, levelOf(equipment.refining, part));
   if (!effect.permanentIncAttr) return;
@@ -716,7 +716,7 @@ std::string bonusOf(const data::EquipResonance& level) {
 
 /// A resonance skill, as its formula describes it at the level its row names.
 void describeResonanceSkill(Preview& preview, scene::TextNode& text, const data::SkillLevelRef& skill) {
-  if (!skill->empty()) describeSkill(preview, text, skill->front().skillId, skill->front().lv);
+  if (!skill->empty()) describeSkill(preview, text, nullptr, skill->front().skillId, skill->front().lv);
 }
 
 // A track's resonance: the level that every part has reached, its bonus and skill, the next one, and what it asks of
@@ -762,7 +762,7 @@ void describeBonus(Preview& preview, SkillTrial& trial, scene::TextNode& line, c
 
 /// The four bonus lines of a gem resonance level, in the order of its `rankUp1`, at a level of their formulas.
 void showGemBonuses(Preview& preview, scene::Node& lines, const data::GemResonance& level, std::optional<int> at = {}) {
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   for (std::size_t line = 0; line < std::min<std::size_t>(4, level.rankUp1->size()); ++line) {
     data::SkillAtLevel bonus = (*level.rankUp1)[line];
     if (at) bonus.lv = *at;
@@ -869,7 +869,7 @@ void showSocket(Preview& preview, scene::Node& socket, int part, int level) {
   socket.at<scene::TextNode>("text_name2").setText(std::to_string(level) + "레벨");
   const data::Gem* gem = preview.tables().load(data::Config_Stone).find(id);
   if (!gem || gem->rankUp1->empty()) return;
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   describeBonus(preview, trial, socket.at<scene::TextNode>("text_att2"), gem->rankUp1->front());
 }
 
@@ -981,7 +981,7 @@ void showGemAttributes(Preview& preview, scene::Node& popup) {
   const data::SocketLevels sockets = socketsOf(preview.sample());
   const auto totals = data::gemTotals(preview.tables().load(data::Config_Stone),
                                       preview.tables().load(data::Config_EquipSkills), sockets);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   for (std::size_t kind = 0; kind < totals.size(); ++kind) {
     if (!totals[kind]) continue;
     auto& line = popup.at<scene::TextNode>("panel/Text_att" + std::to_string(kind + 1));

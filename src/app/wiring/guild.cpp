@@ -15,6 +15,7 @@
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
@@ -242,7 +243,7 @@ struct BuffSkill {
 /// The guild buff: the skills that the guild's technologies hold at their levels.
 std::vector<BuffSkill> guildBuff(Preview& preview) {
   const auto& rows = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   std::vector<BuffSkill> buff;
   for (const data::SkillAtLevel& held :
        data::guildBuffSkills(preview.tables().load(data::Config_FactionTech), preview.sample().guild.technologyLevels)) {

@@ -181,12 +181,13 @@ void placeFleets(Preview& preview, scene::Node& root) {
 const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({runs(placeFleets)});
 
 // A fleet of the page is the player's own: its card takes the own side's back, and names the player as its admiral,
-// with the player's level and guild. Its combat power is the server's.
+// with the player's level and guild, and the fleet's power, which is the player's fleet's wherever it shows.
 void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   const Sample& sample = preview.sample();
   card.at<scene::TextNode>("name").setText(sample.player.name);
   card.at<scene::TextNode>("lv").setText(std::to_string(sample.player.level));
   if (sample.guild.joined) card.at<scene::TextNode>("faction").setText(sample.guild.name);
+  card.at<scene::TextNode>("combatPower").setText(std::to_string(fleetPower(preview)));
 }
 
 // A player looks at a fleet of the war through a tap on it. The cell names the fleet by its admiral, the player, as

@@ -341,7 +341,7 @@ namespace {
 constexpr int kFirstSkillLevel = 1;
 
 /// The skill's name and, under it, its description at the first level, hanging from an anchor at their top left.
-void nameAndDescribeSkill(Preview& preview, scene::Node& anchor, const data::HeroSkill& skill) {
+void nameAndDescribeSkill(Preview& preview, scene::Node& anchor, const data::Hero& captain, const data::HeroSkill& skill) {
   for (const char* name : {"name", "text"}) {
     if (scene::Node* was = anchor.find(name)) was->detach().reset();
   }
@@ -351,7 +351,7 @@ void nameAndDescribeSkill(Preview& preview, scene::Node& anchor, const data::Her
   const scene::NodeRecord textPlace{.name = "text", .position = {0, -36}, .anchor = {0, 1}, .size = scene::Size{420, 96}};
   auto& text = static_cast<scene::TextNode&>(
       anchor.add(std::make_unique<scene::TextNode>(textPlace, scene::TextRecord{.fixedBox = true})));
-  describeSkill(preview, text, skill.id, kFirstSkillLevel);
+  describeSkill(preview, text, &captain, skill.id, kFirstSkillLevel);
 }
 
 }  // namespace
@@ -369,7 +369,7 @@ void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& capt
     auto& icon = popup.at<scene::ImageNode>("Node_info/skillbg/skill");
     icon.texture = {"icons_skill" + std::to_string(skill->icon) + ".png"};
     icon.size = scene::Size{80, 80};
-    nameAndDescribeSkill(preview, popup.at("Node_info/skillbg/skill_info"), *skill);
+    nameAndDescribeSkill(preview, popup.at("Node_info/skillbg/skill_info"), captain, *skill);
   }
   const bool held = holdsCaptain(preview.sample(), captain.id);
   popup.at("Node_info/Text_1").visible = held;
@@ -710,9 +710,9 @@ std::string_view attributeWord(std::string_view attribute) {
   return {};
 }
 
-std::map<data::skill::Key, double> masteryTotals(Preview& preview, int masteryId, int level) {
+std::map<data::skill::Key, double> masteryTotals(Preview& preview, const TrialSetup& units, int masteryId, int level) {
   std::map<data::skill::Key, double> totals;
-  SkillTrial trial(preview.tables(), {});
+  SkillTrial trial(preview.tables(), units);
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
   for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(levels, masteryId, level)) {
     // A formula that the book lacks is the reference check's to report, with its place.

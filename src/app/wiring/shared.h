@@ -12,6 +12,7 @@
 
 #include "app/filling/captains.h"
 #include "app/sample.h"
+#include "app/skill_trial.h"
 #include "app/wire.h"
 #include "data/config/image_paths.h"
 #include "data/reward.h"
@@ -358,8 +359,9 @@ Wire opensFeature(std::string_view button, std::string_view screen, std::string_
 inline void openBank(Preview& preview) { openFeature(preview, "FUKUUI", "bank"); }
 
 /// What a captain's levels of a mastery raise in all, by attribute: every level up to its own grants its skill's
-/// lasting bonus, and these add up. Empty where the tables hold no level of the mastery.
-std::map<data::skill::Key, double> masteryTotals(Preview& preview, int masteryId, int level);
+/// lasting bonus, and these add up, worked out with the captain's units (`skillUnitsOf`). Empty where the tables hold no
+/// level of the mastery.
+std::map<data::skill::Key, double> masteryTotals(Preview& preview, const TrialSetup& units, int masteryId, int level);
 
 /// The pet that a stage of the pet brings: the catalogue's pet of the stage's item; null for an item that is no pet.
 const data::MountModel* petOfStage(Preview& preview, const data::MountStage& stage);

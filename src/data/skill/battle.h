@@ -17,7 +17,8 @@ struct Const_Job {
   enum : int { CHARIOT = 1, ARCHER, COUNSELLOR, PIKEMAN, CAVALRYMAN };
 };
 
-/// One cast skill, or one state that a skill put on a unit. Its parameters are those of its own Config_HeroSkill row.
+/// One cast skill, or one state that a skill put on a unit. Its parameters are those of its skill's Config_HeroSkill
+/// row, for a state too (FormulaBook::paramsRowOf).
 struct SkillInstance {
   int id;
   int lv;                             ///< 0 and up. A state has the level of the skill that applied it.

@@ -13,6 +13,9 @@ namespace {
 
 const Listed listed{&Config_SkillUpgrade};
 
+// The states whose formulas read rows of their own.
+constexpr int kStatesOnOwnRows[] = {10521, 10522, 81015};
+
 std::optional<double> defenceWeightIn(const Rows<Constant>& constants) {
   const std::optional<ConstantValue> weight = constantValue(constants, kDefenceWeightConstant);
   if (!weight || !std::holds_alternative<double>(*weight)) return std::nullopt;
@@ -25,6 +28,7 @@ FormulaBook::FormulaBook(const Rows<HeroSkill>& skills, std::optional<double> de
                          std::string constantsSource)
     : skills_(&skills), defenceWeight_(defenceWeight), constantsSource_(std::move(constantsSource)) {
   for (const auto addFamily : kFamilies) addFamily(*this);
+  findRows();
   followed_.rowsAt = skills.empty() ? nullptr : &*skills.begin();
   followed_.rowCount = skills.size();
 }
@@ -40,13 +44,27 @@ void FormulaBook::followRows() const {
   if (followed()) return;
   const std::scoped_lock lock(followed_.finding);
   if (followed()) return;
-  for (auto& [id, entry] : formulas_) entry.row = skills_->find(id);
+  findRows();
   followed_.rowCount.store(count, std::memory_order_release);
   followed_.rowsAt.store(at, std::memory_order_release);
 }
 
+void FormulaBook::findRows() const {
+  for (auto& [id, entry] : formulas_) entry.row = skills_->find(paramsRowOf(id));
+}
+
+bool FormulaBook::isState(int id) const {
+  const int k = id % 10;
+  return (k == 1 || k == 2 || k == 3 || k == 5) && formulas_.contains(id / 10) && formulas_.contains(id);
+}
+
+int FormulaBook::paramsRowOf(int id) const {
+  if (!isState(id) || std::ranges::find(kStatesOnOwnRows, id) != std::end(kStatesOnOwnRows)) return id;
+  return id / 10;
+}
+
 void FormulaBook::add(int id, Formula formula) {
-  if (!formulas_.emplace(id, Entry{std::move(formula), skills_->find(id)}).second) {
+  if (!formulas_.emplace(id, Entry{std::move(formula), nullptr}).second) {
     throw std::logic_error(fmt::format("skill {} has two formulas", id));
   }
 }

@@ -49,6 +49,13 @@ class FormulaBook {
   /// False also for an id without a row.
   bool checkIsActiveSkill(int id) const;
 
+  /// Whether the id is a state that a skill of the book puts on a unit: the skill's id times 10, plus 1, 2, 3 or 5.
+  bool isState(int id) const;
+  /// The row whose level rule and parameters the formula of `id` works on. A state works on its skill's, so that an
+  /// edit of the skill reaches the state too; but the two summons of 1052 take their factor from their own rows, and
+  /// the mount skill's state has two plain numbers of its own beside the packed effects of its skill.
+  int paramsRowOf(int id) const;
+
   const Rows<HeroSkill>& skills() const { return *skills_; }
   double defenceWeight() const;
 
@@ -77,6 +84,8 @@ class FormulaBook {
 
   /// Finds each formula's row again if the rows are no longer where they were.
   void followRows() const;
+  /// Binds every formula to the row that it reads.
+  void findRows() const;
 
   const Rows<HeroSkill>* skills_;
   std::optional<double> defenceWeight_;

@@ -20,6 +20,11 @@ std::string_view nameOf(Key key) {
   return names[static_cast<std::size_t>(key)];
 }
 
+std::string_view nameOf(Attribute attribute) {
+  static const std::vector<std::string_view> names = namesIn(kAttributeList);
+  return names[static_cast<std::size_t>(attribute)];
+}
+
 std::optional<Attribute> attributeNamed(std::string_view name) {
   static const std::vector<std::string_view> names = namesIn(kAttributeList);
   const auto found = std::ranges::find(names, name);

@@ -55,6 +55,7 @@ inline constexpr std::array<std::string_view, 31> permenetAttribTab{
 constexpr Key after(Key key, int count) { return static_cast<Key>(static_cast<int>(key) + count); }
 
 std::string_view nameOf(Key key);
+std::string_view nameOf(Attribute attribute);
 std::optional<Attribute> attributeNamed(std::string_view name);
 
 }  // namespace keel::data::skill

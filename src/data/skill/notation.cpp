@@ -20,6 +20,11 @@ double Unit::tenths(double hitPoints) const {
 }
 
 void Cast::refuseMissingRow() const {
+  const int read = book_.paramsRowOf(sk.id);
+  if (read != sk.id) {
+    throw DataError(
+        fmt::format("state {} works on skill {}, which has no row in {}", sk.id, read, Config_HeroSkill.name()));
+  }
   throw DataError(fmt::format("skill {} has no row in {}", sk.id, Config_HeroSkill.name()));
 }
 

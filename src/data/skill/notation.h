@@ -107,7 +107,7 @@ class Cast {
 
   /// The cast of another skill, without units.
   Cast of(const SkillInstance& other) const {
-    return {book_, other, book_.skills().find(other.id), nullptr, nullptr, surroundings};
+    return {book_, other, book_.skills().find(book_.paramsRowOf(other.id)), nullptr, nullptr, surroundings};
   }
 
   const HeroSkill& row() const {

@@ -1,5 +1,7 @@
 #include "data/skill/book.h"
 
+#include <fmt/core.h>
+
 #include <set>
 #include <sstream>
 
@@ -70,13 +72,77 @@ TEST_F(Book, FollowsItsRowsWhenOthersArePutInOrTheyAreAssignedAnew) {
   EXPECT_NE(show(1006, 20).stateAttrInc->number(Key::note3), before.stateAttrInc->number(Key::note3));
 }
 
+/// The numbers of an effect, key by key, to tell whether an edit moved them.
+std::string numbersOf(const SkillEffect& effect) {
+  std::string out;
+  for (const auto& part : {effect.stateAttrInc, effect.permanentIncAttr}) {
+    out += part ? "{" : "-";
+    if (!part) continue;
+    for (const Key key : part->numberKeys()) out += fmt::format("{}={} ", nameOf(key), *part->number(key));
+    out += "}";
+  }
+  return out;
+}
+
+/// Every number of a row's parameter list moved, each by a different amount.
+void moveParams(HeroSkill& row) {
+  for (std::size_t at = 0; at < row.params.size(); ++at) {
+    if (auto* number = std::get_if<double>(&row.params[at]))
+      *number = *number * 1.5 + 0.01 * static_cast<double>(at + 1);
+  }
+}
+
+// A state works on its skill's parameters: an edit of the skill's row moves the state, on either side of level 100,
+// and an edit of the state's own row moves nothing. The two summons of 1052 and the mount skill's state read their own
+// rows instead, and follow those.
+TEST_F(Book, EveryStateFollowsItsSkillsParameters) {
+  // Counsellors on both sides, so that the states that count counsellor friends have some to count.
+  app::TrialSetup counsellors = app::sampleBattle();
+  for (auto* sheet : {&counsellors.attacker, &counsellors.defender, &counsellors.owner, &counsellors.adder}) {
+    (*sheet)->job = Const_Job::COUNSELLOR;
+  }
+  SkillTrial trial(tables, counsellors);
+  const FormulaBook& book = trial.book();
+  const std::set<int> readsNoParameter = {
+      // Markers, which carry no number.
+      10441, 10461, 10501, 20131, 20611, 20781, 21011, 21061, 21101, 21201, 21241, 21251, 21261, 21271, 21311, 80031,
+      // Fixed shares of a unit's own values, and a fixed speed.
+      20981, 21031, 40561, 40641, 70272,
+      // One attribute or the other, drawn at even odds.
+      10551,
+      // Maximum HP only for a bearer that applied the state itself, which two units of a trial never are.
+      40931};
+  const std::set<int> ownRows = {10521, 10522, 81015};
+  const Rows<HeroSkill> shipped = tables.load(Config_HeroSkill);
+  const auto numbersAt = [&](int id) {
+    return numbersOf(trial.evaluate(id, 10)) + " / " + numbersOf(trial.evaluate(id, 110));
+  };
+  int states = 0;
+  for (const int id : book.ids()) {
+    if (!book.isState(id)) continue;
+    ++states;
+    SCOPED_TRACE(id);
+    const int skill = id / 10;
+    EXPECT_EQ(book.paramsRowOf(id), ownRows.contains(id) ? id : skill);
+    if (readsNoParameter.contains(id)) continue;
+    const std::string before = numbersAt(id);
+    moveParams(row(id));
+    EXPECT_EQ(numbersAt(id) != before, ownRows.contains(id)) << "after an edit of its own row";
+    row(id) = shipped.at(id);
+    moveParams(row(skill));
+    EXPECT_EQ(numbersAt(id) != before, !ownRows.contains(id)) << "after an edit of skill " << skill;
+    row(skill) = shipped.at(skill);
+  }
+  EXPECT_EQ(states, 195);
+}
+
 TEST_F(Book, EveryFormulaIsFiniteWithAndWithoutUnits) { EXPECT_THAT(app::formulaFaults(tables), testing::IsEmpty()); }
 
 TEST_F(Book, TheCheckNamesEachBrokenRow) {
   row(1001).params.pop_back();
   row(2002).desc = "%s %s";
   row(9101).params.pop_back();
-  row(40621).params = {-1.0};
+  row(4062).params = {-1.0};
   EXPECT_THAT(app::formulaFaults(tables), ElementsAre("Config_HeroSkill: skill 1001: params: no number at place 3",
                                                       HasSubstr("2002: desc has 2 places"), HasSubstr("skill 9101"),
                                                       HasSubstr("40621: atkSpd is not finite")));

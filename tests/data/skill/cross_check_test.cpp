@@ -33,7 +33,9 @@ class CrossCheck : public testing::Test {
     const auto unit = [](const char* text) { return text ? std::optional(parseUnitSheet(text)) : std::nullopt; };
     for (const Case& c : cases) {
       SCOPED_TRACE(fmt::format("skill {} at level {}", c.id, c.lv));
-      tables.edit(Config_HeroSkill).at(c.id).params.assign(c.params.begin(), c.params.end());
+      // A state's parameters are its skill's.
+      const int row = tables.load(Config_SkillUpgrade).paramsRowOf(c.id);
+      tables.edit(Config_HeroSkill).at(row).params.assign(c.params.begin(), c.params.end());
       const SkillEffect effect =
           app::SkillTrial(tables, {unit(c.attacker), std::nullopt, unit(c.owner), std::nullopt, {}, {}})
               .evaluate(c.id, c.lv);

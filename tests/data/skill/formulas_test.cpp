@@ -29,8 +29,10 @@ class Formulas : public testing::Test {
  protected:
   Formulas() { tables.load(Config_HeroSkill); }
 
+  /// A state's are those of its skill.
   void setParams(int id, const std::vector<double>& params) {
-    tables.edit(Config_HeroSkill).at(id).params.assign(params.begin(), params.end());
+    const int row = tables.load(Config_SkillUpgrade).paramsRowOf(id);
+    tables.edit(Config_HeroSkill).at(row).params.assign(params.begin(), params.end());
   }
 
   /// The permanent part if there is one, or else the other.

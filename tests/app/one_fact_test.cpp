@@ -1,0 +1,197 @@
+// A fact that several screens show reads the same on all of them, for the same object, by the one rule that fills it:
+// the fleet's power, the player's level and silver, the sound setting, the value of the shown captain's main skill.
+// Each place is reached by its own road, and every pair of places is held against each other, at the sample state and
+// at states that move the fact.
+
+#include <functional>
+
+#include "app/filling/skills.h"
+#include "app/sample_edges.h"
+#include "data/skill/description.h"
+#include "data/text/markup.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using scene::Node;
+
+/// Where a screen shows a fact: its road, from a fresh stack, and what it shows there.
+struct Place {
+  std::string name;
+  std::function<Node&(test::Player&)> open;
+  std::function<std::string(Node&)> read;
+};
+
+struct Fact {
+  std::string name;
+  std::function<std::string(Preview&)> rule;
+  std::vector<Place> places;
+  /// States other than the sample's, each from the sample: the fact must move with them.
+  std::vector<std::function<void(Sample&)>> moves;
+};
+
+std::function<Node&(test::Player&)> opening(std::string screen) {
+  return [screen](test::Player& player) -> Node& { return player.preview.open(screen); };
+}
+
+std::function<std::string(Node&)> textOf(std::string path) {
+  return [path](Node& root) { return root.at<scene::TextNode>(path).text; };
+}
+
+std::string onOrOff(bool on) { return on ? "on" : "off"; }
+
+std::string plain(std::string_view marked) {
+  std::string text;
+  for (const data::MarkupRun& run : data::parseColorMarkup(marked)) text += run.text;
+  return text;
+}
+
+const data::Hero* viewedHero(Preview& preview) {
+  return preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
+}
+
+std::vector<Fact> sharedFacts() {
+  return {
+      {"the fleet's power",
+       [](Preview& preview) { return std::to_string(fleetPower(preview)); },
+       {
+           {"the status bar", opening("MAINUI"), textOf("status/node_top/Node_FightPos/number")},
+           {"the profile", opening("PLAYERINFOUI"),
+            [](Node& root) { return root.search("Node_3")->at<scene::TextNode>("number").text; }},
+           {"the fleet power bar", opening("HEROUI"),
+            [](Node& root) {
+              const std::string& text = root.at<scene::TextNode>("node2/process").text;
+              return text.substr(0, text.find('/'));
+            }},
+           {"the resource point's battle popup", opening("MAPITEMENEMYINFOUI"), textOf("panel/label_title/label")},
+           {"the card of an own fleet of the guild war",
+            [](test::Player& player) -> Node& {
+              Node& page = player.preview.open("ui/faction/GroupInfoUI");
+              player.tap(*page.at("panel/ref1").search("bg"));
+              return player.top();
+            },
+            textOf("combatPower")},
+       },
+       {[](Sample& sample) { sample.otherCaptains.at(0).level += 5; },
+        [](Sample& sample) { sample.captain.star += 1; }}},
+      {"the player's level",
+       [](Preview& preview) { return std::to_string(preview.sample().player.level); },
+       {
+           {"the status bar", opening("MAINUI"), textOf("status/node_top/Text_Level")},
+           {"the profile's information", opening("ui/PlayerInfo/PlayerInfoNode1"), textOf("Lv_Text")},
+           {"the card of an own fleet of the guild war",
+            [](test::Player& player) -> Node& {
+              Node& page = player.preview.open("ui/faction/GroupInfoUI");
+              player.tap(*page.at("panel/ref1").search("bg"));
+              return player.top();
+            },
+            textOf("lv")},
+       },
+       {[](Sample& sample) { sample.player.level += 3; }}},
+      {"the silver held",
+       [](Preview& preview) { return std::to_string(preview.sample().player.silver); },
+       {
+           {"the status bar", opening("MAINUI"), textOf("status/node_top/lbl_money")},
+           {"the bank's top bar", opening("FUKUUI"), textOf("node_top/bg_top/Image_money_bg/lbl_money")},
+       },
+       {[](Sample& sample) { sample.player.silver += 1234; }}},
+      {"the sound",
+       [](Preview& preview) { return onOrOff(preview.sample().settings.soundOn()); },
+       {
+           {"the login's sound button", opening("LOGIN"),
+            [](Node& root) { return onOrOff(!root.at<scene::ButtonNode>("panel/Node_Top/Button_Sound").lit); }},
+           {"the settings page's channels", opening("ui/PlayerInfo/PlayerInfoNode2"),
+            [](Node& root) {
+              return onOrOff(!root.at<scene::ButtonNode>("Music_Button").lit ||
+                             !root.at<scene::ButtonNode>("MusicEffect_Button").lit);
+            }},
+       },
+       {[](Sample& sample) { sample.settings.musicOn = sample.settings.effectsOn = false; },
+        [](Sample& sample) { sample.settings.musicOn = false; },
+        [](Sample& sample) { sample.settings.effectsOn = false; }}},
+      {"the main skill of the captain in view",
+       [](Preview& preview) {
+         const data::Hero* captain = viewedHero(preview);
+         const int level = preview.sample().viewedCaptain().skillLevels.front();
+         SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain));
+         return plain(data::skill::describe(preview.tables().load(data::Config_HeroSkill).at(captain->sk1),
+                                            trial.evaluate(captain->sk1, level)));
+       },
+       {
+           {"the skill page", opening("ui/heroui/NodeSkill"), textOf("ProjectNode_1/panel/CurDes")},
+           {"the skill level-up", opening("HEROSKILLLVUP"), textOf("panel/CurDes")},
+           {"the skill information", opening("SHOWSKILLINFO"), textOf("panel/CurDes")},
+       },
+       {[](Sample& sample) { sample.captain.skillLevels.front() += 3; },
+        [](Sample& sample) { sample.captain.level += 20; }}},
+  };
+}
+
+TEST(OneFact, EveryPairOfScreensShowingAFactShowsItAlike) {
+  for (const Fact& fact : sharedFacts()) {
+    // The sample, its two edges, and the fact's own moves.
+    std::vector<std::function<void(Sample&)>> states = {
+        [](Sample&) {}, [](Sample& sample) { sample = beginningOf(test::shippedTables()); },
+        [](Sample& sample) { sample = endOf(test::shippedTables()); }};
+    states.insert(states.end(), fact.moves.begin(), fact.moves.end());
+    std::set<std::string> seen;
+    for (std::size_t state = 0; state < states.size(); ++state) {
+      SCOPED_TRACE(fact.name + ", state " + std::to_string(state));
+      std::vector<std::string> shown;
+      std::string rule;
+      for (const Place& place : fact.places) {
+        test::Player player;
+        states[state](player.preview.sample());
+        rule = fact.rule(player.preview);
+        shown.push_back(place.read(place.open(player)));
+      }
+      seen.insert(rule);
+      for (std::size_t a = 0; a < shown.size(); ++a) {
+        EXPECT_EQ(shown[a], rule) << fact.places[a].name;
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+          EXPECT_EQ(shown[a], shown[b]) << fact.places[a].name << " and " << fact.places[b].name;
+        }
+      }
+    }
+    // Some state moves the fact, so that a place that keeps a value of its own shows apart.
+    EXPECT_GT(seen.size(), 1U) << fact.name;
+  }
+}
+
+using OneFactOnScreens = test::Playing;
+
+// The fleet's power on the card of an own fleet of the guild war is the one on the resource point's battle popup.
+TEST_F(OneFactOnScreens, TheOwnFleetsCardShowsTheFleetsPower) {
+  const std::string power = std::to_string(fleetPower(preview));
+  EXPECT_NE(power, "99999");
+  Node& page = preview.open("ui/faction/GroupInfoUI");
+  tap(*page.at("panel/ref1").search("bg"));
+  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
+  EXPECT_EQ(test::textAt(top(), "combatPower"), power);
+  EXPECT_TRUE(top().at("mine").visible);
+  EXPECT_EQ(test::textAt(preview.open("MAPITEMENEMYINFOUI"), "panel/label_title/label"), power);
+}
+
+// The login's sound button is the settings page's sound: a tap on it silences both channels there, and the page's
+// channels turned back on light it again.
+TEST_F(OneFactOnScreens, TheLoginsSoundButtonIsTheSettingsSound) {
+  Node& login = preview.open("LOGIN");
+  auto& sound = login.at<scene::ButtonNode>("panel/Node_Top/Button_Sound");
+  EXPECT_FALSE(sound.lit);
+  tap(sound);
+  EXPECT_TRUE(sound.lit);
+  EXPECT_FALSE(preview.sample().settings.musicOn);
+  EXPECT_FALSE(preview.sample().settings.effectsOn);
+  Node& page = preview.open("ui/PlayerInfo/PlayerInfoNode2");
+  EXPECT_TRUE(page.at<scene::ButtonNode>("Music_Button").lit);
+  EXPECT_TRUE(page.at<scene::ButtonNode>("MusicEffect_Button").lit);
+  tap(page.at("Music_Button"));
+  EXPECT_TRUE(preview.sample().settings.musicOn);
+  preview.close(page);
+  ASSERT_NE(preview.findOpen("ui/login/LoginUI"), nullptr);
+  EXPECT_FALSE(preview.findOpen("ui/login/LoginUI")->at<scene::ButtonNode>("panel/Node_Top/Button_Sound").lit);
+}
+
+}  // namespace
+}  // namespace keel::app

@@ -1,0 +1,253 @@
+// A captain's skill shows the values that its formula gives with the captain's own units, on every screen that shows
+// it: the values of `keel skill` for the captain's unit as attacker, defender and owner.
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "app/filling/skills.h"
+#include "app/sample_edges.h"
+#include "app/skill_command.h"
+#include "data/captain/masteries.h"
+#include "data/skill/description.h"
+#include "data/text/markup.h"
+#include "support/catalogue.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using scene::Node;
+
+/// A description as a screen shows it: its markup gone.
+std::string plain(std::string_view marked) {
+  std::string text;
+  for (const data::MarkupRun& run : data::parseColorMarkup(marked)) text += run.text;
+  return text;
+}
+
+/// A skill's description with its places open: the fixed stretches between them.
+std::vector<std::string> stretchesOf(const std::string& description) {
+  std::vector<std::string> stretches(1);
+  for (std::size_t at = 0; at < description.size(); ++at) {
+    if (description.compare(at, 2, "%s") == 0) {
+      stretches.emplace_back();
+      ++at;
+    } else if (description.compare(at, 2, "%%") == 0) {
+      stretches.back() += '%';
+      ++at;
+    } else {
+      stretches.back() += description[at];
+    }
+  }
+  return stretches;
+}
+
+/// Whether a text is the description with each of its places filled by a number.
+bool fills(const std::vector<std::string>& stretches, std::string_view text) {
+  if (!text.starts_with(stretches.front())) return false;
+  std::size_t at = stretches.front().size();
+  for (std::size_t n = 1; n < stretches.size(); ++n) {
+    const std::size_t number = text.find_first_not_of("+-.0123456789", at);
+    const std::size_t end = number == std::string_view::npos ? text.size() : number;
+    if (end == at || text.compare(end, stretches[n].size(), stretches[n]) != 0) return false;
+    at = end + stretches[n].size();
+  }
+  return at == text.size();
+}
+
+/// A captain as some screen shows him, by his row and where he stands.
+struct Shown {
+  const data::Hero* captain;
+  HeldAs held;
+};
+
+/// The captains that screens show: every captain where the sample holds him, or at his first level, and the captain
+/// that the inspection shows, where he stands.
+std::vector<Shown> captainsShown(Preview& preview) {
+  std::vector<Shown> shown;
+  for (const data::Hero& captain : preview.tables().load(data::Config_Hero)) {
+    shown.push_back({&captain, standingOf(preview.sample(), captain)});
+  }
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain)) {
+    shown.push_back({captain, {inspected.level, inspected.star, inspected.rank}});
+  }
+  return shown;
+}
+
+/// The skills of a captain: his four, his talents, his breakthrough stages', his exclusive item's, his bonds' and his
+/// masteries'.
+std::set<int> skillsOf(Preview& preview, const data::Hero& captain) {
+  std::set<int> skills = {captain.sk1, captain.sk2, captain.sk3, captain.sk4};
+  skills.insert(captain.talentId.begin(), captain.talentId.end());
+  skills.insert(captain.superHeroId.begin(), captain.superHeroId.end());
+  skills.insert(captain.artifactSkill.begin(), captain.artifactSkill.end());
+  skills.insert(captain.yuanskill.begin(), captain.yuanskill.end());
+  for (const int id : captain.soldierMasteryId) {
+    if (const data::Mastery* mastery = preview.tables().load(data::Config_SoldierMastery).find(id)) {
+      for (const auto& skill : {mastery->skill1, mastery->skill2}) skills.insert(*skill);
+    }
+  }
+  return skills;
+}
+
+/// What `keel skill ID --level N --attacker S --defender S --owner S` prints as the description, for a unit S.
+std::string keelSkill(int id, int level, const std::string& unit) {
+  std::ostringstream out, errors;
+  const int status = runCommandLine({"skill", std::to_string(id), "--level", std::to_string(level), "--attacker", unit,
+                                     "--defender", unit, "--owner", unit},
+                                    test::dataFolder(), out, errors);
+  EXPECT_EQ(status, 0) << errors.str();
+  const std::string printed = out.str();
+  const std::size_t from = printed.find("\"description\": \"");
+  if (from == std::string::npos) return {};
+  const std::size_t start = from + std::string_view("\"description\": \"").size();
+  return printed.substr(start, printed.rfind('"') - start);
+}
+
+/// The descriptions of every skill of a captain shown, at every level, each as it would read with the captain's
+/// units; by skill, with the fixed stretches of its row's descriptions.
+class CaptainSkills {
+ public:
+  explicit CaptainSkills(Preview& preview) : preview_(preview) {
+    const auto& rows = preview.tables().load(data::Config_HeroSkill);
+    const data::skill::FormulaBook& book = preview.tables().load(data::Config_SkillUpgrade);
+    for (const Shown& shown : captainsShown(preview)) {
+      for (const int id : skillsOf(preview, *shown.captain)) {
+        const data::HeroSkill* row = rows.find(id);
+        if (!row || !book.contains(id)) continue;
+        Skill& skill = skills_[id];
+        skill.row = row;
+        skill.holders.push_back(shown);
+      }
+    }
+    for (auto& [id, skill] : skills_) {
+      for (const std::string* description : {&skill.row->desc, &skill.row->desc2}) {
+        if (description->empty()) continue;
+        std::vector<std::string> stretches = stretchesOf(plain(*description));
+        std::size_t fixed = 0;
+        for (const std::string& stretch : stretches) fixed += stretch.size();
+        // A description of a place alone, or nearly, says too little to be told on a screen.
+        if (stretches.size() > 1 && fixed >= 6) skill.forms.push_back(std::move(stretches));
+      }
+    }
+  }
+
+  /// The captains' skills whose descriptions a text could be: several read alike, as "공격 +%s".
+  std::vector<const data::HeroSkill*> described(std::string_view text) const {
+    std::vector<const data::HeroSkill*> found;
+    for (const auto& [id, skill] : skills_) {
+      if (std::ranges::any_of(skill.forms, [&](const auto& form) { return fills(form, text); }))
+        found.push_back(skill.row);
+    }
+    return found;
+  }
+
+  /// Whether the text is what the skill reads at some level with the units of a captain who holds it.
+  bool readsWithUnits(const data::HeroSkill& row, const std::string& text) {
+    Skill& skill = skills_.at(row.id);
+    if (skill.texts.empty()) {
+      for (const Shown& shown : skill.holders) {
+        // The unit as the command line reads it, in the three places where `keel skill` takes it.
+        const UnitSheet unit = parseUnitSheet(sheetText(skillUnitOf(preview_, *shown.captain, shown.held)));
+        SkillTrial trial(preview_.tables(), {.attacker = unit, .defender = unit, .owner = unit});
+        for (int level = 0; level <= kLastLevel; ++level) {
+          skill.texts.insert(plain(data::skill::describe(row, trial.evaluate(row.id, level))));
+        }
+      }
+    }
+    return skill.texts.contains(text);
+  }
+
+ private:
+  static constexpr int kLastLevel = 120;
+
+  struct Skill {
+    const data::HeroSkill* row = nullptr;
+    std::vector<Shown> holders;
+    std::vector<std::vector<std::string>> forms;
+    std::set<std::string> texts;
+  };
+
+  Preview& preview_;
+  std::map<int, Skill> skills_;
+};
+
+// Texts that read as a captain's skill and are none: totals of several bonuses under an attribute's word, a bond
+// level's flat bonus, and the flagship equipment's refine attributes and socketed gems, which are the equipment's
+// bonuses and read no captain.
+const std::set<std::string> kTotals = {
+    "HEROTALENTINFO",     // what the activated talents add, by attribute
+    "PLAYERSYSGEMSATTR",  // what the gems in the sockets add, by kind
+};
+const std::set<std::pair<std::string, std::string>> kNotSkills = {
+    {"OTHERPLAYERHEROINFO", "talent11"},
+    {"ui/common/OtherPlayerHeroInfoModeEntanglement", "talent11"},
+    {"ui/home/PlayerSysEquip", "Text_Attr4"},
+    {"ui/home/PlayerSysEquip", "Text_Attr5"},
+    {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr4"},
+    {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr5"},
+    {"ui/home/PlayerSysEquipInfoNode5", "text_att2"},
+};
+
+void findTexts(Node& node, std::vector<scene::TextNode*>& found) {
+  if (!node.visible) return;
+  if (auto* text = node.as<scene::TextNode>()) found.push_back(text);
+  for (const auto& child : node.children()) findTexts(*child, found);
+}
+
+// The screens work out a skill with the captain's units, as the command line does with the same units: captain 1001's
+// main skill at level 10, with his intelligence of 85, reads "95%+95", where no units read "60%+59".
+TEST(SkillValues, TheCommandLineGivesTheScreensValuesForTheCaptainsUnit) {
+  test::Player player;
+  Preview& preview = player.preview;
+  const data::Hero& captain = preview.tables().load(data::Config_Hero).at(1001);
+  const std::string unit = sheetText(skillUnitOf(preview, captain, standingOf(preview.sample(), captain)));
+  EXPECT_THAT(unit, testing::HasSubstr("inte=85,"));
+  EXPECT_EQ(parseUnitSheet(unit).attributes,
+            skillUnitOf(preview, captain, standingOf(preview.sample(), captain)).attributes);
+  const std::string printed = keelSkill(1001, 10, unit);
+  EXPECT_THAT(printed, testing::HasSubstr("95%__#FF6405,+95_"));
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, &captain));
+  EXPECT_EQ(printed,
+            data::skill::describe(preview.tables().load(data::Config_HeroSkill).at(1001), trial.evaluate(1001, 10)));
+
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  EXPECT_EQ(test::textAt(page, "ProjectNode_1/panel/CurDes"), plain(printed));
+}
+
+// At the sample state and at its two edges, with the captain in view at his first level and at his last.
+TEST(SkillValues, EveryCaptainsSkillOnEveryScreenReadsWithTheCaptainsUnits) {
+  const std::pair<const char*, Sample (*)(const data::Tables&)> states[] = {
+      {"the sample", [](const data::Tables&) { return Sample{}; }}, {"the beginning", beginningOf}, {"the end", endOf}};
+  for (const auto& [name, state] : states) {
+    std::size_t checked = 0;
+    std::vector<std::string> faults;
+    for (const std::string& screen : test::screensAndPages()) {
+      if (kTotals.contains(screen)) continue;
+      test::Player player;
+      player.preview.sample() = state(player.preview.tables());
+      CaptainSkills skills(player.preview);
+      std::vector<scene::TextNode*> texts;
+      findTexts(player.preview.open(screen), texts);
+      for (const scene::TextNode* text : texts) {
+        const std::vector<const data::HeroSkill*> described = skills.described(text->text);
+        if (described.empty() || kNotSkills.contains({screen, text->name})) continue;
+        ++checked;
+        if (std::ranges::none_of(
+                described, [&](const data::HeroSkill* skill) { return skills.readsWithUnits(*skill, text->text); })) {
+          faults.push_back(screen + " " + text->name + " (" + std::to_string(described.front()->id) + "): \"" +
+                           text->text + "\"");
+        }
+      }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << name;
+    EXPECT_GT(checked, 0U) << name;
+    std::cout << name << ": " << checked << " skill texts checked\n";
+  }
+}
+
+}  // namespace
+}  // namespace keel::app
