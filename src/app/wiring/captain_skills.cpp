@@ -213,6 +213,13 @@ void showTrainings(Preview& preview, Node& page) {
     }
     label.at<scene::TextNode>("Text_2").setText(raise(training));
   }
+  // At the last rank, once its four trainings are done, there is nothing left to train or promote.
+  const Sample::Captain& captain = preview.sample().viewedCaptain();
+  if (auto* once = page.search("Button_equip_once"); once && once->as<scene::ButtonNode>()) {
+    once->as<scene::ButtonNode>()->enabled =
+        static_cast<int>(captain.trained.size()) < kTrainingSlots ||
+        preview.tables().load(data::Config_HeroQuality).find(captain.rank + 1) != nullptr;
+  }
 }
 
 void train(Preview& preview, Node& popup, int slot);
@@ -257,14 +264,16 @@ void pay(Preview& preview, const data::TrainingSlot& training) {
 }
 
 /// Once all four trainings of its rank are done, the captain is promoted to the next, whose trainings start anew, and
-/// the promotion shows: the step from the rank that it had.
+/// the promotion shows: the step from the rank that it had. The result reads the state just made, as one opened on
+/// the captain shows the last step made, and keeps it whatever follows.
 void promoteOnceTrained(Preview& preview) {
   Sample::Captain& captain = preview.sample().viewedCaptain();
   if (static_cast<int>(captain.trained.size()) < kTrainingSlots) return;
-  const Sample before = preview.sample();
+  // The last rank has none after it: its trainings stay done, and nothing is promoted.
+  if (!preview.tables().load(data::Config_HeroQuality).find(captain.rank + 1)) return;
   captain.trained.clear();
   ++captain.rank;
-  preview.openResult("HERORANKUPSUCCESS", before);
+  preview.openResult("HERORANKUPSUCCESS", preview.sample());
 }
 
 /// The training page under the popups, if it is open.
