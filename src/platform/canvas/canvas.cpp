@@ -63,6 +63,11 @@ void Canvas::loadSheets(const std::vector<std::string>& resources) {
   listsLoaded_.emplace(&resources, resources.size());
 }
 
+void Canvas::forgetSheets() {
+  listsLoaded_.clear();
+  if (assets_) assets_->forgetSheets();
+}
+
 std::optional<Size> Canvas::pictureSize(const Texture& texture) const { return artist_->sizeOf(texture); }
 
 Size Canvas::textSize(const TextRecord& text) const { return typesetter_->measure(text); }

@@ -21,9 +21,11 @@ class Canvas final : public scene::Metrics {
   /// Adds a sheet's frames to those that can be drawn. A sketch needs none.
   void loadSheet(const std::string& path);
   /// The same for every sheet (".pnl") that a list of resources names. The tables stay as they are while a canvas
-  /// draws from them, so a list that loaded whole is not walked again, however many screens load it: the preload list,
-  /// which every screen loads first, may name thousands of files.
+  /// draws from them, so a list that loaded whole is not walked again, however many screens load it, until the sheets
+  /// are let go: the preload list, which every screen loads first, may name thousands of files.
   void loadSheets(const std::vector<std::string>& resources);
+  /// Lets go of the sheets loaded, so that the frames drawn next are only those of the sheets loaded after.
+  void forgetSheets();
 
   std::optional<scene::Size> pictureSize(const scene::Texture& texture) const override;
   scene::Size textSize(const scene::TextRecord& text) const override;
