@@ -9,6 +9,7 @@
 #include "app/preview.h"
 #include "app/sample_edges.h"
 #include "app/skill_command.h"
+#include "app/wiring/shared.h"
 #include "data/config/screens.h"
 #include "data/references.h"
 #include "data/startup.h"
@@ -98,8 +99,13 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
       }
       const bool opens = faults.attempt([&] {
         Preview preview(tables, canvas);
-        const scene::Node& root = preview.open(entry->name);
-        if (options.assetFolder) drawSmall(preview, root);
+        const scene::Node* root = nullptr;
+        try {
+          root = &preview.open(entry->name);
+        } catch (...) {
+          rethrowOnScreen(entry->name);
+        }
+        if (options.assetFolder) drawSmall(preview, *root);
       });
       // Every screen fills at the two edges of the sample state too; a screen that fails at the sample state is
       // reported once, there.
@@ -129,6 +135,11 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
     Preview preview(tables, canvas);
     for (const std::string& fault : wiringFaults(preview, wiring)) faults.add(fault);
   }
+  faults.attempt([&] {
+    Preview preview(tables, canvas);
+    for (const std::string& fault : questRewardFaults(preview)) faults.add(fault);
+    for (const std::string& fault : goalRewardFaults(preview)) faults.add(fault);
+  });
 
   out << fmt::format("Checked {} tables, {} formulas, {} layouts, {} screens and {} wirings: {} faults\n",
                      data::tableNames().size(), formulas, paths.size(), screens, allWiring().size(),

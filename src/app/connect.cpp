@@ -1,10 +1,13 @@
 #include "app/connect.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/features.h"
+#include "data/text/utf8.h"
 #include "platform/art/surface.h"
 
 namespace keel::app {
@@ -296,6 +299,20 @@ void whenHeld(Node& node, const std::function<void()>& action) {
   whenTapped(node, action);
   node.repeat = Repeat{};
   if (Node* area = node.find("TouchArea")) area->repeat = Repeat{};
+}
+
+void rethrowOnScreen(std::string_view screen) {
+  try {
+    throw;
+  } catch (const data::TableFailed&) {
+    throw;
+  } catch (const platform::ArtError&) {
+    throw;
+  } catch (const RegistryFault&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{}: {}", data::brief(screen), error.what()));
+  }
 }
 
 std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring) {

@@ -13,6 +13,10 @@ void whenTapped(scene::Node& node, const std::function<void()>& action);
 /// the node, or shows something over it, and so ends the hold.
 void whenHeld(scene::Node& node, const std::function<void()>& action);
 
+/// Rethrows the exception being handled, naming the screen where it went wrong: a fault of a table, of the art or of
+/// the screen registry names its own file, and stays as it is, said once for all the screens that meet it.
+[[noreturn]] void rethrowOnScreen(std::string_view screen);
+
 /// Follows every wire of a layout, those behind tabs and taps too, and returns what is wrong with them.
 std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring);
 

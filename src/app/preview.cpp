@@ -466,13 +466,8 @@ bool Preview::standsInFor(std::string_view path) const {
 }
 
 void Preview::loadSheets(const data::ScreenEntry* entry) {
-  const auto load = [&](const data::ResourceList& resources) {
-    for (const std::string& resource : resources) {
-      if (resource.ends_with(".pnl")) canvas_.loadSheet(resource);
-    }
-  };
-  load(preloadList(tables_.load(data::Config_UI)));
-  if (entry) load(entry->res);
+  canvas_.loadSheets(*preloadList(tables_.load(data::Config_UI)));
+  if (entry) canvas_.loadSheets(*entry->res);
 }
 
 // The sheets of every group that the tree draws from, as a game has them loaded before it builds: a frame is found in

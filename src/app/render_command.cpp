@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "app/commands.h"
+#include "app/connect.h"
 #include "app/output_folder.h"
 #include "app/preview.h"
 #include "data/config/screens.h"
@@ -58,8 +59,14 @@ std::vector<std::string> expand(const std::vector<std::string>& names, const Pre
 
 /// A screen as the window shows it; a smaller layout framed on what it draws.
 Surface picture(Preview& preview, const std::string& screen) {
-  scene::Node& root = preview.open(screen);
-  preview.settle();
+  scene::Node* opened = nullptr;
+  try {
+    opened = &preview.open(screen);
+    preview.settle();
+  } catch (...) {
+    rethrowOnScreen("render: " + screen);
+  }
+  scene::Node& root = *opened;
   if (isScreenRoot(root)) return preview.canvas().render(preview.stage(), Rect::of(scene::kDesignSize));
 
   constexpr double kMargin = 24;

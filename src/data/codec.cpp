@@ -113,6 +113,18 @@ std::string_view checkedText(std::string_view text) {
   return text;
 }
 
+std::string_view checkedPlainText(std::string_view text) {
+  checkedText(text);
+  if (text.find('\0') != std::string_view::npos) refuse("the text holds a NUL character, past which nothing is drawn");
+  if (text.size() > kLongestText) {
+    if (const std::size_t characters = characterCount(text); characters > kLongestText) {
+      throw DataError(fmt::format("the text holds {} characters, more than the {} that a screen draws of a text",
+                                  characters, kLongestText));
+    }
+  }
+  return text;
+}
+
 int numberKey(std::string_view name) { return parseInt(name); }
 
 }  // namespace detail

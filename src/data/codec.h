@@ -30,6 +30,9 @@ struct Slot {
 };
 
 inline constexpr std::size_t kMaxFields = 256;
+/// The most characters of a plain text of a table: as many as a screen draws of one, twenty times the longest that
+/// ships. An edition's rewritten texts are held to it too.
+inline constexpr std::size_t kLongestText = 16384;
 
 /// What a record does with a member that it has read already.
 enum class Repeats {
@@ -232,6 +235,9 @@ const T& as(const void* value) {
 [[noreturn]] void refuseLength(std::size_t wanted);
 int numberKey(std::string_view name);
 std::string_view checkedText(std::string_view text);
+/// The same for a plain text, which a screen may show as it stands: it must be drawn whole, so it holds no NUL, past
+/// which nothing would be drawn, and no more than kLongestText characters.
+std::string_view checkedPlainText(std::string_view text);
 
 template <class List>
 void writeList(const List& list, JsonWriter& out) {
@@ -303,7 +309,7 @@ class CodecOf<std::string> final : public CodecFor<Token::Text> {
     detail::as<std::string>(value) = std::string(text);
   }
   bool takeText(void* value, std::string_view text) const override {
-    detail::as<std::string>(value) = std::string(detail::checkedText(text));
+    detail::as<std::string>(value) = std::string(detail::checkedPlainText(text));
     return true;
   }
   void write(const void* value, JsonWriter& out) const override { out.text(detail::as<std::string>(value)); }

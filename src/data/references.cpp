@@ -243,7 +243,6 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_ShenjiangExchange", "rewards", 1},    // what an exchange makes
     {"Config_ShenjiangLogin", "rewards", 5},       // a day of the adventure log's login
     {"Config_ShenjiangMission", "rewards", 1},     // a task of the adventure log
-    {"Config_ThreeMission", "acqItems", 4},        // a three-day goal
     {"Config_clientDisplay", "clientDisplay", 5},  // a season's display
 };
 

@@ -3,7 +3,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 namespace keel::data::detail {
 
@@ -22,6 +24,19 @@ bool textLikeANumber(const MixedKey& key) {
   const char* const end = text->data() + text->size();
   const auto [stop, error] = std::from_chars(text->data(), end, number);
   return error == std::errc() && stop == end;
+}
+
+bool holdsTextAndNumberAlike(const std::vector<MixedKey>& keys) {
+  const std::unordered_set<int> numbers = [&] {
+    std::unordered_set<int> all;
+    for (const MixedKey& key : keys) {
+      if (const int* number = std::get_if<int>(&key)) all.insert(*number);
+    }
+    return all;
+  }();
+  return std::ranges::any_of(keys, [&](const MixedKey& key) {
+    return textLikeANumber(key) && numbers.contains(std::stoi(std::get<std::string>(key)));
+  });
 }
 
 std::string keyShown(int key) { return std::to_string(key); }

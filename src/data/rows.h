@@ -23,6 +23,10 @@ std::string keyText(const MixedKey& key);
 inline bool textLikeANumber(int) { return false; }
 inline bool textLikeANumber(const std::string&) { return false; }
 bool textLikeANumber(const MixedKey& key);
+/// Whether the keys hold a text key that reads as a number and that number as a key too.
+inline bool holdsTextAndNumberAlike(const std::vector<int>&) { return false; }
+inline bool holdsTextAndNumberAlike(const std::vector<std::string>&) { return false; }
+bool holdsTextAndNumberAlike(const std::vector<MixedKey>& keys);
 /// A key as a message names it: a text key of a table that has number keys too is quoted, so that "50" is not taken
 /// for 50; a long one is cut.
 std::string keyShown(int key);
@@ -155,8 +159,16 @@ class Rows {
   std::size_t size() const { return rows_.size(); }
   bool empty() const { return rows_.empty(); }
 
-  /// Writes an object by row key.
+  /// Writes an object by row key. A table that holds a text key beside the number that it reads as (-96 and "-96")
+  /// cannot be an object, whose two members of one name a reader would take for one: it is written as its list of
+  /// rows, each with its key, as it is stored.
   void write(JsonWriter& out) const {
+    if (detail::holdsTextAndNumberAlike(keys_)) {
+      out.beginList();
+      for (const Row& row : rows_) recordCodec(std::type_identity<Row>{}).writeRow(&row, isDraft(row), out, true);
+      out.endList();
+      return;
+    }
     out.beginRecord();
     for (const Row& row : rows_) {
       const Key& key = keyOf(row);

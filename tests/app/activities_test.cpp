@@ -1,5 +1,7 @@
 #include "data/economy/activities.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 #include "app/filling/rewards.h"
@@ -776,6 +778,44 @@ TEST(ThreeDayGoals, AGoalShowsAndPaysEveryReward) {
     for (const data::Reward& reward : *goal.acqItems) {
       EXPECT_EQ(app::heldCount(player.preview.sample(), reward).value_or(0), before[reward.id] + reward.count)
           << reward.id;
+    }
+  }
+}
+
+// A goal row's slots close up to half their size and no further: it shows 11, and a goal that pays more is refused by
+// the screen with the line that `check` gives it, as 50,000 rewards are, which once took 424 MB of slots.
+TEST(ThreeDayGoals, AGoalThatPaysMoreThanItsRowShowsIsRefused) {
+  for (const std::size_t count : {std::size_t{11}, std::size_t{12}, std::size_t{50'000}}) {
+    data::Tables tables{test::dataFolder()};
+    data::startUp(tables);
+    std::vector<std::string> parts;
+    for (const data::Item& item : tables.load(data::Config_Item)) {
+      parts.push_back(fmt::format("3_{}_{}", item.id, parts.size() + 2));
+      if (parts.size() == 10) break;
+    }
+    std::string spec;
+    for (std::size_t n = 0; n < count; ++n) spec += (n == 0 ? "" : ",") + parts[n % parts.size()];
+    data::ThreeDayGoal& goal = tables.edit(data::Config_ThreeMission).at(1);
+    goal.acqItems = data::RewardSpec(spec);
+    test::Player player{tables};
+    const std::vector<std::string> faults = app::goalRewardFaults(player.preview);
+    const std::string line = fmt::format("{}: row 1: acqItems: the goal pays {} rewards, and a goal's row shows 11",
+                                         tables.fileOf(data::Config_ThreeMission), count);
+    EXPECT_EQ(faults, count > 11 ? std::vector{line} : std::vector<std::string>{}) << count;
+    player.preview.sample().player.level = std::max(player.preview.sample().player.level, *goal.condition);
+    if (count <= 11) {
+      scene::Node& screen = player.preview.open("THREEDAYDES");
+      scene::Node& row = *screen.at("panel/Image_477/goals").children().front()->children().front();
+      std::multimap<double, std::string> shown;
+      shownSlots(player.preview, row, shown);
+      EXPECT_EQ(shown.size(), count);
+      continue;
+    }
+    try {
+      player.preview.open("THREEDAYDES");
+      ADD_FAILURE() << count << " shown";
+    } catch (const data::TableFailed& error) {
+      EXPECT_EQ(error.what(), line);
     }
   }
 }

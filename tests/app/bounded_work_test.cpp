@@ -22,7 +22,8 @@ std::string repeated(std::string_view word, std::size_t times) {
 }
 
 // The edition that calls VIP a card renames it in dialog texts: a text of many "Vip", or a card of a long name, would
-// otherwise grow without bound as the tables load, in any game that links them.
+// otherwise grow without bound as the tables load, in any game that links them, and past what a screen draws of a
+// text, which the text as stored may not pass either.
 TEST(BoundedWork, ATextThatAnEditionRewritesStaysWithinWhatAFileMayHold) {
   struct Edit {
     std::string file, from, to;
@@ -32,12 +33,21 @@ TEST(BoundedWork, ATextThatAnEditionRewritesStaysWithinWhatAFileMayHold) {
     std::string message;
   };
   const std::string tooLong = fmt::format("the text would come to more than {} bytes", data::kMostFilledBytes);
+  const auto tooMany = [](std::size_t characters) {
+    return fmt::format("the text holds {} characters, more than the 16384 that a screen draws of a text", characters);
+  };
   const std::string desc = "Vip 등급이 부족합니다";
+  const std::string card = R"("value": "다이아 카드")";
+  const auto named = [](const std::string& name) { return fmt::format(R"("value": "{}")", name); };
   const Case cases[] = {
-      {{{"Config_Message.json", desc, repeated("Vip", 1'000'000)}}, "Config_Message.json: row 106: desc: " + tooLong},
-      {{{"Config_Language.json", R"("value": "다이아 카드")",
-         fmt::format(R"("value": "{}")", repeated("카드", 200'000))},
-        {"Config_Message.json", desc, "Vip Vip Vip Vip"}},
+      // 4,000 words "Vip" of three characters become the card's name of six.
+      {{{"Config_Message.json", desc, repeated("Vip ", 4'000)}},
+       "Config_Message.json: row 106: desc: " + tooMany(28'011)},
+      // A card's name of 10,000 characters, twice in a text of 27 others.
+      {{{"Config_Language.json", card, named(repeated("카드", 5'000))}},
+       R"(Config_Language.json: row "enterVipStandsFail": value: )" + tooMany(20'027)},
+      {{{"Config_Language.json", card, named(repeated("카드", 4'000))},
+        {"Config_Message.json", desc, repeated("Vip", 5'000)}},
        "Config_Message.json: row 106: desc: " + tooLong},
   };
   for (const Case& c : cases) {

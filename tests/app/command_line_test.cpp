@@ -110,6 +110,62 @@ TEST(CommandLine, CheckReportsEveryDamagedTable) {
   EXPECT_THAT(outcome.errors, HasSubstr("Config_Vip.json: line 1: "));
 }
 
+// A screen that cannot be filled is named, by `render` as by `check`: here the level-up popup, with more gifts for the
+// sample player's level than its three places.
+TEST(CommandLine, AScreenThatFailsIsNamed) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  std::ifstream shipped(test::dataFolder() + "/Config_PlayerExp.json");
+  std::string levels((std::istreambuf_iterator<char>(shipped)), {});
+  const std::string gifts = R"("rewardStr": "1_1_50,2_1_2000,3_30014_2000")";
+  const std::size_t tenth = levels.find(gifts, levels.find(R"({"lv": 10,)"));
+  ASSERT_NE(tenth, std::string::npos);
+  levels.replace(tenth, gifts.size(), R"("rewardStr": "1_1_50,2_1_2000,3_30014_2000,3_30014_1,2_1_5")");
+  folder.write("Config_PlayerExp.json", levels);
+  const test::TempFolder output;
+  const Outcome rendered = run({"--data", folder.path(), "render", "LEVELUP", "-o", output.path()});
+  EXPECT_EQ(rendered.status, 1);
+  EXPECT_EQ(rendered.errors, "keel: render: LEVELUP: reward 4 of 5: the popup has places for 3\n");
+  const Outcome checked = run({"--data", folder.path(), "check"});
+  EXPECT_THAT(checked.errors, HasSubstr("keel: LEVELUP: reward 4 of 5: the popup has places for 3\n"));
+}
+
+// A text that the reader takes is drawn whole: one that a screen would draw in part is refused as the tables load,
+// with its file, row and field, by `check` and by every screen alike. A NUL ended what was drawn; a text past what a
+// screen draws was cut; ColorMarkup dropped an underscore that opens no coloured run and closes none.
+TEST(CommandLine, ATextThatAScreenWouldDrawInPartIsRefusedWhereverItIsRead) {
+  struct Case {
+    std::string file, from, to, fault;
+  };
+  const std::string skill = "적 전체에 _#FF6405,%s%%__#FF6405,+%s_ 피해를 입히며";
+  const std::string longName(16'385, 'a');
+  const Case cases[] = {
+      {"Config_HeroSkill.json", skill, "적_전체에 피해를 입히며",
+       R"(Config_HeroSkill.json: row 1001: desc: "적_전체에 피해를 입히며 3초 동안 기절시킵니다.": an underscore stands )"
+       R"(outside a coloured run ("_#rrggbb,words_"), so the screen would drop it)"},
+      {"Config_SoldierMastery.json", "두꺼운 장갑으로", "두꺼운_장갑으로",
+       "Config_SoldierMastery.json: row 1001: desc: "},
+      {"Config_captainDesc.json", "1._#A8410E,여행자_：", "1._여행자_：", "Config_captainDesc.json: row 1: desc: "},
+      {"Config_HeroSkill.json", R"("name": "구사일생")", R"("name": "구사\u0000일생")",
+       "Config_HeroSkill.json: row 1001: name: the text holds a NUL character, past which nothing is drawn"},
+      {"Config_HeroSkill.json", R"("name": "구사일생")", R"("name": ")" + longName + "\"",
+       "Config_HeroSkill.json: row 1001: name: the text holds 16385 characters, more than the 16384 that a screen "
+       "draws of a text"},
+  };
+  for (const Case& c : cases) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    folder.replace(c.file, c.from, c.to);
+    const Outcome checked = run({"--data", folder.path(), "check"});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_THAT(checked.errors, HasSubstr("keel: " + folder.path() + "/" + c.fault)) << c.fault;
+    const test::TempFolder output;
+    const Outcome rendered = run({"--data", folder.path(), "render", "HEROUI", "-o", output.path()});
+    EXPECT_EQ(rendered.status, 1);
+    EXPECT_THAT(rendered.errors, HasSubstr("keel: " + folder.path() + "/" + c.fault)) << c.fault;
+  }
+}
+
 // A registry key becomes the name of a picture, so a key that is a path must not lead the picture out of its folder.
 TEST(CommandLine, WritesNothingOutsideTheFolderItIsGiven) {
   const test::TempFolder folder;

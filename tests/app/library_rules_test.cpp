@@ -62,7 +62,7 @@ const Unused kUnused[] = {
     {"Document", Why::Reading}, {"TableOf", Why::Reading}, {"isLoaded", Why::Reading}, {"readFile", Why::Reading},
     {"isDraft", Why::Reading}, {"DropGroups", Why::Reading},
     {"setInitMultiVersion", Why::Reading}, {"refuseRepeatedProducts", Why::Reading},
-    {"checkTerrainDigits", Why::Reading},
+    {"checkTerrainDigits", Why::Reading}, {"requireColorMarkup", Why::Reading, "the descriptions refused at load"},
     {"shownInPlaces", Why::Reading, "the lists that `check` holds to the places of their screens"},
     // Steps of rules that screens call.
     {"fillParam", Why::Reading, "the title bonus lines"}, {"rankingEventBands", Why::Reading, "a rank's reward"},

@@ -11,6 +11,7 @@
 
 #include "app/filling/rewards.h"
 #include "app/wire.h"
+#include "app/wiring/shared.h"
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/economy/quests.h"
@@ -34,7 +35,7 @@ const test::MarkedLayouts& marked() {
 
 // Table copies -----------------------------------------------------------------------------------------------------
 
-enum class Change { AsShipped, OneMore, OneFewer, Five, Eight, Nothing };
+enum class Change { AsShipped, OneMore, OneFewer, Five, Eight, Nothing, Many };
 
 std::string nameOf(Change change) {
   switch (change) {
@@ -44,6 +45,7 @@ std::string nameOf(Change change) {
     case Change::Five: return "five";
     case Change::Eight: return "eight";
     case Change::Nothing: return "nothing";
+    case Change::Many: return "many";
   }
   return "?";
 }
@@ -66,7 +68,7 @@ std::string joined(const std::vector<std::string>& parts) {
 // Each row of a quest table pays in the way asked: its rewards first, then its experience and, in the quest table's
 // own rows, its activity points. One thing fewer is the last of those that it pays.
 template <class Row>
-void changeRows(data::Rows<Row>& rows, Change change, const std::vector<std::string>& spare) {
+void changeRows(data::Rows<Row>& rows, Change change, const std::vector<std::string>& spare, std::size_t many) {
   for (Row& row : rows) {
     std::vector<std::string> parts = partsOf(row.acqItems.text());
     int experience = row.acqPlayerExp;
@@ -85,8 +87,9 @@ void changeRows(data::Rows<Row>& rows, Change change, const std::vector<std::str
         }
         break;
       case Change::Five:
-      case Change::Eight: {
-        const std::size_t count = change == Change::Five ? 5 : 8;
+      case Change::Eight:
+      case Change::Many: {
+        const std::size_t count = change == Change::Five ? 5 : change == Change::Eight ? 8 : many;
         const std::size_t others = (experience > 0 ? 1 : 0) + (points > 0 ? 1 : 0);
         parts.resize(std::min(parts.size(), count - others));
         for (std::size_t n = 0; parts.size() < count - others; ++n) parts.push_back(spare[n % spare.size()]);
@@ -104,7 +107,8 @@ void changeRows(data::Rows<Row>& rows, Change change, const std::vector<std::str
   }
 }
 
-std::unique_ptr<data::Tables> changedTables(Change change) {
+/// The tables changed so; `many` is the count of things that each row pays for Change::Many.
+std::unique_ptr<data::Tables> changedTables(Change change, std::size_t many = 0) {
   auto tables = std::make_unique<data::Tables>(test::dataFolder());
   data::startUp(*tables);
   // Items of the shipped tables, a count of each.
@@ -116,9 +120,9 @@ std::unique_ptr<data::Tables> changedTables(Change change) {
   tables->load(data::Config_Mission);
   tables->load(data::Config_Achieve);
   tables->load(data::Config_MeanMission);
-  changeRows(tables->edit(data::Config_Mission), change, spare);
-  changeRows(tables->edit(data::Config_Achieve), change, spare);
-  changeRows(tables->edit(data::Config_MeanMission), change, spare);
+  changeRows(tables->edit(data::Config_Mission), change, spare, many);
+  changeRows(tables->edit(data::Config_Achieve), change, spare, many);
+  changeRows(tables->edit(data::Config_MeanMission), change, spare, many);
   return tables;
 }
 
@@ -307,8 +311,13 @@ std::vector<Place> questPlaces() {
   return places;
 }
 
+const std::vector<Place>& everyQuestPlace() {
+  static const std::vector<Place> places = questPlaces();
+  return places;
+}
+
 TEST(QuestRewards, EveryQuestRowShowsWhatItsClaimPaysAndThePopupTheSame) {
-  const std::vector<Place> places = questPlaces();
+  const std::vector<Place>& places = everyQuestPlace();
   std::set<std::string> screens;
   for (const Place& place : places) screens.insert(place.screen);
   // The quest screen, on both its tabs, and the story guide.
@@ -372,6 +381,44 @@ TEST(QuestRewards, EveryQuestRowShowsWhatItsClaimPaysAndThePopupTheSame) {
   }
   EXPECT_EQ(faults, "") << "quest rows that do not show what their claims pay";
   EXPECT_GT(claims, 0);
+}
+
+// A row's slots close up to half their size and no further: the quest screen's rows show 8, and a quest that pays more
+// is refused by every list that shows it, with the line that `check` gives it. 50,000 rewards once took 424 MB of
+// slots, and no word from `check`.
+TEST(QuestRewards, AQuestThatPaysMoreThanItsRowShowsIsRefusedWhereverItIsListed) {
+  for (const std::size_t count : {std::size_t{8}, std::size_t{9}, std::size_t{50'000}}) {
+    const std::unique_ptr<data::Tables> tables = changedTables(Change::Many, count);
+    test::Player checking(*tables, marked().catalogue());
+    const std::vector<std::string> faults = questRewardFaults(checking.preview);
+    std::size_t rows = 0;
+    const data::TableInfo* const quests[] = {&data::Config_MeanMission, &data::Config_Mission, &data::Config_Achieve};
+    for (const data::TableInfo* table : quests) {
+      for (std::size_t place = 0; const auto row = tables->rowAt(*table, place); ++place) {
+        ++rows;
+        const std::string line = fmt::format(
+            "{}: row {}: acqItems: the claim pays {} rewards, its experience and "
+            "activity points among them, and a quest's row shows 8",
+            tables->fileOf(*table), row->key, count);
+        EXPECT_EQ(std::ranges::count(faults, line), count > 8 ? 1 : 0) << line;
+      }
+    }
+    EXPECT_EQ(faults.size(), count > 8 ? rows : 0) << count;
+    for (const Place& place : everyQuestPlace()) {
+      test::Player player(*tables, marked().catalogue());
+      const std::string where = fmt::format("{} [{}] row {}, paying {}", place.screen, place.tab, place.row, count);
+      if (count <= 8) {
+        EXPECT_EQ(shownIn(*questRows(openOn(player, place)).at(place.row)).size(), count) << where;
+        continue;
+      }
+      try {
+        openOn(player, place);
+        ADD_FAILURE() << where << ": shown";
+      } catch (const data::TableFailed& error) {
+        EXPECT_EQ(std::ranges::count(faults, std::string(error.what())), 1) << where << ": " << error.what();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -57,6 +57,13 @@ TEST(Markup, EveryUnderscoreCuts) {
   EXPECT_THAT(parseColorMarkup("a_#FF6405,120%__#A8410E,+300_#A8410E,b_#12345G,c"),
               ElementsAre(MarkupRun{"a"}, MarkupRun{"120%", 0xFF6405}, MarkupRun{"+300", 0xA8410E},
                           MarkupRun{"b", 0xA8410E}, MarkupRun{"#12345G,c"}));
+  EXPECT_NO_THROW(requireColorMarkup("a_#FF6405,120%__#A8410E,+300_#A8410E,b_#12345G,c"));
+  EXPECT_NO_THROW(requireColorMarkup("plain"));
+  // An underscore that opens no coloured run and closes none would be dropped.
+  for (const char* dropped : {"a_b", "_#FF6405,a_b_c", "x__y", "_"}) {
+    EXPECT_THAT(test::errorOf([&] { requireColorMarkup(dropped); }), testing::HasSubstr("an underscore stands outside"))
+        << dropped;
+  }
 }
 
 }  // namespace

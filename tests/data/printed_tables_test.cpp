@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "data/captain/hero_skills.h"
@@ -27,6 +28,23 @@ std::string readFile(const std::string& path) {
   std::stringstream read;
   read << std::ifstream(path, std::ios::binary).rdbuf();
   return read.str();
+}
+
+/// The names that stand twice in one record of a print: a reader of JSON would keep one of their members.
+std::vector<std::string> repeatedNames(const Json& value) {
+  std::vector<std::string> repeated;
+  if (value.IsObject()) {
+    std::set<std::string> seen;
+    for (const auto& [name, member] : value.GetObject()) {
+      if (!seen.emplace(name.GetString(), name.GetStringLength()).second) repeated.emplace_back(name.GetString());
+      for (std::string& inner : repeatedNames(member)) repeated.push_back(std::move(inner));
+    }
+  } else if (value.IsArray()) {
+    for (const Json& entry : value.GetArray()) {
+      for (std::string& inner : repeatedNames(entry)) repeated.push_back(std::move(inner));
+    }
+  }
+  return repeated;
 }
 
 std::string printed(const TableInfo& table, const void* loaded) {
@@ -53,6 +71,7 @@ bool isWholeNumber(std::string_view name) {
 std::string fileFormOf(const std::string& print, bool rowsHaveKeyField, bool keyAndValue) {
   rapidjson::Document document;
   EXPECT_FALSE(document.Parse(print.c_str()).HasParseError()) << print.substr(0, 200);
+  if (document.IsArray()) return print;  // rows printed as they are stored, each with its key
   auto& memory = document.GetAllocator();
   Json rows(rapidjson::kArrayType);
   for (auto& [name, value] : document.GetObject()) {
@@ -134,6 +153,9 @@ TEST(PrintedTables, EveryShippedTableReadsBackAsItIsPrinted) {
     SCOPED_TRACE(std::string(name));
     const TableInfo& table = *findTable(name);
     const Reading first = loaded(tables, table);
+    rapidjson::Document print;
+    print.Parse(first.print.c_str());
+    EXPECT_THAT(repeatedNames(print), testing::IsEmpty());
     if (std::ranges::find(computed, name) != std::end(computed)) {
       EXPECT_THROW(readBack(table, first.print, tables.rowAt(table, 0)), DataError) << "no longer computed?";
       continue;
@@ -183,6 +205,8 @@ TEST(PrintedTables, HoldTheirValuesTextsAndKeys) {
                             {"key": "", "value": ""}, {"key": "7", "value": "text seven"}, {"key": "x y", "value": ["1", "2"]}])"},
       {&Config_Message, R"([{"key": 1, "title": "t", "desc": "d", "btn1Text": "ok"},
                            {"key": "01", "title": "t", "desc": "d", "btn1Text": "ok", "draft": true}])"},
+      {&Config_Message, R"([{"key": -96, "title": "t", "desc": "number", "btn1Text": "ok"},
+                           {"key": "-96", "title": "t", "desc": "text", "btn1Text": "ok", "draft": true}])"},
       // A negative zero among whole and real numbers.
       {&Config_HeroSkill, "[" + skill + "]"},
   };
@@ -195,6 +219,9 @@ TEST(PrintedTables, HoldTheirValuesTextsAndKeys) {
     original.Parse(file.c_str());
     again.Parse(fileFormOf(print, table->rowAt(read.get(), 0)).c_str());
     EXPECT_TRUE(sameJson(original, again)) << print;
+    rapidjson::Document printedBack;
+    printedBack.Parse(print.c_str());
+    EXPECT_THAT(repeatedNames(printedBack), testing::IsEmpty()) << print;
     const Reading back = readBack(*table, print, table->rowAt(read.get(), 0));
     EXPECT_EQ(back.print, print);
     EXPECT_EQ(back.keys, keysOf(*table, read.get()));

@@ -72,6 +72,13 @@ TEST(Reader, TellsANumberKeyFromTheSameDigitsAsAName) {
   EXPECT_EQ(printed(kPhrases, R"([{"key": "wx", "value": "text"}])"), R"({"wx": "text"})");
 }
 
+/// A text of so many characters, most of them of three bytes.
+std::string longText(std::size_t characters) {
+  std::string text = "a";
+  while (characters-- > 1) text += "가";
+  return text;
+}
+
 TEST(Reader, RefusesBadInputAndNamesThePlace) {
   const std::string start = R"([{"id": 2, "name": "a", )";
   const std::pair<std::string, std::string> cases[] = {
@@ -90,6 +97,11 @@ TEST(Reader, RefusesBadInputAndNamesThePlace) {
       {R"([{"id": 4294967296}])", "row 1 of the file: id: 4294967296 is out of range"},
       {"[{\"id\": 2, \"name\": \"\xC3\x28\"}]", "row 2: name: the text is not valid UTF-8"},
       {R"([{"id": 2, "name": "\udc00"}])", "row 2: name: "},
+      // A text that a screen could not draw whole.
+      {R"([{"id": 2, "name": "a\u0000b"}])",
+       "row 2: name: the text holds a NUL character, past which nothing is drawn"},
+      {R"([{"id": 2, "name": ")" + longText(kLongestText + 1) + "\"}]",
+       "row 2: name: the text holds 16385 characters, more than the 16384 that a screen draws of a text"},
       {std::string(100000, '['), "expected a record, found a list"},
       {std::string("[]\0[]", 5), "line 1: "},
       {"{}", "file: expected a list of rows, found a record"},
@@ -98,6 +110,8 @@ TEST(Reader, RefusesBadInputAndNamesThePlace) {
   for (const auto& refused : cases) {
     EXPECT_THAT(errorOf([&] { kPorts.parse(refused.first, "file"); }), HasSubstr(refused.second));
   }
+  const std::string longest = longText(kLongestText);
+  EXPECT_EQ(kPorts.parse(R"([{"id": 2, "name": ")" + longest + R"(", "award": "-1"}])", "file").at(2).name, longest);
 }
 
 TEST(Reader, ALaterValueReplacesAnEarlierOnlyWhereTheDocumentSaysSo) {

@@ -273,5 +273,30 @@ TEST_F(Scene, AFieldTakesWholeCharactersWhileItHasTheFocus) {
   EXPECT_EQ(input.focus(), nullptr);
 }
 
+TEST_F(Scene, AFieldRefusesBytesThatAreNotUtf8AndCountsCharacters) {
+  // What a game hands a field may be any bytes: stray continuations once passed its cap, each counted as nothing.
+  const std::string_view malformed[] = {
+      "\x80\x80\x80\x80\x80\x80",
+      "b\xC0\xAF",
+      "\xED\xA0\x80",
+      "\xE4\xB8",
+      "\xF4\x90\x80\x80",
+      "\xFF",
+      "c\xE4\xB8\xAD"
+      "d\xBF",
+  };
+  for (const std::string_view bytes : malformed) {
+    TextField field(NodeRecord{}, {.maxLength = 3});
+    ASSERT_TRUE(field.type("a"));
+    EXPECT_FALSE(field.type(bytes)) << testing::PrintToString(std::string(bytes));
+    EXPECT_EQ(field.text, "a") << testing::PrintToString(std::string(bytes));
+    EXPECT_EQ(field.length(), 1u);
+  }
+  TextField field(NodeRecord{}, {.maxLength = 3});
+  EXPECT_TRUE(field.type("a😀중국"));
+  EXPECT_EQ(field.text, "a😀중");
+  EXPECT_EQ(field.length(), 3u);
+}
+
 }  // namespace
 }  // namespace keel::scene

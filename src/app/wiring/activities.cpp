@@ -1,7 +1,11 @@
 // The pages of the activity centre, and the events that open from it.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
@@ -21,6 +25,7 @@
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
 #include "data/world/level_battles.h"
+#include "layout/catalogue.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -671,11 +676,42 @@ bool goalsWait(Preview& preview, int day, std::optional<int> labelId = {}) {
   });
 }
 
+// The line of a goal row's slots, from its anchors to its button, and the faces in the anchors.
+SlotLine goalSlotLine(scene::Node& row) {
+  scene::Node& first = row.at("node1");
+  const scene::Node& button = row.at("Button_1");
+  const double buttonLeft = button.position.x - (button.size ? button.size->width : 0) * button.anchor.x * button.scale.x;
+  scene::Node* face = first.search("qualityBg");
+  const double width = face && face->parent() ? face->parent()->at("bg").size->width * first.scale.x : 0;
+  return slotLine(first.position.x, row.at("node2").position.x, width, buttonLeft);
+}
+
+std::size_t mostGoalSlots() {
+  static const std::size_t most = [] {
+    std::unique_ptr<scene::Node> row = layout::layouts().create("ui/activity/ActivityItemDetail2");
+    // The anchors are empty in the template; each holds an item slot once it is wired.
+    scene::Node& first = row->at("node1");
+    first.add(layout::layouts().create(kItemSlot));
+    return goalSlotLine(*row).most();
+  }();
+  return most;
+}
+
+std::optional<std::string> goalSlotsFault(Preview& preview, const data::ThreeDayGoal& goal) {
+  if (goal.acqItems->size() <= mostGoalSlots()) return std::nullopt;
+  return fmt::format("{}: row {}: acqItems: the goal pays {} rewards, and a goal's row shows {}",
+                     preview.tables().fileOf(data::Config_ThreeMission), goal.id, goal.acqItems->size(),
+                     mostGoalSlots());
+}
+
 // A goal's rewards take the row's slots from the left, one for each reward that its claim pays, as a quest row's do. The
 // row's four anchors are followed by more slots at the same spacing, while they stand clear of the row's button by half
 // the gap between two slots; a goal that pays more than fit there closes its slots up to fit, each smaller in the same
-// measure as the spacing, so that the row shows every reward that the claim pays.
-void showGoalRewards(Preview& preview, scene::Node& row, const std::vector<data::Reward>& rewards) {
+// measure as the spacing, so that the row shows every reward that the claim pays; one that pays more than the row can
+// show so is refused, naming the row.
+void showGoalRewards(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal) {
+  if (const auto fault = goalSlotsFault(preview, goal)) throw data::TableFailed(*fault);
+  const std::vector<data::Reward>& rewards = *goal.acqItems;
   // The anchors, and the slots that follow them, laid in the row as they are.
   std::vector<scene::Node*> places;
   for (std::size_t n = 1; scene::Node* anchor = row.find("node" + std::to_string(n)); ++n) places.push_back(anchor);
@@ -687,15 +723,11 @@ void showGoalRewards(Preview& preview, scene::Node& row, const std::vector<data:
     faces.push_back(face->parent());
   }
   const scene::Node& first = *places.front();
-  const double spacing = places[1]->position.x - first.position.x;
+  const SlotLine line = goalSlotLine(row);
+  const double spacing = line.spacing;
   const double scale = first.scale.x;
-  const double width = faces.front()->at("bg").size->width * scale;
-  const scene::Node& button = row.at("Button_1");
-  const double buttonLeft = button.position.x - (button.size ? button.size->width : 0) * button.anchor.x * button.scale.x;
-  const double last = buttonLeft - (spacing - width) / 2 - width / 2;
   const std::size_t count = rewards.size();
-  const double fits = count > 1 ? (last - first.position.x) / static_cast<double>(count - 1) : spacing;
-  const double closed = std::max(0.0, std::min(spacing, fits));
+  const double closed = line.spacingOf(count);
   const std::size_t anchors = places.size();
   while (places.size() < count) {
     std::unique_ptr<scene::Node> made = preview.build(kItemSlot);
@@ -723,7 +755,7 @@ void showGoal(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal
   row.at<scene::TextNode>("Text_Title").setText(goal.name);
   const int wanted = *goal.condition;
   row.at<scene::TextNode>("Text_Progress").setText(std::to_string(goalProgress(preview, goal)) + "/" + std::to_string(wanted));
-  showGoalRewards(preview, row, *goal.acqItems);
+  showGoalRewards(preview, row, goal);
   claims(preview, row.at("Button_1"), {"Config_ThreeMission", goal.id, goalReached(preview, goal), *goal.acqItems});
 }
 
@@ -944,6 +976,14 @@ bool captainGoalWaits(Preview& preview) {
 
 bool threeDayGoalsWait(Preview& preview) {
   return std::ranges::any_of(std::array{1, 2, 3}, [&preview](int day) { return goalsWait(preview, day); });
+}
+
+std::vector<std::string> goalRewardFaults(Preview& preview) {
+  std::vector<std::string> faults;
+  for (const data::ThreeDayGoal& goal : preview.tables().load(data::Config_ThreeMission)) {
+    if (auto fault = goalSlotsFault(preview, goal)) faults.push_back(std::move(*fault));
+  }
+  return faults;
 }
 
 }  // namespace keel::app

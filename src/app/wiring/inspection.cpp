@@ -379,11 +379,13 @@ void showTalentSkills(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain) return;
-  std::string text;
+  // A skill's name is plain text, and only its description is marked up.
+  std::vector<data::MarkupRun> runs;
   for (const auto& [skill, effect] : talentsActivated(preview, *captain, inspected.talentsActivated).skills) {
-    text += fmt::format("{}{}: {}", text.empty() ? "" : "\n", skill->name, data::skill::describe(*skill, effect));
+    runs.push_back({fmt::format("{}{}: ", runs.empty() ? "" : "\n", skill->name), std::nullopt});
+    for (data::MarkupRun& run : data::parseColorMarkup(data::skill::describe(*skill, effect))) runs.push_back(std::move(run));
   }
-  setRuns(page.at<scene::TextNode>("talentskill"), data::parseColorMarkup(text));
+  setRuns(page.at<scene::TextNode>("talentskill"), runs);
 }
 
 const Wiring talents = wiring("ui/common/OtherPlayerHeroInfoModeTalent").of({runs(showTalents)});

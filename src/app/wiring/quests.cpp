@@ -1,5 +1,7 @@
 // The quests and the season.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "data/saturated.h"
 #include "data/text/language.h"
 #include "data/world/guild.h"
+#include "layout/catalogue.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -166,20 +169,49 @@ double leftEdge(const scene::Node& node) {
   return node.position.x - width * node.anchor.x * node.scale.x;
 }
 
+// The line of a quest row's slots, before its button.
+SlotLine questSlotLine(scene::Node& row, std::string_view button) {
+  scene::Node& first = row.at("icon1");
+  return slotLine(first.position.x, row.at("icon2").position.x, first.at("bg").size->width * first.scale.x,
+                  leftEdge(row.at(button)));
+}
+
+// The most slots that a quest's row shows, in the quest screen's list and in the guide's alike, both of which list the
+// story quests.
+std::size_t mostQuestSlots() {
+  static const std::size_t most = [] {
+    const auto mostIn = [](std::string_view path, std::string_view button) {
+      return questSlotLine(*layout::layouts().create(path), button).most();
+    };
+    return std::min(mostIn("ui/mission/MissionItem", "Image_btn_bg"), mostIn("ui/mission/MissionGuideItem", "Image_btn"));
+  }();
+  return most;
+}
+
+// What is wrong with a quest whose claim pays more than its row shows.
+std::optional<std::string> questSlotsFault(Preview& preview, const ShownQuest& shown) {
+  const std::size_t count = slotsOf(paymentOf(shown));
+  if (count <= mostQuestSlots()) return std::nullopt;
+  return fmt::format(
+      "{}: row {}: acqItems: the claim pays {} rewards, its experience and activity points among them, "
+      "and a quest's row shows {}",
+      preview.tables().fileOf(*data::findTable(shown.table)), shown.quest->id, count, mostQuestSlots());
+}
+
 // A quest's rewards take a row's slots from the left, one for each thing that its claim pays. The template's four
 // places are followed by more at the same spacing, while they stand clear of the row's button by half the gap between
 // two slots. A row that pays more than fit there closes its slots up to fit, each smaller in the same measure as the
-// spacing, so that the row shows every reward that the claim pays.
+// spacing, so that the row shows every reward that the claim pays; one that pays more than the row can show so is
+// refused, naming the row.
 void showQuestRewards(Preview& preview, scene::Node& row, const ShownQuest& shown, std::string_view button) {
+  if (const auto fault = questSlotsFault(preview, shown)) throw data::TableFailed(*fault);
   const Payment paid = paymentOf(shown);
   const std::size_t count = slotsOf(paid);
   scene::Node& first = row.at("icon1");
-  const double spacing = row.at("icon2").position.x - first.position.x;
+  const SlotLine line = questSlotLine(row, button);
+  const double spacing = line.spacing;
   const double scale = first.scale.x;
-  const double width = first.at("bg").size->width * scale;
-  const double last = leftEdge(row.at(button)) - (spacing - width) / 2 - width / 2;
-  const double fits = count > 1 ? (last - first.position.x) / static_cast<double>(count - 1) : spacing;
-  const double closed = std::max(0.0, std::min(spacing, fits));
+  const double closed = line.spacingOf(count);
   std::vector<scene::Node*> slots;
   while (scene::Node* place = row.find("icon" + std::to_string(slots.size() + 1))) slots.push_back(place);
   const std::size_t places = slots.size();
@@ -205,6 +237,23 @@ void showQuestRewards(Preview& preview, scene::Node& row, const ShownQuest& show
     fillSlot(preview, slot, paid, n);
   }
 }
+
+}  // namespace
+
+std::vector<std::string> questRewardFaults(Preview& preview) {
+  std::vector<std::string> faults;
+  const auto walk = [&](const auto& table) {
+    for (const auto& quest : preview.tables().load(table)) {
+      if (auto fault = questSlotsFault(preview, {&quest, table.name(), 0})) faults.push_back(std::move(*fault));
+    }
+  };
+  walk(data::Config_MeanMission);
+  walk(data::Config_Mission);
+  walk(data::Config_Achieve);
+  return faults;
+}
+
+namespace {
 
 // A claim marks the quest claimed, once, and pays what its row shows: its items and its experience join the sample
 // player's, and its activity points the day's, which are those of the quests claimed today. The reward popup shows

@@ -809,4 +809,19 @@ const data::MountModel* appliedPet(Preview& preview) {
   return stage ? petOfStage(preview, *stage) : nullptr;
 }
 
+double SlotLine::spacingOf(std::size_t count) const {
+  const double fits = count > 1 ? (last - first) / static_cast<double>(count - 1) : spacing;
+  return std::max(0.0, std::min(spacing, fits));
+}
+
+std::size_t SlotLine::most() const {
+  if (spacing <= 0 || last <= first) return 1;
+  return static_cast<std::size_t>(std::floor((last - first) / (spacing / 2))) + 1;
+}
+
+SlotLine slotLine(double first, double second, double width, double buttonLeft) {
+  const double spacing = second - first;
+  return {.first = first, .spacing = spacing, .last = buttonLeft - (spacing - width) / 2 - width / 2};
+}
+
 }  // namespace keel::app

@@ -149,6 +149,27 @@ Wire overTheSea();
 void showWorldMap(Preview& preview, scene::Node& mainScreen);
 /// Writes the current story quest, the main line's, and its progress in the main menu's quest bubble.
 void showCurrentStoryQuest(Preview& preview, scene::Node& bubble);
+/// The quests, and the three-day goals, that pay more than their rows can show: a line for each, naming its table, row
+/// and field. A list that shows such a row refuses with the same line.
+std::vector<std::string> questRewardFaults(Preview& preview);
+std::vector<std::string> goalRewardFaults(Preview& preview);
+
+/// The line of reward slots in a row: the template's places, then more at their spacing while they stand clear of the
+/// row's button by half the gap between two slots; a row that pays more closes them up to fit, each smaller in the same
+/// measure as the spacing, down to half their size, which is as many as the row shows.
+struct SlotLine {
+  double first = 0;    ///< The x of the first slot.
+  double spacing = 0;  ///< The template's, from the first slot to the second.
+  double last = 0;     ///< The x of the last slot that stands clear of the button.
+
+  /// The spacing of a row of `count` slots.
+  double spacingOf(std::size_t count) const;
+  /// The most slots that the row shows.
+  std::size_t most() const;
+};
+/// The line of a row whose first two slots stand at these x, each as wide as `width`, before a button whose left
+/// edge stands at `buttonLeft`.
+SlotLine slotLine(double first, double second, double width, double buttonLeft);
 /// For a screen that brings a title of its own.
 Wire withoutBarTitle();
 /// A tap opens the guild: the main screen for a member of one, the entry for another; below the level at which the guild

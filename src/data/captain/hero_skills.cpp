@@ -1,8 +1,11 @@
 #include "data/captain/hero_skills.h"
+#include "data/text/markup.h"
 
 #include <fmt/core.h>
 
 namespace keel::data {
+
+void checkSkillDescriptions(Rows<HeroSkill>& skills, Tables&) { requireColorMarkup(skills, &HeroSkill::desc, "desc"); }
 namespace {
 
 const Listed listed{&Config_HeroSkill};

@@ -50,7 +50,9 @@ KEEL_FIELDS(HeroSkill, id, name, desc, desc2, type, quality, icon, params, param
             passiveEffectByCmd, delWhenDie, delOthersWhenDie, isControlSkill, isHarm, isRealDamage, isShow,
             needCalculate);
 
-inline constexpr Table<HeroSkill> Config_HeroSkill{"Config_HeroSkill", &HeroSkill::id};
+/// Refuses a description that is not ColorMarkup, in which a screen would drop an underscore.
+void checkSkillDescriptions(Rows<HeroSkill>& skills, Tables&);
+inline constexpr Table<HeroSkill> Config_HeroSkill{"Config_HeroSkill", &HeroSkill::id, checkSkillDescriptions};
 
 [[noreturn]] void refuseMissingParam(const HeroSkill& row, int n);
 

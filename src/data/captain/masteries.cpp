@@ -1,6 +1,11 @@
 #include "data/captain/masteries.h"
+#include "data/text/markup.h"
 
 namespace keel::data {
+
+void checkMasteryDescriptions(Rows<Mastery>& masteries, Tables&) {
+  requireColorMarkup(masteries, &Mastery::desc, "desc");
+}
 namespace {
 
 const Listed listed{&Config_SoldierMastery, &Config_SoldierMasteryLv};

@@ -22,7 +22,9 @@ struct Mastery {
 };
 KEEL_FIELDS(Mastery, id, name, desc, icon, type, needHeroLv, needHeroQuality, skill1, skill2);
 
-inline constexpr Table<Mastery> Config_SoldierMastery{"Config_SoldierMastery", &Mastery::id};
+/// Refuses a description that is not ColorMarkup, in which a screen would drop an underscore.
+void checkMasteryDescriptions(Rows<Mastery>& masteries, Tables&);
+inline constexpr Table<Mastery> Config_SoldierMastery{"Config_SoldierMastery", &Mastery::id, checkMasteryDescriptions};
 
 /// One level of one mastery. Level 0 costs and gives nothing: its currency, item and skill are -1.
 struct MasteryLevel {

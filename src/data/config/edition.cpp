@@ -52,12 +52,14 @@ void useOwnTexts(const Tables& tables, TextTable& texts) {
   setText(texts, "yuan_head", neededText(tables, texts, "nt"));
 }
 
-/// A text with every occurrence of a word replaced; one that would grow past what a text may hold is refused in its
-/// file, row and field.
+/// A text with every occurrence of a word replaced; one that would grow past what a screen draws of a text is refused
+/// in its file, row and field.
 std::string replacedIn(const std::string& file, const MixedKey& key, std::string_view field, std::string_view text,
                        std::string_view word, std::string_view replacement) {
   try {
-    return replaceAll(text, word, replacement);
+    std::string replaced = replaceAll(text, word, replacement);
+    detail::checkedPlainText(replaced);
+    return replaced;
   } catch (const DataError& error) {
     throw DataError(fmt::format("{}: row {}: {}: {}", file, detail::keyShown(key), field, error.what()));
   }

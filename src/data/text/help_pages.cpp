@@ -1,8 +1,11 @@
 #include "data/text/help_pages.h"
+#include "data/text/markup.h"
 
 #include <algorithm>
 
 namespace keel::data {
+
+void checkHelpLines(Rows<HelpEntry>& entries, Tables&) { requireColorMarkup(entries, &HelpEntry::desc, "desc"); }
 namespace {
 
 const Listed listed{&Config_boatDesc, &Config_captainDesc};

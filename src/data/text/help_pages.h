@@ -12,10 +12,13 @@ struct HelpEntry {
 };
 KEEL_FIELDS(HelpEntry, id, name, name1, desc);
 
+/// Refuses lines that are not ColorMarkup, in which a screen would drop an underscore.
+void checkHelpLines(Rows<HelpEntry>& entries, Tables&);
+
 /// The help on the main ship's cabins.
-inline constexpr Table<HelpEntry> Config_boatDesc{"Config_boatDesc", &HelpEntry::id};
+inline constexpr Table<HelpEntry> Config_boatDesc{"Config_boatDesc", &HelpEntry::id, checkHelpLines};
 /// The help on captains and the rules of battle.
-inline constexpr Table<HelpEntry> Config_captainDesc{"Config_captainDesc", &HelpEntry::id};
+inline constexpr Table<HelpEntry> Config_captainDesc{"Config_captainDesc", &HelpEntry::id, checkHelpLines};
 
 struct HelpGroup {
   std::string_view name;

@@ -1,8 +1,11 @@
 #include "data/text/markup.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 
 #include "data/encoded.h"
+#include "data/text/utf8.h"
 
 namespace keel::data {
 namespace {
@@ -38,6 +41,19 @@ std::vector<MarkupRun> parseColorMarkup(std::string_view text) {
     if (!part.empty()) runs.push_back({std::string(part), rgb});
   }
   return runs;
+}
+
+void requireColorMarkup(std::string_view text) {
+  // Each underscore stands between two parts: it opens the coloured run after it or closes the one before it.
+  const std::vector<std::string_view> parts = split(text, '_');
+  for (std::size_t at = 1; at < parts.size(); ++at) {
+    if (!colourOf(parts[at - 1]) && !colourOf(parts[at])) {
+      throw DataError(
+          fmt::format("\"{}\": an underscore stands outside a coloured run (\"_#rrggbb,words_\"), so the "
+                      "screen would drop it",
+                      brief(text)));
+    }
+  }
 }
 
 }  // namespace keel::data

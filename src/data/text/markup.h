@@ -1,10 +1,14 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/rows.h"
 
 namespace keel::data {
 
@@ -22,5 +26,21 @@ std::uint32_t parseColour(std::string_view text);
 /// Reads ColorMarkup: "_#A8410E,선장실_" is a coloured run. Every underscore cuts, and empty parts are dropped.
 /// Placeholders are filled before this.
 std::vector<MarkupRun> parseColorMarkup(std::string_view text);
+
+/// Refuses a text of which ColorMarkup would drop a part: an underscore that neither opens nor closes a coloured run,
+/// such as that of "a_b".
+void requireColorMarkup(std::string_view text);
+
+/// The same for a field of every row of a table that a screen reads as ColorMarkup, naming the row and the field.
+template <class Row, class Key>
+void requireColorMarkup(const Rows<Row, Key>& rows, std::string Row::*field, std::string_view name) {
+  for (const Row& row : rows) {
+    try {
+      requireColorMarkup(row.*field);
+    } catch (const DataError& error) {
+      throw DataError(fmt::format("row {}: {}: {}", detail::keyShown(rows.keyOf(row)), name, error.what()));
+    }
+  }
+}
 
 }  // namespace keel::data

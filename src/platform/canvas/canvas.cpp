@@ -55,7 +55,16 @@ void Canvas::loadSheet(const std::string& path) {
   if (assets_) assets_->loadSheet(path);
 }
 
+void Canvas::loadSheets(const std::vector<std::string>& resources) {
+  if (!assets_ || listsLoaded_.contains({&resources, resources.size()})) return;
+  for (const std::string& resource : resources) {
+    if (resource.ends_with(".pnl")) assets_->loadSheet(resource);
+  }
+  listsLoaded_.emplace(&resources, resources.size());
+}
+
 void Canvas::forgetSheets() {
+  listsLoaded_.clear();
   if (assets_) assets_->forgetSheets();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/art/assets.h"
@@ -18,6 +20,10 @@ class Canvas final : public scene::Metrics {
 
   /// Adds a sheet's frames to those that can be drawn. A sketch needs none.
   void loadSheet(const std::string& path);
+  /// The same for every sheet (".pnl") that a list of resources names. The tables stay as they are while a canvas
+  /// draws from them, so a list that loaded whole is not walked again, however many screens load it, until the sheets
+  /// are let go: the preload list, which every screen loads first, may name thousands of files.
+  void loadSheets(const std::vector<std::string>& resources);
   /// Lets go of the sheets loaded, so that the frames drawn next are only those of the sheets loaded after.
   void forgetSheets();
 
@@ -37,6 +43,7 @@ class Canvas final : public scene::Metrics {
   /// While set, a drawing only lists the pictures that it would draw.
   mutable std::vector<scene::Texture>* listed_ = nullptr;
   std::unique_ptr<Assets> assets_;
+  std::set<std::pair<const void*, std::size_t>> listsLoaded_;  ///< By their place and length.
   std::unique_ptr<Typesetter> typesetter_;
   std::unique_ptr<Artist> artist_;
 };

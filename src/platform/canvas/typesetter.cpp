@@ -27,10 +27,12 @@ bool isSpace(char byte) { return byte == ' ' || byte == '\n' || byte == '\t' || 
 
 bool beginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
-/// Far more than a screen shows of a text at any size that its layouts give it. Pango moves the glyphs of a whole line
-/// once for each colour that changes in it, so a text of a table's size in 250,000 colours took over ten minutes.
+/// Far more than a screen shows of a text at any size that its layouts give it, and as many as the tables' reader lets
+/// a text hold. Pango moves the glyphs of a whole line once for each colour that changes in it, so a text of a table's
+/// size in 250,000 colours took over ten minutes; a coloured run is marked up in ten characters at the least, so a
+/// text that the reader takes keeps every colour.
 constexpr std::size_t kMostCharacters = 16384;
-constexpr std::size_t kMostColourRuns = 1024;
+constexpr std::size_t kMostColourRuns = kMostCharacters / 8;
 constexpr std::string_view kCut = "\u2026";
 
 /// The text as far as a screen could show it, ending in "…" where it is cut, with at most kMostColourRuns colours.

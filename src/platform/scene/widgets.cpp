@@ -1,6 +1,9 @@
 #include "platform/scene/widgets.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace keel::scene {
 namespace {
@@ -8,6 +11,34 @@ namespace {
 double share(double percent) { return std::clamp(percent, 0.0, 100.0) / 100; }
 
 bool beginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+/// The lengths of the characters of well-formed UTF-8, as the tables' reader takes it (no overlong forms, no halves
+/// of UTF-16 pairs, nothing past U+10FFFF); empty where any byte is not part of such a character.
+std::optional<std::vector<std::size_t>> characterLengths(std::string_view text) {
+  std::vector<std::size_t> lengths;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = [&](std::size_t n) { return static_cast<unsigned char>(text[at + n]); };
+    const unsigned lead = byte(0);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    if (length == 0 || at + length > text.size()) return std::nullopt;
+    for (std::size_t n = 1; n < length; ++n) {
+      if (beginsCharacter(text[at + n])) return std::nullopt;
+    }
+    // The second byte's range is narrowed after these leads.
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) || (lead == 0xF0 && byte(1) < 0x90) ||
+        (lead == 0xF4 && byte(1) > 0x8F)) {
+      return std::nullopt;
+    }
+    lengths.push_back(length);
+    at += length;
+  }
+  return lengths;
+}
 
 }  // namespace
 
@@ -77,11 +108,16 @@ void SliderNode::slideTo(double x, const Metrics& metrics) {
   if (const double width = extent(metrics).width; width > 0) percent = std::clamp(100 * x / width, 0.0, 100.0);
 }
 
-void TextField::type(std::string_view typed) {
-  for (const char byte : typed) {
-    if (beginsCharacter(byte) && length() >= maxLength) return;
-    text += byte;
+bool TextField::type(std::string_view typed) {
+  const auto characters = characterLengths(typed);
+  if (!characters) return false;
+  std::size_t held = length();
+  for (std::size_t at = 0; const std::size_t character : *characters) {
+    if (held++ >= maxLength) break;
+    text.append(typed.substr(at, character));
+    at += character;
   }
+  return true;
 }
 
 void TextField::eraseLast() {
@@ -92,7 +128,10 @@ void TextField::eraseLast() {
   }
 }
 
-std::size_t TextField::length() const { return static_cast<std::size_t>(std::ranges::count_if(text, beginsCharacter)); }
+std::size_t TextField::length() const {
+  const auto characters = characterLengths(text);
+  return characters ? characters->size() : text.size();
+}
 
 std::string TextField::shown() const {
   if (!masked) return text;

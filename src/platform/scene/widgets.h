@@ -139,8 +139,9 @@ class TextField final : public Widget<Kind::TextField, TextFieldRecord> {
  public:
   using Widget::Widget;
 
-  /// Adds typed UTF-8, as far as there is room.
-  void type(std::string_view typed);
+  /// Adds typed UTF-8, a character at a time as far as there is room. Bytes that are not well-formed UTF-8 are
+  /// refused whole, as the tables' reader refuses them: nothing of them is added, and it says false.
+  bool type(std::string_view typed);
   void eraseLast();
   std::size_t length() const;
   /// The text as it may be shown: a dot for each character if it is masked.
