@@ -1437,6 +1437,43 @@ TEST_F(CaptainScreens, TheBondUpgradeShowsEachGradesBonus) {
   EXPECT_FALSE(top().at("panel/imgAdd1").visible);
 }
 
+// A bond row shows the star grade that its level reaches, in words and in stars, and its flat bonus as the upgrade's
+// grade lines do; a bond whose members are not all held says that it is not activated. Raised by its popup to the
+// fifth level, the first bond stands at its second grade on the page beneath, and its bond skill at that level.
+TEST_F(CaptainScreens, ABondRowShowsItsGradeEffectAndActivation) {
+  const auto& bonds = preview.tables().load(data::Config_HeroYuan);
+  const data::Bond& first = bonds.at(1);
+  preview.sample().captain.bondLevels[first.id] = 4;
+  Node& page = preview.open("ui/heroui/HeroJiBan");
+  const auto rowAt = [&page](std::size_t at) { return rowsOf(page.at("Image_364/bonds"))[at]; };
+  const auto starsOf = [](Node& row) {
+    int shown = 0;
+    for (const char* star : {"s1", "s2", "s3", "s4", "s5"}) shown += row.at(star).visible ? 1 : 0;
+    return shown;
+  };
+  EXPECT_EQ(test::textAt(*rowAt(0), "dengji"), "1성 인연:");
+  EXPECT_EQ(test::textAt(*rowAt(0), "effect"), "공격 +" + data::numberText(data::bondLevel(first, 4)->bonus.flat));
+  EXPECT_EQ(starsOf(*rowAt(0)), 1);
+  // 바스티안 and 라시드 are not held; 로렌조 is, so the old comrades are activated.
+  EXPECT_TRUE(rowAt(0)->at("inactive").visible);
+  EXPECT_FALSE(rowAt(2)->at("inactive").visible);
+  EXPECT_NE(test::textAt(page, "labOpenDesp"), "");
+  EXPECT_EQ(test::textAt(page, "skill_box_1/num_txt"), "4");
+  EXPECT_EQ(test::textAt(page, "skill_box_2/num_txt"), "1");
+
+  const auto next = data::bondLevel(first, 5);
+  ASSERT_TRUE(next);
+  for (const data::MaterialCost& cost : next->materials) preview.sample().items[cost.itemId] += cost.count;
+  tap(rowAt(0)->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroYuan");
+  tap(top().at("panel/Button_2"));
+  ASSERT_EQ(preview.sample().captain.bondLevels.at(first.id), 5);
+  EXPECT_EQ(test::textAt(*rowAt(0), "dengji"), "2성 인연:");
+  EXPECT_EQ(test::textAt(*rowAt(0), "effect"), "공격 +260");
+  EXPECT_EQ(starsOf(*rowAt(0)), 2);
+  EXPECT_EQ(test::textAt(page, "skill_box_1/num_txt"), "5");
+}
+
 // A bond row of the captain previews opens the upgrade of its own bond, for the captain that they preview: the first
 // row of 토비아스, not held, whose one bond is the master and pupil of 에드먼드, 마르타 and himself, cannot be raised;
 // the third row of the held 에드먼드 is his old comrades with 로렌조, and can.
