@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 SOURCES = $(shell find src tests bench fuzz examples -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: run test build bench sanitize fuzz tidy format format-check packages clean
+.PHONY: run test build bench sanitize tsan fuzz tidy format format-check packages clean
 
 run: build
 	build/keel show
@@ -30,6 +30,19 @@ sanitize: packages
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp scripts/run-shards $(SHARDS) build-sanitize/keel_tests \
 	  --gtest_brief=1 --gtest_filter=-TableFields.*
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp build-sanitize/keel check
+
+# The library's threaded tests and the render of every screen, on four cores under the thread sanitizer. What it finds
+# inside the drawing and font libraries, which are not built for it, tests/threads.supp leaves out, each with its reason.
+THREADED_TESTS = GameThreads.*:FirstBuild.*:SharedReads.*:Render.*
+TSAN_SETTINGS = suppressions=$(CURDIR)/tests/threads.supp halt_on_error=1
+tsan: packages
+	cmake --preset tsan
+	cmake --build build-tsan -j $(JOBS) --target keel keel_tests keel_first_calls
+	TSAN_OPTIONS="$(TSAN_SETTINGS)" scripts/on-cores 4 build-tsan/keel_tests --gtest_brief=1 \
+	  --gtest_filter='$(THREADED_TESTS)'
+	TSAN_OPTIONS="$(TSAN_SETTINGS)" scripts/on-cores 4 build-tsan/keel render --all -o build-tsan/screens \
+	  >build-tsan/render.txt
+	@tail -n 1 build-tsan/render.txt
 
 fuzz:
 	@scripts/install-packages clang libclang-rt-dev

@@ -193,6 +193,10 @@ Sample beginningOf(const data::Tables& registry) {
   sample.instanceGate.stagesCleared = 0;
   sample.hunts.normalCleared = false;
   sample.hunts.hardCleared = false;
+  // The captain of another player that the inspection shows holds nothing either: no exclusive item, no treasure.
+  sample.inspected.exclusiveItemLevel = 0;
+  sample.inspected.exclusiveSkillLevel = 0;
+  sample.inspected.treasureStage = 0;
   sample.treasureHouse.explores = 0;
   sample.arena.coins = 0;
   sample.arena.towerFloorCleared = 0;
@@ -213,7 +217,9 @@ Sample endOf(const data::Tables& registry) {
   if (!vip.keys().empty()) sample.player.vipExp = vip.at(vip.keys().back()).needGold;
 
   // Every building at its last level, and the stores full.
-  for (auto& [building, level] : sample.buildingLevels) level = lastBuildingLevel(tables, building, level);
+  for (const int building : tables.load(data::Config_Build).keys()) {
+    sample.buildingLevels[building] = lastBuildingLevel(tables, building, 1);
+  }
   sample.buildQueue.busy.clear();
   sample.buildQueue.raising.clear();
   const auto capOf = [&](int building, std::int64_t otherwise) -> std::int64_t {
@@ -224,7 +230,7 @@ Sample endOf(const data::Tables& registry) {
   sample.player.food = capOf(data::kFoodStore, sample.player.food);
 
   // Every item held, more of each than any step of the tables takes.
-  constexpr std::int64_t kEachItemHeld = 99999;
+  constexpr std::int64_t kEachItemHeld = 50000;
   for (const int item : tables.load(data::Config_Item).keys()) sample.items[item] = kEachItemHeld;
 
   const data::GameData& game = tables.load(data::Config_GameData);

@@ -5,8 +5,11 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <mutex>
 
 namespace keel::data {
 namespace {
@@ -26,16 +29,21 @@ struct OpenRow {};
 KEEL_FIELDS(OpenRow, );
 
 /// The tables listed so far, and those of the load order that none lists. Tables listed after a first look, by a
-/// program that looks before all its files have started, are taken in at the next.
+/// program that looks before all its files have started, are taken in at the next. Tables are listed before main, so
+/// the threads of a game that look at once find them under the lock, and after that only read.
 const Catalogue& catalogue() {
   static std::map<std::string_view, Table<OpenRow>> open;
   static Catalogue all;
-  static std::size_t listed = 0;
-  if (all.empty() || listed != listedTables().size()) {
-    all = listedTables();
-    listed = all.size();
-    for (const std::string_view name : loadOrder()) {
-      if (!all.contains(name)) all[name] = &open.try_emplace(name, name, CountedFrom{1}).first->second;
+  static std::mutex filling;
+  static std::atomic<std::size_t> listed = std::numeric_limits<std::size_t>::max();
+  if (listed.load(std::memory_order_acquire) != listedTables().size()) {
+    const std::scoped_lock lock(filling);
+    if (listed.load(std::memory_order_relaxed) != listedTables().size()) {
+      all = listedTables();
+      for (const std::string_view name : loadOrder()) {
+        if (!all.contains(name)) all[name] = &open.try_emplace(name, name, CountedFrom{1}).first->second;
+      }
+      listed.store(listedTables().size(), std::memory_order_release);
     }
   }
   return all;

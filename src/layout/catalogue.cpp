@@ -21,27 +21,47 @@ Layout::Layout(std::string_view path, std::function<Element()> describe) {
 
 const Catalogue& layouts() {
   static Catalogue catalogue;
-  // A program that asks before all its files have started gets the rest at its next call.
-  static std::size_t taken = 0;
-  for (; taken < announced().size(); ++taken) catalogue.add(announced()[taken].first, announced()[taken].second);
+  // A program that asks before all its files have started gets the rest at its next call. Layouts are announced
+  // before main, so once they are all taken the threads of the game only read.
+  static std::mutex taking;
+  static std::atomic<std::size_t> taken = 0;
+  if (taken.load(std::memory_order_acquire) < announced().size()) {
+    const std::scoped_lock lock(taking);
+    for (std::size_t next = taken.load(std::memory_order_relaxed); next < announced().size(); ++next) {
+      catalogue.add(announced()[next].first, announced()[next].second);
+      taken.store(next + 1, std::memory_order_release);
+    }
+  }
   return catalogue;
 }
 
 LayoutModule::LayoutModule(const Catalogue& catalogue, std::string_view path, std::function<Element()> describe)
     : catalogue_(catalogue), path_(path), describe_(std::move(describe)) {}
 
-const Description& LayoutModule::description() const {
-  try {
-    if (!root_) root_ = describe_();
-  } catch (const LayoutError& error) {
-    throw LayoutError(path_ + ": " + error.what());
+const LayoutModule::Made& LayoutModule::made() const {
+  if (const Made* done = made_.load(std::memory_order_acquire)) return *done;
+  const std::scoped_lock lock(making_);
+  if (!kept_) {
+    // A description that fails is not kept, and fails again at the next call.
+    std::unique_ptr<Made> made;
+    try {
+      made.reset(new Made{describe_(), 0, {}});
+    } catch (const LayoutError& error) {
+      throw LayoutError(path_ + ": " + error.what());
+    }
+    walk(made->root.description(), [&](const Description&) { ++made->records; });
+    --made->records;
+    // The root is one of the first step's creations.
+    if (made->records / kNodesPerStep > 0) made->order = layout::creationOrder(made->root.description());
+    kept_ = std::move(made);
+    made_.store(kept_.get(), std::memory_order_release);
   }
-  return root_->description();
+  return *kept_;
 }
 
-void LayoutModule::prepare() const {
-  if (continuationSteps() > 0) creationOrder();
-}
+const Description& LayoutModule::description() const { return made().root.description(); }
+
+void LayoutModule::prepare() const { made(); }
 
 std::unique_ptr<scene::Node> LayoutModule::create() const {
   if (continuationSteps() == 0) return build(*this, catalogue_);
@@ -53,20 +73,7 @@ std::unique_ptr<scene::Node> LayoutModule::create() const {
   return root;
 }
 
-std::size_t LayoutModule::continuationSteps() const {
-  if (!records_) {
-    std::size_t count = 0;
-    walk(description(), [&](const Description&) { ++count; });
-    records_ = count - 1;
-  }
-  // The root is one of the first step's creations.
-  return *records_ / kNodesPerStep;
-}
-
-const std::vector<Created>& LayoutModule::creationOrder() const {
-  if (order_.empty()) order_ = layout::creationOrder(description());
-  return order_;
-}
+std::size_t LayoutModule::continuationSteps() const { return made().records / kNodesPerStep; }
 
 void LayoutModule::takeSteps(std::size_t from, std::vector<scene::Node*>& made) const {
   for (std::size_t step = from; step <= continuationSteps(); ++step)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <map>
-#include <optional>
+#include <memory>
+#include <mutex>
 
 #include "layout/description.h"
 #include "platform/scene/node.h"
@@ -10,14 +12,15 @@ namespace keel::layout {
 
 class Catalogue;
 
-/// One screen, popup, page, row, node or scene. Its description is made on first use and kept.
+/// One screen, popup, page, row, node or scene. Its description is made on first use and kept: made once, whichever
+/// threads ask for it first, and read by all of them.
 class LayoutModule {
  public:
   LayoutModule(const Catalogue& catalogue, std::string_view path, std::function<Element()> describe);
 
   const std::string& path() const { return path_; }
   const Description& description() const;
-  /// Makes at once all that is made on first use and kept, so that threads may then build the layout together.
+  /// Makes now all that is made on first use and kept, rather than at the first build.
   void prepare() const;
 
   /// Builds a new tree, nested layouts included. If one of those is missing: LayoutError, and no tree.
@@ -38,14 +41,22 @@ class LayoutModule {
   void nextGroup2(scene::Node& open, scene::Node& root) const { nextGroup(2, open, root); }
 
  private:
+  /// What is made on first use and kept.
+  struct Made {
+    Element root;
+    std::size_t records;         ///< Its nodes but the root.
+    std::vector<Created> order;  ///< For a layout that builds in steps; empty for the others.
+  };
+
   const Catalogue& catalogue_;
   std::string path_;
   std::function<Element()> describe_;
-  mutable std::optional<Element> root_;
-  mutable std::optional<std::size_t> records_;  ///< Its nodes but the root, counted once.
-  mutable std::vector<Created> order_;          ///< Kept for a layout that builds in steps.
+  mutable std::mutex making_;
+  mutable std::unique_ptr<const Made> kept_;         ///< Set once, under `making_`.
+  mutable std::atomic<const Made*> made_ = nullptr;  ///< `kept_`, published once it is whole.
 
-  const std::vector<Created>& creationOrder() const;
+  const Made& made() const;
+  const std::vector<Created>& creationOrder() const { return made().order; }
   void takeSteps(std::size_t from, std::vector<scene::Node*>& made) const;
 };
 

@@ -418,8 +418,8 @@ TEST_F(SortieCases, ABookOneChallengeLeavesOutTheCaptainOfCampThree) {
 
 // A voyage trial admits by ship type too: its screen is the game's own, which leaves the squad made up for its stage.
 // With stage 1 taking warships alone, only 로렌조 (type 1) is listed, under every tab but his own and the whole list's
-// none, and he alone sails; the formation shows no hunt's food for the trial's stage. Taking a type that no captain
-// held has, the sortie is refused.
+// none, and he alone sails; the formation shows no hunt's food for the trial's stage, but the food that its captains
+// use: none before the squad is made up. Taking a type that no captain held has, the sortie is refused.
 TEST_F(SortieCases, AVoyageTrialWithItsShipTypesNarrowedTakesOnlyThoseTypes) {
   ASSERT_EQ(tables.load(data::Config_Hero).at(1004).job, 1);
   data::TrialStage& stage = tables.edit(data::Config_HeroTrialsInst).at(1);
@@ -439,9 +439,11 @@ TEST_F(SortieCases, AVoyageTrialWithItsShipTypesNarrowedTakesOnlyThoseTypes) {
   EXPECT_THAT(listed(), testing::IsEmpty());
   tap("panel/BtnChariot");
   EXPECT_THAT(listed(), testing::ElementsAre(nameOf(1004)));
-  EXPECT_EQ(test::textAt(top(), "panel/TxtCost"), "9999");
   tap("panel/BtnOneKey");
   EXPECT_THAT(preview.sample().squads.teams.front(), testing::ElementsAre(1004, 0, 0, 0, 0, 0));
+  EXPECT_EQ(
+      test::textAt(top(), "panel/TxtCost"),
+      std::to_string(*data::foodUse(tables.load(data::Config_Hero).at(1004), preview.sample().otherCaptains[0].star)));
   tap("panel/BtnBattle");
   ASSERT_TRUE(reachesTheBattle());
   EXPECT_EQ(captainsShown(kPlayersSide), (std::set<int>{1004}));
@@ -453,6 +455,33 @@ TEST_F(SortieCases, AVoyageTrialWithItsShipTypesNarrowedTakesOnlyThoseTypes) {
   tap("panel/BtnBattle");
   EXPECT_EQ(screen(), "ui/common/MessageBox");
   EXPECT_TRUE(says(tables.load(data::Config_Message).at(10).desc));
+}
+
+// A sortie of a road whose battle names no food of its own, as the world boss's, costs the food that the captains in
+// its slots use, each at its star, as their cards show it, and sailing spends it.
+TEST_F(SortieCases, ASortieOfAnotherRoadCostsItsCaptainsFood) {
+  reset();
+  preview.sample().squads.teams.assign(1, {});
+  preview.sample().sortieFor = Sample::SortieFor::Other;
+  preview.open("READYTOBATTLE");
+  EXPECT_EQ(test::textAt(top(), "panel/TxtCost"), "0");
+  tap("panel/BtnOneKey");
+  const auto& heroes = tables.load(data::Config_Hero);
+  std::int64_t food = 0;
+  for (const int id : preview.sample().squads.teams.front()) {
+    if (id == 0) continue;
+    const Sample::Captain* held = id == preview.sample().captain.id ? &preview.sample().captain : nullptr;
+    for (const Sample::Captain& other : preview.sample().otherCaptains) {
+      if (other.id == id) held = &other;
+    }
+    ASSERT_NE(held, nullptr);
+    food += *data::foodUse(heroes.at(id), held->star);
+  }
+  ASSERT_GT(food, 0);
+  EXPECT_EQ(test::textAt(top(), "panel/TxtCost"), std::to_string(food));
+  const std::int64_t before = preview.sample().player.food;
+  tap("panel/BtnBattle");
+  EXPECT_EQ(preview.sample().player.food, before - food);
 }
 
 // A trade fleet is no battle of those modes: a dispatch made after a challenge's squad was shown takes every captain

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/wiring/shared.h"
+#include "data/captain/hero_growth.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -58,11 +59,48 @@ TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
   EXPECT_TRUE(!top().at("panel/img_bar").visible && top().at("panel/childNode").visible);
   tap("panel/childNode/btn_shuju");
   EXPECT_EQ(preview.openLayouts().back(), "ui/battle/BattleDataView");
-  // Its cards lead to the captain's growth.
-  for (const char* card : {"jie", "pin"}) {
+  // Its cards lead to the captain's growth, each to its own page of the detail screen; the star-up's and the
+  // breakthrough's are not open at the sample player's level, and say so over the screen.
+  const auto toCard = [this](const char* card) {
+    while (!preview.finished()) preview.close(top());
     preview.open("BATTLERESULT");
     tap(std::string("panel/childNode/di/") + card + "/Button_1");
-    EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI") << card;
+    preview.settle();
+  };
+  for (const auto& [card, subTab] : {std::pair{"pin", "Button_xunlian"}, {"ji", "Button_levelup"}}) {
+    toCard(card);
+    ASSERT_EQ(screen(), "ui/heroui/HeroAttribUI") << card;
+    const scene::Node* tab = top().at("panel/Image_Content").search(subTab);
+    ASSERT_NE(tab, nullptr) << card;
+    EXPECT_TRUE(tab->as<scene::ButtonNode>()->lit) << card;
+  }
+  for (const char* card : {"xing", "jie"}) {
+    toCard(card);
+    EXPECT_THAT(preview.openLayouts(), testing::Contains("ui/heroui/HeroAttribUI")) << card;
+    EXPECT_EQ(screen(), "ui/common/FloatMessage") << card;
+  }
+}
+
+// The defeat's four cards measure the shown captain's grade, level, star and stage against the highest that each can
+// reach now, each with the art of its own page.
+TEST_F(Battle, TheDefeatsCardsMeasureTheirOwnGrowth) {
+  preview.sample().hunts.lastBattleWon = false;
+  preview.sample().captain.level = 5;
+  scene::Node& panel = preview.open("BATTLERESULT").at("panel/childNode");
+  const int ranks = static_cast<int>(preview.tables().load(data::Config_HeroQuality).keys().size());
+  const int stars = static_cast<int>(preview.tables().load(data::Config_HeroStar).keys().size());
+  EXPECT_EQ(test::textAt(panel, "di/ji/PercentString"), "50%");  // level 5 of the player's 10
+  EXPECT_EQ(panel.at<scene::ProgressBarNode>("di/ji/Button_1/Percent").percent, 50);
+  EXPECT_EQ(test::textAt(panel, "di/pin/PercentString"), fmt::format("{}%", 100 / ranks));
+  EXPECT_EQ(test::textAt(panel, "di/xing/PercentString"), fmt::format("{}%", 100 / stars));
+  EXPECT_EQ(test::textAt(panel, "di/jie/PercentString"), "0%");
+  EXPECT_NE(panel.at<scene::ImageNode>("di/jie/Button_1/text").texture.name,
+            panel.at<scene::ImageNode>("di/pin/Button_1/text").texture.name);
+  preview.sample() = endOf(preview.tables());
+  preview.sample().hunts.lastBattleWon = false;
+  scene::Node& atTheEnd = preview.open("BATTLERESULT").at("panel/childNode");
+  for (const char* card : {"pin", "ji", "xing"}) {
+    EXPECT_EQ(test::textAt(atTheEnd, std::string("di/") + card + "/PercentString"), "100%") << card;
   }
 }
 
@@ -313,7 +351,8 @@ TEST(Sortie, IntoAStageThatCostsNothingToEnterSpendsNoFood) {
 
 // The squad screens stand for the battle of the screen that opened them: its food, its spending and its foe. A hunt
 // chosen on a port is that hunt; a spar is with the port's captain; a camp fleet's food is the camp's; another mode's
-// foe and food are the server's, and keep the template's.
+// foe is the server's and keeps the template's, and its food, as a spar's, is what the captains sailing use: none
+// before the squad is made up, and the sample's three captains' 175 once it is.
 TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
   struct Case {
     const char* opener;
@@ -325,9 +364,9 @@ TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
     std::string enemyShip;  ///< On the enemy's bar in the battle.
   };
   const Case cases[] = {
-      {"QIECUOUI", "panel/qc", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "에드먼드", ""},
+      {"QIECUOUI", "panel/qc", "ui/instanceMapUI/ReadyToBattle", "0", 19825, "에드먼드", ""},
       {"JUNFUUI", "panel/Button_setup", "ui/instanceMapUI/PrepareForBattle", "100", 19900, "6자 이내의 이름", ""},
-      {"BOSSMAPINFO", "Button_Change", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "6자 이내의 이름", ""},
+      {"BOSSMAPINFO", "Button_Change", "ui/instanceMapUI/ReadyToBattle", "0", 19825, "6자 이내의 이름", ""},
       {"ORDINARYANDHARDINSTSELECTPANEL", "panel/hBg/Button_1b", "ui/instanceMapUI/ReadyToBattle", "0", 20000,
        "해적 토벌", "해적 쇠뇌함"},
   };

@@ -651,6 +651,20 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ui/worldMapUI/Node_Europe", "Node_Bg/Node_Right/Image_building_2"},
 };
 
+// Pictures that show bare only at an edge of the sample state, which their screens are still to fill there: by screen
+// and node path.
+const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
+    // At the end: the gained captain's level mark and skill.
+    {"ACQUIREHERO", "Node_info/level"},
+    {"ACQUIREHERO", "Node_info/skillbg/skill"},
+    // At the end: the icons of the features that the level-up announces.
+    {"LEVELUP", "panel/Node_Icon1/icon"},
+    {"LEVELUP", "panel/Node_Icon2/icon"},
+    {"LEVELUP", "panel/Node_Icon3/icon"},
+    // At the end: the soul skill's next skill.
+    {"WUHUNLVUP", "panel/NextSkill"},
+};
+
 /// The pictures that show with nothing in them: a node, shown under shown holders and not transparent, that draws a
 /// picture and has none, and holds no other node, as a frame with no picture of its own does.
 void bareIn(const std::string& screen, const Node& node, const std::string& path,
@@ -667,15 +681,18 @@ void bareIn(const std::string& screen, const Node& node, const std::string& path
 
 TEST(EveryScreen, ShowsNoBarePictureUnlessReviewed) {
   std::set<std::pair<std::string, std::string>> bare;
-  for (const std::string& screen : test::everyScreen()) {
-    try {
-      bareIn(screen, test::Player().preview.open(screen), "", bare);
-    } catch (const std::exception& error) {
-      ADD_FAILURE() << screen << ": " << error.what();
+  for (const test::State state : test::kStates) {
+    for (const std::string& screen : test::everyScreen()) {
+      try {
+        bareIn(screen, test::Player(state).preview.open(screen), "", bare);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
+      }
     }
   }
   std::vector<std::pair<std::string, std::string>> unreviewed, stale;
-  const std::set<std::pair<std::string, std::string>>& listed = kLeftBare;
+  std::set<std::pair<std::string, std::string>> listed = kLeftBare;
+  listed.insert(kBareStillToFill.begin(), kBareStillToFill.end());
   std::ranges::set_difference(bare, listed, std::back_inserter(unreviewed));
   std::ranges::set_difference(listed, bare, std::back_inserter(stale));
   for (const auto& [screen, path] : unreviewed) ADD_FAILURE() << screen << " shows " << path << " with no picture";

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "data/startup.h"
 #include "data/world/buildings.h"
 #include "platform/scene/widgets.h"
@@ -293,6 +295,43 @@ TEST_F(HarbourScreens, ABuildingWhoseLevelUpRunsStartsNoSecond) {
                  {"HOMESTYLE1", {building(10)}, kResearch, "panel/Text_Time", "00:00:04"},
              });
   EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Button_Upgrade").enabled);
+}
+
+// At the last level the captain's room and a store have no next level: its condition, cost, time and speed go and the
+// level-up is grey. Each cabin's tile counts its level against the highest that the main ship lets it reach.
+TEST_F(HarbourScreens, AtTheLastLevelTheNextLevelsValuesGo) {
+  preview.sample() = endOf(preview.tables());
+  scene::Node& room = preview.open("BUILDLIST");
+  for (const char* next : {"Text_Condition", "Text_Cost", "Text_Time", "Text_xiaji", "Text_boat"}) {
+    EXPECT_FALSE(room.at(std::string("panel/") + next).visible) << next;
+  }
+  EXPECT_FALSE(room.at<scene::ButtonNode>("panel/Button_Upgrade").enabled);
+  EXPECT_EQ(test::textAt(room, "panel/Text_jichu"), std::to_string(data::kBaseCruisingSpeed));
+  const int last = preview.sample().buildingLevels.at(data::kFoodStore);
+  scene::Node* tile = nullptr;
+  scene::walk(room.at("panel/ListView"), [&tile](scene::Node& node) {
+    if (!tile && node.name == "item_1") tile = &node;
+  });
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(test::textAt(*tile, "Text_BuildNum"), fmt::format("{}/{}", last, last));
+  preview.close(room);
+  scene::Node& store = preview.open("FARMBUILDINFO");
+  EXPECT_FALSE(store.at("panel/Text_Coin").visible);
+  EXPECT_FALSE(store.at("panel/Text_Condition").visible);
+}
+
+// At the sample's first main-ship level the food store can rise no further than the levels that the first main level
+// opens, and its tile says so.
+TEST_F(HarbourScreens, ACabinsTileCountsItsLevelAgainstWhatTheMainLevelAllows) {
+  scene::Node& room = preview.open("BUILDLIST");
+  scene::Node* tile = nullptr;
+  scene::walk(room.at("panel/ListView"), [&tile](scene::Node& node) {
+    if (!tile && node.name == "item_1") tile = &node;
+  });
+  ASSERT_NE(tile, nullptr);
+  const int allowed = data::highestLevelAllowed(preview.tables(), data::kFoodStore, 1, 1);
+  EXPECT_EQ(test::textAt(*tile, "Text_BuildNum"), fmt::format("1/{}", allowed));
+  EXPECT_NE(fmt::format("1/{}", allowed), "1/6");
 }
 
 // The captain's room lists the other cabins three to a row: nine of them fill three rows, each tile a cabin.

@@ -193,6 +193,21 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
 // A preview's sources tab lists the ports whose captain it shows, by name: the captain in view's, and a candidate's.
 // The mastery page shows the captain's own mastery, by its row's ship type and description; below the level that the
 // mastery asks for, the notice stands in place of its name, and no level adds a bonus.
+// A captain with no exclusive item made and a player with no treasure stage, as at the beginning, show level and grade
+// 0 and values of 0, not the pages' placeholders.
+TEST_F(Inspection, WithNoExclusiveItemOrTreasureThePagesShowNothingGained) {
+  preview.sample() = beginningOf(preview.tables());
+  test::playApart(*this, {
+                             {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "shenqi", .text = "0"},
+                             {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "atk3", .text = "0"},
+                             {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "dod3", .text = "0"},
+                             {.screen = "ui/common/OtherPlayerHeroInfoModeTreasure", .node = "fbdj", .text = "Lv0"},
+                             {.screen = "ui/common/OtherPlayerHeroInfoModeTreasure", .node = "fbmaxHp", .text = "0"},
+                             {.screen = "ui/common/OtherPlayerHeroInfoModeTreasure", .node = "fbeff", .text = "0%"},
+                         });
+  EXPECT_NE(test::textAt(preview.open("ui/common/OtherPlayerHeroInfoModeTreasure"), "fbmz"), "---");
+}
+
 TEST_F(Inspection, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {
   const std::string page = "ui/common/OtherPlayerHeroInfoModeProfession";
   const data::Mastery& second = *preview.tables().load(data::Config_SoldierMastery).find(1006);

@@ -114,9 +114,10 @@ TEST_F(MainFrame, TheBarsShowTheSamplePlayer) {
   naming.at<scene::TextField>("panel/nameField").text = "돛";
   tap(naming.at("panel/Button_1"));
   EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/lbl_name"), "돛");
-  // At the last level the experience keeps the template's figures.
+  // Past the last level there is no next one: the experience reads what is gained.
   preview.sample().player.level = 100;
-  EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/Text_1"), "1/100");
+  EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/Text_1"),
+            std::to_string(preview.sample().player.levelExp));
   // The world map switched to, and the menu folded and unfolded, stay as they were set.
   test::play(
       *this,

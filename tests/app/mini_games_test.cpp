@@ -66,19 +66,21 @@ TEST_F(SevenStages, TheMapNamesEachStageOpensItAndPricesAnotherRun) {
   }
 }
 
-// The stage's battle is the challenge's own, not a hunt of the ports: the squad keeps the template's cost, and the foe
-// stays the server's.
+// The stage's battle is the challenge's own, not a hunt of the ports: the squad costs no hunt's food but the food that
+// its captains use, and the foe stays the server's.
 TEST_F(SevenStages, TheSortieSailsIntoTheChallengesBattleNotAHunt) {
   preview.open("QIJINQICHUMAIN");
   tap("panel/Node_Button/Button_Battle");
   ASSERT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
-  EXPECT_EQ(test::textAt(top(), "panel/TxtCost"), "9999");
+  EXPECT_EQ(test::textAt(top(), "panel/TxtCost"), "0");
   const std::int64_t food = preview.sample().player.food;
   tap("panel/BtnOneKey");
+  const std::int64_t cost = std::stoll(test::textAt(top(), "panel/TxtCost"));
+  EXPECT_GT(cost, 0);
   tap("panel/BtnBattle");
   ASSERT_EQ(screen(), "ui/loading/BattleLoading");
   EXPECT_EQ(test::textAt(top(), "panel/vs/defender/namebg/name"), "6자 이내의 이름");
-  EXPECT_EQ(preview.sample().player.food, food);
+  EXPECT_EQ(preview.sample().player.food, food - cost);
   EXPECT_EQ(test::textAt(preview.open("BATTLEUI"), "node_top/enemyBar/name"), "");
 }
 

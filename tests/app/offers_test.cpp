@@ -59,6 +59,12 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/downArrow", .shown = true},
           {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/upArrow", .shown = false},
           {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/hprice1", .text = "400"},
+          // The packs are titled by their level and the way each is taken.
+          {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/hinfo", .text = "VIP4 특가 패키지"},
+          {.screen = "VIPANDPAY",
+           .taps = {views, left, left, left},
+           .node = "panel/level/minfo",
+           .text = "VIP1 무료 패키지"},
           {.screen = "VIPANDPAY", .taps = {views, left, left, left}, .node = "panel/level/hprice", .text = "475"},
           {.screen = "VIPANDPAY", .taps = {views, left, left, left}, .node = "panel/level/mprice", .text = "165"},
           // Its packs hold their items in order: VIP 4's special-price pack, and VIP 1's free pack.

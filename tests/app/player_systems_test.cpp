@@ -655,6 +655,10 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
                         {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", point(8, "Image_5"), {}, false},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", point(9, "Image_5"), {}, true},
                         {"PLAYERSYSJOBATTR", {}, "", "atk", "360"},
+                        // At the last level there is no next cost: the cost line goes.
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Image_2348", {}, false},
                     });
 }
 

@@ -8,7 +8,8 @@
 #include "data/captain/heroes.h"
 #include "data/config/player_levels.h"
 #include "data/world/ports.h"
-#include "support/fixtures.h"
+#include "platform/scene/widgets.h"
+#include "support/player.h"
 
 namespace keel::app {
 namespace {
@@ -39,6 +40,43 @@ TEST(SampleEdges, MoveWithAnEditOfTheTables) {
   levels.put(last + 1, further);
   EXPECT_EQ(endOf(tables).player.level, last + 1);
   EXPECT_TRUE(endOf(tables).events.claimed.contains({"Config_PlayerExp", last + 1}));
+}
+
+// At the end no star and no level lie ahead: a captain's fragments read what is held over a full bar, and the
+// battle's result shows the experience of the last level over a full bar, where the templates' counts stood.
+TEST(SampleEdges, AtTheEndTheCountsTowardTheNextStepReadWhatIsHeld) {
+  test::Player player(test::State::end);
+  Sample& sample = player.preview.sample();
+  const int fragment = test::shippedTables().load(data::Config_Hero).at(sample.captain.id).needSoul;
+  const std::string held = std::to_string(sample.items.at(fragment));
+  EXPECT_EQ(test::textAt(player.preview.open("GETHEROSOUL"), "panel/Text_24"), held);
+  scene::Node& preview = player.preview.open("HEROINFO");
+  EXPECT_EQ(test::textAt(preview, "node_top/process"), held);
+  EXPECT_EQ(preview.at<scene::ProgressBarNode>("node_top/LoadingBar_11").percent, 100);
+  scene::Node& result = player.preview.open("BATTLERESULT");
+  EXPECT_EQ(test::textAt(result, "panel/img_bar/playerExpText"), std::to_string(sample.player.levelExp));
+  EXPECT_EQ(result.at<scene::ProgressBarNode>("panel/img_bar/playerExp_bar").percent, 100);
+}
+
+// At the end the next step's values go where there is none: the talents' cost, the refining's next level, the pet's
+// next column, a bond's costs; the status bar reads the experience gained, and the port prompt names the last port
+// opened.
+TEST(SampleEdges, AtTheEndTheNextStepsValuesGo) {
+  test::Player player(test::State::end);
+  const Sample& sample = player.preview.sample();
+  EXPECT_FALSE(player.preview.open("ui/heroui/HeroTalent").at("goldcost").visible);
+  EXPECT_FALSE(player.preview.open("ui/home/PlayerSysRefineSoul").at("Text_73_Copy").visible);
+  scene::Node& pet = player.preview.open("ui/home/PlayerSysSaddle");
+  EXPECT_FALSE(pet.at("Text_E21").visible);
+  EXPECT_TRUE(pet.at("Text_E11").visible);
+  scene::Node& bond = player.preview.open("HEROYUAN");
+  EXPECT_FALSE(bond.at("panel/gold").visible);
+  EXPECT_FALSE(bond.at("panel/ownmaterialNum1").visible);
+  EXPECT_FALSE(bond.at<scene::ButtonNode>("panel/Button_2").enabled);
+  EXPECT_EQ(test::textAt(player.preview.open("ui/common/CommonBack"), "node_top/Text_1"),
+            std::to_string(sample.player.levelExp));
+  EXPECT_EQ(test::textAt(player.preview.open("CITYOPENPROMPT"), "panel/CityName"),
+            test::shippedTables().load(data::Config_City).at(*sample.ports.rbegin()).name);
 }
 
 }  // namespace

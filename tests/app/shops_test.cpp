@@ -67,6 +67,24 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
 
 // To a player of level 80 the market shows a cell for each of its five offers, at its price, and a cell's buy button
 // buys that offer.
+// With nothing held, as at the beginning, the bag chooses no item: its detail names none and prices none, and its
+// dialogs name none, count none and confirm nothing. One composition takes one of its item.
+TEST_F(BagAndShops, WithNothingHeldTheBagAndItsDialogsShowNoItem) {
+  preview.sample() = beginningOf(preview.tables());
+  scene::Node& bag = preview.open("BAGUI");
+  EXPECT_EQ(test::textAt(bag, "panel/price_num"), "-");
+  EXPECT_FALSE(bag.at("panel/itemName").visible);
+  EXPECT_FALSE(bag.at<scene::ButtonNode>("panel/sail").enabled);
+  for (const char* dialog : {"SELL", "USE", "COMPOSE"}) {
+    scene::Node& root = preview.open(dialog);
+    EXPECT_FALSE(root.at("panel/name").visible) << dialog;
+    EXPECT_EQ(test::textAt(root, "panel/num"), "0") << dialog;
+    EXPECT_FALSE(root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled) << dialog;
+    preview.close(root);
+  }
+  EXPECT_EQ(test::textAt(preview.open("COMPOSE"), "panel/numneed"), "1");
+}
+
 TEST_F(BagAndShops, TheMarketsCellsShowItsOffersAndBuyTheOneTapped) {
   preview.sample().player.level = 80;
   const auto& items = test::shipped(data::Config_Item);

@@ -87,13 +87,13 @@ TEST_F(TableEdits, TheStrengtheningCapFollowsItsRatio) {
   EXPECT_EQ(test::textAt(page, "node2/Text_Train2"), "19/30");
 }
 
-// The captain's room shows the hull's speed gain at the main ship's level and at the next one.
+// The captain's room shows the hull's speed, its base and the gain of the main ship's level, now and at the next one.
 TEST_F(TableEdits, TheCaptainsRoomShowsTheHullsSpeedGain) {
   tables.edit(data::Config_BuildNum).at(1).shipSpd = 4;
   tables.edit(data::Config_BuildNum).at(2).shipSpd = 9;
   scene::Node& room = player.preview.open("BUILDLIST");
-  EXPECT_EQ(test::textAt(room, "panel/Text_dangqian"), "+4");
-  EXPECT_EQ(test::textAt(room, "panel/Text_xiaji"), "+9");
+  EXPECT_EQ(test::textAt(room, "panel/Text_dangqian"), std::to_string(data::kBaseCruisingSpeed + 4));
+  EXPECT_EQ(test::textAt(room, "panel/Text_xiaji"), std::to_string(data::kBaseCruisingSpeed + 9));
 }
 
 // An activity that opens at set hours is not running between them: its page shows the ended notice with the hour at

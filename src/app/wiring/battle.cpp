@@ -247,7 +247,9 @@ void showFormationTeam(Preview& preview, scene::Node& screen) {
     ++placed;
     fillSimpleHead(preview, head, *captain, heldAs(*held));
   }
+  // The count of the captains placed, against the most that the formation takes.
   screen.at<scene::TextNode>("panel/Text_31").setText(std::to_string(placed));
+  screen.at<scene::TextNode>("panel/Text_33").setText(std::to_string(kFormationPlaces));
   screen.at<scene::TextNode>("panel/TxtFight").setText(std::to_string(teamPower(preview)));
 }
 
@@ -286,16 +288,18 @@ void showFleetTeam(Preview& preview, scene::Node& screen) {
   }
 }
 
-/// The food that the sortie costs, where the screen that opened the squad reckons it: a hunt's, as its row says, or a
-/// camp fleet's, as the camp reckons the food of its fleets, by the fleet's number. Another mode's is the server's,
-/// and keeps the template's.
+/// The food that the sortie costs: a hunt's, as its row says; a camp fleet's, as the camp reckons the food of its
+/// fleets, by the fleet's number; and on any other road, whose battle names no food of its own, the food that the
+/// captains in the slots use, each at its star, as their cards show it.
 std::optional<std::int64_t> sortieFood(Preview& preview) {
   const Sample& sample = preview.sample();
   if (sample.sortieFor == Sample::SortieFor::CampFleet) {
     return data::saturatedProduct(static_cast<std::int64_t>(sample.guild.campFoodPerFleet), sample.squads.inView);
   }
   if (const data::InstanceStage* hunt = huntFought(preview)) return data::mopUpFood(*hunt, 1);
-  return std::nullopt;
+  std::int64_t food = 0;
+  for (const auto& [captain, held] : sailingCaptains(preview)) data::addTo(food, data::foodUse(*captain, held.star).value_or(0));
+  return food;
 }
 
 /// The food that the sortie costs, and with `held`, the food that the player holds.
@@ -789,12 +793,13 @@ void showOutcome(Preview& preview, scene::Node& result) {
   for (int role = 1; role <= 5; ++role) result.at("panel/node_role_" + std::to_string(role)).visible = false;
 }
 
-/// The player's experience in its level, as the sample has it; what the battle added is the battle's.
+/// The player's experience in its level, as the sample has it; what the battle added is the battle's. At the last level
+/// there is no next one to fill toward: the bar is full.
 void showPlayerExperience(Preview& preview, scene::Node& result) {
   const auto progress = levelProgress(preview);
-  if (!progress) return;
-  result.at<scene::ProgressBarNode>("panel/img_bar/playerExp_bar").percent = progress->percent();
-  result.at<scene::TextNode>("panel/img_bar/playerExpText").setText(std::to_string(progress->gained));
+  result.at<scene::ProgressBarNode>("panel/img_bar/playerExp_bar").percent = progress ? progress->percent() : 100;
+  result.at<scene::TextNode>("panel/img_bar/playerExpText")
+      .setText(std::to_string(progress ? progress->gained : preview.sample().player.levelExp));
 }
 
 /// Whether the battle fought is the one whose victory opens the port next to open: the last of that port's story
@@ -831,10 +836,65 @@ const Wiring result = wiring("ui/battle/BattleResult").of({
 });
 
 const Wiring captainExperience = wiring("ui/battle/BattleInfoNode").of({hides("Node_Head/Text_Name")});
-// Every card's art names the training of the captain growth screen, its first tab.
+/// One of the defeat panel's ways of getting stronger: the growth of the shown captain that its card measures, and the
+/// page of the captain's detail screen where that growth is made.
+struct StrongerWay {
+  const char* card;
+  const char* art;
+  const char* sideTab;
+  const char* subTab;  ///< Under the growth tab; none for another page.
+};
+
+// The cards stand for the growths that their names say, of the captain shown first: its promotion rank (`pin`, the
+// grade), reached through training; its level (`ji`); its star (`xing`); and its breakthrough stage (`jie`). Each
+// reads how far the captain has come, as a share of the highest that it can reach now, in whole per cent, and its bar
+// fills as far; a tap opens the page where that growth is made. The art of a card is the word of that page: the
+// template's training for the grade, the growth tab's for the level and the star, the breakthrough's for the stage.
+constexpr StrongerWay kStrongerWays[] = {
+    {"pin", "artText_fail_xunlian.png", "panel/Equip_Button", "Button_xunlian"},
+    {"ji", "artText_czxl_xunlian02.png", "panel/Equip_Button", "Button_levelup"},
+    {"xing", "artText_czxl_xunlian02.png", "panel/Equip_Button", "Button_shengxing"},
+    {"jie", "artText_czxl_tupo02.png", "panel/Talent_Copy", nullptr},
+};
+
+/// How far the shown captain has come on a growth, and the highest that it can reach now.
+std::pair<int, int> cardsGrowth(Preview& preview, std::string_view card) {
+  const Sample& sample = preview.sample();
+  const Sample::Captain& shown = sample.captain;
+  data::Tables& tables = preview.tables();
+  const auto lastKey = [](const auto& rows, int otherwise) { return rows.keys().empty() ? otherwise : rows.keys().back(); };
+  if (card == "pin") return {shown.rank, lastKey(tables.load(data::Config_HeroQuality), shown.rank)};
+  if (card == "xing") return {shown.star, lastKey(tables.load(data::Config_HeroStar), shown.star)};
+  if (card == "ji") return {shown.level, std::max(shown.level, sample.player.level)};
+  int stages = 0;
+  if (const data::Hero* hero = tables.load(data::Config_Hero).find(shown.id)) {
+    while (stages < data::kBreakthroughStages && data::mayBreakThrough(*hero, stages)) ++stages;
+  }
+  return {shown.stage, std::max(shown.stage, stages)};
+}
+
+void showWaysToGetStronger(Preview& preview, scene::Node& panel) {
+  for (const StrongerWay& way : kStrongerWays) {
+    scene::Node& card = panel.at(std::string("di/") + way.card);
+    const auto [reached, highest] = cardsGrowth(preview, way.card);
+    const int share = highest > 0 ? std::clamp(100 * reached / highest, 0, 100) : 100;
+    card.at<scene::TextNode>("PercentString").setText(fmt::format("{}%", share));
+    card.at<scene::ProgressBarNode>("Button_1/Percent").percent = share;
+    card.at<scene::ImageNode>("Button_1/text").texture.name = way.art;
+    whenTapped(card.at("Button_1"), [&preview, way] {
+      scene::Node& detail = preview.open("HEROATTRIBUI");
+      const auto tap = [](scene::Node* tab) {
+        if (tab && tab->onTap) tab->onTap();
+      };
+      tap(detail.find(way.sideTab));
+      if (way.subTab) tap(detail.at("panel/Image_Content").search(way.subTab));
+    });
+  }
+}
+
 const Wiring defeat = wiring("ui/battle/BattleResultFail").of({
     opens("btn_shuju", "BATTLEDATAVIEW"),
-    each({"pin", "ji", "xing", "jie"}, opens("di/#/Button_1", "HEROATTRIBUI")),
+    runs(showWaysToGetStronger),
 });
 
 /// A tab of the statistics, whose headings name its measure for either side, as the damage tab's do.

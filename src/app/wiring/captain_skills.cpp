@@ -453,7 +453,10 @@ void fillTalents(Preview& preview, Node& page) {
   auto& activate = page.at<scene::ButtonNode>("active");
   const data::TalentStepCost* cost = preview.tables().load(data::Config_TalentCost).find(next);
   activate.enabled = false;
-  if (!cost || shown.talentsActivated >= data::kTalentSteps) return;
+  // With every talent activated there is no next one to pay for: the cost line goes.
+  const bool ahead = cost && shown.talentsActivated < data::kTalentSteps;
+  for (const char* line : {"Text_23", "soul", "soulcost", "Image_121", "goldcost"}) page.at(line).visible = ahead;
+  if (!ahead) return;
   fillSlot(preview, page.at("soul"), {data::RewardType::Item, captain->needSoul, cost->costSoul});
   const std::int64_t fragments = captainFragments(preview, preview.sample().viewedCaptain().id).value_or(0);
   setText(page, "soulcost", std::to_string(fragments) + "/" + std::to_string(cost->costSoul));
@@ -651,6 +654,11 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
   auto& button = panel.at<scene::ButtonNode>("Button_2");
   button.enabled = next.has_value();
   setText(panel, "owngold", std::to_string(sample.player.silver));
+  // At the last level there is no next one to pay for: its costs go, and the materials that they would name.
+  for (const char* cost : {"gold", "materialNum1", "materialNum2", "needIcon1", "needIcon2", "ownmaterialNum1",
+                           "ownmaterialNum2", "needIconOwn1", "needIconOwn2"}) {
+    if (Node* node = panel.find(cost)) node->visible = next.has_value();
+  }
   if (!next) return;
   setText(panel, "gold", std::to_string(next->silver));
   const auto heldOf = [&sample](int item) {

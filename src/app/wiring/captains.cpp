@@ -1130,7 +1130,9 @@ void fillFragmentSources(Preview& preview, scene::Node& root) {
   const auto& items = preview.sample().items;
   const auto found = items.find(captain->needSoul);
   const std::int64_t held = found == items.end() ? 0 : found->second;
-  if (needed) root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(held) + "/" + std::to_string(*needed));
+  // With no star ahead nothing is needed: the count is what is held, as the star-up page says.
+  root.at<scene::TextNode>("panel/Text_24")
+      .setText(needed && *needed > 0 ? std::to_string(held) + "/" + std::to_string(*needed) : std::to_string(held));
 }
 
 // The rows stand one under another from the top of the row area, a row's height and a margin apart.

@@ -414,9 +414,13 @@ void tellOpenLevels(Preview& preview, Node& prompt) {
   }
 }
 
-/// The next port's name, and its captain standing beside it; without one, the template's placeholders stay.
+/// The next port's name, and its captain standing beside it. With every port open there is none ahead: the prompt
+/// names the last port opened.
 void announceNextPort(Preview& preview, Node& prompt) {
   const data::City* port = nextPortToOpen(preview);
+  if (!port && !preview.sample().ports.empty()) {
+    port = preview.tables().load(data::Config_City).find(*preview.sample().ports.rbegin());
+  }
   if (!port) return;
   prompt.at<scene::TextNode>("panel/CityName").setText(port->name);
   showPicture(prompt.at<scene::ImageNode>("panel/Image_Person"), fmt::format("heroBodyBig_{}.png", port->heroId),

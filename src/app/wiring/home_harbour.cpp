@@ -217,9 +217,15 @@ using scene::TextNode;
 void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) {
   data::Tables& tables = preview.tables();
   const auto upgrade = data::nextBuildingUpgrade(tables, building, level);
-  // At the last level there is no step to take, and the button that would take it greys.
-  panel.at<scene::ButtonNode>("Button_Upgrade").enabled = upgrade.has_value();
-  if (!upgrade) return;
+  if (!upgrade) {
+    // At the last level there is no next one: its condition, cost and time go, and the level-up has nothing to start.
+    for (const char* row : {"Text_ConditionHint", "Text_14", "Text_Condition", "Text_CostHint", "Text_CoinHint",
+                            "Image_42", "Image_6", "Text_Cost", "Text_Coin", "Text_TimeHint", "Text_Time"}) {
+      if (scene::Node* node = panel.find(row)) node->visible = false;
+    }
+    panel.at<scene::ButtonNode>("Button_Upgrade").enabled = false;
+    return;
+  }
   const auto& game = tables.load(data::Config_GameData);
   const data::Building* cabin = tables.load(data::Config_Build).find(data::kCaptainsCabin);
   const std::string condition =
@@ -273,17 +279,27 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
   const int level = levelOf(preview, data::kCaptainsCabin);
   panel.at<TextNode>("Text_BuildLv").setText(std::to_string(level));
   fillUpgrade(preview, panel, data::kCaptainsCabin, level);
-  // The hull gains speed with the main ship's level: the current and next speeds show the gain over the base speed,
-  // which no table holds and which keeps the template's.
-  const auto& mainLevels = preview.tables().load(data::Config_BuildNum);
-  for (const auto& [text, shown] : {std::pair{"Text_dangqian", level}, {"Text_xiaji", level + 1}}) {
-    if (const data::MainLevel* row = mainLevels.find(shown)) panel.at<TextNode>(text).setText("+" + std::to_string(row->shipSpd));
+  // The hull gains speed with the main ship's level: the base speed, and the speeds at this level and at the next, each
+  // the base and its level's gain. Past the last level the next speed goes.
+  data::Tables& tables = preview.tables();
+  panel.at<TextNode>("Text_jichu").setText(std::to_string(data::kBaseCruisingSpeed));
+  if (const auto now = data::cruisingSpeed(tables, level)) panel.at<TextNode>("Text_dangqian").setText(std::to_string(*now));
+  const auto next = data::cruisingSpeed(tables, level + 1);
+  if (next) panel.at<TextNode>("Text_xiaji").setText(std::to_string(*next));
+  panel.at("Text_1_0_0").visible = panel.at("Text_xiaji").visible = next.has_value();
+  // The level at which the hull's next stage opens, in the words of the features' openings; with no stage ahead, the
+  // row goes.
+  const auto hull = data::nextHullUpgradeLevel(tables, level);
+  if (hull) {
+    const auto& game = tables.load(data::Config_GameData);
+    panel.at<TextNode>("Text_boat").setText(data::fillPositional(game.levelUp.openTip, {std::to_string(*hull)}));
   }
+  panel.at("Text_1").visible = panel.at("Text_boat").visible = hull.has_value();
 
   // A row for each three of the other cabins, from the food store on; the tiles past the last cabin go. Two rows fill
   // the list, which takes drags so that the rows below them can be brought into view.
   std::vector<const data::Building*> cabins;
-  for (const data::Building& row : preview.tables().load(data::Config_Build)) {
+  for (const data::Building& row : tables.load(data::Config_Build)) {
     if (row.id >= data::kFoodStore) cabins.push_back(&row);
   }
   constexpr std::size_t kTilesToARow = 3;
@@ -298,6 +314,9 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
     tiles[tile]->visible = tile < cabins.size();
     if (tile >= cabins.size()) continue;
     tiles[tile]->at<TextNode>("Text_BuildName").setText(cabins[tile]->name);
+    // A tile counts its cabin's level against the highest that the main ship's level lets it reach.
+    const int cabinLevel = levelOf(preview, cabins[tile]->id);
+    tiles[tile]->at<TextNode>("Text_BuildNum").setText(fmt::format("{}/{}", cabinLevel, data::highestLevelAllowed(tables, cabins[tile]->id, cabinLevel, level)));
     if (const std::string* picture = buildingPicture(preview, cabins[tile]->id)) {
       showPicture(tiles[tile]->at<scene::ImageNode>("Image_Icon"), *picture, {110, 66});
     }

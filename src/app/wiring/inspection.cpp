@@ -390,13 +390,14 @@ const Wiring talents = wiring("ui/common/OtherPlayerHeroInfoModeTalent").of({run
 const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({runs(showTalentSkills)});
 
 /// The exclusive item's level, and the five values of its row. How they grow past the row with the level is the
-/// server's to work out.
+/// server's to work out. A captain without an exclusive item, or whose item is not yet made (level 0), shows level 0
+/// and no value.
 void showExclusiveItem(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   const data::ExclusiveItem* item = captain ? preview.tables().load(data::Config_artiFact).find(captain->artifactId) : nullptr;
-  if (!item) return;
-  page.at<scene::TextNode>("shenqi").setText(std::to_string(inspected.exclusiveItemLevel));
+  const bool made = item && inspected.exclusiveItemLevel > 0;
+  page.at<scene::TextNode>("shenqi").setText(std::to_string(made ? inspected.exclusiveItemLevel : 0));
   constexpr std::pair<const char*, const char*> kValues[] = {
       {"atk3", "atk"},
       {"def3", "def"},
@@ -405,25 +406,26 @@ void showExclusiveItem(Preview& preview, scene::Node& page) {
       {"dod3", "toughValue"},
   };
   for (const auto& [node, attribute] : kValues) {
-    page.at<scene::TextNode>(node).setText(data::numberText(data::amountOf(item->initAttr, attribute)));
+    page.at<scene::TextNode>(node).setText(made ? data::numberText(data::amountOf(item->initAttr, attribute)) : "0");
   }
 }
 
 /// The treasure's stage: its level as the grade, the name of the system, as the treasure screen names it, what the
-/// stage gives, and the share by which it raises every captain's skill effects.
+/// stage gives, and the share by which it raises every captain's skill effects. A player with no treasure stage, or one
+/// that the table lacks, shows grade 0, which gives nothing.
 void showTreasure(Preview& preview, scene::Node& page) {
   const data::HeroTreasureStage* stage =
       data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), preview.sample().inspected.treasureStage);
-  if (!stage) return;
-  page.at<scene::TextNode>("fbdj").setText(fmt::format("Lv{}", stage->lv));
+  page.at<scene::TextNode>("fbdj").setText(fmt::format("Lv{}", stage ? stage->lv : 0));
   const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
   if (const auto feature = features.find("trea"); feature != features.end()) {
     page.at<scene::TextNode>("fbmz").setText(feature->second.name);
   }
   for (const char* attribute : {"atk", "def", "maxHp"}) {
-    page.at<scene::TextNode>(std::string("fb") + attribute).setText(data::numberText(data::amountOf(stage->stageAttri, attribute)));
+    page.at<scene::TextNode>(std::string("fb") + attribute)
+        .setText(stage ? data::numberText(data::amountOf(stage->stageAttri, attribute)) : "0");
   }
-  page.at<scene::TextNode>("fbeff").setText(fmt::format("{:g}%", std::round(stage->addPer * 10000) / 100));
+  page.at<scene::TextNode>("fbeff").setText(fmt::format("{:g}%", stage ? std::round(stage->addPer * 10000) / 100 : 0.0));
 }
 
 const Wiring exclusiveItem = wiring("ui/common/OtherPlayerHeroInfoModeWeapon").of({runs(showExclusiveItem)});
@@ -710,7 +712,12 @@ void showPreviewedCaptain(Preview& preview, scene::Node& root, const std::string
     }
   }
   const auto fragments = fragmentsTowardNextStar(preview, captain);
-  if (!fragments) return;
+  if (!fragments) {
+    // With no star ahead nothing is needed: the count is what is held, over a full bar.
+    root.at<scene::TextNode>(holder + "process").setText(std::to_string(preview.sample().items.contains(captain.needSoul) ? preview.sample().items.at(captain.needSoul) : 0));
+    root.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = 100;
+    return;
+  }
   const auto [have, needed] = *fragments;
   root.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", have, needed));
   root.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent =

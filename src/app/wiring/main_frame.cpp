@@ -56,10 +56,14 @@ void showStanding(Preview& preview, scene::Node& bar) {
   showPurse(preview, bar, "node_top/lbl_money", "node_top/lbl_food", "node_top/lbl_gold");
   bar.at<scene::TextNode>("node_top/lbl_name").setText(player.name);
   bar.at<scene::TextNode>("node_top/Text_Level").setText(std::to_string(player.level));
-  // The experience needed for the next level is that level's; at the last level the template's figures stay.
+  // The experience needed for the next level is that level's; at the last level there is none to fill toward: the
+  // figure reads the experience gained, over a full bar.
   if (const auto progress = levelProgress(preview)) {
     bar.at<scene::TextNode>("node_top/Text_1").setText(fmt::format("{}/{}", progress->gained, progress->needed));
     bar.at<scene::ProgressBarNode>("node_top/LoadingBar_Exp").percent = progress->percent();
+  } else {
+    bar.at<scene::TextNode>("node_top/Text_1").setText(std::to_string(player.levelExp));
+    bar.at<scene::ProgressBarNode>("node_top/LoadingBar_Exp").percent = 100;
   }
   showExperienceBonus(preview, bar.at("node_top/expBuff"));
   showVipAndPower(preview, bar.at("node_top"));

@@ -110,6 +110,9 @@ void showVipPage(Preview& preview, Node& screen, int level, const VipPages& page
   screen.at("panel/you").visible = level < highest;
   const VipPage& shownPage = pages.at(static_cast<std::size_t>(level));
   const std::vector<std::string>& privileges = shownPage.privileges;
+  // The packs are titled by the level that they belong to and the way that each is taken, as their buttons word it.
+  setText(screen, "panel/level/hinfo", fmt::format("VIP{} 특가 패키지", level));
+  setText(screen, "panel/level/minfo", fmt::format("VIP{} 무료 패키지", level));
   setText(screen, "panel/level/hprice1", std::to_string(shownPage.cheapPrice));
   setText(screen, "panel/level/hprice", std::to_string(shownPage.fullPrice));
   setText(screen, "panel/level/mprice", std::to_string(shownPage.freeValue));

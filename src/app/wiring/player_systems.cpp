@@ -358,7 +358,10 @@ void showRefining(Preview& preview, scene::Node& page, const FragmentArea& area)
   const int exp = static_cast<int>(std::min<std::int64_t>(progress.exp, now->expGap));
   page.at<scene::ProgressBarNode>("refineSoulBar").percent = data::stepPercent(exp, now->expGap);
   setText(page, "Text_73", hpOf(*now));
-  if (const data::SoulChainLevel* next = levels.find(progress.level + 1)) setText(page, "Text_73_Copy", hpOf(*next));
+  // At the last level there is no next one: its line goes.
+  const data::SoulChainLevel* next = levels.find(progress.level + 1);
+  if (next) setText(page, "Text_73_Copy", hpOf(*next));
+  for (const char* line : {"Image_next_bg", "Text_72_Copy_Copy", "Text_72_Copy", "Text_73_Copy"}) page.at(line).visible = next != nullptr;
   putNumber(page.at<scene::TextNode>("Text_72_Copy_Copy_0"), area.pickedExp());
 }
 
@@ -641,7 +644,12 @@ void showPet(Preview& preview, scene::Node& page) {
   const data::MountLevel& now = *sample;
   showPetColumn(page, 1, now);
   showPetEffects(preview, page);
-  if (const data::MountLevel* next = levels.find(pet.level + 1)) showPetColumn(page, 2, *next);
+  // At the last level there is no next one: the next column, its arrow and its heading go.
+  const data::MountLevel* next = levels.find(pet.level + 1);
+  if (next) showPetColumn(page, 2, *next);
+  for (const char* column : {"Image_76", "Image_1", "Image_11_0", "Image_6", "Text_E20", "Text_E21", "Text_E22", "Text_E23"}) {
+    page.at(column).visible = next != nullptr;
+  }
   setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
   showEnhancement(preview, page, "LoadingBar_21", {pet.exp, now.needExp, now.upRate, now.itemId, now.num});
   // Which skill a slot holds is the server's: the icons stay the template's, the levels are the sample's where the
@@ -956,7 +964,7 @@ void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
 }
 
 // The material held, and the material and the money that the next level costs. With no level left, or too little of
-// either to pay for the next, the advance buttons are grey.
+// either to pay for the next, the advance buttons are grey; with no level left, the costs go.
 void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   const int reached = shipTypeLevel(preview, job);
   const data::ShipAdvancement* next =
@@ -970,9 +978,17 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
     screen.at<scene::ButtonNode>(button).enabled = affordable;
   }
   setText(screen, "panel/Text_level", stageName(stageOf(preview, job)));
+  // Once the ship type has taken its last level, there is no cost to show: the cost line above the button goes.
+  for (const char* cost : {"panel/Image_consume3", "panel/Text_consume3", "panel/Image_2348", "panel/Text_consume4"}) {
+    screen.at(cost).visible = next != nullptr;
+  }
+  // The slot shows the material; once no level is left, the one that the advancement takes.
+  const std::optional<int> material = next ? std::optional(next->itemId) : advancementMaterial(preview);
+  if (material) {
+    fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, *material, next ? next->itemNum : 1});
+    screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
+  }
   if (!next) return;
-  fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, next->itemId, next->itemNum});
-  screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
   setText(screen, "panel/Text_consume3", std::to_string(next->itemNum));
   setText(screen, "panel/Text_consume4", std::to_string(next->needMoney));
 }

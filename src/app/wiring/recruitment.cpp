@@ -404,7 +404,12 @@ std::optional<int> heldStar(const Sample& sample, int captain) {
 void showFragments(Preview& preview, scene::Node& card, std::string_view count, std::string_view bar,
                    const data::Hero& hero) {
   const auto fragments = fragmentsTowardNextStar(preview, hero);
-  if (!fragments) return;
+  if (!fragments) {
+    // With no star ahead nothing is needed: the count is what is held, over a full bar.
+    write(card, count, std::to_string(preview.sample().items.contains(hero.needSoul) ? preview.sample().items.at(hero.needSoul) : 0));
+    card.at<scene::ProgressBarNode>(bar).percent = 100;
+    return;
+  }
   const auto [have, needed] = *fragments;
   write(card, count, std::to_string(have) + "/" + std::to_string(needed));
   card.at<scene::ProgressBarNode>(bar).percent = std::clamp(100.0 * static_cast<double>(have) / needed, 0.0, 100.0);

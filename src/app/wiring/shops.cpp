@@ -130,8 +130,12 @@ void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& categ
       };
     }
   }
-  // With nothing held of the category, nothing is chosen to use or sell.
+  // With nothing held of the category, nothing is chosen to use or sell: the detail column names no item, and its
+  // price reads none.
   bag.at<scene::ButtonNode>("panel/Button_39").enabled = !items.empty();
+  bag.at<scene::ButtonNode>("panel/sail").enabled = !items.empty();
+  for (const char* detail : {"panel/itemName", "panel/desc", "panel/icon"}) bag.at(detail).visible = !items.empty();
+  if (items.empty()) write(bag, "panel/price_num", "-");
   if (!items.empty()) chooseItem(preview, bag, *items.front());
 }
 
@@ -227,7 +231,14 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total, i
   return wiring(layout).of({
       runs([itemOf](Preview& preview, scene::Node& root) {
         const data::Item* item = itemOf(preview);
-        if (!item) return;
+        if (!item) {
+          // With nothing held there is no item to take: none is named, none is left, and the dialog cannot confirm.
+          root.at("panel/name").visible = root.at("panel/icon").visible = false;
+          write(root, "panel/num", 0);
+          if (root.find("panel/price")) write(root, "panel/price", 0);
+          root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = false;
+          return;
+        }
         root.at<scene::TextNode>("panel/name").setText(item->name);
         fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, item->id, heldCount(preview, *item)});
         write(root, "panel/num", held(preview, item->id));
@@ -241,11 +252,12 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total, i
 
 const Wiring bagDialogs[] = {
     wiring("ui/bag/Compose").of({
-        // No field of an item says how many of it one composition takes: the number needed keeps the template's, and
-        // the quantity counts the items held.
+        // One composition turns one of the item into the item that its row names, so one is needed, and the
+        // quantity counts the items held.
         // An item composes only into the item that its row names; with none, or short of the silver for one
         // composition, the dialog cannot confirm.
         runs([](Preview& preview, scene::Node& root) {
+          write(root, "panel/numneed", 1);
           const data::Item* item = itemToCompose(preview);
           root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled =
               item && item->assembleItem != "-1" && preview.sample().player.silver >= data::composeCost(*item, 1);

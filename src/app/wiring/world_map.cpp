@@ -381,8 +381,10 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
   const Sample::Captain& sampleCaptain = preview.sample().captain;
   if (captain->id != sampleCaptain.id) return;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), sampleCaptain.star);
-  if (const auto held = captainFragments(preview); needed && held) {
-    root.at<scene::TextNode>("panel/soulNum").setText(std::to_string(*held) + "/" + std::to_string(*needed));
+  if (const auto held = captainFragments(preview)) {
+    // With no star ahead nothing is needed: the count is what is held.
+    root.at<scene::TextNode>("panel/soulNum")
+        .setText(needed && *needed > 0 ? std::to_string(*held) + "/" + std::to_string(*needed) : std::to_string(*held));
   }
 }
 

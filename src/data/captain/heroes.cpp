@@ -30,6 +30,11 @@ std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage) {
 
 bool mayBreakThrough(const Hero& hero, int stage) { return stage >= 0 && breakthroughOf(hero, stage + 1).has_value(); }
 
+std::optional<int> foodUse(const Hero& hero, int star) {
+  if (star < 1 || star > std::ssize(hero.cost)) return std::nullopt;
+  return hero.cost[static_cast<std::size_t>(star - 1)];
+}
+
 bool hasTopAptitude(const Rows<Hero>& heroes, const Hero& hero) {
   return std::ranges::none_of(heroes, [&hero](const Hero& other) { return other.showPotential > hero.showPotential; });
 }

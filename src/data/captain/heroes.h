@@ -98,6 +98,9 @@ std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage);
 /// No table names a material, a price or a level for a step, so none is asked.
 bool mayBreakThrough(const Hero& hero, int stage);
 
+/// The food that a captain uses on a sortie at a star grade, from 1; nothing past its row's grades.
+std::optional<int> foodUse(const Hero& hero, int star);
+
 /// Whether a captain has the top aptitude: the highest shown aptitude grade of any captain of the table. The heads of a
 /// line-up frame such a captain with their top-aptitude mark, and no other.
 bool hasTopAptitude(const Rows<Hero>& heroes, const Hero& hero);

@@ -1,5 +1,7 @@
 #include "data/world/buildings.h"
 
+#include <limits>
+
 #include "data/lookups.h"
 
 namespace keel::data {
@@ -48,6 +50,32 @@ std::optional<BuildingUpgrade> nextBuildingUpgrade(Tables& tables, int buildingI
   const MainLevel* gate = tables.load(Config_BuildNum).find(level + 1);
   if (!gate) return std::nullopt;
   return BuildingUpgrade{0, gate->needPlayerLv, next->needMoney, next->costTime};
+}
+
+std::optional<int> cruisingSpeed(Tables& tables, int mainLv) {
+  const MainLevel* row = tables.load(Config_BuildNum).find(mainLv);
+  if (!row) return std::nullopt;
+  return kBaseCruisingSpeed + row->shipSpd;
+}
+
+int highestLevelAllowed(Tables& tables, int buildingId, int level, int mainLv) {
+  int highest = level;
+  while (highest < std::numeric_limits<int>::max()) {
+    const std::optional<BuildingUpgrade> next = nextBuildingUpgrade(tables, buildingId, highest);
+    if (!next || next->needMainLv > mainLv) break;
+    ++highest;
+  }
+  return highest;
+}
+
+std::optional<int> nextHullUpgradeLevel(Tables& tables, int mainLv) {
+  const auto& levels = tables.load(Config_BuildNum);
+  const MainLevel* now = levels.find(mainLv);
+  if (!now) return std::nullopt;
+  for (const MainLevel& row : levels) {
+    if (row.mainLv > mainLv && row.mainChamber > now->mainChamber) return row.mainLv;
+  }
+  return std::nullopt;
 }
 
 std::optional<int> storageCap(Tables& tables, int buildingId, int level) {

@@ -167,6 +167,21 @@ struct BuildingUpgrade {
 /// The step up from a building's present level; nothing at its highest.
 std::optional<BuildingUpgrade> nextBuildingUpgrade(Tables& tables, int buildingId, int level);
 
+/// The hull's cruising speed before the main ship's levels add their gains (`MainLevel::shipSpd`) to it: the figure
+/// that the captain's room shows as its base.
+inline constexpr int kBaseCruisingSpeed = 500;
+/// The hull's cruising speed at a main-ship level: the base and the level's gain; nothing past the main levels.
+std::optional<int> cruisingSpeed(Tables& tables, int mainLv);
+
+/// The highest level that a building can reach while the main ship stands at a level: the last of its levels, from
+/// the one given, whose row asks no higher main-ship level. The captain's cabin, which sets the main level, reaches
+/// its own last level.
+int highestLevelAllowed(Tables& tables, int buildingId, int level, int mainLv);
+
+/// The main-ship level at which the hull is next upgraded: the first above `mainLv` whose hull stage
+/// (`MainLevel::mainChamber`) is higher than that of `mainLv`; nothing where no later level raises it.
+std::optional<int> nextHullUpgradeLevel(Tables& tables, int mainLv);
+
 /// How much the food store or the silver vault holds at a level.
 std::optional<int> storageCap(Tables& tables, int buildingId, int level);
 /// What a manor building yields in one production period at a level.

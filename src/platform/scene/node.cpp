@@ -14,14 +14,18 @@ namespace {
 
 /// Memory of dropped nodes, by size in steps of kStep bytes. Without a spare block a node takes a new one of its step's
 /// full size, so that any node of the step fits in it later. Each thread keeps its own, and gives it back as it ends.
+/// A thread keeps at most kMostSpareBytes, enough to build the largest screen again, and gives the heap back the rest
+/// of what it drops: nodes that a loading thread builds and another drops are not held by the one that drops them.
 struct Spare {
   Spare* next;
 };
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kSteps = 64;
+constexpr std::size_t kMostSpareBytes = std::size_t{1} << 20;
 
 struct Spares {
   std::array<Spare*, kSteps> heads{};
+  std::size_t bytes = 0;  ///< Of all the spare blocks.
   Spares() = default;
   Spares(const Spares&) = delete;
   Spares& operator=(const Spares&) = delete;
@@ -58,6 +62,7 @@ void* Node::operator new(std::size_t size) {
   if (!kKeepsSpares || step >= kSteps) return ::operator new(size);
   if (Spare* spare = spares[step]) {
     spares[step] = spare->next;
+    spares.bytes -= (step + 1) * kStep;
     return spare;
   }
   return ::operator new((step + 1) * kStep);
@@ -65,8 +70,10 @@ void* Node::operator new(std::size_t size) {
 
 void Node::operator delete(void* memory, std::size_t size) noexcept {
   const std::size_t step = stepOf(size);
-  if (!kKeepsSpares || step >= kSteps) return ::operator delete(memory);
+  const std::size_t bytes = (step + 1) * kStep;
+  if (!kKeepsSpares || step >= kSteps || spares.bytes + bytes > kMostSpareBytes) return ::operator delete(memory);
   spares[step] = new (memory) Spare{spares[step]};
+  spares.bytes += bytes;
 }
 
 Node& Node::add(std::unique_ptr<Node> child) { return insert(children_.size(), std::move(child)); }

@@ -1,0 +1,138 @@
+// A game's threads may each hold tables and build screens of their own, and make their first calls into the library
+// together. What the library makes on first use it makes once and whole, whichever threads ask first, and memory that
+// one thread's nodes took comes back wherever they are dropped.
+
+#include <malloc.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <barrier>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "layout/catalogue.h"
+#include "support/fixtures.h"
+
+namespace keel {
+namespace {
+
+using layout::image;
+using layout::nested;
+using layout::node;
+using layout::numbered;
+using layout::screen;
+
+constexpr int kThreads = 8;
+
+/// Calls `use` on kThreads threads let go together, each with its place, and waits for them.
+template <class Use>
+void together(Use use) {
+  std::barrier start(kThreads);
+  std::vector<std::jthread> threads;
+  for (int place = 0; place < kThreads; ++place) {
+    threads.emplace_back([&start, &use, place] {
+      start.arrive_and_wait();
+      use(place);
+    });
+  }
+}
+
+struct Ran {
+  int status;  ///< The exit status; 124 for a run stopped after a minute, 128 and the signal for one that crashed.
+  std::vector<std::string> lines;
+};
+
+/// Runs the program that links the library alone, beside this one, whose first calls into it its threads make
+/// together (`tests/first_calls`).
+Ran firstCalls(const std::string& words) {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "keel_first_calls";
+  FILE* pipe = popen(("timeout -s KILL 60 '" + program + "' " + words + " 2>&1").c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot run " + program);
+  std::string out;
+  std::array<char, 4096> chunk{};
+  while (const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), got);
+  const int status = pclose(pipe);
+  Ran ran{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), {}};
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) ran.lines.push_back(line);
+  return ran;
+}
+
+// The catalogue of layouts is filled on first use. Each thread finds every layout, as does the rest of the run.
+TEST(GameThreads, ThreadsThatFirstAskForTheLayoutsTogetherAllFindEveryOne) {
+  const std::vector<std::string> every(kThreads + 1, std::to_string(layout::layouts().paths().size()));
+  for (int run = 0; run < 30; ++run) {
+    const Ran ran = firstCalls("layouts");
+    ASSERT_EQ(ran.status, 0) << "run " << run;
+    ASSERT_EQ(ran.lines, every) << "run " << run;
+  }
+}
+
+// The list of tables by name is filled on first use.
+TEST(GameThreads, ThreadsStartUpTablesOfTheirOwnTogether) {
+  for (int run = 0; run < 30; ++run) {
+    const Ran ran = firstCalls("startUp '" + test::dataFolder() + "'");
+    ASSERT_EQ(ran.status, 0) << "run " << run;
+    ASSERT_EQ(ran.lines, std::vector<std::string>(kThreads, "started")) << "run " << run;
+  }
+}
+
+/// A screen of 150 nested panels, each with a ring of its own: it builds in steps, each of which finds nested layouts.
+class FirstBuild : public testing::Test {
+ protected:
+  static void fill(layout::Catalogue& catalogue) {
+    catalogue.add("panel", [] { return node({image("bg", "common_bg_5.png").size(40, 40)}); });
+    catalogue.add("big", [] {
+      return screen({layout::each(1, 150, [](int n) {
+        return nested(numbered("cell", n), "panel").at(n, 0).children({image("ring", "paiming1.png")});
+      })});
+    });
+  }
+};
+
+TEST_F(FirstBuild, ThreadsThatFirstBuildALayoutTogetherAllGetItWhole) {
+  std::size_t alone = 0;
+  {
+    layout::Catalogue catalogue;
+    fill(catalogue);
+    ASSERT_GT(catalogue.at("big").continuationSteps(), 0U);
+    scene::walk(*catalogue.create("big"), [&alone](scene::Node&) { ++alone; });
+  }
+  for (int round = 0; round < 40; ++round) {
+    layout::Catalogue catalogue;
+    fill(catalogue);
+    std::vector<std::size_t> built(kThreads);
+    together([&catalogue, &built](int place) {
+      scene::walk(*catalogue.create("big"), [&built, place](scene::Node&) { ++built[place]; });
+    });
+    ASSERT_EQ(built, std::vector<std::size_t>(kThreads, alone)) << "round " << round;
+  }
+}
+
+/// Bytes in use on the heap, over every thread's arena.
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+// 2,000 screens built on loading threads and dropped on this one: were this thread to keep all their memory for nodes
+// that it never builds, it would hold some 140 MB more.
+TEST(GameThreads, NodesBuiltOnALoadingThreadGiveTheirMemoryBackWhereTheyAreDropped) {
+  const layout::LayoutModule& screen = layout::layouts().at("ui/huangcheng/huangChengMain");
+  screen.create();  // What is made once is made before the count.
+  const std::size_t before = heapInUse();
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::unique_ptr<scene::Node>> loaded;
+    std::jthread([&screen, &loaded] {
+      for (int made = 0; made < 100; ++made) loaded.push_back(screen.create());
+    }).join();
+    loaded.clear();
+  }
+  EXPECT_LT(heapInUse(), before + (std::size_t{4} << 20));
+}
+
+}  // namespace
+}  // namespace keel

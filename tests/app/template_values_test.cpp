@@ -1,0 +1,747 @@
+// No screen keeps its template's stand-in for a value: at the sample state and at both of its edges, on every screen,
+// behind each of its tabs and on each screen that its buttons open, every text that shows and that the wiring never
+// set, where its layout's default stands for a value (a number, a share, a count, a time, a level, dashes,
+// "Text Label" or a name's stand-in), is either filled by its rule or reviewed here: as one that only the server knows,
+// as one whose template reads the value that its rule gives, or as a placeholder still to fill.
+
+#include <fmt/format.h>
+
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <tuple>
+
+#include "layout/description.h"
+#include "support/catalogue.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+
+/// Whether a layout's default text stands for a value that a screen fills: a number, with a share sign or a short
+/// unit; a count; a clock; a level; a row of dashes; the editor's "Text Label"; or a stand-in for a name.
+bool standsForAValue(const std::string& text) {
+  static const std::regex value(
+      R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"
+      R"(|\d+\s*/\s*\d+|\d{1,3}(:\d{2}){1,2}|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]{2,}|Text Label)\s*)");
+  static const std::set<std::string> names = {"선장 이름",    "제독명",    "제독 명",   "제독 이름", "길드명",
+                                              "플레이어이름", "스킬 이름", "항구 이름", "이름",      "name",
+                                              "Name",         "XX",        "玩家姓名",  "玩家名字",  " 독 이름"};
+  return names.contains(text) || std::regex_match(text, value);
+}
+
+std::string joined(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
+
+/// Marks a template's value: the marked text is the default, the mark and the default again. A text that still reads
+/// so was never set by the wiring, even to the same words; one that the wiring set reads otherwise, and so does one
+/// whose number it put in place of the template's, which leaves the words around the number.
+const std::string kUnset = "\u2060";
+
+std::string marked(const std::string& text) { return text + kUnset + text; }
+
+/// The default that a text still reads unset, if it does.
+std::optional<std::string> unsetValue(const std::string& text) {
+  const std::size_t mark = text.find(kUnset);
+  if (mark == std::string::npos) return std::nullopt;
+  const std::string before = text.substr(0, mark);
+  if (text.substr(mark + kUnset.size()) != before) return std::nullopt;
+  return before;
+}
+
+/// The project's layouts, each root tagged with its place among them, and each default text that stands for a value
+/// marked as unset.
+class MarkedDefaults {
+ public:
+  static constexpr int kMark = 900'000'000;
+
+  MarkedDefaults() : paths_(layout::layouts().paths()) {
+    for (std::size_t index = 0; index < paths_.size(); ++index) {
+      catalogue_.add(paths_[index], [path = paths_[index], index] {
+        layout::Description marked = withUnsetValues(layout::layouts().at(path).description());
+        marked.common.tag = kMark + static_cast<int>(index);
+        return layout::Element(marked);
+      });
+    }
+  }
+
+  const layout::Catalogue& catalogue() const { return catalogue_; }
+
+  /// The layout whose root a node is, if it is one.
+  const std::string* layoutOf(const Node& node) const {
+    if (!node.tag || *node.tag < kMark) return nullptr;
+    return &paths_.at(static_cast<std::size_t>(*node.tag - kMark));
+  }
+
+ private:
+  static layout::Description withUnsetValues(layout::Description description) {
+    std::visit(layout::Overloaded{
+                   [](scene::TextRecord& text) {
+                     if (standsForAValue(text.text)) text.text = marked(text.text);
+                   },
+                   [](scene::ButtonRecord& button) {
+                     if (!button.title.empty() && standsForAValue(button.title)) button.title = marked(button.title);
+                   },
+                   [](auto&) {},
+               },
+               description.own);
+    for (layout::Element& child : description.children) child = layout::Element(withUnsetValues(child.description()));
+    return description;
+  }
+
+  std::vector<std::string> paths_;
+  layout::Catalogue catalogue_;
+};
+
+MarkedDefaults& marked() {
+  static MarkedDefaults all;
+  return all;
+}
+
+/// A node of a layout, by its name path from the layout's root.
+struct Spot {
+  std::string layout;
+  std::string path;
+  auto operator<=>(const Spot&) const = default;
+};
+
+/// Where a template's value stayed: the screens and states that showed it, and what it read.
+struct Kept {
+  std::set<std::string> screens;
+  std::set<std::string> states;
+  std::string text;
+};
+
+/// Opens every screen at a state, and each page behind its tabs, and notes every text that still reads a value of its
+/// layout's own.
+class Survey : public test::Player {
+ public:
+  explicit Survey(test::State state)
+      : Player(test::shippedTables(), marked().catalogue()), state_(state), sample_(test::stateOf(state)) {}
+
+  /// Looks at a screen as it opens, at each page behind its tabs, and at each screen that its buttons open, as they
+  /// fill it; each from the screen opened afresh.
+  void of(const std::string& screen, std::map<Spot, Kept>& kept) {
+    kept_ = &kept;
+    screen_ = screen;
+    const std::string layout = preview.layoutOf(screen);
+    look(open(screen));
+    const auto [tabs, openers] = tabsAndOpeners(layout);
+    for (const std::string& tab : tabs) {
+      if (tapOn(screen, tab)) {
+        if (Node* root = preview.findOpen(layout)) look(*root);
+      }
+    }
+    for (const std::string& button : openers) {
+      if (!tapOn(screen, button) || preview.finished() || Player::screen() == layout) continue;
+      const std::string* opened = marked().layoutOf(top());
+      if (opened && *opened == layout) continue;
+      screen_ = screen + " > " + button;
+      look(top());
+      screen_ = screen;
+    }
+    closeAll();
+  }
+
+  /// The layouts that the screens looked at have shown, as screens or inside them.
+  const std::set<std::string>& shown() const { return shown_; }
+
+ private:
+  Node& open(const std::string& screen) {
+    closeAll();
+    preview.sample() = sample_;
+    Node& root = preview.open(screen);
+    preview.settle();
+    return root;
+  }
+
+  void closeAll() {
+    while (!preview.finished()) preview.close(top());
+  }
+
+  /// Opens a screen afresh and taps a node of it, if it shows and answers.
+  bool tapOn(const std::string& screen, const std::string& path) {
+    Node* node = open(screen).find(path);
+    if (!node || !node->visible || !node->onTap) return false;
+    const auto tap = node->onTap;
+    tap();
+    preview.settle();
+    return true;
+  }
+
+  /// The nodes that the wiring of a layout makes tabs, and those that open other screens or act on a tap, which may
+  /// open one.
+  std::pair<std::vector<std::string>, std::vector<std::string>> tabsAndOpeners(const std::string& layout) const {
+    std::vector<std::string> tabs, openers;
+    for (const Wiring& each : preview.wiring()) {
+      if (each.layout != layout) continue;
+      for (const Wire& wire : each.wires) {
+        if (wire.kind == Wire::Kind::Tabs) {
+          for (const Wire& tab : wire.parts) tabs.push_back(tab.node);
+        } else if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo ||
+                   wire.kind == Wire::Kind::OnTap) {
+          openers.push_back(wire.node);
+        }
+      }
+    }
+    return {tabs, openers};
+  }
+
+  void look(const Node& root) {
+    const std::string* layout = marked().layoutOf(root);
+    if (layout) shown_.insert(*layout);
+    visit(root, {layout ? *layout : screen_, ""});
+  }
+
+  void note(const Spot& spot, const std::string& text) {
+    Kept& entry = (*kept_)[spot];
+    entry.screens.insert(screen_);
+    entry.states.insert(std::string(test::nameOf(state_)));
+    entry.text = text;
+  }
+
+  /// Goes down a built tree; a layout that the wiring puts in, as a row or a page, starts a spot of its own.
+  void visit(const Node& node, const Spot& spot) {
+    if (!node.visible || node.opacity == 0) return;
+    if (const auto* text = node.as<TextNode>()) {
+      if (const auto unset = unsetValue(text->text)) note(spot, *unset);
+    }
+    if (const auto* button = node.as<ButtonNode>()) {
+      if (const auto unset = unsetValue(button->title)) note(spot, *unset);
+    }
+    for (const auto& child : node.children()) {
+      const std::string* layout = marked().layoutOf(*child);
+      if (layout) shown_.insert(*layout);
+      visit(*child, layout ? Spot{*layout, ""} : Spot{spot.layout, joined(spot.path, child->name)});
+    }
+  }
+
+  test::State state_;
+  Sample sample_;
+  std::map<Spot, Kept>* kept_ = nullptr;
+  std::string screen_;
+  std::set<std::string> shown_;
+};
+
+/// Texts of a layout that keep their template's value, by their name paths from the layout's root, and why.
+struct Reviewed {
+  std::string layout;
+  std::vector<std::string> paths;
+  std::string reason;
+};
+
+// The values that only the server knows: other players, a ranking, a running timer, a payment or a battle.
+const std::vector<Reviewed> kTheServers = {
+    {"mapField/CityWarMap",
+     {"t1", "t2", "t3"},
+     "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/PlayerInfo/PlayerInfoNode1", {"Id_Text"}, "the account and the servers' list, which the login server sends"},
+    {"ui/PlayerInfo/PlayerInfoUI",
+     {"panel/PlayerInfo_Node/Id_Text"},
+     "the account and the servers' list, which the login server sends"},
+    {"ui/activity/Activity1", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
+    {"ui/activity/Activity2", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
+    {"ui/activity/CityRace",
+     {"panel/status4"},
+     "other players' guilds and the court's holders, which the server sends"},
+    {"ui/activity/CityRaceRank",
+     {"Text_333_Copy", "num", "rank", "time"},
+     "a ranking of other players, which the server sends"},
+    {"ui/activity/CityRaceRankNode",
+     {"Text_221_Copy", "b4", "b5"},
+     "a ranking of other players, which the server sends"},
+    {"ui/activity/EveryDayRecharged",
+     {"Text_time"},
+     "the time left on the event, a running timer of the server's clock"},
+    {"ui/activity/GiftShopNode",
+     {"node1/Price", "node1/offPrice", "node1/xiangounum", "node2/Price", "node2/offPrice", "node2/xiangounum"},
+     "a payment: the store's products and prices, which the preview leaves out"},
+    {"ui/activity/Hefu",
+     {"panel/ProjectNode_1/Text_2", "panel/ProjectNode_1/Text_dengji"},
+     "a ranking of other players, which the server sends"},
+    {"ui/activity/HefuRankNode", {"Text_2", "Text_dengji"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/HefuRankNode_copy",
+     {"factionname", "grade", "name"},
+     "a ranking of other players, which the server sends"},
+    {"ui/activity/MainRank",
+     {"panel/Text_333_Copy", "panel/rank", "panel/time"},
+     "a ranking of other players, which the server sends"},
+    {"ui/activity/MingJiang",
+     {"panel/Text_128_Copy"},
+     "the time left on the event, a running timer of the server's clock"},
+    {"ui/activity/NianshouNode", {"batPower", "name"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/NianshouPaihangbang",
+     {"panel/Text_1_0", "panel/Text_jifen", "panel/Text_paiming"},
+     "a ranking of other players, which the server sends"},
+    {"ui/activity/RankActivity", {"panel/b2", "panel/rank"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/RankActivityNode", {"Text_221_Copy"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/RankActivityNode1",
+     {"Image_1/Text_1", "Text_221_Copy"},
+     "a ranking of other players, which the server sends"},
+    {"ui/activity/RankRedBag",
+     {"Text_1_Copy_Copy", "Text_TodayRest", "rank", "score"},
+     "a ranking of other players, which the server sends"},
+    {"ui/activity/RankRedBagNode", {"Text_Faction", "Text_Num"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/RechargerRankInfoNode", {"Text_name"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/RedBagPop", {"Text_RestTime"}, "the time left on the event, a running timer of the server's clock"},
+    {"ui/activity/XfRankInfoNode", {"Text_name"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/YwBattleReportNode",
+     {"bg/lvl", "bg/time"},
+     "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/activity/YwRank", {"panel/PlayerName"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/YwRankItem", {"Fraction"}, "a ranking of other players, which the server sends"},
+    {"ui/battle/BattleDataViewNode",
+     {"img_bg_difang/head2/Text_Lv", "img_bg_difang/name2", "img_bg_difang/num2", "img_bg_wofang/head1/Text_Lv",
+      "img_bg_wofang/name1", "img_bg_wofang/num1"},
+     "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/battle/BattleUI",
+     {"node_top/top_bg/ItemTxt", "node_top/top_bg/SilverTxt", "node_top/top_bg/Time"},
+     "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/battle/NodeRotla",
+     {"Text_174_Copy"},
+     "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/battle/NodeSanJun",
+     {"panel/Current"},
+     "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/battle/YwOpenBattleResult",
+     {"panel/TextBg/Current", "panel/TextBg/Target"},
+     "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/boss/BossRankProcess", {"Text_1"}, "a ranking of other players, which the server sends"},
+    {"ui/caochuanjiejian/CaoChuanJieJianRank",
+     {"panel/Text_333_Copy", "panel/rank"},
+     "a ranking of other players, which the server sends"},
+    {"ui/caochuanjiejian/CaoChuanJieJianRankNode",
+     {"Text_Score"},
+     "a ranking of other players, which the server sends"},
+    {"ui/common/OtherPlayerInfo",
+     {"panel/Lv", "panel/Rank", "panel/RankWushuang", "panel/RankZhanLi", "panel/name"},
+     "other players' messages, names and standing, which the server sends"},
+    {"ui/faction/AbandonCityNode", {"time"}, "the time left on the event, a running timer of the server's clock"},
+    {"ui/faction/AdjustGroupNode",
+     {"combatPower"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/faction/CITYWARGATERESULTUI",
+     {"panel/a1", "panel/a2", "panel/d1", "panel/d2"},
+     "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/faction/CityBattleNode", {"time"}, "the time left on the event, a running timer of the server's clock"},
+    {"ui/faction/CityWarSetupUI",
+     {"cityWarTopInfoNode/defenderNpc"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/faction/CityWarTopInfoNode",
+     {"defenderNpc"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/faction/DeclareWarUI",
+     {"panel/defCombatPower"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/faction/EnemyInfoUI",
+     {"combatPower", "faction", "heroInfos/hero1/Text_Lv", "heroInfos/hero1/Text_Name", "heroInfos/hero2/Text_Lv",
+      "heroInfos/hero2/Text_Name", "heroInfos/hero3/Text_Lv", "heroInfos/hero3/Text_Name", "heroInfos/hero4/Text_Lv",
+      "heroInfos/hero4/Text_Name", "heroInfos/hero5/Text_Lv", "heroInfos/hero5/Text_Name", "heroInfos/hero6/Text_Lv",
+      "heroInfos/hero6/Text_Name", "lv", "name", "tip"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/faction/EnemyInfoVSUI",
+     {"panel/ProjectNode_1/combatPower",
+      "panel/ProjectNode_1/faction",
+      "panel/ProjectNode_1/heroInfos/hero1/Text_Lv",
+      "panel/ProjectNode_1/heroInfos/hero1/Text_Name",
+      "panel/ProjectNode_1/heroInfos/hero2/Text_Lv",
+      "panel/ProjectNode_1/heroInfos/hero2/Text_Name",
+      "panel/ProjectNode_1/heroInfos/hero3/Text_Lv",
+      "panel/ProjectNode_1/heroInfos/hero3/Text_Name",
+      "panel/ProjectNode_1/heroInfos/hero4/Text_Lv",
+      "panel/ProjectNode_1/heroInfos/hero4/Text_Name",
+      "panel/ProjectNode_1/heroInfos/hero5/Text_Lv",
+      "panel/ProjectNode_1/heroInfos/hero5/Text_Name",
+      "panel/ProjectNode_1/heroInfos/hero6/Text_Lv",
+      "panel/ProjectNode_1/heroInfos/hero6/Text_Name",
+      "panel/ProjectNode_1/lv",
+      "panel/ProjectNode_1/name",
+      "panel/ProjectNode_1/tip",
+      "panel/ProjectNode_2/combatPower",
+      "panel/ProjectNode_2/faction",
+      "panel/ProjectNode_2/heroInfos/hero1/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero1/Text_Name",
+      "panel/ProjectNode_2/heroInfos/hero2/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero2/Text_Name",
+      "panel/ProjectNode_2/heroInfos/hero3/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero3/Text_Name",
+      "panel/ProjectNode_2/heroInfos/hero4/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero4/Text_Name",
+      "panel/ProjectNode_2/heroInfos/hero5/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero5/Text_Name",
+      "panel/ProjectNode_2/heroInfos/hero6/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero6/Text_Name",
+      "panel/ProjectNode_2/lv",
+      "panel/ProjectNode_2/name",
+      "panel/ProjectNode_2/tip"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/faction/GroupNode",
+     {"heroInfos/hero1/Text_Lv", "heroInfos/hero1/Text_Name", "heroInfos/hero2/Text_Lv", "heroInfos/hero2/Text_Name",
+      "heroInfos/hero3/Text_Lv", "heroInfos/hero3/Text_Name", "heroInfos/hero4/Text_Lv", "heroInfos/hero4/Text_Name",
+      "heroInfos/hero5/Text_Lv", "heroInfos/hero5/Text_Name", "heroInfos/hero6/Text_Lv", "heroInfos/hero6/Text_Name",
+      "location"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/faction/GroupNode2",
+     {"combatPower", "player", "state"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/faction/GroupsInBattleFieldUI",
+     {"panel/Text_1", "panel/Text_1_Copy_0"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/faction/Shadibang",
+     {"panel/Text_1_Copy_Copy", "panel/rank"},
+     "a ranking of other players, which the server sends"},
+    {"ui/faction/ShadibangNode", {"kill", "name", "rank"}, "a ranking of other players, which the server sends"},
+    {"ui/faction/TaoFaList", {"panel/Text_5"}, "other players' guilds and the court's holders, which the server sends"},
+    {"ui/faction/WithdrawInfoUI",
+     {"panel/Node/hero1/Text_Lv", "panel/Node/hero1/Text_Name", "panel/Node/hero2/Text_Lv",
+      "panel/Node/hero2/Text_Name", "panel/Node/hero3/Text_Lv", "panel/Node/hero3/Text_Name",
+      "panel/Node/hero4/Text_Lv", "panel/Node/hero4/Text_Name", "panel/Node/hero5/Text_Lv",
+      "panel/Node/hero5/Text_Name", "panel/Node/hero6/Text_Lv", "panel/Node/hero6/Text_Name"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/faction/junfuNode", {"name"}, "the guild's other members and applicants, which the server sends"},
+    {"ui/home/ChatNode1", {"name"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/home/ChatNodeFaction",
+     {"text", "time"},
+     "other players' messages, names and standing, which the server sends"},
+    {"ui/home/ChatNodePersonal",
+     {"player1", "vipGrade"},
+     "other players' messages, names and standing, which the server sends"},
+    {"ui/home/ChatNodeSys", {"Text_1", "time"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/home/ChatNodeWorld",
+     {"Text_3", "time", "vipdengji"},
+     "other players' messages, names and standing, which the server sends"},
+    {"ui/home/MailMemItem", {"TxtName"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/home/MailPersonal", {"panel/TxtName"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/home/PayNode1",
+     {"Text_19", "name", "oriprice", "price", "text3", "xiangou/text"},
+     "a payment: the store's products and prices, which the preview leaves out"},
+    {"ui/home/PayNode2",
+     {"name", "num", "price"},
+     "a payment: the store's products and prices, which the preview leaves out"},
+    {"ui/home/TimeLimitBag",
+     {"panel/Text_Desc", "panel/Text_Price", "panel/Text_Price1", "panel/Text_RestTime"},
+     "a payment: the store's products and prices, which the preview leaves out"},
+    {"ui/home/ZhanguRechargeInfo",
+     {"panel/price"},
+     "a payment: the store's products and prices, which the preview leaves out"},
+    {"ui/home/chatNodeConcent",
+     {"player1", "time"},
+     "other players' messages, names and standing, which the server sends"},
+    {"ui/home/chatPopK", {"name"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/huangcheng/cityRaceFinalRank",
+     {"panel/Text_333_Copy", "panel/rank"},
+     "a ranking of other players, which the server sends"},
+    {"ui/huangcheng/cityRaceFinalRank1",
+     {"panel/Text_333_Copy", "panel/rank"},
+     "a ranking of other players, which the server sends"},
+    {"ui/huangcheng/finalRankNode", {"Image_1/Text_1"}, "a ranking of other players, which the server sends"},
+    {"ui/huangcheng/huangChengMain",
+     {"Image_1/node1/factionName", "Image_1/node2/factionName", "Image_1/node4/factionName",
+      "Image_1/node5/factionName", "watchNode/watchNode1/limit", "watchNode/watchNode2/limit",
+      "watchNode/watchNode3/limit"},
+     "other players' guilds and the court's holders, which the server sends"},
+    {"ui/huangcheng/watchNode",
+     {"watchNode1/limit", "watchNode2/limit", "watchNode3/limit"},
+     "other players' guilds and the court's holders, which the server sends"},
+    {"ui/huangcheng/yitongnode", {"Text_Name", "Text_Score"}, "a ranking of other players, which the server sends"},
+    {"ui/huanggong/AppointEnemy",
+     {"Text_Name_Copy_Copy_0_Copy_0_Copy"},
+     "other players' guilds and the court's holders, which the server sends"},
+    {"ui/huanggong/HUANGDI",
+     {"panel/Node_1/Text_RestTime"},
+     "the time left on the event, a running timer of the server's clock"},
+    {"ui/huanggong/HuangGongMain",
+     {"panel/Text_FactionName", "panel/Text_Name"},
+     "other players' guilds and the court's holders, which the server sends"},
+    {"ui/junfu/TaoFaList", {"panel/Text_5"}, "other players' guilds and the court's holders, which the server sends"},
+    {"ui/kuafuzhan/KuaFuShiQi",
+     {"Text_B1", "Text_B2", "Text_B3"},
+     "the cross-server war's camps and standings, which the servers send"},
+    {"ui/kuafuzhan/SanGuoRank",
+     {"panel/Text_333_Copy", "panel/rank", "panel/score"},
+     "a ranking of other players, which the server sends"},
+    {"ui/kuafuzhan/SanGuoRankNode", {"Text_Score"}, "a ranking of other players, which the server sends"},
+    {"ui/kuafuzhan/SanGuoShaMain",
+     {"panel/Text_111", "panel/node1/Text_Rest", "panel/node2/Text_Rest", "panel/node3/Text_Rest",
+      "panel/node4/Text_Rest", "panel/node5/Text_Rest"},
+     "the cross-server war's camps and standings, which the servers send"},
+    {"ui/kuafuzhan/SanGuoZhanKuang",
+     {"node1/Text_Rest", "node1/a1/Text_1", "node1/a2/Text_1", "node1/a3/Text_1", "node1/b1/Text_1", "node1/b2/Text_1",
+      "node1/b3/Text_1", "node2/Text_Rest", "node2/a1/Text_1", "node2/a2/Text_1", "node2/a3/Text_1", "node2/b1/Text_1",
+      "node2/b2/Text_1", "node2/b3/Text_1", "node3/Text_Rest", "node3/a1/Text_1", "node3/a2/Text_1", "node3/a3/Text_1",
+      "node3/b1/Text_1", "node3/b2/Text_1", "node3/b3/Text_1", "node4/Text_Rest", "node4/a1/Text_1", "node4/a2/Text_1",
+      "node4/a3/Text_1", "node4/b1/Text_1", "node4/b2/Text_1", "node4/b3/Text_1", "node5/Text_Rest", "node5/a1/Text_1",
+      "node5/a2/Text_1", "node5/a3/Text_1", "node5/b1/Text_1", "node5/b2/Text_1", "node5/b3/Text_1"},
+     "the cross-server war's camps and standings, which the servers send"},
+    {"ui/login/LoginUI",
+     {"panel/Node_Mid/serverNode/server"},
+     "the account and the servers' list, which the login server sends"},
+    {"ui/login/changeserver",
+     {"panel/myserver/Text_2", "panel/node1/Text_2", "panel/node10/Text_2", "panel/node2/Text_2", "panel/node3/Text_2",
+      "panel/node4/Text_2", "panel/node5/Text_2", "panel/node6/Text_2", "panel/node7/Text_2", "panel/node8/Text_2",
+      "panel/node9/Text_2"},
+     "the account and the servers' list, which the login server sends"},
+    {"ui/login/register",
+     {"Text_1_Copy_Copy_Copy", "Text_1_Copy_Copy_Copy_Copy"},
+     "the account and the servers' list, which the login server sends"},
+    {"ui/login/register2", {"pw", "user"}, "the account and the servers' list, which the login server sends"},
+    {"ui/palace/ApplyNode",
+     {"lv", "name", "zhanli"},
+     "the guild's other members and applicants, which the server sends"},
+    {"ui/palace/CountryManorNode", {"time"}, "the time left on the event, a running timer of the server's clock"},
+    {"ui/palace/CountryWarInfo",
+     {"panel/c1/zhandouzhong/timeleft"},
+     "the time left on the event, a running timer of the server's clock"},
+    {"ui/palace/FactionMNode",
+     {"gongxun", "lv", "name", "zhanli"},
+     "the guild's other members and applicants, which the server sends"},
+    {"ui/palace/FactionMNodeList",
+     {"1/gongxun", "1/zhanli", "2/gongxun", "2/lv", "2/zhanli", "3/gongxun", "3/lv", "3/zhanli", "4/gongxun", "4/lv",
+      "4/zhanli", "5/gongxun", "5/lv", "5/zhanli", "6/gongxun", "6/lv", "6/zhanli"},
+     "the guild's other members and applicants, which the server sends"},
+    {"ui/palace/FactionOfficialMemItem",
+     {"Text_Contribute", "Text_Name", "Text_Number", "Text_Position", "lv"},
+     "the guild's other members and applicants, which the server sends"},
+    {"ui/palace/FactionOfficialMember",
+     {"panel/title2"},
+     "the guild's other members and applicants, which the server sends"},
+    {"ui/palace/TianXing", {"panel/timeleft"}, "the time left on the event, a running timer of the server's clock"},
+    {"ui/palace/TianXingRank",
+     {"panel/Text_1_Copy_Copy", "panel/ranke"},
+     "a ranking of other players, which the server sends"},
+    {"ui/shebajingsai/SheJianRank", {"panel/Text_333_Copy"}, "a ranking of other players, which the server sends"},
+    {"ui/shebajingsai/SheJianRankNode",
+     {"Text_Score", "Text_Time"},
+     "a ranking of other players, which the server sends"},
+    {"ui/worldMapUI/CityBattleNode1",
+     {"panel/time"},
+     "the time left on the event, a running timer of the server's clock"},
+    {"ui/worldMapUI/MapItemEnemyInfoUI",
+     {"panel/enemyInBatSetup/hero1/Text_Lv", "panel/enemyInBatSetup/hero1/Text_Name",
+      "panel/enemyInBatSetup/hero2/Text_Lv", "panel/enemyInBatSetup/hero2/Text_Name",
+      "panel/enemyInBatSetup/hero3/Text_Lv", "panel/enemyInBatSetup/hero3/Text_Name",
+      "panel/enemyInBatSetup/hero4/Text_Lv", "panel/enemyInBatSetup/hero4/Text_Name",
+      "panel/enemyInBatSetup/hero5/Text_Lv", "panel/enemyInBatSetup/hero5/Text_Name",
+      "panel/enemyInBatSetup/hero6/Text_Lv", "panel/enemyInBatSetup/hero6/Text_Name"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/worldMapUI/PortFrame",
+     {"panel/Image_507/occupyName"},
+     "other players' messages, names and standing, which the server sends"},
+    {"ui/worldMapUI/SearchNode", {"Text_1"}, "other players' messages, names and standing, which the server sends"},
+};
+
+// Texts whose template reads the value that their rule gives.
+const std::vector<Reviewed> kAsTheyStand = {
+    {"ui/faction/JunFu", {"Panel/fightTimes"}, "the sorties' quantity, which starts at one"},
+    {"ui/mission/MissionUI",
+     {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
+      "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
+     "the activity chests' points, which the chests' rows give as the template reads them"},
+    {"ui/home/VipNode", {"mprice1"}, "the free pack's current price, which is 0 whatever its row holds"},
+};
+
+// Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
+const std::vector<Reviewed> kNotYetFilled = {
+    {"ui/activity/Activity3", {"Text_1", "Text_2"}, "still to fill"},
+    {"ui/activity/ActivityItemDetail", {"Text_Progress", "Text_Title"}, "still to fill"},
+    {"ui/activity/ActivityItemDetail1", {"Image_510/title"}, "still to fill"},
+    {"ui/activity/ActivityItemDetail_copy", {"Text_Progress"}, "still to fill"},
+    {"ui/activity/DeadTreasure", {"panel/jifen", "panel/titleTime_0_1"}, "still to fill"},
+    {"ui/activity/EveryDayRechargeDetail", {"Text_1"}, "still to fill"},
+    {"ui/activity/GameForActivityItem", {"lv1/text", "lv2/text", "name1", "name2", "time1", "time2"}, "still to fill"},
+    {"ui/activity/GameForActivityItemSingle", {"name1"}, "still to fill"},
+    {"ui/activity/JiJinRewardNode", {"Text_113"}, "still to fill"},
+    {"ui/activity/Kestrane",
+     {"panel/progress1", "panel/progress2", "panel/progress3", "panel/progress4", "panel/progress5"},
+     "still to fill"},
+    {"ui/activity/OnlineRewardDetail", {"Text_1"}, "still to fill"},
+    {"ui/activity/PlayerGetHongbao", {"Panel/num"}, "still to fill"},
+    {"ui/activity/PlayerHongbao", {"panel/num"}, "still to fill"},
+    {"ui/activity/ThreeDayDes", {"panel/Text_1", "panel/tian1", "panel/tian2", "panel/tian3"}, "still to fill"},
+    {"ui/activity/TimeLimitShenJiang", {"panel/One", "panel/RestTime", "panel/Ten", "panel/pos1"}, "still to fill"},
+    {"ui/activity/TreasureHouse", {"panel/TimeLeft", "panel/one", "panel/percent", "panel/ten"}, "still to fill"},
+    {"ui/activity/YwWinPrizes", {"panel/Text_62"}, "still to fill"},
+    {"ui/bag/Sell", {"panel/price"}, "still to fill"},
+    {"ui/battle/BattleInfoNode", {"Node_Head/Text_Lv", "heroExp"}, "still to fill"},
+    {"ui/battle/BattleReward2", {"panel/text"}, "still to fill"},
+    {"ui/battle/BattleSkillDescNode", {"Text_Desc"}, "still to fill"},
+    {"ui/business/BusinessDispatch", {"panel/TxtCost"}, "still to fill"},
+    {"ui/business/BusinessTradeUI", {"panel/Image_open/Text_progress"}, "still to fill"},
+    {"ui/caochuanjiejian/CaochuanResult",
+     {"panel/Text_getnum", "panel/Text_havenum", "panel/Text_macnum"},
+     "still to fill"},
+    {"ui/common/AcquireHero", {"Node_info/name"}, "still to fill"},
+    {"ui/common/AdjustSkilAni", {"Text_Mul", "Text_Time"}, "still to fill"},
+    {"ui/common/CharHeadNode", {"Node_Head/Text_Lv", "hp"}, "still to fill"},
+    {"ui/common/CharHeadNode2", {"lv"}, "still to fill"},
+    {"ui/common/CharHeadNode3", {"Node_Head/Text_Lv", "Node_Head/Text_Name"}, "still to fill"},
+    {"ui/common/CharHeadNode4", {"lv"}, "still to fill"},
+    {"ui/common/CharHeadNode5", {"lv"}, "still to fill"},
+    {"ui/common/ItemIcon1", {"icon/Text_Lv", "name", "num"}, "still to fill"},
+    {"ui/common/LegionUp",
+     {"panel/Node_1/Text_Attr1", "panel/Node_1/Text_Attr2", "panel/Node_1/lv", "panel/Node_2/Text_Attr1",
+      "panel/Node_2/Text_Attr2", "panel/Node_2/lv"},
+     "still to fill"},
+    {"ui/common/OtherPlayerHeroInfoModeShuXing", {"criMul"}, "still to fill"},
+    {"ui/common/ShowInfoNode", {"Text_1", "Text_2"}, "still to fill"},
+    {"ui/extraAward/extraAward", {"panel/Text_2", "panel/Text_3"}, "still to fill"},
+    {"ui/faction/AbandonCity", {"Text_333_Copy"}, "still to fill"},
+    {"ui/farm/buildInfo", {"Text_BuildNum"}, "still to fill"},
+    {"ui/heroui/CostConfirmUI", {"panel/copper"}, "still to fill"},
+    {"ui/heroui/HeroEquipActive",
+     {"Image_14/Image_265/ability", "Image_14/Image_265_Copy/cost", "Image_14/Image_265_Copy/curNum",
+      "Image_14/Image_265_Copy/needNum"},
+     "still to fill"},
+    {"ui/heroui/HeroJiBan", {"skill_box_1/num_txt", "skill_box_2/num_txt", "skill_box_3/num_txt"}, "still to fill"},
+    {"ui/heroui/HeroJiBanNode",
+     {"effect", "node/Text_Lv", "node1/Text_Lv", "node2/Text_Lv", "node3/Text_Lv", "node4/Text_Lv"},
+     "still to fill"},
+    {"ui/heroui/HeroJiBanNode1",
+     {"effect", "node/Text_Lv", "node1/Text_Lv", "node2/Text_Lv", "node3/Text_Lv", "node4/Text_Lv"},
+     "still to fill"},
+    {"ui/heroui/HeroSelectZhuanJing", {"Node_4/Text_902_1", "Node_4/Text_902_2"}, "still to fill"},
+    {"ui/heroui/HeroSkillLvUp_copy", {"panel/CountDown", "panel/CurLvText"}, "still to fill"},
+    {"ui/heroui/HeroYuan", {"panel/Text_59"}, "still to fill"},
+    {"ui/heroui/HeroZhuanJingLvUp", {"panel/Text_23", "panel/Text_23_Copy", "panel/Text_23_Copy_0"}, "still to fill"},
+    {"ui/heroui/Layer", {"panel/Text_Num"}, "still to fill"},
+    {"ui/heroui/NodeHero_copy",
+     {"hero_box/food", "hero_box/tong_txt", "hero_box/wu_txt", "hero_box/zhi_txt"},
+     "still to fill"},
+    {"ui/heroui/Shenqi", {"zhanli"}, "still to fill"},
+    {"ui/heroui/SoulGetNode", {"info"}, "still to fill"},
+    {"ui/heroui/WuHunLvUp", {"panel/CountDown", "panel/NextLvText"}, "still to fill"},
+    {"ui/heroui/ZhuanJingTips", {"Text_1", "Text_2"}, "still to fill"},
+    {"ui/heroui/showHeroInfo", {"Text_quality"}, "still to fill"},
+    {"ui/home/PlayerSysBeauty",
+     {"ProjectNode_1/Text_exp", "ProjectNode_2/Text__remain_num", "ProjectNode_2/Text_coin",
+      "ProjectNode_2/Text_jindu1", "ProjectNode_2/Text_jindu2", "ProjectNode_2/Text_remain_time"},
+     "still to fill"},
+    {"ui/home/PlayerSysBeautyNode1", {"Text_exp"}, "still to fill"},
+    {"ui/home/PlayerSysBeautyNode2",
+     {"Text__remain_num", "Text_coin", "Text_jindu1", "Text_jindu2", "Text_remain_time"},
+     "still to fill"},
+    {"ui/home/PlayerSysEquip", {"node1/Text_Zhi"}, "still to fill"},
+    {"ui/home/PlayerSysEquipChangeNode", {"Text_Attr1", "Text_Info"}, "still to fill"},
+    {"ui/home/PlayerSysEquipInfoNode1", {"Text_Zhi"}, "still to fill"},
+    {"ui/home/PlayerSysTreasure", {"Text_E14"}, "still to fill"},
+    {"ui/huanggong/Sacrifice", {"panel/Text_R1", "panel/Text_R2", "panel/Text_R3"}, "still to fill"},
+    {"ui/inn/innnode", {"num"}, "still to fill"},
+    {"ui/instanceMapUI/PrepareBoatNode", {"heroLayout1/hero_name"}, "still to fill"},
+    {"ui/kuafuzhan/KuaFuUI", {"Text_38"}, "still to fill"},
+    {"ui/login/callBoardEditor", {"Text_18s", "Text_20s", "Text_24s"}, "still to fill"},
+    {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {"Text_2"}, "still to fill"},
+    {"ui/nvwangbaoku/NvWangBaokuZhiShu",
+     {"Node_1/online/Online1/Text", "Node_1/online/Online2/Text", "Node_1/online/Online3/Text",
+      "Node_1/online/Online4/Text", "Node_1/online/Online5/Text", "Node_1/sign/Day3/Text", "Node_1/sign/Day4/Text",
+      "Node_1/sign/Day5/Text", "Node_1/sign/Day6/Text", "Node_1/sign/Day7/Text", "Node_1/sign/Day8/Text"},
+     "still to fill"},
+    {"ui/palace/CreateFactionUI", {"panel/chuangjian1"}, "still to fill"},
+    {"ui/palace/FactionAffairChangeFlag",
+     {"panel/oldFlagNode/panel/name", "panel/oldNode/panel/name"},
+     "still to fill"},
+    {"ui/palace/FactionL", {"panel/Text_1_Copy"}, "still to fill"},
+    {"ui/palace/FactionOfficialItem", {"Text_Name"}, "still to fill"},
+    {"ui/palace/HeroRevive", {"panel/num"}, "still to fill"},
+    {"ui/palace/changeFlagOldNode", {"panel/name"}, "still to fill"},
+    {"ui/season/SeasonExplain",
+     {"all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_2",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_1",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_2",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_1",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_2",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_1",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_2",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_1",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_2",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_3"},
+     "still to fill"},
+    {"ui/season/SeasonShop", {"ProjectNode_1/num", "ProjectNode_2/num", "ProjectNode_3/num"}, "still to fill"},
+    {"ui/season/SeasonTaskNode", {"Node_jindu/Text_jindu"}, "still to fill"},
+    {"ui/shebajingsai/SheJian", {"Image_6/Text_WindStr"}, "still to fill"},
+    {"ui/shop/BuyItems", {"panel/name", "panel/num", "panel/num1", "panel/num1_Copy_0", "panel/tip"}, "still to fill"},
+    {"ui/shop/ShopItem", {"Price", "offPrice"}, "still to fill"},
+    {"ui/shop/ShopItem2", {"Price", "offPrice", "xiangounum"}, "still to fill"},
+    {"ui/shop/ShopItem3", {"Price", "offPrice"}, "still to fill"},
+    {"ui/shop/ShopItem4", {"Price", "offPrice"}, "still to fill"},
+    {"ui/shop/ShopItem5", {"Price", "offPrice"}, "still to fill"},
+    {"ui/shop/ShopItem6", {"condition", "condition1", "name", "oriprice", "price"}, "still to fill"},
+    {"ui/shop/ShopItem7", {"Price"}, "still to fill"},
+    {"ui/shop/ShopTowerItem", {"condition", "name", "price"}, "still to fill"},
+    {"ui/shop/ShopUI", {"panel/Text_Hint_2"}, "still to fill"},
+    {"ui/worldMapUI/MapItemBuildUI",
+     {"panel/Image_184/enemyInBatSetup/hero1/Text_Lv", "panel/Image_184/enemyInBatSetup/hero1/Text_Name",
+      "panel/Image_184/enemyInBatSetup/hero2/Text_Lv", "panel/Image_184/enemyInBatSetup/hero2/Text_Name",
+      "panel/Image_184/enemyInBatSetup/hero3/Text_Lv", "panel/Image_184/enemyInBatSetup/hero3/Text_Name",
+      "panel/Image_184/enemyInBatSetup/hero4/Text_Lv", "panel/Image_184/enemyInBatSetup/hero4/Text_Name",
+      "panel/Image_184/enemyInBatSetup/hero5/Text_Lv", "panel/Image_184/enemyInBatSetup/hero5/Text_Name",
+      "panel/Image_184/enemyInBatSetup/hero6/Text_Lv", "panel/Image_184/enemyInBatSetup/hero6/Text_Name",
+      "panel/Image_upgrade/Text_interval", "panel/Image_upgrade/Text_name", "panel/Image_upgrade/Text_output"},
+     "still to fill"},
+};
+
+TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
+  std::map<Spot, Kept> kept;
+  std::set<std::string> shown;
+  const std::set<std::string> screens = test::everyScreen();
+  for (const test::State state : test::kStates) {
+    Survey survey(state);
+    for (const std::string& screen : screens) {
+      try {
+        survey.of(screen, kept);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
+      }
+    }
+    shown.insert(survey.shown().begin(), survey.shown().end());
+  }
+  // A layout with wiring that no screen shows at any state, such as the panel of a battle lost, is looked at by itself.
+  std::set<std::string> alone;
+  {
+    test::Player player;
+    for (const std::string& layout : test::wiredLayouts(player.preview, screens)) {
+      if (!shown.contains(layout)) alone.insert(layout);
+    }
+  }
+  for (const test::State state : test::kStates) {
+    Survey survey(state);
+    for (const std::string& layout : alone) {
+      try {
+        survey.of(layout, kept);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << layout << " at " << test::nameOf(state) << ": " << error.what();
+      }
+    }
+  }
+  std::map<Spot, const Reviewed*> listed;
+  for (const auto* list : {&kTheServers, &kAsTheyStand, &kNotYetFilled}) {
+    for (const Reviewed& each : *list) {
+      for (const std::string& path : each.paths) {
+        EXPECT_TRUE(listed.emplace(Spot{each.layout, path}, &each).second) << each.layout << " " << path;
+      }
+    }
+  }
+  std::string unreviewed, stale;
+  for (const auto& [spot, where] : kept) {
+    if (listed.contains(spot)) continue;
+    std::string states;
+    for (const std::string& state : where.states) states += (states.empty() ? "" : ", ") + state;
+    unreviewed += fmt::format("  {} {} reads \"{}\" at {} on {}{}\n", spot.layout, spot.path, where.text, states,
+                              *where.screens.begin(),
+                              where.screens.size() > 1 ? fmt::format(" and {} more", where.screens.size() - 1) : "");
+  }
+  for (const auto& [spot, each] : listed) {
+    if (!kept.contains(spot)) stale += fmt::format("  {} {}\n", spot.layout, spot.path);
+  }
+  EXPECT_EQ(unreviewed, "") << "texts that keep their template's value";
+  // A value filled since it was reviewed leaves its list.
+  EXPECT_EQ(stale, "") << "reviewed texts that are filled now";
+}
+
+}  // namespace
+}  // namespace keel::app
