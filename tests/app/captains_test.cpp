@@ -622,9 +622,10 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {"ui/heroui/HeroTupo", {}, {}, "Text_sx2", "공격 +8%"},
           {kBreakthrough, {}, {}, "panel/TxtFight1", "사기 회복 속도 +3"},
           {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
-          // The captain's values at level 10 under its first rank and its second, by its ship type's growth figures,
-          // with what the first rank's four trainings grant, and the second skill, which the second rank opens.
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "961"},
+          // The captain's values at level 10 under its first rank, as his card shows him with no training done, and
+          // under its second, by its ship type's growth figures with what the first rank's four trainings grant, and
+          // the second skill, which the second rank opens.
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "931"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1055"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/hpPer", "+10%"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/HeadAfter/lv", "10"},
@@ -1063,9 +1064,9 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
   EXPECT_FALSE(result.at("panel/HeadAfter/j3").visible);
   EXPECT_EQ(texture(result, "panel/ImgSkill"), "icons_skill2001.png");
   EXPECT_EQ(texture(result, "panel/ImgSkillBg"), "common_quality_1.png");
-  // The power before and after the step, by the captains' rule, with what the four trainings of the first rank grant
-  // (attack 30, defence 44, HP 430), which the step takes.
-  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "2976");
+  // The power before and after the step, by the captains' rule: before it as his card shows him, with no training
+  // done; after it with what the four trainings of the first rank grant (attack 30, defence 44, HP 430).
+  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "2871");
   EXPECT_EQ(test::textAt(result, "panel/TxtFight"), "3442");
   preview.close(result);
 
@@ -1337,8 +1338,8 @@ TEST_F(CaptainScreens, EachTrainingIsDoneOnceAndTheFourthPromotes) {
   EXPECT_TRUE(sample.captain.trained.empty());
 }
 
-// The promotion's result shows the step from the rank that the captain had, as the result opened before it does; the
-// detail screen under it, filled again, shows the captain at its new rank, and after a star-up at its new star.
+// The promotion's result shows the step from the rank that the captain had, to where the result opened before it
+// showed it going; the detail screen under it, filled again, shows the captain at its new rank, and after a star-up at its new star.
 TEST_F(CaptainScreens, ResultsShowTheStepMadeAndTheDetailScreenFollowsIt) {
   data::Tables& tables = preview.tables();
   preview.sample().player.level = tables.load(data::Config_GameData).newBie.openLvs.at("starUp").lv;  // star-up is open
@@ -1371,7 +1372,11 @@ TEST_F(CaptainScreens, ResultsShowTheStepMadeAndTheDetailScreenFollowsIt) {
   }
   ASSERT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
   ASSERT_EQ(sample.captain.rank, 2);
-  EXPECT_EQ(step(), ahead);
+  // The step ends where it was seen to end; it starts from the captain with the four trainings done, where the step
+  // seen ahead started from him with none.
+  const std::vector<std::string> made = step();
+  EXPECT_EQ(std::vector(made.begin() + 2, made.end()), std::vector(ahead.begin() + 2, ahead.end()));
+  EXPECT_NE(made[0], ahead[0]);
   EXPECT_NE(test::textAt(card(), "wu_txt"), attack);
   preview.close(top());
 
