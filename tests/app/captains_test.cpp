@@ -1339,7 +1339,8 @@ TEST_F(CaptainScreens, EachTrainingIsDoneOnceAndTheFourthPromotes) {
 }
 
 // The promotion's result shows the step from the rank that the captain had, to where the result opened before it
-// showed it going; the detail screen under it, filled again, shows the captain at its new rank, and after a star-up at its new star.
+// showed it going; the detail screen under it, filled again, shows the captain at its new rank, and after a star-up at
+// its new star.
 TEST_F(CaptainScreens, ResultsShowTheStepMadeAndTheDetailScreenFollowsIt) {
   data::Tables& tables = preview.tables();
   preview.sample().player.level = tables.load(data::Config_GameData).newBie.openLvs.at("starUp").lv;  // star-up is open
