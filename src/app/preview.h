@@ -59,8 +59,9 @@ class Preview final : public platform::WindowClient {
   scene::Node& openFilled(std::string_view screen, const Wire::Code& then) {
     return open(screen, 0, Touches::Blocked, {}, then);
   }
-  /// Opens the result of a step, filled from the state as it stood before the step, whenever it is filled: it shows
-  /// the step that was made, as its screen shows the step ahead.
+  /// Opens the result of a step, filled from the state that it is handed whenever it is filled: the state as it stood
+  /// before the step, for a screen that shows the step ahead, or just after it, for one that shows the last step
+  /// made. It shows the step that was made, and no later one.
   scene::Node& openResult(std::string_view screen, Sample before, const Wire::Code& then = {});
   /// Opens a screen in place of the one that holds a node.
   scene::Node& replace(const scene::Node& inside, std::string_view screen);

@@ -464,6 +464,9 @@ struct Sample {
     /// The building whose level-up runs in a busy slot, by its key of Config_Build; the first slot's is the server's.
     /// A level-up that ends raises that building's level.
     std::map<int, int> raising;
+    /// The building whose level-up the server runs in a busy slot that raises none of those: the first research cabin
+    /// of the ship's middle, over which its timer stands.
+    int serverRaises = 9;
     /// The time left on the upgrade that runs, on the server's clock: within the free time of the player's VIP level,
     /// so that its timer offers to finish it free.
     int secondsLeft = 179;

@@ -1088,6 +1088,32 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
   EXPECT_FALSE(preview.open("ui/heroui/RankUpResultUI").at("panel/skillName").visible);
 }
 
+// Two promotions in a row: the second result shows the second step, from the second rank to the third, and not the
+// first again; the card behind shows the power of the rank reached.
+TEST_F(CaptainScreens, EachPromotionsResultShowsTheStepJustMade) {
+  preview.sample().captain.level = 40;  // where the second rank's trainings are open
+  Node& detail = preview.open("HEROATTRIBUI");
+  tap(*detail.search("Button_xunlian"));
+  const auto promote = [this] {
+    ASSERT_TRUE(test::holdTrainingMaterials(preview));
+    tap(*preview.findOpen("ui/heroui/HeroAttribUI")->search("Button_equip_once"));
+    ASSERT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
+  };
+  promote();
+  const std::string first = test::textAt(top(), "panel/TxtPreFight");
+  EXPECT_TRUE(top().at("panel/HeadAfter/j2").visible);
+  EXPECT_FALSE(top().at("panel/HeadAfter/j3").visible);
+  preview.close(top());
+  promote();
+  EXPECT_EQ(preview.sample().captain.rank, 3);
+  EXPECT_NE(test::textAt(top(), "panel/TxtPreFight"), first);
+  EXPECT_TRUE(top().at("panel/HeadBefore/j2").visible);
+  EXPECT_TRUE(top().at("panel/HeadAfter/j3").visible);
+  EXPECT_FALSE(top().at("panel/TxtSkillName").visible);  // the third rank opens no skill
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/heroui/HeroAttribUI"), "Layout/firstNode/card/hero_box/Image_261/power"),
+            test::textAt(top(), "panel/TxtFight"));
+}
+
 // Wherever a captain head stands, it shows its own captain as held: the second captain held (로렌조, ship type 1,
 // level 8, two stars, first rank) in the second place of every line-up, and each bond member by its own head.
 TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {

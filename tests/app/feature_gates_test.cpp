@@ -77,12 +77,13 @@ class Roads : public test::Player {
 
   std::vector<Covered> features;
 
-  /// Opens a layout from a fresh sample state, alone.
-  Node* start(const std::string& layout) {
+  /// Opens a layout from a fresh sample state, alone, the player standing in the sample guild or in none.
+  Node* start(const std::string& layout, bool inGuild = true) {
     for (std::vector<std::string> open; !(open = preview.openLayouts()).empty();)
       preview.close(*preview.findOpen(open.back()));
     preview.advance(0);
     preview.sample() = Sample{};
+    preview.sample().guild.joined = inGuild;
     // The promotion follows the last training of a rank, which the sample player lacks the materials for: holding
     // them, the one-tap training is a road to the promotion.
     test::holdTrainingMaterials(preview);
@@ -108,20 +109,33 @@ class Roads : public test::Player {
     for (const Covered& covered : features) {
       if (covered.feature->tab.empty()) continue;
       for (const std::string& layout : covered.layouts) {
-        Node* screen = preview.findOpen(layout);
-        const auto* tab = screen ? screen->find(covered.feature->tab) : nullptr;
-        if (tab && tab->as<ButtonNode>() && !tab->as<ButtonNode>()->enabled) now.onTab.insert(covered.feature);
+        for (Node* screen : built(layout)) {
+          const auto* tab = screen->find(covered.feature->tab);
+          if (tab && tab->as<ButtonNode>() && !tab->as<ButtonNode>()->enabled) now.onTab.insert(covered.feature);
+        }
       }
     }
     for (const Covered& covered : features) {
       if (covered.feature->part.empty()) continue;
       for (const std::string& layout : covered.layouts) {
-        Node* screen = preview.findOpen(layout);
-        const auto* part = screen ? screen->find(covered.feature->part) : nullptr;
-        if (part && part->visible) now.partShown.insert(covered.feature);
+        for (Node* screen : built(layout)) {
+          const auto* part = screen->find(covered.feature->part);
+          if (part && part->visible) now.partShown.insert(covered.feature);
+        }
       }
     }
     return now;
+  }
+
+  /// Where a layout stands built: as a screen, or as a page that a screen holds.
+  std::vector<Node*> built(const std::string& layout) {
+    std::vector<Node*> found;
+    if (Node* screen = preview.findOpen(layout)) found.push_back(screen);
+    walk(preview.stage(), [&](Node& each) {
+      const std::string* tagged = ::keel::app::tagged().layoutOf(each);
+      if (tagged && *tagged == layout && std::ranges::find(found, &each) == found.end()) found.push_back(&each);
+    });
+    return found;
   }
 
   /// The features whose screens, or tab, a tap brought up that were not up before.
@@ -286,6 +300,26 @@ TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
       silent += line;
     }
   }
+  // Each road into a guild's own feature again, for a player in no guild: it leads to the guild entry instead.
+  std::string strangers;
+  for (const Road& road : found) {
+    // A player in no guild stands on no screen of a guild's own, nor on its pages.
+    if (!road.feature->members || std::ranges::any_of(roads.features, [&](const Covered& covered) {
+          return covered.feature->members && roads.isOwn(*covered.feature, road.layout);
+        }))
+      continue;
+    Node* root = roads.start(road.layout, false);
+    Node* button = root ? shownAt(*root, road.node) : nullptr;
+    if (!button || !offered(*button)) continue;
+    const auto before = roads.showing();
+    const std::function<void()> tap = button->onTap;
+    tap();
+    const auto after = roads.showing();
+    if (roads.reached(before, after).contains(road.feature) || !Roads::ledOn(before, after)) {
+      strangers += fmt::format("  {}: {} {}\n", road.feature->feature, road.layout, test::pathOf(road.node));
+    }
+  }
+  EXPECT_EQ(strangers, "") << "roads into a guild's feature that do not lead a player in no guild to the guild entry";
   std::string counts;
   for (const auto& [feature, count] : roadsOf) counts += fmt::format(" {} {}", feature, count);
   EXPECT_EQ(open, "") << "roads that open a feature that is not yet open, of " << found.size() << " roads found in "

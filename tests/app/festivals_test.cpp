@@ -75,8 +75,13 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
       });
 }
 
+// The great sea battle is a guild's: a player in no guild is led to the guild entry.
 TEST_F(Festivals, TheSeaBattleOpensFromItsLevel) {
   preview.sample().player.level = 14;
+  preview.open("NIANSHOU");
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "ui/palace/Palace");
+  preview.sample().guild.joined = true;
   preview.open("NIANSHOU");
   tap("panel/Button_1");
   EXPECT_EQ(screen(), "ui/faction/FactionInfo");

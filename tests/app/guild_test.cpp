@@ -201,7 +201,6 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
            "대해전 선장 부활 횟수 +1"},
           {"FACTIONOFFICIALINFO", {}, "", "panel/Text_Desc1", "무역 은화 수입 +70%"},
           {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
-          {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
           {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/members/(placed)/Node/Text_Position", "부회장"},
           // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
           {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
@@ -224,14 +223,44 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
            "Text_Tip",
            "활성화 조건: 도성 3개 점령"},
       });
+  // Giving up a port, and the port's battle, are a member's, from the guild's level.
   preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("factionWar").lv;
+  preview.sample().guild.joined = true;
   test::play(*this, {
+                        {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
                         {"COUNTRYWARINFO",
                          {"panel/c1/lookup"},
                          "ui/faction/CityWarSetupUI",
                          "cityWarTopInfoNode/cityName",
                          test::shipped(data::Config_City).at(2).name},
                     });
+}
+
+// On a held title "작위 파면" takes the title from its holder: the popup and the titles behind it show it free, and
+// its button then appoints, from the list of members.
+TEST_F(GuildScreens, ADismissalFreesTheTitleOnShow) {
+  preview.sample().guild.otherMembers[0].title = 1;
+  const std::string holder = preview.sample().guild.otherMembers[0].name;
+  scene::Node& titles = preview.open("ui/palace/FactionOfficialDisplay");
+  scene::Node* frame = nullptr;
+  for (int n = 1; n <= 4; ++n) {
+    scene::Node& each = titles.at("Node_Official1/Image_Official" + std::to_string(n));
+    if (each.visible) frame = &each;
+  }
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(test::textAt(titles, "Node_Official1/Text_Name"), holder);
+  tap(*frame);
+  ASSERT_EQ(screen(), "ui/palace/FactionOfficialInfo");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), holder);
+  EXPECT_EQ(top().at<scene::ButtonNode>("panel/Button_Appoint").title, "작위 파면");
+  tap("panel/Button_Appoint");
+  ASSERT_EQ(screen(), "ui/palace/FactionOfficialInfo");
+  EXPECT_EQ(preview.sample().guild.otherMembers[0].title, 0);
+  EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), "없음");
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/palace/FactionOfficialDisplay"), "Node_Official1/Text_Name"), "없음");
+  EXPECT_EQ(top().at<scene::ButtonNode>("panel/Button_Appoint").title, "임명");
+  tap("panel/Button_Appoint");
+  EXPECT_EQ(screen(), "ui/palace/FactionOfficialMember");
 }
 
 // Renaming and founding take a typed name of 2 to 10 characters, and their gold.

@@ -155,6 +155,38 @@ TEST_F(GuildWarScreens, TheSeaBattleOpensAtTheGreatSeaBattlesLevel) {
                     });
 }
 
+// The port panel's troop button sends fleets into the great sea battle: below the battle's level it says at which, as
+// the panel's "대해전" does, and a player in no guild is led to the guild entry, where one joins a guild.
+TEST_F(GuildWarScreens, ThePortPanelsTroopsSailInTheGreatSeaBattle) {
+  const auto& features = test::shipped(data::Config_GameData).newBie.openLvs;
+  ASSERT_LT(preview.sample().player.level, features.at("factionWar").lv);
+  const std::string refused = "ui/common/FloatMessage";
+  test::play(*this, {
+                        {"PORTFRAME", {"panel/Button_Troop"}, refused, "TxtMsg", "대해전 Lv14 오픈"},
+                        {"PORTFRAME", {"panel/Button_Battle"}, refused, "TxtMsg", "대해전 Lv14 오픈"},
+                    });
+  preview.sample().player.level = features.at("factionWar").lv;
+  test::play(*this, {{"PORTFRAME", {"panel/Button_Troop"}, "ui/faction/AdjustArmyUI"}});
+  preview.sample().guild.joined = false;
+  const Sample before = preview.sample();
+  test::play(*this, {
+                        {"PORTFRAME", {"panel/Button_Troop"}, "ui/palace/Palace"},
+                        {"ui/worldMapUI/CityMenu3", {"Button_Battle"}, "ui/palace/Palace"},
+                    });
+  EXPECT_EQ(preview.sample().guild, before.guild);
+}
+
+// The camp page's squad is made up for the fleet in its pager: at "함대 5", the formation of fleet 5.
+TEST_F(GuildWarScreens, TheCampPagesSquadIsThatOfTheFleetInItsPager) {
+  scene::Node& page = preview.open("ui/faction/JunFu");
+  for (int step = 1; step < 5; ++step) tap(page.at("Panel/Button_right"));
+  ASSERT_EQ(test::textAt(page, "Panel/Text_jd"), "함대 5");
+  tap(page.at("Panel/Button_setup"));
+  ASSERT_EQ(screen(), "ui/instanceMapUI/PrepareForBattle");
+  EXPECT_EQ(preview.sample().squads.inView, 5);
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_chuandui").texture.name, "artText2_upper5.png");
+}
+
 std::vector<scene::Node*> rowsOf(scene::Node& list) {
   std::vector<scene::Node*> rows;
   for (const auto& block : list.children()) {

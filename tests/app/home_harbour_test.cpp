@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include <fmt/core.h>
 
+#include "data/economy/vip.h"
 #include "data/startup.h"
 #include "data/world/buildings.h"
 #include "platform/scene/widgets.h"
@@ -189,17 +192,72 @@ TEST_F(HarbourScreens, TheRunningUpgradeIsOneInTheQueueAndOverItsBuilding) {
   scene::Node& harbour = preview.open("HOMESTYLE1");
   // Each step fills the screen again: its nodes are looked up afresh after it.
   const auto slot = [&]() -> scene::Node& { return *harbour.search("slot1"); };
-  const auto timer = [&]() -> scene::Node& { return *harbour.search("Node_Progress"); };
+  const auto timer = [&]() { return harbour.search("Node_Progress"); };
   EXPECT_EQ(test::textAt(slot(), "Node_Acc/Text_Time"), "00:02:59");
-  EXPECT_EQ(test::textAt(timer(), "Text_Time"), "00:02:59");
-  tap(timer());
+  ASSERT_NE(timer(), nullptr);
+  EXPECT_EQ(test::textAt(*timer(), "Text_Time"), "00:02:59");
+  tap(*timer());
   EXPECT_TRUE(slot().at("Node_Wait").visible);
   EXPECT_FALSE(slot().at("Node_Acc").visible);
-  EXPECT_FALSE(timer().visible);
+  EXPECT_EQ(timer(), nullptr);
   // The one-tap upgrade starts another, and the timer stands again.
   tap(*harbour.search("Button_OneKey"));
   EXPECT_TRUE(slot().at("Node_Acc").visible);
-  EXPECT_TRUE(timer().visible);
+  ASSERT_NE(timer(), nullptr);
+  EXPECT_TRUE(timer()->visible);
+}
+
+/// The timers that stand on the harbour, each by the building whose middle lies nearest below its own, with their
+/// action labels.
+std::map<int, std::string> timersOver(scene::Node& harbour, const platform::Canvas& canvas) {
+  std::map<int, std::string> found;
+  const auto middleOf = [&canvas](scene::Node& node) {
+    const scene::Size box = node.extent(canvas);
+    return node.toWorld(canvas)(scene::Vec2{box.width / 2, box.height / 2});
+  };
+  scene::walk(harbour, [&](scene::Node& node) {
+    if (node.name != "Node_Progress" || !node.visible) return;
+    const scene::Vec2 timer = middleOf(node);
+    int nearest = 0;
+    double least = 0;
+    for (int building = 1; building <= 11; ++building) {
+      scene::Node* button = harbour.find("bg/Image_21/Button_Building_" + std::to_string(building));
+      if (!button || !button->visible) continue;
+      const scene::Vec2 plate = middleOf(*button);
+      const double apart = std::hypot(plate.x - timer.x, plate.y - timer.y);
+      if (plate.y < timer.y && (nearest == 0 || apart < least)) nearest = building, least = apart;
+    }
+    found[nearest] = node.at<scene::ImageNode>("Text_Operate").texture.name;
+  });
+  return found;
+}
+
+// A timer stands over the building that it times: the server's upgrade over its own building, and a level-up started
+// here over the building raised, each with its own time.
+TEST_F(HarbourScreens, EachTimerStandsOverTheBuildingThatItTimes) {
+  preview.sample().buildingLevels[data::kCaptainsCabin] = 2;
+  scene::Node& harbour = preview.open("HOMESTYLE1");
+  EXPECT_EQ(timersOver(harbour, canvas), (std::map<int, std::string>{{9, "artText_free.png"}}));
+  tap(harbour.at(building(10)));
+  tap("panel/Button_Upgrade");
+  ASSERT_EQ(screen(), "homeStyle/HomeStyle1");
+  EXPECT_EQ(timersOver(top(), canvas), (std::map<int, std::string>{{9, "artText_free.png"}, {10, "artText_free.png"}}));
+}
+
+// The free finish lasts the VIP level's clean-up time, in seconds: a 2:59 upgrade past a shorter one is sped up, and
+// one within a longer one finishes free.
+TEST(HarbourTimer, FinishesFreeWithinTheVipLevelsCleanUpTime) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  test::Player player(tables);
+  ASSERT_EQ(player.preview.sample().buildQueue.secondsLeft, 179);
+  for (const int base : {178, 179, 180}) {
+    SCOPED_TRACE(base);
+    for (data::VipLevel& level : tables.edit(data::Config_Vip)) level.manorCleanUpBaseTime = base;
+    scene::Node& harbour = player.preview.open("HOMESTYLE1");
+    EXPECT_EQ(timersOver(harbour, player.canvas)[9], base < 179 ? "artText_speedUp.png" : "artText_free.png");
+    player.preview.close(harbour);
+  }
 }
 
 TEST_F(HarbourScreens, AQueueSlotIsBoughtForItsGold) {

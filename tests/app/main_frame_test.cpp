@@ -70,7 +70,10 @@ TEST_F(MainFrame, TheMenuOpensFeaturesFromTheirLevels) {
   test::play(*this, {{"MAINUI", {"status/Button_Change"}, "", "map", {}, true}});
   preview.sample().player.level = features.at("shop").lv;
   test::play(*this, {{"ui/common/CommonMenu", {"Button_Mall"}, "ui/shop/ShopUI"}});
+  // The great sea battle is a guild's: a player in no guild is led to the guild entry.
   preview.sample().player.level = features.at("factionWar").lv;
+  test::play(*this, {{"ui/common/CommonMenu", {"Button_Chengzhan"}, "ui/palace/Palace"}});
+  preview.sample().guild.joined = true;
   test::play(*this, {{"ui/common/CommonMenu", {"Button_Chengzhan"}, "ui/faction/FactionInfo"}});
 }
 

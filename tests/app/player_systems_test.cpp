@@ -50,6 +50,8 @@ std::vector<std::string> picturesOver(scene::Node& root, const scene::Node& grou
 }
 
 TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
+  // The page's tabs open at their own levels, below the page's.
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("equip").lv;
   test::play(
       *this,
       {
@@ -219,6 +221,8 @@ TEST_F(PlayerSystems, TheLikePieceLeftAfterABreakdownIsNotChosen) {
 
 // A refine raises the chosen part, the helmet, and no other.
 TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesTheChosenPartALevel) {
+  // The page's tabs open at their own levels, below the page's.
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("equip").lv;
   const auto step =
       data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), preview.sample().equipment.refining[0]);
   ASSERT_TRUE(step && step->material);
@@ -532,10 +536,9 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
           {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Attr1", "72"},
           {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Train2", "19/20"},
           // Refining from level 12, the second star of its quality, to the third.
-          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star2", {}, true},
-          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star3", {}, false},
-          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star8", {}, true},
-          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star9", {}, false},
+          // Below their levels the refine and recycle tabs say at which they open.
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "ui/common/FloatMessage", "TxtMsg", "장비 정련 Lv27 오픈"},
+          {"ui/home/PlayerSysEquip", {"Button_i4"}, "ui/common/FloatMessage", "TxtMsg", "장비 분해 Lv27 오픈"},
           {"ui/home/PlayerSysEquip", {}, "", "node3/Text_Cost", "30/85"},
           // Resonance: all eight parts at strengthening 18 have level 1 and ask 20 for the next; at refine 12, level 2.
           {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/Text_CurLv", "1"},
@@ -579,6 +582,34 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
            {},
            true},
       });
+
+  // From their levels the refine tab shows the chosen part's stars, and the recycle tab breaks down what fills its
+  // five slots: a sixth row chosen is taken back, and stays whole.
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("equipDecompose").lv;
+  test::play(*this, {
+                        {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star2", {}, true},
+                        {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star3", {}, false},
+                        {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star8", {}, true},
+                        {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star9", {}, false},
+                        {"ui/home/PlayerSysEquip", {"Button_i4"}, "", "node4", {}, true},
+                    });
+  preview.sample().items[50011] = 6;
+  scene::Node& recycling = preview.open("ui/home/PlayerSysEquipDecompose1");
+  std::vector<scene::Node*> rows;
+  for (const auto& row : recycling.at("panel/Image_list_bg/list/(placed)").children()) rows.push_back(row.get());
+  ASSERT_GE(rows.size(), 6U);
+  // The rows past the list's fold answer as they do once scrolled into view.
+  for (std::size_t n = 0; n < 6; ++n) {
+    const std::function<void()> choose = rows[n]->at("Image_1").onTap;
+    ASSERT_TRUE(choose);
+    choose();
+  }
+  EXPECT_TRUE(rows[4]->at("Image_Gou").visible);
+  EXPECT_FALSE(rows[5]->at("Image_Gou").visible);
+  const std::int64_t daggers = preview.sample().items[50011] + preview.sample().items[50012];
+  tap("panel/Button_2");
+  EXPECT_EQ(preview.sample().items[50011] + preview.sample().items[50012], daggers - 5);
+  EXPECT_TRUE(rows[5]->visible);
 }
 
 // The plus beside the advancement material leads to the legend challenge, whose stages pay it, past the challenge's

@@ -392,12 +392,13 @@ TEST_F(WorldMapScreens, TheTenthSparIsTheDaysLastPurchase) {
 }
 
 // The chart's military camp button is a bare touch area with its effect, as built: it takes no caption art of its own,
-// and leads to the military camp once it is open.
+// and leads to the military camp once it is open, to a member of a guild.
 TEST_F(WorldMapScreens, TheChartsMilitaryCampButtonKeepsNoCaptionArt) {
   preview.open("mapField/FubenMap");
   EXPECT_FALSE(top().at<scene::ButtonNode>("Button_junfu").normal);
   // The camp opens from its feature's level.
   preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("junfu").lv;
+  preview.sample().guild.joined = true;
   test::play(*this, {{"mapField/FubenMap", {"Button_junfu"}, "ui/junfu/JunFuUI"}});
 }
 

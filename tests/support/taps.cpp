@@ -55,4 +55,16 @@ std::vector<Place> tappablePlaces(scene::Node& root) {
   return found;
 }
 
+std::string lookOf(scene::Node& root) {
+  std::string look;
+  scene::walk(root, [&](scene::Node& node) {
+    for (const scene::Node* at = &node; at && at != root.parent(); at = at->parent()) {
+      if (!at->visible) return;
+    }
+    if (const auto* text = node.as<scene::TextNode>()) look += text->text + "|";
+    if (const auto* image = node.as<scene::ImageNode>()) look += image->texture.name + "|";
+  });
+  return look;
+}
+
 }  // namespace keel::test

@@ -24,4 +24,7 @@ bool offered(const scene::Node& node);
 /// The places of the nodes under a root that a finger can tap: offered, and shown with all that holds them.
 std::vector<Place> tappablePlaces(scene::Node& root);
 
+/// What a node shows: the texts and pictures on show under it, in drawing order.
+std::string lookOf(scene::Node& root);
+
 }  // namespace keel::test

@@ -62,6 +62,7 @@ TEST_F(PlayerSystemFrame, EverySystemButtonShowsItsOwnPage) {
 
 // The equipment page's five tabs show one of its nested tabs at a time.
 TEST_F(PlayerSystemFrame, TheEquipmentTabsShowOneNestedTabAtATime) {
+  preview.sample().player.level = 100;
   scene::Node& page = preview.open("ui/home/PlayerSysEquip");
   for (int tab = 1; tab <= 5; ++tab) {
     SCOPED_TRACE(tab);

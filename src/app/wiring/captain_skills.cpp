@@ -258,14 +258,14 @@ void pay(Preview& preview, const data::TrainingSlot& training) {
 }
 
 /// Once all four trainings of its rank are done, the captain is promoted to the next, whose trainings start anew, and
-/// the promotion shows: the step from the rank that it had.
+/// the promotion shows: the step from the rank that it had. The result reads the state just made, as one opened on
+/// the captain shows the last step made, and keeps it whatever follows.
 void promoteOnceTrained(Preview& preview) {
   Sample::Captain& captain = preview.sample().viewedCaptain();
   if (static_cast<int>(captain.trained.size()) < kTrainingSlots) return;
-  const Sample before = preview.sample();
   captain.trained.clear();
   ++captain.rank;
-  preview.openResult("HERORANKUPSUCCESS", before);
+  preview.openResult("HERORANKUPSUCCESS", preview.sample());
 }
 
 /// The training page under the popups, if it is open.

@@ -285,6 +285,17 @@ void captionsOverSlots(Preview& /*preview*/, scene::Node& page) {
   }
 }
 
+// Refining and breaking down open at levels of their own: below its level, a tab says at which and leaves the page on
+// the tab that it shows. The level is read at the tap.
+void tabsOpenByLevel(Preview& preview, scene::Node& page) {
+  for (const auto& [tab, feature] : {std::pair{"Button_i3", "equipLvUp"}, std::pair{"Button_i4", "equipDecompose"}}) {
+    scene::Node& button = page.at(tab);
+    whenTapped(button, [&preview, feature, opens = button.onTap] {
+      if (featureReached(preview, feature) && opens) opens();
+    });
+  }
+}
+
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     runs(captionsOverSlots),
     // A slot and its caption lie on one point: only the strengthening level of the caption is let through. The sample
@@ -305,6 +316,7 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
         tab("Button_i5", shows("node5"), shows("Image_209"), shows("Text_name1")),
         recycleTab(),
     }),
+    runs(tabsOpenByLevel),
 });
 
 /// A row of the refine tab: its name, and the bonus before and after the step.
@@ -626,8 +638,13 @@ void slotsFollowRows(Preview& preview, scene::Node& tab) {
   }
   for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg/list"))) {
     scene::Node& pick = row->at("Image_1");
-    whenTapped(pick, [&preview, &tab, picked = pick.onTap] {
-      if (picked) picked();
+    // With the five slots taken, a further row is not chosen: its tap is taken back.
+    whenTapped(pick, [&preview, &tab, &mark = row->at("Image_Gou"), picked = pick.onTap] {
+      if (!picked) return;
+      picked();
+      const auto listed = listedPieces(preview, tab);
+      const auto chosen = std::ranges::count_if(listed, [](const auto& each) { return each.first->at("Image_Gou").visible; });
+      if (mark.visible && chosen > kRecyclingSlots) picked();
       fillRecyclingSlots(preview, tab, false);
     });
   }

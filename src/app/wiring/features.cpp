@@ -11,6 +11,9 @@
 namespace keel::app {
 namespace {
 
+/// The screen of a player who belongs to no guild.
+constexpr std::string_view kGuildEntry = "PALACE";
+
 // A page that a frame's tab shows is a screen of its feature as much as one opened on its own.
 const std::vector<FeatureScreens> kFeatures = {
     {"mail", {"MAIL"}},
@@ -29,7 +32,18 @@ const std::vector<FeatureScreens> kFeatures = {
     {"faction", {"PALACE", "NEWPALACEUI", "FACTIONL", "CREATEFACTIONUI"}},
     // The port war's lane map is the scene of the great sea battle; the sea battle screen is the player's view of one
     // port's battle, and the battle field's fleet lists are its information.
-    {"factionWar", {"FACTIONINFO", "DECLAREWARUI", "CITYWARMAP", "CITYWARSETUPUI", "GROUPSINBATTLEFIELDUI"}},
+    // The popups of a port's battle are its own: sending fleets, a fleet beside the enemy's and the battle's result.
+    // The withdrawal is not: its "성전으로 이동" is a road into the battle, which waits for the battle's level. The
+    // hub's pages that have no level of their own, the overview and the treasure boxes, open with the hub.
+    {"factionWar",
+     {"FACTIONINFO", "DECLAREWARUI", "CITYWARMAP", "CITYWARSETUPUI", "GROUPSINBATTLEFIELDUI", "ADJUSTARMYUI",
+      "ENEMYINFOVSUI", "CITYWARGATERESULTUI", "ui/faction/CityBattleOverviewUI",
+      "ui/faction/FactionTreasure", "FACTIONTREASURESHOW"},
+     {},
+     {},
+     true},
+    // Giving up a port is the territory's, a member's page of the guild.
+    {"faction", {"ABANDONCITY"}, {}, {}, true},
     {"shop", {"SHOPUI"}},
     {"buttonBusiness", {"BUSINESSROUTEUI"}},
     {"businessTrade", {"BUSINESSTRADEUI"}},
@@ -41,12 +55,15 @@ const std::vector<FeatureScreens> kFeatures = {
     {"lvUpShop", {"LVUPSHOP"}},
     {"classicBat", {"CLASSICBATSELECTUI"}},
     // The camp's lists of target guilds choose whose ports its sorties attack.
-    {"junfu", {"JUNFUUI", "ui/faction/JunFu", "TAOFALIST", "JUNFUTAOFALIST"}},
-    {"dashasifang", {"ui/faction/Dashasifang", "DASHASIFANG"}},
-    {"commandInfo", {"ui/faction/GroupInfoUI"}},
+    {"junfu", {"JUNFUUI", "ui/faction/JunFu", "TAOFALIST", "JUNFUTAOFALIST"}, {}, {}, true},
+    {"dashasifang", {"ui/faction/Dashasifang", "DASHASIFANG"}, {}, {}, true},
+    {"commandInfo", {"ui/faction/GroupInfoUI"}, {}, {}, true},
     {"heroPractice", {"PLAYERSYS"}},
     // The pages of the player-system frame.
     {"equip", {"ui/home/PlayerSysEquip"}},
+    // The equipment page's refine and recycle tabs.
+    {"equipLvUp", {"ui/home/PlayerSysEquip"}, "Button_i3"},
+    {"equipDecompose", {"ui/home/PlayerSysEquip"}, "Button_i4"},
     {"beauty", {"ui/home/PlayerSysBeauty"}},
     {"trea", {"ui/home/PlayerSysTreasure"}},
     {"refineSoul", {"ui/home/PlayerSysRefineSoul"}},
@@ -127,7 +144,12 @@ bool mayOpen(Preview& preview, std::string_view screen) {
       });
     };
     // Within a feature its screens lead to one another: whoever stands on one has reached it.
-    if (isOwn(layout) && !isOwn(from) && !featureOpen(preview, covered.feature)) return false;
+    if (!isOwn(layout) || isOwn(from)) continue;
+    if (!featureOpen(preview, covered.feature)) return false;
+    if (covered.members && !preview.sample().guild.joined) {
+      if (layout != layoutOrNone(preview, kGuildEntry) && mayOpen(preview, kGuildEntry)) preview.open(kGuildEntry);
+      return false;
+    }
   }
   return true;
 }

@@ -23,6 +23,9 @@ struct FeatureScreens {
   /// For a feature that is a part which its screen holds hidden until a control puts it on show: the part's path on
   /// the screen. The screen opens, but the part stays hidden.
   std::string_view part = {};
+  /// For a feature of a guild's own: its screens are for members. A player in no guild is led to the guild entry, where
+  /// one joins or founds a guild, as the main menu's guild button leads such a player.
+  bool members = false;
 };
 
 /// Every feature with screens of its own, as their descriptions give them.
@@ -36,8 +39,8 @@ bool featureOpen(Preview& preview, std::string_view feature);
 /// Whether the sample player has reached a feature's level, saying nothing. A feature that the tables do not name is
 /// open.
 bool featureLevelReached(Preview& preview, std::string_view feature);
-/// Whether a screen may open: every feature that covers it is open, or the screen on top is one of that feature's own.
-/// The first feature that is not open says so.
+/// Whether a screen may open: every feature that covers it is open, and the player stands in a guild where the feature
+/// is a guild's own; or the screen on top is one of that feature's own. The first feature that is not open says so.
 bool mayOpen(Preview& preview, std::string_view screen);
 
 }  // namespace keel::app

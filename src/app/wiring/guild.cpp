@@ -1425,11 +1425,23 @@ std::string holderLine(const Sample& sample, int slot) {
 
 void listCandidates(Preview& preview, scene::Node& popup, int slot);
 
+/// The word of the appointment list's buttons, which a free title's button takes in place of the dismissal.
+constexpr std::string_view kAppointment = "임명";
+
 // The title of a slot: its holder, its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
 // the title's row or the labels the template's lines stand.
 void showTitle(Preview& preview, scene::Node& popup, int slot) {
-  // The list of members to appoint gives this slot's title.
-  whenTapped(popup.at("panel/Button_Appoint"), [&preview, &popup, slot] {
+  // A held title's button, "작위 파면", takes it from its holder, and the popup shows it free. A free title's button
+  // opens the list of members to appoint, which gives this slot's title.
+  auto& action = popup.at<scene::ButtonNode>("panel/Button_Appoint");
+  if (!holderOfTitle(preview.sample(), slot)) action.title = kAppointment;
+  whenTapped(action, [&preview, &popup, slot] {
+    if (holderOfTitle(preview.sample(), slot)) {
+      for (Sample::Guild::Member& member : preview.sample().guild.otherMembers) {
+        if (member.title == slot) member.title = 0;
+      }
+      return;
+    }
     preview.close(popup);
     preview.openFilled("FACTIONOFFICIALMEMBER", [slot](Preview& shown, scene::Node& list) { listCandidates(shown, list, slot); });
   });

@@ -820,12 +820,18 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
         listPortsOfClass(preview, root.at(body + "/ListView_2"), toggle, pitch, data::PortClass::Medium);
         keepsPortPicks(preview, root.at(body));
       }),
-      // The squad is made up for the fleet chosen, which the fleet screen shows as the team in view.
+      // The squad is made up for the fleet chosen, which the fleet screen shows as the team in view: the screen's lit
+      // fleet, or the page's fleet in its pager.
       onTap(body + "/Button_setup", runs([body](Preview& preview, scene::Node& root) {
               for (int team = 1; team <= 5; ++team) {
                 auto* button = root.at(body).find("team" + std::to_string(team));
                 if (auto* tab = button ? button->as<scene::ButtonNode>() : nullptr; tab && tab->lit) {
                   preview.sample().squads.inView = team;
+                }
+              }
+              if (const scene::Node* pager = root.at(body).find("Text_jd")) {
+                if (const auto team = trailingNumber(pager->as<scene::TextNode>()->text)) {
+                  preview.sample().squads.inView = *team;
                 }
               }
               preview.sample().sortieFor = Sample::SortieFor::CampFleet;

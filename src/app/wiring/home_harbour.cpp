@@ -14,6 +14,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/config/game_data.h"
 #include "data/economy/festivals.h"
+#include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
@@ -46,6 +47,8 @@ const std::string* buildingPicture(Preview& preview, int building) {
 Wire showsStore(int building);
 Wire showsResearch(int building);
 
+void placeTimers(Preview& preview, scene::Node& harbour);
+
 const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
     unanswered("bg", "the surface takes the taps that hit no building, and the harbour gives them nothing to do"),
     // The production buildings have no art on the ship: their text buttons, which the template keeps hidden above the
@@ -74,7 +77,7 @@ const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
             if (!featureReached(preview, "zhangu") || !mayOpen(preview, "PLAYERSYS")) return;
             if (const auto choose = preview.open("PLAYERSYS").at("Image_172/zhangu/Button_1").onTap) choose();
           })),
-    holds("", "ui/farm/FarmInfo").at(704, 378),
+    runs(placeTimers),
     // The queue's five slots go down the left side, between the first cabin's plate and the menu below.
     holds("", "ui/farm/FarmQueue").at(10, 233),
     // The bubble floats over the bow, clear of the cabins' name plates.
@@ -91,16 +94,10 @@ constexpr int kQueueSlots = 5;
 /// The time left on the upgrade that runs in a slot, as the queue's busy slot and the building's timer both show it:
 /// the server's for the upgrade that it runs, and the whole time of the next level for a building's level-up started
 /// here, as the server's clock does not run.
+int secondsLeftIn(Preview& preview, int slot);
+
 std::string upgradeTimeLeft(Preview& preview, int slot) {
-  const Sample::BuildQueue& queue = preview.sample().buildQueue;
-  int seconds = queue.secondsLeft;
-  if (const auto raised = queue.raising.find(slot); raised != queue.raising.end()) {
-    const int building = raised->second;
-    if (const auto upgrade = data::nextBuildingUpgrade(preview.tables(), building, levelOf(preview, building))) {
-      seconds = upgrade->costTime;
-    }
-  }
-  return data::clockCountdownText(std::chrono::seconds(seconds));
+  return data::clockCountdownText(std::chrono::seconds(secondsLeftIn(preview, slot)));
 }
 
 /// The slot in which a building's level-up runs, if one does.
@@ -113,12 +110,74 @@ std::optional<int> slotRaising(const Sample::BuildQueue& queue, int building) {
 
 void showQueueSlots(Preview& preview, scene::Node& root);
 
-/// The timer stands over the building while an upgrade runs.
+/// The building that the level-up in a busy slot raises: one started here, or the server's.
+int buildingTimed(const Sample::BuildQueue& queue, int slot) {
+  const auto raised = queue.raising.find(slot);
+  return raised == queue.raising.end() ? queue.serverRaises : raised->second;
+}
+
+/// The time left on the level-up in a slot, in seconds, as `upgradeTimeLeft` shows it.
+int secondsLeftIn(Preview& preview, int slot) {
+  const Sample::BuildQueue& queue = preview.sample().buildQueue;
+  if (const auto raised = queue.raising.find(slot); raised != queue.raising.end()) {
+    if (const auto upgrade = data::nextBuildingUpgrade(preview.tables(), raised->second, levelOf(preview, raised->second))) {
+      return upgrade->costTime;
+    }
+  }
+  return queue.secondsLeft;
+}
+
+constexpr std::string_view kTimerHolder = "timer of slot ";
+/// How far above the middle of a building's button its timer's middle stands: its back's 78 points clear the name plate.
+constexpr double kTimerAbovePlate = 70;
+
+/// The slot that a timer times: the one that its holder names over a building, or the first busy one for a timer
+/// opened alone. None while no upgrade runs.
+std::optional<int> slotTimed(Preview& preview, scene::Node& timer) {
+  const std::set<int>& busy = preview.sample().buildQueue.busy;
+  if (const scene::Node* holder = timer.parent(); holder && holder->name.starts_with(kTimerHolder)) {
+    const int slot = std::stoi(holder->name.substr(kTimerHolder.size()));
+    return busy.contains(slot) ? std::optional(slot) : std::nullopt;
+  }
+  return busy.empty() ? std::nullopt : std::optional(*busy.begin());
+}
+
+/// The timer shows the time left on its upgrade. Within the free time of the player's VIP level its action mark
+/// offers to finish it free; past it, to speed it up, as the queue's speed-up does.
 void showTimer(Preview& preview, scene::Node& timer) {
   scene::Node& progress = timer.at("Node_Progress");
-  const std::set<int>& busy = preview.sample().buildQueue.busy;
-  progress.visible = !busy.empty();
-  if (!busy.empty()) progress.at<scene::TextNode>("Text_Time").setText(upgradeTimeLeft(preview, *busy.begin()));
+  const std::optional<int> slot = slotTimed(preview, timer);
+  progress.visible = slot.has_value();
+  if (!slot) return;
+  progress.at<scene::TextNode>("Text_Time").setText(upgradeTimeLeft(preview, *slot));
+  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  const bool free = vip && secondsLeftIn(preview, *slot) <= vip->manorCleanUpBaseTime;
+  progress.at<scene::ImageNode>("Image_Operate").texture.name = free ? "home_free.png" : "home_accelerate.png";
+  progress.at<scene::ImageNode>("Text_Operate").texture.name = free ? "artText_free.png" : "artText_speedUp.png";
+}
+
+// A timer stands over each building whose level-up runs, drawn over the harbour: just above the building's name plate,
+// in the middle of its button, and clear of that middle, where the building takes its taps.
+void placeTimers(Preview& preview, scene::Node& harbour) {
+  std::vector<scene::Node*> old;
+  for (const auto& child : harbour.children()) {
+    if (child->name.starts_with(kTimerHolder)) old.push_back(child.get());
+  }
+  for (scene::Node* timer : old) timer->detach();
+  const Sample::BuildQueue& queue = preview.sample().buildQueue;
+  const auto& metrics = preview.canvas();
+  const auto fromWorld = harbour.toWorld(metrics).inverse();
+  std::set<int> timed;
+  for (const int slot : queue.busy) {
+    const int building = buildingTimed(queue, slot);
+    scene::Node* button = harbour.find("bg/Image_21/Button_Building_" + std::to_string(building));
+    if (!button || !fromWorld || !timed.insert(building).second) continue;
+    const scene::Size box = button->extent(metrics);
+    const scene::Vec2 over = (*fromWorld)(button->toWorld(metrics)(scene::Vec2{box.width / 2, box.height / 2 + kTimerAbovePlate}));
+    scene::Node& holder = harbour.add(std::make_unique<scene::Node>(scene::NodeRecord{.name = std::string(kTimerHolder) + std::to_string(slot)}));
+    holder.position = over;
+    holder.add(preview.build("ui/farm/FarmInfo"));
+  }
 }
 
 /// An upgrade that ends frees its slot and raises the level of the building that it upgrades.
@@ -136,16 +195,16 @@ void showHarbourQueue(Preview& preview, scene::Node& inside) {
   scene::Node* top = &inside;
   while (top->parent()) top = top->parent();
   if (scene::Node* action = top->search("Node_Action"); action && action->parent()) showQueueSlots(preview, *action->parent());
+  if (top->find("bg/Image_21")) return placeTimers(preview, *top);
   if (scene::Node* progress = top->search("Node_Progress"); progress && progress->parent()) showTimer(preview, *progress->parent());
 }
 
-// The upgrade is within the free time, as the action mark says: a tap finishes it, which frees its slot, and the timer
-// goes.
+// A tap finishes the upgrade, free or sped up as the action mark says, which frees its slot, and the timer goes. The
+// speed-up's price is the server's, as in the queue.
 const Wiring timer = wiring("ui/farm/FarmInfo").of({
     runs(showTimer),
     onTap("Node_Progress", runs([](Preview& preview, scene::Node& timer) {
-            const std::set<int>& busy = preview.sample().buildQueue.busy;
-            if (!busy.empty()) endUpgrade(preview, *busy.begin());
+            if (const std::optional<int> slot = slotTimed(preview, timer)) endUpgrade(preview, *slot);
             showHarbourQueue(preview, timer);
           })),
 });

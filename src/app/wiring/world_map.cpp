@@ -200,6 +200,7 @@ Wire opensAtLevel(std::string_view button, std::string_view screen, std::string_
                                           data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
                    return;
                  }
+                 if (!mayOpen(preview, screen)) return;
                  if (choose) choose(preview.sample());
                  if (replacing) {
                    preview.replace(root, screen);
