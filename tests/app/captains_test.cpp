@@ -1114,6 +1114,20 @@ TEST_F(CaptainScreens, EachPromotionsResultShowsTheStepJustMade) {
             test::textAt(top(), "panel/TxtFight"));
 }
 
+// At the last rank, its trainings done, the one-tap training is grey and promotes nobody: no rank follows the last.
+TEST_F(CaptainScreens, TheLastRankIsPromotedNoFurther) {
+  const int last = preview.tables().load(data::Config_HeroQuality).keys().back();
+  preview.sample().captain.rank = last;
+  preview.sample().captain.trained = {1, 2, 3, 4};
+  Node& detail = preview.open("HEROATTRIBUI");
+  tap(*detail.search("Button_xunlian"));
+  auto& once = *preview.findOpen("ui/heroui/HeroAttribUI")->search("Button_equip_once");
+  EXPECT_FALSE(once.as<scene::ButtonNode>()->enabled);
+  tap(once);
+  EXPECT_EQ(preview.sample().captain.rank, last);
+  EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI");
+}
+
 // Wherever a captain head stands, it shows its own captain as held: the second captain held (로렌조, ship type 1,
 // level 8, two stars, first rank) in the second place of every line-up, and each bond member by its own head.
 TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {

@@ -214,6 +214,13 @@ void showTrainings(Preview& preview, Node& page) {
     }
     label.at<scene::TextNode>("Text_2").setText(raise(training));
   }
+  // At the last rank, once its four trainings are done, there is nothing left to train or promote.
+  const Sample::Captain& captain = preview.sample().viewedCaptain();
+  if (auto* once = page.search("Button_equip_once"); once && once->as<scene::ButtonNode>()) {
+    once->as<scene::ButtonNode>()->enabled =
+        static_cast<int>(captain.trained.size()) < kTrainingSlots ||
+        preview.tables().load(data::Config_HeroQuality).find(captain.rank + 1) != nullptr;
+  }
 }
 
 void train(Preview& preview, Node& popup, int slot);
@@ -263,6 +270,8 @@ void pay(Preview& preview, const data::TrainingSlot& training) {
 void promoteOnceTrained(Preview& preview) {
   Sample::Captain& captain = preview.sample().viewedCaptain();
   if (static_cast<int>(captain.trained.size()) < kTrainingSlots) return;
+  // The last rank has none after it: its trainings stay done, and nothing is promoted.
+  if (!preview.tables().load(data::Config_HeroQuality).find(captain.rank + 1)) return;
   captain.trained.clear();
   ++captain.rank;
   preview.openResult("HERORANKUPSUCCESS", preview.sample());
