@@ -207,7 +207,9 @@ bool isScreenRoot(const Node& root) {
 
 Preview::Preview(data::Tables& tables, platform::Canvas& canvas, const layout::Catalogue& catalogue,
                  const std::vector<Wiring>& wiring)
-    : tables_(tables), canvas_(canvas), catalogue_(catalogue), wiring_(wiring), input_(stage_, canvas) {}
+    : tables_(tables), canvas_(canvas), catalogue_(catalogue), wiring_(wiring), input_(stage_, canvas) {
+  canvas_.forgetSheets();
+}
 
 std::string Preview::layoutOf(std::string_view screen) const {
   const data::ScreenEntry* entry = entryOf(screen);

@@ -24,7 +24,8 @@ class RegistryFault : public layout::LayoutError {
   using LayoutError::LayoutError;
 };
 
-/// The preview client: a stack of wired screens. It stands where the game's own logic would.
+/// The preview client: a stack of wired screens. It stands where the game's own logic would. It starts as the game
+/// does, with no sheet loaded, so that what it shows never depends on what was shown on its canvas before.
 class Preview final : public platform::WindowClient {
  public:
   Preview(data::Tables& tables, platform::Canvas& canvas, const layout::Catalogue& catalogue = layout::layouts(),

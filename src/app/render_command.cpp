@@ -1,9 +1,11 @@
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -12,6 +14,7 @@
 #include <ostream>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "app/commands.h"
@@ -144,6 +147,51 @@ std::size_t coresAvailable() {
   return std::max(1U, std::thread::hardware_concurrency());
 }
 
+/// The threads that a render draws on at most. Each holds some 20 MB more, and the pictures kept of an art folder come
+/// to 256 MB at most: past a dozen a render would gain little, and its memory would near 1 GB.
+constexpr std::size_t kMostDrawingThreads = 12;
+/// The heaps that the threads of a render share.
+constexpr int kHeaps = 4;
+
+/// How many of `wanted` threads the system lets this process draw on: as many as can be started and held at once, each
+/// with room to draw in and for the short-lived threads in which the text library matches fonts, two at a time or
+/// now and then more. One where only those of this thread can be had, and none where not even those can.
+std::size_t threadsToBeHad(std::size_t wanted) {
+  constexpr std::size_t kEach = 4;
+  constexpr std::size_t kRoom = std::size_t{64} << 20;  // reserved, never touched
+  std::mutex mutex;
+  std::condition_variable released;
+  bool ending = false;
+  std::vector<std::thread> held;
+  std::vector<void*> room;
+  try {
+    while (held.size() < wanted * kEach) {
+      if (held.size() % kEach == 0) {
+        room.push_back(std::malloc(kRoom));
+        if (!room.back()) break;
+      }
+      held.emplace_back([&] {
+        void* volatile own = std::malloc(64);  // so that the heap of a thread is made now, as drawing makes it
+        std::free(own);
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return ending; });
+      });
+    }
+  } catch (const std::system_error&) {
+    // The system refuses more.
+  }
+  const std::size_t had = held.size();
+  {
+    const std::scoped_lock lock(mutex);
+    ending = true;
+  }
+  released.notify_all();
+  for (std::thread& thread : held) thread.join();
+  for (void* each : room) std::free(each);
+  if (had >= 2 * kEach) return had / kEach;
+  return had >= kEach ? 1 : 0;
+}
+
 /// One file that the run writes: a screen's picture, or a contact sheet of the screens before it.
 struct Piece {
   std::string name;
@@ -216,6 +264,11 @@ class Drawing {
     ahead_ = benches_.size() + ContactSheet::kCapacity;
     try {
       for (const auto& bench : benches_) threads_.emplace_back([this, own = bench.get()] { work(*own); });
+    } catch (const std::system_error& error) {
+      // Those that the system has started draw it all.
+      if (threads_.empty()) {
+        throw std::runtime_error(fmt::format("render: the system starts no thread to draw on: {}", error.what()));
+      }
     } catch (...) {
       stop();
       throw;
@@ -344,6 +397,13 @@ void loadEveryTable(data::Tables& tables) {
 void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
                    std::ostream& out) {
   data::Tables tables = options.startedTables();
+  // Before the text library starts, as it ends the process where it cannot start a thread of its own. The threads
+  // share a few heaps: one for each, of 64 MB of addresses, would refuse threads under a low memory limit, and hold
+  // more memory, for no gain in time.
+  mallopt(M_ARENA_MAX, kHeaps);
+  const std::size_t threadsHad = threadsToBeHad(std::min(coresAvailable(), kMostDrawingThreads));
+  if (threadsHad == 0)
+    throw std::runtime_error("render: the system starts none of the threads that drawing texts needs");
   platform::Canvas canvas(options.assetFolder);
   const std::vector<std::string> screens = expand(names, Preview(tables, canvas));
   refuseEscapes(screens, folder);
@@ -374,7 +434,10 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
     }
   };
 
-  const std::size_t threads = std::min(coresAvailable(), screens.size());
+  // On any number of cores the tables are read in one order, so that those past the bytes that a run may read are the
+  // same.
+  loadEveryTable(tables);
+  const std::size_t threads = std::min(threadsHad, screens.size());
   if (threads <= 1) {
     // Each picture goes onto its sheet as soon as it is drawn, so that only one is held at a time.
     std::optional<ContactSheet> sheet;
@@ -400,12 +463,12 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   }
 
   describeEveryLayout();
-  loadEveryTable(tables);
   std::vector<std::unique_ptr<Bench>> benches;
   for (std::size_t made = 0; made < threads; ++made) {
     std::unique_ptr<Bench> bench(new Bench{data::Tables(options.dataFolder, options.edition),
                                            platform::Canvas(options.assetFolder, static_cast<int>(threads))});
     bench->tables.share(tables, [](std::string_view) { return true; });
+    bench->tables.readWithin(tables);
     benches.push_back(std::move(bench));
   }
   Drawing drawing(pieces, std::move(benches));

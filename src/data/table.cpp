@@ -70,7 +70,14 @@ std::vector<std::string_view> tableNames() {
   return names;
 }
 
-Tables::Tables(std::string folder, Edition edition) : folder_(std::move(folder)), edition_(std::move(edition)) {}
+struct Tables::Budget {
+  std::mutex mutex;
+  std::unordered_set<std::string_view> counted;
+  std::uintmax_t bytes = 0;
+};
+
+Tables::Tables(std::string folder, Edition edition)
+    : folder_(std::move(folder)), edition_(std::move(edition)), budget_(std::make_shared<Budget>()) {}
 
 void Tables::load(std::string_view loadName) {
   if (loadName == kLoader) {
@@ -95,13 +102,16 @@ std::string Tables::readFile(const TableInfo& table) {
     throw DataError(
         fmt::format("{}: {} bytes are more than a table may have ({})", shown(path), size, kMostTableBytes));
   }
-  // A table read again, after a patch, is counted once.
-  const bool counted = counted_.contains(table.name());
-  if (!counted && bytesRead_ + size > kMostDataBytes) {
-    throw DataError(fmt::format("{}: the tables read come to more than {} bytes", shown(path), kMostDataBytes));
+  {
+    // A table read again, after a patch, is counted once.
+    const std::scoped_lock lock(budget_->mutex);
+    const bool counted = budget_->counted.contains(table.name());
+    if (!counted && budget_->bytes + size > kMostDataBytes) {
+      throw DataError(fmt::format("{}: the tables read come to more than {} bytes", shown(path), kMostDataBytes));
+    }
+    if (!counted) budget_->bytes += size;
+    budget_->counted.insert(table.name());
   }
-  if (!counted) bytesRead_ += size;
-  counted_.insert(table.name());
   std::string bytes(size, '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
     throw DataError(fmt::format("{}: cannot be read", shown(path)));

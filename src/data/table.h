@@ -205,6 +205,9 @@ class Tables {
   void watch(std::function<void(std::string_view)> watcher);
   /// Takes over the tables that another registry has loaded and that `keep` passes. The rest load from this folder.
   void share(const Tables& other, const std::function<bool(std::string_view)>& keep);
+  /// Reads from now on within the bytes that another registry may read, as one reader with it: what either reads
+  /// counts for both, from any thread.
+  void readWithin(const Tables& other) { budget_ = other.budget_; }
 
  private:
   const void* loadOnce(const TableInfo& table);
@@ -218,9 +221,9 @@ class Tables {
   std::vector<std::shared_ptr<void>> replaced_;  ///< Tables that `put` replaced.
   /// The message of each table that failed to load, which is given again wherever it is needed.
   std::unordered_map<std::string_view, std::string> failed_;
-  int loading_ = 0;                               ///< How many loads are under way, one inside another.
-  std::unordered_set<std::string_view> counted_;  ///< The tables whose bytes were counted.
-  std::uintmax_t bytesRead_ = 0;
+  int loading_ = 0;  ///< How many loads are under way, one inside another.
+  struct Budget;     ///< The tables whose bytes were counted, and those bytes.
+  std::shared_ptr<Budget> budget_;
   std::function<void(std::string_view)> watcher_;
   mutable bool watching_ = false;  ///< The watcher is running.
 };

@@ -1,13 +1,21 @@
+#include <fmt/core.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "app/commands.h"
+#include "layout/catalogue.h"
+#include "platform/art/surface.h"
 #include "support/fixtures.h"
 
 namespace keel::app {
@@ -60,6 +68,77 @@ Outcome onOneCore(const std::vector<std::string>& arguments) {
   Outcome outcome = run(arguments);
   EXPECT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
   return outcome;
+}
+
+/// The cores that this thread may run on.
+std::vector<int> coresOfThisThread() {
+  cpu_set_t all;
+  EXPECT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  std::vector<int> cores;
+  for (int core = 0; core < CPU_SETSIZE; ++core) {
+    if (CPU_ISSET(core, &all)) cores.push_back(core);
+  }
+  return cores;
+}
+
+/// The frames that the layouts draw, as their descriptions name them.
+std::set<std::string> framesDrawn() {
+  const Outcome layouts = run({"layout", "--all"});
+  EXPECT_EQ(layouts.status, 0) << layouts.errors;
+  std::set<std::string> frames;
+  const std::string& text = layouts.out;
+  for (std::size_t end = 0; (end = text.find(".png\"", end)) != std::string::npos; ++end) {
+    const std::size_t start = text.rfind('"', end) + 1;
+    std::string name = text.substr(start, end + 4 - start);
+    if (name.starts_with('#')) name.erase(0, 1);
+    if (name.find('/') == std::string::npos && name.find('_') != std::string::npos) frames.insert(name);
+  }
+  return frames;
+}
+
+/// An art folder in which every frame that the layouts draw stands in the sheet of the next group too, at another
+/// place of another picture, and every other frame stands only there: what a screen draws for a frame, if anything,
+/// depends on which sheets are loaded, and in what order.
+void writeCrossedArt(const test::TempFolder& folder) {
+  std::map<std::string, std::vector<std::string>> byGroup;
+  for (const std::string& frame : framesDrawn()) byGroup[frame.substr(0, frame.find('_'))].push_back(frame);
+  std::vector<std::string> groups;
+  for (const auto& [group, frames] : byGroup) groups.push_back(group);
+  ASSERT_GT(groups.size(), 20U);
+
+  std::map<std::string, std::string> sheets;  // the frames of each group's sheet, as JSON
+  const auto add = [&](const std::string& group, const std::string& frame, std::size_t quarter) {
+    sheets[group] += fmt::format(R"({}"{}": [{}, {}, 8, 8])", sheets[group].empty() ? "" : ", ", frame, quarter % 2 * 8,
+                                 quarter / 2 % 2 * 8);
+  };
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < groups.size(); ++at) {
+    const std::string& next = groups[(at + 1) % groups.size()];
+    for (const std::string& frame : byGroup[groups[at]]) {
+      if (++count % 2 == 0) add(groups[at], frame, count);
+      add(next, frame, count + 1);
+    }
+  }
+  for (std::size_t at = 0; at < groups.size(); ++at) {
+    const std::string& group = groups[at];
+    // Four quarters of four colours, each with a rim, so that a frame cut or stretched otherwise draws otherwise.
+    const platform::Surface image = platform::makeSurface(16, 16);
+    const platform::Context cairo(cairo_create(image.get()));
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      const double x = quarter % 2 * 8, y = quarter / 2 % 2 * 8;
+      const auto shade = [&](int step) { return static_cast<double>((at * 7 + quarter * 3 + step) % 11) / 10; };
+      cairo_set_source_rgba(cairo.get(), shade(0), shade(4), shade(8), 1);
+      cairo_rectangle(cairo.get(), x, y, 8, 8);
+      cairo_fill(cairo.get());
+      cairo_set_source_rgba(cairo.get(), shade(5), shade(1), shade(2), 0.5);
+      cairo_rectangle(cairo.get(), x + 2, y + 2, 4, 4);
+      cairo_fill(cairo.get());
+    }
+    cairo_surface_flush(image.get());
+    folder.write(fmt::format("art/ui/{0}/{0}.png", group), platform::encodePng(image.get()));
+    folder.write(fmt::format("art/ui/{0}/{0}.pnl", group),
+                 fmt::format(R"({{"image": "{}.png", "frames": {{{}}}}})", group, sheets[group]));
+  }
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -116,6 +195,110 @@ TEST(Render, DrawsOnEveryCoreWhatOneCoreDraws) {
   }
 }
 
+// A screen's picture depends on that screen and the art alone. With art whose frames stand in other groups' sheets,
+// every layout is drawn byte for byte alike: among all the others on every core; among others on one core, in the
+// reverse order, on each core a share of them; and alone.
+TEST(Render, DrawsEveryScreenAloneAsAmongOthers) {
+  const test::TempFolder folder;
+  writeCrossedArt(folder);
+  const std::string art = folder.path() + "/art";
+  const std::string every = folder.path() + "/every";
+  const Outcome all = run({"--assets", art, "render", "--all", "-o", every});
+  ASSERT_EQ(all.status, 0) << all.errors;
+  const std::map<std::string, std::string> drawn = filesBelow(every);
+  const std::vector<std::string> paths = layout::layouts().paths();
+
+  const std::vector<int> cores = coresOfThisThread();
+  std::vector<std::vector<std::string>> faults(cores.size());
+  const auto drawsAlike = [&](std::size_t share) {
+    std::vector<std::string>& found = faults[share];
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cores[share], &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0) return found.push_back("cannot be held to one core");
+    const auto compare = [&](const std::string& output, const std::string& path, const std::string& how) {
+      const auto expected = drawn.find(path + ".png");
+      if (expected == drawn.end() || contentOf(output + "/" + path + ".png") != expected->second) {
+        found.push_back(path + " " + how);
+      }
+    };
+    const std::string amongOthers = fmt::format("{}/among-{}", folder.path(), share);
+    std::vector<std::string> arguments{"--assets", art, "render"};
+    for (std::size_t place = paths.size(); place-- > 0;) {
+      if (place % cores.size() == share) arguments.push_back(paths[place]);
+    }
+    arguments.insert(arguments.end(), {"-o", amongOthers});
+    if (const Outcome outcome = run(arguments); outcome.status != 0) return found.push_back(outcome.errors);
+    for (std::size_t place = share; place < paths.size(); place += cores.size()) {
+      compare(amongOthers, paths[place], "differs among others on one core");
+      const std::string alone = fmt::format("{}/alone-{}", folder.path(), place);
+      if (const Outcome outcome = run({"--assets", art, "render", paths[place], "-o", alone}); outcome.status != 0) {
+        found.push_back(outcome.errors);
+        continue;
+      }
+      compare(alone, paths[place], "differs alone");
+      fs::remove_all(alone);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (std::size_t share = 0; share < cores.size(); ++share) threads.emplace_back(drawsAlike, share);
+  for (std::thread& thread : threads) thread.join();
+
+  std::set<std::string> differ;
+  for (const std::vector<std::string>& each : faults) differ.insert(each.begin(), each.end());
+  EXPECT_THAT(differ, testing::IsEmpty()) << differ.size() << " of " << 2 * paths.size();
+}
+
+// The frames that a screen may load are counted for the sheets that it loads, not for those that screens drawn before
+// it loaded: two screens whose sheets hold 120,000 frames each are drawn one after the other on one core.
+TEST(Render, CountsTheFramesOfEachScreensOwnSheets) {
+  const test::TempFolder folder;
+  const platform::Surface image = platform::makeSurface(4, 4);
+  for (const std::string group : {"palace", "shop"}) {
+    std::string frames;
+    for (int at = 0; at < 120000; ++at)
+      frames += fmt::format(R"({}"{}_{}.png": [0, 0, 1, 1])", at ? ", " : "", group, at);
+    folder.write(fmt::format("art/ui/{0}/{0}.png", group), platform::encodePng(image.get()));
+    folder.write(fmt::format("art/ui/{0}/{0}.pnl", group),
+                 fmt::format(R"({{"image": "{}.png", "frames": {{{}}}}})", group, frames));
+  }
+  const Outcome outcome = onOneCore({"--assets", folder.path() + "/art", "render", "ui/palace/Palace",
+                                     "ui/shop/ShopUI1", "-o", folder.path() + "/out"});
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(std::ranges::count(outcome.out, '\n'), 3);
+}
+
+// The bytes of tables that a run may read are the run's, not each thread's: tables that pass them are refused alike on
+// one core and on every core, here by a table that only a shop's screen reads.
+TEST(Render, ReadsNoMoreTablesOnEveryCoreThanOnOne) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  const auto padTo = [&](const std::string& table, std::uintmax_t bytes) {
+    const std::string file = folder.path() + "/" + table + ".json";
+    std::ofstream(file, std::ios::app) << std::string(bytes - fs::file_size(file), ' ');
+  };
+  // Some 29 MiB that start-up reads, and 3.5 MiB more for the shop.
+  for (const char* table : {"Config_HeroSkill", "Config_Item", "Config_Hero", "Config_NpcData",
+                            "Config_SoldierMasteryLv", "Config_EquipLevelUp", "Config_City", "Config_InstanceData"}) {
+    padTo(table, (std::uintmax_t{36} << 20) / 10);
+  }
+  padTo("Config_ArenaShopDropItem", std::uintmax_t{7} << 19);
+  const std::vector<std::string> arguments{"--data", folder.path(), "render", "ui/shop/ShopUI1", "MESSAGEBOX", "-o"};
+  const auto refused = [&](const Outcome& outcome) {
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors,
+                HasSubstr("Config_ArenaShopDropItem.json: the tables read come to more than 33554432 bytes"));
+    EXPECT_EQ(outcome.out, "");
+  };
+  const test::TempFolder output;
+  std::vector<std::string> toOne = arguments;
+  toOne.push_back(output.path() + "/one");
+  refused(onOneCore(toOne));
+  std::vector<std::string> toEvery = arguments;
+  toEvery.push_back(output.path() + "/every");
+  refused(run(toEvery));
+}
+
 // Every file that one run writes has a name of its own, or the run writes nothing.
 TEST(Render, RefusesTwoPicturesOfOneFile) {
   const test::TempFolder folder;
@@ -164,6 +347,43 @@ TEST(Render, FailsWithoutAFontForTheEditionsScript) {
         std::exit(fs::exists(output) ? 3 : outcome.status);
       },
       testing::ExitedWithCode(1), "keel: render: no font for Korean \\(ko-kr\\) was found");
+}
+
+/// Renders the shop's layouts on every core in a process of its own, held by `limit` to `most` (past what it takes
+/// already, for the bytes of its addresses), as the user `user` if one is given; ends with the status of the run, or
+/// 3 if it wrote other than every picture.
+[[noreturn]] void renderLimited(int limit, rlim_t most, std::optional<uid_t> user, const std::string& output) {
+  if (limit == RLIMIT_AS) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    most += static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+  }
+  const rlimit held{most, most};
+  if (setrlimit(limit, &held) != 0 || (user && setuid(*user) != 0)) std::exit(4);
+  const Outcome outcome = run({"render", "ui/shop", "-o", output});
+  std::cerr << outcome.errors;
+  if (outcome.status == 0 && std::ranges::count(outcome.out, '\n') != 20) std::exit(3);
+  std::exit(outcome.status);
+}
+
+// Where the system refuses threads, or the room for them, a render draws on those that it can have; where it can have
+// none, it says so. The text library ends the process where it cannot start a thread of its own, so none is started
+// past what the system allows.
+TEST(Render, DrawsOnTheThreadsThatTheSystemAllows) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const test::TempFolder folder;
+  fs::permissions(folder.path(), fs::perms::all);
+  const std::string output = folder.path() + "/out";
+#if !defined(__SANITIZE_ADDRESS__)
+  // Room for a few threads alone, past what the process takes.
+  EXPECT_EXIT(renderLimited(RLIMIT_AS, rlim_t{600} << 20, std::nullopt, output), testing::ExitedWithCode(0), "");
+#endif
+  // The system does not hold its administrator to a count of threads.
+  if (geteuid() != 0) GTEST_SKIP() << "only the administrator can run as a user whose threads are few";
+  constexpr uid_t kNobody = 65534;
+  EXPECT_EXIT(renderLimited(RLIMIT_NPROC, 12, kNobody, output + "-few"), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(renderLimited(RLIMIT_NPROC, 1, kNobody, output + "-none"), testing::ExitedWithCode(1),
+              "keel: render: the system starts none of the threads that drawing texts needs");
 }
 
 }  // namespace

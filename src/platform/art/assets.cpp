@@ -52,7 +52,10 @@ Assets::Assets(const std::string& folder, std::size_t keptBytes) : mostKept_(kep
 
 void Assets::loadSheet(const std::string& path) {
   if (sheets_.contains(path)) return;
-  if (const std::optional<std::string> file = locate(path)) {
+  std::shared_ptr<const Loaded> sheet;
+  if (const auto known = read_.find(path); known != read_.end()) {
+    sheet = known->second;
+  } else if (const std::optional<std::string> file = locate(path)) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(*file, error);
     if (error) throw ArtError(fmt::format("{}: cannot be read: {}", *file, error.message()));
@@ -63,42 +66,63 @@ void Assets::loadSheet(const std::string& path) {
     if (!std::ifstream(*file, std::ios::binary).read(json.data(), static_cast<std::streamsize>(size))) {
       throw ArtError(fmt::format("{}: cannot be read", *file));
     }
-    const Sheet sheet = parseSheet(json, *file);
-    if (frames_ + sheet.frames.size() > kMostFrames) {
-      throw ArtError(fmt::format("{}: the sheets hold more than {} frames", *file, kMostFrames));
+    Sheet parsed = parseSheet(json, *file);
+    const std::string imagePath = (fs::path(path).parent_path() / parsed.image).string();
+    if (!locate(imagePath)) throw ArtError(fmt::format("{}: its image {} is missing", *file, shownName(parsed.image)));
+    sheet = std::make_shared<const Loaded>(Loaded{*file, imagePath, std::move(parsed.frames)});
+    // Those read before are let go once they would hold more frames than one showing may load.
+    if (framesRead_ + sheet->frames.size() > kMostFrames) read_.clear(), framesRead_ = 0;
+    if (sheet->frames.size() <= kMostFrames) read_.emplace(path, sheet), framesRead_ += sheet->frames.size();
+  }
+  if (sheet) {
+    if (frames_ + sheet->frames.size() > kMostFrames) {
+      throw ArtError(fmt::format("{}: the sheets hold more than {} frames", sheet->file, kMostFrames));
     }
-    frames_ += sheet.frames.size();
-    const std::string imagePath = (fs::path(path).parent_path() / sheet.image).string();
-    if (!locate(imagePath)) throw ArtError(fmt::format("{}: its image {} is missing", *file, shownName(sheet.image)));
-    for (const auto& [name, rect] : sheet.frames) {
-      if (pool_.try_emplace(name, Frame{*file, imagePath, rect}).second) framesOf_[imagePath].push_back(name);
-    }
+    frames_ += sheet->frames.size();
+    pool_.push_back(std::move(sheet));
   }
   sheets_.insert(path);
 }
 
+void Assets::forgetSheets() {
+  sheets_.clear();
+  pool_.clear();
+  frames_ = 0;
+  // Whether all the frames of an image are cut out depends on the sheets that name them.
+  for (auto& [path, kept] : images_) kept.cutUp = false;
+}
+
+namespace {
+
+/// Where a frame cut out of an image is kept: a name may stand for other frames in other showings.
+std::string cutOf(const std::string& image, const scene::Rect& rect) {
+  return fmt::format("{}\n{} {} {} {}", image, rect.x, rect.y, rect.width, rect.height);
+}
+
+}  // namespace
+
 std::optional<Picture> Assets::picture(const Texture& texture) {
-  if (texture.source == Texture::Source::Frame) {
-    if (const auto cut = cuts_.find(texture.name); cut != cuts_.end()) {
+  const std::optional<Frame> packed = frame(texture);
+  if (!packed && texture.source == Texture::Source::Frame) return std::nullopt;
+  if (packed) {
+    if (const auto cut = cuts_.find(cutOf(packed->sheet->image, packed->rect)); cut != cuts_.end()) {
       cut->second.used = ++clock_;
       return Picture{cut->second.image.get(), wholeOf(cut->second.image.get())};
     }
   }
-  const Frame* packed = frame(texture);
-  if (!packed && texture.source == Texture::Source::Frame) return std::nullopt;
-  const std::string& path = packed ? packed->image : texture.name;
+  const std::string& path = packed ? packed->sheet->image : texture.name;
   cairo_surface_t* surface = image(path);
   if (!surface) return std::nullopt;
 
   if (packed && !liesIn(packed->rect, surface)) {
-    throw ArtError(fmt::format("{}: frames: {}: lies outside the image", packed->sheet, shownName(texture.name)));
+    throw ArtError(fmt::format("{}: frames: {}: lies outside the image", packed->sheet->file, shownName(texture.name)));
   }
   if (drawing_) keepForDrawing(path, surface);
   return Picture{surface, packed ? packed->rect : wholeOf(surface)};
 }
 
 std::optional<scene::Size> Assets::sizeOf(const Texture& texture) {
-  if (const Frame* packed = frame(texture)) return packed->rect.size();
+  if (const std::optional<Frame> packed = frame(texture)) return packed->rect.size();
   if (const std::optional<Picture> file = picture(texture)) return file->rect.size();
   return std::nullopt;
 }
@@ -109,12 +133,13 @@ void Assets::beginDrawing(const std::vector<Texture>& textures) {
   ++drawings_;  // what earlier drawings held is let go
   for (const Texture& texture : textures) {
     if (!texture) continue;
-    const Frame* packed = frame(texture);
+    const std::optional<Frame> packed = frame(texture);
     if (!packed && texture.source == Texture::Source::Frame) continue;
-    Wanted& wanted = wanted_[packed ? packed->image : texture.name];
+    Wanted& wanted = wanted_[packed ? packed->sheet->image : texture.name];
     ++wanted.uses;
     if (packed) {
-      wanted.frames.insert(texture.name);
+      wanted.sheet = packed->sheet;
+      wanted.frames.emplace(cutOf(packed->sheet->image, packed->rect), packed->rect);
     } else {
       wanted.whole = true;
     }
@@ -139,23 +164,21 @@ void Assets::keepForDrawing(const std::string& path, cairo_surface_t* whole) {
   // Its frames are cut out, to be drawn again without decoding it, by this drawing and by those that follow. Where
   // they cover less than half of it, all of them are, since they take less room than it: once for each decoding, so
   // that a drawing goes over its own frames only, not over all the frames of a sheet.
-  std::vector<std::string> names(wanted.frames.begin(), wanted.frames.end());
-  const std::vector<std::string>& all = framesOf_[path];
+  std::vector<std::pair<std::string, scene::Rect>> cuts(wanted.frames.begin(), wanted.frames.end());
   const auto kept = images_.find(path);
   // Only a kept image is worth cutting up, as its room is given back first.
-  const bool fresh = kept != images_.end() && !kept->second.cutUp;
+  const bool fresh = kept != images_.end() && !kept->second.cutUp && wanted.sheet;
   double area = 0;
   if (fresh) {
-    for (const std::string& name : all) area += pool_.at(name).rect.width * pool_.at(name).rect.height;
+    for (const auto& [name, rect] : wanted.sheet->frames) area += rect.width * rect.height;
   }
   if (fresh && area <= wholeOf(whole).width * wholeOf(whole).height / 2) {
-    names.insert(names.end(), all.begin(), all.end());
+    for (const auto& [name, rect] : wanted.sheet->frames) cuts.emplace_back(cutOf(path, rect), rect);
     kept->second.cutUp = true;
   }
-  for (const std::string& name : names) {
-    const scene::Rect& rect = pool_.at(name).rect;
-    const bool needed = wanted.frames.contains(name);
-    if (const auto cut = cuts_.find(name); cut != cuts_.end()) {
+  for (const auto& [key, rect] : cuts) {
+    const bool needed = wanted.frames.contains(key);
+    if (const auto cut = cuts_.find(key); cut != cuts_.end()) {
       if (needed) cut->second.heldBy = drawings_;
       continue;
     }
@@ -169,7 +192,7 @@ void Assets::keepForDrawing(const std::string& path, cairo_surface_t* whole) {
     cairo_paint(cairo.get());
     cairo_surface_flush(cut.get());
     keptBytes_ += bytes;
-    cuts_.insert_or_assign(name, Kept{std::move(cut), bytes, ++clock_, needed ? drawings_ : 0});
+    cuts_.insert_or_assign(key, Kept{std::move(cut), bytes, ++clock_, needed ? drawings_ : 0});
   }
 }
 
@@ -195,11 +218,19 @@ std::optional<std::string> Assets::locate(const std::string& path) const {
   return file.string();
 }
 
-const Assets::Frame* Assets::frame(const Texture& texture) {
-  if (!texture || texture.source != Texture::Source::Frame) return nullptr;
-  if (!pool_.contains(texture.name)) loadSheet(fmt::format("ui/{0}/{0}.pnl", texture.group()));
-  const auto found = pool_.find(texture.name);
-  return found == pool_.end() ? nullptr : &found->second;
+std::optional<Assets::Frame> Assets::inPool(const std::string& name) const {
+  for (const auto& sheet : pool_) {
+    if (const auto found = sheet->frames.find(name); found != sheet->frames.end())
+      return Frame{sheet.get(), found->second};
+  }
+  return std::nullopt;
+}
+
+std::optional<Assets::Frame> Assets::frame(const Texture& texture) {
+  if (!texture || texture.source != Texture::Source::Frame) return std::nullopt;
+  if (std::optional<Frame> found = inPool(texture.name)) return found;
+  loadSheet(fmt::format("ui/{0}/{0}.pnl", texture.group()));
+  return inPool(texture.name);
 }
 
 cairo_surface_t* Assets::image(const std::string& path) {

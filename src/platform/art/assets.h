@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,7 +22,7 @@ struct Picture {
 
 /// The largest sheet file that is read: at some 40 bytes a frame, room for about 100,000 frames.
 inline constexpr std::uintmax_t kMostSheetBytes = std::uintmax_t{4} << 20;
-/// The frames of all the sheets together: a hundred times the pictures that the layouts name.
+/// The frames of all the sheets that one showing loads together: a hundred times the pictures that the layouts name.
 inline constexpr std::size_t kMostFrames = 200000;
 /// The decoded pictures that are kept for drawing again, in bytes; past it those used least recently are let go.
 inline constexpr std::size_t kKeptPictureBytes = std::size_t{256} << 20;
@@ -34,6 +35,10 @@ class Assets {
 
   /// Adds the frames of a sheet, such as "ui/common/common.pnl", to the pool. The first frame of a name stays.
   void loadSheet(const std::string& path);
+  /// Empties the pool, as for a game that starts again, so that what is drawn next depends on the sheets that it
+  /// loads alone. Sheets read before are not read again, and decoded pictures stay, as they depend on their files
+  /// alone.
+  void forgetSheets();
 
   /// A frame is looked for in the pool, after its own group's sheet has joined it.
   std::optional<Picture> picture(const scene::Texture& texture);
@@ -47,9 +52,14 @@ class Assets {
   void endDrawing();
 
  private:
-  struct Frame {
-    std::string sheet;
+  /// A sheet as read.
+  struct Loaded {
+    std::string file;
     std::string image;
+    std::map<std::string, scene::Rect> frames;
+  };
+  struct Frame {
+    const Loaded* sheet;
     scene::Rect rect;
   };
   struct Kept {
@@ -62,12 +72,14 @@ class Assets {
   /// What the drawing takes from one image.
   struct Wanted {
     int uses = 0;
-    bool whole = false;  ///< Drawn as a picture of its own, not only as frames.
-    std::set<std::string> frames;
+    bool whole = false;             ///< Drawn as a picture of its own, not only as frames.
+    const Loaded* sheet = nullptr;  ///< Where its frames are.
+    std::map<std::string, scene::Rect> frames;
   };
 
   std::optional<std::string> locate(const std::string& path) const;
-  const Frame* frame(const scene::Texture& texture);
+  std::optional<Frame> frame(const scene::Texture& texture);
+  std::optional<Frame> inPool(const std::string& name) const;
   cairo_surface_t* image(const std::string& path);
   /// Lets go of the kept pictures used least recently, other than the image `keep`, until `bytes` more fit.
   bool makeRoom(std::size_t bytes, const std::string& keep);
@@ -75,12 +87,13 @@ class Assets {
   bool held(const Kept& picture) const { return drawing_ && picture.heldBy == drawings_; }
 
   std::string folder_;
-  std::set<std::string> sheets_;
-  std::map<std::string, Frame> pool_;
-  std::map<std::string, std::vector<std::string>> framesOf_;  ///< The frames of the pool, by image.
-  std::map<std::string, Kept> images_;                        ///< Whole, by path.
-  std::map<std::string, Kept> cuts_;                          ///< Frames cut out of their images, by name.
-  std::map<std::string, std::string> failed_;                 ///< The fault of each image that is damaged, by path.
+  std::set<std::string> sheets_;                               ///< Those that the pool has taken, found or not.
+  std::vector<std::shared_ptr<const Loaded>> pool_;            ///< In the order in which they were loaded.
+  std::map<std::string, std::shared_ptr<const Loaded>> read_;  ///< Sheets read before, by path.
+  std::size_t framesRead_ = 0;
+  std::map<std::string, Kept> images_;         ///< Whole, by path.
+  std::map<std::string, Kept> cuts_;           ///< Frames cut out of their images, by image and rectangle.
+  std::map<std::string, std::string> failed_;  ///< The fault of each image that is damaged, by path.
   Surface unkept_;  ///< The last image decoded that did not fit, until the next is asked for.
   std::size_t mostKept_;
   std::size_t keptBytes_ = 0;

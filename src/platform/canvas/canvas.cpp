@@ -55,6 +55,10 @@ void Canvas::loadSheet(const std::string& path) {
   if (assets_) assets_->loadSheet(path);
 }
 
+void Canvas::forgetSheets() {
+  if (assets_) assets_->forgetSheets();
+}
+
 std::optional<Size> Canvas::pictureSize(const Texture& texture) const { return artist_->sizeOf(texture); }
 
 Size Canvas::textSize(const TextRecord& text) const { return typesetter_->measure(text); }

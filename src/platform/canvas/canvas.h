@@ -18,6 +18,8 @@ class Canvas final : public scene::Metrics {
 
   /// Adds a sheet's frames to those that can be drawn. A sketch needs none.
   void loadSheet(const std::string& path);
+  /// Lets go of the sheets loaded, so that the frames drawn next are only those of the sheets loaded after.
+  void forgetSheets();
 
   std::optional<scene::Size> pictureSize(const scene::Texture& texture) const override;
   scene::Size textSize(const scene::TextRecord& text) const override;
