@@ -17,6 +17,7 @@
 #include "data/world/instances.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
+#include "support/fixtures.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -51,6 +52,23 @@ TEST_F(ActivityCentre, TheLastLuxuryGiftStandsClaimedOnceAllAre) {
   scene::Node& page = preview.open("ui/activity/Sign");
   EXPECT_FALSE(page.at<scene::ButtonNode>("leiji/Button_1").enabled);
   EXPECT_EQ(rowsOf(page.at("leiji/tb2")).size(), test::shipped(data::Config_ExtraLuxurySign).at(last).rewards->size());
+}
+
+// With no gift left in its table, the cumulative claim stands grey and a tap on it pays nothing.
+TEST(LuxurySignIn, WithNoGiftTheClaimStandsGrey) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_ExtraLuxurySign.json", "[]\n");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+  scene::Node& page = player.preview.open("ui/activity/Sign");
+  auto& button = page.at<scene::ButtonNode>("leiji/Button_1");
+  EXPECT_FALSE(button.enabled);
+  EXPECT_TRUE(rowsOf(page.at("leiji/tb2")).empty());
+  const auto claimed = player.preview.sample().events.claimed;
+  player.tap(button);
+  EXPECT_EQ(player.preview.sample().events.claimed, claimed);
 }
 
 TEST_F(ActivityCentre, RowsWhoseRewardsAreTheServersShowNone) {

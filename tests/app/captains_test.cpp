@@ -622,9 +622,10 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {"ui/heroui/HeroTupo", {}, {}, "Text_sx2", "공격 +8%"},
           {kBreakthrough, {}, {}, "panel/TxtFight1", "사기 회복 속도 +3"},
           {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
-          // The captain's values at level 10 under its first rank and its second, by its ship type's growth figures,
-          // with what the first rank's four trainings grant, and the second skill, which the second rank opens.
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "961"},
+          // The captain's values at level 10 under its first rank, as his card shows him with no training done, and
+          // under its second, by its ship type's growth figures with what the first rank's four trainings grant, and
+          // the second skill, which the second rank opens.
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "931"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1055"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/hpPer", "+10%"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/HeadAfter/lv", "10"},
@@ -1063,9 +1064,9 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
   EXPECT_FALSE(result.at("panel/HeadAfter/j3").visible);
   EXPECT_EQ(texture(result, "panel/ImgSkill"), "icons_skill2001.png");
   EXPECT_EQ(texture(result, "panel/ImgSkillBg"), "common_quality_1.png");
-  // The power before and after the step, by the captains' rule, with what the four trainings of the first rank grant
-  // (attack 30, defence 44, HP 430), which the step takes.
-  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "2976");
+  // The power before and after the step, by the captains' rule: before it as his card shows him, with no training
+  // done; after it with what the four trainings of the first rank grant (attack 30, defence 44, HP 430).
+  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "2871");
   EXPECT_EQ(test::textAt(result, "panel/TxtFight"), "3442");
   preview.close(result);
 
@@ -1377,8 +1378,9 @@ TEST_F(CaptainScreens, EachTrainingIsDoneOnceAndTheFourthPromotes) {
   EXPECT_TRUE(sample.captain.trained.empty());
 }
 
-// The promotion's result shows the step from the rank that the captain had, as the result opened before it does; the
-// detail screen under it, filled again, shows the captain at its new rank, and after a star-up at its new star.
+// The promotion's result shows the step from the rank that the captain had, to where the result opened before it
+// showed it going; the detail screen under it, filled again, shows the captain at its new rank, and after a star-up at
+// its new star.
 TEST_F(CaptainScreens, ResultsShowTheStepMadeAndTheDetailScreenFollowsIt) {
   data::Tables& tables = preview.tables();
   preview.sample().player.level = tables.load(data::Config_GameData).newBie.openLvs.at("starUp").lv;  // star-up is open
@@ -1411,7 +1413,11 @@ TEST_F(CaptainScreens, ResultsShowTheStepMadeAndTheDetailScreenFollowsIt) {
   }
   ASSERT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
   ASSERT_EQ(sample.captain.rank, 2);
-  EXPECT_EQ(step(), ahead);
+  // The step ends where it was seen to end; it starts from the captain with the four trainings done, where the step
+  // seen ahead started from him with none.
+  const std::vector<std::string> made = step();
+  EXPECT_EQ(std::vector(made.begin() + 2, made.end()), std::vector(ahead.begin() + 2, ahead.end()));
+  EXPECT_NE(made[0], ahead[0]);
   EXPECT_NE(test::textAt(card(), "wu_txt"), attack);
   preview.close(top());
 
@@ -1475,6 +1481,43 @@ TEST_F(CaptainScreens, TheBondUpgradeShowsEachGradesBonus) {
   EXPECT_EQ(test::textAt(top(), "panel/labadd5"), "HP+15%");
   EXPECT_EQ(test::textAt(top(), "panel/s3"), "+32400");
   EXPECT_FALSE(top().at("panel/imgAdd1").visible);
+}
+
+// A bond row shows the star grade that its level reaches, in words and in stars, and its flat bonus as the upgrade's
+// grade lines do; a bond whose members are not all held says that it is not activated. Raised by its popup to the
+// fifth level, the first bond stands at its second grade on the page beneath, and its bond skill at that level.
+TEST_F(CaptainScreens, ABondRowShowsItsGradeEffectAndActivation) {
+  const auto& bonds = preview.tables().load(data::Config_HeroYuan);
+  const data::Bond& first = bonds.at(1);
+  preview.sample().captain.bondLevels[first.id] = 4;
+  Node& page = preview.open("ui/heroui/HeroJiBan");
+  const auto rowAt = [&page](std::size_t at) { return rowsOf(page.at("Image_364/bonds"))[at]; };
+  const auto starsOf = [](Node& row) {
+    int shown = 0;
+    for (const char* star : {"s1", "s2", "s3", "s4", "s5"}) shown += row.at(star).visible ? 1 : 0;
+    return shown;
+  };
+  EXPECT_EQ(test::textAt(*rowAt(0), "dengji"), "1성 인연:");
+  EXPECT_EQ(test::textAt(*rowAt(0), "effect"), "공격 +" + data::numberText(data::bondLevel(first, 4)->bonus.flat));
+  EXPECT_EQ(starsOf(*rowAt(0)), 1);
+  // 바스티안 and 라시드 are not held; 로렌조 is, so the old comrades are activated.
+  EXPECT_TRUE(rowAt(0)->at("inactive").visible);
+  EXPECT_FALSE(rowAt(2)->at("inactive").visible);
+  EXPECT_NE(test::textAt(page, "labOpenDesp"), "");
+  EXPECT_EQ(test::textAt(page, "skill_box_1/num_txt"), "4");
+  EXPECT_EQ(test::textAt(page, "skill_box_2/num_txt"), "1");
+
+  const auto next = data::bondLevel(first, 5);
+  ASSERT_TRUE(next);
+  for (const data::MaterialCost& cost : next->materials) preview.sample().items[cost.itemId] += cost.count;
+  tap(rowAt(0)->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroYuan");
+  tap(top().at("panel/Button_2"));
+  ASSERT_EQ(preview.sample().captain.bondLevels.at(first.id), 5);
+  EXPECT_EQ(test::textAt(*rowAt(0), "dengji"), "2성 인연:");
+  EXPECT_EQ(test::textAt(*rowAt(0), "effect"), "공격 +260");
+  EXPECT_EQ(starsOf(*rowAt(0)), 2);
+  EXPECT_EQ(test::textAt(page, "skill_box_1/num_txt"), "5");
 }
 
 // A bond row of the captain previews opens the upgrade of its own bond, for the captain that they preview: the first

@@ -10,6 +10,7 @@
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/screens.h"
+#include "data/text/placeholders.h"
 #include "support/catalogue.h"
 #include "support/player.h"
 
@@ -39,11 +40,13 @@ std::set<std::int64_t> ruleFigures(Preview& preview) {
       other = held;
       other.stage += step;
       add(captain, other);
-      // A promotion follows the four trainings of the rank below it, and both ends of its step hold what they granted.
+      // A promotion follows the four trainings of the rank below it: the step made starts from the rank below with
+      // them done, and either step ends at the new rank with them done and none of its own. A step ahead starts from
+      // the captain as he stands, so his rank with trainings that he has not done is no figure.
       other = held;
       other.trainedRank = std::max(held.rank, held.rank + step);
       other.trained.clear();
-      add(captain, other);
+      if (step < 0) add(captain, other);
       other.rank += step;
       add(captain, other);
     }
@@ -219,6 +222,36 @@ TEST_F(CombatPowerOnScreens, APromotionRaisesThePowerEverywhere) {
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(test::textAt(list, "node2/process"), std::to_string(after) + "/" + std::to_string(next->needTotalPower));
   EXPECT_EQ(test::textAt(list.at("node2/Node_dengji"), "label"), std::to_string(levelAt(after)));
+}
+
+// The rank-up result's first end is the captain as his card shows him before the step, at every state: with the
+// trainings that he has done while the step is ahead, and with the four of the rank below once it is made. His card
+// at the sample state shows 931, 217, 80769 and power 2871, and so does the step ahead.
+TEST(CombatPower, TheRankUpStartsFromTheCaptainsCard) {
+  for (const test::State state : test::kStates) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    const Sample::Captain& shown = player.preview.sample().captain;
+    const data::Hero& captain = player.preview.tables().load(data::Config_Hero).at(shown.id);
+    HeldAs beforeTheStep = heldAs(shown);
+    if (shown.rank > 1) {
+      beforeTheStep.trainedRank = shown.rank;
+      beforeTheStep.trained.clear();
+      beforeTheStep.rank = shown.rank - 1;
+    }
+    const auto attributes = attributesOf(player.preview, captain, beforeTheStep);
+    ASSERT_TRUE(attributes);
+    if (shown.rank == 1) {
+      Node& detail = player.preview.open("HEROATTRIBUI");
+      EXPECT_EQ(test::textAt(detail, "Layout/firstNode/card/hero_box/Image_261/power"),
+                std::to_string(data::combatPower(*attributes)));
+    }
+    Node& result = player.preview.open("HERORANKUPSUCCESS");
+    EXPECT_EQ(test::textAt(result, "panel/TxtPreAtk"), data::numberText(attributes->atk));
+    EXPECT_EQ(test::textAt(result, "panel/TxtPreDef"), data::numberText(attributes->def));
+    EXPECT_EQ(test::textAt(result, "panel/TxtPreHp"), data::numberText(attributes->hp));
+    EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), std::to_string(data::combatPower(*attributes)));
+  }
 }
 
 // The formation, the trade dispatch and the fleet's preparation sum the power of the captains placed, which the

@@ -6,10 +6,12 @@
 #include "data/config/player_levels.h"
 #include "data/economy/quests.h"
 #include "data/economy/season.h"
+#include "data/economy/sign_in.h"
 #include "data/startup.h"
 #include "layout/catalogue.h"
 #include "platform/scene/touch.h"
 #include "platform/scene/widgets.h"
+#include "support/fixtures.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -404,6 +406,31 @@ TEST_F(Profile, TheSignButtonGreysOnceNothingIsLeftToSign) {
   test::Player end(test::State::end);
   end.preview.open("SIGN");
   EXPECT_FALSE(end.top().at<scene::ButtonNode>("panel/qiandao/Button_2").enabled);
+}
+
+// A day that the table holds no row for cannot be signed: with the days cut to the four that the sample has signed,
+// the fifth shows no dot, a tap stamps nothing and opens no reward, and the count stays.
+TEST(SignIn, ADayWithNoRowCannotBeSigned) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::ifstream shipped(folder.path() + "/Config_LoginDayReward.json");
+  std::string rows, line;
+  for (int kept = 0; std::getline(shipped, line) && kept < 5; ++kept) rows += line + "\n";
+  rows.back() = '\n';
+  if (rows.size() > 1 && rows[rows.size() - 2] == ',') rows.erase(rows.size() - 2, 1);
+  folder.write("Config_LoginDayReward.json", rows + "]\n");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  ASSERT_EQ(tables.load(data::Config_LoginDayReward).size(), 4U);
+  test::Player player{tables};
+  ASSERT_EQ(player.preview.sample().signIn.signedDays, 4);
+  scene::Node& panel = player.preview.open("SIGN");
+  EXPECT_FALSE(panel.at("panel/qiandao/Button_2/tishi").visible);
+  EXPECT_FALSE(panel.at<scene::ButtonNode>("panel/qiandao/Button_2").enabled);
+  player.tap(panel.at("panel/qiandao/Button_2"));
+  EXPECT_EQ(player.screen(), "ui/home/Sign");
+  EXPECT_FALSE(player.preview.sample().signIn.signedToday);
+  EXPECT_FALSE(rowsOf(panel.at("panel/qiandao/tb1"))[4]->at("gou").visible);
 }
 
 TEST_F(Profile, TheLeftColumnAndTheGuildRowShowTheSamplePlayer) {

@@ -594,7 +594,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Image_14/Image_265/ability", "Image_14/Image_265_Copy/cost", "Image_14/Image_265_Copy/curNum",
       "Image_14/Image_265_Copy/needNum"},
      "still to fill"},
-    {"ui/heroui/HeroJiBan", {"skill_box_1/num_txt", "skill_box_2/num_txt", "skill_box_3/num_txt"}, "still to fill"},
     {"ui/heroui/HeroJiBanNode",
      {"effect", "node/Text_Lv", "node1/Text_Lv", "node2/Text_Lv", "node3/Text_Lv", "node4/Text_Lv"},
      "still to fill"},

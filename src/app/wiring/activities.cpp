@@ -161,7 +161,12 @@ void showLuxuryDays(Preview& preview, scene::Node& page) {
   if (!gift) {
     for (const data::OneTimeGift& each : preview.tables().load(data::Config_ExtraLuxurySign)) gift = &each;
   }
-  if (!gift) return;
+  // With no gift in the table there is nothing to claim: the button stands grey and the board empty.
+  if (!gift) {
+    placeRows(preview, page.at("leiji/tb2"), rows("", kItemSlot, 0));
+    claims(preview, page.at("leiji/Button_1"), {"Config_ExtraLuxurySign", 0, false, {}});
+    return;
+  }
   const std::vector<data::Reward>& rewards = *gift->rewards;
   // A slot for each part of the gift, in one line across its area: three fill it, and more shrink to fit in it.
   scene::Node& area = page.at("leiji/tb2");

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/connect.h"
+#include "app/filling/captains.h"
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
@@ -605,6 +606,47 @@ void showBondGrades(Node& panel, const data::Bond& bond, int level) {
   }
 }
 
+}  // namespace
+
+int bondGrade(const data::Bond& bond, int level) {
+  int grade = 1;
+  while (grade < kBondGrades && level >= bondGradeLevel(bond, grade + 1)) ++grade;
+  return grade;
+}
+
+int bondLevelHeld(const Sample::Captain* captain, const data::Bond& bond) {
+  if (!captain) return 1;
+  const auto reached = captain->bondLevels.find(bond.id);
+  return reached == captain->bondLevels.end() ? 1 : reached->second;
+}
+
+bool bondActivated(const Sample& sample, const data::Bond& bond) {
+  return std::ranges::all_of(bond.heroStr, [&sample](int member) { return heldRecord(sample, member) != nullptr; });
+}
+
+void showBondRow(Preview& preview, Node& row, const data::Bond& bond, int level) {
+  const int grade = bondGrade(bond, level);
+  setText(row, "dengji", fmt::format("{}성 인연:", grade));
+  for (int star = 1; star <= kBondGrades; ++star) row.at("s" + std::to_string(star)).visible = star <= grade;
+  if (const auto step = data::bondLevel(bond, level)) {
+    setText(row, "effect", bondEffectText(step->bonus));
+    if (row.find("labadd")) showBondBonus(row, "imgAdd", "labadd", step->bonus);
+  }
+  Node& inactive = row.at("inactive");
+  inactive.visible = !bondActivated(preview.sample(), bond);
+  // The word stands left of the name, which ends at the right: a long name pushes it further left.
+  if (inactive.as<scene::TextNode>()) {
+    const Node& name = row.at("name");
+    inactive.position.x = name.position.x - std::max(100.0, name.extent(preview.canvas()).width * name.scale.x + 8);
+  }
+}
+
+std::string bondEffectText(const data::BondBonus& bonus) {
+  return fmt::format("{} +{}", attributeWord(bonus.name), data::numberText(bonus.flat));
+}
+
+namespace {
+
 // The upgrade of a captain's bond from the level that it stands at: its five grades, a head for each member, and the
 // silver and the two materials that the next level costs beside what the sample player holds. The button is grey with
 // no level left, while the player holds too little, or for a captain that the player does not hold, whose bond stands
@@ -714,8 +756,7 @@ void showBonds(Preview& preview, Node& page) {
     const data::Bond* bond = bonds[n];
     setText(*row, "name", bond->name);
     fillBondMembers(preview, *row, *bond);
-    const auto level = data::bondLevel(*bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
-    if (level) showBondBonus(*row, "imgAdd", "labadd", level->bonus);
+    showBondRow(preview, *row, *bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
     row->at("tishi").visible = bondCanBeRaised(preview.sample(), preview.sample().viewedCaptain(), *bond);
     // Its view button opens the upgrade of this bond.
     opensBondUpgrade(preview, row->at("Button_1"), *bond, preview.sample().viewedCaptain().id);
@@ -723,11 +764,14 @@ void showBonds(Preview& preview, Node& page) {
 }
 
 // A box for each of the captain's bond skills, with the skill's picture in the quality pair of its quality; the boxes
-// past them go. What level a bond skill stands at is the server's: the level keeps the template's figure.
+// past them go. The captain's N-th bond skill goes with his N-th bond: it stands at that bond's level, and it is open
+// once that bond is activated, as the text beside the boxes says.
 void showBondSkills(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   if (!captain) return;
+  setText(page, "labOpenDesp", "인연의 선장을 모두 보유하면 그 인연의 스킬이 열리고, 스킬 레벨은 인연 레벨을 따릅니다.");
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  const auto& bonds = preview.tables().load(data::Config_HeroYuan);
   for (std::size_t box = 0; box < 3; ++box) {
     Node& node = page.at("skill_box_" + std::to_string(box + 1));
     const data::HeroSkill* skill = box < captain->yuanskill.size() ? skills.find(captain->yuanskill[box]) : nullptr;
@@ -736,6 +780,8 @@ void showBondSkills(Preview& preview, Node& page) {
     node.at<scene::ImageNode>("child").texture = scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
     node.at<scene::ImageNode>("skill_box_bg").texture = scene::Texture{"common_quality_" + std::to_string(skill->quality) + ".png"};
     node.at<scene::ImageNode>("skillimg").texture = scene::Texture{"common2_icon" + std::to_string(skill->quality) + ".png"};
+    const data::Bond* bond = box < captain->heroYuan.size() ? bonds.find(captain->heroYuan[box]) : nullptr;
+    if (bond) setText(node, "num_txt", std::to_string(bondLevelHeld(&preview.sample().viewedCaptain(), *bond)));
   }
 }
 

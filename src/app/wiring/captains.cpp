@@ -961,20 +961,22 @@ RankStep rankStep(const Sample::Captain& shown) {
 }
 
 // The captain's values before the step and after it, into the texts of each form's rows: attack, defence and HP, and
-// combat power where the form has a row for it. Past the table's last rank the template's texts stay. A promotion
-// follows the four trainings of the rank below, so both ends hold what these granted, and a step still ahead counts
-// them as it will be made.
+// combat power where the form has a row for it. Past the table's last rank the template's texts stay. Each end is the
+// captain as his card shows him there: a promotion follows the four trainings of the rank below, so a step made
+// starts from him with those done; a step still ahead starts from him as he stands, with the trainings that he has
+// done. After the step he holds all four of the rank below and none of the new.
 template <std::size_t kTexts>
 void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::string, kTexts>& texts, const char* shares[2]) {
   static_assert(kTexts == 6 || kTexts == 8);
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const RankStep step = rankStep(preview.sample().viewedCaptain());
-  HeldAs held = heldAs(preview.sample().viewedCaptain());
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
+  const RankStep step = rankStep(shown);
+  HeldAs held = heldAs(shown);
   held.trainedRank = step.after;
   held.trained.clear();
   held.rank = step.before;
-  const auto before = rankedStats(preview, *captain, held);
+  const auto before = rankedStats(preview, *captain, step.before == shown.rank ? heldAs(shown) : held);
   held.rank = step.after;
   const auto after = rankedStats(preview, *captain, held);
   if (!before || !after) return;

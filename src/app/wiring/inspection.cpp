@@ -655,8 +655,8 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     }),
 });
 
-/// Row N of the bonds tab shows the previewed captain's N-th bond: its name, a head for each member, and the bonus of
-/// its first level; its view button opens the upgrade of that bond. A preview raises no bond itself, so no row's dot
+/// Row N of the bonds tab shows the previewed captain's N-th bond: its name, a head for each member, and its grade and
+/// effect at the level that it stands at for the captain (the first for one not held); its view button opens the upgrade of that bond. A preview raises no bond itself, so no row's dot
 /// calls for a tap. Rows beyond its bonds go.
 void showPreviewedBonds(Preview& preview, scene::Node& strip, const data::Hero& captain) {
   const auto& table = preview.tables().load(data::Config_HeroYuan);
@@ -675,9 +675,7 @@ void showPreviewedBonds(Preview& preview, scene::Node& strip, const data::Hero& 
     fillBondMembers(preview, *row, *bond);
     row->at("tishi").visible = false;
     opensBondUpgrade(preview, row->at("Button_1"), *bond, captain.id);
-    if (const auto level = data::bondLevel(*bond, 1)) {
-      row->at<scene::TextNode>("effect").setText(fmt::format("{} +{:g}", attributeWord(level->bonus.name), level->bonus.flat));
-    }
+    showBondRow(preview, *row, *bond, bondLevelHeld(heldRecord(preview.sample(), captain.id), *bond));
   }
 }
 

@@ -471,6 +471,14 @@ void showGift(Preview& preview, Node& panel) {
   for (Node* slot : rowsOf(area)) fillSlot(preview, *slot, rewards[reward++]);
 }
 
+/// Whether today can be signed: it is not yet, and the table holds a row for the day to come, inside the board. A day
+/// with no row pays nothing and cannot be signed.
+bool canSignToday(Preview& preview, std::size_t cells) {
+  const Sample::SignIn& signIn = preview.sample().signIn;
+  return !signIn.signedToday && std::cmp_less(signIn.signedDays, cells) &&
+         preview.tables().load(data::Config_LoginDayReward).find(signIn.signedDays + 1) != nullptr;
+}
+
 /// The days signed so far wear the claimed stamp, and the board of the count shows the gift that the count works
 /// towards. Signing takes today's reward once: its cell is stamped, the count grows, and the reward popup tells what it
 /// brought.
@@ -482,18 +490,17 @@ void showSignIns(Preview& preview, Node& panel) {
   showSignedDays(panel, signedDays, days.size());
   showGift(preview, panel);
   Node& waiting = panel.at("panel/qiandao/Button_2/tishi");
-  waiting.visible = !signIn.signedToday && signIn.signedDays < std::ssize(days);
+  waiting.visible = canSignToday(preview, days.size());
   // With today signed, or every day of the board, the button has nothing to sign and greys.
   auto* sign = panel.at("panel/qiandao/Button_2").as<scene::ButtonNode>();
   if (sign) sign->enabled = waiting.visible;
   whenTapped(panel.at("panel/qiandao/Button_2"), [&preview, &panel, &waiting, days] {
     Sample::SignIn& signIn = preview.sample().signIn;
-    if (signIn.signedToday || signIn.signedDays >= std::ssize(days)) return;
+    if (!canSignToday(preview, days.size())) return;
     signIn.signedToday = true;
     // The day pays what it pays at the player's VIP level, multiplied from the day's.
-    if (const data::SignInDay* day = preview.tables().load(data::Config_LoginDayReward).find(signIn.signedDays + 1)) {
-      receive(preview, data::signInReward(*day, sampleVipLevel(preview), preview.tables().edition()));
-    }
+    const data::SignInDay& day = *preview.tables().load(data::Config_LoginDayReward).find(signIn.signedDays + 1);
+    receive(preview, data::signInReward(day, sampleVipLevel(preview), preview.tables().edition()));
     waiting.visible = false;
     if (auto* sign = panel.at("panel/qiandao/Button_2").as<scene::ButtonNode>()) sign->enabled = false;
     markClaimed(*days[static_cast<std::size_t>(signIn.signedDays)]);

@@ -26,6 +26,7 @@ class TextNode;
 
 namespace keel::data {
 struct Bond;
+struct BondBonus;
 struct City;
 struct Hero;
 struct MountModel;
@@ -299,6 +300,18 @@ int portCaptainsFavour(Preview& preview);
 /// that the player holds raises the bond from the level that it stands at; another shows it at its first level and
 /// cannot raise it.
 void opensBondUpgrade(Preview& preview, scene::Node& button, const data::Bond& bond, int captain);
+/// The star grade, 1 to 5, that a bond stands at on a level: the highest whose level it has reached.
+int bondGrade(const data::Bond& bond, int level);
+/// The level at which a captain's bond stands; the first for a captain not held.
+int bondLevelHeld(const Sample::Captain* captain, const data::Bond& bond);
+/// Whether a bond is activated: the player holds every one of its members.
+bool bondActivated(const Sample& sample, const data::Bond& bond);
+/// What a bond gives at a level beside its share, as the upgrade's grade lines give it: the attribute's word and its
+/// flat amount, "공격 +39".
+std::string bondEffectText(const data::BondBonus& bonus);
+/// A bond row at the level that its bond stands at: its star grade in words and in stars, its effect and bonus, and
+/// its not-activated mark while a member is not held.
+void showBondRow(Preview& preview, scene::Node& row, const data::Bond& bond, int level);
 
 // What the captain in view has to do on the detail screen's side tabs, each as its page's button allows it.
 /// Its next talent can be activated: the stage's level and star limits are met and its fragments and silver held.
