@@ -130,10 +130,38 @@ TEST_F(PlayerSystems, TheReplacementOffersTheSparePiecesHeld) {
                          {},
                          2},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Name", "낡은 단검"},
-                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Info", "--"},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Info", "품질 2"},
                         {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1", "panel/Button_2"}},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list", {}, {}, 0},
                     });
+}
+
+// A piece's quality and base: the flagship's own fitting is of the lowest quality of any piece, and a piece's base is
+// its part's attribute by the first refine level's amount for its quality. The replacement recommends the best spare
+// piece that beats the one worn, and the replace button's dot says there is one.
+TEST_F(PlayerSystems, APiecesBaseComesFromItsQualityAndTheBestSpareIsRecommended) {
+  const auto& amounts = test::shipped(data::Config_EquipmentRefineLv).at(1);
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  // The helmet raises defence, the weapon attack.
+  EXPECT_EQ(test::textAt(page, "node1/Text_Zhi"), "2");
+  EXPECT_EQ(test::textAt(page, "node1/Text_Attr1"), "방어력 +" + std::to_string(amounts.quality2));
+  EXPECT_FALSE(page.at("node1/Text_Attr2").visible);
+  EXPECT_TRUE(page.at("node1/tishi").visible);
+  tap(page.at("Image_e7"));
+  EXPECT_EQ(test::textAt(page, "node1/Text_Attr1"), "공격력 +" + std::to_string(amounts.quality2));
+  tap(page.at("node1/Button_2"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysEquipChange");
+  const std::vector<scene::Node*> rows = rowsOf(top().at("panel/Image_4/list"));
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(test::textAt(*rows[1], "Text_Info"), "품질 3");
+  EXPECT_EQ(test::textAt(*rows[1], "Text_Attr1"), "공격력 +" + std::to_string(amounts.quality3));
+  EXPECT_FALSE(rows[0]->at("Text_Tuijian").visible);
+  EXPECT_TRUE(rows[1]->at("Text_Tuijian").visible);
+  // Worn, the sturdy dagger leaves nothing better: no row is recommended and the dot goes.
+  tap(rows[1]->at("Button_1"));
+  EXPECT_EQ(test::textAt(page, "node1/Text_Zhi"), "3");
+  EXPECT_EQ(test::textAt(page, "node1/Text_Attr1"), "공격력 +" + std::to_string(amounts.quality3));
+  EXPECT_FALSE(page.at("node1/tishi").visible);
 }
 
 // "장비 해제" empties the chosen part's slot, here and on the resonance; "장착" puts the row's piece on it, out of
@@ -153,7 +181,8 @@ TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
                         {page, {}, "", "e7/icon", {}, {}, 1},
                         {page, {"Image_e7"}, "", "node1/Text_Zhi", "2"},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list/(placed)", {}, {}, 1},
-                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, false},
+                        // The sturdy dagger left still beats the old one worn.
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, true},
                         {"ui/home/PlayerSysEquipDecompose1",
                          {},
                          "",

@@ -467,18 +467,69 @@ std::string valueLine(std::string_view attribute, double amount) {
   return word + " +" + wholeNumber(amount);
 }
 
-// The part's bonuses: its rank, the strengthening bonus at its level and the flat refine bonuses at its refine level.
-// The item's own base attributes are those of the item in the slot, which the server keeps: they stay the template's.
+/// The quality of a piece: a spare piece's is its row's; the flagship's own fitting, which no row holds, is of the
+/// lowest quality that any piece of equipment has, so that every spare piece stands level with it or above.
+int qualityOfPiece(Preview& preview, int piece) {
+  const auto& items = preview.tables().load(data::Config_Item);
+  if (piece > 0) {
+    if (const data::Item* row = items.find(piece)) return row->quality;
+  }
+  int lowest = 0;
+  for (const data::Item& row : items) {
+    if (row.type == data::ItemKind::Equipment && (lowest == 0 || row.quality < lowest)) lowest = row.quality;
+  }
+  return lowest;
+}
+
+/// A piece's base attribute on a part: the part's own attribute (the one its strengthening raises), by the amount
+/// that the first refine level gives an item of the piece's quality. A quality past the last that the level prices
+/// takes the last; one below the first has none. Nothing for a part without a strengthening row.
+std::optional<data::AttribBonus> baseOfPiece(Preview& preview, int part, int quality) {
+  const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, 0);
+  const auto& levels = preview.tables().load(data::Config_EquipmentRefineLv);
+  if (!step || levels.empty()) return std::nullopt;
+  constexpr int kHighestPriced = 5;
+  const auto amount = data::refineAmount(*levels.begin(), std::min(quality, kHighestPriced));
+  return data::AttribBonus{step->now.name, static_cast<double>(amount.value_or(0))};
+}
+
+/// Whether wearing a spare piece on a part raises its base above the piece that it wears now.
+bool betterThanWorn(Preview& preview, int part, int piece) {
+  const int worn = wornOn(preview, part);
+  const auto base = baseOfPiece(preview, part, qualityOfPiece(preview, piece));
+  if (!base) return false;
+  if (worn == Sample::Equipment::kNoPiece) return true;
+  const auto wornBase = baseOfPiece(preview, part, qualityOfPiece(preview, worn));
+  return !wornBase || base->amount > wornBase->amount;
+}
+
+std::vector<const data::Item*> spareEquipment(Preview& preview);
+
+/// The spare piece recommended for a part: the first of the highest quality among those held, where it raises the
+/// part's base above the piece that the part wears. Null where none does.
+const data::Item* recommendedPiece(Preview& preview, int part) {
+  const data::Item* best = nullptr;
+  for (const data::Item* piece : spareEquipment(preview)) {
+    if (!best || piece->quality > best->quality) best = piece;
+  }
+  return best && betterThanWorn(preview, part, best->id) ? best : nullptr;
+}
+
+// The part's bonuses: the piece's rank, quality and base, the strengthening bonus at its level and the flat refine
+// bonuses at its refine level. The replace button's dot marks a spare piece recommended for the part.
 void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   const Sample::Equipment& equipment = preview.sample().equipment;
-  // The item's own values: none on a part whose piece is taken off, a spare piece's quality from its row.
+  // The item's own values: none on a part whose piece is taken off.
   const int worn = wornOn(preview, part);
-  for (const char* item : {"Text_Pin", "Text_Zhi", "Text_Attr1", "Text_Attr2"}) {
-    tab.at(item).visible = worn != Sample::Equipment::kNoPiece;
+  for (const char* item : {"Text_Pin", "Text_Zhi", "Text_Attr1"}) tab.at(item).visible = worn != Sample::Equipment::kNoPiece;
+  // A piece has the one base attribute.
+  tab.at("Text_Attr2").visible = false;
+  const int quality = qualityOfPiece(preview, worn);
+  tab.at<scene::TextNode>("Text_Zhi").setText(std::to_string(quality));
+  if (const auto base = baseOfPiece(preview, part, quality)) {
+    tab.at<scene::TextNode>("Text_Attr1").setText(valueLine(base->name, base->amount));
   }
-  if (const data::Item* piece = worn > 0 ? preview.tables().load(data::Config_Item).find(worn) : nullptr) {
-    tab.at<scene::TextNode>("Text_Zhi").setText(std::to_string(piece->quality));
-  }
+  tab.at("tishi").visible = recommendedPiece(preview, part) != nullptr;
   tab.at<scene::TextNode>("Text_Pin").setText(std::to_string(levelOf(equipment.rank, part)));
   const auto step =
       data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, levelOf(equipment.strengthening, part));
@@ -502,13 +553,26 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   }
 }
 
-// The base line ("기초") shows the attributes of the item in the slot, which only the server holds: no table gives an
-// item's base attributes, so the line keeps the template's values.
-std::vector<const data::Item*> spareEquipment(Preview& preview);
 void showPieces(Preview& preview, scene::Node& area, const std::vector<const data::Item*>& pieces);
 
 void showWornStep(Preview& preview, scene::Node& tab) {
   showStep(preview, tab, [&preview](scene::Node& alone) { showPartBonuses(preview, alone, partOfTab(alone)); });
+}
+
+// A candidate's row names its quality and the base that it would give the part, and marks the piece recommended for
+// the part; its slot has no level or stars of its own.
+void describeCandidates(Preview& preview, const std::vector<scene::Node*>& listed,
+                        const std::vector<const data::Item*>& pieces, int part) {
+  const data::Item* recommended = recommendedPiece(preview, part);
+  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
+    scene::Node& row = *listed[at];
+    row.at<scene::TextNode>("Text_Info").setText("품질 " + std::to_string(pieces[at]->quality));
+    const auto base = baseOfPiece(preview, part, pieces[at]->quality);
+    auto& line = row.at<scene::TextNode>("Text_Attr1");
+    line.visible = base.has_value();
+    if (base) line.setText(valueLine(base->name, base->amount));
+    row.at("Text_Tuijian").visible = pieces[at] == recommended;
+  }
 }
 
 // "장비 교체" opens the choice of a spare piece, whose "장착" puts the row's piece on the part that the tab shows and
@@ -519,6 +583,7 @@ void connectReplacement(Preview& preview, scene::Node& tab) {
     preview.openFilled("PLAYERSYSEQUIPCHANGE", [&tab](Preview& owner, scene::Node& popup) {
       const std::vector<const data::Item*> pieces = spareEquipment(owner);
       const std::vector<scene::Node*> listed = rowsOf(popup.at("panel/Image_4/list"));
+      describeCandidates(owner, listed, pieces, partOfTab(tab));
       for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
         whenTapped(listed[at]->at("Button_1"), [&owner, &popup, &tab, item = pieces[at]->id] {
           wear(owner, partOfTab(tab), item);
@@ -551,12 +616,14 @@ void listCandidates(Preview& preview, scene::Node& popup) {
   placeRows(preview, area,
             rows("", "ui/home/PlayerSysEquipChangeNode", static_cast<int>(pieces.size())).columns(2).cell(408, 110));
   showPieces(preview, area, pieces);
+  // Opened from the info tab, the rows are described again for the part that the tab shows.
+  describeCandidates(preview, rowsOf(area), pieces, 1);
 }
 
 const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({runs(listCandidates)});
 
 // A spare piece's row shows its picture in a slot; no table gives a spare piece a level or stars, so the slot shows
-// none. Nothing says which piece is recommended, so no row is marked so.
+// none. The recommended mark waits for the list, which knows the part.
 const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
     hides("Text_Tuijian"),
     holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),

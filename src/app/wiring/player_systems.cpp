@@ -193,8 +193,14 @@ std::string treasureWord(std::string_view attribute) {
   return std::string(attribute);
 }
 
-// A column of the treasure: the stage on its badge (every row is the first level of its stage) and a line for each attribute of its stage. The lines it has
-// no attribute for keep the template's.
+/// A stage's rise of every captain's skill effects, as a percentage to two places ("0%", "12.5%").
+std::string skillEffectRise(const data::HeroTreasureStage& stage) {
+  return fmt::format("{:g}%", std::round(stage.addPer * 10000) / 100);
+}
+
+// A column of the treasure: the stage on its badge (every row is the first level of its stage), a line for each
+// attribute of its stage, and under them, centred, the stage's rise of all captains' skill effects, as the treasure's
+// tip words it. The attribute lines it has no attribute for keep the template's.
 void showTreasureColumn(scene::Node& page, int column, const data::HeroTreasureStage& stage) {
   const std::string line = "Text_E" + std::to_string(column);
   setText(page, line + "0", std::to_string(stage.stage));
@@ -203,6 +209,7 @@ void showTreasureColumn(scene::Node& page, int column, const data::HeroTreasureS
     const data::AttribBonus& bonus = stage.stageAttri[at];
     setText(page, line + std::to_string(at + 1), treasureWord(bonus.name) + " +" + std::to_string(std::lround(bonus.amount)));
   }
+  setText(page, line + "4", "스킬 효과 +" + skillEffectRise(stage));
 }
 
 void showTreasure(Preview& preview, scene::Node& page) {
@@ -215,7 +222,7 @@ void showTreasure(Preview& preview, scene::Node& page) {
     showTreasureColumn(page, 2, *next);
   } else {
     // Past the last stage there is nothing more to show.
-    for (int line = 0; line <= 3; ++line) setText(page, "Text_E2" + std::to_string(line), "-");
+    for (int line = 0; line <= 4; ++line) setText(page, "Text_E2" + std::to_string(line), "-");
   }
   showEnhancement(preview, page, "LoadingBar_41", {treasure.exp, stage->needExp, stage->upRate, stage->itemId, stage->num});
 }
@@ -295,7 +302,7 @@ void nameTreasure(Preview& preview, scene::Node& node) {
 void explainTreasure(Preview& preview, scene::Node& tip) {
   const auto& stages = preview.tables().load(data::Config_HeroTreasure);
   if (const data::HeroTreasureStage* stage = data::heroTreasureStage(stages, preview.sample().treasure.stage)) {
-    setText(tip, "CurDes1", fmt::format("{:g}%", std::round(stage->addPer * 10000) / 100));
+    setText(tip, "CurDes1", skillEffectRise(*stage));
   }
 }
 
