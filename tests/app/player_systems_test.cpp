@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
@@ -655,6 +656,31 @@ TEST_F(PlayerSystems, ThePlusBesideTheMaterialLeadsToTheLegendChallenge) {
                              {page, {"Button_31"}, "ui/worldWar/LegendBattleMap"},
                              {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_32"}, "ui/worldWar/LegendBattleMap"},
                          });
+}
+
+// A ship type is drawn alike on its card and on its advancement screen, and each card draws its own ship type.
+TEST_F(PlayerSystems, AShipTypeLooksTheSameOnItsCardAndItsScreen) {
+  const auto textureAt = [](scene::Node& root, std::string_view path) {
+    return root.at<scene::ImageNode>(path).texture.name;
+  };
+  std::set<std::string> pictures, icons;
+  for (int type = 1; type <= 5; ++type) {
+    scene::Node& page = preview.open("ui/home/PlayerSysJobAdvanceNode");
+    const std::string card = "ProjectNode_" + std::to_string(type) + "/";
+    const std::string picture = textureAt(page, card + "Image_job");
+    const std::string icon = textureAt(page, card + "Image_job_icon");
+    pictures.insert(picture);
+    icons.insert(icon);
+    tap(page.at(card + "Image_job"));
+    ASSERT_EQ(screen(), "ui/home/PlayerSysJobLvUpLayer");
+    EXPECT_EQ(textureAt(top(), "panel/Image_boat_type"), picture) << type;
+    EXPECT_EQ(textureAt(top(), "panel/Image_job_Icon"), icon) << type;
+    EXPECT_EQ(textureAt(top(), "panel/Image_job_name"), textureAt(page, card + "Image_job_name")) << type;
+    preview.close(top());
+    preview.close(page);
+  }
+  EXPECT_EQ(pictures.size(), 5U);
+  EXPECT_EQ(icons.size(), 5U);
 }
 
 // An advance takes the next level for the material and the money that the level costs; with too little material the

@@ -1059,23 +1059,34 @@ Wire advancesShipType(int job) {
   });
 }
 
-// A ship type's name art is its entry in the game's settings; its badge icon is "heroui_czxl_<type>.png", as on the
-// captains' heads.
-Wire namesShipType(std::string_view nameArt, std::string_view icon, int type) {
-  return runs([nameArt = std::string(nameArt), icon = std::string(icon), type](Preview& preview, scene::Node& root) {
+/// Where a ship type is drawn, on a card of the advancement page or on its advancement screen.
+struct ShipTypeNodes {
+  std::string nameArt;
+  std::string icon;
+  std::string picture;
+};
+
+// A ship type looks the same wherever it is drawn: its name art is its entry in the game's settings, its badge icon
+// is "heroui_czxl_<type>.png", as on the captains' heads, and its picture is "playerSys_jian<type>.png", the first
+// ship type's being the templates' own.
+Wire namesShipType(ShipTypeNodes nodes, int type) {
+  return runs([nodes, type](Preview& preview, scene::Node& root) {
     const auto& names = preview.tables().load(data::Config_GameData).jobNameImg;
-    root.at<scene::ImageNode>(nameArt).texture.name = names.at(static_cast<std::size_t>(type - 1));
-    if (!icon.empty()) root.at<scene::ImageNode>(icon).texture.name = fmt::format("heroui_czxl_{}.png", type);
+    root.at<scene::ImageNode>(nodes.nameArt).texture.name = names.at(static_cast<std::size_t>(type - 1));
+    root.at<scene::ImageNode>(nodes.icon).texture.name = fmt::format("heroui_czxl_{}.png", type);
+    root.at<scene::ImageNode>(nodes.picture).texture.name = fmt::format("playerSys_jian{}.png", type);
   });
 }
 
-// Every card comes with the name of the second ship type, and opens the advancement of its own.
+const ShipTypeNodes kAdvancementScreenShip{"panel/Image_job_name", "panel/Image_job_Icon", "panel/Image_boat_type"};
+
+// Every card comes with the name, icon and picture of one ship type, and opens the advancement of its own.
 Wire cardOfShipType(int type) {
   const std::string card = "ProjectNode_" + std::to_string(type);
   return group({
-      namesShipType(card + "/Image_job_name", "", type),
-      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER",
-              namesShipType("panel/Image_job_name", "panel/Image_job_Icon", type), advancesShipType(type)),
+      namesShipType({card + "/Image_job_name", card + "/Image_job_icon", card + "/Image_job"}, type),
+      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER", namesShipType(kAdvancementScreenShip, type),
+              advancesShipType(type)),
   });
 }
 
@@ -1176,7 +1187,7 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
     leadsToMaterial("panel/Button_32"),
     hides("node_top/bg_top/Image_name_bg/Image_name"),
-    namesShipType("panel/Image_job_name", "panel/Image_job_Icon", 1),
+    namesShipType(kAdvancementScreenShip, 1),
     advancesShipType(1),
 });
 
