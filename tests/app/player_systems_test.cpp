@@ -773,6 +773,34 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
                     });
 }
 
+// The beauty's intimacy and talks, at the sample and at both edges: her level and its experience (a level n takes n
+// hundred), the day's talks left and a talk's silver, and the gauge against its chests at 30 and 60 talks.
+TEST(Beauty, ShowsHerIntimacyAndTalksAtEveryState) {
+  struct Case {
+    test::State state;
+    std::string level, exp, talksLeft;
+    double gauge;
+  };
+  for (const Case& each : {Case{test::State::sample, "친밀도 Lv3", "120/300", "5", 10},
+                           Case{test::State::beginning, "친밀도 Lv1", "0/100", "10", 0},
+                           Case{test::State::end, "친밀도 Lv10", "0/1000", "0", 75}}) {
+    test::Player player(each.state);
+    scene::Node& page = player.preview.open("ui/home/PlayerSysBeauty");
+    EXPECT_EQ(test::textAt(page, "ProjectNode_1/Text_lv"), each.level);
+    EXPECT_EQ(test::textAt(page, "ProjectNode_1/Text_exp"), each.exp);
+    EXPECT_EQ(test::textAt(page, "ProjectNode_2/Text__remain_num"), each.talksLeft);
+    EXPECT_EQ(test::textAt(page, "ProjectNode_2/Text_coin"), "2000");
+    EXPECT_EQ(test::textAt(page, "ProjectNode_2/Text_jindu2"), "60");
+    EXPECT_DOUBLE_EQ(page.at<scene::ProgressBarNode>("ProjectNode_2/LoadingBar1").percent, each.gauge);
+  }
+  // Between the chests the gauge rises evenly from a quarter to three quarters, and 30 talks past the second it is full.
+  test::Player player;
+  player.preview.sample().beauty.talksMade = 45;
+  EXPECT_DOUBLE_EQ(player.preview.open("ui/home/PlayerSysBeautyNode2").at<scene::ProgressBarNode>("LoadingBar1").percent, 50);
+  player.preview.sample().beauty.talksMade = 500;
+  EXPECT_DOUBLE_EQ(player.preview.open("ui/home/PlayerSysBeautyNode2").at<scene::ProgressBarNode>("LoadingBar1").percent, 100);
+}
+
 // The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.
 // The treasure's picture on the page opens nothing.
 TEST_F(PlayerSystems, TheTreasuresTipGivesItsStagesBonus) {

@@ -1,6 +1,7 @@
 // The frame of the player's own systems, and its pages other than the equipment.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -119,31 +120,69 @@ const Wiring frame = wiring("ui/home/PlayerSys").of({
     runs(systemsOpenByLevel),
 });
 
-// No table holds the beauties, their gifts, intimacy or talks: the game's server sends them all, so the pages keep
-// their templates' values and the gift list its template rows.
+void setText(scene::Node& root, std::string_view path, const std::string& words) {
+  root.at<scene::TextNode>(path).setText(words);
+}
+
+// No table holds the beauties or their gifts: the gift list keeps its template rows. Her intimacy and talks are the
+// sample's (`Sample::Beauty`).
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
     unanswered("Image_990", "the page's backdrop takes touches, and the game gives it nothing to do"),
     tabs({tab("Button_Gift", shows("ProjectNode_1")), tab("Button_Say", shows("ProjectNode_2"))}),
 });
 
+/// The talks of a day at which the talk gauge's two chests stand, a quarter and three quarters of the way up.
+constexpr std::array<int, 2> kChestTalks = {30, 60};
+
+/// How far up the talk gauge stands after a day's talks: a quarter at the first chest, three quarters at the second,
+/// rising evenly between, and full as many talks past the second as lie between the two.
+double talkGaugePercent(int talks) {
+  const auto [first, second] = kChestTalks;
+  const double made = std::max(0, talks);
+  if (made <= first) return 25 * made / first;
+  if (made <= second) return 25 + 50 * (made - first) / (second - first);
+  return std::min(100.0, 75 + 25 * (made - second) / (second - first));
+}
+
+// The day's talks left and a talk's silver, and the gauge of the talks made against its chests. The time until the
+// next talk comes back runs on the server, so its countdown keeps the template's face.
+void showTalks(Preview& preview, scene::Node& node) {
+  const Sample::Beauty& beauty = preview.sample().beauty;
+  setText(node, "Text__remain_num", std::to_string(beauty.talksLeft));
+  setText(node, "Text_coin", std::to_string(beauty.silverPerTalk));
+  setText(node, "Text_jindu1", std::to_string(kChestTalks[0]));
+  setText(node, "Text_jindu2", std::to_string(kChestTalks[1]));
+  node.at<scene::ProgressBarNode>("LoadingBar1").percent = talkGaugePercent(beauty.talksMade);
+}
+
 // The talks, their coins and what they bring are the server's, as the gifts are.
 const Wiring talks = wiring("ui/home/PlayerSysBeautyNode2").of({
     unanswered("Button_Say", "what a talk brings is the server's: no table holds the beauties"),
     unanswered("Button_Say_Onekey", "what a talk brings is the server's: no table holds the beauties"),
+    runs(showTalks),
 });
 
 const Wiring giftRow = wiring("ui/home/PlayerSysBeautyItemNode1").of({
     unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
 });
 
+// Her intimacy: its level, and the experience toward the next, which a level n of intimacy takes n times the
+// sample's step to pass.
+void showIntimacy(Preview& preview, scene::Node& node) {
+  const Sample::Beauty& beauty = preview.sample().beauty;
+  const std::int64_t needed = data::saturatedProduct(std::int64_t{beauty.intimacy}, beauty.expPerLevel);
+  setText(node, "Text_lv", "친밀도 Lv" + std::to_string(beauty.intimacy));
+  setText(node, "Text_exp", std::to_string(beauty.intimacyExp) + "/" + std::to_string(needed));
+  node.at<scene::ProgressBarNode>("LoadingBar").percent =
+      needed > 0 ? std::clamp(100.0 * static_cast<double>(beauty.intimacyExp) / static_cast<double>(needed), 0.0, 100.0)
+                 : 100.0;
+}
+
 const Wiring gifts = wiring("ui/home/PlayerSysBeautyNode1").of({
     unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
     rows("Image_item_list_content", "ui/home/PlayerSysBeautyItemNode1", 3),
+    runs(showIntimacy),
 });
-
-void setText(scene::Node& root, std::string_view path, const std::string& words) {
-  root.at<scene::TextNode>(path).setText(words);
-}
 
 // What a page or a screen over the frame spends shows at once on the top bars: the frame's, and the screen's own.
 void showPurse(Preview& preview, scene::Node* screen = nullptr) {
