@@ -501,13 +501,23 @@ TEST_F(PlayerSystems, TheGemChoiceListsTheGemsOfThePartsKind) {
   EXPECT_EQ(cells[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95001.png");
   EXPECT_EQ(test::textAt(*cells[0], "itemNum"), std::to_string(preview.sample().items.at(95001)));
 
+  // One level held leaves nothing to order, and with no gem chosen there is nothing to engrave.
+  EXPECT_FALSE(choice.at<scene::ButtonNode>("panel/Button_1").enabled);
+  EXPECT_FALSE(choice.at<scene::ButtonNode>("panel/Button_2").enabled);
+  preview.close(choice);
+
   // "레벨 순" turns the order over: with a second-level gem held, it comes first.
   preview.sample().items[95002] = 1;
-  tap(choice.at("panel/Button_1"));
-  EXPECT_EQ(cells[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
-  EXPECT_TRUE(cells[1]->visible);
-  tap(cells[0]->at("bg"));
-  tap(choice.at("panel/Button_2"));
+  tap(page.at("node5/Node_1/Image_di"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysSelectGems");
+  scene::Node& again = top();
+  const auto listed = rowsOf(again.at("panel/ScrollView"));
+  tap(again.at("panel/Button_1"));
+  EXPECT_EQ(listed[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
+  EXPECT_TRUE(listed[1]->visible);
+  tap(listed[0]->at("bg"));
+  EXPECT_TRUE(again.at<scene::ButtonNode>("panel/Button_2").enabled);
+  tap(again.at("panel/Button_2"));
   EXPECT_EQ(preview.sample().equipment.gems[1][0], 2);
   EXPECT_EQ(preview.sample().items[95002], 0);
 }
@@ -1121,6 +1131,8 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
       filled += popup.at("panel/Node_" + std::to_string(input)).children().size();
     return filled;
   };
+  // "합성" stands grey until three equal gems are picked.
+  EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_16").enabled);
   tap(cells()[0]->at("bg"));
   tap(cells()[0]->at("bg"));
   EXPECT_EQ(inputs(), 1U);
@@ -1136,6 +1148,7 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   const int price = gems.at(gems.at(95001).composeId).silver;
   EXPECT_EQ(test::textAt(popup, "panel/Text_consume"), std::to_string(price));
   EXPECT_TRUE(popup.at("panel/Text_consume").visible);
+  EXPECT_TRUE(popup.at<scene::ButtonNode>("panel/Button_16").enabled);
 
   const std::int64_t silver = sample.player.silver;
   tap("panel/Button_16");
@@ -1169,11 +1182,23 @@ TEST_F(PlayerSystems, AllGemsMergeInThreesInOneGo) {
   EXPECT_EQ(rowsOf(popup.at("panel/ScrollView")).size(), 4U);
   EXPECT_FALSE(popup.at("panel/Text_consume").visible);
 
-  // Without the silver of a merge, it makes none.
+  // With nothing left to merge, it greys; without the silver of a merge, it makes none.
+  EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_17").enabled);
   sample.player.silver = 0;
   sample.items[95001] = 3;
   tap(popup.at("panel/Button_17"));
   EXPECT_EQ(sample.items[95001], 3);
+  EXPECT_FALSE(preview.open("PLAYERSYSGEMSYNTHESIS").at<scene::ButtonNode>("panel/Button_17").enabled);
+}
+
+// The ship-type tab on show takes no press, and once another is chosen it takes presses again.
+TEST_F(PlayerSystems, TheShipTypeTabOnShowTakesNoPress) {
+  scene::Node& popup = preview.open("PLAYERSYSJOBATTR");
+  EXPECT_FALSE(popup.at("Button_1").touch);
+  EXPECT_TRUE(popup.at("Button_3").touch);
+  tap(popup.at("Button_3"));
+  EXPECT_FALSE(popup.at("Button_3").touch);
+  EXPECT_TRUE(popup.at("Button_1").touch);
 }
 
 // The column lists the stages that the ship type's levels fill: its eight levels, the first stage.
@@ -1183,6 +1208,8 @@ TEST_F(PlayerSystems, TheStagesListedAreThoseThatTheLevelsFill) {
   ASSERT_EQ(stages.size(), 1U);
   EXPECT_EQ(test::textAt(*stages[0], "Text_1"), "제1단계");
   EXPECT_TRUE(stages[0]->at("Image_arrow").visible);
+  // The stage on show takes no press, as a tab on show.
+  EXPECT_FALSE(stages[0]->at("Image_touch").touch);
   EXPECT_EQ(test::textAt(screen, "panel/Text_level"), "제1단계");
   EXPECT_FALSE(screen.at("left/Image_arrow").visible);
 }

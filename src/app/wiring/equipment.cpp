@@ -1101,8 +1101,9 @@ struct GemChoice {
 };
 
 // The list holds a cell for each level of the part's gems that the player holds, the lowest first, with the count
-// held; "레벨 순" turns the order over, and a tap chooses a cell. "보석 각인" sets the chosen gem into the socket and
-// closes the popup; with none chosen, or none of it held any more, it does nothing. Holding none of them, the popup
+// held; "레벨 순" turns the order over, and greys while fewer than two levels are listed. A tap chooses a cell.
+// "보석 각인" sets the chosen gem into the socket and closes the popup; it stands grey until a gem is chosen, and with
+// none of it held any more it does nothing. Holding none of them, the popup
 // shows its note and the way to the shop. While a socket waits for it, the list follows what is held, as a merge
 // over it changes.
 void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave) {
@@ -1129,13 +1130,17 @@ void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function
       cell.visible = true;
       fillSlot(preview, cell, {data::RewardType::Item, data::gemOf(*kind, level), count});
       cell.at("selected").visible = false;
-      whenTapped(cell.at("bg"), [&cell, cells, choice, level] {
+      whenTapped(cell.at("bg"), [&popup, &cell, cells, choice, level] {
         for (scene::Node* other : cells) other->at("selected").visible = other == &cell;
         choice->chosen = level;
+        popup.at<scene::ButtonNode>("panel/Button_2").enabled = true;
       });
     }
     for (std::size_t rest = used; rest < cells.size(); ++rest) cells[rest]->visible = false;
     popup.at("panel/Node_1").visible = used == 0;
+    // With fewer than two levels listed there is nothing to order, and with no gem chosen nothing to engrave.
+    popup.at<scene::ButtonNode>("panel/Button_1").enabled = used > 1;
+    popup.at<scene::ButtonNode>("panel/Button_2").enabled = false;
   };
   list();
   const bool forASocket = static_cast<bool>(engrave);
@@ -1238,32 +1243,65 @@ void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<std::v
   }
 }
 
+/// The merges of every three of each gem held, from the lowest level up, as far as the silver goes: each gem made,
+/// with how many; none where nothing can be merged. With `spend`, the merges are made.
+std::vector<data::Reward> mergeAll(Preview& preview, bool spend) {
+  std::vector<data::Reward> gained;
+  std::int64_t silver = preview.sample().player.silver;
+  for (int kind = 1; kind <= kGemKinds; ++kind) {
+    for (int level = 1; level <= kGemLevels; ++level) {
+      const int gem = data::gemOf(kind, level);
+      const auto made = mergeOf(preview, gem);
+      if (!made) continue;
+      std::int64_t merges = held(preview, gem) / kGemsToMerge;
+      if (made->silver > 0) merges = std::min(merges, silver / made->silver);
+      if (merges <= 0) continue;
+      if (!spend) return {{data::RewardType::Item, made->resultId, merges}};
+      spendOnMerges(preview, gem, *made, merges);
+      silver = preview.sample().player.silver;
+      gained.push_back({data::RewardType::Item, made->resultId, merges});
+    }
+  }
+  return gained;
+}
+
+// "합성" stands grey until three equal gems that the silver can merge are picked, and "일괄 합성" while nothing held
+// can be merged.
+void greyMerges(Preview& preview, scene::Node& popup, const std::vector<int>& picks) {
+  bool mergesPicks = false;
+  if (picks.size() == kGemsToMerge) {
+    const auto made = mergeOf(preview, picks.front());
+    mergesPicks = made && preview.sample().player.silver >= made->silver;
+  }
+  popup.at<scene::ButtonNode>("panel/Button_16").enabled = mergesPicks;
+  popup.at<scene::ButtonNode>("panel/Button_17").enabled = !mergeAll(preview, false).empty();
+}
+
 void gemsArePicked(Preview& preview, scene::Node& popup) {
   auto picks = std::make_shared<std::vector<int>>();
-  listGems(preview, popup, picks);
-  whenTapped(popup.at("panel/Button_16"), [&preview, &popup, picks] {
+  const auto relist = [&preview, &popup, picks] {
+    listGems(preview, popup, picks);
+    greyMerges(preview, popup, *picks);
+    for (scene::Node* cell : rowsOf(popup.at("panel/ScrollView"))) {
+      scene::Node& bg = cell->at("bg");
+      bg.onTap = [&preview, &popup, picks, pick = bg.onTap] {
+        if (pick) pick();
+        greyMerges(preview, popup, *picks);
+      };
+    }
+  };
+  relist();
+  whenTapped(popup.at("panel/Button_16"), [&preview, picks, relist] {
     if (picks->size() < kGemsToMerge) return;
     const auto made = mergeOf(preview, picks->front());
     if (!made || preview.sample().player.silver < made->silver) return;
     spendOnMerges(preview, picks->front(), *made, 1);
-    listGems(preview, popup, picks);
+    relist();
   });
-  whenTapped(popup.at("panel/Button_17"), [&preview, &popup, picks] {
-    std::vector<data::Reward> gained;
-    for (int kind = 1; kind <= kGemKinds; ++kind) {
-      for (int level = 1; level <= kGemLevels; ++level) {
-        const int gem = data::gemOf(kind, level);
-        const auto made = mergeOf(preview, gem);
-        if (!made) continue;
-        std::int64_t merges = held(preview, gem) / kGemsToMerge;
-        if (made->silver > 0) merges = std::min(merges, preview.sample().player.silver / made->silver);
-        if (merges <= 0) continue;
-        spendOnMerges(preview, gem, *made, merges);
-        gained.push_back({data::RewardType::Item, made->resultId, merges});
-      }
-    }
+  whenTapped(popup.at("panel/Button_17"), [&preview, relist] {
+    const std::vector<data::Reward> gained = mergeAll(preview, true);
     if (gained.empty()) return;
-    listGems(preview, popup, picks);
+    relist();
     for (const data::Reward& gain : gained) showGain(preview, gain);
   });
 }

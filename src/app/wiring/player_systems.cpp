@@ -1062,9 +1062,12 @@ Wire advancesShipType(int job) {
     constexpr int kStagesInView = 5;
     screen.at("left/Image_arrow").visible = stages > kStagesInView;
     const std::vector<scene::Node*> rows = stageRows(screen);
+    // The row of the stage on show is marked and, as a tab on show, takes no press.
     const auto show = [&preview, &screen, job, rows](int stage) {
       for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row]->at("Image_arrow").visible = static_cast<int>(row) + 1 == stage;
+        const bool shown = static_cast<int>(row) + 1 == stage;
+        rows[row]->at("Image_arrow").visible = shown;
+        rows[row]->at("Image_touch").touch = !shown;
       }
       showPoints(preview, screen, job, stage);
     };
@@ -1174,15 +1177,16 @@ void showShipTypeTotals(Preview& preview, scene::Node& popup, int job) {
   }
 }
 
-// The first tab is chosen at first; choosing another shows its totals as well as lighting it.
+// The first tab is chosen at first; choosing another shows its totals as well as lighting it. The tab on show keeps
+// the touch that the tabs took from it, so that it takes no press.
 void shipTypeTabsShowTotals(Preview& preview, scene::Node& popup) {
   showShipTypeTotals(preview, popup, 1);
   for (int job = 1; job <= 5; ++job) {
     scene::Node& button = popup.at("Button_" + std::to_string(job));
-    whenTapped(button, [&preview, &popup, job, select = button.onTap] {
+    button.onTap = [&preview, &popup, job, select = button.onTap] {
       if (select) select();
       showShipTypeTotals(preview, popup, job);
-    });
+    };
   }
 }
 
