@@ -803,12 +803,15 @@ TEST(Beauty, ShowsHerIntimacyAndTalksAtEveryState) {
     EXPECT_EQ(test::textAt(page, "ProjectNode_2/Text_jindu2"), "60");
     EXPECT_DOUBLE_EQ(page.at<scene::ProgressBarNode>("ProjectNode_2/LoadingBar1").percent, each.gauge);
   }
-  // Between the chests the gauge rises evenly from a quarter to three quarters, and 30 talks past the second it is full.
+  // Between the chests the gauge rises evenly from a quarter to three quarters, and 30 talks past the second it is
+  // full.
   test::Player player;
   player.preview.sample().beauty.talksMade = 45;
-  EXPECT_DOUBLE_EQ(player.preview.open("ui/home/PlayerSysBeautyNode2").at<scene::ProgressBarNode>("LoadingBar1").percent, 50);
+  EXPECT_DOUBLE_EQ(
+      player.preview.open("ui/home/PlayerSysBeautyNode2").at<scene::ProgressBarNode>("LoadingBar1").percent, 50);
   player.preview.sample().beauty.talksMade = 500;
-  EXPECT_DOUBLE_EQ(player.preview.open("ui/home/PlayerSysBeautyNode2").at<scene::ProgressBarNode>("LoadingBar1").percent, 100);
+  EXPECT_DOUBLE_EQ(
+      player.preview.open("ui/home/PlayerSysBeautyNode2").at<scene::ProgressBarNode>("LoadingBar1").percent, 100);
 }
 
 // The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.
