@@ -2,6 +2,7 @@
 
 #include "data/economy/shops.h"
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "app/connect.h"
@@ -104,7 +105,12 @@ void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
 // A tab lights itself and fills the grid with the items of its kinds that the player holds, in key order; the first
 // of them is chosen.
 void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& category) {
-  for (const BagCategory& other : kBagCategories) bag.at<scene::ButtonNode>(other.tab).lit = &other == &category;
+  // The tab on show is held in its pressed face and takes no press.
+  for (const BagCategory& other : kBagCategories) {
+    auto& tab = bag.at<scene::ButtonNode>(other.tab);
+    tab.lit = &other == &category;
+    tab.enabled = !tab.lit;
+  }
   std::vector<const data::Item*> items;
   for (const data::Item& item : preview.tables().load(data::Config_Item)) {
     if (std::ranges::find(category.kinds, item.type) != category.kinds.end() && held(preview, item.id) > 0) {
@@ -116,16 +122,20 @@ void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& categ
   if (!items.empty()) {
     placeRows(preview, grid, rows("", kItemSlot, static_cast<int>(items.size())).columns(7).cell(112, 112));
   }
+  // The chosen item's cell takes no tap: it is chosen already. The first item is chosen as the tab shows.
   auto item = items.begin();
+  auto faces = std::make_shared<std::vector<scene::Node*>>();
   for (const auto& block : grid.children()) {
     for (const auto& cell : block->children()) {
       if (item == items.end()) break;
       const data::Item& shown = **item++;
       fillSlot(preview, *cell, {data::RewardType::Item, shown.id, heldCount(preview, shown)});
       auto& face = cell->at("bg");
-      face.touch = true;
-      face.onTap = [&preview, &bag, &shown, &face] {
+      face.touch = faces->size() > 0;
+      faces->push_back(&face);
+      face.onTap = [&preview, &bag, &shown, &face, faces] {
         chooseItem(preview, bag, shown);
+        for (scene::Node* other : *faces) other->touch = other != &face;
         preview.chose(face);
       };
     }
@@ -584,10 +594,18 @@ void usesBoxesForMarkedFragment(Preview& preview, scene::Node& dialog) {
   });
 }
 
+// The confirmation takes a press only once a card is marked and a box is held to use for it.
+void confirmsOnceMarked(Preview& preview, scene::Node& dialog) {
+  const std::vector<scene::Node*> cards = rowsOf(dialog.at("panel/bg"));
+  const bool marked = std::ranges::any_of(cards, [](scene::Node* card) { return card->at("gou").visible; });
+  dialog.at<scene::ButtonNode>("panel/Button_9").enabled = marked && held(preview, kExclusiveFragmentBox) > 0;
+}
+
 const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
     rows("panel/bg", "ui/bag/Use1Node", 4).columns(4).cell(195, 270),
     keepsTicks("panel/bg", "ProjectNode_1/bg", "gou"),
     runs(usesBoxesForMarkedFragment),
+    runs(confirmsOnceMarked),
     fragmentsUsed.startsAt(1),
     fragmentsUsed.step("panel/Button_7", -1),
     fragmentsUsed.step("panel/Button_8", 1),
