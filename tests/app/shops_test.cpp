@@ -160,13 +160,33 @@ TEST_F(BagAndShops, TheBagListsACategorysItemsAndShowsTheOneTapped) {
     for (const auto& cell : block->children()) cells.push_back(cell.get());
   }
   ASSERT_EQ(cells.size(), equipment.size());
+  // The tab on show and the chosen cell take no press; the others do.
   EXPECT_TRUE(bag.at<scene::ButtonNode>("panel/Button_2").lit);
+  EXPECT_FALSE(bag.at<scene::ButtonNode>("panel/Button_2").enabled);
   EXPECT_FALSE(bag.at<scene::ButtonNode>("panel/Button_4").lit);
+  EXPECT_TRUE(bag.at<scene::ButtonNode>("panel/Button_4").enabled);
   EXPECT_EQ(test::textAt(bag, "panel/itemName"), equipment.front()->name);
   ASSERT_GE(cells.size(), 2U);
+  EXPECT_FALSE(cells[0]->at("bg").touch);
   tap(cells[1]->at("bg"));
   EXPECT_EQ(test::textAt(bag, "panel/itemName"), equipment[1]->name);
   EXPECT_EQ(test::textAt(bag, "panel/desc"), equipment[1]->Desc);
+  EXPECT_TRUE(cells[0]->at("bg").touch);
+  EXPECT_FALSE(cells[1]->at("bg").touch);
+}
+
+// The fragment choice confirms only once a card is marked, and only while a box is held to use.
+TEST_F(BagAndShops, TheFragmentChoiceConfirmsOnceACardIsMarked) {
+  scene::Node& dialog = preview.open("USE1");
+  EXPECT_FALSE(dialog.at<scene::ButtonNode>("panel/Button_9").enabled);
+  tap("panel/bg/(placed)/Node/ProjectNode_1/bg");
+  EXPECT_TRUE(dialog.at<scene::ButtonNode>("panel/Button_9").enabled);
+  tap("panel/bg/(placed)/Node/ProjectNode_1/bg");
+  EXPECT_FALSE(dialog.at<scene::ButtonNode>("panel/Button_9").enabled);
+  test::Player beginning(test::State::beginning);
+  scene::Node& empty = beginning.preview.open("USE1");
+  beginning.tap("panel/bg/(placed)/Node/ProjectNode_1/bg");
+  EXPECT_FALSE(empty.at<scene::ButtonNode>("panel/Button_9").enabled);
 }
 
 // The chosen item's slot opens that item's box, with the count held, and only equipment has a details panel, which

@@ -595,10 +595,21 @@ void usesBoxesForMarkedFragment(Preview& preview, scene::Node& dialog) {
 }
 
 // The confirmation takes a press only once a card is marked and a box is held to use for it.
-void confirmsOnceMarked(Preview& preview, scene::Node& dialog) {
+void showConfirmation(Preview& preview, scene::Node& dialog) {
   const std::vector<scene::Node*> cards = rowsOf(dialog.at("panel/bg"));
   const bool marked = std::ranges::any_of(cards, [](scene::Node* card) { return card->at("gou").visible; });
   dialog.at<scene::ButtonNode>("panel/Button_9").enabled = marked && held(preview, kExclusiveFragmentBox) > 0;
+}
+
+void confirmsOnceMarked(Preview& preview, scene::Node& dialog) {
+  for (scene::Node* card : rowsOf(dialog.at("panel/bg"))) {
+    scene::Node& box = card->at("ProjectNode_1/bg");
+    whenTapped(box, [&preview, &dialog, tick = box.onTap] {
+      if (tick) tick();
+      showConfirmation(preview, dialog);
+    });
+  }
+  showConfirmation(preview, dialog);
 }
 
 const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
