@@ -518,13 +518,31 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/shebajingsai/SheJianRankNode",
      {"Text_Score", "Text_Time"},
      "a ranking of other players, which the server sends"},
-    {"ui/shop/ShopItem2", {"Price", "offPrice"}, "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that place it"},
+    {"ui/shop/ShopItem2",
+     {"Price", "offPrice"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
     {"ui/shop/ShopItem2", {"xiangounum"}, "the time left on the offer, a running timer of the server's clock"},
-    {"ui/shop/ShopItem3", {"Price", "offPrice"}, "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that place it"},
-    {"ui/shop/ShopItem4", {"Price", "offPrice"}, "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that place it"},
-    {"ui/shop/ShopItem5", {"Price", "offPrice"}, "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that place it"},
-    {"ui/shop/ShopItem7", {"Price"}, "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that place it"},
-    {"ui/shop/ShopTowerItem", {"condition", "name", "price"}, "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that place it"},
+    {"ui/shop/ShopItem3",
+     {"Price", "offPrice"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem4",
+     {"Price", "offPrice"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem5",
+     {"Price", "offPrice"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem7",
+     {"Price"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopTowerItem",
+     {"condition", "name", "price"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
     {"ui/worldMapUI/CityBattleNode1",
      {"panel/time"},
      "the time left on the event, a running timer of the server's clock"},
