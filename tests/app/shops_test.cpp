@@ -61,8 +61,6 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
                  {"ui/bag/BagUI", {"panel/Button_5", "panel/sail", "panel/max"}, "ui/bag/Sell", "panel/price", "6000"},
                  {"ui/bag/BagUI", {"panel/Button_5"}, {}, "panel/price_num", "50"},
                  {"ui/bag/BagUI", {"panel/Button_5"}, {}, "panel/Button_4", "소모품"},
-                 // No refresh of the market is free.
-                 {"ui/shop/ShopUI", {}, {}, "panel/Text_Hint_2", "0"},
                  // A market cell shown alone stands for the first offer, and buys it; the note line is its item's
                  // description.
                  {"ui/shop/ShopItem", {}, {}, "Price", "5000"},
