@@ -784,16 +784,17 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
 }
 
 // The beauty's intimacy and talks, at the sample and at both edges: her level and its experience (a level n takes n
-// hundred), the day's talks left and a talk's silver, and the gauge against its chests at 30 and 60 talks.
+// hundred), the day's talks left and a talk's silver, the share of them spent, and the gauge against its chests at 30
+// and 60 talks.
 TEST(Beauty, ShowsHerIntimacyAndTalksAtEveryState) {
   struct Case {
     test::State state;
     std::string level, exp, talksLeft;
-    double gauge;
+    double gauge, spent;
   };
-  for (const Case& each : {Case{test::State::sample, "친밀도 Lv3", "120/300", "5", 10},
-                           Case{test::State::beginning, "친밀도 Lv1", "0/100", "10", 0},
-                           Case{test::State::end, "친밀도 Lv10", "0/1000", "0", 75}}) {
+  for (const Case& each : {Case{test::State::sample, "친밀도 Lv3", "120/300", "5", 10, 50},
+                           Case{test::State::beginning, "친밀도 Lv1", "0/100", "10", 0, 0},
+                           Case{test::State::end, "친밀도 Lv10", "0/1000", "0", 75, 100}}) {
     test::Player player(each.state);
     scene::Node& page = player.preview.open("ui/home/PlayerSysBeauty");
     EXPECT_EQ(test::textAt(page, "ProjectNode_1/Text_lv"), each.level);
@@ -802,6 +803,7 @@ TEST(Beauty, ShowsHerIntimacyAndTalksAtEveryState) {
     EXPECT_EQ(test::textAt(page, "ProjectNode_2/Text_coin"), "2000");
     EXPECT_EQ(test::textAt(page, "ProjectNode_2/Text_jindu2"), "60");
     EXPECT_DOUBLE_EQ(page.at<scene::ProgressBarNode>("ProjectNode_2/LoadingBar1").percent, each.gauge);
+    EXPECT_DOUBLE_EQ(page.at<scene::ProgressBarNode>("ProjectNode_2/LoadingBar").percent, each.spent);
   }
   // Between the chests the gauge rises evenly from a quarter to three quarters, and 30 talks past the second it is
   // full.

@@ -144,7 +144,8 @@ double talkGaugePercent(int talks) {
   return std::min(100.0, 75 + 25 * (made - second) / (second - first));
 }
 
-// The day's talks left and a talk's silver, and the gauge of the talks made against its chests. The time until the
+// The day's talks left and a talk's silver, the share of them spent, and the gauge of the talks made against its
+// chests. The time until the
 // next talk comes back runs on the server, so its countdown keeps the template's face.
 void showTalks(Preview& preview, scene::Node& node) {
   const Sample::Beauty& beauty = preview.sample().beauty;
@@ -153,6 +154,9 @@ void showTalks(Preview& preview, scene::Node& node) {
   setText(node, "Text_jindu1", std::to_string(kChestTalks[0]));
   setText(node, "Text_jindu2", std::to_string(kChestTalks[1]));
   node.at<scene::ProgressBarNode>("LoadingBar1").percent = talkGaugePercent(beauty.talksMade);
+  // The wide bar measures the share of the day's talks spent.
+  const int spent = std::clamp(beauty.talksADay - beauty.talksLeft, 0, std::max(0, beauty.talksADay));
+  node.at<scene::ProgressBarNode>("LoadingBar").percent = beauty.talksADay > 0 ? 100.0 * spent / beauty.talksADay : 100.0;
 }
 
 // The talks, their coins and what they bring are the server's, as the gifts are.
