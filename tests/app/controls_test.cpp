@@ -596,6 +596,8 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"EXTRAAWARD panel/Image_card_bg2", "the card is turned already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
     {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the VIP box refuses below the level that its line names"},
+    // The older raid layer's treasure is there only once the boss has fallen, when the server's raid says so.
+    {"BOSSMAP1 Image_Click", "the treasure comes only after the boss's fall, which the server's raid decides"},
 };
 
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
@@ -610,10 +612,7 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "BAGUI panel/Button_4",
     "BAGUI panel/bg/(placed)/Node/bg",
     "BOATHUANHUA panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_1/(placed)/Node/Layer_Touch",
-    "BOSSMAP1 Image_Click",
     "BUYTIMES panel/sub",
-    "CHATNODE panel/Button_send",
-    "CHATSEARCH SeachBg/search/SearchButton",
     "COMPOSE panel/add",
     "COMPOSE panel/max",
     "COMPOSE panel/sub",
@@ -626,7 +625,6 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "JUNFUUI panel/fightTimes_sub",
     "JUNFUUI panel/fightTimes_sub10",
     "KINGDOMFORTRESS panel/Button_Right",
-    "MAILRECEIVE panel/BtnSend",
     "MOPTIP panel/sub",
     "NIANSHOUDUIHUAN panel/Button_all",
     "NIANSHOUDUIHUAN panel/Button_queding",
