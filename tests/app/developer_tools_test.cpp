@@ -92,6 +92,21 @@ TEST_F(DeveloperTools, TheAnnouncementEditorComposesOnTheBoard) {
   EXPECT_TRUE(added().empty());
 }
 
+// A preset shows its colour on the preview text at once, and a size chosen is the preview text's size.
+TEST_F(DeveloperTools, TheAnnouncementEditorPreviewsTheNextTextsColourAndSize) {
+  Node& editor = preview.open("CALLBOARDEDITOR");
+  const auto& shown = editor.at<TextNode>("Text_Color");
+  EXPECT_EQ(shown.colour, (Colour{255, 255, 255}));
+  EXPECT_EQ(shown.fontSize, 20);
+  tap("Color2");
+  EXPECT_EQ(shown.colour, editor.at<TextNode>("Color2").colour);
+  EXPECT_EQ(editor.at<SliderNode>("Slider_G").percent, 91 * 100.0 / 255);
+  tap("Text_18s");
+  EXPECT_EQ(shown.fontSize, 18);
+  tap("Text_24s");
+  EXPECT_EQ(shown.fontSize, 24);
+}
+
 // The map-item editor takes each of its six values in a field of its own, over its place.
 TEST_F(DeveloperTools, TheMapItemEditorTakesItsValues) {
   Node& editor = preview.open("ui/login/register3");
@@ -117,12 +132,15 @@ TEST_F(DeveloperTools, TheMapItemEditorKeepsATemplateOfValues) {
   const auto kindShown = [&editor](std::string_view kind) {
     return editor.at<ButtonNode>(fmt::format("Node_SelectType/{}", kind)).titleColour == Colour{0, 255, 0};
   };
-  tap("export");
-  EXPECT_EQ(value("cityId"), "") << "no template yet";
+  const auto enabled = [&editor](std::string_view button) { return editor.at<ButtonNode>(button).enabled; };
+  EXPECT_FALSE(enabled("export")) << "no template yet";
+  EXPECT_FALSE(enabled("clearCopy")) << "no template yet";
   enter("Node_Edit/cityIdField", "12");
   enter("Node_Edit/value2Field", "300");
   tap("Node_SelectType/type3");
   tap("setCopy");
+  EXPECT_TRUE(enabled("export"));
+  EXPECT_TRUE(enabled("clearCopy"));
   enter("Node_Edit/cityIdField", "4");
   enter("Node_Edit/showHintField", "1");
   tap("Node_SelectType/type1");
@@ -132,35 +150,78 @@ TEST_F(DeveloperTools, TheMapItemEditorKeepsATemplateOfValues) {
   EXPECT_EQ(value("showHint"), "");
   EXPECT_TRUE(kindShown("type3"));
   EXPECT_FALSE(kindShown("type1"));
-  tap("clearCopy");
-  enter("Node_Edit/value2Field", "5");
+  // "삭제" deletes the item in hand, and the template stays.
+  tap("delete");
+  EXPECT_EQ(value("cityId"), "");
+  EXPECT_EQ(value("value2"), "");
+  EXPECT_FALSE(kindShown("type3"));
   tap("export");
-  EXPECT_EQ(value("value2"), "3005") << "a forgotten template puts nothing back";
+  EXPECT_EQ(value("cityId"), "12");
+  tap("clearCopy");
+  EXPECT_FALSE(enabled("export")) << "a forgotten template puts nothing back";
 }
 
 // The adjuster shows the vertical anchor of the sprite table's first model for the action chosen, and steps either
 // anchor by a tenth, or by a hundredth while the fine step is on.
 TEST_F(DeveloperTools, TheAnimationAdjusterStepsTheFirstModelsAnchor) {
-  test::play(*this, {
-                        {"ADJUSTSKILANI", {}, "", "Text_Apy", "0.54"},
-                        {"ADJUSTSKILANI", {"Button_AddY"}, "", "Text_Apy", "0.64"},
-                        {"ADJUSTSKILANI", {"Button_SubY", "Button_SubY"}, "", "Text_Apy", "0.34"},
-                        {"ADJUSTSKILANI", {"Button_AddY", "Button_Die"}, "", "Text_Apy", "0.54"},
-                        {"ADJUSTSKILANI", {"Button_SubX"}, "", "Text_Apx", "-0.1"},
-                        {"ADJUSTSKILANI", {}, "", "Text_Tip", "off"},
-                        {"ADJUSTSKILANI", {"Button_Tiny", "Button_AddY"}, "", "Text_Apy", "0.55"},
-                        {"ADJUSTSKILANI", {"Button_Tiny"}, "", "Text_Tip", "on"},
-                        {"ADJUSTSKILANI", {"Button_Tiny", "Button_Tiny", "Button_SubX"}, "", "Text_Apx", "-0.1"},
-                        // A tuned anchor is the action's own, and comes back with it.
-                        {"ADJUSTSKILANI", {"Button_AddY", "Button_Run", "Button_Idle"}, "", "Text_Apy", "0.64"},
-                        {"ADJUSTSKILANI", {"Button_AddY", "Button_Run"}, "", "Text_Apy", "0.54"},
-                        // The skill shown is the main skill of the sample's own captain.
-                        {"ADJUSTSKILANI",
-                         {},
-                         "",
-                         "Text_Id",
-                         std::to_string(test::shipped(data::Config_Hero).at(preview.sample().captain.id).sk1)},
-                    });
+  test::play(
+      *this,
+      {
+          {"ADJUSTSKILANI", {}, "", "Text_Apy", "0.54"},
+          {"ADJUSTSKILANI", {"Button_AddY"}, "", "Text_Apy", "0.64"},
+          {"ADJUSTSKILANI", {"Button_SubY", "Button_SubY"}, "", "Text_Apy", "0.34"},
+          {"ADJUSTSKILANI", {"Button_AddY", "Button_Die"}, "", "Text_Apy", "0.54"},
+          {"ADJUSTSKILANI", {"Button_SubX"}, "", "Text_Apx", "-0.1"},
+          {"ADJUSTSKILANI", {}, "", "Text_Tip", "off"},
+          {"ADJUSTSKILANI", {"Button_Tiny", "Button_AddY"}, "", "Text_Apy", "0.55"},
+          {"ADJUSTSKILANI", {"Button_Tiny"}, "", "Text_Tip", "on"},
+          {"ADJUSTSKILANI", {"Button_Tiny", "Button_Tiny", "Button_SubX"}, "", "Text_Apx", "-0.1"},
+          // The delay is the chosen action's first timed call, "-1" for none.
+          {"ADJUSTSKILANI", {}, "", "Text_Time", "-1"},
+          {"ADJUSTSKILANI", {"Button_Attack"}, "", "Text_Time", "0.2"},
+          {"ADJUSTSKILANI", {"Button_Attack", "Button_Die"}, "", "Text_Time", "-1"},
+          // The second mode tunes every action together; the first, the chosen one alone.
+          {"ADJUSTSKILANI", {"Button_Mode2", "Button_AddY", "Button_Run"}, "", "Text_Apy", "0.64"},
+          {"ADJUSTSKILANI", {"Button_Mode2", "Button_Mode1", "Button_AddY", "Button_Run"}, "", "Text_Apy", "0.54"},
+          // A tuned anchor is the action's own, and comes back with it.
+          {"ADJUSTSKILANI", {"Button_AddY", "Button_Run", "Button_Idle"}, "", "Text_Apy", "0.64"},
+          {"ADJUSTSKILANI", {"Button_AddY", "Button_Run"}, "", "Text_Apy", "0.54"},
+          // The skill shown is the main skill of the sample's own captain.
+          {"ADJUSTSKILANI",
+           {},
+           "",
+           "Text_Id",
+           std::to_string(test::shipped(data::Config_Hero).at(preview.sample().captain.id).sk1)},
+      });
+}
+
+// Of each group of the adjuster's choices one is chosen at a time, its title green, the first at first; the choice
+// outlasts a refill.
+TEST_F(DeveloperTools, TheAnimationAdjusterShowsOneChoiceOfEachGroup) {
+  const std::vector<std::vector<std::string>> groups = {
+      {"Button_Idle", "Button_Run", "Button_Attack", "Button_Stuck", "Button_Die"},
+      {"dir1", "dir2", "dir3", "dir4", "dir5", "dir6", "dir7", "dir8"},
+      {"Button_Mode1", "Button_Mode2"},
+  };
+  preview.open("ADJUSTSKILANI");
+  const auto chosen = [&](const std::vector<std::string>& group) {
+    std::vector<std::string> green;
+    for (const std::string& button : group) {
+      if (preview.findOpen("ui/common/AdjustSkilAni")->at<ButtonNode>(button).titleColour == Colour{0, 255, 0}) {
+        green.push_back(button);
+      }
+    }
+    return green;
+  };
+  for (const auto& group : groups) {
+    EXPECT_THAT(chosen(group), testing::ElementsAre(group.front()));
+    for (const std::string& button : group) {
+      tap(button);
+      EXPECT_THAT(chosen(group), testing::ElementsAre(button));
+    }
+    preview.follow();
+    EXPECT_THAT(chosen(group), testing::ElementsAre(group.back())) << "filled again";
+  }
 }
 
 // The multiplier beside the scale slider is the one that the slider gives: 1 at its middle.

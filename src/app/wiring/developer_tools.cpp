@@ -139,11 +139,13 @@ void layOutBoard(Preview& preview, scene::Node& editor) {
 void composesOnTheBoard(Preview& preview, scene::Node& editor) {
   auto style = std::make_shared<TextStyle>();
   const std::vector<StyleOption> options = styleOptions();
+  // The preview text stands in the size chosen, as the next text will.
   const auto showChosen = [&editor, style, options] {
     for (const StyleOption& option : options) {
       auto& label = editor.at<scene::TextNode>(option.label);
       label.colour = option.chosen(*style) ? kChosenZone : scene::Colour{};
     }
+    editor.at<scene::TextNode>("Text_Color").fontSize = style->fontSize;
   };
   showChosen();
   for (const StyleOption& option : options) {
@@ -155,15 +157,18 @@ void composesOnTheBoard(Preview& preview, scene::Node& editor) {
   const auto colour = [&editor] {
     return scene::Colour{channel(editor.at("Slider_R")), channel(editor.at("Slider_G")), channel(editor.at("Slider_B"))};
   };
+  const auto showColour = [&editor, colour] { editor.at<scene::TextNode>("Text_Color").colour = colour(); };
+  showColour();
   for (const char* preset : {"Color1", "Color2", "Color3"}) {
     auto& label = editor.at<scene::TextNode>(preset);
-    whenTapped(label, [&editor, &label] {
+    whenTapped(label, [&editor, &label, showColour] {
       editor.at<scene::SliderNode>("Slider_R").percent = label.colour.red * 100.0 / 255;
       editor.at<scene::SliderNode>("Slider_G").percent = label.colour.green * 100.0 / 255;
       editor.at<scene::SliderNode>("Slider_B").percent = label.colour.blue * 100.0 / 255;
+      showColour();
     });
   }
-  preview.everyFrame(editor, [&editor, colour](double) { editor.at<scene::TextNode>("Text_Color").colour = colour(); });
+  preview.everyFrame(editor, [showColour](double) { showColour(); });
   scene::Node& board = editor.at(kBoardText);
   whenTapped(editor.at("Button_Commit"), [&preview, &editor, &board, style, colour] {
     auto& field = editor.at<scene::TextField>("textField");
@@ -292,7 +297,8 @@ struct MapItemValues {
 
 /// The kind of the item is chosen by a tap on its button, whose title turns green while it is chosen; none is chosen at
 /// first. "모듈 설정" keeps the kind and the six values as the template, "불러오기" puts the template back into the
-/// fields, and "템플릿 삭제" forgets it; the template lasts while the editor is open.
+/// fields, and "템플릿 삭제" forgets it; the template lasts while the editor is open. Where confirmed items are written
+/// is the game's.
 void editsMapItem(Preview&, scene::Node& editor) {
   auto chosen = std::make_shared<std::optional<std::size_t>>();
   const scene::Colour unchosen = editor.at<scene::ButtonNode>(kMapItemKinds.front()).titleColour;
@@ -306,12 +312,18 @@ void editsMapItem(Preview&, scene::Node& editor) {
     whenTapped(editor.at(kMapItemKinds[kind]), [choose, kind] { choose(kind); });
   }
   auto kept = std::make_shared<std::optional<MapItemValues>>();
-  whenTapped(editor.at("setCopy"), [&editor, chosen, kept] {
+  // Putting back and forgetting grey while no template is kept.
+  const auto showKept = [&editor, kept] {
+    for (const char* button : {"export", "clearCopy"}) editor.at<scene::ButtonNode>(button).enabled = kept->has_value();
+  };
+  showKept();
+  whenTapped(editor.at("setCopy"), [&editor, chosen, kept, showKept] {
     MapItemValues item{.kind = *chosen, .values = {}};
     for (std::size_t value = 0; value < kMapItemValues.size(); ++value) {
       item.values[value] = editor.at<scene::TextField>(valueField(kMapItemValues[value])).text;
     }
     *kept = std::move(item);
+    showKept();
   });
   whenTapped(editor.at("export"), [&editor, choose, kept] {
     if (!*kept) return;
@@ -320,14 +332,21 @@ void editsMapItem(Preview&, scene::Node& editor) {
     }
     choose((*kept)->kind);
   });
-  whenTapped(editor.at("clearCopy"), [kept] { kept->reset(); });
+  whenTapped(editor.at("clearCopy"), [kept, showKept] {
+    kept->reset();
+    showKept();
+  });
+  // "삭제" deletes the item in hand: its kind and its six values go, and the template stays.
+  whenTapped(editor.at("delete"), [&editor, choose] {
+    for (const char* value : kMapItemValues) editor.at<scene::TextField>(valueField(value)).text.clear();
+    choose(std::nullopt);
+  });
 }
 
 // What the kinds and the confirmation make of the values is the game's; the items are the game's files, which the
 // preview does not write.
 const Wiring mapItemEditor = wiring("ui/login/register3").of({
     unanswered("Image_1", "the backdrop keeps the touches that fall on the popup in it"),
-    unanswered("delete", "the map items are kept in the game's files, which the preview does not write"),
     fitsTitles(),
     runs(offerValueEntry),
     runs(editsMapItem),
@@ -337,14 +356,27 @@ const Wiring mapItemEditor = wiring("ui/login/register3").of({
 /// A value of the anchor, or of the scale, to the hundredth, as the controls leave it.
 std::string anchorText(double value) { return fmt::format("{}", std::round(value * 100) / 100); }
 
+/// The delay of an action: the seconds after its start at which the first timed call of its script falls due, and
+/// "-1" for none, as the tool starts.
+std::string delayText(const data::SpriteAction& action) {
+  if (action.script) {
+    for (const data::SpriteCall& call : *action.script) {
+      if (call.delay) return fmt::format("{}", *call.delay);
+    }
+  }
+  return "-1";
+}
+
 /// The multiplier that the scale slider gives: 1 at its middle, 0 to 2 over its length.
 double scaleOf(const scene::SliderNode& slider) { return std::clamp(slider.percent, 0.0, 100.0) / 50; }
 
 /// The adjuster tunes the first model of the sprite table, or the default actions where the table has none: each
-/// action button shows that action's vertical anchor, and the step buttons move either anchor by 0.1 for the run, or by
-/// the fine step of 0.01 while it is on. A vertical anchor tuned is the chosen action's, and is shown again when that
-/// action is chosen again. What is tuned is the tool's view, kept in hundredths, so that it outlasts a refill. The skill
-/// shown is the main skill of the sample's own captain; where tuned values go is the game's.
+/// action button shows that action's vertical anchor and delay, its title green while it is chosen, and the step
+/// buttons move either anchor by 0.1 for the run, or by the fine step of 0.01 while it is on. The first mode tunes the
+/// vertical anchor of the chosen action alone, and is shown again when that action is chosen again; the second tunes
+/// all the model's actions together. What is tuned, the direction and the mode are the tool's view, kept in hundredths,
+/// so that they outlast a refill. The skill shown is the main skill of the sample's own captain; where tuned values go
+/// is the game's.
 void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
   if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
     adjuster.at<scene::TextNode>("Text_Id").setText(std::to_string(captain->sk1));
@@ -375,9 +407,17 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
   auto& apx = adjuster.at<scene::TextNode>("Text_Apx");
   auto& apy = adjuster.at<scene::TextNode>("Text_Apy");
   apx.setText(anchorText(kept("apx").value_or(0) / 100.0));
-  const auto show = [&apy, tuning] {
+  auto& delay = adjuster.at<scene::TextNode>("Text_Time");
+  const scene::Colour unchosen = adjuster.at<scene::ButtonNode>(kActions.front().first).titleColour;
+  const auto show = [&adjuster, &apy, &delay, tuning, kActions, unchosen] {
     const auto found = tuning->model.action.find(tuning->action);
-    if (found != tuning->model.action.end()) apy.setText(anchorText(found->second.apy));
+    if (found != tuning->model.action.end()) {
+      apy.setText(anchorText(found->second.apy));
+      delay.setText(delayText(found->second));
+    }
+    for (const auto& [button, action] : kActions) {
+      adjuster.at<scene::ButtonNode>(button).titleColour = action == tuning->action ? kChosenZone : unchosen;
+    }
   };
   show();
   for (std::size_t at = 0; at < kActions.size(); ++at) {
@@ -387,6 +427,30 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
       show();
     });
   }
+  // One direction and one mode are chosen at a time, the first of each at first, their titles green while chosen.
+  const auto choosesOne = [&preview, &adjuster, unchosen](std::string key, std::vector<std::string> buttons) {
+    const auto light = [&adjuster, unchosen, buttons](int chosen) {
+      for (std::size_t at = 0; at < buttons.size(); ++at) {
+        adjuster.at<scene::ButtonNode>(buttons[at]).titleColour = chosen == static_cast<int>(at) ? kChosenZone : unchosen;
+      }
+    };
+    const Preview::View& view = preview.view(adjuster);
+    const auto kept = view.find(key);
+    light(kept == view.end() ? 0 : kept->second);
+    for (std::size_t at = 0; at < buttons.size(); ++at) {
+      whenTapped(adjuster.at(buttons[at]), [&preview, &adjuster, light, key, at] {
+        preview.view(adjuster)[key] = static_cast<int>(at);
+        light(static_cast<int>(at));
+      });
+    }
+  };
+  choosesOne("direction", {"dir1", "dir2", "dir3", "dir4", "dir5", "dir6", "dir7", "dir8"});
+  choosesOne("mode", {"Button_Mode1", "Button_Mode2"});
+  const auto everyAction = [&preview, &adjuster] {
+    const Preview::View& view = preview.view(adjuster);
+    const auto mode = view.find("mode");
+    return mode != view.end() && mode->second == 1;
+  };
   constexpr double kStep = 0.1;
   constexpr double kFineStep = 0.01;
   auto& fine = adjuster.at<scene::TextNode>("Text_Tip");
@@ -404,21 +468,22 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
     });
   }
   for (const auto& [button, sign] : {std::pair{"Button_AddY", 1}, {"Button_SubY", -1}}) {
-    whenTapped(adjuster.at(button), [&preview, &adjuster, tuning, by = sign, step, show, hundredths] {
-      const auto found = tuning->model.action.find(tuning->action);
-      if (found == tuning->model.action.end()) return;
-      found->second.apy = std::round((found->second.apy + by * step()) * 100) / 100;
-      preview.view(adjuster)["apy " + tuning->action] = hundredths(found->second.apy);
+    whenTapped(adjuster.at(button), [&preview, &adjuster, tuning, by = sign, step, show, hundredths, everyAction] {
+      for (auto& [action, anchor] : tuning->model.action) {
+        if (action != tuning->action && !everyAction()) continue;
+        anchor.apy = std::round((anchor.apy + by * step()) * 100) / 100;
+        preview.view(adjuster)["apy " + action] = hundredths(anchor.apy);
+      }
       show();
     });
   }
   auto& scale = adjuster.at<scene::SliderNode>("Slider_Scale");
   auto& multiplier = adjuster.at<scene::TextNode>("Text_Mul");
+  multiplier.setText(anchorText(scaleOf(scale)));
   preview.everyFrame(adjuster, [&scale, &multiplier](double) { multiplier.setText(anchorText(scaleOf(scale))); });
 }
 
-// The animation itself, which the replay, the directions and the modes act on, is the game's: the layout holds no
-// node for it.
+// The animation itself, which the replay plays, is the game's: the layout holds no node for it.
 const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     fitsTitles(),
     runs(tuneFirstModel),
@@ -426,8 +491,6 @@ const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     madeTouchable("", "the tool has no close button: a tap above its band leaves it"),
     unanswered("Image_1", "the band takes the touches that fall between its controls"),
     unanswered("Button_Again", "it replays the skill's animation, which the preview does not play"),
-    each({"Mode1", "Mode2"}, unanswered("Button_#", "what a mode selects is the game's")),
-    each(1, 8, unanswered("dir#", "it turns the skill's animation, which the preview does not play")),
 });
 
 // What a move or a turn applies to is a formation of the battle, which the preview does not hold.
