@@ -436,7 +436,6 @@ const std::vector<Reviewed> kNotYetReviewed = {
     {"ui/common/creatorMap", {"Button_1"}},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}},
     {"ui/login/FileListNode", {"Button_1", "Button_1_Copy", "Button_2"}},
-    {"ui/login/callBoardEditor", {"Button_Import", "Button_Out"}},
 };
 
 // Held controls that the survey does not reach answered, for the holder fills them only after a tap; the tap cases
@@ -614,6 +613,7 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"CALLBOARDEDITOR Button_Commit", "nothing is typed to add"},
     {"CALLBOARDEDITOR Button_Cancel", "nothing is added to take back"},
     {"CALLBOARDEDITOR Button_Reset", "nothing is added to clear"},
+    {"CALLBOARDEDITOR Button_Import", "no file is named to load"},
     {"ui/login/register3 delete", "no item is in hand to delete"},
 };
 

@@ -107,6 +107,102 @@ TEST_F(DeveloperTools, TheAnnouncementEditorPreviewsTheNextTextsColourAndSize) {
   EXPECT_EQ(shown.fontSize, 24);
 }
 
+/// The texts on the editor's board, a line each as an announcement file holds them.
+std::vector<std::string> boardTexts(Node& editor) {
+  std::vector<std::string> texts;
+  for (const auto& child : editor.at("ProjectNode_1/panel/scrollView").children()) {
+    const auto* text = child->as<TextNode>();
+    if (!text || !text->name.starts_with("added")) continue;
+    texts.push_back(fmt::format("{} {} {} {} {} {} {}", text->colour.red, text->colour.green, text->colour.blue,
+                                text->fontSize, text->name, text->tag.value_or(0), text->text));
+  }
+  return texts;
+}
+
+// An export shows the file that it would write, under its name in the export folder; that file loaded puts the same
+// texts back on the board, in place of those added since.
+TEST_F(DeveloperTools, TheAnnouncementEditorLoadsWhatItExports) {
+  Node& editor = preview.open("CALLBOARDEDITOR");
+  tap("Color2");
+  tap("Text_24s");
+  tap("Text_Center");
+  tap("Text_NoLine");
+  enter("textField", "점검 안내");
+  tap("Button_Commit");
+  tap("Text_18s");
+  tap("Text_Left");
+  tap("Text_NewLine");
+  enter("textField", "오후 6시");
+  tap("Button_Commit");
+  const std::vector<std::string> composed = boardTexts(editor);
+  ASSERT_EQ(composed.size(), 2U);
+  tap("Button_Out");
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(top(), "bg/Text_1"), "E://gonggao//callBoard.txt");
+  const std::string file = test::textAt(top(), "bg/(placed)/Node/Text_2");
+  EXPECT_EQ(file, "#D85B00\t24\tcentre\tsame\t점검 안내\n#D85B00\t18\tleft\tnew\t오후 6시\n");
+  preview.close(top());
+  const test::TempFolder folder;
+  const std::string path = folder.write("board.txt", file);
+  tap("Button_Reset");
+  enter("textField", "지울 글");
+  tap("Button_Commit");
+  enter("textField", path);
+  tap("Button_Import");
+  EXPECT_EQ(screen(), "ui/login/callBoardEditor");
+  EXPECT_EQ(boardTexts(editor), composed);
+  EXPECT_EQ(editor.at<TextField>("textField").text, "");
+}
+
+// A file that cannot be loaded whole says why, naming the file and, where a line is at fault, the line and its field,
+// and leaves the board as it stands.
+TEST_F(DeveloperTools, TheAnnouncementEditorRefusesABadFile) {
+  const test::TempFolder folder;
+  const std::string good = "#FFFFFF\t20\tleft\tnew\t안내\n";
+  struct Case {
+    std::string name;
+    std::string content;
+    std::string says;  ///< After the file's path.
+  };
+  const std::vector<Case> cases = {
+      {"fields.txt", good + "#FFFFFF\t20\tleft\n", ": line 2: line: not five fields parted by tabs"},
+      {"colour.txt", "#FFF\t20\tleft\tnew\t안내\n", ": line 1: colour: \"#FFF\" is not #RRGGBB"},
+      {"hex.txt", "#GG0000\t20\tleft\tnew\t안내\n", ": line 1: colour: \"#GG0000\" is not #RRGGBB"},
+      {"size.txt", "#FFFFFF\t2147483648\tleft\tnew\t안내\n", ": line 1: size: \"2147483648\" is not 18, 20 or 24"},
+      {"align.txt", "#FFFFFF\t20\tright\tnew\t안내\n", ": line 1: alignment: \"right\" is not left or centre"},
+      {"next.txt", "#FFFFFF\t20\tleft\tno\t안내\n", ": line 1: next: \"no\" is not same or new"},
+      {"empty.txt", "\n#FFFFFF\t20\tleft\tnew\t \n", ": line 2: text: empty"},
+      {"tab.txt", "#FFFFFF\t20\tleft\tnew\t안\t내\n", ": line 1: text: holds a tab"},
+      {"bytes.txt", "#FFFFFF\t20\tleft\tnew\t\xC3\x28\n", ": not UTF-8"},
+      {"large.txt", std::string(64 * 1024 + 1, 'a'), ": larger than 65536 bytes"},
+  };
+  std::string many;
+  for (int text = 0; text <= 200; ++text) many += good;
+  Node& editor = preview.open("CALLBOARDEDITOR");
+  enter("textField", "남은 글");
+  tap("Button_Commit");
+  const std::vector<std::string> standing = boardTexts(editor);
+  const auto loads = [&](const std::string& path) {
+    enter("textField", path);
+    tap("Button_Import");
+    const std::string said = screen() == "ui/common/FloatMessage" ? test::textAt(top(), "TxtMsg") : "";
+    if (screen() != "ui/login/callBoardEditor") preview.close(top());
+    EXPECT_EQ(boardTexts(editor), standing) << path;
+    auto& field = editor.at<TextField>("textField");
+    while (field.length() > 0) field.eraseLast();
+    return said;
+  };
+  for (const Case& each : cases) {
+    const std::string path = folder.write(each.name, each.content);
+    EXPECT_EQ(loads(path), path + each.says);
+  }
+  const std::string crowded = folder.write("many.txt", many);
+  EXPECT_EQ(loads(crowded), crowded + ": line 201: line: more than 200 texts");
+  EXPECT_EQ(loads(folder.path() + "/none.txt"), folder.path() + "/none.txt: no such file");
+  EXPECT_EQ(loads(folder.path()), folder.path() + ": not a file");
+  EXPECT_EQ(loads("/dev/zero"), "/dev/zero: not a file");
+}
+
 // The map-item editor takes each of its six values in a field of its own, over its place.
 TEST_F(DeveloperTools, TheMapItemEditorTakesItsValues) {
   Node& editor = preview.open("ui/login/register3");

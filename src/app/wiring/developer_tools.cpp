@@ -5,19 +5,24 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <variant>
 
 #include <fmt/core.h>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/sprites.h"
+#include "data/text/utf8.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -132,10 +137,102 @@ void layOutBoard(Preview& preview, scene::Node& editor) {
   }
 }
 
+/// A text added to the board, as an announcement file holds it.
+struct BoardText {
+  scene::Colour colour;
+  TextStyle style;
+  std::string text;
+};
+
+void addToBoard(scene::Node& board, const BoardText& added) {
+  const scene::NodeRecord place{.name = added.style.centred ? "addedCentred" : "added",
+                                .tag = added.style.sameLine ? 1 : 0,
+                                .colour = added.colour};
+  board.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = added.text, .fontSize = added.style.fontSize}));
+}
+
+/// An announcement file: a text a line, as added, in five fields parted by tabs: the colour as "#RRGGBB", the size
+/// (18, 20 or 24), "left" or "centre", "same" where the next text goes on the same line or "new", and the text.
+std::string announcementFile(const scene::Node& board) {
+  std::string file;
+  for (const auto& child : board.children()) {
+    const auto* text = child->as<scene::TextNode>();
+    if (!text || !text->name.starts_with("added")) continue;
+    file += fmt::format("#{:02X}{:02X}{:02X}\t{}\t{}\t{}\t{}\n", text->colour.red, text->colour.green,
+                        text->colour.blue, text->fontSize, text->name == "addedCentred" ? "centre" : "left",
+                        text->tag.value_or(0) == 1 ? "same" : "new", text->text);
+  }
+  return file;
+}
+
+/// The largest announcement file that is loaded, and the most texts it may hold.
+constexpr std::uintmax_t kMaxAnnouncementBytes = 64 * 1024;
+constexpr std::size_t kMaxAnnouncementTexts = 200;
+
+/// The texts of an announcement file, or the first fault, naming the file, the line and the field.
+std::variant<std::vector<BoardText>, std::string> readAnnouncement(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path file(path);
+  if (!std::filesystem::exists(file, error)) return fmt::format("{}: no such file", path);
+  if (!std::filesystem::is_regular_file(file, error)) return fmt::format("{}: not a file", path);
+  const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+  if (error) return fmt::format("{}: cannot be read", path);
+  if (bytes > kMaxAnnouncementBytes) return fmt::format("{}: larger than {} bytes", path, kMaxAnnouncementBytes);
+  std::ifstream in(file, std::ios::binary);
+  std::string content(static_cast<std::size_t>(bytes), '\0');
+  if (!in.read(content.data(), static_cast<std::streamsize>(content.size()))) return fmt::format("{}: cannot be read", path);
+  if (!data::isUtf8(content)) return fmt::format("{}: not UTF-8", path);
+  std::vector<BoardText> texts;
+  std::size_t lineNumber = 0;
+  for (std::size_t start = 0; start < content.size();) {
+    const std::size_t end = std::min(content.find('\n', start), content.size());
+    std::string_view line(content.data() + start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.empty()) continue;
+    const auto fault = [&](std::string_view field, std::string_view why) {
+      return fmt::format("{}: line {}: {}: {}", path, lineNumber, field, why);
+    };
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0; fields.size() < 4;) {
+      const std::size_t tab = line.find('\t', at);
+      if (tab == std::string_view::npos) break;
+      fields.push_back(line.substr(at, tab - at));
+      at = tab + 1;
+      if (fields.size() == 4) fields.push_back(line.substr(at));
+    }
+    if (fields.size() != 5) return fault("line", "not five fields parted by tabs");
+    BoardText added;
+    const std::string_view colour = fields[0];
+    if (colour.size() != 7 || colour[0] != '#' ||
+        colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string_view::npos) {
+      return fault("colour", fmt::format("\"{}\" is not #RRGGBB", colour));
+    }
+    const auto channel = [&](std::size_t at) {
+      return static_cast<std::uint8_t>(std::stoi(std::string(colour.substr(at, 2)), nullptr, 16));
+    };
+    added.colour = {channel(1), channel(3), channel(5)};
+    if (fields[1] != "18" && fields[1] != "20" && fields[1] != "24") {
+      return fault("size", fmt::format("\"{}\" is not 18, 20 or 24", fields[1]));
+    }
+    added.style.fontSize = std::stoi(std::string(fields[1]));
+    if (fields[2] != "left" && fields[2] != "centre") return fault("alignment", fmt::format("\"{}\" is not left or centre", fields[2]));
+    added.style.centred = fields[2] == "centre";
+    if (fields[3] != "same" && fields[3] != "new") return fault("next", fmt::format("\"{}\" is not same or new", fields[3]));
+    added.style.sameLine = fields[3] == "same";
+    if (fields[4].find_first_not_of(' ') == std::string_view::npos) return fault("text", "empty");
+    if (fields[4].find('\t') != std::string_view::npos) return fault("text", "holds a tab");
+    added.text = fields[4];
+    if (texts.size() == kMaxAnnouncementTexts) return fault("line", fmt::format("more than {} texts", kMaxAnnouncementTexts));
+    texts.push_back(std::move(added));
+  }
+  return texts;
+}
+
 /// The editor composes an announcement on the board above it: each option label chooses how the next text is added and
 /// shows green while chosen; a preset puts its colour on the sliders; "해당 텍스트 추가" adds what is typed, "이전 철회"
-/// takes the last text back and "전부 초기화" clears the board. Exporting, loading a file and sending to the zones are
-/// the game's.
+/// takes the last text back and "전부 초기화" clears the board. Sending to the zones is the server's.
 void composesOnTheBoard(Preview& preview, scene::Node& editor) {
   auto style = std::make_shared<TextStyle>();
   const std::vector<StyleOption> options = styleOptions();
@@ -173,10 +270,7 @@ void composesOnTheBoard(Preview& preview, scene::Node& editor) {
   whenTapped(editor.at("Button_Commit"), [&preview, &editor, &board, style, colour] {
     auto& field = editor.at<scene::TextField>("textField");
     if (field.text.find_first_not_of(' ') == std::string::npos) return;
-    const scene::NodeRecord place{.name = style->centred ? "addedCentred" : "added",
-                                  .tag = style->sameLine ? 1 : 0,
-                                  .colour = colour()};
-    board.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = field.text, .fontSize = style->fontSize}));
+    addToBoard(board, {.colour = colour(), .style = *style, .text = field.text});
     field.text.clear();
     layOutBoard(preview, editor);
   });
@@ -195,6 +289,27 @@ void composesOnTheBoard(Preview& preview, scene::Node& editor) {
     for (scene::Node* text : added()) text->detach();
     layOutBoard(preview, editor);
   });
+  // The preview writes no files: an export shows the file that it would write into the export folder, under its
+  // name there.
+  whenTapped(editor.at("Button_Out"), [&preview, &editor, &board] {
+    showExplanation(preview, editor.at<scene::TextNode>("Text_24_Copy_Copy_0").text + "callBoard.txt",
+                    announcementFile(board));
+  });
+  // Loading reads the file whose path is typed in the field, and puts its texts on the board in place of those added;
+  // a file that cannot be read whole leaves the board as it stands and says why.
+  whenTapped(editor.at("Button_Import"), [&preview, &editor, &board, added] {
+    auto& field = editor.at<scene::TextField>("textField");
+    if (field.text.find_first_not_of(' ') == std::string::npos) return;
+    auto loaded = readAnnouncement(field.text);
+    if (const auto* fault = std::get_if<std::string>(&loaded)) {
+      showToast(preview, *fault);
+      return;
+    }
+    for (scene::Node* text : added()) text->detach();
+    for (const BoardText& text : std::get<std::vector<BoardText>>(loaded)) addToBoard(board, text);
+    field.text.clear();
+    layOutBoard(preview, editor);
+  });
 }
 
 // The board stands as it is built, its own button the way out, with every control of the editor over it.
@@ -202,8 +317,6 @@ const Wiring announcementEditor = wiring("ui/login/callBoardEditor").of({
     each(1, 26, madeTouchable("Text_#", "a zone is chosen by a tap on its label, which turns green")),
     each({"Text_18s", "Text_20s", "Text_24s", "Text_Left", "Text_Center", "Text_NoLine", "Text_NewLine"}, madeTouchable("#", "an option of the next text is chosen by a tap on its label, which turns green")),
     each(1, 3, madeTouchable("Color#", "a preset puts its colour on the sliders")),
-    unanswered("Button_Out", "exporting writes into the developer's own folder, which the preview leaves alone"),
-    unanswered("Button_Import", "loading reads a file of the developer's own, which the preview leaves alone"),
     fitsTitles(),
     runs(offerTextEntry),
     runs(choosesZones),
