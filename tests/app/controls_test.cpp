@@ -389,6 +389,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/home/VipNode", {"hbuy", "mbuy"}, Why::Held},
     {"ui/palace/FactionCampNode", {"Button_1"}, Why::Held},
     {"ui/shop/ShopUIButton", {"Button_1"}, Why::Held},
+    {"ui/login/FileListNode", {"Button_1", "Button_1_Copy", "Button_2"}, Why::Held},
     {"ui/activity/ActivityItemDetail_copy", {"Button_2"}, Why::Hidden},
     {"ui/activity/CityRaceRank", {"anniu2", "anniu3", "anniu4"}, Why::Hidden},
     {"ui/activity/HefuRankNode", {"Button_6"}, Why::Hidden},
@@ -435,7 +436,6 @@ const std::vector<Reviewed> kNotYetReviewed = {
     {"ui/common/CommonMenu", {"Button_Change"}},
     {"ui/common/creatorMap", {"Button_1"}},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}},
-    {"ui/login/FileListNode", {"Button_1", "Button_1_Copy", "Button_2"}},
 };
 
 // Held controls that the survey does not reach answered, for the holder fills them only after a tap; the tap cases
@@ -446,6 +446,9 @@ const std::set<std::string> kHeldAnsweredByTapCases = {
     "ui/boss/BossRankProcess Button_1",            // WorldBoss: the damage steps' claims
     "ui/activity/ActivityItemDetail1 get1",        // Activities: the level contest's stages
     "ui/heroui/HeroZhuanJingLvUp panel/Button_3",  // Captains: a mastery grade's level-up
+    "ui/login/FileListNode Button_1",              // DeveloperTools: the rows of the file search
+    "ui/login/FileListNode Button_1_Copy",         // DeveloperTools: the rows of the file search
+    "ui/login/FileListNode Button_2",              // DeveloperTools: the rows of the file search
 };
 
 /// The words that a reason of its kind must hold, so that it names what lies outside the preview.

@@ -410,6 +410,47 @@ TEST_F(DeveloperTools, TheFileSearchListsTheFoldersOfWhatIsTyped) {
   EXPECT_GT(list.innerSize.height, list.size->height);
 }
 
+// A folder's row loads the folder's layouts, or loads them again, and lists its files; a file's row opens that layout
+// built afresh, either way, and has no list.
+TEST_F(DeveloperTools, TheFileSearchsRowsLoadAndList) {
+  Node& search = preview.open("FILELIST");
+  const auto row = [&](std::size_t at) -> Node& {
+    preview.advance(0.1);
+    return *rowsOf(search.at("Image_4/list")).at(at);
+  };
+  enter("searchField", "ui/login");
+  ASSERT_EQ(test::textAt(row(0), "Text_1_Copy"), "ui/login");
+  std::vector<std::string> files;
+  for (const std::string& path : preview.catalogue().paths()) {
+    if (path.starts_with("ui/login/") && path.find('/', 9) == std::string::npos) files.push_back(path);
+  }
+  std::ranges::sort(files);
+  for (const char* load : {"Button_1", "Button_1_Copy"}) {
+    tap(row(0).at(load));
+    ASSERT_EQ(screen(), "ui/common/FloatMessage") << load;
+    EXPECT_EQ(test::textAt(top(), "TxtMsg"), fmt::format("ui/login: {} layouts built", files.size()));
+    preview.close(top());
+  }
+  tap(row(0).at("Button_2"));
+  std::vector<std::string> listed;
+  for (Node* shown : rowsOf(search.at("Image_4/list"))) {
+    EXPECT_EQ(test::textAt(*shown, "Text_1"), "파일");
+    EXPECT_FALSE(shown->at<ButtonNode>("Button_2").enabled);
+    listed.push_back(test::textAt(*shown, "Text_1_Copy"));
+  }
+  EXPECT_EQ(listed, files);
+  const auto at = std::ranges::find(listed, "ui/login/callBoardEditor");
+  ASSERT_NE(at, listed.end());
+  Node& file = row(static_cast<std::size_t>(at - listed.begin()));
+  tap(file.at("Button_1"));
+  EXPECT_EQ(screen(), "ui/login/callBoardEditor");
+  enter("textField", "점검");
+  preview.close(top());
+  tap(file.at("Button_1_Copy"));
+  EXPECT_THAT(preview.openLayouts(), testing::ElementsAre("ui/login/FileList", "ui/login/callBoardEditor"));
+  EXPECT_EQ(top().at<TextField>("textField").text, "") << "opened afresh";
+}
+
 /// The buttons under a node whose titles run past their own edges.
 void collectOverflowing(const Node& node, const Metrics& metrics, std::vector<std::string>& found) {
   if (const auto* button = node.as<ButtonNode>(); button && button->size && !button->title.empty()) {

@@ -344,8 +344,47 @@ std::vector<std::string> foldersMatching(const layout::Catalogue& layouts, std::
   return {folders.begin(), folders.end()};
 }
 
-/// The search field lies in its frame, with the frame's word centred in it as its prompt, and the folders found are listed below as
-/// the words are typed, as many as the list shows.
+/// The layout files of a folder, in order.
+std::vector<std::string> filesIn(const layout::Catalogue& layouts, std::string_view folder) {
+  std::vector<std::string> files;
+  for (const std::string& path : layouts.paths()) {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && std::string_view(path).substr(0, slash) == folder) files.push_back(path);
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+/// Builds every layout of a folder afresh from its description, as loading it does, unwired and shown nowhere, and says
+/// how many were built, or the first that was not.
+void loadFolder(Preview& preview, const std::string& folder) {
+  const std::vector<std::string> files = filesIn(preview.catalogue(), folder);
+  for (const std::string& file : files) {
+    try {
+      preview.catalogue().create(file);
+    } catch (const std::exception& error) {
+      showToast(preview, fmt::format("{}: {}", file, error.what()));
+      return;
+    }
+  }
+  showToast(preview, fmt::format("{}: {} layouts built", folder, files.size()));
+}
+
+/// Opens a layout file over the search, closing it first where it is open, so that it stands built afresh.
+void loadFile(Preview& preview, const std::string& file) {
+  if (scene::Node* open = preview.findOpen(file)) preview.close(*open);
+  try {
+    preview.open(file);
+  } catch (const std::exception& error) {
+    showToast(preview, fmt::format("{}: {}", file, error.what()));
+  }
+}
+
+/// The search field lies in its frame, with the frame's word centred in it as its prompt, and the folders found are
+/// listed below as the words are typed, as many as the list shows. A folder's row loads every layout of the folder, or
+/// loads them again, and "목록 열기" lists its files in place of the folders found, each captioned "파일": a file's row
+/// opens that layout over the search, built afresh whether loaded or loaded again, and has no list of its own. Typing
+/// again searches again.
 void searchFiles(Preview& preview, scene::Node& screen) {
   const scene::Node& frame = screen.at("Image_64");
   auto& prompt = screen.at<scene::TextNode>("Text_Label");
@@ -358,26 +397,45 @@ void searchFiles(Preview& preview, scene::Node& screen) {
                                 .size = scene::Size{box.width * frame.scale.x, box.height * frame.scale.y}};
   auto& field = static_cast<scene::TextField&>(screen.add(std::make_unique<scene::TextField>(
       place, scene::TextFieldRecord{.prompt = prompt.text, .fontSize = prompt.fontSize, .centred = true})));
+  auto listRows = std::make_shared<std::function<void(const std::vector<std::string>&, bool)>>();
+  *listRows = [&preview, &screen, weakList = std::weak_ptr(listRows)](const std::vector<std::string>& names, bool files) {
+    scene::Node& list = scrollingList(preview, screen.at(kFound), "list");
+    if (names.empty()) return;
+    placeRows(preview, list, rows("", "ui/login/FileListNode", static_cast<int>(names.size())).cell(870, 62));
+    const std::vector<scene::Node*> found = rowsOf(list);
+    for (std::size_t row = 0; row < found.size(); ++row) {
+      scene::Node& shown = *found[row];
+      const std::string& name = names[row];
+      shown.at<scene::TextNode>("Text_1_Copy").setText(name);
+      if (files) {
+        shown.at<scene::TextNode>("Text_1").setText("파일");
+        for (const char* load : {"Button_1", "Button_1_Copy"}) {
+          whenTapped(shown.at(load), [&preview, name] { loadFile(preview, name); });
+        }
+        shown.at<scene::ButtonNode>("Button_2").enabled = false;
+        continue;
+      }
+      for (const char* load : {"Button_1", "Button_1_Copy"}) {
+        whenTapped(shown.at(load), [&preview, name] { loadFolder(preview, name); });
+      }
+      whenTapped(shown.at("Button_2"), [&preview, name, weakList] {
+        if (const auto lists = weakList.lock()) (*lists)(filesIn(preview.catalogue(), name), true);
+      });
+    }
+  };
   auto searched = std::make_shared<std::string>();
-  preview.everyFrame(screen, [&preview, &screen, &field, searched](double) {
+  preview.everyFrame(screen, [&preview, &field, searched, listRows](double) {
     if (field.text == *searched) return;
     *searched = field.text;
-    const std::vector<std::string> folders = foldersMatching(preview.catalogue(), field.text);
-    scene::Node& list = scrollingList(preview, screen.at(kFound), "list");
-    if (folders.empty()) return;
-    placeRows(preview, list, rows("", "ui/login/FileListNode", static_cast<int>(folders.size())).cell(870, 62));
-    const std::vector<scene::Node*> found = rowsOf(list);
-    for (std::size_t row = 0; row < found.size(); ++row) found[row]->at<scene::TextNode>("Text_1_Copy").setText(folders[row]);
+    (*listRows)(foldersMatching(preview.catalogue(), field.text), false);
   });
 }
 
 const Wiring fileSearch = wiring("ui/login/FileList").of({runs(searchFiles)});
 
-// What a row's buttons do with the folder that it names works on the game's own files, which the preview neither loads
-// nor lists.
+// The buttons of a row act on what the row names, which the search that holds the row gives them.
 const Wiring foundFile = wiring("ui/login/FileListNode").of({
-    each({"Button_1", "Button_1_Copy"}, unanswered("#", "loading works on the game's own files, which the preview does not load")),
-    unanswered("Button_2", "the list of a folder's files is the game's, which the preview does not hold"),
+    each({"Button_1", "Button_1_Copy", "Button_2"}, unanswered("#", "the search that holds the row answers it")),
     fitsTitles(),
 });
 
