@@ -139,7 +139,7 @@ TEST_F(DeveloperTools, TheAnnouncementEditorLoadsWhatItExports) {
   tap("Button_Out");
   ASSERT_EQ(screen(), "ui/common/ShowInfo");
   EXPECT_EQ(test::textAt(top(), "bg/Text_1"), "E://gonggao//callBoard.txt");
-  const std::string file = test::textAt(top(), "bg/(placed)/Node/Text_2");
+  const std::string file = test::textAt(top(), "bg/(placed)/Node/fileLines/lines");
   EXPECT_EQ(file, "#D85B00\t24\tcentre\tsame\t점검 안내\n#D85B00\t18\tleft\tnew\t오후 6시\n");
   preview.close(top());
   const test::TempFolder folder;
@@ -152,6 +152,20 @@ TEST_F(DeveloperTools, TheAnnouncementEditorLoadsWhatItExports) {
   EXPECT_EQ(screen(), "ui/login/callBoardEditor");
   EXPECT_EQ(boardTexts(editor), composed);
   EXPECT_EQ(editor.at<TextField>("textField").text, "");
+}
+
+// The file that an export would write scrolls where its lines run past the window.
+TEST_F(DeveloperTools, TheAnnouncementEditorsExportScrollsWhereItIsLong) {
+  preview.open("CALLBOARDEDITOR");
+  for (int text = 1; text <= 30; ++text) {
+    enter("textField", fmt::format("line {}", text));
+    tap("Button_Commit");
+  }
+  tap("Button_Out");
+  auto& lines = top().at<ScrollNode>("bg/(placed)/Node/fileLines");
+  EXPECT_GT(lines.innerSize.height, lines.size->height);
+  EXPECT_THAT(test::textAt(lines, "lines"), testing::EndsWith("\tline 30\n"));
+  EXPECT_FALSE(top().at("bg/(placed)/Node/Text_2").visible);
 }
 
 // A file that cannot be loaded whole says why, naming the file and, where a line is at fault, the line and its field,

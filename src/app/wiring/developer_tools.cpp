@@ -23,6 +23,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/sprites.h"
 #include "data/text/utf8.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -230,6 +231,36 @@ std::variant<std::vector<BoardText>, std::string> readAnnouncement(const std::st
   return texts;
 }
 
+/// Shows a file that would be written, under its path, in the window of explanations, its lines in an area that
+/// scrolls where they run past the window's block.
+void showFileToWrite(Preview& preview, const std::string& path, const std::string& content) {
+  showExplanation(preview, path, "", [content](Preview& preview, scene::Node& window) {
+    scene::Node& block = window.at("bg/(placed)/Node");
+    auto& body = block.at<scene::TextNode>("Text_2");
+    body.visible = false;
+    const scene::Size area = body.size.value_or(scene::Size{744, 198});
+    scene::TextRecord lines = body;
+    lines.text = content;
+    lines.runs.clear();
+    lines.fixedBox = false;
+    const double height = std::max(area.height, preview.canvas().textSize(lines).height);
+    scene::ScrollRecord scrolls;
+    scrolls.innerSize = {area.width, height};
+    const scene::NodeRecord place{.name = "fileLines",
+                                  .touch = true,
+                                  .position = {body.position.x, body.position.y - area.height},
+                                  .size = area};
+    scene::Node& scroller = block.add(std::make_unique<scene::ScrollNode>(place, scrolls));
+    scene::NodeRecord text = body;
+    text.name = "lines";
+    text.visible = true;
+    text.position = {0, height};
+    text.anchor = {0, 1};
+    text.size.reset();
+    scroller.add(std::make_unique<scene::TextNode>(text, lines));
+  });
+}
+
 /// The editor composes an announcement on the board above it: each option label chooses how the next text is added and
 /// shows green while chosen; a preset puts its colour on the sliders; "해당 텍스트 추가" adds what is typed, "이전 철회"
 /// takes the last text back and "전부 초기화" clears the board. Sending to the zones is the server's.
@@ -292,7 +323,7 @@ void composesOnTheBoard(Preview& preview, scene::Node& editor) {
   // The preview writes no files: an export shows the file that it would write into the export folder, under its
   // name there.
   whenTapped(editor.at("Button_Out"), [&preview, &editor, &board] {
-    showExplanation(preview, editor.at<scene::TextNode>("Text_24_Copy_Copy_0").text + "callBoard.txt",
+    showFileToWrite(preview, editor.at<scene::TextNode>("Text_24_Copy_Copy_0").text + "callBoard.txt",
                     announcementFile(board));
   });
   // Loading reads the file whose path is typed in the field, and puts its texts on the board in place of those added;
