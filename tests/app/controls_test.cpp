@@ -596,17 +596,25 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"EXTRAAWARD panel/Image_card_bg2", "the card is turned already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
     {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the VIP box refuses below the level that its line names"},
+    // The treasure island's boxes give their reward once the day's online time reaches them, and once.
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box2", "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box3", "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box4", "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box5", "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box6", "a box that the online time has not reached, or one taken, has nothing to give"},
+    // The festival exchange's quantity runs from one to what the chosen offer has left and the currency held pays for;
+    // with nothing held no exchange is paid for, and a tap on the cell chosen chooses nothing new.
+    {"NIANSHOUDUIHUAN panel/jian", "the quantity stands at one, the least that an exchange takes"},
+    {"NIANSHOUDUIHUAN panel/jia", "the quantity stands at the most that is left and paid for"},
+    {"NIANSHOUDUIHUAN panel/Button_all", "the quantity stands at the most that is left and paid for"},
+    {"NIANSHOUDUIHUAN panel/Button_queding", "with no festival currency held no exchange is paid for"},
+    {"NIANSHOUDUIHUAN panel/Image_Bg/offers/(placed)/Node/Image_2", "the cell is the one chosen already"},
 };
 
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
 // may be a refusal at a bound, a choice of what is chosen already, or an action still to give.
 const std::set<std::string> kIdleNotYetReviewed = {
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1",
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box2",
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box3",
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box4",
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box5",
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box6",
     "BAGUI panel/Button_4",
     "BAGUI panel/bg/(placed)/Node/bg",
     "BOATHUANHUA panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_1/(placed)/Node/Layer_Touch",
@@ -625,14 +633,8 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "JUNFUUI panel/button_all",
     "JUNFUUI panel/fightTimes_sub",
     "JUNFUUI panel/fightTimes_sub10",
-    "KINGDOMFORTRESS panel/Button_Right",
     "MAILRECEIVE panel/BtnSend",
     "MOPTIP panel/sub",
-    "NIANSHOUDUIHUAN panel/Button_all",
-    "NIANSHOUDUIHUAN panel/Button_queding",
-    "NIANSHOUDUIHUAN panel/Image_Bg/offers/(placed)/Node/Image_2",
-    "NIANSHOUDUIHUAN panel/jia",
-    "NIANSHOUDUIHUAN panel/jian",
     "PLAYERPORTRAIT panel/PageView_Portrait/page/Node/Image_Bg/head_1/cell/Image_Bg",
     "PLAYERSYSGEMSYNTHESIS panel/Button_16",
     "PLAYERSYSGEMSYNTHESIS panel/Button_17",
