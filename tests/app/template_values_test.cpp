@@ -243,6 +243,9 @@ const std::vector<Reviewed> kTheServers = {
      "the account and the servers' list, which the login server sends"},
     {"ui/activity/Activity1", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/Activity2", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
+    {"ui/activity/ActivityItemDetail_copy",
+     {"Text_Progress"},
+     "the merge recharge's milestones, which no table holds and the server sends with its event"},
     {"ui/activity/CityRace",
      {"panel/status4"},
      "other players' guilds and the court's holders, which the server sends"},
@@ -525,6 +528,7 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/TianXingRank",
      {"panel/Text_1_Copy_Copy", "panel/ranke"},
      "a ranking of other players, which the server sends"},
+    {"ui/shebajingsai/SheJian", {"Image_6/Text_WindStr"}, "the wind of the shot, which the server's rules of play draw"},
     {"ui/shebajingsai/SheJianRank", {"panel/Text_333_Copy"}, "a ranking of other players, which the server sends"},
     {"ui/shebajingsai/SheJianRankNode",
      {"Text_Score", "Text_Time"},
@@ -563,12 +567,9 @@ const std::vector<Reviewed> kAsTheyStand = {
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {
-    {"ui/activity/Activity3", {"Text_1", "Text_2"}, "still to fill"},
     {"ui/activity/ActivityItemDetail", {"Text_Progress", "Text_Title"}, "still to fill"},
     {"ui/activity/ActivityItemDetail1", {"Image_510/title"}, "still to fill"},
-    {"ui/activity/ActivityItemDetail_copy", {"Text_Progress"}, "still to fill"},
     {"ui/activity/EveryDayRechargeDetail", {"Text_1"}, "still to fill"},
-    {"ui/activity/JiJinRewardNode", {"Text_113"}, "still to fill"},
     {"ui/activity/Kestrane",
      {"panel/progress1", "panel/progress2", "panel/progress3", "panel/progress4", "panel/progress5"},
      "still to fill"},
@@ -664,7 +665,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "still to fill"},
     {"ui/season/SeasonShop", {"ProjectNode_1/num", "ProjectNode_2/num", "ProjectNode_3/num"}, "still to fill"},
     {"ui/season/SeasonTaskNode", {"Node_jindu/Text_jindu"}, "still to fill"},
-    {"ui/shebajingsai/SheJian", {"Image_6/Text_WindStr"}, "still to fill"},
     {"ui/shop/BuyItems", {"panel/name", "panel/num", "panel/num1", "panel/num1_Copy_0", "panel/tip"}, "still to fill"},
     {"ui/shop/ShopItem", {"Price", "offPrice"}, "still to fill"},
     {"ui/shop/ShopItem2", {"Price", "offPrice", "xiangounum"}, "still to fill"},

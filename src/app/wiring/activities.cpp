@@ -252,10 +252,23 @@ void claimDailyPack(Preview& preview, scene::Node& page) {
   claims(preview, submit, {"Config_LuxuryRecharge", pack->id, true, *pack->dropReward});
 }
 
+// The caption under the figure names the level band whose pack is on offer, the band that holds the player's level;
+// with no band for that level it stands empty.
+void captionDailyPack(Preview& preview, scene::Node& page) {
+  scene::Node& caption = page.at("Image_2/caption");
+  const data::LuxuryRechargePack* pack =
+      data::luxuryRechargePackFor(preview.tables().load(data::Config_LuxuryRecharge), preview.sample().player.level);
+  caption.visible = pack != nullptr;
+  if (!pack) return;
+  caption.at<scene::TextNode>("Text_1").setText("레벨 구간 패키지");
+  caption.at<scene::TextNode>("Text_2").setText(fmt::format("Lv{}~Lv{}", pack->minLv, pack->maxLv));
+}
+
 const Wiring dailyPackPage = wiring("ui/activity/Activity5").of({
     paints("Image_2", kFigurePicture, {400, 590}),
     runs(showDailyPack),
-    holds("Image_2", "ui/activity/Activity3").scale(0.85).at(200, 20),
+    holds("Image_2", "ui/activity/Activity3").named("caption").scale(0.85).at(200, 20),
+    runs(captionDailyPack),
     recharges("submit"),
     runs(claimDailyPack),
 });
