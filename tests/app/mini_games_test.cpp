@@ -338,10 +338,12 @@ TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
   tap("Node_Top/Button_2");
   scene::Node& row = *rowsIn(page.at("Node_2/ListView")).front();
   EXPECT_EQ(test::textAt(row, "Text_3"), "x6");
+  EXPECT_EQ(test::textAt(row, "Text_2"), "수령 대기 관문: 3개");
   for (int claim = 0; claim < 2; ++claim) {
     tap(row.at("Button_1"));
     EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuidi"), "16");
     EXPECT_EQ(test::textAt(row, "Text_3"), "x0");
+    EXPECT_EQ(test::textAt(row, "Text_2"), "수령 대기 관문: 0개");
   }
 }
 

@@ -638,7 +638,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/instanceMapUI/PrepareBoatNode", {"heroLayout1/hero_name"}, "still to fill"},
     {"ui/kuafuzhan/KuaFuUI", {"Text_38"}, "still to fill"},
     {"ui/login/callBoardEditor", {"Text_18s", "Text_20s", "Text_24s"}, "still to fill"},
-    {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {"Text_2"}, "still to fill"},
     {"ui/palace/CreateFactionUI", {"panel/chuangjian1"}, "still to fill"},
     {"ui/palace/FactionAffairChangeFlag",
      {"panel/oldFlagNode/panel/name", "panel/oldNode/panel/name"},

@@ -1,5 +1,7 @@
 // The mini-games and the challenges.
 
+#include <fmt/core.h>
+
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
@@ -349,9 +351,11 @@ void showDewRow(Preview& preview, scene::Node& row) {
   rule.setText(data::fillPositional(rule.text, {std::to_string(preview.sample().dewPerStage)}));
   row.at("Image_6/icon").visible = false;
   row.at("Image_6/Image_8").visible = true;
+  // The red line under the rule counts the stages cleared whose dew waits to be claimed.
   const auto showWaiting = [&preview, &row] {
     const Sample& sample = preview.sample();
     row.at<scene::TextNode>("Text_3").setText("x" + std::to_string(sample.dewStagesUnclaimed * sample.dewPerStage));
+    row.at<scene::TextNode>("Text_2").setText(fmt::format("수령 대기 관문: {}개", std::max(sample.dewStagesUnclaimed, 0)));
   };
   showWaiting();
   whenTapped(row.at("Button_1"), [&preview, &row, showWaiting] {
