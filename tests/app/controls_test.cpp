@@ -264,7 +264,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/Activity2", {"panel/Button"}, Why::Server},
     {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
     {"ui/activity/HefuRankNode_copy1", {"Button_bug"}, Why::Server},
-    {"ui/activity/KingdomFortress", {"panel/btn_reset"}, Why::Server},
+    {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop", "panel/btn_reset"}, Why::Server},
     {"ui/activity/OnlineRewardDetail", {"Button_1"}, Why::Server},
     {"ui/activity/ZaJinDan", {"Button_14", "Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
     {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
@@ -428,7 +428,6 @@ const std::vector<Reviewed> kWantingContent = {
 // Reasons that no review has yet held against what their feature gives the control to do: each may be a choice
 // still to make.
 const std::vector<Reviewed> kNotYetReviewed = {
-    {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}},
     {"ui/activity/TimeLimitShenJiang", {"panel/Button_Exchange"}},
     {"ui/business/BusinessFishItem", {"lbl_layout"}},
     {"ui/common/AdjustSkilAni",

@@ -183,7 +183,7 @@ const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
     unanswered("panel/btn_saodang", "a sweep pays the gate's regular reward, and the gates' table holds no rows"),
     unanswered("panel/btn_reset", "what a reset restores and costs is the server's"),
-    unanswered("Image_title_bg/Button_Shop", "the fortress shop has no screen of its own"),
+    unanswered("Image_title_bg/Button_Shop", "what the fortress shop sells is the server's: no table holds its goods"),
 });
 
 const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
