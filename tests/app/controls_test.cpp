@@ -596,12 +596,18 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
     {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the VIP box refuses below the level that its line names"},
     // The treasure island's boxes give their reward once the day's online time reaches them, and once.
-    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "a box that the online time has not reached, or one taken, has nothing to give"},
-    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box2", "a box that the online time has not reached, or one taken, has nothing to give"},
-    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box3", "a box that the online time has not reached, or one taken, has nothing to give"},
-    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box4", "a box that the online time has not reached, or one taken, has nothing to give"},
-    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box5", "a box that the online time has not reached, or one taken, has nothing to give"},
-    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box6", "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box2",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box3",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box4",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box5",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box6",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
     // The festival exchange's quantity runs from one to what the chosen offer has left and the currency held pays for;
     // with nothing held no exchange is paid for, and a tap on the cell chosen chooses nothing new.
     {"NIANSHOUDUIHUAN panel/jian", "the quantity stands at one, the least that an exchange takes"},
