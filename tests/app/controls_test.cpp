@@ -596,6 +596,15 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"EXTRAAWARD panel/Image_card_bg2", "the card is turned already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
     {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the VIP box refuses below the level that its line names"},
+    // The flag editor opens on the flag confirmed last, or the first style and colour: the cell on show is chosen.
+    {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1", "the style is chosen already"},
+    {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1", "the colour is chosen already"},
+    // A mass mail goes only with a subject and a body; the dialog opens with neither typed.
+    {"FACTIONAFFAIRMAIL panel/BtnReceive", "nothing is typed yet: a mail goes with a subject and a body"},
+    // The camp's sorties start at one, the least count, with its preferences at their defaults.
+    {"JUNFUUI panel/Button_default", "the settings are at their defaults already"},
+    {"JUNFUUI panel/fightTimes_sub", "the count stands at its least, one sortie"},
+    {"JUNFUUI panel/fightTimes_sub10", "the count stands at its least, one sortie"},
 };
 
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
@@ -617,14 +626,8 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "COMPOSE panel/add",
     "COMPOSE panel/max",
     "COMPOSE panel/sub",
-    "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1",
-    "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1",
-    "FACTIONAFFAIRMAIL panel/BtnReceive",
     "GIFT panel/Button_1",
-    "JUNFUUI panel/Button_default",
     "JUNFUUI panel/button_all",
-    "JUNFUUI panel/fightTimes_sub",
-    "JUNFUUI panel/fightTimes_sub10",
     "KINGDOMFORTRESS panel/Button_Right",
     "MAILRECEIVE panel/BtnSend",
     "MOPTIP panel/sub",

@@ -321,7 +321,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/faction/TaofaListNode", "the guilds to punish are the server's"},
     {"ui/kuafuzhan/teamNode1", "the cross-server teams are the server's"},
     {"ui/kuafuzhan/teamNode2", "the cross-server teams are the server's"},
-    {"ui/palace/CountryRewardNode", "which specialties the held ports yield is the server's"},
     {"ui/palace/CountryManorNode", "the manors of the held ports are the server's"},
     {"ui/home/PayNode2", "the offers that points buy are the server's"},
     {"ui/activity/GiftShopNode", "the packs on sale are the server's"},
