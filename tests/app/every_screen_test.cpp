@@ -188,7 +188,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"CITYRACERANK", "Image_1097"},
     {"CITYRACERANK", "Image_1160"},
     {"CITYRACERANK", "Image_1161"},
-    {"COUNTRYREWARDANDINFO1", "panel/Image_5"},
     {"CITYRACERANK", "Image_1175"},
     {"CITYRACERANK", "Image_1202"},
     {"CITYRACERANK", "Image_2"},

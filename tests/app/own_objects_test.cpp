@@ -132,8 +132,7 @@ Place placeOf(const Node& root, const Node& node) {
 }
 
 /// Controls of rows that open the same for every row by design, by the layout opened alone and the row control.
-const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kReviewed = {
-};
+const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kReviewed = {};
 
 TEST(OwnObjects, EachRowsControlsActOnTheRowsOwnObject) {
   Taps taps;

@@ -349,6 +349,7 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/faction/AdjustGroupNode", "the sample's fleets"},
     {"ui/faction/GroupInfoUINode", "the sample's fleets in each group"},
     {"ui/faction/AbandonCityNode", "the ports that the sample guild holds"},
+    {"ui/palace/CountryRewardNode", "the specialties of the ports that the sample guild holds"},
     {"ui/faction/GroupNode2", "the sample's fleets on each side of the sea battle"},
     {"ui/home/MailItem", "the sample's mails"},
     {"ui/palace/ApplyNode", "the sample guild's applicants"},

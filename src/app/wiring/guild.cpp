@@ -1176,7 +1176,7 @@ const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
 
 const Wiring specialties = wiring("ui/palace/CountryRewardAndInfo").of({
     runs([](Preview& preview, scene::Node& popup) {
-      showSpecialties(preview, popup, "panel/Image_77", portsHeld(preview.sample()));
+      showSpecialties(preview, popup, "panel/Image_77", preview.sample().guild.ports);
     }),
 });
 
@@ -1185,7 +1185,7 @@ const Wiring specialties = wiring("ui/palace/CountryRewardAndInfo").of({
 const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
     closes("panel/abandon"),
     runs([](Preview& preview, scene::Node& popup) {
-      const std::vector<int>& held = portsHeld(preview.sample());
+      const std::vector<int>& held = preview.sample().guild.ports;
       if (held.empty()) {
         showSpecialties(preview, popup, "panel/Image_5", {});
       } else {
