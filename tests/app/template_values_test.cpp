@@ -15,6 +15,7 @@
 #include "layout/description.h"
 #include "support/catalogue.h"
 #include "support/player.h"
+#include "support/walk.h"
 
 namespace keel::app {
 namespace {
@@ -116,81 +117,29 @@ struct Kept {
 
 /// Opens every screen at a state, and each page behind its tabs, and notes every text that still reads a value of its
 /// layout's own.
-class Survey : public test::Player {
+class Survey : public test::ScreenWalk {
  public:
   explicit Survey(test::State state)
-      : Player(test::shippedTables(), marked().catalogue()), state_(state), sample_(test::stateOf(state)) {}
+      : ScreenWalk(test::shippedTables(), marked().catalogue()), state_(state), sample_(test::stateOf(state)) {}
 
   /// Looks at a screen as it opens, at each page behind its tabs, and at each screen that its buttons open, as they
   /// fill it; each from the screen opened afresh.
   void of(const std::string& screen, std::map<Spot, Kept>& kept) {
     kept_ = &kept;
-    screen_ = screen;
-    const std::string layout = preview.layoutOf(screen);
-    look(open(screen));
-    const auto [tabs, openers] = tabsAndOpeners(layout);
-    for (const std::string& tab : tabs) {
-      if (tapOn(screen, tab)) {
-        if (Node* root = preview.findOpen(layout)) look(*root);
-      }
-    }
-    for (const std::string& button : openers) {
-      if (!tapOn(screen, button) || preview.finished() || Player::screen() == layout) continue;
-      const std::string* opened = marked().layoutOf(top());
-      if (opened && *opened == layout) continue;
-      screen_ = screen + " > " + button;
-      look(top());
-      screen_ = screen;
-    }
-    closeAll();
+    layout_ = preview.layoutOf(screen);
+    preview.sample() = sample_;
+    walk(screen);
   }
 
   /// The layouts that the screens looked at have shown, as screens or inside them.
   const std::set<std::string>& shown() const { return shown_; }
 
  private:
-  Node& open(const std::string& screen) {
-    closeAll();
-    preview.sample() = sample_;
-    Node& root = preview.open(screen);
-    preview.settle();
-    return root;
-  }
-
-  void closeAll() {
-    while (!preview.finished()) preview.close(top());
-  }
-
-  /// Opens a screen afresh and taps a node of it, if it shows and answers.
-  bool tapOn(const std::string& screen, const std::string& path) {
-    Node* node = open(screen).find(path);
-    if (!node || !node->visible || !node->onTap) return false;
-    const auto tap = node->onTap;
-    tap();
-    preview.settle();
-    return true;
-  }
-
-  /// The nodes that the wiring of a layout makes tabs, and those that open other screens or act on a tap, which may
-  /// open one.
-  std::pair<std::vector<std::string>, std::vector<std::string>> tabsAndOpeners(const std::string& layout) const {
-    std::vector<std::string> tabs, openers;
-    for (const Wiring& each : preview.wiring()) {
-      if (each.layout != layout) continue;
-      for (const Wire& wire : each.wires) {
-        if (wire.kind == Wire::Kind::Tabs) {
-          for (const Wire& tab : wire.parts) tabs.push_back(tab.node);
-        } else if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo ||
-                   wire.kind == Wire::Kind::OnTap) {
-          openers.push_back(wire.node);
-        }
-      }
-    }
-    return {tabs, openers};
-  }
-
-  void look(const Node& root) {
+  void look(Node& root, const std::string& road) override {
     const std::string* layout = marked().layoutOf(root);
+    // A tap that brings the screen up again shows nothing new.
+    if (road.find(" > ") != std::string::npos && layout && *layout == layout_) return;
+    screen_ = road;
     if (layout) shown_.insert(*layout);
     visit(root, {layout ? *layout : screen_, ""});
   }
@@ -221,6 +170,7 @@ class Survey : public test::Player {
   test::State state_;
   Sample sample_;
   std::map<Spot, Kept>* kept_ = nullptr;
+  std::string layout_;
   std::string screen_;
   std::set<std::string> shown_;
 };
