@@ -603,6 +603,7 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"FACTIONAFFAIRMAIL panel/BtnReceive", "nothing is typed yet: a mail goes with a subject and a body"},
     // The camp's sorties start at one, the least count, with its preferences at their defaults.
     {"JUNFUUI panel/Button_default", "the settings are at their defaults already"},
+    {"JUNFUUI panel/button_all", "every port of the rows is picked already, as the camp opens"},
     {"JUNFUUI panel/fightTimes_sub", "the count stands at its least, one sortie"},
     {"JUNFUUI panel/fightTimes_sub10", "the count stands at its least, one sortie"},
 };
@@ -627,7 +628,6 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "COMPOSE panel/max",
     "COMPOSE panel/sub",
     "GIFT panel/Button_1",
-    "JUNFUUI panel/button_all",
     "KINGDOMFORTRESS panel/Button_Right",
     "MAILRECEIVE panel/BtnSend",
     "MOPTIP panel/sub",
