@@ -671,6 +671,21 @@ TEST(GuildWarCards, TheOwnFleetsCardLinesUpTheCaptainsHeld) {
   }
 }
 
+// The card's note says what the fleet tapped does, by the column that holds it.
+TEST_F(GuildWarScreens, TheOwnFleetsCardNotesWhatTheFleetDoes) {
+  for (const auto& [column, note] :
+       {std::pair{"panel/ref1", "공격 중인 함대"}, std::pair{"panel/ref2", "방어 중인 함대"},
+        std::pair{"panel/ref3", "대기 중인 함대"}}) {
+    SCOPED_TRACE(column);
+    scene::Node& fleets = preview.open("ui/faction/GroupInfoUI");
+    const auto cells = rowsOf(fleets.at(column));
+    ASSERT_FALSE(cells.empty());
+    tap(*cells.front()->search("bg"));
+    ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
+    EXPECT_EQ(test::textAt(top(), "tip"), note);
+  }
+}
+
 // The camp's two rows name the small and the medium ports of the port table, from its first.
 TEST_F(GuildWarScreens, TheCampsPortRowsNameThePortsOfTheirClass) {
   const auto& ports = test::shipped(data::Config_City);
