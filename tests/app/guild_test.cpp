@@ -113,6 +113,28 @@ TEST_F(GuildScreens, AConfirmedGiveUpLetsThePortGo) {
   EXPECT_THAT(preview.sample().guild.ports, IsEmpty());
 }
 
+// A port given up in the territory list is the guild's no more on every screen that shows the held ports: the status
+// popup beneath loses its card, and the specialties and the territory's count follow.
+TEST_F(GuildScreens, APortGivenUpFromTheListLeavesEveryScreen) {
+  const std::vector<int> held = preview.sample().guild.ports;
+  ASSERT_EQ(held.size(), 2U);
+  Node& status = preview.open("COUNTRYINFO");
+  preview.open("ABANDONCITY");
+  tap(*rowsOf(top(), "bgcontent").front()->find("Button_6"));
+  EXPECT_THAT(preview.sample().guild.ports, ElementsAre(held[1]));
+  std::vector<std::string> cards;
+  for (Node* card : rowsOf(status, "panel/Image_77")) {
+    if (card->visible) cards.push_back(test::textAt(*card, "name"));
+  }
+  EXPECT_THAT(cards, ElementsAre(test::shipped(data::Config_City).at(held[1]).name));
+  Node& specialties = preview.open("COUNTRYREWARDANDINFO");
+  Node* list = specialties.find("panel/Image_77/specialties");
+  ASSERT_NE(list, nullptr);
+  for (const auto& card : list->children().back()->children()) {
+    EXPECT_EQ(test::textAt(*card, "name"), test::shipped(data::Config_City).at(held[1]).name);
+  }
+}
+
 // A held port yields the items of its treasure: a card for each under the port's name and the guild's flag, on the
 // specialties popup for every held port and on a give-up for the port given up; holding none, the popups say so. A
 // port's card shows the picture of its class.
