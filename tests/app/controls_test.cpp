@@ -264,6 +264,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/Activity2", {"panel/Button"}, Why::Server},
     {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
     {"ui/activity/HefuRankNode_copy1", {"Button_bug"}, Why::Server},
+    {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
     {"ui/activity/KingdomFortress", {"panel/btn_reset"}, Why::Server},
     {"ui/activity/OnlineRewardDetail", {"Button_1"}, Why::Server},
     {"ui/activity/ZaJinDan", {"Button_14", "Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
@@ -309,10 +310,12 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/battle/BattleSkillDescribe", {"Image_Bg"}, Why::NoTap},
     {"ui/battle/SetAutoSkillUI", {"bg"}, Why::NoTap},
     {"ui/business/BusinessRouteUI", {"panel/layout"}, Why::NoTap},
+    {"ui/business/BusinessFishItem", {"lbl_layout"}, Why::NoTap},
     {"ui/common/AcquireItems", {"Panel_1", "panel/Image_Content"}, Why::NoTap},
     {"ui/common/AdjustSkilAni", {"Image_1"}, Why::NoTap},
     {"ui/common/CharHeadNode4", {"Quality"}, Why::NoTap},
     {"ui/common/CommonBack", {"node_top"}, Why::NoTap},
+    {"ui/common/CommonMenu", {"Button_Change"}, Why::NoTap},
     {"ui/common/IconHero", {"bg", "layout"}, Why::NoTap},
     {"ui/common/ItemInfo", {"Image_49"}, Why::NoTap},
     {"ui/common/ItemInfoSimple", {"Image_49"}, Why::NoTap},
@@ -430,12 +433,9 @@ const std::vector<Reviewed> kWantingContent = {
 const std::vector<Reviewed> kNotYetReviewed = {
     {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}},
     {"ui/activity/TimeLimitShenJiang", {"panel/Button_Exchange"}},
-    {"ui/business/BusinessFishItem", {"lbl_layout"}},
     {"ui/common/AdjustSkilAni",
      {"Button_Again", "Button_Mode1", "Button_Mode2", "dir1", "dir2", "dir3", "dir4", "dir5", "dir6", "dir7", "dir8"}},
-    {"ui/common/CommonMenu", {"Button_Change"}},
     {"ui/common/creatorMap", {"Button_1"}},
-    {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}},
     {"ui/login/FileListNode", {"Button_1", "Button_1_Copy", "Button_2"}},
     {"ui/login/callBoardEditor", {"Button_Import", "Button_Out"}},
     {"ui/login/register3", {"delete"}},
@@ -622,6 +622,8 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"MOPTIP panel/sub", "the count of sweeps stands at its least, one"},
     // The coupon field opens empty, and an empty code is not sent.
     {"GIFT panel/Button_1", "no code is typed, and an empty code is not sent"},
+    // The older raid layer's treasure is there only once the boss has fallen, when the server's raid says so.
+    {"BOSSMAP1 Image_Click", "the treasure comes only after the boss's fall, which the server's raid decides"},
 };
 
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
@@ -634,11 +636,7 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box5",
     "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box6",
     "BOATHUANHUA panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_1/(placed)/Node/Layer_Touch",
-    "BOSSMAP1 Image_Click",
-    "CHATNODE panel/Button_send",
-    "CHATSEARCH SeachBg/search/SearchButton",
     "KINGDOMFORTRESS panel/Button_Right",
-    "MAILRECEIVE panel/BtnSend",
     "NIANSHOUDUIHUAN panel/Button_all",
     "NIANSHOUDUIHUAN panel/Button_queding",
     "NIANSHOUDUIHUAN panel/Image_Bg/offers/(placed)/Node/Image_2",
@@ -651,7 +649,6 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "PLAYERSYSJOBLVUPLAYER left/Image_scrollView_bg/(placed)/Node/Image_touch",
     "PLAYERSYSSELECTGEMS panel/Button_1",
     "PLAYERSYSSELECTGEMS panel/Button_2",
-    "PREPAREFORBATTLE panel/Button_left",
     // The developer tools, whose controls work on the game's own files and animations.
     "ADJUSTSKILANI Button_Attack",
     "ADJUSTSKILANI Button_Die",

@@ -312,6 +312,21 @@ TEST_F(BagAndShops, AConfirmedUseSpendsTheItemsUsed) {
   EXPECT_EQ(items.at(30000), tickets - 2);
 }
 
+// The equipment and gem shops open with the equipment: from the market's rows too, which say its level below it.
+TEST_F(BagAndShops, TheEquipmentAndGemShopsOpenWithTheEquipment) {
+  const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const int market = openings.at("shop").lv, equipment = openings.at("equip").lv;
+  ASSERT_LT(market, equipment);
+  const std::string rows = "Image_172/Image_91/ListView/";
+  for (const auto& [row, shop] : {std::pair{"SHOPEQUIP", "ui/shop/ShopEquip"}, {"SHOPGEMS", "ui/shop/ShopGems"}}) {
+    preview.sample().player.level = market;
+    test::play(*this,
+               {{"SHOPUI", {rows + row + "/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "장비 시스템 Lv50 오픈"}});
+    preview.sample().player.level = equipment;
+    test::play(*this, {{"SHOPUI", {rows + row + "/Button_1"}, shop}});
+  }
+}
+
 // The equipment, gem, cross-server and tower shops sell what the server puts on offer: a cell's buy opens the purchase
 // dialog on the template's goods, whose confirm is grey and buys nothing, and the dialog closes only by its cancel.
 TEST_F(BagAndShops, ACellWhoseGoodsAreTheServersBuysNothing) {
