@@ -532,6 +532,9 @@ const std::vector<Reviewed> kAsTheyStand = {
       "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
      "the activity chests' points, which the chests' rows give as the template reads them"},
     {"ui/home/VipNode", {"mprice1"}, "the free pack's current price, which is 0 whatever its row holds"},
+    {"ui/login/callBoardEditor",
+     {"Text_18s", "Text_20s", "Text_24s"},
+     "the size labels, each naming the size it chooses"},
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
@@ -559,7 +562,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/Text_getnum", "panel/Text_havenum", "panel/Text_macnum"},
      "still to fill"},
     {"ui/common/AcquireHero", {"Node_info/name"}, "still to fill"},
-    {"ui/common/AdjustSkilAni", {"Text_Mul", "Text_Time"}, "still to fill"},
     {"ui/common/CharHeadNode", {"Node_Head/Text_Lv", "hp"}, "still to fill"},
     {"ui/common/CharHeadNode2", {"lv"}, "still to fill"},
     {"ui/common/CharHeadNode3", {"Node_Head/Text_Lv", "Node_Head/Text_Name"}, "still to fill"},
@@ -608,7 +610,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/home/PlayerSysEquipChangeNode", {"Text_Attr1", "Text_Info"}, "still to fill"},
     {"ui/home/PlayerSysEquipInfoNode1", {"Text_Zhi"}, "still to fill"},
     {"ui/home/PlayerSysTreasure", {"Text_E14"}, "still to fill"},
-    {"ui/login/callBoardEditor", {"Text_18s", "Text_20s", "Text_24s"}, "still to fill"},
     {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {"Text_2"}, "still to fill"},
     {"ui/nvwangbaoku/NvWangBaokuZhiShu",
      {"Node_1/online/Online1/Text", "Node_1/online/Online2/Text", "Node_1/online/Online3/Text",
