@@ -375,7 +375,7 @@ void Preview::watch(const Node& inside, std::function<bool(double)> step) {
 }
 
 void Preview::addTask(const Node& inside, std::function<bool(double, bool&)> step, bool lasting) {
-  tasks_.push_back({&inside, std::move(step), building_, lasting, nullptr});
+  tasks_.push_back({&inside, inside.serial(), std::move(step), building_, lasting, nullptr});
 }
 
 void Preview::settle() {
@@ -595,12 +595,13 @@ void Preview::refill(int id) {
   std::set<const Node*> oldNodes;
   walk(*old, [&](Node& node) { oldNodes.insert(&node); });
   std::erase_if(tasks_, [&](Task& task) {
-    const bool onRoot = task.inside == &root;
-    if (!onRoot && !oldNodes.contains(task.inside)) return false;
+    const bool onRoot = task.inside == &root && task.serial == root.serial();
+    if (!onRoot && !(oldNodes.contains(task.inside) && task.inside->serial() == task.serial)) return false;
     if (task.fromBuild || task.lasting) return true;
     if (onRoot) return false;
     Node* same = resolve(root, pathOf(*task.inside, *old));
     task.inside = same ? same : &root;
+    task.serial = task.inside->serial();
     task.keeps = old;
     return false;
   });
@@ -691,7 +692,9 @@ bool Preview::runTasks(double seconds) {
   auto task = tasks_.begin();
   for (std::size_t waiting = tasks_.size(); waiting > 0; --waiting) {
     bool done = true;
-    walk(stage_, [&](Node& node) { done &= &node != task->inside; });
+    // A task whose node was dropped with a tree that never showed, or with its screen, is done, even where a node made
+    // since stands at that address.
+    walk(stage_, [&](Node& node) { done &= &node != task->inside || node.serial() != task->serial; });
     if (!done) changed |= task->step(seconds, done);
     task = done ? tasks_.erase(task) : std::next(task);
   }

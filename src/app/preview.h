@@ -160,6 +160,7 @@ class Preview final : public platform::WindowClient {
   /// Something to do as time passes. It returns whether it has done anything, and sets `done` when it is over.
   struct Task {
     const scene::Node* inside;
+    std::uint64_t serial;  ///< Of the node inside, so that a node made later at its address is not taken for it.
     std::function<bool(double, bool& done)> step;
     bool fromBuild = false;  ///< Set while a screen was being built, which sets it again when it is built again.
     bool lasting = false;    ///< It runs for as long as its screen is open.

@@ -324,6 +324,8 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
            3},
           {"EVERYDAYRECHARGED", {"Image_224/tiers/(placed)/Node/Button_1"}},
           {"ui/activity/Activity5", {}, {}, "progress", "200/300"},
+          // The caption names the level band of the pack on offer, which holds the sample player's level 10.
+          {"ui/activity/Activity5", {}, {}, "Image_2/caption/Text_2", "Lv0~Lv35"},
           {"ui/activity/Activity4", {}, {}, "already", "200"},
           {"ui/activity/Activity4", {"submit"}},
       });

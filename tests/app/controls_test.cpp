@@ -265,7 +265,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
     {"ui/activity/HefuRankNode_copy1", {"Button_bug"}, Why::Server},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
-    {"ui/activity/KingdomFortress", {"panel/btn_reset"}, Why::Server},
+    {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop", "panel/btn_reset"}, Why::Server},
     {"ui/activity/OnlineRewardDetail", {"Button_1"}, Why::Server},
     {"ui/activity/ZaJinDan", {"Button_14", "Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
     {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
@@ -432,7 +432,6 @@ const std::vector<Reviewed> kWantingContent = {
 // Reasons that no review has yet held against what their feature gives the control to do: each may be a choice
 // still to make.
 const std::vector<Reviewed> kNotYetReviewed = {
-    {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}},
     {"ui/activity/TimeLimitShenJiang", {"panel/Button_Exchange"}},
     {"ui/common/AdjustSkilAni", {"Button_Again"}},
     {"ui/common/creatorMap", {"Button_1"}},
@@ -606,6 +605,16 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"EXTRAAWARD panel/Image_card_bg2", "the card is turned already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
     {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the VIP box refuses below the level that its line names"},
+    // The flag editor opens on the flag confirmed last, or the first style and colour: the cell on show is chosen.
+    {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1", "the style is chosen already"},
+    {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1", "the colour is chosen already"},
+    // A mass mail goes only with a subject and a body; the dialog opens with neither typed.
+    {"FACTIONAFFAIRMAIL panel/BtnReceive", "nothing is typed yet: a mail goes with a subject and a body"},
+    // The camp's sorties start at one, the least count, with its preferences at their defaults.
+    {"JUNFUUI panel/Button_default", "the settings are at their defaults already"},
+    {"JUNFUUI panel/button_all", "every port of the rows is picked already, as the camp opens"},
+    {"JUNFUUI panel/fightTimes_sub", "the count stands at its least, one sortie"},
+    {"JUNFUUI panel/fightTimes_sub10", "the count stands at its least, one sortie"},
     // The developer tools open with their first choices made and nothing added, typed or edited.
     {"ADJUSTSKILANI Button_Idle", "the action is chosen already"},
     {"ADJUSTSKILANI Button_Mode1", "the mode is chosen already"},
@@ -618,6 +627,26 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"CALLBOARDEDITOR Button_Reset", "nothing is added to clear"},
     {"CALLBOARDEDITOR Button_Import", "no file is named to load"},
     {"ui/login/register3 delete", "no item is in hand to delete"},
+    // The treasure island's boxes give their reward once the day's online time reaches them, and once.
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box2",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box3",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box4",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box5",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box6",
+     "a box that the online time has not reached, or one taken, has nothing to give"},
+    // The festival exchange's quantity runs from one to what the chosen offer has left and the currency held pays for;
+    // with nothing held no exchange is paid for, and a tap on the cell chosen chooses nothing new.
+    {"NIANSHOUDUIHUAN panel/jian", "the quantity stands at one, the least that an exchange takes"},
+    {"NIANSHOUDUIHUAN panel/jia", "the quantity stands at the most that is left and paid for"},
+    {"NIANSHOUDUIHUAN panel/Button_all", "the quantity stands at the most that is left and paid for"},
+    {"NIANSHOUDUIHUAN panel/Button_queding", "with no festival currency held no exchange is paid for"},
+    {"NIANSHOUDUIHUAN panel/Image_Bg/offers/(placed)/Node/Image_2", "the cell is the one chosen already"},
     // The quantity dialogs' steps have no disabled face: at its bound a step stays pressable and moves nothing.
     {"BUYTIMES panel/sub", "the count stands at its least, one refresh"},
     {"COMPOSE panel/sub", "the quantity stands at its least, one"},
@@ -641,25 +670,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
 // may be a refusal at a bound, a choice of what is chosen already, or an action still to give.
 const std::set<std::string> kIdleNotYetReviewed = {
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1",
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box2",
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box3",
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box4",
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box5",
-    "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box6",
-    "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1",
-    "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1",
-    "FACTIONAFFAIRMAIL panel/BtnReceive",
-    "JUNFUUI panel/Button_default",
-    "JUNFUUI panel/button_all",
-    "JUNFUUI panel/fightTimes_sub",
-    "JUNFUUI panel/fightTimes_sub10",
-    "KINGDOMFORTRESS panel/Button_Right",
-    "NIANSHOUDUIHUAN panel/Button_all",
-    "NIANSHOUDUIHUAN panel/Button_queding",
-    "NIANSHOUDUIHUAN panel/Image_Bg/offers/(placed)/Node/Image_2",
-    "NIANSHOUDUIHUAN panel/jia",
-    "NIANSHOUDUIHUAN panel/jian",
 };
 
 // Every control that a tap reaches on a screen, at each state, does something there: it opens or closes a screen or a

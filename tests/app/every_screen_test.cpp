@@ -317,12 +317,10 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"HUANGJIABAOKU", "panel/node6/cell/Icon/icon"},
     {"HUANGJIABAOKU", "panel/node7/cell/Icon/icon"},
     {"HUANGJIABAOKU", "panel/node8/cell/Icon/icon"},
-    // What tables that ship without rows would hold: the treasure board's rewards, the guild boxes' contents, the
-    // exchange's certificate and the specialties of the held ports' drop groups.
+    // What tables that ship without rows would hold: the treasure board's rewards, the guild boxes' contents and the
+    // exchange's certificate.
     {"BUSINESSTRADEUI", "panel/Image_open/Image_icon"},
     {"BUSINESSTRADEUI", "panel/Image_open/Node_icon/icon"},
-    {"COUNTRYREWARDANDINFO", "panel/Image_77/(placed)/Node/icon/icon"},
-    {"COUNTRYREWARDANDINFO1", "panel/Image_5/(placed)/Node/icon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell1/itemIcon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell10/itemIcon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell11/itemIcon/icon"},

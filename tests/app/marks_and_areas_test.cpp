@@ -78,6 +78,29 @@ TEST(Marks, ABankCardsDotShowsWhileAUseIsLeftAndPaid) {
   EXPECT_EQ(dots(), (std::vector<bool>{false, true}));
 }
 
+// The activity centre's entry of the thirty-day sign-in calls while today can be signed or a gift of the count of days
+// waits, and not once both are taken, nor below the sign-in's level.
+TEST(Marks, TheSignInEntrysDotShowsWhileADayOrAGiftWaits) {
+  test::Player player;
+  Sample& sample = player.preview.sample();
+  const auto dot = [&player] {
+    Node& centre = player.preview.open("ACTIVITYUI");
+    const bool shown = centre.at("Image_172/column/SIGN/tishi").visible;
+    player.preview.close(centre);
+    return shown;
+  };
+  // Today, the fifth day, is still to sign.
+  EXPECT_TRUE(dot());
+  // Signed, the count reaches the gift of five days, which waits.
+  sample.signIn.signedToday = true;
+  EXPECT_TRUE(dot());
+  sample.signIn.giftsClaimed.insert(5);
+  EXPECT_FALSE(dot());
+  sample.signIn.signedToday = false;
+  sample.player.level = 1;
+  EXPECT_FALSE(dot());
+}
+
 /// Whether a list can be dragged through all its rows: it scrolls along them, past its view, and takes a finger.
 void expectScrolls(Node& list, Direction axis) {
   auto* scroller = dynamic_cast<Scroller*>(&list);

@@ -179,6 +179,10 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  // The ranking's own line gives the best round that the main panel shows.
                  {"CAOCHUANJIEJIANRANK", {}, "", "panel/score", "64"},
                  {"CAOCHUANJIEJIANRANK", {}, "", "panel/condition1", {}, false},
+                 // Opened with no round just ended, the result shows no catch, the flowers held and the best round.
+                 {"CAOCHUANRESULT", {}, "", "panel/Text_getnum", "0"},
+                 {"CAOCHUANRESULT", {}, "", "panel/Text_havenum", "120"},
+                 {"CAOCHUANRESULT", {}, "", "panel/Text_macnum", "64"},
                  // What a hunt, a smash, a gate's clear or sweep and the dew pay is the server's or no table's: they
                  // open no reward, and a direct claim of an egg only asks.
                  {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure"}, "ui/activity/DeadTreasure"},
@@ -194,6 +198,25 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  {"KINGDOMFORTRESS", {}, "", "panel/icon1_first", {}, false},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {"Button_1"}, "ui/nvwangbaoku/NvWangBaoKuLuShuiNode"},
              });
+}
+
+// The arrows move between the current gate and the broken one before it, whose stamp shows; past the current gate none
+// is open, so the arrow that would lead there stands disabled. The gate on view stays when the screen fills again.
+TEST_F(MiniGames, TheFortressArrowsMoveBetweenTheGatesThatAreOpen) {
+  scene::Node* fortress = &preview.open("KINGDOMFORTRESS");
+  const auto onView = [&] {
+    return std::tuple{fortress->at("panel/Layout/firstNode/Image_yijipo").visible,
+                      fortress->at<scene::ButtonNode>("panel/Button_Left").enabled,
+                      fortress->at<scene::ButtonNode>("panel/Button_Right").enabled};
+  };
+  EXPECT_EQ(onView(), std::tuple(false, true, false));
+  tap("panel/Button_Left");
+  EXPECT_EQ(onView(), std::tuple(true, false, true));
+  preview.follow();
+  fortress = &top();
+  EXPECT_EQ(onView(), std::tuple(true, false, true));
+  tap("panel/Button_Right");
+  EXPECT_EQ(onView(), std::tuple(false, true, false));
 }
 
 // A direct claim asks first: "취소" claims nothing, "확인" spends that egg's claim for good, greying its button, which
@@ -315,10 +338,12 @@ TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
   tap("Node_Top/Button_2");
   scene::Node& row = *rowsIn(page.at("Node_2/ListView")).front();
   EXPECT_EQ(test::textAt(row, "Text_3"), "x6");
+  EXPECT_EQ(test::textAt(row, "Text_2"), "수령 대기 관문: 3개");
   for (int claim = 0; claim < 2; ++claim) {
     tap(row.at("Button_1"));
     EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuidi"), "16");
     EXPECT_EQ(test::textAt(row, "Text_3"), "x0");
+    EXPECT_EQ(test::textAt(row, "Text_2"), "수령 대기 관문: 0개");
   }
 }
 

@@ -95,6 +95,8 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "JIJINREWARD", .node = "panel/ImgContent/levels/(placed)", .rows = 7},
           {.screen = "JIJINREWARD", .node = std::string(kFundRow) + "/Text_114", .text = "20레벨 수령"},
           {.screen = "JIJINREWARD", .node = std::string(kFundRow) + "/ProjectNode_1/itemNum", .text = "1000"},
+          // Beside the icon, the name of what the level pays.
+          {.screen = "JIJINREWARD", .node = std::string(kFundRow) + "/Text_113", .text = "금화"},
           {.screen = "JIJINREWARD",
            .taps = {"panel/Button_haohua"},
            .node = std::string(kFundRow) + "/ProjectNode_1/itemNum",

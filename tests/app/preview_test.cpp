@@ -105,6 +105,25 @@ TEST_F(Wired, LeavingATabUndoesItsWordsPicturesPlacesAndTaps) {
   EXPECT_EQ(state(), before);
 }
 
+// A step set on a tree that was built and dropped unshown never runs, even once a node of a screen opened since stands
+// where the node that it was set on stood.
+TEST_F(Wired, AStepOnATreeDroppedUnshownNeverRuns) {
+  int runs = 0;
+  const scene::Node* was =
+      preview.build("page", [&](Preview& shown, scene::Node& root) { shown.everyFrame(root, [&](double) { ++runs; }); })
+          .get();
+  preview.open("page");
+  bool taken = false;
+  const std::function<void(const scene::Node&)> look = [&](const scene::Node& node) {
+    taken |= &node == was;
+    for (const auto& child : node.children()) look(*child);
+  };
+  look(preview.stage());
+  ASSERT_TRUE(taken) << "the screen opened since was to stand where the dropped tree stood";
+  for (int frame = 0; frame < 3; ++frame) preview.advance(1.0 / 60);
+  EXPECT_EQ(runs, 0);
+}
+
 TEST_F(Wired, APopupBlocksWhatIsUnderItUntilItCloses) {
   tapAt({300, 700});
   tapAt({1100, 160});

@@ -1286,8 +1286,8 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"A player level, or a band of levels, from which a row applies: the sample player's level stands on the same "
      "side of it under every change tried, a step up, a step down or twice as high",
      {"Config_HeroPowerMission.needPlayerLv", "Config_Liveness.rewardDemandLevel", "Config_Recharge.needPlayerLv",
-      "Config_LuxuryRecharge.minLv", "Config_LuxuryRecharge.maxLv", "Config_RechargeBack.minLv",
-      "Config_RechargeBack.maxLv", "Config_ShopDropItem.level", "Config_Shenjiang.needLv"}},
+      "Config_RechargeBack.minLv", "Config_RechargeBack.maxLv", "Config_ShopDropItem.level",
+      "Config_Shenjiang.needLv"}},
     {"A dialog row's word pictures for its buttons and the button that its countdown presses: the box shows them "
      "when a control asks for the row, not as a screen is built",
      {"Config_Message.timeOutCall", "Config_Message.btn1", "Config_Message.btn2"}},

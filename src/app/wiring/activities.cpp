@@ -252,10 +252,23 @@ void claimDailyPack(Preview& preview, scene::Node& page) {
   claims(preview, submit, {"Config_LuxuryRecharge", pack->id, true, *pack->dropReward});
 }
 
+// The caption under the figure names the level band whose pack is on offer, the band that holds the player's level;
+// with no band for that level it stands empty.
+void captionDailyPack(Preview& preview, scene::Node& page) {
+  scene::Node& caption = page.at("Image_2/caption");
+  const data::LuxuryRechargePack* pack =
+      data::luxuryRechargePackFor(preview.tables().load(data::Config_LuxuryRecharge), preview.sample().player.level);
+  caption.visible = pack != nullptr;
+  if (!pack) return;
+  caption.at<scene::TextNode>("Text_1").setText("레벨 구간 패키지");
+  caption.at<scene::TextNode>("Text_2").setText(fmt::format("Lv{}~Lv{}", pack->minLv, pack->maxLv));
+}
+
 const Wiring dailyPackPage = wiring("ui/activity/Activity5").of({
     paints("Image_2", kFigurePicture, {400, 590}),
     runs(showDailyPack),
-    holds("Image_2", "ui/activity/Activity3").scale(0.85).at(200, 20),
+    holds("Image_2", "ui/activity/Activity3").named("caption").scale(0.85).at(200, 20),
+    runs(captionDailyPack),
     recharges("submit"),
     runs(claimDailyPack),
 });
@@ -336,12 +349,12 @@ bool contestHasClaim(Preview& preview) {
 
 /// The hero contest requires the lowest level of its tiers, which its card's level plate shows, and opens once the
 /// player has reached it; below, the card says that level, in the message of an entry refused for the level.
-void opensContest(Preview& preview, scene::Node& screen) {
+void opensContest(Preview& preview, scene::Node& pair) {
   const auto& tiers = preview.tables().load(data::Config_BattleOfLevel);
   std::optional<int> lowest;
   if (tiers.begin() != tiers.end()) lowest = std::ranges::min_element(tiers, {}, &data::LevelBattleTier::level)->level;
-  if (lowest) screen.at<scene::TextNode>("Image_Content/pair/lv1/text").setText("LV " + std::to_string(*lowest));
-  whenTapped(screen.at("Image_Content/pair/Image_1"), [&preview, lowest] {
+  if (lowest) pair.at<scene::TextNode>("lv1/text").setText("LV " + std::to_string(*lowest));
+  whenTapped(pair.at("Image_1"), [&preview, lowest] {
     if (lowest && !contestOffered(preview)) {
       return void(showMessage(preview, {data::dialogs::kLevelTooLow, {std::to_string(*lowest)}}));
     }
@@ -358,39 +371,45 @@ bool drinkingHasClaim(Preview& preview) {
 }
 
 // A card's red dot marks a reward of its event that waits to be claimed.
-void markEventsToClaim(Preview& preview, scene::Node& screen) {
-  screen.at("Image_Content/pair/tip1").visible = contestHasClaim(preview);
-  screen.at("Image_Content/pair/tip2").visible = drinkingHasClaim(preview);
+void markEventsToClaim(Preview& preview, scene::Node& pair) {
+  pair.at("tip1").visible = contestHasClaim(preview);
+  pair.at("tip2").visible = drinkingHasClaim(preview);
 }
-
-const Wiring eventCards[] = {
-    wiring("ui/activity/GameForActivityItem").of({each(1, 2, madeTouchable("Image_#", "a tap on a card opens its event"))}),
-    wiring("ui/activity/GameForActivityItemSingle").of({madeTouchable("Image_1", "a tap on the card opens its event")}),
-};
 
 /// The drinking contest asks no level of its own, as no table gives it one: it opens with the events screen, at the
 /// level at which the activity centre that leads there opens, which its card's level plate shows.
-void showDrinkingLevel(Preview& preview, scene::Node& screen) {
+void showDrinkingLevel(Preview& preview, scene::Node& pair) {
   const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
   if (const auto centre = features.find("activity"); centre != features.end()) {
-    screen.at<scene::TextNode>("Image_Content/pair/lv2/text").setText("LV " + std::to_string(centre->second.lv));
+    pair.at<scene::TextNode>("lv2/text").setText("LV " + std::to_string(centre->second.lv));
   }
 }
 
-// The events' schedules, durations and countdowns are the server's, as no table holds weekly openings: the cards keep
-// the template's. The contests' levels are their own: the hero contest's its tiers give, the drinking contest's is the
-// activity centre's. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
+// The events are the three that the tables hold: the pair of cards is the hero contest and the drinking contest, the
+// single card the war god, each under its name. The contests' levels are their own: the hero contest's its tiers
+// give, the drinking contest's is the activity centre's. The events' schedules, durations and countdowns are the
+// server's, as no table holds weekly openings: the cards keep the template's.
+const Wiring eventCards[] = {
+    wiring("ui/activity/GameForActivityItem").of({
+        says("name1", "영웅 대회"),
+        says("name2", data::kDrinkingRounds),
+        runs(opensContest),
+        runs(showDrinkingLevel),
+        opens("Image_2", "DOUJIU"),
+        runs(markEventsToClaim),
+        each(1, 2, madeTouchable("Image_#", "a tap on a card opens its event")),
+    }),
+    wiring("ui/activity/GameForActivityItemSingle").of({
+        says("name1", "군신"),
+        opens("Image_1", "JUNSHEN"),
+        madeTouchable("Image_1", "a tap on the card opens its event"),
+    }),
+};
+
+// No title picture of the screen's own is in the art, so the bar keeps its placeholder.
 const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     holds("Image_Content", "ui/activity/GameForActivityItem").named("pair").at(0, 325),
     holds("Image_Content", "ui/activity/GameForActivityItemSingle").named("single").at(280, 170),
-    says("Image_Content/pair/name1", "영웅 대회"),
-    says("Image_Content/pair/name2", data::kDrinkingRounds),
-    says("Image_Content/single/name1", "군신"),
-    runs(opensContest),
-    runs(showDrinkingLevel),
-    opens("Image_Content/pair/Image_2", "DOUJIU"),
-    opens("Image_Content/single/Image_1", "JUNSHEN"),
-    runs(markEventsToClaim),
     hides("upArrow"),
     hides("downArrow"),
 });
@@ -822,8 +841,10 @@ void chooseDay(Preview& preview, scene::Node& root, int day) {
 
 void showThreeDayGoals(Preview& preview, scene::Node& root) {
   scrollingList(preview, root.at("panel/Image_477"), "goals");
+  // A day's tab is titled with its day of the event; the time left on the event is the server's clock.
   for (int day = 1; day <= 3; ++day) {
-    auto& tab = root.at("panel/tian" + std::to_string(day));
+    auto& tab = root.at<scene::ButtonNode>("panel/tian" + std::to_string(day));
+    tab.title = std::to_string(day) + "일";
     tab.touch = true;
     tab.onTap = [&preview, &root, day] { chooseDay(preview, root, day); };
     root.at("panel/tishi" + std::to_string(day)).visible = goalsWait(preview, day);

@@ -31,6 +31,9 @@ struct Entry {
 
 bool islandBoxWaits(Preview& preview);
 
+/// Once the sign-in is open, a day to sign or a gift of its count to claim.
+bool signInEntryWaits(Preview& preview) { return featureLevelReached(preview, "sign") && signInWaits(preview); }
+
 /// The activities that the centre shows as pages.
 constexpr Entry kPages[] = {
     {"ui/activity/ActivityOnepiece", "보물섬 보물", false, islandBoxWaits, "activityTreasure"},
@@ -47,7 +50,7 @@ constexpr Entry kScreens[] = {
     {"SHUANGBEI", "2배 드랍"},
     {"TIMEFOOD", "식빵 보급", false, breadSupplyWaits},
     {"ONLINEREWARD", "접속 보상"},
-    {"SIGN", "30일 출석", false, nullptr, "sign"},
+    {"SIGN", "30일 출석", false, signInEntryWaits, "sign"},
     {"THREEDAYDES", "3일 목표", false, threeDayGoalsWait},
     {"SEVENDAYUI", "기념일 로그인"},
     {"SEVENDAYMASSREWARD", "누적 로그인", false, closedTestGiftWaits},

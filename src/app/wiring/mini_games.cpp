@@ -1,5 +1,7 @@
 // The mini-games and the challenges.
 
+#include <fmt/core.h>
+
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
@@ -154,17 +156,34 @@ const Wiring treasureHouse[] = {
 // gate has a description, a first clear or a regular reward that is known: the description stays empty, the reward
 // slots and the first-clear badge stay hidden, the fight and the sweep open no reward, and the fight's outcome is the
 // server's. Nor does any row name the gate's enemy captains: their heads keep the template's.
+//
+// Of the gates the preview knows those two: the arrows move between them. The left one leads from the current gate to
+// the broken one, whose stamp shows, and the right one back; past the current gate none is open yet, so there the
+// right arrow stands disabled, and so does the left one on the broken gate. The gate on view is the screen's view.
+void showsFortressGate(Preview& preview, scene::Node& root) {
+  constexpr std::string_view kOnView = "fortress gate broken";
+  const auto show = [&preview, &root, kOnView](bool broken) {
+    preview.view(root)[std::string(kOnView)] = broken ? 1 : 0;
+    root.at("panel/Layout/firstNode/Image_yijipo").visible = broken;
+    root.at<scene::ButtonNode>("panel/Button_Left").enabled = !broken;
+    root.at<scene::ButtonNode>("panel/Button_Right").enabled = broken;
+  };
+  const Preview::View& view = preview.view(root);
+  const auto kept = view.find(kOnView);
+  show(kept != view.end() && kept->second == 1);
+  whenTapped(root.at("panel/Button_Left"), [show] { show(true); });
+  whenTapped(root.at("panel/Button_Right"), [show] { show(false); });
+}
+
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     untitled(),
     hides("panel/Layout/secondNode"),
-    hides("panel/Layout/firstNode/Image_yijipo"),
-    onTap("panel/Button_Left", shows("panel/Layout/firstNode/Image_yijipo")),
-    onTap("panel/Button_Right", hides("panel/Layout/firstNode/Image_yijipo")),
+    runs(showsFortressGate),
     each(1, 5, shows("Image_title_bg/p#")),
     unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
     unanswered("panel/btn_saodang", "a sweep pays the gate's regular reward, and the gates' table holds no rows"),
     unanswered("panel/btn_reset", "what a reset restores and costs is the server's"),
-    unanswered("Image_title_bg/Button_Shop", "the fortress shop has no screen of its own"),
+    unanswered("Image_title_bg/Button_Shop", "what the fortress shop sells is the server's: no table holds its goods"),
 });
 
 const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
@@ -268,7 +287,17 @@ const Wiring flowerCatching[] = {
     }),
     // No table or sheet names the pictures of the three kinds that a round catches, so their boxes stay empty.
     wiring("ui/caochuanjiejian/CaoChuanJieJianHelp").of({}),
-    wiring("ui/caochuanjiejian/CaochuanResult").of({closes("panel/Button_1")}),
+    // Opened with no round just ended, the result shows what stands: nothing caught, the flowers held and the best
+    // round. After a round the round fills it with its own catch.
+    wiring("ui/caochuanjiejian/CaochuanResult").of({
+        runs([](Preview& preview, scene::Node& result) {
+          const Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
+          result.at<scene::TextNode>("panel/Text_getnum").setText("0");
+          result.at<scene::TextNode>("panel/Text_havenum").setText(std::to_string(flowers.held));
+          result.at<scene::TextNode>("panel/Text_macnum").setText(std::to_string(flowers.bestRound));
+        }),
+        closes("panel/Button_1"),
+    }),
     // Ranks count down the list from 1, as days do. The board's players and the player's own place are the server's;
     // the own line gives the player's best round, which the board ranks. No table holds the board's rewards, so the
     // player's own reward stays hidden.
@@ -322,9 +351,11 @@ void showDewRow(Preview& preview, scene::Node& row) {
   rule.setText(data::fillPositional(rule.text, {std::to_string(preview.sample().dewPerStage)}));
   row.at("Image_6/icon").visible = false;
   row.at("Image_6/Image_8").visible = true;
+  // The red line under the rule counts the stages cleared whose dew waits to be claimed.
   const auto showWaiting = [&preview, &row] {
     const Sample& sample = preview.sample();
     row.at<scene::TextNode>("Text_3").setText("x" + std::to_string(sample.dewStagesUnclaimed * sample.dewPerStage));
+    row.at<scene::TextNode>("Text_2").setText(fmt::format("수령 대기 관문: {}개", std::max(sample.dewStagesUnclaimed, 0)));
   };
   showWaiting();
   whenTapped(row.at("Button_1"), [&preview, &row, showWaiting] {

@@ -394,8 +394,12 @@ void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
     } else {
       putNumber(payoutLevel, level.playerLv);
     }
+    // Beside its icon, which shows the count, the row names the reward that the level pays.
     const Rewards& rewards = *level.rewards;
-    if (!rewards.empty()) fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
+    if (!rewards.empty()) {
+      fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
+      setText(*row, "Text_113", lookOfReward(preview.tables(), rewards.front()).name);
+    }
     Node& button = row->at("Button_2");
     claims(preview, button, {"Config_FundReward", level.id, std::ranges::find(open, &level) != open.end(), *level.rewards});
     const auto showClaimed = [&preview, &button, key = level.id] {

@@ -11,6 +11,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "app/wiring/waiting.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/player_levels.h"
@@ -435,19 +436,27 @@ void showSignedDays(Node& panel, int signedDays, std::size_t cycle) {
   panel.at<TextNode>("panel/leiji/Text_1").setText(fmt::format("{}/{}", signedDays, cycle));
 }
 
+/// The days of the sign-in's board.
+constexpr int kSignInDays = 30;
+
+/// The first gift that the days signed have reached and that waits to be claimed; null while none waits.
+const data::OneTimeGift* signInGiftWaiting(Preview& preview) {
+  const Sample::SignIn& signIn = preview.sample().signIn;
+  const auto& gifts = preview.tables().load(data::Config_ExtraLoginDayReward);
+  const int counted = signIn.signedDays + (signIn.signedToday ? 1 : 0);
+  for (const data::OneTimeGift* gift : data::signInGiftsReached(gifts, counted)) {
+    if (!signIn.giftsClaimed.contains(gift->id)) return gift;
+  }
+  return nullptr;
+}
+
 /// The board of the count shows the first gift that the days signed have reached and that waits to be claimed, with
 /// the button that claims it; while none waits, the gift that the count works towards, without the button.
 void showGift(Preview& preview, Node& panel) {
   const Sample::SignIn& signIn = preview.sample().signIn;
   const auto& gifts = preview.tables().load(data::Config_ExtraLoginDayReward);
   const int counted = signIn.signedDays + (signIn.signedToday ? 1 : 0);
-  const data::OneTimeGift* waiting = nullptr;
-  for (const data::OneTimeGift* gift : data::signInGiftsReached(gifts, counted)) {
-    if (!signIn.giftsClaimed.contains(gift->id)) {
-      waiting = gift;
-      break;
-    }
-  }
+  const data::OneTimeGift* waiting = signInGiftWaiting(preview);
   const data::OneTimeGift* shown = waiting;
   if (!shown) {
     const auto next = std::ranges::find_if(gifts, [counted](const data::OneTimeGift& gift) { return gift.id > counted; });
@@ -523,7 +532,7 @@ const Wiring signIn = wiring("ui/home/Sign").of({
     madeTouchable("panel/leiji", "a tap on a board stays on the panel rather than closing it"),
     madeTouchable("panel/qiandao/introduction", "the help mark opens the sign-in's explanation"),
     moves("panel", 667, 104),
-    rows("panel/qiandao/tb1", "ui/home/SignNode", 30).scale(0.5).columns(6).cell(83, 84),
+    rows("panel/qiandao/tb1", "ui/home/SignNode", kSignInDays).scale(0.5).columns(6).cell(83, 84),
     countsDays("panel/qiandao/tb1", "Text_day"),
     runs(markMultipliedDays),
     runs(showSignIns),
@@ -571,6 +580,8 @@ const Wiring dayReward = wiring("ui/home/SignR").of({
 });
 
 }  // namespace
+
+bool signInWaits(Preview& preview) { return canSignToday(preview, kSignInDays) || signInGiftWaiting(preview) != nullptr; }
 
 int headIdOf(Preview& preview) {
   return preview.sample().player.headId.value_or(preview.tables().load(data::Config_GameData).localPlayer.defaultHeadId);

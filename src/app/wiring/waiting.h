@@ -21,6 +21,8 @@ bool breadSupplyWaits(Preview& preview);
 bool captainGoalWaits(Preview& preview);
 /// A three-day goal of any day reached and not claimed.
 bool threeDayGoalsWait(Preview& preview);
+/// Today signable on the sign-in's board, or a gift of its count of days reached and not claimed.
+bool signInWaits(Preview& preview);
 /// A count reward of the treasure house that the explores have reached and that is not claimed.
 bool treasureHouseStepWaits(Preview& preview);
 

@@ -484,9 +484,11 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 
 // Resource points.
 
-// A point's level, name, interval, output, cost and time come from its level data, which ships with no rows, and
-// from the server: the popups keep the template's places for them.
+// A fishery yields every three seconds, as the tip of its level-up says: the interval reads so. A point's level, name,
+// output, cost and time come from its level data, which ships with no rows, and its defenders from the server: the
+// popups keep the template's places for them.
 const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
+    says("panel/Image_upgrade/Text_interval", "00:00:03"),
     shows("panel/Image_184/Image_1373"),
     // The point's picture is the one that its level-up shows.
     paints("panel/Image_95/Image_Icon", kBuildingPicture, {200, 146}),
