@@ -669,8 +669,7 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
 
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
 // may be a refusal at a bound, a choice of what is chosen already, or an action still to give.
-const std::set<std::string> kIdleNotYetReviewed = {
-};
+const std::set<std::string> kIdleNotYetReviewed = {};
 
 // Every control that a tap reaches on a screen, at each state, does something there: it opens or closes a screen or a
 // message, changes the state, or changes what the screen shows.
