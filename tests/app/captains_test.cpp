@@ -530,6 +530,57 @@ TEST_F(CaptainScreens, AUseOfExperienceRaisesTheCaptain) {
   EXPECT_EQ(screen(), "ui/heroui/GetExpBook");
 }
 
+// The row's first slot holds the experience item and the others none: the tip tells of the item over its slot alone,
+// and a use spends the chosen slot's item, so that with an empty slot chosen nothing is spent and the sources open.
+TEST_F(CaptainScreens, TheExperienceRowActsOnTheChosenSlot) {
+  constexpr const char* kRow = "nodeExp/expItemBox/";
+  preview.sample().items[data::kCaptainExperienceItem] = 2;
+  const Sample::Captain before = preview.sample().viewedCaptain();
+  Node& page = preview.open("ui/heroui/NodeLvUp");
+  tap(std::string(kRow) + "itemIcon_2/bg");
+  EXPECT_EQ(page.at(std::string(kRow) + "itemIcon_2").search("Text_1_0"), nullptr) << "a tip over an empty slot";
+  tap("Button_shengji");
+  EXPECT_EQ(screen(), "ui/heroui/GetExpBook");
+  EXPECT_EQ(preview.sample().items.at(data::kCaptainExperienceItem), 2);
+  EXPECT_EQ(preview.sample().viewedCaptain().level, before.level);
+  EXPECT_EQ(preview.sample().viewedCaptain().levelExp, before.levelExp);
+  preview.close(top());
+
+  tap(std::string(kRow) + "itemIcon_1/bg");
+  EXPECT_NE(page.at(std::string(kRow) + "itemIcon_1").search("Text_1_0"), nullptr);
+  tap("Button_shengji");
+  EXPECT_EQ(preview.sample().items.at(data::kCaptainExperienceItem), 1);
+  const Sample::Captain& after = preview.sample().viewedCaptain();
+  EXPECT_GT(std::pair(after.level, after.levelExp), std::pair(before.level, before.levelExp));
+}
+
+// Every head and cell that stands by itself shows the captain on view alike: its level and name, a cell its fragments
+// against what its next star takes (at the last star, what is held alone), a card head its HP at full.
+TEST(CaptainHeads, StandingAloneShowTheCaptainOnView) {
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    Preview& preview = player.preview;
+    const Sample::Captain& viewed = preview.sample().viewedCaptain();
+    const data::Hero& captain = test::shipped(data::Config_Hero).at(viewed.id);
+    const std::string level = std::to_string(viewed.level);
+    for (const char* head : {"ui/common/CharHeadNode2", "ui/common/CharHeadNode4", "ui/common/CharHeadNode5"}) {
+      EXPECT_EQ(test::textAt(preview.open(head), "lv"), level) << head << " at " << test::nameOf(state);
+    }
+    Node& framed = preview.open("ui/common/CharHeadNode3");
+    EXPECT_EQ(test::textAt(framed, "Node_Head/Text_Lv"), level);
+    EXPECT_EQ(test::textAt(framed, "Node_Head/Text_Name"), captain.name);
+    Node& cell = preview.open("ui/common/ItemIcon1");
+    EXPECT_EQ(test::textAt(cell, "name"), captain.name);
+    const auto found = preview.sample().items.find(captain.needSoul);
+    const std::string held = std::to_string(found == preview.sample().items.end() ? 0 : found->second);
+    const auto next = data::fragmentsForNextStar(test::shipped(data::Config_HeroStar), viewed.star);
+    EXPECT_EQ(test::textAt(cell, "num"), next ? held + "/" + std::to_string(*next) : held) << test::nameOf(state);
+    const auto attributes = attributesOf(preview, captain, heldAs(viewed));
+    ASSERT_TRUE(attributes);
+    EXPECT_EQ(test::textAt(preview.open("ui/common/CharHeadNode"), "hp"), data::numberText(attributes->hp));
+  }
+}
+
 TEST(CaptainExperience, RisesLevelByLevelAndStopsFullAtTheLast) {
   const auto& levels = test::shipped(data::Config_HeroLv);
   const int last = std::prev(levels.end())->lv;
@@ -776,6 +827,8 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
                         {kPage, {}, {}, "name", "상인의 나침반"},
                         {kPage, {}, {}, "atk", "4.6"},
                         {kPage, {}, {}, "hp", "40"},
+                        // Its power is the captains' rule over its attack, defence and HP: 4.6 + 1.5 × 2.1 + 40 / 50.
+                        {kPage, {}, {}, "zhanli", "8"},
                         {kPage, {}, {}, "w1/kaiqi", {}, true},
                         {kPage, {}, {}, "w8/lv", {}, false},
                         {kPage, {}, {}, "Text_mat1", "초급 운석"},

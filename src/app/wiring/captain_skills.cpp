@@ -19,6 +19,7 @@
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/combat_power.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/masteries.h"
@@ -740,6 +741,17 @@ Node& bondList(Preview& preview, Node& area) {
   return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
 }
 
+/// A row of one of the captain on view's bonds: its name, its members' heads, its grade and effect at its level, its
+/// dot while its next level can be paid, and its view button, which opens the upgrade of this bond.
+void showOwnBond(Preview& preview, Node& row, const data::Bond& bond) {
+  Sample::Captain& viewed = preview.sample().viewedCaptain();
+  setText(row, "name", bond.name);
+  fillBondMembers(preview, row, bond);
+  showBondRow(preview, row, bond, bondLevelOf(viewed, bond));
+  row.at("tishi").visible = bondCanBeRaised(preview.sample(), viewed, bond);
+  opensBondUpgrade(preview, row.at("Button_1"), bond, viewed.id);
+}
+
 void showBonds(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   const auto& table = preview.tables().load(data::Config_HeroYuan);
@@ -751,16 +763,7 @@ void showBonds(Preview& preview, Node& page) {
   Node& list = bondList(preview, page.at("Image_364"));
   placeRows(preview, list, rows("", kBondRow, static_cast<int>(bonds.size())).cell(650, 146));
   const std::vector<Node*> placed = rowsOf(list);
-  for (std::size_t n = 0; n < placed.size(); ++n) {
-    Node* row = placed[n];
-    const data::Bond* bond = bonds[n];
-    setText(*row, "name", bond->name);
-    fillBondMembers(preview, *row, *bond);
-    showBondRow(preview, *row, *bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
-    row->at("tishi").visible = bondCanBeRaised(preview.sample(), preview.sample().viewedCaptain(), *bond);
-    // Its view button opens the upgrade of this bond.
-    opensBondUpgrade(preview, row->at("Button_1"), *bond, preview.sample().viewedCaptain().id);
-  }
+  for (std::size_t n = 0; n < placed.size(); ++n) showOwnBond(preview, *placed[n], *bonds[n]);
 }
 
 // A box for each of the captain's bond skills, with the skill's picture in the quality pair of its quality; the boxes
@@ -794,7 +797,15 @@ const Wiring bondPage = wiring("ui/heroui/HeroJiBan").of({
 
 // The names of the heads would fall on the row's bottom line.
 Wiring bondRow(std::string_view layout) {
-  return wiring(layout).of({shows("node"), each({"", "1", "2", "3", "4"}, hides("node#/Text_Name")), opens("Button_1", "HEROYUAN")});
+  return wiring(layout).of({
+      shows("node"),
+      each({"", "1", "2", "3", "4"}, hides("node#/Text_Name")),
+      opens("Button_1", "HEROYUAN"),
+      // A row by itself shows the first bond of the captain on view; a list fills each row with its own bond.
+      runs([](Preview& preview, Node& row) {
+        if (const data::Bond* bond = firstBond(preview)) showOwnBond(preview, row, *bond);
+      }),
+  });
 }
 
 const Wiring bondRows[] = {bondRow("ui/heroui/HeroJiBanNode"), bondRow("ui/heroui/HeroJiBanNode1")};
@@ -846,8 +857,7 @@ void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
 
 // The item of the captain at its stage: its name and the bonuses of its row, each slot's skill, open or locked by the
 // stage, and the price of the next stage, which the advance pays only once the captain's level allows it. How the
-// bonuses grow past the row's and the item's power are the server's to work out, so the power keeps its dashes; so
-// does the item's picture, whose file the game picks.
+// bonuses grow past the row's is the server's to work out; so is the item's picture, whose file the game picks.
 void fillExclusiveItem(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   const data::ExclusiveItem* item = sampleExclusiveItem(preview);
@@ -857,6 +867,11 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   for (const auto& [node, attribute] : {std::pair{"atk", "atk"}, {"hp", "maxHp"}, {"def", "def"}, {"cri", "criValue"}, {"tough", "toughValue"}}) {
     setText(page, node, data::numberText(data::amountOf(item->initAttr, attribute)));
   }
+  // The item's power is what its attack, defence and HP would add to a captain's, by the captains' own rule; its
+  // crit and toughness, which that rule does not count, add none.
+  setText(page, "zhanli",
+          std::to_string(data::combatPower({data::amountOf(item->initAttr, "atk"), data::amountOf(item->initAttr, "def"),
+                                            data::amountOf(item->initAttr, "maxHp")})));
 
   const auto& slots = preview.tables().load(data::Config_artiFactOpenSkill);
   const auto& skills = preview.tables().load(data::Config_HeroSkill);

@@ -138,11 +138,14 @@ const Wiring chestContents = wiring("ui/common/RewardBox").of({
     }),
 });
 
-/// The first captain of the tables whom the sample player does not hold: new, so that it turns into no fragments.
+/// The first captain of the tables whom the sample player does not hold: new, so that it turns into no fragments. A
+/// player who holds every captain can only gain one again: then the first captain of the tables, turned into fragments.
 void presentNewCaptain(Preview& preview, Node& popup) {
-  for (const data::Hero& captain : preview.tables().load(data::Config_Hero)) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  for (const data::Hero& captain : captains) {
     if (!holdsCaptain(preview.sample(), captain.id)) return presentCaptain(preview, popup, captain);
   }
+  if (captains.begin() != captains.end()) presentCaptain(preview, popup, *captains.begin());
 }
 
 const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({

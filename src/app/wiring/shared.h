@@ -339,6 +339,9 @@ void putNumber(scene::TextNode& text, std::int64_t number);
 /// power where it stands (the power on its strip, which holds no node for the figure), and the food that it costs at
 /// its grade: its row lists one cost for each of the five grades. What the tables lack leaves the template's words.
 void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held);
+/// A head or card that stands by itself, in no screen that places a captain in it, shows the captain on view as the
+/// sample holds it, by the filling of its kind; a screen that places it fills it again with its own captain.
+Wire showsViewedCaptain(std::function<void(Preview&, scene::Node&, const data::Hero&, HeldAs)> fill);
 
 /// A quantity that buttons set: the whole number at the end of a text, kept from `least` to `most`.
 struct Quantity {
