@@ -4,6 +4,7 @@
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/exclusive_items.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -579,6 +580,22 @@ TEST(CaptainHeads, StandingAloneShowTheCaptainOnView) {
     ASSERT_TRUE(attributes);
     EXPECT_EQ(test::textAt(preview.open("ui/common/CharHeadNode"), "hp"), data::numberText(attributes->hp));
   }
+}
+
+// At an exclusive skill's last level the popup shows the level reached and its effect, with no next level, arrow or
+// price, and its button raises nothing.
+TEST(ExclusiveSkill, AtTheLastLevelShowsTheLevelReachedAlone) {
+  test::Player player(test::State::end);
+  const int level = player.preview.sample().viewedCaptain().exclusiveSkillLevels[0];
+  ASSERT_EQ(test::shipped(data::Config_artiFactSkillLv).find(level + 1), nullptr);
+  Node& popup = player.preview.open("WUHUNLVUP");
+  for (const char* next : {"panel/NextSkill", "panel/NextLvText", "panel/NextDes", "panel/CountDown", "panel/tip"}) {
+    EXPECT_FALSE(popup.at(next).visible) << next;
+  }
+  EXPECT_EQ(test::textAt(popup, "panel/CurLvText"), std::to_string(level));
+  EXPECT_TRUE(popup.at("panel/CurDes").visible);
+  EXPECT_NE(test::textAt(popup, "panel/CurDes"), "\n");
+  EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/LvUp_Button").enabled);
 }
 
 TEST(CaptainExperience, RisesLevelByLevelAndStopsFullAtTheLast) {

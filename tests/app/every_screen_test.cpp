@@ -658,8 +658,6 @@ const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
     {"LEVELUP", "panel/Node_Icon1/icon"},
     {"LEVELUP", "panel/Node_Icon2/icon"},
     {"LEVELUP", "panel/Node_Icon3/icon"},
-    // At the end: the soul skill's next skill.
-    {"WUHUNLVUP", "panel/NextSkill"},
 };
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and not transparent, that draws a

@@ -593,7 +593,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/heroui/HeroZhuanJingLvUp", {"panel/Text_23", "panel/Text_23_Copy", "panel/Text_23_Copy_0"}, "still to fill"},
     {"ui/heroui/Layer", {"panel/Text_Num"}, "still to fill"},
     {"ui/heroui/SoulGetNode", {"info"}, "still to fill"},
-    {"ui/heroui/WuHunLvUp", {"panel/CountDown", "panel/NextLvText"}, "still to fill"},
     {"ui/heroui/ZhuanJingTips", {"Text_1", "Text_2"}, "still to fill"},
     {"ui/heroui/showHeroInfo", {"Text_quality"}, "still to fill"},
     {"ui/home/PlayerSysBeauty",

@@ -305,7 +305,17 @@ void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int l
   const data::ExclusiveSkillLevel* next = preview.tables().load(data::Config_artiFactSkillLv).find(level + 1);
   auto& button = panel.at<ButtonNode>("LvUp_Button");
   button.enabled = next != nullptr;
-  if (!next) return;
+  // At the last level the next level, the arrow to it and its price go, and the description is of the level reached,
+  // under its picture.
+  for (const char* side : {"Image_4_Copy", "NextSkill", "NextLv", "label_next", "NextLvText", "NextDes", "Image_258",
+                           "Text_29", "Image_272", "CountDown"}) {
+    panel.at(side).visible = next != nullptr;
+  }
+  panel.at("CurDes").visible = next == nullptr && level > 0;
+  if (!next) {
+    panel.at("tip").visible = false;
+    return;
+  }
   fillSide(preview, panel, viewedHero(preview), "Next", skillId, level + 1);
   panel.at<TextNode>("CountDown").setText(std::to_string(next->costNum));
   // The stage asked is the later of the level's and the one that opens the slot.
