@@ -205,6 +205,13 @@ TEST(CaptainAcquired, WithEveryCaptainHeldShowsTheFirstAsADuplicate) {
   EXPECT_EQ(test::textAt(popup, "Node_info/Text_2"), std::to_string(grade.backNum) + "조각 전환");
 }
 
+// The first level, which no level-up reaches, gives no gifts: no slot shows.
+TEST(LevelUpGifts, AtTheFirstLevelShowNoSlot) {
+  test::Player player(test::State::beginning);
+  scene::Node& popup = player.preview.open("LEVELUP");
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_FALSE(popup.at("panel/Node_Icon" + std::to_string(slot)).visible);
+}
+
 // Each speaker of a story stands in the figure of its own captain.
 TEST_F(Prompts, TheStorysSpeakersStandInTheirOwnFigures) {
   scene::Node& talk = preview.open("TALKBOX");

@@ -654,10 +654,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
 // Pictures that show bare only at an edge of the sample state, which their screens are still to fill there: by screen
 // and node path.
 const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
-    // At the end: the icons of the features that the level-up announces.
-    {"LEVELUP", "panel/Node_Icon1/icon"},
-    {"LEVELUP", "panel/Node_Icon2/icon"},
-    {"LEVELUP", "panel/Node_Icon3/icon"},
 };
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and not transparent, that draws a

@@ -174,7 +174,7 @@ const Wiring levelUp = wiring("ui/common/LevelUp").of({
       const int level = preview.sample().player.level;
       fillLevelUpFeatures(preview, popup, level);
       const auto gifts = levelUpGifts(preview);
-      if (gifts) fillLevelUpGifts(preview, popup, *gifts);
+      fillLevelUpGifts(preview, popup, gifts.value_or(Rewards{}));
       auto& take = popup.at<scene::ButtonNode>("panel/Button_Get");
       take.enabled = !claimed(preview, kLevelGifts, level);
       whenTapped(take, [&preview, &popup, gifts, level] {
