@@ -582,7 +582,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/extraAward/extraAward", {"panel/Text_2", "panel/Text_3"}, "still to fill"},
     {"ui/faction/AbandonCity", {"Text_333_Copy"}, "still to fill"},
     {"ui/farm/buildInfo", {"Text_BuildNum"}, "still to fill"},
-    {"ui/heroui/CostConfirmUI", {"panel/copper"}, "still to fill"},
     {"ui/heroui/HeroEquipActive",
      {"Image_14/Image_265/ability", "Image_14/Image_265_Copy/cost", "Image_14/Image_265_Copy/curNum",
       "Image_14/Image_265_Copy/needNum"},

@@ -693,10 +693,10 @@ const Wiring experienceItems = wiring("ui/heroui/HeroUpLv").of({
           each(2, 4, tab("expItemBox/itemIcon_#/bg", shows("expItemBox/Image_#")))}),
 });
 
+// By itself the cost question asks for the one price that it is asked for: the next spar for port visits.
 const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
     hides("panel/Text_Achieve"),
-    closes("panel/cancel"),
-    closes("panel/confirm"),
+    runs([](Preview& preview, scene::Node& question) { askSparPrice(preview, question, {}); }),
     unanswered("block", "the blocker takes every touch that no button takes, so that nothing reaches the screen below"),
 });
 
