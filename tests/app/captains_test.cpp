@@ -800,6 +800,9 @@ TEST_F(CaptainScreens, TheStarTowerRaisesTheCaptainChosen) {
   EXPECT_FALSE(chooser.at("panel/Image_167").visible);
   EXPECT_EQ(test::textAt(*shown[1], "Text_Name"), heroes.at(1004).name);
   EXPECT_EQ(test::textAt(*shown[1], "Text_LV"), "Lv.8");
+  // The quality is the number of the rank's quality, the frame that the cell shows.
+  const int quality = test::shipped(data::Config_HeroQuality).at(sample.otherCaptains[0].rank).quality;
+  EXPECT_EQ(test::textAt(*shown[1], "Text_quality"), "품질 " + std::to_string(quality));
   tap(shown[1]->at("ProjectNode_55/bgBox"));
   ASSERT_EQ(screen(), "ui/heroui/CostStarStageTip");
   EXPECT_EQ(test::textAt(top(), "panel/box_upstar/Text_Title").substr(0, heroes.at(1004).name.size()),

@@ -1294,7 +1294,11 @@ void fillChooser(Preview& preview, scene::Node& root) {
     fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(held));
     summary.at<scene::TextNode>("Text_Name").setText(captain->name);
     summary.at<scene::TextNode>("Text_LV").setText("Lv." + std::to_string(held.level));
-    // The rank's row gives its quality only as a number, and no table words it: the quality keeps its "--".
+    // The rank's row gives its quality only as a number, which no table words: the summary writes it after the word
+    // for quality, as the number of the quality frame that the cell shows.
+    if (const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(held.rank)) {
+      summary.at<scene::TextNode>("Text_quality").setText("품질 " + std::to_string(rank->quality));
+    }
     if (const data::HeroLevel* level = levels.find(held.level); level && level->exp > 0) {
       summary.at<scene::TextNode>("Text_CurExp").setText(std::to_string(held.levelExp) + "/" + std::to_string(level->exp));
       summary.at<scene::ProgressBarNode>("LoadingBar_11").percent = std::min(100.0, 100.0 * held.levelExp / level->exp);
