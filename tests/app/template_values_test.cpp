@@ -592,7 +592,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/heroui/HeroZhuanJingLvUp", {"panel/Text_23", "panel/Text_23_Copy", "panel/Text_23_Copy_0"}, "still to fill"},
     {"ui/heroui/Layer", {"panel/Text_Num"}, "still to fill"},
     {"ui/heroui/SoulGetNode", {"info"}, "still to fill"},
-    {"ui/heroui/ZhuanJingTips", {"Text_1", "Text_2"}, "still to fill"},
     {"ui/home/PlayerSysBeauty",
      {"ProjectNode_1/Text_exp", "ProjectNode_2/Text__remain_num", "ProjectNode_2/Text_coin",
       "ProjectNode_2/Text_jindu1", "ProjectNode_2/Text_jindu2", "ProjectNode_2/Text_remain_time"},

@@ -1200,7 +1200,9 @@ const Wiring masteryPage = wiring("ui/heroui/HeroZhuanjing").of({
     masteryTrack(kMasteryTracks[1], 1),
 });
 
+// By itself the tip tells of the first skill of the captain's first mastery, which its second grade's frame opens.
 const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({
+    runs([](Preview& preview, Node& tip) { showMasterySkill(preview, tip, 0, 0); }),
     closes("Image_2"),
     madeTouchable("Image_2", "a tap on the bubble puts the tip away"),
 });
