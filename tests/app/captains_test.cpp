@@ -861,17 +861,23 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
                     });
   preview.open("ui/heroui/Shenqi");
   EXPECT_FALSE(top().at<scene::ButtonNode>("submit").enabled);
+  // Below the stage's captain level no stone can help: the stone's dot stays off.
+  EXPECT_FALSE(top().at("Image_221/Image_red").visible);
   preview.close(top());
 
   // At the level that the first stage needs, the advance asks for universal stones in the place of the material that
-  // is lacking, and names it; with the material held it pays it and raises the item's stage.
+  // is lacking, and names it, one stone for each unit that it lacks, and the stone's dot calls for them; with the
+  // material held it pays it and raises the item's stage.
   Sample& sample = preview.sample();
   sample.captain.level = 40;
+  sample.items[30052] = 30;
   Node& page = preview.open("ui/heroui/Shenqi");
   ASSERT_TRUE(page.at<scene::ButtonNode>("submit").enabled);
+  EXPECT_TRUE(page.at("Image_221/Image_red").visible);
   tap(page.at("submit"));
   ASSERT_EQ(screen(), "ui/heroui/Layer");
   EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), "초급 운석");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_Num"), "70");
   // Either answer closes the question; neither spends nor advances, the stones being the server's.
   for (const char* answer : {"panel/Button_Cancel", "panel/Button_Submit"}) {
     SCOPED_TRACE(answer);
@@ -886,6 +892,8 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   EXPECT_EQ(screen(), "ui/heroui/Shenqi");
   EXPECT_EQ(sample.captain.exclusiveItemStage, 1);
   EXPECT_EQ(sample.items[30052], 50);
+  // The second stage's 105 are held no more: the dot calls for the stones again.
+  EXPECT_TRUE(page.at("Image_221/Image_red").visible);
 }
 
 // Before the stage that opens its slot, a skill rises to no level, though the level table's own stage is reached: the

@@ -590,7 +590,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/heroui/HeroSkillLvUp_copy", {"panel/CountDown", "panel/CurLvText"}, "still to fill"},
     {"ui/heroui/HeroYuan", {"panel/Text_59"}, "still to fill"},
     {"ui/heroui/HeroZhuanJingLvUp", {"panel/Text_23", "panel/Text_23_Copy", "panel/Text_23_Copy_0"}, "still to fill"},
-    {"ui/heroui/Layer", {"panel/Text_Num"}, "still to fill"},
     {"ui/heroui/SoulGetNode", {"info"}, "still to fill"},
     {"ui/home/PlayerSysBeauty",
      {"ProjectNode_1/Text_exp", "ProjectNode_2/Text__remain_num", "ProjectNode_2/Text_coin",

@@ -855,6 +855,24 @@ void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   });
 }
 
+/// The first material of a price that the player holds too little of, with the count that it lacks.
+std::optional<data::MaterialCost> lackingMaterial(const Sample& sample, const std::vector<data::MaterialCost>& cost) {
+  for (const data::MaterialCost& material : cost) {
+    const auto found = sample.items.find(material.itemId);
+    const std::int64_t held = found == sample.items.end() ? 0 : found->second;
+    if (held < material.count) return data::MaterialCost{material.itemId, static_cast<int>(material.count - held)};
+  }
+  return std::nullopt;
+}
+
+/// The universal stone question for a material lacking: its name, and the stones that stand in for what it lacks.
+void askForStones(Preview& preview, Node& question, const data::MaterialCost& missing) {
+  if (const data::Item* row = preview.tables().load(data::Config_Item).find(missing.itemId)) {
+    setText(question, "panel/Text_Name", row->name);
+  }
+  setText(question, "panel/Text_Num", std::to_string(data::universalStonesFor(missing.count)));
+}
+
 // The item of the captain at its stage: its name and the bonuses of its row, each slot's skill, open or locked by the
 // stage, and the price of the next stage, which the advance pays only once the captain's level allows it. How the
 // bonuses grow past the row's is the server's to work out; so is the item's picture, whose file the game picks.
@@ -902,6 +920,8 @@ void fillExclusiveItem(Preview& preview, Node& page) {
       preview.tables().load(data::Config_artiFactLv).find(shown.exclusiveItemStage + 1);
   auto& advance = page.at<scene::ButtonNode>("submit");
   advance.enabled = next != nullptr;
+  auto& stoneDot = page.at("Image_221/Image_red");
+  stoneDot.visible = false;
   if (!next) return;
   const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
   const auto& items = preview.tables().load(data::Config_Item);
@@ -918,20 +938,14 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   // item a stage; with one lacking it asks whether universal stones are to stand in for it, naming the item. What
   // the stones come to, and the advance with them, are the server's.
   advance.enabled = data::exclusiveItemStep(*item, *next, shown.level).has_value();
+  // The stone's dot calls for the universal stones while the advance waits on a material alone.
+  stoneDot.visible = advance.enabled && lackingMaterial(preview.sample(), cost).has_value();
   whenTapped(advance, [&preview, &page, cost] {
     Sample& sample = preview.sample();
-    const auto lacking = std::ranges::find_if(cost, [&sample](const data::MaterialCost& material) {
-      const auto found = sample.items.find(material.itemId);
-      return found == sample.items.end() || found->second < material.count;
-    });
-    if (lacking != cost.end()) {
-      const int itemId = lacking->itemId;
+    if (const auto lacking = lackingMaterial(sample, cost)) {
+      const data::MaterialCost missing = *lacking;
       // Filled after its own wiring, so that its cancel and confirm close it as they do anywhere.
-      preview.openFilled("LAYER", [itemId](Preview& owner, Node& question) {
-        if (const data::Item* row = owner.tables().load(data::Config_Item).find(itemId)) {
-          setText(question, "panel/Text_Name", row->name);
-        }
-      });
+      preview.openFilled("LAYER", [missing](Preview& owner, Node& question) { askForStones(owner, question, missing); });
       return;
     }
     for (const data::MaterialCost& material : cost) data::takeFrom(sample.items[material.itemId], material.count);
@@ -950,9 +964,20 @@ const Wiring exclusiveSkill = wiring("ui/heroui/WuHunLvUp").of({
     runs([](Preview& preview, Node& popup) { showExclusiveSkill(preview, popup, 1); }),
 });
 
-// No table holds the universal stone nor how many stand in for a lacking material, and the advance with them is the
-// server's: the stone's slot and its amount keep the template's, and the confirmation spends nothing and only closes.
+// The advance with universal stones is the server's: the confirmation spends nothing and only closes. By itself the
+// question asks for the material that the captain's next stage lacks, or, lacking none, for its first at no stone.
 const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
+    runs([](Preview& preview, Node& question) {
+      const data::ExclusiveItem* item = sampleExclusiveItem(preview);
+      const Sample::Captain& shown = preview.sample().viewedCaptain();
+      const auto* next = preview.tables().load(data::Config_artiFactLv).find(shown.exclusiveItemStage + 1);
+      if (!item || !next) {
+        setText(question, "panel/Text_Num", "0");
+        return;
+      }
+      const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
+      askForStones(preview, question, lackingMaterial(preview.sample(), cost).value_or(data::MaterialCost{cost.front().itemId, 0}));
+    }),
     closes("panel/Button_Cancel"),
     closes("panel/Button_Submit"),
 });
