@@ -652,8 +652,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
 
 // Pictures that show bare only at an edge of the sample state, which their screens are still to fill there: by screen
 // and node path.
-const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
-};
+const std::set<std::pair<std::string, std::string>> kBareStillToFill = {};
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and not transparent, that draws a
 /// picture and has none, and holds no other node, as a frame with no picture of its own does.

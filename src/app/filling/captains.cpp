@@ -153,7 +153,8 @@ void fillCardHead(Preview& preview, scene::Node& card, const data::Hero& captain
   fillSimpleHead(preview, card.at("Node_Head"), captain, held);
   const auto attributes = attributesOf(preview, captain, held);
   if (!attributes) return;
-  if (scene::Node* bar = card.find("HpBar"); bar && bar->as<scene::ProgressBarNode>()) bar->as<scene::ProgressBarNode>()->percent = 100;
+  if (scene::Node* bar = card.find("HpBar"); bar && bar->as<scene::ProgressBarNode>())
+    bar->as<scene::ProgressBarNode>()->percent = 100;
   setText(card, "hp", data::numberText(attributes->hp));
 }
 

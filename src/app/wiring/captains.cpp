@@ -689,8 +689,7 @@ const Wiring experienceTip = wiring("ui/heroui/ShengJiTips").of({
 // The row marks the chosen item with frames of its own, in place of the slots'. The tip tells what the item of the
 // first slot grants, over it; the empty slots have no item to tell of.
 const Wiring experienceItems = wiring("ui/heroui/HeroUpLv").of({
-    tabs({tab("expItemBox/itemIcon_1/bg", shows("expItemBox/Image_1"), holds("expItemBox/itemIcon_1", "ui/heroui/ShengJiTips")),
-          each(2, 4, tab("expItemBox/itemIcon_#/bg", shows("expItemBox/Image_#")))}),
+    tabs({tab("expItemBox/itemIcon_1/bg", shows("expItemBox/Image_1"), holds("expItemBox/itemIcon_1", "ui/heroui/ShengJiTips")), each(2, 4, tab("expItemBox/itemIcon_#/bg", shows("expItemBox/Image_#")))}),
 });
 
 // By itself the cost question asks for the one price that it is asked for: the next spar for port visits.
