@@ -521,6 +521,9 @@ const std::vector<Reviewed> kAsTheyStand = {
       "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
      "the activity chests' points, which the chests' rows give as the template reads them"},
     {"ui/home/VipNode", {"mprice1"}, "the free pack's current price, which is 0 whatever its row holds"},
+    {"ui/login/callBoardEditor",
+     {"Text_18s", "Text_20s", "Text_24s"},
+     "the size labels, each naming the size it chooses"},
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
@@ -547,7 +550,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/caochuanjiejian/CaochuanResult",
      {"panel/Text_getnum", "panel/Text_havenum", "panel/Text_macnum"},
      "still to fill"},
-    {"ui/common/AdjustSkilAni", {"Text_Mul", "Text_Time"}, "still to fill"},
     {"ui/common/LegionUp",
      {"panel/Node_1/Text_Attr1", "panel/Node_1/Text_Attr2", "panel/Node_1/lv", "panel/Node_2/Text_Attr1",
       "panel/Node_2/Text_Attr2", "panel/Node_2/lv"},
@@ -577,7 +579,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/home/PlayerSysEquipInfoNode1", {"Text_Zhi"}, "still to fill"},
     {"ui/home/PlayerSysTreasure", {"Text_E14"}, "still to fill"},
     {"ui/huanggong/Sacrifice", {"panel/Text_R1", "panel/Text_R2", "panel/Text_R3"}, "still to fill"},
-    {"ui/login/callBoardEditor", {"Text_18s", "Text_20s", "Text_24s"}, "still to fill"},
     {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {"Text_2"}, "still to fill"},
     {"ui/nvwangbaoku/NvWangBaokuZhiShu",
      {"Node_1/online/Online1/Text", "Node_1/online/Online2/Text", "Node_1/online/Online3/Text",

@@ -112,8 +112,8 @@ Wire goesAfter(double seconds, std::string_view screen);
 /// The screen closes by itself after some seconds.
 Wire closesAfter(double seconds);
 /// Opens the explanation window with a title, which also heads its one block of text, and the block's body. A title too
-/// long for the window is set smaller until it fits.
-void showExplanation(Preview& preview, const std::string& heading, const std::string& body);
+/// long for the window is set smaller until it fits. `more` fills the window further, after the body.
+void showExplanation(Preview& preview, const std::string& heading, const std::string& body, const Wire::Code& more = {});
 /// A tap opens the explanation window on the screen's own words: the text of one node as its title, and those of others,
 /// a line each, as its body. It is for help marks whose explanation no table holds.
 Wire explains(std::string_view button, std::string_view title, std::vector<std::string> lines);
