@@ -4,7 +4,9 @@
 #include <fmt/core.h>
 
 #include "app/placing.h"
+#include "app/preview.h"
 #include "data/captain/heroes.h"
+#include "data/config/screens.h"
 #include "data/startup.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
@@ -101,6 +103,45 @@ TEST(BoundedWork, TheFragmentSourcesOfAGrownTableShowTheirFirstRows) {
     }
   });
   EXPECT_GT(lists, 1U);
+}
+
+// The preload list is loaded by every screen that opens, and each showing starts with no sheets, so that its picture
+// depends on it alone: a list of 150,000 entries, the shipped ones again and again and a thousand sheets that the art
+// lacks, is gone over as its table loads, each sheet that it names is looked for once, by whichever canvas of a run
+// loads it first, and each showing goes over the sheets that it names, not over its entries.
+TEST(BoundedWork, APreloadListIsGoneOverOnceARun) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  const data::ResourceList& shipped = preloadList(test::shipped(data::Config_UI));
+  const std::vector<std::string>& stored = shipped->items;
+  std::string list;
+  for (std::size_t at = 0; at < 150'000; ++at) {
+    if (at) list += ',';
+    list += at % 150 == 0 ? fmt::format("ui/lacking{0}/lacking{0}.pnl", at / 150) : stored[at % stored.size()];
+  }
+  folder.replace("Config_UI.json", shipped.text(), list);
+  folder.write("art/empty", "");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  const std::size_t sheets = preloadList(tables.load(data::Config_UI))->sheets.size();
+  EXPECT_EQ(sheets, 1'000 + 14);
+
+  platform::Canvas canvas(folder.path() + "/art");
+  platform::Canvas beside(folder.path() + "/art", 2, &canvas);
+  const std::vector<const data::ScreenEntry*> entries = screenEntries(tables.load(data::Config_UI));
+  ASSERT_GT(entries.size(), 30U);
+  const auto show = [&](platform::Canvas& on) {
+    for (std::size_t at = 0; at < 30; ++at) Preview(tables, on).open(entries[at]->name);
+  };
+  show(canvas);
+  // Each showing goes over the sheets of the list and of its screen's own.
+  EXPECT_LT(canvas.entriesGoneOver(), 30 * (sheets + 50));
+  // Each sheet is looked for once a run: those that the lists name, and those of the groups that screens draw from.
+  const std::size_t lookedFor = canvas.sheetsLookedFor();
+  EXPECT_LT(lookedFor, sheets + 200);
+  EXPECT_EQ(beside.sheetsLookedFor(), lookedFor);
+  show(beside);
+  EXPECT_EQ(canvas.sheetsLookedFor(), lookedFor);
 }
 
 }  // namespace

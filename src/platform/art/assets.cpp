@@ -44,18 +44,60 @@ std::string kindOf(fs::file_type type) {
 
 }  // namespace
 
-Assets::Assets(const std::string& folder, std::size_t keptBytes) : mostKept_(keptBytes) {
+std::shared_ptr<const SheetShelf::Loaded> SheetShelf::find(const std::string& path, bool& missing) const {
+  const std::scoped_lock lock(mutex_);
+  missing = missing_.contains(path);
+  const auto known = read_.find(path);
+  return known == read_.end() ? nullptr : known->second;
+}
+
+void SheetShelf::keep(const std::string& path, std::shared_ptr<const Loaded> sheet) {
+  const std::scoped_lock lock(mutex_);
+  if (read_.contains(path) || sheet->frames.size() > kMostFrames) return;
+  // Those read before are let go once they would hold more frames than one showing may load.
+  if (framesRead_ + sheet->frames.size() > kMostFrames) read_.clear(), framesRead_ = 0;
+  framesRead_ += sheet->frames.size();
+  read_.emplace(path, std::move(sheet));
+}
+
+void SheetShelf::keepMissing(const std::string& path) {
+  const std::scoped_lock lock(mutex_);
+  missing_.insert(path);
+}
+
+std::size_t SheetShelf::lookedFor() const {
+  const std::scoped_lock lock(mutex_);
+  return lookedFor_;
+}
+
+void SheetShelf::countLook() {
+  const std::scoped_lock lock(mutex_);
+  ++lookedFor_;
+}
+
+Assets::Assets(const std::string& folder, std::size_t keptBytes, std::shared_ptr<SheetShelf> shelf)
+    : shelf_(shelf ? std::move(shelf) : std::make_shared<SheetShelf>()), mostKept_(keptBytes) {
   std::error_code error;
   folder_ = fs::canonical(folder, error).string();
   if (error || !fs::is_directory(folder_)) throw ArtError(fmt::format("{}: no such folder", folder));
 }
 
 void Assets::loadSheet(const std::string& path) {
-  if (sheets_.contains(path)) return;
-  std::shared_ptr<const Loaded> sheet;
-  if (const auto known = read_.find(path); known != read_.end()) {
-    sheet = known->second;
-  } else if (const std::optional<std::string> file = locate(path)) {
+  if (missing_.contains(path) || sheets_.contains(path)) return;
+  bool missing = false;
+  std::shared_ptr<const Loaded> sheet = shelf_->find(path, missing);
+  if (missing) {
+    missing_.insert(path);
+    return;
+  }
+  if (!sheet) {
+    shelf_->countLook();
+    const std::optional<std::string> file = locate(path);
+    if (!file) {
+      shelf_->keepMissing(path);
+      missing_.insert(path);
+      return;
+    }
     std::error_code error;
     const std::uintmax_t size = fs::file_size(*file, error);
     if (error) throw ArtError(fmt::format("{}: cannot be read: {}", *file, error.message()));
@@ -70,17 +112,13 @@ void Assets::loadSheet(const std::string& path) {
     const std::string imagePath = (fs::path(path).parent_path() / parsed.image).string();
     if (!locate(imagePath)) throw ArtError(fmt::format("{}: its image {} is missing", *file, shownName(parsed.image)));
     sheet = std::make_shared<const Loaded>(Loaded{*file, imagePath, std::move(parsed.frames)});
-    // Those read before are let go once they would hold more frames than one showing may load.
-    if (framesRead_ + sheet->frames.size() > kMostFrames) read_.clear(), framesRead_ = 0;
-    if (sheet->frames.size() <= kMostFrames) read_.emplace(path, sheet), framesRead_ += sheet->frames.size();
+    shelf_->keep(path, sheet);
   }
-  if (sheet) {
-    if (frames_ + sheet->frames.size() > kMostFrames) {
-      throw ArtError(fmt::format("{}: the sheets hold more than {} frames", sheet->file, kMostFrames));
-    }
-    frames_ += sheet->frames.size();
-    pool_.push_back(std::move(sheet));
+  if (frames_ + sheet->frames.size() > kMostFrames) {
+    throw ArtError(fmt::format("{}: the sheets hold more than {} frames", sheet->file, kMostFrames));
   }
+  frames_ += sheet->frames.size();
+  pool_.push_back(std::move(sheet));
   sheets_.insert(path);
 }
 
