@@ -7,6 +7,7 @@
 #include "app/preview.h"
 #include "data/captain/heroes.h"
 #include "data/config/screens.h"
+#include "data/economy/sign_in.h"
 #include "data/startup.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
@@ -103,6 +104,30 @@ TEST(BoundedWork, TheFragmentSourcesOfAGrownTableShowTheirFirstRows) {
     }
   });
   EXPECT_GT(lists, 1U);
+}
+
+// A list of rewards pays into a reward area that scrolls, which shows 500 slots: a row that pays more is refused as its
+// table loads, with its file, row and field, so that no area shows a part of what it pays. 50,000 rewards were read
+// whole, and the popup showed the first 500.
+TEST(BoundedWork, ARowPaysNoMoreRewardsThanAnAreaShows) {
+  for (const std::size_t count : {data::kMostRewards, data::kMostRewards + 1, std::size_t{50'000}}) {
+    std::string rewards;
+    for (std::size_t at = 0; at < count; ++at) rewards += fmt::format("{}3_30000_{}", at ? "," : "", at + 1);
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    folder.replace("Config_SevenLogin.json", R"("reward": "1_1_100,2_1_50000,3_30000_5,3_30002_20")",
+                   fmt::format(R"("reward": "{}")", rewards));
+    data::Tables tables{folder.path()};
+    const std::string error = test::errorOf([&] { tables.load(data::Config_SevenLogin); });
+    if (count <= data::kMostRewards) {
+      EXPECT_EQ(error, "");
+      EXPECT_EQ(tables.load(data::Config_SevenLogin).at(1).reward->size(), count);
+    } else {
+      EXPECT_EQ(error, fmt::format("{}/Config_SevenLogin.json: row 1: reward: the list holds {} rewards, more than "
+                                   "the 500 that a reward area shows",
+                                   folder.path(), count));
+    }
+  }
 }
 
 // The preload list is loaded by every screen that opens, and each showing starts with no sheets, so that its picture
