@@ -159,14 +159,15 @@ TEST(BoundedWork, APreloadListIsGoneOverOnceARun) {
     for (std::size_t at = 0; at < 30; ++at) Preview(tables, on).open(entries[at]->name);
   };
   show(canvas);
-  // Each showing goes over the sheets of the list and of its screen's own.
-  EXPECT_LT(canvas.entriesGoneOver(), 30 * (sheets + 50));
+  // The list is gone over once, and then only the sheets found, here none.
+  EXPECT_LT(canvas.entriesGoneOver(), sheets + 30 * 5);
   // Each sheet is looked for once a run: those that the lists name, and those of the groups that screens draw from.
   const std::size_t lookedFor = canvas.sheetsLookedFor();
   EXPECT_LT(lookedFor, sheets + 200);
   EXPECT_EQ(beside.sheetsLookedFor(), lookedFor);
   show(beside);
   EXPECT_EQ(canvas.sheetsLookedFor(), lookedFor);
+  EXPECT_LT(beside.entriesGoneOver(), 30 * 5);
 }
 
 }  // namespace

@@ -75,6 +75,23 @@ void SheetShelf::countLook() {
   ++lookedFor_;
 }
 
+const std::vector<std::string>& SheetShelf::foundIn(const std::vector<std::string>& sheets,
+                                                    const std::function<bool(const std::string&)>& load) {
+  static const std::vector<std::string> kNone;
+  if (sheets.empty()) return kNone;
+  const std::scoped_lock lock(listsMutex_);
+  const auto key = std::pair<const void*, std::size_t>(&sheets, sheets.size());
+  if (const auto known = lists_.find(key);
+      known != lists_.end() && known->second.first == sheets.front() && known->second.last == sheets.back()) {
+    return known->second.sheets;
+  }
+  Found found{sheets.front(), sheets.back(), {}};
+  for (const std::string& sheet : sheets) {
+    if (load(sheet)) found.sheets.push_back(sheet);
+  }
+  return lists_.insert_or_assign(key, std::move(found)).first->second.sheets;
+}
+
 Assets::Assets(const std::string& folder, std::size_t keptBytes, std::shared_ptr<SheetShelf> shelf)
     : shelf_(shelf ? std::move(shelf) : std::make_shared<SheetShelf>()), mostKept_(keptBytes) {
   std::error_code error;
@@ -82,21 +99,31 @@ Assets::Assets(const std::string& folder, std::size_t keptBytes, std::shared_ptr
   if (error || !fs::is_directory(folder_)) throw ArtError(fmt::format("{}: no such folder", folder));
 }
 
-void Assets::loadSheet(const std::string& path) {
-  if (missing_.contains(path) || sheets_.contains(path)) return;
+void Assets::loadSheet(const std::string& path) { load(path); }
+
+void Assets::loadSheets(const std::vector<std::string>& sheets) {
+  bool walked = false;
+  const std::vector<std::string>& found = shelf_->foundIn(sheets, [&](const std::string& sheet) {
+    walked = true;
+    ++entriesGoneOver_;
+    return load(sheet);
+  });
+  if (walked) return;
+  entriesGoneOver_ += found.size();
+  for (const std::string& sheet : found) load(sheet);
+}
+
+bool Assets::load(const std::string& path) {
+  if (sheets_.contains(path)) return true;
   bool missing = false;
   std::shared_ptr<const Loaded> sheet = shelf_->find(path, missing);
-  if (missing) {
-    missing_.insert(path);
-    return;
-  }
+  if (missing) return false;
   if (!sheet) {
     shelf_->countLook();
     const std::optional<std::string> file = locate(path);
     if (!file) {
       shelf_->keepMissing(path);
-      missing_.insert(path);
-      return;
+      return false;
     }
     std::error_code error;
     const std::uintmax_t size = fs::file_size(*file, error);
@@ -120,6 +147,7 @@ void Assets::loadSheet(const std::string& path) {
   frames_ += sheet->frames.size();
   pool_.push_back(std::move(sheet));
   sheets_.insert(path);
+  return true;
 }
 
 void Assets::forgetSheets() {

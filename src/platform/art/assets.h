@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,13 +40,20 @@ class SheetShelf {
     std::string image;
     std::map<std::string, scene::Rect> frames;
   };
-  /// A sheet read before, or null; `missing` says whether the folder was found not to hold it.
+  /// A sheet read before, or null; `missing` says whether the folder was found not to hold it. The folder stays as it
+  /// is while it is drawn from, as the pictures kept assume too. One record for all the threads of a run, so that a
+  /// long list of missing sheets is held once, not once a thread.
   std::shared_ptr<const Loaded> find(const std::string& path, bool& missing) const;
   void keep(const std::string& path, std::shared_ptr<const Loaded> sheet);
   void keepMissing(const std::string& path);
   /// The sheets looked for in the folder.
   std::size_t lookedFor() const;
   void countLook();
+  /// Those of a list of sheets that the folder holds, found once a run by `load`, which loads a sheet and says whether
+  /// it was found: the first pool to load the list goes over it while the others wait, and they load only those found.
+  /// A list is known by its place and length, and by its first and last sheets, as the tables stay while a run draws.
+  const std::vector<std::string>& foundIn(const std::vector<std::string>& sheets,
+                                          const std::function<bool(const std::string&)>& load);
 
  private:
   mutable std::mutex mutex_;
@@ -53,6 +61,12 @@ class SheetShelf {
   std::unordered_set<std::string> missing_;
   std::size_t framesRead_ = 0;
   std::size_t lookedFor_ = 0;
+  struct Found {
+    std::string first, last;
+    std::vector<std::string> sheets;
+  };
+  std::mutex listsMutex_;
+  std::map<std::pair<const void*, std::size_t>, Found> lists_;
 };
 
 /// The sheets, pictures and font in one folder. Nothing outside it is ever read, and an image is decoded only when it
@@ -65,6 +79,8 @@ class Assets {
 
   /// Adds the frames of a sheet, such as "ui/common/common.pnl", to the pool. The first frame of a name stays.
   void loadSheet(const std::string& path);
+  /// The same for a list of sheets: once a run the list is gone over, then only the sheets found are loaded.
+  void loadSheets(const std::vector<std::string>& sheets);
   /// Empties the pool, as for a game that starts again, so that what is drawn next depends on the sheets that it
   /// loads alone. Sheets read before are not read again, and decoded pictures stay, as they depend on their files
   /// alone.
@@ -73,6 +89,8 @@ class Assets {
   /// looked for again.
   std::size_t sheetsLookedFor() const { return shelf_->lookedFor(); }
   const std::shared_ptr<SheetShelf>& shelf() const { return shelf_; }
+  /// The sheets of lists that this pool has gone over.
+  std::size_t entriesGoneOver() const { return entriesGoneOver_; }
 
   /// A frame is looked for in the pool, after its own group's sheet has joined it.
   std::optional<Picture> picture(const scene::Texture& texture);
@@ -106,6 +124,8 @@ class Assets {
     std::map<std::string, scene::Rect> frames;
   };
 
+  /// Whether the sheet was found.
+  bool load(const std::string& path);
   std::optional<std::string> locate(const std::string& path) const;
   std::optional<Frame> frame(const scene::Texture& texture);
   std::optional<Frame> inPool(const std::string& name) const;
@@ -119,9 +139,7 @@ class Assets {
   std::set<std::string> sheets_;                     ///< Those that the pool has taken.
   std::vector<std::shared_ptr<const Loaded>> pool_;  ///< In the order in which they were loaded.
   std::shared_ptr<SheetShelf> shelf_;
-  /// Sheets that the folder does not hold, as the shelf found them: the folder stays as it is while it is drawn from,
-  /// as the pictures kept assume too. Kept here as well, so that a long list of them is gone over without a lock.
-  std::unordered_set<std::string> missing_;
+  std::size_t entriesGoneOver_ = 0;
   std::map<std::string, Kept> images_;         ///< Whole, by path.
   std::map<std::string, Kept> cuts_;           ///< Frames cut out of their images, by image and rectangle.
   std::map<std::string, std::string> failed_;  ///< The fault of each image that is damaged, by path.

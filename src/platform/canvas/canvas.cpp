@@ -58,10 +58,7 @@ void Canvas::loadSheet(const std::string& path) {
 
 void Canvas::loadSheets(const std::vector<std::string>& sheets) {
   if (!assets_ || listsLoaded_.contains({&sheets, sheets.size()})) return;
-  for (const std::string& sheet : sheets) {
-    if (sheet.ends_with(".pnl")) assets_->loadSheet(sheet);
-  }
-  entriesGoneOver_ += sheets.size();
+  assets_->loadSheets(sheets);
   listsLoaded_.emplace(&sheets, sheets.size());
 }
 

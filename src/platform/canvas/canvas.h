@@ -29,7 +29,7 @@ class Canvas final : public scene::Metrics {
   void loadSheets(const std::vector<std::string>& sheets);
   /// The entries of lists that loading sheets has gone over, and the sheets looked for in the art folder, since the
   /// canvas was made.
-  std::size_t entriesGoneOver() const { return entriesGoneOver_; }
+  std::size_t entriesGoneOver() const { return assets_ ? assets_->entriesGoneOver() : 0; }
   std::size_t sheetsLookedFor() const { return assets_ ? assets_->sheetsLookedFor() : 0; }
   /// Lets go of the sheets loaded, so that the frames drawn next are only those of the sheets loaded after.
   void forgetSheets();
@@ -51,7 +51,6 @@ class Canvas final : public scene::Metrics {
   mutable std::vector<scene::Texture>* listed_ = nullptr;
   std::unique_ptr<Assets> assets_;
   std::set<std::pair<const void*, std::size_t>> listsLoaded_;  ///< By their place and length.
-  std::size_t entriesGoneOver_ = 0;
   std::unique_ptr<Typesetter> typesetter_;
   std::unique_ptr<Artist> artist_;
 };
