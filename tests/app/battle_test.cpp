@@ -3,6 +3,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/startup.h"
+#include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -423,18 +424,25 @@ TEST_F(Battle, TheGemBossPaysTheHardestLevelOpenToThePlayer) {
   EXPECT_TRUE(result.at("Text_207").visible) << "the level is cleared";
 }
 
+// An arrow shows only where there is a team to page to.
 TEST_F(Battle, TheFleetsArrowsPageFromTeamToTeamWithinTheFive) {
   preview.open("PREPAREFORBATTLE");
   const auto numeral = [this] { return top().at<scene::ImageNode>("panel/Image_chuandui").texture.name; };
-  const std::pair<std::vector<std::string>, std::string> pagings[] = {
-      {{"panel/Button_left"}, "artText2_upper1.png"},
-      {{"panel/Button_right"}, "artText2_upper2.png"},
-      {{"panel/Button_right", "panel/Button_right", "panel/Button_right", "panel/Button_right"}, "artText2_upper5.png"},
-      {{"panel/Button_left", "panel/Button_left"}, "artText2_upper3.png"},
+  const auto arrows = [this] {
+    return std::pair{top().at("panel/Button_left").visible, top().at("panel/Button_right").visible};
   };
-  for (const auto& [taps, shown] : pagings) {
+  EXPECT_EQ(numeral(), "artText2_upper1.png");
+  EXPECT_EQ(arrows(), std::pair(false, true)) << "no team before the first";
+  const std::tuple<std::vector<std::string>, std::string, std::pair<bool, bool>> pagings[] = {
+      {{"panel/Button_right"}, "artText2_upper2.png", {true, true}},
+      {{"panel/Button_right", "panel/Button_right", "panel/Button_right"}, "artText2_upper5.png", {true, false}},
+      {{"panel/Button_left", "panel/Button_left"}, "artText2_upper3.png", {true, true}},
+      {{"panel/Button_left", "panel/Button_left"}, "artText2_upper1.png", {false, true}},
+  };
+  for (const auto& [taps, shown, shownArrows] : pagings) {
     for (const std::string& arrow : taps) tap(arrow);
     EXPECT_EQ(numeral(), shown) << taps.size() << " taps";
+    EXPECT_EQ(arrows(), shownArrows) << shown;
   }
 }
 
@@ -663,6 +671,26 @@ TEST_F(Battle, OnlyAVictoryThatOpensAPortLeadsOnToItsReward) {
   preview.open("BATTLERESULT");
   tap("panel");
   EXPECT_NE(screen(), "ui/battle/BattleReward");
+}
+
+// The port opened counts the ports held of all the ports that the table holds, and its bar fills as far; the port that
+// a victory opens moves both.
+TEST_F(Battle, ThePortOpenedCountsThePortsHeldOfAllThePorts) {
+  const auto all = preview.tables().load(data::Config_City).size();
+  const auto held = preview.sample().ports.size();
+  ASSERT_LT(held, all);
+  scene::Node& before = preview.open("BATTLEREWARD2");
+  EXPECT_EQ(test::textAt(before, "panel/text"), fmt::format("{}/{}", held, all));
+  EXPECT_DOUBLE_EQ(before.at<scene::ProgressBarNode>("panel/percent").percent, 100.0 * held / all);
+  preview.close(before);
+  preview.sample().hunts.lastBattleWon = true;
+  preview.sample().hunts.chosen = 2;
+  preview.open("BATTLERESULT");
+  tap("panel");
+  tap("panel/Button_Close");
+  ASSERT_EQ(screen(), "ui/battle/RecoverTerritory");
+  scene::Node& after = preview.open("BATTLEREWARD2");
+  EXPECT_EQ(test::textAt(after, "panel/text"), fmt::format("{}/{}", held + 1, all));
 }
 
 /// The rows of the statistics, wherever the row area holds them.

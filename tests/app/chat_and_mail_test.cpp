@@ -124,11 +124,18 @@ TEST_F(ChatAndMail, AMessageIsSentOnlyTypedAndPastTheWordFilter) {
     EXPECT_EQ(message.text, refused);
   }
   message.text.clear();
-  // In the private channel a message needs its partner.
+  // An empty box sends nothing, and its hint says what is missing: the message, and in the private channel the
+  // partner.
+  const auto toast = [this] { return test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"); };
+  preview.close(*preview.findOpen("ui/common/FloatMessage"));
+  tap(chat.at("panel/Button_send"));
+  EXPECT_EQ(toast(), "문자를 입력해주세요.");
+  preview.close(*preview.findOpen("ui/common/FloatMessage"));
   tap(chat.at("panel/Button_Own"));
   message.text = "안녕하세요";
   tap(chat.at("panel/Button_send"));
   EXPECT_EQ(message.text, "안녕하세요");
+  EXPECT_EQ(toast(), "이름 입력");
 }
 
 TEST_F(ChatAndMail, TheListsHoldWhatTheServerSent) {
@@ -376,11 +383,13 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
 }
 
 // A search needs a name, and finds the player of that name; a request goes to a player once, and another while it waits
-// is refused with its own words.
+// is refused with its own words. A search with no name finds no one, and the box says so with the field's hint.
 TEST_F(ChatAndMail, ASearchNeedsANameAndARequestGoesOnce) {
   scene::Node& popup = preview.open("CHATSEARCH");
   tap("SeachBg/search/SearchButton");
-  EXPECT_FALSE(popup.at("SeachBg/search/Image_7").visible);
+  ASSERT_TRUE(popup.at("SeachBg/search/Image_7").visible);
+  EXPECT_EQ(test::textAt(popup, "SeachBg/search/Image_7/Error"), "캐릭터 이름을 입력하세요");
+  for (const scene::Node* row : rowsOf(popup.at("SeachBg/search/Image_7/displayView"))) EXPECT_FALSE(row->visible);
   enter("SeachBg/search/nameField", "바다늑대");
   tap("SeachBg/search/SearchButton");
   ASSERT_TRUE(popup.at("SeachBg/search/Image_7").visible);
@@ -509,11 +518,15 @@ TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
   EXPECT_DOUBLE_EQ(middle("panel/nameField"), middle("panel/Image_717"));
   enter("panel/nameField", "바다늑대");
   enter("panel/titleField", "안부");
-  tap("panel/BtnSend");
-  EXPECT_EQ(screen(), "ui/home/MailReceive");
-  enter("panel/bodyField", "   ");
-  tap("panel/BtnSend");
-  EXPECT_EQ(screen(), "ui/home/MailReceive");
+  // A box left empty, or blank, stops the mail, and the failed sending's text says so.
+  for (const char* body : {"", "   "}) {
+    enter("panel/bodyField", body);
+    tap("panel/BtnSend");
+    ASSERT_EQ(screen(), "ui/common/FloatMessage") << '"' << body << '"';
+    EXPECT_EQ(test::textAt(top(), "TxtMsg"), "채팅 내용 발송 실패！");
+    preview.close(top());
+    EXPECT_EQ(screen(), "ui/home/MailReceive");
+  }
   enter("panel/bodyField", "다음 항해도 함께해요.");
   // The title's box holds one line of 20 characters, and no more is taken.
   enter("panel/titleField", std::string(30, 'x'));

@@ -264,6 +264,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/Activity2", {"panel/Button"}, Why::Server},
     {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
     {"ui/activity/HefuRankNode_copy1", {"Button_bug"}, Why::Server},
+    {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
     {"ui/activity/KingdomFortress", {"panel/btn_reset"}, Why::Server},
     {"ui/activity/OnlineRewardDetail", {"Button_1"}, Why::Server},
     {"ui/activity/ZaJinDan", {"Button_14", "Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
@@ -309,10 +310,12 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/battle/BattleSkillDescribe", {"Image_Bg"}, Why::NoTap},
     {"ui/battle/SetAutoSkillUI", {"bg"}, Why::NoTap},
     {"ui/business/BusinessRouteUI", {"panel/layout"}, Why::NoTap},
+    {"ui/business/BusinessFishItem", {"lbl_layout"}, Why::NoTap},
     {"ui/common/AcquireItems", {"Panel_1", "panel/Image_Content"}, Why::NoTap},
     {"ui/common/AdjustSkilAni", {"Image_1"}, Why::NoTap},
     {"ui/common/CharHeadNode4", {"Quality"}, Why::NoTap},
     {"ui/common/CommonBack", {"node_top"}, Why::NoTap},
+    {"ui/common/CommonMenu", {"Button_Change"}, Why::NoTap},
     {"ui/common/IconHero", {"bg", "layout"}, Why::NoTap},
     {"ui/common/ItemInfo", {"Image_49"}, Why::NoTap},
     {"ui/common/ItemInfoSimple", {"Image_49"}, Why::NoTap},
@@ -389,6 +392,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/home/VipNode", {"hbuy", "mbuy"}, Why::Held},
     {"ui/palace/FactionCampNode", {"Button_1"}, Why::Held},
     {"ui/shop/ShopUIButton", {"Button_1"}, Why::Held},
+    {"ui/login/FileListNode", {"Button_1", "Button_1_Copy", "Button_2"}, Why::Held},
     {"ui/activity/ActivityItemDetail_copy", {"Button_2"}, Why::Hidden},
     {"ui/activity/CityRaceRank", {"anniu2", "anniu3", "anniu4"}, Why::Hidden},
     {"ui/activity/HefuRankNode", {"Button_6"}, Why::Hidden},
@@ -430,15 +434,8 @@ const std::vector<Reviewed> kWantingContent = {
 const std::vector<Reviewed> kNotYetReviewed = {
     {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}},
     {"ui/activity/TimeLimitShenJiang", {"panel/Button_Exchange"}},
-    {"ui/business/BusinessFishItem", {"lbl_layout"}},
-    {"ui/common/AdjustSkilAni",
-     {"Button_Again", "Button_Mode1", "Button_Mode2", "dir1", "dir2", "dir3", "dir4", "dir5", "dir6", "dir7", "dir8"}},
-    {"ui/common/CommonMenu", {"Button_Change"}},
+    {"ui/common/AdjustSkilAni", {"Button_Again"}},
     {"ui/common/creatorMap", {"Button_1"}},
-    {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}},
-    {"ui/login/FileListNode", {"Button_1", "Button_1_Copy", "Button_2"}},
-    {"ui/login/callBoardEditor", {"Button_Import", "Button_Out"}},
-    {"ui/login/register3", {"delete"}},
 };
 
 // Held controls that the survey does not reach answered, for the holder fills them only after a tap; the tap cases
@@ -449,6 +446,9 @@ const std::set<std::string> kHeldAnsweredByTapCases = {
     "ui/boss/BossRankProcess Button_1",            // WorldBoss: the damage steps' claims
     "ui/activity/ActivityItemDetail1 get1",        // Activities: the level contest's stages
     "ui/heroui/HeroZhuanJingLvUp panel/Button_3",  // Captains: a mastery grade's level-up
+    "ui/login/FileListNode Button_1",              // DeveloperTools: the rows of the file search
+    "ui/login/FileListNode Button_1_Copy",         // DeveloperTools: the rows of the file search
+    "ui/login/FileListNode Button_2",              // DeveloperTools: the rows of the file search
 };
 
 /// The words that a reason of its kind must hold, so that it names what lies outside the preview.
@@ -561,12 +561,22 @@ struct Seen {
   bool operator==(const Seen&) const = default;
 };
 
-/// What the looks of a screen leave out: what the fields hold and which one has the focus, and how far lists scroll.
+/// What the looks of a screen leave out: what the fields hold and which one has the focus, how far lists scroll, where
+/// a slider's ball stands, and the colour and size of texts and titles, by which a choice is shown.
 void addInputs(Node& node, std::string& looks) {
   if (const auto* field = node.as<TextField>())
     looks += fmt::format("{}: \"{}\"{}\n", node.name, field->text, field->focused ? " focused" : "");
   if (const auto* list = dynamic_cast<const Scroller*>(&node))
     looks += fmt::format("{}: at {}\n", node.name, list->offset());
+  if (const auto* slider = node.as<SliderNode>()) looks += fmt::format("{}: at {}%\n", node.name, slider->percent);
+  if (const auto* text = node.as<TextNode>()) {
+    looks += fmt::format("{}: in ({}, {}, {}) at size {}\n", node.name, text->colour.red, text->colour.green,
+                         text->colour.blue, text->fontSize);
+  }
+  if (const auto* button = node.as<ButtonNode>()) {
+    looks += fmt::format("{}: titled in ({}, {}, {})\n", node.name, button->titleColour.red, button->titleColour.green,
+                         button->titleColour.blue);
+  }
   for (const auto& child : node.children()) addInputs(*child, looks);
 }
 
@@ -596,6 +606,36 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"EXTRAAWARD panel/Image_card_bg2", "the card is turned already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
     {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the VIP box refuses below the level that its line names"},
+    // The developer tools open with their first choices made and nothing added, typed or edited.
+    {"ADJUSTSKILANI Button_Idle", "the action is chosen already"},
+    {"ADJUSTSKILANI Button_Mode1", "the mode is chosen already"},
+    {"ADJUSTSKILANI dir1", "the direction is chosen already"},
+    {"CALLBOARDEDITOR Text_20s", "the size is chosen already"},
+    {"CALLBOARDEDITOR Text_Left", "the alignment is chosen already"},
+    {"CALLBOARDEDITOR Text_NewLine", "the way the next text goes on is chosen already"},
+    {"CALLBOARDEDITOR Button_Commit", "nothing is typed to add"},
+    {"CALLBOARDEDITOR Button_Cancel", "nothing is added to take back"},
+    {"CALLBOARDEDITOR Button_Reset", "nothing is added to clear"},
+    {"CALLBOARDEDITOR Button_Import", "no file is named to load"},
+    {"ui/login/register3 delete", "no item is in hand to delete"},
+    // The quantity dialogs' steps have no disabled face: at its bound a step stays pressable and moves nothing.
+    {"BUYTIMES panel/sub", "the count stands at its least, one refresh"},
+    {"COMPOSE panel/sub", "the quantity stands at its least, one"},
+    {"COMPOSE panel/add", "with none of the item held the quantity has nothing to rise to"},
+    {"COMPOSE panel/max", "with none of the item held the quantity has nothing to rise to"},
+    {"SELL panel/sub", "the quantity stands at its least, one"},
+    {"SELL panel/add", "with none of the item held the quantity has nothing to rise to"},
+    {"SELL panel/max", "with none of the item held the quantity has nothing to rise to"},
+    {"USE panel/sub", "the quantity stands at its least, one"},
+    {"USE panel/add", "with none of the item held the quantity has nothing to rise to"},
+    {"USE panel/max", "with none of the item held the quantity has nothing to rise to"},
+    {"USE1 panel/Button_7", "the quantity stands at its least, one"},
+    {"USE1 panel/Button_8", "with no box held the quantity has nothing to rise to"},
+    {"MOPTIP panel/sub", "the count of sweeps stands at its least, one"},
+    // The coupon field opens empty, and an empty code is not sent.
+    {"GIFT panel/Button_1", "no code is typed, and an empty code is not sent"},
+    // The older raid layer's treasure is there only once the boss has fallen, when the server's raid says so.
+    {"BOSSMAP1 Image_Click", "the treasure comes only after the boss's fall, which the server's raid decides"},
 };
 
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
@@ -607,27 +647,15 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box4",
     "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box5",
     "ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box6",
-    "BAGUI panel/Button_4",
-    "BAGUI panel/bg/(placed)/Node/bg",
     "BOATHUANHUA panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_1/(placed)/Node/Layer_Touch",
-    "BOSSMAP1 Image_Click",
-    "BUYTIMES panel/sub",
-    "CHATNODE panel/Button_send",
-    "CHATSEARCH SeachBg/search/SearchButton",
-    "COMPOSE panel/add",
-    "COMPOSE panel/max",
-    "COMPOSE panel/sub",
     "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1",
     "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1",
     "FACTIONAFFAIRMAIL panel/BtnReceive",
-    "GIFT panel/Button_1",
     "JUNFUUI panel/Button_default",
     "JUNFUUI panel/button_all",
     "JUNFUUI panel/fightTimes_sub",
     "JUNFUUI panel/fightTimes_sub10",
     "KINGDOMFORTRESS panel/Button_Right",
-    "MAILRECEIVE panel/BtnSend",
-    "MOPTIP panel/sub",
     "NIANSHOUDUIHUAN panel/Button_all",
     "NIANSHOUDUIHUAN panel/Button_queding",
     "NIANSHOUDUIHUAN panel/Image_Bg/offers/(placed)/Node/Image_2",
@@ -640,67 +668,6 @@ const std::set<std::string> kIdleNotYetReviewed = {
     "PLAYERSYSJOBLVUPLAYER left/Image_scrollView_bg/(placed)/Node/Image_touch",
     "PLAYERSYSSELECTGEMS panel/Button_1",
     "PLAYERSYSSELECTGEMS panel/Button_2",
-    "PREPAREFORBATTLE panel/Button_left",
-    "SELL panel/add",
-    "SELL panel/max",
-    "SELL panel/sub",
-    "USE panel/add",
-    "USE panel/max",
-    "USE panel/sub",
-    "USE1 panel/Button_7",
-    "USE1 panel/Button_8",
-    "USE1 panel/Button_9",
-    // The developer tools, whose controls work on the game's own files and animations.
-    "ADJUSTSKILANI Button_Attack",
-    "ADJUSTSKILANI Button_Die",
-    "ADJUSTSKILANI Button_Idle",
-    "ADJUSTSKILANI Button_Run",
-    "ADJUSTSKILANI Button_Stuck",
-    "CALLBOARDEDITOR Button_Cancel",
-    "CALLBOARDEDITOR Button_Commit",
-    "CALLBOARDEDITOR Button_Reset",
-    "CALLBOARDEDITOR Color1",
-    "CALLBOARDEDITOR Color2",
-    "CALLBOARDEDITOR Color3",
-    "CALLBOARDEDITOR Text_1",
-    "CALLBOARDEDITOR Text_10",
-    "CALLBOARDEDITOR Text_11",
-    "CALLBOARDEDITOR Text_12",
-    "CALLBOARDEDITOR Text_13",
-    "CALLBOARDEDITOR Text_14",
-    "CALLBOARDEDITOR Text_15",
-    "CALLBOARDEDITOR Text_16",
-    "CALLBOARDEDITOR Text_17",
-    "CALLBOARDEDITOR Text_18",
-    "CALLBOARDEDITOR Text_18s",
-    "CALLBOARDEDITOR Text_19",
-    "CALLBOARDEDITOR Text_2",
-    "CALLBOARDEDITOR Text_20",
-    "CALLBOARDEDITOR Text_20s",
-    "CALLBOARDEDITOR Text_21",
-    "CALLBOARDEDITOR Text_22",
-    "CALLBOARDEDITOR Text_23",
-    "CALLBOARDEDITOR Text_24",
-    "CALLBOARDEDITOR Text_24s",
-    "CALLBOARDEDITOR Text_25",
-    "CALLBOARDEDITOR Text_26",
-    "CALLBOARDEDITOR Text_3",
-    "CALLBOARDEDITOR Text_4",
-    "CALLBOARDEDITOR Text_5",
-    "CALLBOARDEDITOR Text_6",
-    "CALLBOARDEDITOR Text_7",
-    "CALLBOARDEDITOR Text_8",
-    "CALLBOARDEDITOR Text_9",
-    "CALLBOARDEDITOR Text_Center",
-    "CALLBOARDEDITOR Text_Left",
-    "CALLBOARDEDITOR Text_NewLine",
-    "CALLBOARDEDITOR Text_NoLine",
-    "ui/login/register3 Node_SelectType/type1",
-    "ui/login/register3 Node_SelectType/type2",
-    "ui/login/register3 Node_SelectType/type3",
-    "ui/login/register3 clearCopy",
-    "ui/login/register3 export",
-    "ui/login/register3 setCopy",
 };
 
 // Every control that a tap reaches on a screen, at each state, does something there: it opens or closes a screen or a

@@ -26,6 +26,8 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"KUAFUSHIQI", {}, "", "Text_C3", "800/1000"},
           // The status text takes no touch; the end notice waits for the expedition to end, which is the server's.
           {"KUAFUUI", {"Text_38"}, "", "Image_Mask", {}, false},
+          // The status names the camp that the player fights for, camp C, as the constants name it.
+          {"KUAFUUI", {}, "", "Text_38", "상"},
           {"KUAFURANK", {}, "", "Text_Info", "소속한 서버가 상나라로 분배되었습니다"},
           // The gold gained is what the shop holds; the ranking and the opening notice count down to one opening.
           {"KUAFUUI", {}, "", "Text_7_Copy_Copy", "1200"},

@@ -92,6 +92,131 @@ TEST_F(DeveloperTools, TheAnnouncementEditorComposesOnTheBoard) {
   EXPECT_TRUE(added().empty());
 }
 
+// A preset shows its colour on the preview text at once, and a size chosen is the preview text's size.
+TEST_F(DeveloperTools, TheAnnouncementEditorPreviewsTheNextTextsColourAndSize) {
+  Node& editor = preview.open("CALLBOARDEDITOR");
+  const auto& shown = editor.at<TextNode>("Text_Color");
+  EXPECT_EQ(shown.colour, (Colour{255, 255, 255}));
+  EXPECT_EQ(shown.fontSize, 20);
+  tap("Color2");
+  EXPECT_EQ(shown.colour, editor.at<TextNode>("Color2").colour);
+  EXPECT_EQ(editor.at<SliderNode>("Slider_G").percent, 91 * 100.0 / 255);
+  tap("Text_18s");
+  EXPECT_EQ(shown.fontSize, 18);
+  tap("Text_24s");
+  EXPECT_EQ(shown.fontSize, 24);
+}
+
+/// The texts on the editor's board, a line each as an announcement file holds them.
+std::vector<std::string> boardTexts(Node& editor) {
+  std::vector<std::string> texts;
+  for (const auto& child : editor.at("ProjectNode_1/panel/scrollView").children()) {
+    const auto* text = child->as<TextNode>();
+    if (!text || !text->name.starts_with("added")) continue;
+    texts.push_back(fmt::format("{} {} {} {} {} {} {}", text->colour.red, text->colour.green, text->colour.blue,
+                                text->fontSize, text->name, text->tag.value_or(0), text->text));
+  }
+  return texts;
+}
+
+// An export shows the file that it would write, under its name in the export folder; that file loaded puts the same
+// texts back on the board, in place of those added since.
+TEST_F(DeveloperTools, TheAnnouncementEditorLoadsWhatItExports) {
+  Node& editor = preview.open("CALLBOARDEDITOR");
+  tap("Color2");
+  tap("Text_24s");
+  tap("Text_Center");
+  tap("Text_NoLine");
+  enter("textField", "점검 안내");
+  tap("Button_Commit");
+  tap("Text_18s");
+  tap("Text_Left");
+  tap("Text_NewLine");
+  enter("textField", "오후 6시");
+  tap("Button_Commit");
+  const std::vector<std::string> composed = boardTexts(editor);
+  ASSERT_EQ(composed.size(), 2U);
+  tap("Button_Out");
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(top(), "bg/Text_1"), "E://gonggao//callBoard.txt");
+  const std::string file = test::textAt(top(), "bg/(placed)/Node/fileLines/lines");
+  EXPECT_EQ(file, "#D85B00\t24\tcentre\tsame\t점검 안내\n#D85B00\t18\tleft\tnew\t오후 6시\n");
+  preview.close(top());
+  const test::TempFolder folder;
+  const std::string path = folder.write("board.txt", file);
+  tap("Button_Reset");
+  enter("textField", "지울 글");
+  tap("Button_Commit");
+  enter("textField", path);
+  tap("Button_Import");
+  EXPECT_EQ(screen(), "ui/login/callBoardEditor");
+  EXPECT_EQ(boardTexts(editor), composed);
+  EXPECT_EQ(editor.at<TextField>("textField").text, "");
+}
+
+// The file that an export would write scrolls where its lines run past the window.
+TEST_F(DeveloperTools, TheAnnouncementEditorsExportScrollsWhereItIsLong) {
+  preview.open("CALLBOARDEDITOR");
+  for (int text = 1; text <= 30; ++text) {
+    enter("textField", fmt::format("line {}", text));
+    tap("Button_Commit");
+  }
+  tap("Button_Out");
+  auto& lines = top().at<ScrollNode>("bg/(placed)/Node/fileLines");
+  EXPECT_GT(lines.innerSize.height, lines.size->height);
+  EXPECT_THAT(test::textAt(lines, "lines"), testing::EndsWith("\tline 30\n"));
+  EXPECT_FALSE(top().at("bg/(placed)/Node/Text_2").visible);
+}
+
+// A file that cannot be loaded whole says why, naming the file and, where a line is at fault, the line and its field,
+// and leaves the board as it stands.
+TEST_F(DeveloperTools, TheAnnouncementEditorRefusesABadFile) {
+  const test::TempFolder folder;
+  const std::string good = "#FFFFFF\t20\tleft\tnew\t안내\n";
+  struct Case {
+    std::string name;
+    std::string content;
+    std::string says;  ///< After the file's path.
+  };
+  const std::vector<Case> cases = {
+      {"fields.txt", good + "#FFFFFF\t20\tleft\n", ": line 2: line: not five fields parted by tabs"},
+      {"colour.txt", "#FFF\t20\tleft\tnew\t안내\n", ": line 1: colour: \"#FFF\" is not #RRGGBB"},
+      {"hex.txt", "#GG0000\t20\tleft\tnew\t안내\n", ": line 1: colour: \"#GG0000\" is not #RRGGBB"},
+      {"size.txt", "#FFFFFF\t2147483648\tleft\tnew\t안내\n", ": line 1: size: \"2147483648\" is not 18, 20 or 24"},
+      {"align.txt", "#FFFFFF\t20\tright\tnew\t안내\n", ": line 1: alignment: \"right\" is not left or centre"},
+      {"next.txt", "#FFFFFF\t20\tleft\tno\t안내\n", ": line 1: next: \"no\" is not same or new"},
+      {"empty.txt", "\n#FFFFFF\t20\tleft\tnew\t \n", ": line 2: text: empty"},
+      {"tab.txt", "#FFFFFF\t20\tleft\tnew\t안\t내\n", ": line 1: text: holds a tab"},
+      {"bytes.txt", "#FFFFFF\t20\tleft\tnew\t\xC3\x28\n", ": not UTF-8"},
+      {"large.txt", std::string(64 * 1024 + 1, 'a'), ": larger than 65536 bytes"},
+  };
+  std::string many;
+  for (int text = 0; text <= 200; ++text) many += good;
+  Node& editor = preview.open("CALLBOARDEDITOR");
+  enter("textField", "남은 글");
+  tap("Button_Commit");
+  const std::vector<std::string> standing = boardTexts(editor);
+  const auto loads = [&](const std::string& path) {
+    enter("textField", path);
+    tap("Button_Import");
+    const std::string said = screen() == "ui/common/FloatMessage" ? test::textAt(top(), "TxtMsg") : "";
+    if (screen() != "ui/login/callBoardEditor") preview.close(top());
+    EXPECT_EQ(boardTexts(editor), standing) << path;
+    auto& field = editor.at<TextField>("textField");
+    while (field.length() > 0) field.eraseLast();
+    return said;
+  };
+  for (const Case& each : cases) {
+    const std::string path = folder.write(each.name, each.content);
+    EXPECT_EQ(loads(path), path + each.says);
+  }
+  const std::string crowded = folder.write("many.txt", many);
+  EXPECT_EQ(loads(crowded), crowded + ": line 201: line: more than 200 texts");
+  EXPECT_EQ(loads(folder.path() + "/none.txt"), folder.path() + "/none.txt: no such file");
+  EXPECT_EQ(loads(folder.path()), folder.path() + ": not a file");
+  EXPECT_EQ(loads("/dev/zero"), "/dev/zero: not a file");
+}
+
 // The map-item editor takes each of its six values in a field of its own, over its place.
 TEST_F(DeveloperTools, TheMapItemEditorTakesItsValues) {
   Node& editor = preview.open("ui/login/register3");
@@ -117,12 +242,15 @@ TEST_F(DeveloperTools, TheMapItemEditorKeepsATemplateOfValues) {
   const auto kindShown = [&editor](std::string_view kind) {
     return editor.at<ButtonNode>(fmt::format("Node_SelectType/{}", kind)).titleColour == Colour{0, 255, 0};
   };
-  tap("export");
-  EXPECT_EQ(value("cityId"), "") << "no template yet";
+  const auto enabled = [&editor](std::string_view button) { return editor.at<ButtonNode>(button).enabled; };
+  EXPECT_FALSE(enabled("export")) << "no template yet";
+  EXPECT_FALSE(enabled("clearCopy")) << "no template yet";
   enter("Node_Edit/cityIdField", "12");
   enter("Node_Edit/value2Field", "300");
   tap("Node_SelectType/type3");
   tap("setCopy");
+  EXPECT_TRUE(enabled("export"));
+  EXPECT_TRUE(enabled("clearCopy"));
   enter("Node_Edit/cityIdField", "4");
   enter("Node_Edit/showHintField", "1");
   tap("Node_SelectType/type1");
@@ -132,35 +260,78 @@ TEST_F(DeveloperTools, TheMapItemEditorKeepsATemplateOfValues) {
   EXPECT_EQ(value("showHint"), "");
   EXPECT_TRUE(kindShown("type3"));
   EXPECT_FALSE(kindShown("type1"));
-  tap("clearCopy");
-  enter("Node_Edit/value2Field", "5");
+  // "삭제" deletes the item in hand, and the template stays.
+  tap("delete");
+  EXPECT_EQ(value("cityId"), "");
+  EXPECT_EQ(value("value2"), "");
+  EXPECT_FALSE(kindShown("type3"));
   tap("export");
-  EXPECT_EQ(value("value2"), "3005") << "a forgotten template puts nothing back";
+  EXPECT_EQ(value("cityId"), "12");
+  tap("clearCopy");
+  EXPECT_FALSE(enabled("export")) << "a forgotten template puts nothing back";
 }
 
 // The adjuster shows the vertical anchor of the sprite table's first model for the action chosen, and steps either
 // anchor by a tenth, or by a hundredth while the fine step is on.
 TEST_F(DeveloperTools, TheAnimationAdjusterStepsTheFirstModelsAnchor) {
-  test::play(*this, {
-                        {"ADJUSTSKILANI", {}, "", "Text_Apy", "0.54"},
-                        {"ADJUSTSKILANI", {"Button_AddY"}, "", "Text_Apy", "0.64"},
-                        {"ADJUSTSKILANI", {"Button_SubY", "Button_SubY"}, "", "Text_Apy", "0.34"},
-                        {"ADJUSTSKILANI", {"Button_AddY", "Button_Die"}, "", "Text_Apy", "0.54"},
-                        {"ADJUSTSKILANI", {"Button_SubX"}, "", "Text_Apx", "-0.1"},
-                        {"ADJUSTSKILANI", {}, "", "Text_Tip", "off"},
-                        {"ADJUSTSKILANI", {"Button_Tiny", "Button_AddY"}, "", "Text_Apy", "0.55"},
-                        {"ADJUSTSKILANI", {"Button_Tiny"}, "", "Text_Tip", "on"},
-                        {"ADJUSTSKILANI", {"Button_Tiny", "Button_Tiny", "Button_SubX"}, "", "Text_Apx", "-0.1"},
-                        // A tuned anchor is the action's own, and comes back with it.
-                        {"ADJUSTSKILANI", {"Button_AddY", "Button_Run", "Button_Idle"}, "", "Text_Apy", "0.64"},
-                        {"ADJUSTSKILANI", {"Button_AddY", "Button_Run"}, "", "Text_Apy", "0.54"},
-                        // The skill shown is the main skill of the sample's own captain.
-                        {"ADJUSTSKILANI",
-                         {},
-                         "",
-                         "Text_Id",
-                         std::to_string(test::shipped(data::Config_Hero).at(preview.sample().captain.id).sk1)},
-                    });
+  test::play(
+      *this,
+      {
+          {"ADJUSTSKILANI", {}, "", "Text_Apy", "0.54"},
+          {"ADJUSTSKILANI", {"Button_AddY"}, "", "Text_Apy", "0.64"},
+          {"ADJUSTSKILANI", {"Button_SubY", "Button_SubY"}, "", "Text_Apy", "0.34"},
+          {"ADJUSTSKILANI", {"Button_AddY", "Button_Die"}, "", "Text_Apy", "0.54"},
+          {"ADJUSTSKILANI", {"Button_SubX"}, "", "Text_Apx", "-0.1"},
+          {"ADJUSTSKILANI", {}, "", "Text_Tip", "off"},
+          {"ADJUSTSKILANI", {"Button_Tiny", "Button_AddY"}, "", "Text_Apy", "0.55"},
+          {"ADJUSTSKILANI", {"Button_Tiny"}, "", "Text_Tip", "on"},
+          {"ADJUSTSKILANI", {"Button_Tiny", "Button_Tiny", "Button_SubX"}, "", "Text_Apx", "-0.1"},
+          // The delay is the chosen action's first timed call, "-1" for none.
+          {"ADJUSTSKILANI", {}, "", "Text_Time", "-1"},
+          {"ADJUSTSKILANI", {"Button_Attack"}, "", "Text_Time", "0.2"},
+          {"ADJUSTSKILANI", {"Button_Attack", "Button_Die"}, "", "Text_Time", "-1"},
+          // The second mode tunes every action together; the first, the chosen one alone.
+          {"ADJUSTSKILANI", {"Button_Mode2", "Button_AddY", "Button_Run"}, "", "Text_Apy", "0.64"},
+          {"ADJUSTSKILANI", {"Button_Mode2", "Button_Mode1", "Button_AddY", "Button_Run"}, "", "Text_Apy", "0.54"},
+          // A tuned anchor is the action's own, and comes back with it.
+          {"ADJUSTSKILANI", {"Button_AddY", "Button_Run", "Button_Idle"}, "", "Text_Apy", "0.64"},
+          {"ADJUSTSKILANI", {"Button_AddY", "Button_Run"}, "", "Text_Apy", "0.54"},
+          // The skill shown is the main skill of the sample's own captain.
+          {"ADJUSTSKILANI",
+           {},
+           "",
+           "Text_Id",
+           std::to_string(test::shipped(data::Config_Hero).at(preview.sample().captain.id).sk1)},
+      });
+}
+
+// Of each group of the adjuster's choices one is chosen at a time, its title green, the first at first; the choice
+// outlasts a refill.
+TEST_F(DeveloperTools, TheAnimationAdjusterShowsOneChoiceOfEachGroup) {
+  const std::vector<std::vector<std::string>> groups = {
+      {"Button_Idle", "Button_Run", "Button_Attack", "Button_Stuck", "Button_Die"},
+      {"dir1", "dir2", "dir3", "dir4", "dir5", "dir6", "dir7", "dir8"},
+      {"Button_Mode1", "Button_Mode2"},
+  };
+  preview.open("ADJUSTSKILANI");
+  const auto chosen = [&](const std::vector<std::string>& group) {
+    std::vector<std::string> green;
+    for (const std::string& button : group) {
+      if (preview.findOpen("ui/common/AdjustSkilAni")->at<ButtonNode>(button).titleColour == Colour{0, 255, 0}) {
+        green.push_back(button);
+      }
+    }
+    return green;
+  };
+  for (const auto& group : groups) {
+    EXPECT_THAT(chosen(group), testing::ElementsAre(group.front()));
+    for (const std::string& button : group) {
+      tap(button);
+      EXPECT_THAT(chosen(group), testing::ElementsAre(button));
+    }
+    preview.follow();
+    EXPECT_THAT(chosen(group), testing::ElementsAre(group.back())) << "filled again";
+  }
 }
 
 // The multiplier beside the scale slider is the one that the slider gives: 1 at its middle.
@@ -251,6 +422,47 @@ TEST_F(DeveloperTools, TheFileSearchListsTheFoldersOfWhatIsTyped) {
   EXPECT_THAT(found(), testing::ElementsAreArray(folders));
   auto& list = search.at<ScrollNode>("Image_4/list");
   EXPECT_GT(list.innerSize.height, list.size->height);
+}
+
+// A folder's row loads the folder's layouts, or loads them again, and lists its files; a file's row opens that layout
+// built afresh, either way, and has no list.
+TEST_F(DeveloperTools, TheFileSearchsRowsLoadAndList) {
+  Node& search = preview.open("FILELIST");
+  const auto row = [&](std::size_t at) -> Node& {
+    preview.advance(0.1);
+    return *rowsOf(search.at("Image_4/list")).at(at);
+  };
+  enter("searchField", "ui/login");
+  ASSERT_EQ(test::textAt(row(0), "Text_1_Copy"), "ui/login");
+  std::vector<std::string> files;
+  for (const std::string& path : preview.catalogue().paths()) {
+    if (path.starts_with("ui/login/") && path.find('/', 9) == std::string::npos) files.push_back(path);
+  }
+  std::ranges::sort(files);
+  for (const char* load : {"Button_1", "Button_1_Copy"}) {
+    tap(row(0).at(load));
+    ASSERT_EQ(screen(), "ui/common/FloatMessage") << load;
+    EXPECT_EQ(test::textAt(top(), "TxtMsg"), fmt::format("ui/login: {} layouts built", files.size()));
+    preview.close(top());
+  }
+  tap(row(0).at("Button_2"));
+  std::vector<std::string> listed;
+  for (Node* shown : rowsOf(search.at("Image_4/list"))) {
+    EXPECT_EQ(test::textAt(*shown, "Text_1"), "파일");
+    EXPECT_FALSE(shown->at<ButtonNode>("Button_2").enabled);
+    listed.push_back(test::textAt(*shown, "Text_1_Copy"));
+  }
+  EXPECT_EQ(listed, files);
+  const auto at = std::ranges::find(listed, "ui/login/callBoardEditor");
+  ASSERT_NE(at, listed.end());
+  Node& file = row(static_cast<std::size_t>(at - listed.begin()));
+  tap(file.at("Button_1"));
+  EXPECT_EQ(screen(), "ui/login/callBoardEditor");
+  enter("textField", "점검");
+  preview.close(top());
+  tap(file.at("Button_1_Copy"));
+  EXPECT_THAT(preview.openLayouts(), testing::ElementsAre("ui/login/FileList", "ui/login/callBoardEditor"));
+  EXPECT_EQ(top().at<TextField>("textField").text, "") << "opened afresh";
 }
 
 /// The buttons under a node whose titles run past their own edges.

@@ -351,9 +351,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"FACTIONTREASURESHOW", "panel/icon4/icon"},
     {"FACTIONTREASURESHOW", "panel/icon5/icon"},
     // Filled from the screen that opens them, with what it hands them; opened by themselves they stand for nothing: the
-    // purchase of no goods, the level-up of no grade, the loading of a battle with no team sent.
+    // level-up of no grade, the loading of a battle with no team sent.
     {"BATTLELOADING", "panel/vs/attacker/Panel/head"},
-    {"BUYITEMS", "panel/icon/icon"},
     {"HEROZHUANJINGLVUP", "panel/ProjectNode_1/icon"},
     // The battle's mount skill below the pets' level: the sample player has no pet to ride.
     {"BATTLEUI", "mountSkill/icon"},

@@ -392,6 +392,24 @@ TEST_F(HarbourScreens, ACabinsTileCountsItsLevelAgainstWhatTheMainLevelAllows) {
   EXPECT_NE(fmt::format("1/{}", allowed), "1/6");
 }
 
+// A tile shown alone stands for the room's first cabin, the food store, at every state, as the room's first tile does.
+TEST(CabinTile, ShownAloneItStandsForTheFoodStore) {
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    scene::Node& room = player.preview.open("BUILDLIST");
+    scene::Node* first = nullptr;
+    scene::walk(room.at("panel/ListView"), [&first](scene::Node& node) {
+      if (!first && node.name == "item_1") first = &node;
+    });
+    ASSERT_NE(first, nullptr);
+    const std::string count = test::textAt(*first, "Text_BuildNum");
+    player.preview.close(room);
+    scene::Node& tile = player.preview.open("ui/farm/buildInfo");
+    EXPECT_EQ(test::textAt(tile, "Text_BuildName"), "식량 창고") << test::nameOf(state);
+    EXPECT_EQ(test::textAt(tile, "Text_BuildNum"), count) << test::nameOf(state);
+  }
+}
+
 // The captain's room lists the other cabins three to a row: nine of them fill three rows, each tile a cabin.
 TEST(HarbourTables, TheCaptainsRoomHasARowForEachThreeCabins) {
   test::TempFolder folder;

@@ -56,7 +56,7 @@ const Unused kUnused[] = {
     {"parseList", Why::Reading}, {"parseInt64", Why::Reading}, {"checkedInt", Why::Reading},
     {"roundedInt", Why::Reading}, {"roundedInt64", Why::Reading}, {"saturatedRound", Why::Reading},
     {"listHolds", Why::Reading},
-    {"expected", Why::Reading}, {"keyOf", Why::Reading}, {"isUtf8", Why::Reading},
+    {"expected", Why::Reading}, {"keyOf", Why::Reading},
     {"shortWhole", Why::Reading},
     // The tables' own machinery: loading, the edition switch and the checks made at load.
     {"Document", Why::Reading}, {"TableOf", Why::Reading}, {"isLoaded", Why::Reading}, {"readFile", Why::Reading},

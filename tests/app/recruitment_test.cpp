@@ -123,6 +123,9 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           // The candidates are the captains held, in the captain table's order: the second is the first held after
           // the one shown, and its card's frame previews it, the word before its bar naming its next star's goal.
           {"INNMAIN", {}, {}, "panel/node1/num", "15"},
+          // A card shown alone stands for the inn's first candidate.
+          {"ui/inn/innnode", {}, {}, "num", "15"},
+          {"ui/inn/innnode", {}, {}, "name", {}, true},
           // No candidate is locked until its lock is tapped.
           {"INNMAIN", {}, {}, "panel/node1/status", {}, false},
           {"INNMAIN", {"panel/node3/lock"}, {}, "panel/node3/status", {}, true},

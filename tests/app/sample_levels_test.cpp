@@ -134,7 +134,8 @@ const std::map<std::pair<std::string_view, std::string_view>, Kept> kKept = {
     // The shops that show these counts are the arena's, and the storm realm's, which only the market's list of shops
     // opens, below whose level every road refuses.
     {{"arena", "arena coins counted"},
-     {"the arena shop's readout, which the arena shop's level gates", {"ui/shop/ShopUI1"}}},
+     {"the arena shop's readout and its goods rows' buy buttons, which the arena shop's level gates",
+      {"ui/shop/ShopUI1", "ui/shop/ShopItem6"}}},
     {{"tower", "floors of the storm realm"},
      {"the storm realm shop's goods, which only the market's list of shops opens", {"ui/shop/ShopTower"}}},
 };

@@ -11,6 +11,7 @@
 
 #include "support/catalogue.h"
 #include "support/player.h"
+#include "support/walk.h"
 
 namespace keel::app {
 namespace {
@@ -89,46 +90,20 @@ using Faults = std::map<Spot, std::string>;
 
 /// Opens each screen on the sample state and holds what its wiring has done against its layouts, as they alone build
 /// the screen.
-class Placements : public test::Player {
+class Placements : public test::ScreenWalk {
  public:
   explicit Placements(const std::vector<Wiring>& wiring = allWiring())
-      : Player(test::shippedTables(), marked().catalogue(), wiring) {}
+      : ScreenWalk(test::shippedTables(), marked().catalogue(), wiring) {}
 
   Faults offScreen, overFrame, covered;
 
   /// Looks at a screen as it opens, at each page behind its other tabs, and at each screen that its buttons open, as
   /// they fill it; each from the screen opened afresh.
-  void survey(const std::string& screen) {
-    screen_ = screen;
-    look(open(screen));
-    const std::string layout = preview.layoutOf(screen);
-    const auto [tabs, openers] = tabsAndOpeners(layout);
-    for (const std::string& tab : tabs) {
-      if (!tapOn(screen, tab)) continue;
-      if (Node* root = preview.findOpen(layout)) look(*root);
-    }
-    for (const std::string& button : openers) {
-      if (!tapOn(screen, button) || preview.finished() || Player::screen() == layout) continue;
-      screen_ = screen + " > " + button;
-      look(top());
-      screen_ = screen;
-    }
-    closeAll();
-  }
+  void survey(const std::string& screen) { walk(screen); }
 
  private:
-  Node& open(const std::string& screen) {
-    closeAll();
-    Node& root = preview.open(screen);
-    preview.settle();
-    return root;
-  }
-
-  void closeAll() {
-    while (!preview.finished()) preview.close(top());
-  }
-
-  void look(Node& root) {
+  void look(Node& root, const std::string& road) override {
+    screen_ = road;
     // The preview itself places a screen's root on the middle of the screen: that place is not the wiring's.
     root_ = &root;
     const std::string* layout = marked().layoutOf(root);
@@ -139,32 +114,6 @@ class Placements : public test::Player {
     visit(bare, root, start, false, {-kFar, -kFar, 2 * kFar, 2 * kFar}, std::nullopt);
     const std::vector<std::string> open = preview.openLayouts();
     if (!open.empty() && preview.findOpen(open.back()) == &root) coveredIn(root, start, Rect::of(kDesignSize));
-  }
-
-  /// Opens a screen afresh and taps a node of it, if it shows and answers.
-  bool tapOn(const std::string& screen, const std::string& path) {
-    Node* node = open(screen).find(path);
-    if (!node || !node->visible || !node->onTap) return false;
-    const auto tap = node->onTap;
-    tap();
-    preview.settle();
-    return true;
-  }
-
-  /// The nodes that the wiring of a layout makes tabs, and those that it has open other screens.
-  std::pair<std::vector<std::string>, std::vector<std::string>> tabsAndOpeners(const std::string& layout) const {
-    std::vector<std::string> tabs, openers;
-    for (const Wiring& each : preview.wiring()) {
-      if (each.layout != layout) continue;
-      for (const Wire& wire : each.wires) {
-        if (wire.kind == Wire::Kind::Tabs) {
-          for (const Wire& tab : wire.parts) tabs.push_back(tab.node);
-        } else if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) {
-          openers.push_back(wire.node);
-        }
-      }
-    }
-    return {tabs, openers};
   }
 
   struct Frame {

@@ -61,6 +61,16 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
                  {"ui/bag/BagUI", {"panel/Button_5", "panel/sail", "panel/max"}, "ui/bag/Sell", "panel/price", "6000"},
                  {"ui/bag/BagUI", {"panel/Button_5"}, {}, "panel/price_num", "50"},
                  {"ui/bag/BagUI", {"panel/Button_5"}, {}, "panel/Button_4", "소모품"},
+                 // A market cell shown alone stands for the first offer, and buys it; the note line is its item's
+                 // description.
+                 {"ui/shop/ShopItem", {}, {}, "Price", "5000"},
+                 {"ui/shop/ShopItem", {"Button_1"}, "ui/shop/BuyItems", "panel/num1_Copy_0", "5000"},
+                 {"SHOPUI", {buy}, "ui/shop/BuyItems", "panel/tip", "함대를 한 번 더 출격시킬 수 있습니다."},
+                 // Opened alone the purchase dialog has no goods: it names none, counts none and costs nothing.
+                 {"BUYITEMS", {}, {}, "panel/name", {}, false},
+                 {"BUYITEMS", {}, {}, "panel/tip", {}, false},
+                 {"BUYITEMS", {}, {}, "panel/num1", "0"},
+                 {"BUYITEMS", {}, {}, "panel/num1_Copy_0", "0"},
                  {"ui/bag/BagUI", {"panel/Button_3", "panel/Button_39"}, "ui/bag/Compose"},
              });
 }
@@ -160,13 +170,46 @@ TEST_F(BagAndShops, TheBagListsACategorysItemsAndShowsTheOneTapped) {
     for (const auto& cell : block->children()) cells.push_back(cell.get());
   }
   ASSERT_EQ(cells.size(), equipment.size());
+  // The tab on show and the chosen cell take no press; the others do.
   EXPECT_TRUE(bag.at<scene::ButtonNode>("panel/Button_2").lit);
+  EXPECT_FALSE(bag.at<scene::ButtonNode>("panel/Button_2").enabled);
   EXPECT_FALSE(bag.at<scene::ButtonNode>("panel/Button_4").lit);
+  EXPECT_TRUE(bag.at<scene::ButtonNode>("panel/Button_4").enabled);
   EXPECT_EQ(test::textAt(bag, "panel/itemName"), equipment.front()->name);
   ASSERT_GE(cells.size(), 2U);
+  EXPECT_FALSE(cells[0]->at("bg").touch);
   tap(cells[1]->at("bg"));
   EXPECT_EQ(test::textAt(bag, "panel/itemName"), equipment[1]->name);
   EXPECT_EQ(test::textAt(bag, "panel/desc"), equipment[1]->Desc);
+  EXPECT_TRUE(cells[0]->at("bg").touch);
+  EXPECT_FALSE(cells[1]->at("bg").touch);
+}
+
+// The sale of an item with no sale price totals none, as the bag's price line reads; an arena row shown alone stands
+// for the arena's first goods, at their price in arena coins.
+TEST_F(BagAndShops, ASaleOfAnItemWithNoPriceTotalsNone) {
+  scene::Node& bag = preview.open("BAGUI");
+  ASSERT_EQ(test::textAt(bag, "panel/price_num"), "-");
+  EXPECT_EQ(test::textAt(preview.open("SELL"), "panel/price"), "-");
+  const auto& goods = test::shipped(data::Config_ArenaShopDropItem);
+  ASSERT_NE(goods.begin(), goods.end());
+  scene::Node& row = preview.open("ui/shop/ShopItem6");
+  EXPECT_EQ(test::textAt(row, "price"), std::to_string(goods.begin()->costNum));
+  EXPECT_FALSE(row.at("oriprice").visible);
+}
+
+// The fragment choice confirms only once a card is marked, and only while a box is held to use.
+TEST_F(BagAndShops, TheFragmentChoiceConfirmsOnceACardIsMarked) {
+  scene::Node& dialog = preview.open("USE1");
+  EXPECT_FALSE(dialog.at<scene::ButtonNode>("panel/Button_9").enabled);
+  tap("panel/bg/(placed)/Node/ProjectNode_1/bg");
+  EXPECT_TRUE(dialog.at<scene::ButtonNode>("panel/Button_9").enabled);
+  tap("panel/bg/(placed)/Node/ProjectNode_1/bg");
+  EXPECT_FALSE(dialog.at<scene::ButtonNode>("panel/Button_9").enabled);
+  test::Player beginning(test::State::beginning);
+  scene::Node& empty = beginning.preview.open("USE1");
+  beginning.tap("panel/bg/(placed)/Node/ProjectNode_1/bg");
+  EXPECT_FALSE(empty.at<scene::ButtonNode>("panel/Button_9").enabled);
 }
 
 // The chosen item's slot opens that item's box, with the count held, and only equipment has a details panel, which
@@ -267,6 +310,21 @@ TEST_F(BagAndShops, AConfirmedUseSpendsTheItemsUsed) {
   EXPECT_EQ(screen(), "ui/bag/BagUI");
   EXPECT_EQ(items.at(72000), 1);
   EXPECT_EQ(items.at(30000), tickets - 2);
+}
+
+// The equipment and gem shops open with the equipment: from the market's rows too, which say its level below it.
+TEST_F(BagAndShops, TheEquipmentAndGemShopsOpenWithTheEquipment) {
+  const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const int market = openings.at("shop").lv, equipment = openings.at("equip").lv;
+  ASSERT_LT(market, equipment);
+  const std::string rows = "Image_172/Image_91/ListView/";
+  for (const auto& [row, shop] : {std::pair{"SHOPEQUIP", "ui/shop/ShopEquip"}, {"SHOPGEMS", "ui/shop/ShopGems"}}) {
+    preview.sample().player.level = market;
+    test::play(*this,
+               {{"SHOPUI", {rows + row + "/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "장비 시스템 Lv50 오픈"}});
+    preview.sample().player.level = equipment;
+    test::play(*this, {{"SHOPUI", {rows + row + "/Button_1"}, shop}});
+  }
 }
 
 // The equipment, gem, cross-server and tower shops sell what the server puts on offer: a cell's buy opens the purchase

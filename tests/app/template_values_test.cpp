@@ -15,6 +15,7 @@
 #include "layout/description.h"
 #include "support/catalogue.h"
 #include "support/player.h"
+#include "support/walk.h"
 
 namespace keel::app {
 namespace {
@@ -116,81 +117,29 @@ struct Kept {
 
 /// Opens every screen at a state, and each page behind its tabs, and notes every text that still reads a value of its
 /// layout's own.
-class Survey : public test::Player {
+class Survey : public test::ScreenWalk {
  public:
   explicit Survey(test::State state)
-      : Player(test::shippedTables(), marked().catalogue()), state_(state), sample_(test::stateOf(state)) {}
+      : ScreenWalk(test::shippedTables(), marked().catalogue()), state_(state), sample_(test::stateOf(state)) {}
 
   /// Looks at a screen as it opens, at each page behind its tabs, and at each screen that its buttons open, as they
   /// fill it; each from the screen opened afresh.
   void of(const std::string& screen, std::map<Spot, Kept>& kept) {
     kept_ = &kept;
-    screen_ = screen;
-    const std::string layout = preview.layoutOf(screen);
-    look(open(screen));
-    const auto [tabs, openers] = tabsAndOpeners(layout);
-    for (const std::string& tab : tabs) {
-      if (tapOn(screen, tab)) {
-        if (Node* root = preview.findOpen(layout)) look(*root);
-      }
-    }
-    for (const std::string& button : openers) {
-      if (!tapOn(screen, button) || preview.finished() || Player::screen() == layout) continue;
-      const std::string* opened = marked().layoutOf(top());
-      if (opened && *opened == layout) continue;
-      screen_ = screen + " > " + button;
-      look(top());
-      screen_ = screen;
-    }
-    closeAll();
+    layout_ = preview.layoutOf(screen);
+    preview.sample() = sample_;
+    walk(screen);
   }
 
   /// The layouts that the screens looked at have shown, as screens or inside them.
   const std::set<std::string>& shown() const { return shown_; }
 
  private:
-  Node& open(const std::string& screen) {
-    closeAll();
-    preview.sample() = sample_;
-    Node& root = preview.open(screen);
-    preview.settle();
-    return root;
-  }
-
-  void closeAll() {
-    while (!preview.finished()) preview.close(top());
-  }
-
-  /// Opens a screen afresh and taps a node of it, if it shows and answers.
-  bool tapOn(const std::string& screen, const std::string& path) {
-    Node* node = open(screen).find(path);
-    if (!node || !node->visible || !node->onTap) return false;
-    const auto tap = node->onTap;
-    tap();
-    preview.settle();
-    return true;
-  }
-
-  /// The nodes that the wiring of a layout makes tabs, and those that open other screens or act on a tap, which may
-  /// open one.
-  std::pair<std::vector<std::string>, std::vector<std::string>> tabsAndOpeners(const std::string& layout) const {
-    std::vector<std::string> tabs, openers;
-    for (const Wiring& each : preview.wiring()) {
-      if (each.layout != layout) continue;
-      for (const Wire& wire : each.wires) {
-        if (wire.kind == Wire::Kind::Tabs) {
-          for (const Wire& tab : wire.parts) tabs.push_back(tab.node);
-        } else if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo ||
-                   wire.kind == Wire::Kind::OnTap) {
-          openers.push_back(wire.node);
-        }
-      }
-    }
-    return {tabs, openers};
-  }
-
-  void look(const Node& root) {
+  void look(Node& root, const std::string& road) override {
     const std::string* layout = marked().layoutOf(root);
+    // A tap that brings the screen up again shows nothing new.
+    if (road.find(" > ") != std::string::npos && layout && *layout == layout_) return;
+    screen_ = road;
     if (layout) shown_.insert(*layout);
     visit(root, {layout ? *layout : screen_, ""});
   }
@@ -221,6 +170,7 @@ class Survey : public test::Player {
   test::State state_;
   Sample sample_;
   std::map<Spot, Kept>* kept_ = nullptr;
+  std::string layout_;
   std::string screen_;
   std::set<std::string> shown_;
 };
@@ -296,6 +246,9 @@ const std::vector<Reviewed> kTheServers = {
      {"img_bg_difang/head2/Text_Lv", "img_bg_difang/name2", "img_bg_difang/num2", "img_bg_wofang/head1/Text_Lv",
       "img_bg_wofang/name1", "img_bg_wofang/num1"},
      "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/battle/BattleSkillDescNode",
+     {"Text_Desc"},
+     "the buffs and states on the battle's units, which the battle engine that the preview leaves out lays"},
     {"ui/battle/BattleUI",
      {"node_top/top_bg/ItemTxt", "node_top/top_bg/SilverTxt", "node_top/top_bg/Time"},
      "the battle's figures, which the battle engine that the preview leaves out counts"},
@@ -318,6 +271,9 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/common/OtherPlayerInfo",
      {"panel/Lv", "panel/Rank", "panel/RankWushuang", "panel/RankZhanLi", "panel/name"},
      "other players' messages, names and standing, which the server sends"},
+    {"ui/extraAward/extraAward",
+     {"panel/Text_2", "panel/Text_3"},
+     "the draw's time left, a running timer, and the gold price of taking all, which the server sets"},
     {"ui/faction/AbandonCityNode", {"time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/faction/AdjustGroupNode",
      {"combatPower"},
@@ -515,6 +471,31 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/shebajingsai/SheJianRankNode",
      {"Text_Score", "Text_Time"},
      "a ranking of other players, which the server sends"},
+    {"ui/shop/ShopItem2",
+     {"Price", "offPrice"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem2", {"xiangounum"}, "the time left on the offer, a running timer of the server's clock"},
+    {"ui/shop/ShopItem3",
+     {"Price", "offPrice"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem4",
+     {"Price", "offPrice"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem5",
+     {"Price", "offPrice"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem7",
+     {"Price"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopTowerItem",
+     {"condition", "name", "price"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
     {"ui/worldMapUI/CityBattleNode1",
      {"panel/time"},
      "the time left on the event, a running timer of the server's clock"},
@@ -540,6 +521,9 @@ const std::vector<Reviewed> kAsTheyStand = {
       "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
      "the activity chests' points, which the chests' rows give as the template reads them"},
     {"ui/home/VipNode", {"mprice1"}, "the free pack's current price, which is 0 whatever its row holds"},
+    {"ui/login/callBoardEditor",
+     {"Text_18s", "Text_20s", "Text_24s"},
+     "the size labels, each naming the size it chooses"},
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
@@ -563,17 +547,10 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/activity/TimeLimitShenJiang", {"panel/One", "panel/RestTime", "panel/Ten", "panel/pos1"}, "still to fill"},
     {"ui/activity/TreasureHouse", {"panel/TimeLeft", "panel/one", "panel/percent", "panel/ten"}, "still to fill"},
     {"ui/activity/YwWinPrizes", {"panel/Text_62"}, "still to fill"},
-    {"ui/bag/Sell", {"panel/price"}, "still to fill"},
-    {"ui/battle/BattleInfoNode", {"Node_Head/Text_Lv", "heroExp"}, "still to fill"},
-    {"ui/battle/BattleReward2", {"panel/text"}, "still to fill"},
-    {"ui/battle/BattleSkillDescNode", {"Text_Desc"}, "still to fill"},
-    {"ui/business/BusinessDispatch", {"panel/TxtCost"}, "still to fill"},
-    {"ui/business/BusinessTradeUI", {"panel/Image_open/Text_progress"}, "still to fill"},
     {"ui/caochuanjiejian/CaochuanResult",
      {"panel/Text_getnum", "panel/Text_havenum", "panel/Text_macnum"},
      "still to fill"},
     {"ui/common/AcquireHero", {"Node_info/name"}, "still to fill"},
-    {"ui/common/AdjustSkilAni", {"Text_Mul", "Text_Time"}, "still to fill"},
     {"ui/common/CharHeadNode", {"Node_Head/Text_Lv", "hp"}, "still to fill"},
     {"ui/common/CharHeadNode2", {"lv"}, "still to fill"},
     {"ui/common/CharHeadNode3", {"Node_Head/Text_Lv", "Node_Head/Text_Name"}, "still to fill"},
@@ -586,9 +563,7 @@ const std::vector<Reviewed> kNotYetFilled = {
      "still to fill"},
     {"ui/common/OtherPlayerHeroInfoModeShuXing", {"criMul"}, "still to fill"},
     {"ui/common/ShowInfoNode", {"Text_1", "Text_2"}, "still to fill"},
-    {"ui/extraAward/extraAward", {"panel/Text_2", "panel/Text_3"}, "still to fill"},
     {"ui/faction/AbandonCity", {"Text_333_Copy"}, "still to fill"},
-    {"ui/farm/buildInfo", {"Text_BuildNum"}, "still to fill"},
     {"ui/heroui/CostConfirmUI", {"panel/copper"}, "still to fill"},
     {"ui/heroui/HeroEquipActive",
      {"Image_14/Image_265/ability", "Image_14/Image_265_Copy/cost", "Image_14/Image_265_Copy/curNum",
@@ -626,10 +601,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/home/PlayerSysEquipInfoNode1", {"Text_Zhi"}, "still to fill"},
     {"ui/home/PlayerSysTreasure", {"Text_E14"}, "still to fill"},
     {"ui/huanggong/Sacrifice", {"panel/Text_R1", "panel/Text_R2", "panel/Text_R3"}, "still to fill"},
-    {"ui/inn/innnode", {"num"}, "still to fill"},
-    {"ui/instanceMapUI/PrepareBoatNode", {"heroLayout1/hero_name"}, "still to fill"},
-    {"ui/kuafuzhan/KuaFuUI", {"Text_38"}, "still to fill"},
-    {"ui/login/callBoardEditor", {"Text_18s", "Text_20s", "Text_24s"}, "still to fill"},
     {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {"Text_2"}, "still to fill"},
     {"ui/nvwangbaoku/NvWangBaokuZhiShu",
      {"Node_1/online/Online1/Text", "Node_1/online/Online2/Text", "Node_1/online/Online3/Text",
@@ -663,16 +634,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/season/SeasonShop", {"ProjectNode_1/num", "ProjectNode_2/num", "ProjectNode_3/num"}, "still to fill"},
     {"ui/season/SeasonTaskNode", {"Node_jindu/Text_jindu"}, "still to fill"},
     {"ui/shebajingsai/SheJian", {"Image_6/Text_WindStr"}, "still to fill"},
-    {"ui/shop/BuyItems", {"panel/name", "panel/num", "panel/num1", "panel/num1_Copy_0", "panel/tip"}, "still to fill"},
-    {"ui/shop/ShopItem", {"Price", "offPrice"}, "still to fill"},
-    {"ui/shop/ShopItem2", {"Price", "offPrice", "xiangounum"}, "still to fill"},
-    {"ui/shop/ShopItem3", {"Price", "offPrice"}, "still to fill"},
-    {"ui/shop/ShopItem4", {"Price", "offPrice"}, "still to fill"},
-    {"ui/shop/ShopItem5", {"Price", "offPrice"}, "still to fill"},
-    {"ui/shop/ShopItem6", {"condition", "condition1", "name", "oriprice", "price"}, "still to fill"},
-    {"ui/shop/ShopItem7", {"Price"}, "still to fill"},
-    {"ui/shop/ShopTowerItem", {"condition", "name", "price"}, "still to fill"},
-    {"ui/shop/ShopUI", {"panel/Text_Hint_2"}, "still to fill"},
     {"ui/worldMapUI/MapItemBuildUI",
      {"panel/Image_184/enemyInBatSetup/hero1/Text_Lv", "panel/Image_184/enemyInBatSetup/hero1/Text_Name",
       "panel/Image_184/enemyInBatSetup/hero2/Text_Lv", "panel/Image_184/enemyInBatSetup/hero2/Text_Name",

@@ -23,6 +23,8 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"BUSINESSEVENT", {"panel/Button_attack"}, "ui/instanceMapUI/ReadyToBattle"},
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_upgrade", {}, false},
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"},
+                        // One visit wins the certificate: none is made while the exchange is locked.
+                        {"BUSINESSTRADEUI", {}, "", "panel/Image_open/Text_progress", "0/1"},
                         {"BUSINESSTRADEUI", {"panel/Image_open/Button_Go"}, "", "panel/Image_upgrade", {}, true},
                         // The exchange stays active once the captain has been visited.
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_open", {}, false},
@@ -108,6 +110,27 @@ TEST_F(TradeScreens, AFleetSetsOutOnTheRouteOfItsRow) {
     EXPECT_EQ(row(place).at<scene::ImageNode>("isRunning").texture.name, place == 3 ? "business_icon_paiqian.png" : "")
         << place;
   }
+}
+
+// The dispatch costs the food that its captains use, which setting out spends; a player who holds less is refused.
+TEST_F(TradeScreens, TheDispatchCostsTheFoodOfItsCaptains) {
+  preview.open("BUSINESSDISPATCH");
+  EXPECT_EQ(test::textAt(top(), "panel/TxtCost"), "0") << "an empty squad";
+  tap("panel/BtnOneKey");
+  const std::string cost = test::textAt(top(), "panel/TxtCost");
+  // The three captains held, each at its star, as the formation reckons them.
+  EXPECT_EQ(cost, "175");
+  const std::int64_t food = preview.sample().player.food;
+  preview.sample().player.food = std::stoll(cost) - 1;
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "보유한 식빵이 부족합니다!");
+  preview.close(top());
+  EXPECT_TRUE(preview.sample().trade.routesRunning.empty());
+  preview.sample().player.food = food;
+  tap("panel/BtnBattle");
+  EXPECT_EQ(preview.sample().player.food, food - std::stoll(cost));
+  EXPECT_FALSE(preview.sample().trade.routesRunning.empty());
 }
 
 // The dispatch's squads are the formation's: the automatic choice forms the squad in view, the plus adds one, and the

@@ -266,26 +266,35 @@ void choosesTeams(Preview& preview, scene::Node& screen) {
   });
 }
 
+/// A ship slot of the team in view, from 1: the ship and the badge with the captain's head, name and ship type, or
+/// neither where the slot is empty.
+void showShipSlot(Preview& preview, scene::Node& node, int slot) {
+  const data::Hero* captain = slotsInView(preview)[static_cast<std::size_t>(slot - 1)].first;
+  node.at("boat").visible = captain != nullptr;
+  scene::Node& badge = node.at("heroLayout1");
+  badge.visible = captain != nullptr;
+  if (!captain) return;
+  badge.at<scene::TextNode>("hero_name").setText(captain->name);
+  auto& head = badge.at<scene::ImageNode>("head_img");
+  showCaptainsHead(preview, head, *captain, head.size.value_or(scene::Size{80, 80}));
+  // Only the first ship type's badge is a picture that the game names; the others' stay unshown.
+  badge.at("battle_job").visible = captain->job == 1;
+}
+
 /// The fleet shows the team in view: its numeral in the header, its summed power, and on each slot that holds a
 /// captain, the ship and the badge with the captain's head, name and ship type. An empty slot shows neither.
 void showFleetTeam(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/TxtFight").setText(std::to_string(teamPower(preview)));
   screen.at<scene::ImageNode>(kTeamNumeral).texture =
       scene::Texture{fmt::format("artText2_upper{}.png", preview.sample().squads.inView)};
-  const auto slots = slotsInView(preview);
-  for (int slot = 1; slot <= Sample::Squads::kSlots; ++slot) {
-    scene::Node& node = screen.at(fmt::format("panel/Node_Hero{}", slot));
-    const data::Hero* captain = slots[static_cast<std::size_t>(slot - 1)].first;
-    node.at("boat").visible = captain != nullptr;
-    scene::Node& badge = node.at("heroLayout1");
-    badge.visible = captain != nullptr;
-    if (!captain) continue;
-    badge.at<scene::TextNode>("hero_name").setText(captain->name);
-    auto& head = badge.at<scene::ImageNode>("head_img");
-    showCaptainsHead(preview, head, *captain, head.size.value_or(scene::Size{80, 80}));
-    // Only the first ship type's badge is a picture that the game names; the others' stay unshown.
-    badge.at("battle_job").visible = captain->job == 1;
-  }
+  for (int slot = 1; slot <= Sample::Squads::kSlots; ++slot) showShipSlot(preview, screen.at(fmt::format("panel/Node_Hero{}", slot)), slot);
+}
+
+/// The food that the captains in the slots use, each at its star, as their cards show it.
+std::int64_t captainsFood(Preview& preview) {
+  std::int64_t food = 0;
+  for (const auto& [captain, held] : sailingCaptains(preview)) data::addTo(food, data::foodUse(*captain, held.star).value_or(0));
+  return food;
 }
 
 /// The food that the sortie costs: a hunt's, as its row says; a camp fleet's, as the camp reckons the food of its
@@ -297,9 +306,7 @@ std::optional<std::int64_t> sortieFood(Preview& preview) {
     return data::saturatedProduct(static_cast<std::int64_t>(sample.guild.campFoodPerFleet), sample.squads.inView);
   }
   if (const data::InstanceStage* hunt = huntFought(preview)) return data::mopUpFood(*hunt, 1);
-  std::int64_t food = 0;
-  for (const auto& [captain, held] : sailingCaptains(preview)) data::addTo(food, data::foodUse(*captain, held.star).value_or(0));
-  return food;
+  return captainsFood(preview);
 }
 
 /// The food that the sortie costs, and with `held`, the food that the player holds.
@@ -365,13 +372,24 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
 });
 
 /// The fleet sets out on the route whose dispatch button opened the screen, which the route's row then shows; a fleet
-/// without a captain cannot set out. What the dispatch costs, and what else the server checks, are the server's.
+/// without a captain cannot set out. The dispatch costs the food that its captains use, as a sortie on a road without
+/// a food of its own does: it is spent as the fleet sets out, and a player who holds less is told so, as at a sortie.
+/// What else the server checks is its own.
 Wire setsOut(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node& screen) {
                  if (sailingCaptains(preview).empty()) {
                    showMessage(preview, {data::dialogs::kSetOutFailed, {}});
                    return;
                  }
+                 Sample::Player& player = preview.sample().player;
+                 const std::int64_t food = captainsFood(preview);
+                 if (player.food < food) {
+                   showMessage(preview, {data::dialogs::kOutOfFood, {}, [&preview](int answer) {
+                                           if (answer == 2) openBank(preview);
+                                         }});
+                   return;
+                 }
+                 data::takeFrom(player.food, food);
                  Sample::Trade& trade = preview.sample().trade;
                  trade.routesRunning.insert(trade.routeDispatched);
                  preview.close(screen);
@@ -380,10 +398,11 @@ Wire setsOut(std::string_view button) {
 
 // The list holds the captains held, and the automatic choice puts them into the five places that a fleet has, as the
 // formation does; the squads formed stand as tabs at the side, and the power is that of the captains placed. The food
-// total is the food that the player holds; what a dispatch on the route costs is the server's.
+// total is the food that the player holds, and the cost the food that the captains placed use.
 const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     runs([](Preview& preview, scene::Node& screen) {
       screen.at<scene::TextNode>("panel/TxtTotal").setText(std::to_string(preview.sample().player.food));
+      screen.at<scene::TextNode>("panel/TxtCost").setText(std::to_string(captainsFood(preview)));
     }),
     shipTypeTabs(),
     formationCaptains(),
@@ -396,13 +415,20 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     setsOut("panel/BtnBattle"),
 });
 
-/// The arrows page from team to team, from the first to the last that a player may have, and stop at either end. A
-/// team not yet formed shows its slots empty.
+/// The arrows page from team to team, from the first to the last that a player may have. An arrow shows only where
+/// there is a team to page to: the left one goes at the first team, the right one at the last, for neither has a
+/// look of its own for a refusal. A team not yet formed shows its slots empty.
 Wire pagesTeams(std::string_view arrow, int by) {
-  return onTap(arrow, runs([by](Preview& preview, scene::Node&) {
-                 int& team = preview.sample().squads.inView;
-                 team = std::clamp(team + by, 1, kMostTeams);
-               }));
+  return group({
+      runs([path = std::string(arrow), by](Preview& preview, scene::Node& screen) {
+        const int team = preview.sample().squads.inView;
+        screen.at(path).visible = by < 0 ? team > 1 : team < kMostTeams;
+      }),
+      onTap(arrow, runs([by](Preview& preview, scene::Node&) {
+              int& team = preview.sample().squads.inView;
+              team = std::clamp(team + by, 1, kMostTeams);
+            })),
+  });
 }
 
 // The team in view starts with its six slots empty, and the automatic choice fills one for each captain held.
@@ -423,8 +449,10 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     unanswered("panel/displayLayout", "the panel over the screen's corner holds nothing"),
 });
 
+// A slot on its own stands for the first of the team in view; the fleet fills each of its slots again.
 const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({
     paints("boat", kShipPicture, {120, 90}, {0, 15}),
+    runs([](Preview& preview, scene::Node& node) { showShipSlot(preview, node, 1); }),
     each({"boatTouch", "heroLayout1", "heroLayout2"}, unanswered("#", "a touch on the ship or its captain's badge opens nothing")),
 });
 
@@ -764,21 +792,23 @@ const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
 
 /// The result's captain nodes head the captains that sailed, in slot order; the nodes past them stay empty. Each shows the experience that a win of the hunt gives every captain of the fleet, and its bar the
 /// experience that the captain has in its level.
-void showFleetOnResult(Preview& preview, scene::Node& result) {
+void showCaptainsGain(Preview& preview, scene::Node& node, std::size_t place) {
   const auto held = sailingCaptains(preview);
-  const data::InstanceStage* hunt = huntFought(preview);
-  const auto& levels = preview.tables().load(data::Config_HeroLv);
-  for (std::size_t n = 0; n < 5; ++n) {
-    scene::Node& node = result.at(fmt::format("panel/node_role_{}", n + 1));
-    node.visible = n < held.size();
-    if (!node.visible) continue;
-    const auto& [captain, record] = held[n];
-    fillSimpleHead(preview, node.at("Node_Head"), *captain, heldAs(record));
-    if (hunt) node.at<scene::TextNode>("heroExp").setText(std::to_string(hunt->addHeroExp));
-    if (const data::HeroLevel* level = levels.find(record.level); level && level->exp > 0) {
-      node.at<scene::ProgressBarNode>("heroExp_bar").percent = std::clamp(100.0 * record.levelExp / level->exp, 0.0, 100.0);
-    }
+  node.visible = place < held.size();
+  if (!node.visible) return;
+  const auto& [captain, record] = held[place];
+  fillSimpleHead(preview, node.at("Node_Head"), *captain, heldAs(record));
+  if (const data::InstanceStage* hunt = huntFought(preview)) {
+    node.at<scene::TextNode>("heroExp").setText(std::to_string(hunt->addHeroExp));
   }
+  const auto& levels = preview.tables().load(data::Config_HeroLv);
+  if (const data::HeroLevel* level = levels.find(record.level); level && level->exp > 0) {
+    node.at<scene::ProgressBarNode>("heroExp_bar").percent = std::clamp(100.0 * record.levelExp / level->exp, 0.0, 100.0);
+  }
+}
+
+void showFleetOnResult(Preview& preview, scene::Node& result) {
+  for (std::size_t n = 0; n < 5; ++n) showCaptainsGain(preview, result.at(fmt::format("panel/node_role_{}", n + 1)), n);
 }
 
 /// The result shows the outcome of the last battle: a victory's stars, bar, captains and loot, or the defeat's advice.
@@ -835,7 +865,12 @@ const Wiring result = wiring("ui/battle/BattleResult").of({
     runs(leavesTheResult),
 });
 
-const Wiring captainExperience = wiring("ui/battle/BattleInfoNode").of({hides("Node_Head/Text_Name")});
+// A captain node on its own stands for the first of the fleet; the result fills each of its nodes again with the
+// captain of its place.
+const Wiring captainExperience = wiring("ui/battle/BattleInfoNode").of({
+    hides("Node_Head/Text_Name"),
+    runs([](Preview& preview, scene::Node& node) { showCaptainsGain(preview, node, 0); }),
+});
 /// One of the defeat panel's ways of getting stronger: the growth of the shown captain that its card measures, and the
 /// page of the captain's detail screen where that growth is made.
 struct StrongerWay {
@@ -1002,9 +1037,14 @@ const data::City* lastPortOpened(Preview& preview) {
 }
 
 /// The port opened shows its own reward, which the claim of its occupation took, and on the band below the captain
-/// of the port: its head, its slot and its name art. What the band counts is left to the server: its count and bar
-/// keep the template's.
+/// of the port: its head, its slot and its name art. The band's count is the recovery of the sea: the ports held of
+/// all the ports that the table holds, and its bar fills as far.
 void showPortOpened(Preview& preview, scene::Node& popup) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  const auto held = std::ranges::count_if(ports, [&](const data::City& each) { return preview.sample().ports.contains(each.id); });
+  const auto all = std::ssize(ports);
+  popup.at<scene::TextNode>("panel/text").setText(fmt::format("{}/{}", held, all));
+  popup.at<scene::ProgressBarNode>("panel/percent").percent = all > 0 ? 100.0 * static_cast<double>(held) / static_cast<double>(all) : 0;
   const data::City* port = lastPortOpened(preview);
   fillRewardSlots(preview, popup, "panel/icon{}", 3, port ? Rewards(*port->award) : Rewards{});
   const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;

@@ -159,9 +159,17 @@ std::string typedWords(std::string_view message) {
 /// says so. A sent line leaves the field empty; the line itself comes back from the server with the channel's
 /// messages.
 void sendMessage(Preview& preview, scene::Node& chat) {
+  // A box left empty sends nothing, and its own hint says what is missing.
+  const auto empty = [](const scene::TextField& field) { return field.text.find_first_not_of(' ') == std::string::npos; };
   auto& message = chat.at<scene::TextField>(kMessageField);
-  if (message.text.find_first_not_of(' ') == std::string::npos) return;
-  if (chat.at("panel/dui3").visible && chat.at<scene::TextField>(kPartnerField).text.find_first_not_of(' ') == std::string::npos) return;
+  if (empty(message)) {
+    showToast(preview, message.prompt);
+    return;
+  }
+  if (const auto& partner = chat.at<scene::TextField>(kPartnerField); chat.at("panel/dui3").visible && empty(partner)) {
+    showToast(preview, partner.prompt);
+    return;
+  }
   if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenChatWords), typedWords(message.text))) {
     constexpr int kSendingFailed = 29;
     if (const std::string* text = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{kSendingFailed})) {
@@ -539,11 +547,13 @@ void searchByName(Preview& preview, scene::Node& popup) {
   auto& field = static_cast<scene::TextField&>(search.add(std::make_unique<scene::TextField>(place, entry)));
   scene::Node& button = search.at("SearchButton");
   whenTapped(button, [&preview, &search, &field, &button] {
-    if (field.text.find_first_not_of(' ') == std::string::npos) return;
+    // A search with no name finds no player: the box says so with the field's own hint, and holds no row.
+    const bool named = field.text.find_first_not_of(' ') != std::string::npos;
     preview.chose(button);
     search.at("Image_7").visible = true;
-    search.at<scene::TextNode>("Image_7/Error").setText("");
+    search.at<scene::TextNode>("Image_7/Error").setText(named ? "" : field.prompt);
     for (scene::Node* row : rowsOf(search.at("Image_7/displayView"))) {
+      row->visible = named;
       row->at<scene::TextNode>("item/name").setText(field.text);
     }
     // The result box covers the middle of the recommendations: the rows that it lies over give way to it.

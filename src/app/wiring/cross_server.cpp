@@ -83,12 +83,12 @@ void nameCamps(Preview& preview, scene::Node& root) {
 /// The letter of the player's camp.
 const std::string& ownCamp(Preview& preview) { return kCamps[static_cast<std::size_t>(preview.sample().crossServer.camp) % 3]; }
 
-/// The HUD bears the flag of the player's camp and the expedition gold gained. The port held and the status are the
-/// server's.
+/// The HUD bears the flag of the player's camp and the expedition gold gained, and its status names the camp that the
+/// player fights for, as the constants name it. The port held is the server's.
 void flagOwnCamp(Preview& preview, scene::Node& hud) {
-  if (const std::string* flag = ofCamp(preview.tables().load(data::Config_GameData).guojia, ownCamp(preview))) {
-    hud.at<scene::ImageNode>("Image_Flag").texture = {*flag};
-  }
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  if (const std::string* flag = ofCamp(game.guojia, ownCamp(preview))) hud.at<scene::ImageNode>("Image_Flag").texture = {*flag};
+  if (const std::string* name = ofCamp(game.guojiaming, ownCamp(preview))) hud.at<scene::TextNode>("Text_38").setText(*name);
   hud.at<scene::TextNode>("Text_7_Copy_Copy").setText(std::to_string(preview.sample().crossServer.expeditionGold));
 }
 
@@ -118,7 +118,7 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     opens("Node_Left/Button_1", "KUAFURANK"),
     opens("Node_Left/Button_2", "KUAFUTEAMS"),
     opens("Node_Left/Button_4", "SHOPKUAFU"),
-    unanswered("Node_Left/Button_3", "the officials view has no screen of its own"),
+    unanswered("Node_Left/Button_3", "who holds the camp's offices, players of every server, is the server's to send"),
     opens("Button_Shadi", "SHADIBANG"),
     opensChat("Button_LiaoTian"),
     opens("Image_Mask/Button_13", "KUAFURANK"),

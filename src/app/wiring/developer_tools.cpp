@@ -5,19 +5,25 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <variant>
 
 #include <fmt/core.h>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/sprites.h"
+#include "data/text/utf8.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -132,18 +138,142 @@ void layOutBoard(Preview& preview, scene::Node& editor) {
   }
 }
 
+/// A text added to the board, as an announcement file holds it.
+struct BoardText {
+  scene::Colour colour;
+  TextStyle style;
+  std::string text;
+};
+
+void addToBoard(scene::Node& board, const BoardText& added) {
+  const scene::NodeRecord place{.name = added.style.centred ? "addedCentred" : "added",
+                                .tag = added.style.sameLine ? 1 : 0,
+                                .colour = added.colour};
+  board.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = added.text, .fontSize = added.style.fontSize}));
+}
+
+/// An announcement file: a text a line, as added, in five fields parted by tabs: the colour as "#RRGGBB", the size
+/// (18, 20 or 24), "left" or "centre", "same" where the next text goes on the same line or "new", and the text.
+std::string announcementFile(const scene::Node& board) {
+  std::string file;
+  for (const auto& child : board.children()) {
+    const auto* text = child->as<scene::TextNode>();
+    if (!text || !text->name.starts_with("added")) continue;
+    file += fmt::format("#{:02X}{:02X}{:02X}\t{}\t{}\t{}\t{}\n", text->colour.red, text->colour.green,
+                        text->colour.blue, text->fontSize, text->name == "addedCentred" ? "centre" : "left",
+                        text->tag.value_or(0) == 1 ? "same" : "new", text->text);
+  }
+  return file;
+}
+
+/// The largest announcement file that is loaded, and the most texts it may hold.
+constexpr std::uintmax_t kMaxAnnouncementBytes = 64 * 1024;
+constexpr std::size_t kMaxAnnouncementTexts = 200;
+
+/// The texts of an announcement file, or the first fault, naming the file, the line and the field.
+std::variant<std::vector<BoardText>, std::string> readAnnouncement(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path file(path);
+  if (!std::filesystem::exists(file, error)) return fmt::format("{}: no such file", path);
+  if (!std::filesystem::is_regular_file(file, error)) return fmt::format("{}: not a file", path);
+  const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+  if (error) return fmt::format("{}: cannot be read", path);
+  if (bytes > kMaxAnnouncementBytes) return fmt::format("{}: larger than {} bytes", path, kMaxAnnouncementBytes);
+  std::ifstream in(file, std::ios::binary);
+  std::string content(static_cast<std::size_t>(bytes), '\0');
+  if (!in.read(content.data(), static_cast<std::streamsize>(content.size()))) return fmt::format("{}: cannot be read", path);
+  if (!data::isUtf8(content)) return fmt::format("{}: not UTF-8", path);
+  std::vector<BoardText> texts;
+  std::size_t lineNumber = 0;
+  for (std::size_t start = 0; start < content.size();) {
+    const std::size_t end = std::min(content.find('\n', start), content.size());
+    std::string_view line(content.data() + start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.empty()) continue;
+    const auto fault = [&](std::string_view field, std::string_view why) {
+      return fmt::format("{}: line {}: {}: {}", path, lineNumber, field, why);
+    };
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0; fields.size() < 4;) {
+      const std::size_t tab = line.find('\t', at);
+      if (tab == std::string_view::npos) break;
+      fields.push_back(line.substr(at, tab - at));
+      at = tab + 1;
+      if (fields.size() == 4) fields.push_back(line.substr(at));
+    }
+    if (fields.size() != 5) return fault("line", "not five fields parted by tabs");
+    BoardText added;
+    const std::string_view colour = fields[0];
+    if (colour.size() != 7 || colour[0] != '#' ||
+        colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string_view::npos) {
+      return fault("colour", fmt::format("\"{}\" is not #RRGGBB", colour));
+    }
+    const auto channel = [&](std::size_t at) {
+      return static_cast<std::uint8_t>(std::stoi(std::string(colour.substr(at, 2)), nullptr, 16));
+    };
+    added.colour = {channel(1), channel(3), channel(5)};
+    if (fields[1] != "18" && fields[1] != "20" && fields[1] != "24") {
+      return fault("size", fmt::format("\"{}\" is not 18, 20 or 24", fields[1]));
+    }
+    added.style.fontSize = std::stoi(std::string(fields[1]));
+    if (fields[2] != "left" && fields[2] != "centre") return fault("alignment", fmt::format("\"{}\" is not left or centre", fields[2]));
+    added.style.centred = fields[2] == "centre";
+    if (fields[3] != "same" && fields[3] != "new") return fault("next", fmt::format("\"{}\" is not same or new", fields[3]));
+    added.style.sameLine = fields[3] == "same";
+    if (fields[4].find_first_not_of(' ') == std::string_view::npos) return fault("text", "empty");
+    if (fields[4].find('\t') != std::string_view::npos) return fault("text", "holds a tab");
+    added.text = fields[4];
+    if (texts.size() == kMaxAnnouncementTexts) return fault("line", fmt::format("more than {} texts", kMaxAnnouncementTexts));
+    texts.push_back(std::move(added));
+  }
+  return texts;
+}
+
+/// Shows a file that would be written, under its path, in the window of explanations, its lines in an area that
+/// scrolls where they run past the window's block.
+void showFileToWrite(Preview& preview, const std::string& path, const std::string& content) {
+  showExplanation(preview, path, "", [content](Preview& preview, scene::Node& window) {
+    scene::Node& block = window.at("bg/(placed)/Node");
+    auto& body = block.at<scene::TextNode>("Text_2");
+    body.visible = false;
+    const scene::Size area = body.size.value_or(scene::Size{744, 198});
+    scene::TextRecord lines = body;
+    lines.text = content;
+    lines.runs.clear();
+    lines.fixedBox = false;
+    const double height = std::max(area.height, preview.canvas().textSize(lines).height);
+    scene::ScrollRecord scrolls;
+    scrolls.innerSize = {area.width, height};
+    const scene::NodeRecord place{.name = "fileLines",
+                                  .touch = true,
+                                  .position = {body.position.x, body.position.y - area.height},
+                                  .size = area};
+    scene::Node& scroller = block.add(std::make_unique<scene::ScrollNode>(place, scrolls));
+    scene::NodeRecord text = body;
+    text.name = "lines";
+    text.visible = true;
+    text.position = {0, height};
+    text.anchor = {0, 1};
+    text.size.reset();
+    scroller.add(std::make_unique<scene::TextNode>(text, lines));
+  });
+}
+
 /// The editor composes an announcement on the board above it: each option label chooses how the next text is added and
 /// shows green while chosen; a preset puts its colour on the sliders; "해당 텍스트 추가" adds what is typed, "이전 철회"
-/// takes the last text back and "전부 초기화" clears the board. Exporting, loading a file and sending to the zones are
-/// the game's.
+/// takes the last text back and "전부 초기화" clears the board. Sending to the zones is the server's.
 void composesOnTheBoard(Preview& preview, scene::Node& editor) {
   auto style = std::make_shared<TextStyle>();
   const std::vector<StyleOption> options = styleOptions();
+  // The preview text stands in the size chosen, as the next text will.
   const auto showChosen = [&editor, style, options] {
     for (const StyleOption& option : options) {
       auto& label = editor.at<scene::TextNode>(option.label);
       label.colour = option.chosen(*style) ? kChosenZone : scene::Colour{};
     }
+    editor.at<scene::TextNode>("Text_Color").fontSize = style->fontSize;
   };
   showChosen();
   for (const StyleOption& option : options) {
@@ -155,23 +285,23 @@ void composesOnTheBoard(Preview& preview, scene::Node& editor) {
   const auto colour = [&editor] {
     return scene::Colour{channel(editor.at("Slider_R")), channel(editor.at("Slider_G")), channel(editor.at("Slider_B"))};
   };
+  const auto showColour = [&editor, colour] { editor.at<scene::TextNode>("Text_Color").colour = colour(); };
+  showColour();
   for (const char* preset : {"Color1", "Color2", "Color3"}) {
     auto& label = editor.at<scene::TextNode>(preset);
-    whenTapped(label, [&editor, &label] {
+    whenTapped(label, [&editor, &label, showColour] {
       editor.at<scene::SliderNode>("Slider_R").percent = label.colour.red * 100.0 / 255;
       editor.at<scene::SliderNode>("Slider_G").percent = label.colour.green * 100.0 / 255;
       editor.at<scene::SliderNode>("Slider_B").percent = label.colour.blue * 100.0 / 255;
+      showColour();
     });
   }
-  preview.everyFrame(editor, [&editor, colour](double) { editor.at<scene::TextNode>("Text_Color").colour = colour(); });
+  preview.everyFrame(editor, [showColour](double) { showColour(); });
   scene::Node& board = editor.at(kBoardText);
   whenTapped(editor.at("Button_Commit"), [&preview, &editor, &board, style, colour] {
     auto& field = editor.at<scene::TextField>("textField");
     if (field.text.find_first_not_of(' ') == std::string::npos) return;
-    const scene::NodeRecord place{.name = style->centred ? "addedCentred" : "added",
-                                  .tag = style->sameLine ? 1 : 0,
-                                  .colour = colour()};
-    board.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = field.text, .fontSize = style->fontSize}));
+    addToBoard(board, {.colour = colour(), .style = *style, .text = field.text});
     field.text.clear();
     layOutBoard(preview, editor);
   });
@@ -190,6 +320,27 @@ void composesOnTheBoard(Preview& preview, scene::Node& editor) {
     for (scene::Node* text : added()) text->detach();
     layOutBoard(preview, editor);
   });
+  // The preview writes no files: an export shows the file that it would write into the export folder, under its
+  // name there.
+  whenTapped(editor.at("Button_Out"), [&preview, &editor, &board] {
+    showFileToWrite(preview, editor.at<scene::TextNode>("Text_24_Copy_Copy_0").text + "callBoard.txt",
+                    announcementFile(board));
+  });
+  // Loading reads the file whose path is typed in the field, and puts its texts on the board in place of those added;
+  // a file that cannot be read whole leaves the board as it stands and says why.
+  whenTapped(editor.at("Button_Import"), [&preview, &editor, &board, added] {
+    auto& field = editor.at<scene::TextField>("textField");
+    if (field.text.find_first_not_of(' ') == std::string::npos) return;
+    auto loaded = readAnnouncement(field.text);
+    if (const auto* fault = std::get_if<std::string>(&loaded)) {
+      showToast(preview, *fault);
+      return;
+    }
+    for (scene::Node* text : added()) text->detach();
+    for (const BoardText& text : std::get<std::vector<BoardText>>(loaded)) addToBoard(board, text);
+    field.text.clear();
+    layOutBoard(preview, editor);
+  });
 }
 
 // The board stands as it is built, its own button the way out, with every control of the editor over it.
@@ -197,8 +348,6 @@ const Wiring announcementEditor = wiring("ui/login/callBoardEditor").of({
     each(1, 26, madeTouchable("Text_#", "a zone is chosen by a tap on its label, which turns green")),
     each({"Text_18s", "Text_20s", "Text_24s", "Text_Left", "Text_Center", "Text_NoLine", "Text_NewLine"}, madeTouchable("#", "an option of the next text is chosen by a tap on its label, which turns green")),
     each(1, 3, madeTouchable("Color#", "a preset puts its colour on the sliders")),
-    unanswered("Button_Out", "exporting writes into the developer's own folder, which the preview leaves alone"),
-    unanswered("Button_Import", "loading reads a file of the developer's own, which the preview leaves alone"),
     fitsTitles(),
     runs(offerTextEntry),
     runs(choosesZones),
@@ -226,8 +375,47 @@ std::vector<std::string> foldersMatching(const layout::Catalogue& layouts, std::
   return {folders.begin(), folders.end()};
 }
 
-/// The search field lies in its frame, with the frame's word centred in it as its prompt, and the folders found are listed below as
-/// the words are typed, as many as the list shows.
+/// The layout files of a folder, in order.
+std::vector<std::string> filesIn(const layout::Catalogue& layouts, std::string_view folder) {
+  std::vector<std::string> files;
+  for (const std::string& path : layouts.paths()) {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos && std::string_view(path).substr(0, slash) == folder) files.push_back(path);
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+/// Builds every layout of a folder afresh from its description, as loading it does, unwired and shown nowhere, and says
+/// how many were built, or the first that was not.
+void loadFolder(Preview& preview, const std::string& folder) {
+  const std::vector<std::string> files = filesIn(preview.catalogue(), folder);
+  for (const std::string& file : files) {
+    try {
+      preview.catalogue().create(file);
+    } catch (const std::exception& error) {
+      showToast(preview, fmt::format("{}: {}", file, error.what()));
+      return;
+    }
+  }
+  showToast(preview, fmt::format("{}: {} layouts built", folder, files.size()));
+}
+
+/// Opens a layout file over the search, closing it first where it is open, so that it stands built afresh.
+void loadFile(Preview& preview, const std::string& file) {
+  if (scene::Node* open = preview.findOpen(file)) preview.close(*open);
+  try {
+    preview.open(file);
+  } catch (const std::exception& error) {
+    showToast(preview, fmt::format("{}: {}", file, error.what()));
+  }
+}
+
+/// The search field lies in its frame, with the frame's word centred in it as its prompt, and the folders found are
+/// listed below as the words are typed, as many as the list shows. A folder's row loads every layout of the folder, or
+/// loads them again, and "목록 열기" lists its files in place of the folders found, each captioned "파일": a file's row
+/// opens that layout over the search, built afresh whether loaded or loaded again, and has no list of its own. Typing
+/// again searches again.
 void searchFiles(Preview& preview, scene::Node& screen) {
   const scene::Node& frame = screen.at("Image_64");
   auto& prompt = screen.at<scene::TextNode>("Text_Label");
@@ -240,26 +428,45 @@ void searchFiles(Preview& preview, scene::Node& screen) {
                                 .size = scene::Size{box.width * frame.scale.x, box.height * frame.scale.y}};
   auto& field = static_cast<scene::TextField&>(screen.add(std::make_unique<scene::TextField>(
       place, scene::TextFieldRecord{.prompt = prompt.text, .fontSize = prompt.fontSize, .centred = true})));
+  auto listRows = std::make_shared<std::function<void(const std::vector<std::string>&, bool)>>();
+  *listRows = [&preview, &screen, weakList = std::weak_ptr(listRows)](const std::vector<std::string>& names, bool files) {
+    scene::Node& list = scrollingList(preview, screen.at(kFound), "list");
+    if (names.empty()) return;
+    placeRows(preview, list, rows("", "ui/login/FileListNode", static_cast<int>(names.size())).cell(870, 62));
+    const std::vector<scene::Node*> found = rowsOf(list);
+    for (std::size_t row = 0; row < found.size(); ++row) {
+      scene::Node& shown = *found[row];
+      const std::string& name = names[row];
+      shown.at<scene::TextNode>("Text_1_Copy").setText(name);
+      if (files) {
+        shown.at<scene::TextNode>("Text_1").setText("파일");
+        for (const char* load : {"Button_1", "Button_1_Copy"}) {
+          whenTapped(shown.at(load), [&preview, name] { loadFile(preview, name); });
+        }
+        shown.at<scene::ButtonNode>("Button_2").enabled = false;
+        continue;
+      }
+      for (const char* load : {"Button_1", "Button_1_Copy"}) {
+        whenTapped(shown.at(load), [&preview, name] { loadFolder(preview, name); });
+      }
+      whenTapped(shown.at("Button_2"), [&preview, name, weakList] {
+        if (const auto lists = weakList.lock()) (*lists)(filesIn(preview.catalogue(), name), true);
+      });
+    }
+  };
   auto searched = std::make_shared<std::string>();
-  preview.everyFrame(screen, [&preview, &screen, &field, searched](double) {
+  preview.everyFrame(screen, [&preview, &field, searched, listRows](double) {
     if (field.text == *searched) return;
     *searched = field.text;
-    const std::vector<std::string> folders = foldersMatching(preview.catalogue(), field.text);
-    scene::Node& list = scrollingList(preview, screen.at(kFound), "list");
-    if (folders.empty()) return;
-    placeRows(preview, list, rows("", "ui/login/FileListNode", static_cast<int>(folders.size())).cell(870, 62));
-    const std::vector<scene::Node*> found = rowsOf(list);
-    for (std::size_t row = 0; row < found.size(); ++row) found[row]->at<scene::TextNode>("Text_1_Copy").setText(folders[row]);
+    (*listRows)(foldersMatching(preview.catalogue(), field.text), false);
   });
 }
 
 const Wiring fileSearch = wiring("ui/login/FileList").of({runs(searchFiles)});
 
-// What a row's buttons do with the folder that it names works on the game's own files, which the preview neither loads
-// nor lists.
+// The buttons of a row act on what the row names, which the search that holds the row gives them.
 const Wiring foundFile = wiring("ui/login/FileListNode").of({
-    each({"Button_1", "Button_1_Copy"}, unanswered("#", "loading works on the game's own files, which the preview does not load")),
-    unanswered("Button_2", "the list of a folder's files is the game's, which the preview does not hold"),
+    each({"Button_1", "Button_1_Copy", "Button_2"}, unanswered("#", "the search that holds the row answers it")),
     fitsTitles(),
 });
 
@@ -292,7 +499,8 @@ struct MapItemValues {
 
 /// The kind of the item is chosen by a tap on its button, whose title turns green while it is chosen; none is chosen at
 /// first. "모듈 설정" keeps the kind and the six values as the template, "불러오기" puts the template back into the
-/// fields, and "템플릿 삭제" forgets it; the template lasts while the editor is open.
+/// fields, and "템플릿 삭제" forgets it; the template lasts while the editor is open. Where confirmed items are written
+/// is the game's.
 void editsMapItem(Preview&, scene::Node& editor) {
   auto chosen = std::make_shared<std::optional<std::size_t>>();
   const scene::Colour unchosen = editor.at<scene::ButtonNode>(kMapItemKinds.front()).titleColour;
@@ -306,12 +514,18 @@ void editsMapItem(Preview&, scene::Node& editor) {
     whenTapped(editor.at(kMapItemKinds[kind]), [choose, kind] { choose(kind); });
   }
   auto kept = std::make_shared<std::optional<MapItemValues>>();
-  whenTapped(editor.at("setCopy"), [&editor, chosen, kept] {
+  // Putting back and forgetting grey while no template is kept.
+  const auto showKept = [&editor, kept] {
+    for (const char* button : {"export", "clearCopy"}) editor.at<scene::ButtonNode>(button).enabled = kept->has_value();
+  };
+  showKept();
+  whenTapped(editor.at("setCopy"), [&editor, chosen, kept, showKept] {
     MapItemValues item{.kind = *chosen, .values = {}};
     for (std::size_t value = 0; value < kMapItemValues.size(); ++value) {
       item.values[value] = editor.at<scene::TextField>(valueField(kMapItemValues[value])).text;
     }
     *kept = std::move(item);
+    showKept();
   });
   whenTapped(editor.at("export"), [&editor, choose, kept] {
     if (!*kept) return;
@@ -320,14 +534,21 @@ void editsMapItem(Preview&, scene::Node& editor) {
     }
     choose((*kept)->kind);
   });
-  whenTapped(editor.at("clearCopy"), [kept] { kept->reset(); });
+  whenTapped(editor.at("clearCopy"), [kept, showKept] {
+    kept->reset();
+    showKept();
+  });
+  // "삭제" deletes the item in hand: its kind and its six values go, and the template stays.
+  whenTapped(editor.at("delete"), [&editor, choose] {
+    for (const char* value : kMapItemValues) editor.at<scene::TextField>(valueField(value)).text.clear();
+    choose(std::nullopt);
+  });
 }
 
 // What the kinds and the confirmation make of the values is the game's; the items are the game's files, which the
 // preview does not write.
 const Wiring mapItemEditor = wiring("ui/login/register3").of({
     unanswered("Image_1", "the backdrop keeps the touches that fall on the popup in it"),
-    unanswered("delete", "the map items are kept in the game's files, which the preview does not write"),
     fitsTitles(),
     runs(offerValueEntry),
     runs(editsMapItem),
@@ -337,14 +558,27 @@ const Wiring mapItemEditor = wiring("ui/login/register3").of({
 /// A value of the anchor, or of the scale, to the hundredth, as the controls leave it.
 std::string anchorText(double value) { return fmt::format("{}", std::round(value * 100) / 100); }
 
+/// The delay of an action: the seconds after its start at which the first timed call of its script falls due, and
+/// "-1" for none, as the tool starts.
+std::string delayText(const data::SpriteAction& action) {
+  if (action.script) {
+    for (const data::SpriteCall& call : *action.script) {
+      if (call.delay) return fmt::format("{}", *call.delay);
+    }
+  }
+  return "-1";
+}
+
 /// The multiplier that the scale slider gives: 1 at its middle, 0 to 2 over its length.
 double scaleOf(const scene::SliderNode& slider) { return std::clamp(slider.percent, 0.0, 100.0) / 50; }
 
 /// The adjuster tunes the first model of the sprite table, or the default actions where the table has none: each
-/// action button shows that action's vertical anchor, and the step buttons move either anchor by 0.1 for the run, or by
-/// the fine step of 0.01 while it is on. A vertical anchor tuned is the chosen action's, and is shown again when that
-/// action is chosen again. What is tuned is the tool's view, kept in hundredths, so that it outlasts a refill. The skill
-/// shown is the main skill of the sample's own captain; where tuned values go is the game's.
+/// action button shows that action's vertical anchor and delay, its title green while it is chosen, and the step
+/// buttons move either anchor by 0.1 for the run, or by the fine step of 0.01 while it is on. The first mode tunes the
+/// vertical anchor of the chosen action alone, and is shown again when that action is chosen again; the second tunes
+/// all the model's actions together. What is tuned, the direction and the mode are the tool's view, kept in hundredths,
+/// so that they outlast a refill. The skill shown is the main skill of the sample's own captain; where tuned values go
+/// is the game's.
 void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
   if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
     adjuster.at<scene::TextNode>("Text_Id").setText(std::to_string(captain->sk1));
@@ -375,9 +609,17 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
   auto& apx = adjuster.at<scene::TextNode>("Text_Apx");
   auto& apy = adjuster.at<scene::TextNode>("Text_Apy");
   apx.setText(anchorText(kept("apx").value_or(0) / 100.0));
-  const auto show = [&apy, tuning] {
+  auto& delay = adjuster.at<scene::TextNode>("Text_Time");
+  const scene::Colour unchosen = adjuster.at<scene::ButtonNode>(kActions.front().first).titleColour;
+  const auto show = [&adjuster, &apy, &delay, tuning, kActions, unchosen] {
     const auto found = tuning->model.action.find(tuning->action);
-    if (found != tuning->model.action.end()) apy.setText(anchorText(found->second.apy));
+    if (found != tuning->model.action.end()) {
+      apy.setText(anchorText(found->second.apy));
+      delay.setText(delayText(found->second));
+    }
+    for (const auto& [button, action] : kActions) {
+      adjuster.at<scene::ButtonNode>(button).titleColour = action == tuning->action ? kChosenZone : unchosen;
+    }
   };
   show();
   for (std::size_t at = 0; at < kActions.size(); ++at) {
@@ -387,6 +629,30 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
       show();
     });
   }
+  // One direction and one mode are chosen at a time, the first of each at first, their titles green while chosen.
+  const auto choosesOne = [&preview, &adjuster, unchosen](std::string key, std::vector<std::string> buttons) {
+    const auto light = [&adjuster, unchosen, buttons](int chosen) {
+      for (std::size_t at = 0; at < buttons.size(); ++at) {
+        adjuster.at<scene::ButtonNode>(buttons[at]).titleColour = chosen == static_cast<int>(at) ? kChosenZone : unchosen;
+      }
+    };
+    const Preview::View& view = preview.view(adjuster);
+    const auto kept = view.find(key);
+    light(kept == view.end() ? 0 : kept->second);
+    for (std::size_t at = 0; at < buttons.size(); ++at) {
+      whenTapped(adjuster.at(buttons[at]), [&preview, &adjuster, light, key, at] {
+        preview.view(adjuster)[key] = static_cast<int>(at);
+        light(static_cast<int>(at));
+      });
+    }
+  };
+  choosesOne("direction", {"dir1", "dir2", "dir3", "dir4", "dir5", "dir6", "dir7", "dir8"});
+  choosesOne("mode", {"Button_Mode1", "Button_Mode2"});
+  const auto everyAction = [&preview, &adjuster] {
+    const Preview::View& view = preview.view(adjuster);
+    const auto mode = view.find("mode");
+    return mode != view.end() && mode->second == 1;
+  };
   constexpr double kStep = 0.1;
   constexpr double kFineStep = 0.01;
   auto& fine = adjuster.at<scene::TextNode>("Text_Tip");
@@ -404,21 +670,22 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
     });
   }
   for (const auto& [button, sign] : {std::pair{"Button_AddY", 1}, {"Button_SubY", -1}}) {
-    whenTapped(adjuster.at(button), [&preview, &adjuster, tuning, by = sign, step, show, hundredths] {
-      const auto found = tuning->model.action.find(tuning->action);
-      if (found == tuning->model.action.end()) return;
-      found->second.apy = std::round((found->second.apy + by * step()) * 100) / 100;
-      preview.view(adjuster)["apy " + tuning->action] = hundredths(found->second.apy);
+    whenTapped(adjuster.at(button), [&preview, &adjuster, tuning, by = sign, step, show, hundredths, everyAction] {
+      for (auto& [action, anchor] : tuning->model.action) {
+        if (action != tuning->action && !everyAction()) continue;
+        anchor.apy = std::round((anchor.apy + by * step()) * 100) / 100;
+        preview.view(adjuster)["apy " + action] = hundredths(anchor.apy);
+      }
       show();
     });
   }
   auto& scale = adjuster.at<scene::SliderNode>("Slider_Scale");
   auto& multiplier = adjuster.at<scene::TextNode>("Text_Mul");
+  multiplier.setText(anchorText(scaleOf(scale)));
   preview.everyFrame(adjuster, [&scale, &multiplier](double) { multiplier.setText(anchorText(scaleOf(scale))); });
 }
 
-// The animation itself, which the replay, the directions and the modes act on, is the game's: the layout holds no
-// node for it.
+// The animation itself, which the replay plays, is the game's: the layout holds no node for it.
 const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     fitsTitles(),
     runs(tuneFirstModel),
@@ -426,8 +693,6 @@ const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     madeTouchable("", "the tool has no close button: a tap above its band leaves it"),
     unanswered("Image_1", "the band takes the touches that fall between its controls"),
     unanswered("Button_Again", "it replays the skill's animation, which the preview does not play"),
-    each({"Mode1", "Mode2"}, unanswered("Button_#", "what a mode selects is the game's")),
-    each(1, 8, unanswered("dir#", "it turns the skill's animation, which the preview does not play")),
 });
 
 // What a move or a turn applies to is a formation of the battle, which the preview does not hold.

@@ -61,6 +61,9 @@ const std::vector<FeatureScreens> kFeatures = {
     {"heroPractice", {"PLAYERSYS"}},
     // The pages of the player-system frame.
     {"equip", {"ui/home/PlayerSysEquip"}},
+    // The equipment's shop and the gem shop sell its materials and gems, and are reached from its pages: they open with
+    // it, on the market's rows too.
+    {"equip", {"SHOPEQUIP", "SHOPGEMS"}},
     // The equipment page's refine and recycle tabs.
     {"equipLvUp", {"ui/home/PlayerSysEquip"}, "Button_i3"},
     {"equipDecompose", {"ui/home/PlayerSysEquip"}, "Button_i4"},

@@ -332,6 +332,18 @@ Wire upgrades(int building) {
 
 constexpr std::string_view kCabinRow = "ui/farm/BuildListItem";
 
+// A tile names its cabin and counts its level against the highest that the main ship's level lets it reach.
+void showCabinTile(Preview& preview, scene::Node& tile, const data::Building& cabin) {
+  tile.at<TextNode>("Text_BuildName").setText(cabin.name);
+  const int cabinLevel = levelOf(preview, cabin.id);
+  const int shipLevel = levelOf(preview, data::kCaptainsCabin);
+  tile.at<TextNode>("Text_BuildNum")
+      .setText(fmt::format("{}/{}", cabinLevel, data::highestLevelAllowed(preview.tables(), cabin.id, cabinLevel, shipLevel)));
+  if (const std::string* picture = buildingPicture(preview, cabin.id)) {
+    showPicture(tile.at<scene::ImageNode>("Image_Icon"), *picture, {110, 66});
+  }
+}
+
 // The captain's cabin at its level, with the other cabins in the list, three to a row.
 void fillCaptainsRoom(Preview& preview, scene::Node& root) {
   scene::Node& panel = root.at("panel");
@@ -371,14 +383,7 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
   });
   for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
     tiles[tile]->visible = tile < cabins.size();
-    if (tile >= cabins.size()) continue;
-    tiles[tile]->at<TextNode>("Text_BuildName").setText(cabins[tile]->name);
-    // A tile counts its cabin's level against the highest that the main ship's level lets it reach.
-    const int cabinLevel = levelOf(preview, cabins[tile]->id);
-    tiles[tile]->at<TextNode>("Text_BuildNum").setText(fmt::format("{}/{}", cabinLevel, data::highestLevelAllowed(tables, cabins[tile]->id, cabinLevel, level)));
-    if (const std::string* picture = buildingPicture(preview, cabins[tile]->id)) {
-      showPicture(tiles[tile]->at<scene::ImageNode>("Image_Icon"), *picture, {110, 66});
-    }
+    if (tile < cabins.size()) showCabinTile(preview, *tiles[tile], *cabins[tile]);
   }
 }
 
@@ -392,9 +397,16 @@ const Wiring captainsRoom = wiring("ui/farm/buildList").of({
     upgrades(data::kCaptainsCabin),
 });
 
+// A tile shown alone, outside the captain's room, stands for the room's first cabin, the food store.
 const Wiring cabinTile = wiring("ui/farm/buildInfo").of({
     paints("Image_Icon", kBuildingPicture, {110, 66}),
     hides("Image_BuildNum"),
+    runs([](Preview& preview, scene::Node& tile) {
+      if (tile.as<scene::NestedLayout>()) return;
+      if (const data::Building* store = preview.tables().load(data::Config_Build).find(data::kFoodStore)) {
+        showCabinTile(preview, tile, *store);
+      }
+    }),
 });
 
 // A building's popup shows its level and the next beside their marks.

@@ -392,8 +392,9 @@ void sendMail(Preview& preview, Node& writing) {
   const auto typed = [&writing](const MailEntry& entry) -> const std::string& {
     return writing.at<scene::TextField>(entry.field).text;
   };
+  // A mail with a box left empty is not sent, and the failed sending's text says so, as for a word the list stops.
   for (const MailEntry& entry : kMailEntries) {
-    if (typed(entry).find_first_not_of(' ') == std::string::npos) return;
+    if (typed(entry).find_first_not_of(' ') == std::string::npos) return saySendingFailed(preview);
   }
   for (const MailEntry& entry : kMailEntries) {
     if (!passesWordList(preview, typed(entry))) return;

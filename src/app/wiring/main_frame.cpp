@@ -157,6 +157,8 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     onTap("Button_Unfold", foldsMenu("", false), chosen("Button_Unfold")),
     // In the template the campaign button lies on the mail button.
     moves("Button_Chengzhan", -419, 140),
+    // One switch changes the scene, the status bar's: the menu's is given no look, so it draws nothing and offers no
+    // area to tap.
     unanswered("Button_Change", "the menu's switch has no look and so no area to tap; the status bar's switch takes the taps"),
 });
 

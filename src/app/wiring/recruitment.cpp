@@ -387,9 +387,22 @@ const Wiring inn = wiring("ui/inn/innmain").of({
     madeTouchable("panel/Image_493", "the explanation mark lists the captains whom the inn may offer"),
 });
 
+void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero);
+
+// A card shown alone, outside the inn and the season shop, stands for the inn's first candidate; with none, it stays
+// out.
+void showFirstCandidate(Preview& preview, scene::Node& card) {
+  if (card.as<scene::NestedLayout>()) return;
+  const std::vector<int> offered = innCandidates(preview);
+  const data::Hero* hero = offered.empty() ? nullptr : preview.tables().load(data::Config_Hero).find(offered.front());
+  for (const auto& child : card.children()) child->visible = child->visible && hero != nullptr;
+  if (hero) fillCandidate(preview, card, *hero);
+}
+
 const Wiring candidate = wiring("ui/inn/innnode").of({
     figureIn("body", {200, 280}, {10, 60}),
     toggles("lock", "status"),
+    runs(showFirstCandidate),
 });
 
 // Whether the player holds the captain, and at which star.

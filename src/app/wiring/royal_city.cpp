@@ -393,6 +393,7 @@ Wire buysTreasuryGoods(int n) {
                    if (!treasury) return;
                    Node& cell = treasury->at(treasuryCell(n));
                    const long long price = trailingNumber(cell.at<TextNode>("Price").text).value_or(0);
+                   for (const char* goods : {"panel/name", "panel/Text_16", "panel/num"}) dialog.at(goods).visible = true;
                    copyLook(cell.at("Icon"), dialog.at("panel/icon"));
                    dialog.at<TextNode>("panel/name").setText(cell.at<TextNode>("Text_Name").text);
                    dialog.at<scene::ImageNode>("panel/Image_297").texture = cell.at<scene::ImageNode>("CostType").texture;

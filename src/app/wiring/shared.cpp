@@ -96,12 +96,16 @@ bool spendsGold(Preview& preview, std::int64_t gold) {
   return true;
 }
 
-bool passesWordList(Preview& preview, std::string_view text) {
-  if (!data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenWords), text)) return true;
+void saySendingFailed(Preview& preview) {
   constexpr int kSendingFailed = 29;
   if (const std::string* said = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{kSendingFailed})) {
     showToast(preview, *said);
   }
+}
+
+bool passesWordList(Preview& preview, std::string_view text) {
+  if (!data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenWords), text)) return true;
+  saySendingFailed(preview);
   return false;
 }
 
@@ -168,9 +172,9 @@ void fitHeading(const Preview& preview, scene::TextNode& heading, scene::Node& l
 
 }  // namespace
 
-void showExplanation(Preview& preview, const std::string& heading, const std::string& body) {
+void showExplanation(Preview& preview, const std::string& heading, const std::string& body, const Wire::Code& more) {
   // The window holds what it explains, so that it explains the same when it is filled again.
-  preview.openFilled("ui/common/ShowInfo", [heading, body](Preview& preview, scene::Node& window) {
+  preview.openFilled("ui/common/ShowInfo", [heading, body, more](Preview& preview, scene::Node& window) {
     auto& title = window.at<scene::TextNode>("bg/Text_1");
     title.setText(heading);
     fitHeading(preview, title, window.at("bg/Image_1"), window.at("bg/Image_2"), window.at("bg").extent(preview.canvas()).width);
@@ -180,6 +184,7 @@ void showExplanation(Preview& preview, const std::string& heading, const std::st
     blockTitle.setText(heading);
     fitHeading(preview, blockTitle, block.at("Image_2"), block.at("Image_3"), block.at("Image_1").extent(preview.canvas()).width);
     block.at<scene::TextNode>("Text_2").setText(body);
+    if (more) more(preview, window);
   });
 }
 

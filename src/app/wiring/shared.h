@@ -76,6 +76,8 @@ bool spendsGold(Preview& preview, std::int64_t gold);
 /// Whether a free text that the player sends, such as a mail or a notice, passes the general word list, as a name must.
 /// One that the list refuses is not to be sent: the failed sending's toast says so, as for a chat line.
 bool passesWordList(Preview& preview, std::string_view text);
+/// Says that a sending failed, in the text that the language table gives it.
+void saySendingFailed(Preview& preview);
 /// What a control pays, worked out from the tables and the sample state when it is tapped.
 using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
 /// Every reward that a control pays joins what the sample player holds: gold, silver and items; the supplies (type 7)
@@ -110,8 +112,8 @@ Wire goesAfter(double seconds, std::string_view screen);
 /// The screen closes by itself after some seconds.
 Wire closesAfter(double seconds);
 /// Opens the explanation window with a title, which also heads its one block of text, and the block's body. A title too
-/// long for the window is set smaller until it fits.
-void showExplanation(Preview& preview, const std::string& heading, const std::string& body);
+/// long for the window is set smaller until it fits. `more` fills the window further, after the body.
+void showExplanation(Preview& preview, const std::string& heading, const std::string& body, const Wire::Code& more = {});
 /// A tap opens the explanation window on the screen's own words: the text of one node as its title, and those of others,
 /// a line each, as its body. It is for help marks whose explanation no table holds.
 Wire explains(std::string_view button, std::string_view title, std::vector<std::string> lines);

@@ -2,6 +2,7 @@
 
 #include "data/economy/shops.h"
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "app/connect.h"
@@ -104,7 +105,12 @@ void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
 // A tab lights itself and fills the grid with the items of its kinds that the player holds, in key order; the first
 // of them is chosen.
 void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& category) {
-  for (const BagCategory& other : kBagCategories) bag.at<scene::ButtonNode>(other.tab).lit = &other == &category;
+  // The tab on show is held in its pressed face and takes no press.
+  for (const BagCategory& other : kBagCategories) {
+    auto& tab = bag.at<scene::ButtonNode>(other.tab);
+    tab.lit = &other == &category;
+    tab.enabled = !tab.lit;
+  }
   std::vector<const data::Item*> items;
   for (const data::Item& item : preview.tables().load(data::Config_Item)) {
     if (std::ranges::find(category.kinds, item.type) != category.kinds.end() && held(preview, item.id) > 0) {
@@ -116,16 +122,20 @@ void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& categ
   if (!items.empty()) {
     placeRows(preview, grid, rows("", kItemSlot, static_cast<int>(items.size())).columns(7).cell(112, 112));
   }
+  // The chosen item's cell takes no tap: it is chosen already. The first item is chosen as the tab shows.
   auto item = items.begin();
+  auto faces = std::make_shared<std::vector<scene::Node*>>();
   for (const auto& block : grid.children()) {
     for (const auto& cell : block->children()) {
       if (item == items.end()) break;
       const data::Item& shown = **item++;
       fillSlot(preview, *cell, {data::RewardType::Item, shown.id, heldCount(preview, shown)});
       auto& face = cell->at("bg");
-      face.touch = true;
-      face.onTap = [&preview, &bag, &shown, &face] {
+      face.touch = faces->size() > 0;
+      faces->push_back(&face);
+      face.onTap = [&preview, &bag, &shown, &face, faces] {
         chooseItem(preview, bag, shown);
+        for (scene::Node* other : *faces) other->touch = other != &face;
         preview.chose(face);
       };
     }
@@ -225,7 +235,12 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total, i
           [itemOf, total](Preview& preview, scene::Node& root, int count) {
             const data::Item* item = itemOf(preview);
             if (!item || !total) return;
-            if (const std::optional<long long> money = total(*item, count)) write(root, "panel/price", *money);
+            // An item with no sale price sells for none: the total reads none, as the bag's price does.
+            if (const std::optional<long long> money = total(*item, count)) {
+              write(root, "panel/price", *money);
+            } else {
+              write(root, "panel/price", "-");
+            }
           },
       .mostFor = [itemOf, per, most](Preview& preview) { return most ? most(preview) : mostOf(preview, itemOf, per); }};
   return wiring(layout).of({
@@ -416,6 +431,12 @@ std::optional<int> purchasesLeft(Preview& preview, const data::ShopOffer& offer)
 }
 
 void fillMarketCells(Preview& preview, scene::Node& root);
+void showOffer(Preview& preview, scene::Node& cell, const data::ShopOffer& offer);
+
+// Whether the purchase dialog names goods: their name, slot and the count held.
+void showsGoods(scene::Node& dialog, bool shown) {
+  for (const char* node : {"panel/name", "panel/icon", "panel/Text_16", "panel/num"}) dialog.at(node).visible = shown;
+}
 
 // The number bought, as the dialog shows it.
 int countBought(scene::Node& dialog) { return trailingNumber(dialog.at<scene::TextNode>("panel/num1").text).value_or(1); }
@@ -448,9 +469,14 @@ Wire buysOffer(int n) {
         const data::ShopOffer* offer = marketOffer(preview, n);
         if (!offer) return;
         const data::Reward goods = offer->goods();
+        showsGoods(root, true);
         root.at<scene::TextNode>("panel/name").setText(lookOfReward(preview.tables(), goods).name);
         fillSlot(preview, root.at("panel/icon"), goods);
-        if (goods.type == data::RewardType::Item) write(root, "panel/num", held(preview, goods.id));
+        write(root, "panel/num", goods.type == data::RewardType::Item ? held(preview, goods.id) : 0);
+        const data::Item* item =
+            goods.type == data::RewardType::Item ? preview.tables().load(data::Config_Item).find(goods.id) : nullptr;
+        if (item) write(root, "panel/tip", item->Desc);
+        root.at("panel/tip").visible = item != nullptr;
         whenTapped(root.at("panel/Button_21_Copy"), [&preview, &root, offer] {
           const int count = countBought(root);
           std::int64_t* money = moneyOf(preview, offer->costType);
@@ -476,13 +502,18 @@ Wire buysOffer(int n) {
   });
 }
 
-// What the dialog buys is given by the screen that opens it, which enables its confirm button while the purchase can
-// be made. Opened by itself, or from a cell whose goods are the server's, it keeps the template's goods and buys
-// nothing, so its confirm stays grey, in the grey face of its sister dialog's buttons.
+// What the dialog buys is given by the screen that opens it, which names the goods and enables its confirm button
+// while the purchase can be made. Opened by itself it has no goods: it names none, counts none, costs nothing and
+// its confirm stays grey, in the grey face of its sister dialog's buttons. Its note line shows the description of an
+// item of the tables that it buys, and nothing otherwise.
 void confirmsNothingYet(Preview&, scene::Node& dialog) {
   auto& confirm = dialog.at<scene::ButtonNode>("panel/Button_21_Copy");
   confirm.disabled = scene::Texture{"common_btn_gray.png"};
   confirm.enabled = false;
+  showsGoods(dialog, false);
+  write(dialog, "panel/num1", 0);
+  write(dialog, "panel/num1_Copy_0", 0);
+  dialog.at("panel/tip").visible = false;
 }
 
 const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
@@ -491,35 +522,40 @@ const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
     each({"sub10", "sub", "add", "add10"}, unanswered("panel/#", "goods that are the server's have no price to count against: the market's own offers step")),
 });
 
-// A cell for each offer: its goods, its price in its currency, the list price struck through only where a discount
-// lowers it, and the recommend mark only on a labelled offer. The cells of missing offers stay hidden.
+// A cell for each offer; the cells of missing offers stay hidden.
 void fillMarketCells(Preview& preview, scene::Node& root) {
   const auto offers = marketOffers(preview);
   for (std::size_t n = 0; n < offers.size(); ++n) {
     scene::Node& cell = root.at(marketCell(static_cast<int>(n) + 1));
-    const data::ShopOffer& offer = *offers[n];
     cell.visible = true;
-    const data::Reward goods = offer.goods();
-    fillSlot(preview, cell.at("Icon"), goods);
-    write(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
-    const std::vector<data::ShopPrice> prices = data::shopOfferPrices(offer);
-    if (prices.empty()) continue;
-    const data::ShopPrice& price = prices.front();
-    // A discount strikes the list price through and shows the price paid below it.
-    write(cell, "Price", std::to_string(price.listed));
-    write(cell, "offPrice", std::to_string(price.paid));
-    cell.at("offPrice").visible = price.listed != price.paid;
-    cell.at("offLine").visible = price.listed != price.paid;
-    cell.at("tuijian").visible = offer.labelType != -1;
-    // An offer whose limits are spent for the day takes the buy button's grey face and sells no more.
-    const std::optional<int> left = purchasesLeft(preview, offer);
-    if (auto* buy = cell.at("Button_1").as<scene::ButtonNode>()) buy->enabled = !left || *left > 0;
-    if (price.costType == static_cast<int>(data::RewardType::Gold) ||
-        price.costType == static_cast<int>(data::RewardType::Silver)) {
-      const std::string picture =
-          lookOfReward(preview.tables(), {static_cast<data::RewardType>(price.costType), 1, 1}).picture;
-      if (!picture.empty()) cell.at<scene::ImageNode>("CostType").texture.name = picture;
-    }
+    showOffer(preview, cell, *offers[n]);
+  }
+}
+
+// A goods cell of an offer of the goods table, wherever it stands: its goods, its price in its currency, the list
+// price struck through only where a discount lowers it, the recommend mark only on a labelled offer, and a buy button
+// that greys once the offer's limits are spent.
+void showOffer(Preview& preview, scene::Node& cell, const data::ShopOffer& offer) {
+  const data::Reward goods = offer.goods();
+  fillSlot(preview, cell.at("Icon"), goods);
+  write(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
+  const std::vector<data::ShopPrice> prices = data::shopOfferPrices(offer);
+  if (prices.empty()) return;
+  const data::ShopPrice& price = prices.front();
+  // A discount strikes the list price through and shows the price paid below it.
+  write(cell, "Price", std::to_string(price.listed));
+  write(cell, "offPrice", std::to_string(price.paid));
+  cell.at("offPrice").visible = price.listed != price.paid;
+  cell.at("offLine").visible = price.listed != price.paid;
+  cell.at("tuijian").visible = offer.labelType != -1;
+  // An offer whose limits are spent for the day takes the buy button's grey face and sells no more.
+  const std::optional<int> left = purchasesLeft(preview, offer);
+  if (auto* buy = cell.at("Button_1").as<scene::ButtonNode>()) buy->enabled = !left || *left > 0;
+  if (price.costType == static_cast<int>(data::RewardType::Gold) ||
+      price.costType == static_cast<int>(data::RewardType::Silver)) {
+    const std::string picture =
+        lookOfReward(preview.tables(), {static_cast<data::RewardType>(price.costType), 1, 1}).picture;
+    if (!picture.empty()) cell.at<scene::ImageNode>("CostType").texture.name = picture;
   }
 }
 
@@ -529,8 +565,12 @@ std::optional<std::int64_t> refreshesGold(Preview& preview, int count) {
   return data::shopRefreshesGold(steps, preview.sample().today.marketRefreshes + 1, count);
 }
 
-// The price of the market's next refresh, beside its button.
+// No refresh of the market is free: each is bought with gold, so the free count reads none left.
+constexpr int kFreeMarketRefreshes = 0;
+
+// The price of the market's next refresh, beside its button, and the free refreshes left.
 void showNextRefresh(Preview& preview, scene::Node& market) {
+  write(market, "panel/Text_Hint_2", std::max(0, kFreeMarketRefreshes - preview.sample().today.marketRefreshes));
   if (const std::optional<std::int64_t> gold = refreshesGold(preview, 1)) write(market, "panel/needGold", *gold);
 }
 
@@ -584,10 +624,29 @@ void usesBoxesForMarkedFragment(Preview& preview, scene::Node& dialog) {
   });
 }
 
+// The confirmation takes a press only once a card is marked and a box is held to use for it.
+void showConfirmation(Preview& preview, scene::Node& dialog) {
+  const std::vector<scene::Node*> cards = rowsOf(dialog.at("panel/bg"));
+  const bool marked = std::ranges::any_of(cards, [](scene::Node* card) { return card->at("gou").visible; });
+  dialog.at<scene::ButtonNode>("panel/Button_9").enabled = marked && held(preview, kExclusiveFragmentBox) > 0;
+}
+
+void confirmsOnceMarked(Preview& preview, scene::Node& dialog) {
+  for (scene::Node* card : rowsOf(dialog.at("panel/bg"))) {
+    scene::Node& box = card->at("ProjectNode_1/bg");
+    whenTapped(box, [&preview, &dialog, tick = box.onTap] {
+      if (tick) tick();
+      showConfirmation(preview, dialog);
+    });
+  }
+  showConfirmation(preview, dialog);
+}
+
 const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
     rows("panel/bg", "ui/bag/Use1Node", 4).columns(4).cell(195, 270),
     keepsTicks("panel/bg", "ProjectNode_1/bg", "gou"),
     runs(usesBoxesForMarkedFragment),
+    runs(confirmsOnceMarked),
     fragmentsUsed.startsAt(1),
     fragmentsUsed.step("panel/Button_7", -1),
     fragmentsUsed.step("panel/Button_8", 1),
@@ -634,6 +693,8 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     paintsResource("panel/Image_Money", &data::ImagePaths::Common::gold),
     runs(showNextRefresh),
 });
+
+void showFirstArenaGoods(Preview& preview, scene::Node& row);
 
 /// What a node and those under it show, in the order built, kept by value: its pictures, texts and what is shown.
 struct Look {
@@ -701,6 +762,7 @@ CellGoods goodsOf(scene::Node& cell) {
 // on the cell's own goods, as the cell shows them, one at its price. How many of them the player holds is the
 // server's, and the dialog buys nothing.
 void fillPurchaseOf(const CellGoods& goods, scene::Node& dialog) {
+  showsGoods(dialog, true);
   if (!goods.slot.empty()) putLook(goods.slot, dialog.at("panel/icon"));
   if (goods.name) dialog.at<scene::TextNode>("panel/name").setText(*goods.name);
   dialog.at<scene::TextNode>("panel/num").setText("-");
@@ -717,13 +779,20 @@ Wire buys() {
   });
 }
 
+// A market cell shown alone, outside the market, stands for the market's first offer.
 const Wiring goods[] = {
-    wiring("ui/shop/ShopItem").of({buys()}),
+    wiring("ui/shop/ShopItem").of({
+        runs([](Preview& preview, scene::Node& cell) {
+          if (cell.as<scene::NestedLayout>()) return;
+          if (const data::ShopOffer* first = marketOffer(preview, 1)) showOffer(preview, cell, *first);
+        }),
+        opensOn("Button_1", "BUYITEMS", buysOffer(1)),
+    }),
     wiring("ui/shop/ShopItem2").of({buys(), itemIn("Image_2")}),
     wiring("ui/shop/ShopItem3").of({buys()}),
     wiring("ui/shop/ShopItem4").of({buys()}),
     wiring("ui/shop/ShopItem5").of({buys()}),
-    wiring("ui/shop/ShopItem6").of({buys(), itemIn("pos")}),
+    wiring("ui/shop/ShopItem6").of({buys(), itemIn("pos"), runs(showFirstArenaGoods)}),
     wiring("ui/shop/ShopItem7").of({buys()}),
     wiring("ui/shop/ShopTowerItem").of({buys(), itemIn("pos")}),
 };
@@ -778,7 +847,7 @@ void showArenaCoins(Preview& preview, scene::Node& shop) {
 // The arena shop's goods are the rows of its own table, each priced in arena coins: a row's buy button spends its price
 // and adds its goods. Which rows the server puts on offer is its own; the list holds them all, in key order, and
 // scrolls.
-void fillArenaRow(Preview& preview, scene::Node& shop, scene::Node& row, const data::ShopGoodsRow& goods) {
+void fillArenaRow(Preview& preview, scene::Node* shop, scene::Node& row, const data::ShopGoodsRow& goods) {
   const data::Reward reward = goods.goods();
   fillSlot(preview, heldSlot(row.at("pos")), reward);
   write(row, "name", lookOfReward(preview.tables(), reward).name);
@@ -789,14 +858,26 @@ void fillArenaRow(Preview& preview, scene::Node& shop, scene::Node& row, const d
   row.at("down").visible = false;
   row.at<scene::ImageNode>("type").texture.name = "common_jingjibi.png";
   write(row, "price", goods.costNum);
-  whenTapped(row.at("Button_1"), [&preview, &shop, &goods] {
+  row.at<scene::ButtonNode>("Button_1").enabled = preview.sample().arena.coins >= goods.costNum;
+  whenTapped(row.at("Button_1"), [&preview, shop, &row, &goods] {
     std::int64_t& coins = preview.sample().arena.coins;
     if (coins < goods.costNum) return;
     data::takeFrom(coins, goods.costNum);
     const data::Reward bought = goods.goods();
     if (bought.type == data::RewardType::Item) data::addTo(preview.sample().items[bought.id], bought.count);
-    showArenaCoins(preview, shop);
+    if (shop) {
+      showArenaCoins(preview, *shop);
+    } else {
+      row.at<scene::ButtonNode>("Button_1").enabled = coins >= goods.costNum;
+    }
   });
+}
+
+// A row shown alone, outside the arena shop, stands for the arena's first goods.
+void showFirstArenaGoods(Preview& preview, scene::Node& row) {
+  if (row.as<scene::NestedLayout>()) return;
+  const auto goods = arenaGoods(preview);
+  if (!goods.empty()) fillArenaRow(preview, nullptr, row, *goods.front());
 }
 
 void listArenaGoods(Preview& preview, scene::Node& root) {
@@ -807,7 +888,7 @@ void listArenaGoods(Preview& preview, scene::Node& root) {
     auto next = goods.begin();
     for (scene::Node* row : rowsOf(list)) {
       if (next == goods.end()) break;
-      fillArenaRow(preview, root, *row, **next++);
+      fillArenaRow(preview, &root, *row, **next++);
     }
   }
   showArenaCoins(preview, root);

@@ -1,5 +1,7 @@
 // Trade routes, fisheries and the ports' exchanges.
 
+#include <fmt/format.h>
+
 #include <set>
 #include <utility>
 
@@ -153,7 +155,7 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
 const Wiring fishery = wiring("ui/business/BusinessFishItem").of({
     paints("lbl_layout/Citybg", kBuildingPicture, {236, 166}),
     paintsResource("lbl_layout/img_coin", &data::ImagePaths::Common::food, {27, 29}),
-    unanswered("lbl_layout", "the row takes the taps on its left part, and a plant has no screen of its own to open"),
+    unanswered("lbl_layout", "the row's panel keeps the taps on its left part: a plant is given no tap of its own"),
 });
 
 /// The stage that an encounter is fought on. Which of the trade battles the server picks is its own; the sample's
@@ -193,6 +195,10 @@ const Wiring encounter = wiring("ui/business/BusinessEvent").of({
     closes("panel/Button_ok"),
 });
 
+// The port's trade certificate is won by one visit to its captain: the exchange tables that would say otherwise are
+// absent.
+constexpr int kVisitsForCertificate = 1;
+
 // The exchange starts locked. The visit to the captain opens it at once.
 const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", kTradeTitle),
@@ -200,6 +206,11 @@ const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
     runs([](Preview& preview, scene::Node& root) {
       const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().trade.exchangeCaptain);
       if (captain) root.at<scene::TextNode>("panel/Image_open/Image_heroName_bg/Text_heroName").setText(captain->name);
+    }),
+    // The locked exchange counts the visits toward its certificate: none yet, of the one that opens it. The count
+    // asks no gold, so its mark stays hidden.
+    runs([](Preview&, scene::Node& root) {
+      root.at<scene::TextNode>("panel/Image_open/Text_progress").setText(fmt::format("0/{}", kVisitsForCertificate));
     }),
     // The upgrade's time runs on the server's clock: the template's placeholder stays.
     runs([](Preview& preview, scene::Node& root) {

@@ -1,0 +1,63 @@
+#include "support/walk.h"
+
+namespace keel::test {
+
+using app::Wire;
+using app::Wiring;
+using scene::Node;
+
+void ScreenWalk::walk(const std::string& screen) {
+  start_ = preview.sample();
+  const std::string layout = preview.layoutOf(screen);
+  look(open(screen), screen);
+  const auto [tabs, openers] = tabsAndOpeners(layout);
+  for (const std::string& tab : tabs) {
+    if (!tapOn(screen, tab)) continue;
+    if (Node* root = preview.findOpen(layout)) look(*root, screen);
+  }
+  for (const std::string& button : openers) {
+    if (!tapOn(screen, button) || preview.finished() || Player::screen() == layout) continue;
+    look(top(), screen + " > " + button);
+  }
+  closeAll();
+  preview.sample() = start_;
+}
+
+Node& ScreenWalk::open(const std::string& screen) {
+  closeAll();
+  preview.sample() = start_;
+  Node& root = preview.open(screen);
+  preview.settle();
+  return root;
+}
+
+void ScreenWalk::closeAll() {
+  while (!preview.finished()) preview.close(top());
+}
+
+bool ScreenWalk::tapOn(const std::string& screen, const std::string& path) {
+  Node* node = open(screen).find(path);
+  if (!node || !node->visible || !node->onTap) return false;
+  const auto tap = node->onTap;
+  tap();
+  preview.settle();
+  return true;
+}
+
+std::pair<std::vector<std::string>, std::vector<std::string>> ScreenWalk::tabsAndOpeners(
+    const std::string& layout) const {
+  std::vector<std::string> tabs, openers;
+  for (const Wiring& each : preview.wiring()) {
+    if (each.layout != layout) continue;
+    for (const Wire& wire : each.wires) {
+      if (wire.kind == Wire::Kind::Tabs) {
+        for (const Wire& tab : wire.parts) tabs.push_back(tab.node);
+      } else if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo || wire.kind == Wire::Kind::OnTap) {
+        openers.push_back(wire.node);
+      }
+    }
+  }
+  return {tabs, openers};
+}
+
+}  // namespace keel::test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/player.h"
+
+namespace keel::test {
+
+/// A player who looks at a screen as a user comes upon it: as it opens, at each page behind its tabs, and at each
+/// screen that its buttons open or that a tap brings up, each from the screen opened afresh on the state that the walk
+/// began at, so that no claim of one look leaks into the next.
+class ScreenWalk : public Player {
+ public:
+  using Player::Player;
+  ScreenWalk(const ScreenWalk&) = delete;
+  ScreenWalk& operator=(const ScreenWalk&) = delete;
+  virtual ~ScreenWalk() = default;
+
+  /// Walks a screen, by registry key or layout path, and looks at each sight of it.
+  void walk(const std::string& screen);
+
+ protected:
+  /// One sight: the root on show, and the road to it, the screen's key alone or followed by " > " and the node tapped.
+  virtual void look(scene::Node& root, const std::string& road) = 0;
+
+ private:
+  scene::Node& open(const std::string& screen);
+  void closeAll();
+  /// Opens a screen afresh and taps a node of it, if it shows and answers.
+  bool tapOn(const std::string& screen, const std::string& path);
+  /// The nodes that the wiring of a layout makes tabs, and those that open other screens or act on a tap, which may
+  /// open one.
+  std::pair<std::vector<std::string>, std::vector<std::string>> tabsAndOpeners(const std::string& layout) const;
+
+  app::Sample start_;
+};
+
+}  // namespace keel::test
