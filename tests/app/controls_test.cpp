@@ -605,6 +605,16 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"EXTRAAWARD panel/Image_card_bg2", "the card is turned already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
     {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the VIP box refuses below the level that its line names"},
+    // The flag editor opens on the flag confirmed last, or the first style and colour: the cell on show is chosen.
+    {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1", "the style is chosen already"},
+    {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1", "the colour is chosen already"},
+    // A mass mail goes only with a subject and a body; the dialog opens with neither typed.
+    {"FACTIONAFFAIRMAIL panel/BtnReceive", "nothing is typed yet: a mail goes with a subject and a body"},
+    // The camp's sorties start at one, the least count, with its preferences at their defaults.
+    {"JUNFUUI panel/Button_default", "the settings are at their defaults already"},
+    {"JUNFUUI panel/button_all", "every port of the rows is picked already, as the camp opens"},
+    {"JUNFUUI panel/fightTimes_sub", "the count stands at its least, one sortie"},
+    {"JUNFUUI panel/fightTimes_sub10", "the count stands at its least, one sortie"},
     // The developer tools open with their first choices made and nothing added, typed or edited.
     {"ADJUSTSKILANI Button_Idle", "the action is chosen already"},
     {"ADJUSTSKILANI Button_Mode1", "the mode is chosen already"},
@@ -661,13 +671,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
 // may be a refusal at a bound, a choice of what is chosen already, or an action still to give.
 const std::set<std::string> kIdleNotYetReviewed = {
     "BOATHUANHUA panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_1/(placed)/Node/Layer_Touch",
-    "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1",
-    "FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1",
-    "FACTIONAFFAIRMAIL panel/BtnReceive",
-    "JUNFUUI panel/Button_default",
-    "JUNFUUI panel/button_all",
-    "JUNFUUI panel/fightTimes_sub",
-    "JUNFUUI panel/fightTimes_sub10",
     "PLAYERPORTRAIT panel/PageView_Portrait/page/Node/Image_Bg/head_1/cell/Image_Bg",
     "PLAYERSYSGEMSYNTHESIS panel/Button_16",
     "PLAYERSYSGEMSYNTHESIS panel/Button_17",

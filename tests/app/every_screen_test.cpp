@@ -318,12 +318,10 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"HUANGJIABAOKU", "panel/node6/cell/Icon/icon"},
     {"HUANGJIABAOKU", "panel/node7/cell/Icon/icon"},
     {"HUANGJIABAOKU", "panel/node8/cell/Icon/icon"},
-    // What tables that ship without rows would hold: the treasure board's rewards, the guild boxes' contents, the
-    // exchange's certificate and the specialties of the held ports' drop groups.
+    // What tables that ship without rows would hold: the treasure board's rewards, the guild boxes' contents and the
+    // exchange's certificate.
     {"BUSINESSTRADEUI", "panel/Image_open/Image_icon"},
     {"BUSINESSTRADEUI", "panel/Image_open/Node_icon/icon"},
-    {"COUNTRYREWARDANDINFO", "panel/Image_77/(placed)/Node/icon/icon"},
-    {"COUNTRYREWARDANDINFO1", "panel/Image_5/(placed)/Node/icon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell1/itemIcon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell10/itemIcon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell11/itemIcon/icon"},
@@ -651,20 +649,10 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ui/worldMapUI/Node_Europe", "Node_Bg/Node_Right/Image_building_2"},
 };
 
-// Pictures that their screens are still to fill, by screen and node path: most show bare only at an edge of the
-// sample state.
+// Pictures that their screens are still to fill, by screen and node path.
 const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
-    // At the end: the gained captain's level mark and skill.
-    {"ACQUIREHERO", "Node_info/level"},
-    {"ACQUIREHERO", "Node_info/skillbg/skill"},
-    // At the end: the icons of the features that the level-up announces.
-    {"LEVELUP", "panel/Node_Icon1/icon"},
-    {"LEVELUP", "panel/Node_Icon2/icon"},
-    {"LEVELUP", "panel/Node_Icon3/icon"},
-    // At the end: the soul skill's next skill.
-    {"WUHUNLVUP", "panel/NextSkill"},
-    // At every state, drawn under a holder that is see-through only itself: the board's reward slots, the event
-    // cards' pictures, the shops' goods and their marks, the skill's name.
+    // Drawn under a holder that is see-through only itself: the board's reward slots, the event cards' pictures, the
+    // shops' goods and their marks, the skill's name.
     {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node1/(placed)/Node/icon"},
     {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node2/(placed)/Node/icon"},
     {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node3/(placed)/Node/icon"},

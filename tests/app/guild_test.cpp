@@ -1,4 +1,7 @@
 #include "data/world/guild.h"
+
+#include <fmt/core.h>
+
 #include "app/filling/captains.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
@@ -15,6 +18,7 @@ namespace keel::app {
 namespace {
 
 using scene::Node;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 /// The player stands in the sample guild and sees its screens as a member; the tests of the entry, the guild list and
@@ -107,6 +111,87 @@ TEST_F(GuildScreens, AConfirmedGiveUpLetsThePortGo) {
   preview.open("COUNTRYREWARDANDINFO1");
   tap("panel/abandon");
   EXPECT_THAT(preview.sample().guild.ports, IsEmpty());
+}
+
+// A port given up in the territory list is the guild's no more on every screen that shows the held ports: the status
+// popup beneath loses its card, and the specialties and the territory's count follow.
+TEST_F(GuildScreens, APortGivenUpFromTheListLeavesEveryScreen) {
+  const std::vector<int> held = preview.sample().guild.ports;
+  ASSERT_EQ(held.size(), 2U);
+  Node& status = preview.open("COUNTRYINFO");
+  preview.open("ABANDONCITY");
+  tap(*rowsOf(top(), "bgcontent").front()->find("Button_6"));
+  EXPECT_THAT(preview.sample().guild.ports, ElementsAre(held[1]));
+  std::vector<std::string> cards;
+  for (Node* card : rowsOf(status, "panel/Image_77")) {
+    if (card->visible) cards.push_back(test::textAt(*card, "name"));
+  }
+  EXPECT_THAT(cards, ElementsAre(test::shipped(data::Config_City).at(held[1]).name));
+  Node& specialties = preview.open("COUNTRYREWARDANDINFO");
+  Node* list = specialties.find("panel/Image_77/specialties");
+  ASSERT_NE(list, nullptr);
+  for (const auto& card : list->children().back()->children()) {
+    EXPECT_EQ(test::textAt(*card, "name"), test::shipped(data::Config_City).at(held[1]).name);
+  }
+}
+
+// A held port yields the items of its treasure: a card for each under the port's name and the guild's flag, on the
+// specialties popup for every held port and on a give-up for the port given up; holding none, the popups say so. A
+// port's card shows the picture of its class.
+TEST_F(GuildScreens, SpecialtiesAreTheHeldPortsTreasureItems) {
+  const auto& ports = test::shipped(data::Config_City);
+  const auto cardNames = [&](Node& popup, std::string_view well) {
+    std::vector<std::string> names;
+    if (Node* list = popup.at(well).find("specialties"); list && !list->children().empty()) {
+      for (const auto& card : list->children().back()->children()) names.push_back(test::textAt(*card, "name"));
+    }
+    return names;
+  };
+  std::vector<std::string> expected;
+  for (const int id : preview.sample().guild.ports) {
+    for (std::size_t n = 0; n < data::portSpecialties(ports.at(id)).size(); ++n) expected.push_back(ports.at(id).name);
+  }
+  ASSERT_FALSE(expected.empty());
+  Node& specialties = preview.open("COUNTRYREWARDANDINFO");
+  EXPECT_EQ(cardNames(specialties, "panel/Image_77"), expected);
+  EXPECT_FALSE(specialties.at("panel/xinxi").visible);
+
+  Node& status = preview.open("COUNTRYINFO");
+  const int second = preview.sample().guild.ports.at(1);
+  Node& card = *rowsOf(status, "panel/Image_77").at(1);
+  EXPECT_EQ(card.at<scene::ImageNode>("city").texture.name,
+            fmt::format("worldMap_{}1.png", static_cast<int>(ports.at(second).cityType)));
+  tap(*card.find("bg"));
+  ASSERT_EQ(screen(), "ui/palace/CountryRewardAndInfo1");
+  const auto givenUp = cardNames(*preview.findOpen("ui/palace/CountryRewardAndInfo1"), "panel/Image_5");
+  EXPECT_EQ(givenUp.size(), data::portSpecialties(ports.at(second)).size());
+  EXPECT_THAT(givenUp, Each(ports.at(second).name));
+
+  preview.sample().guild.ports.clear();
+  for (const char* popup : {"COUNTRYREWARDANDINFO", "COUNTRYREWARDANDINFO1"}) {
+    SCOPED_TRACE(popup);
+    Node& empty = preview.open(popup);
+    EXPECT_TRUE(empty.at("panel/xinxi").visible);
+    EXPECT_EQ(empty.find("panel/Image_77/specialties"), nullptr);
+    EXPECT_EQ(empty.find("panel/Image_5/specialties"), nullptr);
+  }
+}
+
+// Healing takes a charm for each captain ticked: the cost line counts them against those held, the heal waits grey
+// with none ticked, and spends them once it goes.
+TEST_F(GuildScreens, ARevivePaysACharmForEachCaptainTicked) {
+  std::int64_t& held = preview.sample().items[Sample::kReviveCharm];
+  held = 5;
+  Node& dialog = preview.open("ui/palace/HeroRevive");
+  EXPECT_EQ(test::textAt(dialog, "panel/num"), "5/0");
+  EXPECT_FALSE(dialog.at<scene::ButtonNode>("panel/submit").enabled);
+  tap("panel/selectAll");
+  const std::size_t cards = rowsOf(dialog, "panel/bg").size();
+  ASSERT_GT(cards, 0U);
+  EXPECT_EQ(test::textAt(dialog, "panel/num"), "5/" + std::to_string(cards));
+  tap("panel/submit");
+  EXPECT_EQ(held, 5 - static_cast<std::int64_t>(cards));
+  EXPECT_NE(screen(), "ui/palace/HeroRevive");
 }
 
 TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {

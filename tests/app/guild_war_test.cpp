@@ -1,5 +1,6 @@
 #include <algorithm>
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
@@ -643,6 +644,48 @@ TEST_F(GuildWarScreens, TheWarsBattleAndFleetsAreTheSameOnEveryScreen) {
   // The hub wears the word of the main menu's button that opens it.
   EXPECT_EQ(preview.open("FACTIONINFO").at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
             "artText2_zhengzhan01.png");
+}
+
+// The own fleet's card names the sample guild and lines up the captains held, whose power it sums, in their order and
+// as many as its six places hold, at every state; the places beyond them stay empty.
+TEST(GuildWarCards, TheOwnFleetsCardLinesUpTheCaptainsHeld) {
+  for (const test::State state : test::kStates) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    Sample& sample = player.preview.sample();
+    sample.guild.campFleets = std::max(sample.guild.campFleets, 1);
+    sample.guild.campFleetsAttacking = std::max(sample.guild.campFleetsAttacking, 1);
+    std::vector<int> held{sample.captain.id};
+    for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(other.id);
+    scene::Node& fleets = player.preview.open("ui/faction/GroupInfoUI");
+    player.tap(*rowsOf(fleets.at("panel/ref1")).front()->search("bg"));
+    ASSERT_EQ(player.screen(), "ui/faction/EnemyInfoUI");
+    scene::Node& card = player.top();
+    EXPECT_EQ(test::textAt(card, "faction"), sample.guild.name);
+    const auto& heroes = test::shipped(data::Config_Hero);
+    for (std::size_t place = 0; place < 6; ++place) {
+      scene::Node& head = card.at("heroInfos/hero" + std::to_string(place + 1));
+      EXPECT_EQ(head.visible, place < held.size()) << place;
+      if (place < held.size()) {
+        EXPECT_EQ(test::textAt(head, "Text_Name"), heroes.at(held[place]).name) << place;
+      }
+    }
+  }
+}
+
+// The card's note says what the fleet tapped does, by the column that holds it.
+TEST_F(GuildWarScreens, TheOwnFleetsCardNotesWhatTheFleetDoes) {
+  for (const auto& [column, note] :
+       {std::pair{"panel/ref1", "공격 중인 함대"}, std::pair{"panel/ref2", "방어 중인 함대"},
+        std::pair{"panel/ref3", "대기 중인 함대"}}) {
+    SCOPED_TRACE(column);
+    scene::Node& fleets = preview.open("ui/faction/GroupInfoUI");
+    const auto cells = rowsOf(fleets.at(column));
+    ASSERT_FALSE(cells.empty());
+    tap(*cells.front()->search("bg"));
+    ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
+    EXPECT_EQ(test::textAt(top(), "tip"), note);
+  }
 }
 
 // The camp's two rows name the small and the medium ports of the port table, from its first.

@@ -132,10 +132,7 @@ Place placeOf(const Node& root, const Node& node) {
 }
 
 /// Controls of rows that open the same for every row by design, by the layout opened alone and the row control.
-const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kReviewed = {
-    {{"ui/palace/CountryInfo", "panel/Image_77/(placed)/Node/bg"},
-     "the confirmation of giving a port up has no node that names the port, and what it yields is the server's"},
-};
+const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kReviewed = {};
 
 TEST(OwnObjects, EachRowsControlsActOnTheRowsOwnObject) {
   Taps taps;

@@ -80,7 +80,8 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "HUANGDI", .node = "panel/Node_2", .shown = false},
           {.screen = "SACRIFICE", .node = "panel/Text_info2", .shown = false},
           {.screen = "SACRIFICE", .taps = {"panel/Button_Submit"}, .node = "panel/Text_info2", .shown = true},
-          {.screen = "SACRIFICE", .node = "panel/Text_R2", .text = "---"},
+          // Before the blessing no card has a result: the lines under the cards stay out.
+          {.screen = "SACRIFICE", .node = "panel/Text_R2", .shown = false},
           {.screen = "SACRIFICE", .taps = {"panel/Button_Submit"}, .node = "panel/Text_R2", .text = "2배"},
           // The day's blessing stays made: the popup opens again on its results, and the hall's dot for it goes.
           {.screen = "HUANGGONGMAIN",

@@ -926,9 +926,8 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "from which the battle's auto button answers, the level that a sortie into a port's story battle asks, where a "
      "quest row's go button leads",
      {"Config_Achieve.scene", "Config_City.simNeedPlayerLv", "Config_GameData.instance.drinkTimesOneDay",
-      "Config_GameData.instance.drinkCost", "Config_GameData.instance.buyVisitFight[]", "Config_GameData.genCoolTime",
-      "Config_GameData.goldCoolTime", "Config_GameData.heroShowPotential[]",
-      "Config_GameData.newBie.allowAutoBattleLv"}},
+      "Config_GameData.instance.drinkCost", "Config_GameData.genCoolTime", "Config_GameData.goldCoolTime",
+      "Config_GameData.heroShowPotential[]", "Config_GameData.newBie.allowAutoBattleLv"}},
     {"Shown as the sample stands after a change too small to move it: the hard hunt's mop-up cap and the talent "
      "stages' limits stay on the same side of the sample; the level-up popup writes its open word only beside a "
      "feature that opens at the level that it announces; the world bonus's bands, bounds and rates doubled "

@@ -3,6 +3,8 @@
 #include "data/world/guild.h"
 #include "data/saturated.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -920,8 +922,8 @@ void letterColoursOpen(Preview& preview, scene::Node& options) {
   });
 }
 
-// The preview names the guild whose flag it is: the player's, or the one being founded by the name typed for it, the
-// template's placeholder until one is.
+// The preview names the guild whose flag it is: the player's, or the one being founded by the name typed for it, none
+// until one is.
 void nameUnderTheFlag(Preview& preview, scene::Node& options) {
   const Sample::Guild& guild = preview.sample().guild;
   std::string name = guild.joined ? guild.name : std::string();
@@ -932,7 +934,7 @@ void nameUnderTheFlag(Preview& preview, scene::Node& options) {
       }
     }
   }
-  if (!name.empty()) options.at<scene::TextNode>("panel/name").setText(name);
+  options.at<scene::TextNode>("panel/name").setText(name);
 }
 
 // The options open on the flag last confirmed: its style, colour and letter colour marked, its letter typed.
@@ -1053,8 +1055,45 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     unanswered("panel/container", "the panel only holds the mini map"),
 });
 
+/// The picture of a port's class on its card: the world map's port of that class, "worldMap_11.png" for a small port,
+/// "worldMap_21.png" for a medium one, "worldMap_31.png" for a large one and "worldMap_41.png" for a special one.
+std::string portClassPicture(data::PortClass portClass) {
+  return fmt::format("worldMap_{}1.png", static_cast<int>(portClass));
+}
+
+/// Lays a specialty card for each item that the ports yield, five to a row, under the name of the port that yields it
+/// and the guild's flag; more rows scroll. The well says that there is none when no port yields any.
+void showSpecialties(Preview& preview, scene::Node& popup, std::string_view well, const std::vector<int>& ports) {
+  const auto& cities = preview.tables().load(data::Config_City);
+  std::vector<std::pair<const data::City*, data::Reward>> cards;
+  for (const int id : ports) {
+    if (const data::City* port = cities.find(id)) {
+      for (const data::Reward& item : data::portSpecialties(*port)) cards.emplace_back(port, item);
+    }
+  }
+  scene::Node& area = popup.at(well);
+  if (scene::Node* was = area.find("specialties")) was->detach().reset();
+  popup.at("panel/xinxi").visible = cards.empty();
+  if (cards.empty()) return;
+  scene::Node& list = scrollingList(preview, area, "specialties");
+  const double width = list.size.value_or(scene::Size{}).width;
+  placeRows(preview, list,
+            rows("", "ui/palace/CountryRewardNode", static_cast<int>(cards.size())).columns(5).cell(width / 5, 240));
+  const std::string flag = flagPicture(preview.sample().guild.flag.value_or(Sample::Guild::Flag{}));
+  std::size_t n = 0;
+  for (scene::Node* card : rowsOf(list)) {
+    if (n >= cards.size()) break;
+    const auto& [port, item] = cards[n++];
+    card->at<scene::TextNode>("name").setText(port->name);
+    card->at<scene::ImageNode>("flag").texture = scene::Texture{flag};
+    fillSlot(preview, card->at("icon"), item);
+  }
+}
+
 /// The give-up's confirmation gives up one port: the guild lets it go, and its card leaves the status popup beneath.
+/// Its row area shows the specialties that the guild loses with it.
 void givesUp(Preview& preview, scene::Node& popup, int port) {
+  showSpecialties(preview, popup, "panel/Image_5", {port});
   whenTapped(popup.at("panel/abandon"), [&preview, &popup, port] {
     std::vector<int>& held = preview.sample().guild.ports;
     std::erase(held, port);
@@ -1080,6 +1119,7 @@ void showHeldPorts(Preview& preview, scene::Node& popup) {
     card->visible = port != nullptr;
     if (!port) continue;
     card->at<scene::TextNode>("name").setText(port->name);
+    card->at<scene::ImageNode>("city").texture = scene::Texture{portClassPicture(port->cityType)};
     whenTapped(card->at("bg"), [&preview, id = port->id] { confirmGivingUp(preview, id); });
     // Without an income row for the port's size, the card keeps the template's.
     if (const data::PortIncome* income = data::portIncome(incomes, port->cityType)) {
@@ -1134,21 +1174,23 @@ const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
     madeTouchable("bg", "a tap on a port's card opens the confirmation of giving a port up"),
 });
 
-// Which specialties the held ports yield is the server's: the cards keep the template's.
 const Wiring specialties = wiring("ui/palace/CountryRewardAndInfo").of({
-    hides("panel/xinxi"),
-    rows("panel/Image_77", "ui/palace/CountryRewardNode", 5).columns(5).cell(158, 410),
+    runs([](Preview& preview, scene::Node& popup) {
+      showSpecialties(preview, popup, "panel/Image_77", preview.sample().guild.ports);
+    }),
 });
 
 // Opened from a port's card, the confirmation gives that port up; opened alone, the guild's first. Holding none, it
-// only closes.
+// only closes, and says that there is nothing to give up.
 const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
-    hides("panel/xinxi"),
-    rows("panel/Image_5", "ui/palace/CountryRewardNode", 5).columns(5).cell(162, 240),
     closes("panel/abandon"),
     runs([](Preview& preview, scene::Node& popup) {
       const std::vector<int>& held = preview.sample().guild.ports;
-      if (!held.empty()) givesUp(preview, popup, held.front());
+      if (held.empty()) {
+        showSpecialties(preview, popup, "panel/Image_5", {});
+      } else {
+        givesUp(preview, popup, held.front());
+      }
     }),
 });
 
@@ -1254,6 +1296,24 @@ std::vector<scene::Node*> cardsToPick(scene::Node& dialog) {
 
 std::string pickedAs(std::size_t card) { return "picked " + std::to_string(card); }
 
+// Chosen: healing a captain takes one revive charm.
+constexpr std::int64_t kCharmsPerRevive = 1;
+
+/// The charms that healing the ticked captains takes.
+std::int64_t charmsNeeded(scene::Node& dialog) {
+  const auto picked = std::ranges::count_if(cardsToPick(dialog), [](scene::Node* card) { return card->at("gou").visible; });
+  return data::saturatedProduct(static_cast<std::int64_t>(picked), kCharmsPerRevive);
+}
+
+/// The charms held against those that the captains ticked take.
+/// With no captain ticked there is nothing to heal, and the heal waits grey.
+void showCharmCounts(Preview& preview, scene::Node& dialog) {
+  const std::int64_t needed = charmsNeeded(dialog);
+  dialog.at<scene::TextNode>("panel/num")
+      .setText(std::to_string(preview.sample().items[Sample::kReviveCharm]) + "/" + std::to_string(needed));
+  dialog.at<scene::ButtonNode>("panel/submit").enabled = needed > 0;
+}
+
 /// Notes in the dialog's view which cards are ticked, as their marks show.
 void notePicks(Preview& preview, scene::Node& dialog) {
   Preview::View& view = preview.view(dialog);
@@ -1265,6 +1325,7 @@ void notePicks(Preview& preview, scene::Node& dialog) {
       view.erase(pickedAs(n));
     }
   }
+  showCharmCounts(preview, dialog);
 }
 
 void pickEveryCaptain(Preview& preview, scene::Node& dialog) {
@@ -1286,22 +1347,39 @@ void keepsPicks(Preview& preview, scene::Node& dialog) {
   }
 }
 
-/// The cost line's slot shows the charm that a revive takes.
+/// The cost line's slot shows the charm that a revive takes, and its text the charms held against those that the
+/// captains ticked take; the picks count them again as they change.
 void showReviveCharm(Preview& preview, scene::Node& dialog) {
   scene::Node& slot = dialog.at("panel/icon");
   fillSlot(preview, slot, {data::RewardType::Item, Sample::kReviveCharm, 1});
   // The line's own text tells the counts.
   slot.at("itemNum").visible = false;
+  showCharmCounts(preview, dialog);
 }
 
-// The captains fallen in the sea battle, and how many charms healing them takes, are the server's: the entries and the
-// cost line's counts keep the template's.
+/// Healing spends the charms that the ticked captains take and closes the dialog. Short of them, nothing is spent and
+/// more are offered, as the plus offers them.
+void healsThePicked(Preview& preview, scene::Node& dialog) {
+  whenTapped(dialog.at("panel/submit"), [&preview, &dialog] {
+    const std::int64_t needed = charmsNeeded(dialog);
+    if (needed == 0) return;
+    std::int64_t& held = preview.sample().items[Sample::kReviveCharm];
+    if (held < needed) {
+      preview.open("BUYITEMS");
+      return;
+    }
+    data::takeFrom(held, needed);
+    preview.close(dialog);
+  });
+}
+
+// The captains fallen in the sea battle are the server's: the entries keep the template's.
 const Wiring revive = wiring("ui/palace/HeroRevive").of({
     rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
-    runs(showReviveCharm),
     runs(keepsPicks),
+    runs(showReviveCharm),
     onTap("panel/selectAll", runs(pickEveryCaptain)),
-    closes("panel/submit"),
+    runs(healsThePicked),
     // More of the item that healing costs is bought in the shop's quantity dialog.
     opens("panel/add", "BUYITEMS"),
 });
@@ -1474,6 +1552,23 @@ void appointOrNotice(Preview& preview, scene::Node& popup) {
   popup.at("panel/Button_Appoint").visible = active;
 }
 
+/// A slot keeps only the frame of its tier and names its title and its holder, as the title's popup does. A held slot
+/// shows its holder's head, which the server sends and the captain stand-in takes the place of; a free one no head.
+void showSlot(Preview& preview, scene::Node& item, int slot) {
+  const int tier = data::tierOfSlot(preview.tables().load(data::Config_GameData).official, slot);
+  for (int n = 1; n <= 4; ++n) item.at("Image_Official" + std::to_string(n)).visible = n == tier;
+  if (const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot)) {
+    item.at<scene::TextNode>("Text_OfficialName").setText(title->name);
+  }
+  item.at<scene::TextNode>("Text_Name").setText(holderLine(preview.sample(), slot));
+  auto& head = item.at<scene::ImageNode>("Image_Head");
+  if (holderOfTitle(preview.sample(), slot)) {
+    showPicture(head, kCaptainPicture, {80, 80});
+  } else {
+    head.texture = {};
+  }
+}
+
 /// A slot keeps only the frame of its tier, which opens its title, and names its title and its holder, as the title's
 /// popup does. A held slot shows its holder's head, which the server sends and the captain stand-in takes the place of;
 /// a free one no head.
@@ -1485,24 +1580,16 @@ Wire titleOfSlot(int slot) {
              return opensOn(node + "/Image_Official" + std::to_string(n), "FACTIONOFFICIALINFO",
                             runs([slot](Preview& preview, scene::Node& popup) { showTitle(preview, popup, slot); }));
            }),
-      runs([slot, node](Preview& preview, scene::Node& tree) {
-        const int tier = data::tierOfSlot(preview.tables().load(data::Config_GameData).official, slot);
-        for (int n = 1; n <= 4; ++n) tree.at(node + "/Image_Official" + std::to_string(n)).visible = n == tier;
-        if (const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot)) {
-          tree.at<scene::TextNode>(node + "/Text_OfficialName").setText(title->name);
-        }
-        tree.at<scene::TextNode>(node + "/Text_Name").setText(holderLine(preview.sample(), slot));
-        if (holderOfTitle(preview.sample(), slot)) {
-          showPicture(tree.at<scene::ImageNode>(node + "/Image_Head"), kCaptainPicture, {80, 80});
-        }
-      }),
+      runs([slot, node](Preview& preview, scene::Node& tree) { showSlot(preview, tree.at(node), slot); }),
   });
 }
 
 const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of({each(1, 15, titleOfSlot)});
 
+// Opened by itself, the slot shows the top title, as its popup does; in the tree each slot shows its own.
 const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({
     each(1, 4, madeTouchable("Image_Official#", "a slot has no button: it answers a tap through its frame")),
+    runs([](Preview& preview, scene::Node& item) { showSlot(preview, item, 1); }),
 });
 
 // Opened by itself, the popup shows the top title.

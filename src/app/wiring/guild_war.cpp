@@ -14,6 +14,7 @@
 #include "app/preview.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
@@ -180,14 +181,40 @@ void placeFleets(Preview& preview, scene::Node& root) {
 
 const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({runs(placeFleets)});
 
+constexpr int kLineUpPlaces = 6;
+
+// What a fleet of the page does, by the column that holds it, as the card's note says it: attacking, defending or
+// waiting. The card keeps it in its view, so that it says the same when it is filled again.
+constexpr std::string_view kFleetTask = "fleet task";
+constexpr const char* kFleetColumns[] = {"ref1", "ref2", "ref3"};
+constexpr const char* kFleetTaskNotes[] = {"공격 중인 함대", "방어 중인 함대", "대기 중인 함대"};
+
 // A fleet of the page is the player's own: its card takes the own side's back, and names the player as its admiral,
-// with the player's level and guild, and the fleet's power, which is the player's fleet's wherever it shows.
+// with the player's level and guild, and the fleet's power, which is the player's fleet's wherever it shows. The
+// guild war's screens are the sample guild's, as a member sees them. The captains under the admiral's command are
+// those whose power the fleet's sums, the captains held, in their order, as many as the line-up has places; the
+// places beyond them stay empty.
 void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   const Sample& sample = preview.sample();
   card.at<scene::TextNode>("name").setText(sample.player.name);
   card.at<scene::TextNode>("lv").setText(std::to_string(sample.player.level));
-  if (sample.guild.joined) card.at<scene::TextNode>("faction").setText(sample.guild.name);
+  card.at<scene::TextNode>("faction").setText(sample.guild.name);
   card.at<scene::TextNode>("combatPower").setText(std::to_string(fleetPower(preview)));
+  const Preview::View& view = preview.view(card);
+  if (const auto task = view.find(kFleetTask); task != view.end() && task->second >= 0 && task->second < 3) {
+    card.at<scene::TextNode>("tip").setText(kFleetTaskNotes[task->second]);
+  }
+  std::vector<const Sample::Captain*> held{&sample.captain};
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(&other);
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  std::size_t next = 0;
+  for (int place = 1; place <= kLineUpPlaces; ++place) {
+    scene::Node& head = card.at("heroInfos/hero" + std::to_string(place));
+    const data::Hero* captain = nullptr;
+    while (!captain && next < held.size()) captain = heroes.find(held[next++]->id);
+    head.visible = captain != nullptr;
+    if (captain) fillSimpleHead(preview, head, *captain, heldAs(*held[next - 1]), true);
+  }
 }
 
 // A player looks at a fleet of the war through a tap on it. The cell names the fleet by its admiral, the player, as
@@ -196,6 +223,23 @@ const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
     runs([](Preview& preview, scene::Node& cell) { cell.at<scene::TextNode>("Name").setText(preview.sample().player.name); }),
     opensOn("bg", "ui/faction/EnemyInfoUI", shows("mine"), hides("other"), runs(namesOwnAdmiral)),
     madeTouchable("bg", "a tap on a fleet opens its card"),
+    // The card notes what the fleet does, by its column.
+    runs([](Preview& preview, scene::Node& cell) {
+      scene::Node& bg = cell.at("bg");
+      whenTapped(bg, [&preview, &cell, opened = bg.onTap] {
+        if (opened) opened();
+        int task = -1;
+        for (const scene::Node* up = &cell; up && task < 0; up = up->parent()) {
+          for (int n = 0; n < 3; ++n) {
+            if (up->name == kFleetColumns[n]) task = n;
+          }
+        }
+        if (scene::Node* card = preview.findOpen("ui/faction/EnemyInfoUI"); card && task >= 0) {
+          preview.view(*card)[std::string(kFleetTask)] = task;
+          namesOwnAdmiral(preview, *card);
+        }
+      });
+    }),
 });
 
 // The ten seizes at once open at this VIP level, as the page's own line says; no table holds it.

@@ -441,12 +441,14 @@ const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of({
 });
 
 /// Blessed today, the button gives way to the text that says so, and the cards show their results; the blessing is
-/// the day's, so the popup opens again in that state. The factors, 2 to 5 on each card's specialty output, are the
-/// server's draw; the same samples stand for them.
+/// the day's, so the popup opens again in that state. Before it, no card has a result, and the lines under the cards
+/// stay out. The factors, 2 to 5 on each card's specialty output, are the server's draw; the same samples stand for
+/// them.
 void showBlessing(Preview& preview, Node& popup) {
   const bool blessed = preview.sample().court.blessedToday;
   popup.at("panel/Button_Submit").visible = !blessed;
   popup.at("panel/Text_info2").visible = blessed;
+  for (const char* result : {"panel/Text_R1", "panel/Text_R2", "panel/Text_R3"}) popup.at(result).visible = blessed;
   if (!blessed) return;
   for (const char* picture : {"panel/Image_B1", "panel/Image_B2", "panel/Image_B3"}) popup.at(picture).visible = false;
   const auto& multiples = preview.sample().court.blessingMultiples;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/saturated.h"
 
@@ -53,6 +54,13 @@ std::optional<int> mopUpsLeft(const Rows<City>& ports, int hardMaxMopupTimes, in
   const bool hard = std::ranges::any_of(ports, [stageId](const City& port) { return port.hardInst == stageId; });
   if (!hard) return std::nullopt;
   return std::max(0, saturatedDifference(hardMaxMopupTimes, std::max(0, made)));
+}
+
+std::vector<Reward> portSpecialties(const City& port) {
+  std::vector<Reward> items;
+  std::ranges::copy_if(port.treasure, std::back_inserter(items),
+                       [](const Reward& reward) { return reward.type == RewardType::Item; });
+  return items;
 }
 
 }  // namespace keel::data

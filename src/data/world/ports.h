@@ -74,4 +74,8 @@ std::optional<int> storyBattleOpenLevel(const Rows<City>& ports, int stageId);
 /// all, and none once they are made; any other stage sets no cap of its own.
 std::optional<int> mopUpsLeft(const Rows<City>& ports, int hardMaxMopupTimes, int stageId, int made);
 
+/// The specialties that a port yields to the guild holding it: the items of its treasure, in their order. Its silver
+/// and gold are no specialty.
+std::vector<Reward> portSpecialties(const City& port);
+
 }  // namespace keel::data
