@@ -431,6 +431,10 @@ TEST_F(CaptainScreens, TheSideTabsRedDotsShowWhatTheirPagesCanDo) {
                              {"HEROATTRIBUI", {}, {}, mastery, {}, true},
                          });
   sample.player.level = 120;
+  // A bond is raised only once its members are promoted.
+  test::promoteBondMembers(
+      sample,
+      test::shipped(data::Config_HeroYuan).at(test::shipped(data::Config_Hero).at(sample.captain.id).heroYuan[0]));
   test::playApart(*this, {
                              {"HEROATTRIBUI", {}, {}, talent, {}, true},
                              {"HEROATTRIBUI", {}, {}, bond, {}, true},
