@@ -320,6 +320,14 @@ const Wiring queue = wiring("ui/farm/FarmQueue").of({
     runs(wireQueueSlots),
     moves("Node_Action/Button_OneKey", 215, -257),
     onTap("Node_Action/Button_OneKey", runs(upgradeInFirstIdleSlot)),
+    // Once every building stands at its last level, the one-tap upgrade has nothing left to raise.
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& buildings = preview.tables().load(data::Config_Build);
+      root.at<scene::ButtonNode>("Node_Action/Button_OneKey").enabled =
+          std::ranges::any_of(buildings, [&preview](const data::Building& building) {
+            return data::nextBuildingUpgrade(preview.tables(), building.id, levelOf(preview, building.id)).has_value();
+          });
+    }),
 });
 
 using scene::TextNode;
