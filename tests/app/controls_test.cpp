@@ -278,7 +278,6 @@ const std::vector<Reviewed> kReviewed = {
      Why::Server},
     {"ui/season/SeasonShop", {"Button_once", "Button_ten"}, Why::Server},
     {"ui/shop/BuyItems", {"panel/add", "panel/add10", "panel/sub", "panel/sub10"}, Why::Server},
-    {"ui/worldMapUI/PortFrame", {"panel/Button_Fire"}, Why::Server},
     {"ui/activity/ActivityMount", {"panel/Button_Submit"}, Why::Payment},
     {"ui/activity/GiftShop", {"panel/Button_1"}, Why::Payment},
     {"ui/activity/JiJinReward", {"panel/Button_buy"}, Why::Payment},

@@ -534,9 +534,6 @@ const std::vector<Reviewed> kTheServers = {
       "panel/Image_184/enemyInBatSetup/hero5/Text_Lv", "panel/Image_184/enemyInBatSetup/hero5/Text_Name",
       "panel/Image_184/enemyInBatSetup/hero6/Text_Lv", "panel/Image_184/enemyInBatSetup/hero6/Text_Name"},
      "the point's defenders, its guards or the fleet that took it, which the server sends"},
-    {"ui/worldMapUI/PortFrame",
-     {"panel/Image_507/occupyName"},
-     "other players' messages, names and standing, which the server sends"},
     {"ui/worldMapUI/SearchNode", {"Text_1"}, "other players' messages, names and standing, which the server sends"},
 };
 
