@@ -4,6 +4,7 @@
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/exclusive_items.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -530,6 +531,73 @@ TEST_F(CaptainScreens, AUseOfExperienceRaisesTheCaptain) {
   EXPECT_EQ(screen(), "ui/heroui/GetExpBook");
 }
 
+// The row's first slot holds the experience item and the others none: the tip tells of the item over its slot alone,
+// and a use spends the chosen slot's item, so that with an empty slot chosen nothing is spent and the sources open.
+TEST_F(CaptainScreens, TheExperienceRowActsOnTheChosenSlot) {
+  constexpr const char* kRow = "nodeExp/expItemBox/";
+  preview.sample().items[data::kCaptainExperienceItem] = 2;
+  const Sample::Captain before = preview.sample().viewedCaptain();
+  Node& page = preview.open("ui/heroui/NodeLvUp");
+  tap(std::string(kRow) + "itemIcon_2/bg");
+  EXPECT_EQ(page.at(std::string(kRow) + "itemIcon_2").search("Text_1_0"), nullptr) << "a tip over an empty slot";
+  tap("Button_shengji");
+  EXPECT_EQ(screen(), "ui/heroui/GetExpBook");
+  EXPECT_EQ(preview.sample().items.at(data::kCaptainExperienceItem), 2);
+  EXPECT_EQ(preview.sample().viewedCaptain().level, before.level);
+  EXPECT_EQ(preview.sample().viewedCaptain().levelExp, before.levelExp);
+  preview.close(top());
+
+  tap(std::string(kRow) + "itemIcon_1/bg");
+  EXPECT_NE(page.at(std::string(kRow) + "itemIcon_1").search("Text_1_0"), nullptr);
+  tap("Button_shengji");
+  EXPECT_EQ(preview.sample().items.at(data::kCaptainExperienceItem), 1);
+  const Sample::Captain& after = preview.sample().viewedCaptain();
+  EXPECT_GT(std::pair(after.level, after.levelExp), std::pair(before.level, before.levelExp));
+}
+
+// Every head and cell that stands by itself shows the captain on view alike: its level and name, a cell its fragments
+// against what its next star takes (at the last star, what is held alone), a card head its HP at full.
+TEST(CaptainHeads, StandingAloneShowTheCaptainOnView) {
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    Preview& preview = player.preview;
+    const Sample::Captain& viewed = preview.sample().viewedCaptain();
+    const data::Hero& captain = test::shipped(data::Config_Hero).at(viewed.id);
+    const std::string level = std::to_string(viewed.level);
+    for (const char* head : {"ui/common/CharHeadNode2", "ui/common/CharHeadNode4", "ui/common/CharHeadNode5"}) {
+      EXPECT_EQ(test::textAt(preview.open(head), "lv"), level) << head << " at " << test::nameOf(state);
+    }
+    Node& framed = preview.open("ui/common/CharHeadNode3");
+    EXPECT_EQ(test::textAt(framed, "Node_Head/Text_Lv"), level);
+    EXPECT_EQ(test::textAt(framed, "Node_Head/Text_Name"), captain.name);
+    Node& cell = preview.open("ui/common/ItemIcon1");
+    EXPECT_EQ(test::textAt(cell, "name"), captain.name);
+    const auto found = preview.sample().items.find(captain.needSoul);
+    const std::string held = std::to_string(found == preview.sample().items.end() ? 0 : found->second);
+    const auto next = data::fragmentsForNextStar(test::shipped(data::Config_HeroStar), viewed.star);
+    EXPECT_EQ(test::textAt(cell, "num"), next ? held + "/" + std::to_string(*next) : held) << test::nameOf(state);
+    const auto attributes = attributesOf(preview, captain, heldAs(viewed));
+    ASSERT_TRUE(attributes);
+    EXPECT_EQ(test::textAt(preview.open("ui/common/CharHeadNode"), "hp"), data::numberText(attributes->hp));
+  }
+}
+
+// At an exclusive skill's last level the popup shows the level reached and its effect, with no next level, arrow or
+// price, and its button raises nothing.
+TEST(ExclusiveSkill, AtTheLastLevelShowsTheLevelReachedAlone) {
+  test::Player player(test::State::end);
+  const int level = player.preview.sample().viewedCaptain().exclusiveSkillLevels[0];
+  ASSERT_EQ(test::shipped(data::Config_artiFactSkillLv).find(level + 1), nullptr);
+  Node& popup = player.preview.open("WUHUNLVUP");
+  for (const char* next : {"panel/NextSkill", "panel/NextLvText", "panel/NextDes", "panel/CountDown", "panel/tip"}) {
+    EXPECT_FALSE(popup.at(next).visible) << next;
+  }
+  EXPECT_EQ(test::textAt(popup, "panel/CurLvText"), std::to_string(level));
+  EXPECT_TRUE(popup.at("panel/CurDes").visible);
+  EXPECT_NE(test::textAt(popup, "panel/CurDes"), "\n");
+  EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/LvUp_Button").enabled);
+}
+
 TEST(CaptainExperience, RisesLevelByLevelAndStopsFullAtTheLast) {
   const auto& levels = test::shipped(data::Config_HeroLv);
   const int last = std::prev(levels.end())->lv;
@@ -732,6 +800,9 @@ TEST_F(CaptainScreens, TheStarTowerRaisesTheCaptainChosen) {
   EXPECT_FALSE(chooser.at("panel/Image_167").visible);
   EXPECT_EQ(test::textAt(*shown[1], "Text_Name"), heroes.at(1004).name);
   EXPECT_EQ(test::textAt(*shown[1], "Text_LV"), "Lv.8");
+  // The quality is the number of the rank's quality, the frame that the cell shows.
+  const int quality = test::shipped(data::Config_HeroQuality).at(sample.otherCaptains[0].rank).quality;
+  EXPECT_EQ(test::textAt(*shown[1], "Text_quality"), "품질 " + std::to_string(quality));
   tap(shown[1]->at("ProjectNode_55/bgBox"));
   ASSERT_EQ(screen(), "ui/heroui/CostStarStageTip");
   EXPECT_EQ(test::textAt(top(), "panel/box_upstar/Text_Title").substr(0, heroes.at(1004).name.size()),
@@ -776,6 +847,8 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
                         {kPage, {}, {}, "name", "상인의 나침반"},
                         {kPage, {}, {}, "atk", "4.6"},
                         {kPage, {}, {}, "hp", "40"},
+                        // Its power is the captains' rule over its attack, defence and HP: 4.6 + 1.5 × 2.1 + 40 / 50.
+                        {kPage, {}, {}, "zhanli", "8"},
                         {kPage, {}, {}, "w1/kaiqi", {}, true},
                         {kPage, {}, {}, "w8/lv", {}, false},
                         {kPage, {}, {}, "Text_mat1", "초급 운석"},
@@ -788,17 +861,23 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
                     });
   preview.open("ui/heroui/Shenqi");
   EXPECT_FALSE(top().at<scene::ButtonNode>("submit").enabled);
+  // Below the stage's captain level no stone can help: the stone's dot stays off.
+  EXPECT_FALSE(top().at("Image_221/Image_red").visible);
   preview.close(top());
 
   // At the level that the first stage needs, the advance asks for universal stones in the place of the material that
-  // is lacking, and names it; with the material held it pays it and raises the item's stage.
+  // is lacking, and names it, one stone for each unit that it lacks, and the stone's dot calls for them; with the
+  // material held it pays it and raises the item's stage.
   Sample& sample = preview.sample();
   sample.captain.level = 40;
+  sample.items[30052] = 30;
   Node& page = preview.open("ui/heroui/Shenqi");
   ASSERT_TRUE(page.at<scene::ButtonNode>("submit").enabled);
+  EXPECT_TRUE(page.at("Image_221/Image_red").visible);
   tap(page.at("submit"));
   ASSERT_EQ(screen(), "ui/heroui/Layer");
   EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), "초급 운석");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_Num"), "70");
   // Either answer closes the question; neither spends nor advances, the stones being the server's.
   for (const char* answer : {"panel/Button_Cancel", "panel/Button_Submit"}) {
     SCOPED_TRACE(answer);
@@ -813,6 +892,8 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   EXPECT_EQ(screen(), "ui/heroui/Shenqi");
   EXPECT_EQ(sample.captain.exclusiveItemStage, 1);
   EXPECT_EQ(sample.items[30052], 50);
+  // The second stage's 105 are held no more: the dot calls for the stones again.
+  EXPECT_TRUE(page.at("Image_221/Image_red").visible);
 }
 
 // Before the stage that opens its slot, a skill rises to no level, though the level table's own stage is reached: the

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "app/filling/rewards.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
@@ -189,6 +190,26 @@ TEST_F(Prompts, TheCaptainObtainedStandsInItsOwnFigure) {
   const std::string described = test::textAt(popup, "Node_info/skillbg/skill_info/text");
   EXPECT_FALSE(described.empty());
   EXPECT_EQ(described.find("%s"), std::string::npos) << described;
+}
+
+// A player who holds every captain gains one again: the first of the tables, shown as held and turned into fragments.
+TEST(CaptainAcquired, WithEveryCaptainHeldShowsTheFirstAsADuplicate) {
+  test::Player player(test::State::end);
+  scene::Node& popup = player.preview.open("ACQUIREHERO");
+  const data::Hero& first = *test::shippedTables().load(data::Config_Hero).begin();
+  EXPECT_EQ(test::textAt(popup, "Node_info/name"), first.name);
+  EXPECT_EQ(popup.at<scene::ImageNode>("Node_info/level").texture.name,
+            "common_zizhi_" + std::to_string(first.showPotential) + ".png");
+  EXPECT_TRUE(popup.at("Node_info/Text_1").visible);
+  const data::HeroStar& grade = test::shippedTables().load(data::Config_HeroStar).at(first.star);
+  EXPECT_EQ(test::textAt(popup, "Node_info/Text_2"), std::to_string(grade.backNum) + "조각 전환");
+}
+
+// The first level, which no level-up reaches, gives no gifts: no slot shows.
+TEST(LevelUpGifts, AtTheFirstLevelShowNoSlot) {
+  test::Player player(test::State::beginning);
+  scene::Node& popup = player.preview.open("LEVELUP");
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_FALSE(popup.at("panel/Node_Icon" + std::to_string(slot)).visible);
 }
 
 // Each speaker of a story stands in the figure of its own captain.

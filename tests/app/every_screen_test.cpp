@@ -650,17 +650,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
 
 // Pictures that show bare only at an edge of the sample state, which their screens are still to fill there: by screen
 // and node path.
-const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
-    // At the end: the gained captain's level mark and skill.
-    {"ACQUIREHERO", "Node_info/level"},
-    {"ACQUIREHERO", "Node_info/skillbg/skill"},
-    // At the end: the icons of the features that the level-up announces.
-    {"LEVELUP", "panel/Node_Icon1/icon"},
-    {"LEVELUP", "panel/Node_Icon2/icon"},
-    {"LEVELUP", "panel/Node_Icon3/icon"},
-    // At the end: the soul skill's next skill.
-    {"WUHUNLVUP", "panel/NextSkill"},
-};
+const std::set<std::pair<std::string, std::string>> kBareStillToFill = {};
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and not transparent, that draws a
 /// picture and has none, and holds no other node, as a frame with no picture of its own does.

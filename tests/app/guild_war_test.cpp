@@ -678,7 +678,9 @@ TEST(GuildWarCards, TheOwnFleetsCardLinesUpTheCaptainsHeld) {
     for (std::size_t place = 0; place < 6; ++place) {
       scene::Node& head = card.at("heroInfos/hero" + std::to_string(place + 1));
       EXPECT_EQ(head.visible, place < held.size()) << place;
-      if (place < held.size()) EXPECT_EQ(test::textAt(head, "Text_Name"), heroes.at(held[place]).name) << place;
+      if (place < held.size()) {
+        EXPECT_EQ(test::textAt(head, "Text_Name"), heroes.at(held[place]).name) << place;
+      }
     }
   }
 }

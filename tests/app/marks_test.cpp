@@ -214,10 +214,7 @@ const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
 };
 
 // The marks that this check has found left as their templates have them, and that are still to be set by their rules.
-const std::map<std::string, std::string, std::less<>> kStillToMend = {
-    {"ui/heroui/Shenqi ui/heroui/Shenqi:Image_221/Image_red",
-     "the universal stone's dot waits for the choice of the stone and of how many stand in for a lacking material"},
-};
+const std::map<std::string, std::string, std::less<>> kStillToMend = {};
 
 // Every wired screen, on its first tab and on each other, at the sample state and at its two edges, shows each mark by
 // the mark's rule: a mark that shows as its template has it, whichever way the template has it, is left unset at that

@@ -185,6 +185,8 @@ const std::set<std::string> kTotals = {
 const std::set<std::pair<std::string, std::string>> kNotSkills = {
     {"OTHERPLAYERHEROINFO", "talent11"},
     {"ui/heroui/HeroJiBan", "effect"},
+    {"ui/heroui/HeroJiBanNode", "effect"},
+    {"ui/heroui/HeroJiBanNode1", "effect"},
     {"ui/common/OtherPlayerHeroInfoModeEntanglement", "talent11"},
     {"ui/home/PlayerSysEquip", "Text_Attr4"},
     {"ui/home/PlayerSysEquip", "Text_Attr5"},

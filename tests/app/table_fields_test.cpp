@@ -926,9 +926,8 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "from which the battle's auto button answers, the level that a sortie into a port's story battle asks, where a "
      "quest row's go button leads",
      {"Config_Achieve.scene", "Config_City.simNeedPlayerLv", "Config_GameData.instance.drinkTimesOneDay",
-      "Config_GameData.instance.drinkCost", "Config_GameData.instance.buyVisitFight[]", "Config_GameData.genCoolTime",
-      "Config_GameData.goldCoolTime", "Config_GameData.heroShowPotential[]",
-      "Config_GameData.newBie.allowAutoBattleLv"}},
+      "Config_GameData.instance.drinkCost", "Config_GameData.genCoolTime", "Config_GameData.goldCoolTime",
+      "Config_GameData.heroShowPotential[]", "Config_GameData.newBie.allowAutoBattleLv"}},
     {"Shown as the sample stands after a change too small to move it: the hard hunt's mop-up cap and the talent "
      "stages' limits stay on the same side of the sample; the level-up popup writes its open word only beside a "
      "feature that opens at the level that it announces; the world bonus's bands, bounds and rates doubled "
@@ -1354,11 +1353,10 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "inn's pool in the odds list that its see button opens",
      {"Config_SoldierMasteryLv.cost", "Config_SoldierMasteryLv.currencyType", "Config_SoldierMasteryLv.costItemNum",
       "Config_RecruitTotalTimes"}},
-    {"A gem's synthesis, what it takes and makes and its silver, acts when gems are picked or a socket's level-up is "
-     "used, not as a screen is built; a gem's level is its place among its kind's ids, and no cost line shows gold, 0 "
-     "in every row",
-     {"Config_Stone.lv", "Config_Stone.needId", "Config_Stone.needNum", "Config_Stone.composeId", "Config_Stone.silver",
-      "Config_Stone.gold"}},
+    {"A gem's synthesis, what it takes and its silver, acts when gems are picked or a socket's level-up is used, not "
+     "as a screen is built; a gem's level is its place among its kind's ids, and no cost line shows gold, 0 in every "
+     "row",
+     {"Config_Stone.lv", "Config_Stone.needId", "Config_Stone.needNum", "Config_Stone.silver", "Config_Stone.gold"}},
     {"An exclusive item's icon is a bare id, for which no pattern names a picture, and what its type selects is not "
      "given: the page's picture slot stays bare",
      {"Config_artiFact.icon", "Config_artiFact.type"}},

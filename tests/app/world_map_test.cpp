@@ -425,6 +425,25 @@ TEST_F(WorldMapScreens, TheTenthSparIsTheDaysLastPurchase) {
   test::play(*this, {{kSpar, {"panel/Button_Jia"}, "ui/common/MessageBox"}});
 }
 
+// By itself the cost question asks the next spar's price, the one price that it is asked for, and buys one on the
+// answer; with the day's purchases used up, its answer says so and buys none.
+TEST_F(WorldMapScreens, TheCostQuestionByItselfAsksTheNextSparsPrice) {
+  const auto& prices = test::shipped(data::Config_GameData).instance.buyVisitFight;
+  Sample& sample = preview.sample();
+  sample.portVisits.sparsBought = 1;
+  sample.player.gold = 100000;
+  preview.open("COSTCONFIRMUI");
+  EXPECT_EQ(test::textAt(top(), "panel/copper"), std::to_string(prices.at(1)));
+  tap("panel/confirm");
+  EXPECT_EQ(sample.portVisits.sparsBought, 2);
+  EXPECT_EQ(sample.player.gold, 100000 - prices.at(1));
+  sample.portVisits.sparsBought = static_cast<int>(prices.size());
+  preview.open("COSTCONFIRMUI");
+  tap("panel/confirm");
+  EXPECT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(sample.portVisits.sparsBought, static_cast<int>(prices.size()));
+}
+
 // The chart's military camp button is a bare touch area with its effect, as built: it takes no caption art of its own,
 // and leads to the military camp once it is open, to a member of a guild.
 TEST_F(WorldMapScreens, TheChartsMilitaryCampButtonKeepsNoCaptionArt) {

@@ -17,6 +17,7 @@
 #include "data/config/image_paths.h"
 #include "data/config/ship_looks.h"
 #include "data/saturated.h"
+#include "data/text/placeholders.h"
 
 namespace keel::app {
 namespace {
@@ -146,6 +147,24 @@ void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& capta
   showMarks(head, "rank", held.rank);
   showMarks(head, "star", held.star);
   setText(head, "Text_Name", captain.name);
+}
+
+void fillCardHead(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
+  fillSimpleHead(preview, card.at("Node_Head"), captain, held);
+  const auto attributes = attributesOf(preview, captain, held);
+  if (!attributes) return;
+  if (scene::Node* bar = card.find("HpBar"); bar && bar->as<scene::ProgressBarNode>())
+    bar->as<scene::ProgressBarNode>()->percent = 100;
+  setText(card, "hp", data::numberText(attributes->hp));
+}
+
+void fillCaptainCell(Preview& preview, scene::Node& cell, const data::Hero& captain, HeldAs held) {
+  fillSimpleHead(preview, cell.at("icon"), captain, held);
+  setText(cell, "name", captain.name);
+  const auto found = preview.sample().items.find(captain.needSoul);
+  const std::int64_t have = found == preview.sample().items.end() ? 0 : found->second;
+  const auto next = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), held.star);
+  setText(cell, "num", next ? fmt::format("{}/{}", have, *next) : std::to_string(have));
 }
 
 void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held) {

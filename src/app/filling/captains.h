@@ -66,6 +66,14 @@ void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain
 void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held,
                     bool levelShown = true);
 
+/// The card head ui/common/CharHeadNode: the compact head under `Node_Head`, and its HP bar and number, for a captain
+/// at its full HP where it stands (the sample has none hurt). The HP number stays where the tables cannot give it.
+void fillCardHead(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held);
+
+/// The captain cell ui/common/ItemIcon1: the compact head under `icon`, the name, and the count of the captain's
+/// fragments held against what its next star takes; at the last star, what is held alone.
+void fillCaptainCell(Preview& preview, scene::Node& cell, const data::Hero& captain, HeldAs held);
+
 /// The head of an owned captain's cell, ui/heroui/HeroHead: its portrait, one rank pip for each rank, its stars in
 /// the look and number that its ship look gives at its breakthrough stage (moons, one a stage, once it has broken
 /// through), and its level.

@@ -276,8 +276,11 @@ void fillFirstClearPopup(Preview& preview, Node& popup, Rewards firstClear, Rewa
 void fillLevelUpGifts(Preview& preview, Node& popup, Rewards gifts) {
   constexpr std::size_t kSlots = 3;
   refuseOverflow("", kSlots, gifts);
-  for (std::size_t index = 0; index < gifts.size(); ++index) {
-    fillSlot(preview, popup.at(fmt::format("panel/Node_Icon{}", index + 1)), gifts[index]);
+  // The slots past the gifts go: the first level, which no level-up reaches, gives none.
+  for (std::size_t index = 0; index < kSlots; ++index) {
+    Node& slot = popup.at(fmt::format("panel/Node_Icon{}", index + 1));
+    slot.visible = index < gifts.size();
+    if (slot.visible) fillSlot(preview, slot, gifts[index]);
   }
 }
 

@@ -126,6 +126,27 @@ const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int s
   return price;
 }
 
+/// The popup's condition line, its caption and its words on either side of one point, is centred on that point, and
+/// its letters give way until it fits between the two skills' cards. The skill page's plate, which has no caption,
+/// keeps its place.
+void fitConditionLine(Preview& preview, Node& tip) {
+  constexpr double kRoom = 210;  ///< Between the two cards, with a margin on either side.
+  constexpr int kSmallest = 14;
+  auto* caption = tip.find("Text_1") ? tip.find("Text_1")->as<TextNode>() : nullptr;
+  auto* words = tip.find("text") ? tip.find("text")->as<TextNode>() : nullptr;
+  if (!caption || !words) return;
+  const auto& metrics = preview.canvas();
+  const auto width = [&] { return caption->extent(metrics).width + words->extent(metrics).width; };
+  while (width() > kRoom && words->fontSize > kSmallest) {
+    --words->fontSize;
+    caption->fontSize = words->fontSize;
+  }
+  const double middle = tip.size ? tip.size->width / 2 : 0;
+  const double meet = middle + (caption->extent(metrics).width - words->extent(metrics).width) / 2;
+  caption->position.x = meet;
+  words->position.x = meet;
+}
+
 /// The step from a level to the next, for the captain in view and the silver held. The button raises nothing unless the
 /// next level is open. While the captain's level is short of it, the condition line says which level, in the words of
 /// its own label; while only the silver is, the go button, which leads to the bank where silver is had, stands in the
@@ -146,6 +167,7 @@ data::SkillStep showNextStep(Preview& preview, Node& panel, int level, const dat
   if (blocked && label != std::string::npos) {
     requirement.setText(requirement.text.substr(0, label + 2) + std::to_string(price.heroLv));
   }
+  if (blocked) fitConditionLine(preview, *tip);
   return step;
 }
 
@@ -183,6 +205,7 @@ bool showRankRequirement(Preview& preview, Node& panel, int skill, int skillId) 
   const std::size_t label = requirement.text.find(": ");
   if (!word || label == std::string::npos) return true;
   requirement.setText(requirement.text.substr(0, label + 2) + *word + (opening ? " " + std::to_string(*opening) : ""));
+  fitConditionLine(preview, *tip);
   return true;
 }
 
@@ -305,7 +328,17 @@ void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int l
   const data::ExclusiveSkillLevel* next = preview.tables().load(data::Config_artiFactSkillLv).find(level + 1);
   auto& button = panel.at<ButtonNode>("LvUp_Button");
   button.enabled = next != nullptr;
-  if (!next) return;
+  // At the last level the next level, the arrow to it and its price go, and the description is of the level reached,
+  // under its picture.
+  for (const char* side : {"Image_4_Copy", "NextSkill", "NextLv", "label_next", "NextLvText", "NextDes", "Image_258",
+                           "Text_29", "Image_272", "CountDown"}) {
+    panel.at(side).visible = next != nullptr;
+  }
+  panel.at("CurDes").visible = next == nullptr && level > 0;
+  if (!next) {
+    panel.at("tip").visible = false;
+    return;
+  }
   fillSide(preview, panel, viewedHero(preview), "Next", skillId, level + 1);
   panel.at<TextNode>("CountDown").setText(std::to_string(next->costNum));
   // The stage asked is the later of the level's and the one that opens the slot.

@@ -872,6 +872,10 @@ std::vector<data::CaptainGoalStanding> formationStandings(const Sample& sample) 
   return formation;
 }
 
+/// Where a goal head's name stands, from the head's origin, and its size.
+constexpr double kGoalHeadNameY = -45;
+constexpr int kGoalHeadNameSize = 18;
+
 // The heads show the formation's captains, left to right, each as it is held, its name on the line where the head's
 // bars, which a goal has no use for, would lie; the heads past them are hidden.
 void showFormation(Preview& preview, scene::Node& root) {
@@ -885,6 +889,10 @@ void showFormation(Preview& preview, scene::Node& root) {
     head.visible = hero != nullptr;
     if (!hero) continue;
     fillFullHead(preview, head, *hero, heldAs(*held[n]));
+    // The name stands between the stars and the hint under the heads, a size smaller, clear of both.
+    auto& name = head.at<scene::TextNode>("TxtName");
+    name.position.y = kGoalHeadNameY;
+    name.fontSize = kGoalHeadNameSize;
     // A head goes to raising its own captain: the detail screen, on that captain.
     whenTapped(head.at("Quality"), [&preview, n] {
       preview.sample().captainInView = n;

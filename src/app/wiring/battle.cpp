@@ -146,6 +146,7 @@ constexpr std::string_view kHeadsTouch =
 
 // The heads show all their marks at once until the game picks some. These are captains in harbour, alive and not chosen.
 const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({
+    showsViewedCaptain(fillFullHead),
     hides("zhenwang"),
     hides("Selected"),
     hides("TxtName"),
@@ -154,13 +155,19 @@ const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({
 // A listed captain stands in no team until it is placed, so no card bears a team's mark.
 const Wiring listedCard =
     wiring("ui/common/CharHeadNode5").of({
+        showsViewedCaptain(fillFullHead),
         hides("zhenwang"),
         hides("yishangzhen"),
         hides("img_team1"),
         hides("img_team2"),
         unanswered("Quality", kHeadsTouch),
     });
-const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({hides("Text_Name")});
+const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({
+    showsViewedCaptain([](Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held) {
+      fillSimpleHead(preview, head.at("Node_Head"), captain, held);
+    }),
+    hides("Text_Name"),
+});
 
 /// The captains that a formation takes, as its count reads (0/5).
 constexpr int kFormationPlaces = 5;

@@ -19,6 +19,7 @@
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/combat_power.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/masteries.h"
@@ -740,6 +741,17 @@ Node& bondList(Preview& preview, Node& area) {
   return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
 }
 
+/// A row of one of the captain on view's bonds: its name, its members' heads, its grade and effect at its level, its
+/// dot while its next level can be paid, and its view button, which opens the upgrade of this bond.
+void showOwnBond(Preview& preview, Node& row, const data::Bond& bond) {
+  Sample::Captain& viewed = preview.sample().viewedCaptain();
+  setText(row, "name", bond.name);
+  fillBondMembers(preview, row, bond);
+  showBondRow(preview, row, bond, bondLevelOf(viewed, bond));
+  row.at("tishi").visible = bondCanBeRaised(preview.sample(), viewed, bond);
+  opensBondUpgrade(preview, row.at("Button_1"), bond, viewed.id);
+}
+
 void showBonds(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   const auto& table = preview.tables().load(data::Config_HeroYuan);
@@ -751,16 +763,7 @@ void showBonds(Preview& preview, Node& page) {
   Node& list = bondList(preview, page.at("Image_364"));
   placeRows(preview, list, rows("", kBondRow, static_cast<int>(bonds.size())).cell(650, 146));
   const std::vector<Node*> placed = rowsOf(list);
-  for (std::size_t n = 0; n < placed.size(); ++n) {
-    Node* row = placed[n];
-    const data::Bond* bond = bonds[n];
-    setText(*row, "name", bond->name);
-    fillBondMembers(preview, *row, *bond);
-    showBondRow(preview, *row, *bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
-    row->at("tishi").visible = bondCanBeRaised(preview.sample(), preview.sample().viewedCaptain(), *bond);
-    // Its view button opens the upgrade of this bond.
-    opensBondUpgrade(preview, row->at("Button_1"), *bond, preview.sample().viewedCaptain().id);
-  }
+  for (std::size_t n = 0; n < placed.size(); ++n) showOwnBond(preview, *placed[n], *bonds[n]);
 }
 
 // A box for each of the captain's bond skills, with the skill's picture in the quality pair of its quality; the boxes
@@ -794,7 +797,15 @@ const Wiring bondPage = wiring("ui/heroui/HeroJiBan").of({
 
 // The names of the heads would fall on the row's bottom line.
 Wiring bondRow(std::string_view layout) {
-  return wiring(layout).of({shows("node"), each({"", "1", "2", "3", "4"}, hides("node#/Text_Name")), opens("Button_1", "HEROYUAN")});
+  return wiring(layout).of({
+      shows("node"),
+      each({"", "1", "2", "3", "4"}, hides("node#/Text_Name")),
+      opens("Button_1", "HEROYUAN"),
+      // A row by itself shows the first bond of the captain on view; a list fills each row with its own bond.
+      runs([](Preview& preview, Node& row) {
+        if (const data::Bond* bond = firstBond(preview)) showOwnBond(preview, row, *bond);
+      }),
+  });
 }
 
 const Wiring bondRows[] = {bondRow("ui/heroui/HeroJiBanNode"), bondRow("ui/heroui/HeroJiBanNode1")};
@@ -844,10 +855,27 @@ void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   });
 }
 
+/// The first material of a price that the player holds too little of, with the count that it lacks.
+std::optional<data::MaterialCost> lackingMaterial(const Sample& sample, const std::vector<data::MaterialCost>& cost) {
+  for (const data::MaterialCost& material : cost) {
+    const auto found = sample.items.find(material.itemId);
+    const std::int64_t held = found == sample.items.end() ? 0 : found->second;
+    if (held < material.count) return data::MaterialCost{material.itemId, static_cast<int>(material.count - held)};
+  }
+  return std::nullopt;
+}
+
+/// The universal stone question for a material lacking: its name, and the stones that stand in for what it lacks.
+void askForStones(Preview& preview, Node& question, const data::MaterialCost& missing) {
+  if (const data::Item* row = preview.tables().load(data::Config_Item).find(missing.itemId)) {
+    setText(question, "panel/Text_Name", row->name);
+  }
+  setText(question, "panel/Text_Num", std::to_string(data::universalStonesFor(missing.count)));
+}
+
 // The item of the captain at its stage: its name and the bonuses of its row, each slot's skill, open or locked by the
 // stage, and the price of the next stage, which the advance pays only once the captain's level allows it. How the
-// bonuses grow past the row's and the item's power are the server's to work out, so the power keeps its dashes; so
-// does the item's picture, whose file the game picks.
+// bonuses grow past the row's is the server's to work out; so is the item's picture, whose file the game picks.
 void fillExclusiveItem(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   const data::ExclusiveItem* item = sampleExclusiveItem(preview);
@@ -857,6 +885,11 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   for (const auto& [node, attribute] : {std::pair{"atk", "atk"}, {"hp", "maxHp"}, {"def", "def"}, {"cri", "criValue"}, {"tough", "toughValue"}}) {
     setText(page, node, data::numberText(data::amountOf(item->initAttr, attribute)));
   }
+  // The item's power is what its attack, defence and HP would add to a captain's, by the captains' own rule; its
+  // crit and toughness, which that rule does not count, add none.
+  setText(page, "zhanli",
+          std::to_string(data::combatPower({data::amountOf(item->initAttr, "atk"), data::amountOf(item->initAttr, "def"),
+                                            data::amountOf(item->initAttr, "maxHp")})));
 
   const auto& slots = preview.tables().load(data::Config_artiFactOpenSkill);
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
@@ -887,6 +920,8 @@ void fillExclusiveItem(Preview& preview, Node& page) {
       preview.tables().load(data::Config_artiFactLv).find(shown.exclusiveItemStage + 1);
   auto& advance = page.at<scene::ButtonNode>("submit");
   advance.enabled = next != nullptr;
+  auto& stoneDot = page.at("Image_221/Image_red");
+  stoneDot.visible = false;
   if (!next) return;
   const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
   const auto& items = preview.tables().load(data::Config_Item);
@@ -903,20 +938,14 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   // item a stage; with one lacking it asks whether universal stones are to stand in for it, naming the item. What
   // the stones come to, and the advance with them, are the server's.
   advance.enabled = data::exclusiveItemStep(*item, *next, shown.level).has_value();
+  // The stone's dot calls for the universal stones while the advance waits on a material alone.
+  stoneDot.visible = advance.enabled && lackingMaterial(preview.sample(), cost).has_value();
   whenTapped(advance, [&preview, &page, cost] {
     Sample& sample = preview.sample();
-    const auto lacking = std::ranges::find_if(cost, [&sample](const data::MaterialCost& material) {
-      const auto found = sample.items.find(material.itemId);
-      return found == sample.items.end() || found->second < material.count;
-    });
-    if (lacking != cost.end()) {
-      const int itemId = lacking->itemId;
+    if (const auto lacking = lackingMaterial(sample, cost)) {
+      const data::MaterialCost missing = *lacking;
       // Filled after its own wiring, so that its cancel and confirm close it as they do anywhere.
-      preview.openFilled("LAYER", [itemId](Preview& owner, Node& question) {
-        if (const data::Item* row = owner.tables().load(data::Config_Item).find(itemId)) {
-          setText(question, "panel/Text_Name", row->name);
-        }
-      });
+      preview.openFilled("LAYER", [missing](Preview& owner, Node& question) { askForStones(owner, question, missing); });
       return;
     }
     for (const data::MaterialCost& material : cost) data::takeFrom(sample.items[material.itemId], material.count);
@@ -935,9 +964,20 @@ const Wiring exclusiveSkill = wiring("ui/heroui/WuHunLvUp").of({
     runs([](Preview& preview, Node& popup) { showExclusiveSkill(preview, popup, 1); }),
 });
 
-// No table holds the universal stone nor how many stand in for a lacking material, and the advance with them is the
-// server's: the stone's slot and its amount keep the template's, and the confirmation spends nothing and only closes.
+// The advance with universal stones is the server's: the confirmation spends nothing and only closes. By itself the
+// question asks for the material that the captain's next stage lacks, or, lacking none, for its first at no stone.
 const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
+    runs([](Preview& preview, Node& question) {
+      const data::ExclusiveItem* item = sampleExclusiveItem(preview);
+      const Sample::Captain& shown = preview.sample().viewedCaptain();
+      const auto* next = preview.tables().load(data::Config_artiFactLv).find(shown.exclusiveItemStage + 1);
+      if (!item || !next) {
+        setText(question, "panel/Text_Num", "0");
+        return;
+      }
+      const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
+      askForStones(preview, question, lackingMaterial(preview.sample(), cost).value_or(data::MaterialCost{cost.front().itemId, 0}));
+    }),
     closes("panel/Button_Cancel"),
     closes("panel/Button_Submit"),
 });
@@ -1185,7 +1225,9 @@ const Wiring masteryPage = wiring("ui/heroui/HeroZhuanjing").of({
     masteryTrack(kMasteryTracks[1], 1),
 });
 
+// By itself the tip tells of the first skill of the captain's first mastery, which its second grade's frame opens.
 const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({
+    runs([](Preview& preview, Node& tip) { showMasterySkill(preview, tip, 0, 0); }),
     closes("Image_2"),
     madeTouchable("Image_2", "a tap on the bubble puts the tip away"),
 });

@@ -528,6 +528,7 @@ const Wiring card = wiring("ui/heroui/NodeHero").of({
     madeTouchable("hero_box/Image_254", "the card has no button: its details strip opens the captain's details"),
 });
 const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({
+    showsViewedCaptain(fillCaptainCard),
     opens("hero_box/Image_shili/Image_wenhao", "HEROATTRIBDETAIL_UI"),
     madeTouchable("hero_box/Image_shili/Image_wenhao", "the card has no button: its mark opens the captain's details"),
 });
@@ -615,10 +616,23 @@ void fillLevelUp(Preview& preview, scene::Node& page) {
   page.at<scene::ProgressBarNode>("hero_progress_bar").percent = std::min(100.0, 100.0 * shown.levelExp / row->exp);
 }
 
-// A use spends one experience item on the captain in view, and again and again while the button is held; the page
-// shows the new level and experience. Holding none, the player is told where the items come from; at the last level,
-// with its experience full, the captain takes no more and nothing is spent.
+/// The slot of the item row that is chosen, from 1: the one whose frame shows; the first while none does.
+int chosenExperienceSlot(scene::Node& page) {
+  for (int slot = 1; slot <= 4; ++slot) {
+    if (page.at("nodeExp/expItemBox/Image_" + std::to_string(slot)).visible) return slot;
+  }
+  return 1;
+}
+
+// A use spends one of the chosen slot's item on the captain in view, and again and again while the button is held;
+// the page shows the new level and experience. Holding none of it, or with an empty slot chosen, the player is told
+// where the items come from; at the last level, with its experience full, the captain takes no more and nothing is
+// spent.
 void useExperienceItem(Preview& preview, scene::Node& page) {
+  if (chosenExperienceSlot(page) != 1) {
+    preview.open("GETEXPBOOK");
+    return;
+  }
   std::int64_t& held = preview.sample().items[kExperienceItem];
   if (held <= 0) {
     preview.open("GETEXPBOOK");
@@ -672,15 +686,16 @@ const Wiring experienceTip = wiring("ui/heroui/ShengJiTips").of({
     }),
 });
 
-// The row marks the chosen item with frames of its own, in place of the slots'.
+// The row marks the chosen item with frames of its own, in place of the slots'. The tip tells what the item of the
+// first slot grants, over it; the empty slots have no item to tell of.
 const Wiring experienceItems = wiring("ui/heroui/HeroUpLv").of({
-    tabs({each(1, 4, tab("expItemBox/itemIcon_#/bg", shows("expItemBox/Image_#"), holds("expItemBox/itemIcon_#", "ui/heroui/ShengJiTips")))}),
+    tabs({tab("expItemBox/itemIcon_1/bg", shows("expItemBox/Image_1"), holds("expItemBox/itemIcon_1", "ui/heroui/ShengJiTips")), each(2, 4, tab("expItemBox/itemIcon_#/bg", shows("expItemBox/Image_#")))}),
 });
 
+// By itself the cost question asks for the one price that it is asked for: the next spar for port visits.
 const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
     hides("panel/Text_Achieve"),
-    closes("panel/cancel"),
-    closes("panel/confirm"),
+    runs([](Preview& preview, scene::Node& question) { askSparPrice(preview, question, {}); }),
     unanswered("block", "the blocker takes every touch that no button takes, so that nothing reaches the screen below"),
 });
 
@@ -1278,7 +1293,11 @@ void fillChooser(Preview& preview, scene::Node& root) {
     fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(held));
     summary.at<scene::TextNode>("Text_Name").setText(captain->name);
     summary.at<scene::TextNode>("Text_LV").setText("Lv." + std::to_string(held.level));
-    // The rank's row gives its quality only as a number, and no table words it: the quality keeps its "--".
+    // The rank's row gives its quality only as a number, which no table words: the summary writes it after the word
+    // for quality, as the number of the quality frame that the cell shows.
+    if (const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(held.rank)) {
+      summary.at<scene::TextNode>("Text_quality").setText("품질 " + std::to_string(rank->quality));
+    }
     if (const data::HeroLevel* level = levels.find(held.level); level && level->exp > 0) {
       summary.at<scene::TextNode>("Text_CurExp").setText(std::to_string(held.levelExp) + "/" + std::to_string(level->exp));
       summary.at<scene::ProgressBarNode>("LoadingBar_11").percent = std::min(100.0, 100.0 * held.levelExp / level->exp);

@@ -138,11 +138,14 @@ const Wiring chestContents = wiring("ui/common/RewardBox").of({
     }),
 });
 
-/// The first captain of the tables whom the sample player does not hold: new, so that it turns into no fragments.
+/// The first captain of the tables whom the sample player does not hold: new, so that it turns into no fragments. A
+/// player who holds every captain can only gain one again: then the first captain of the tables, turned into fragments.
 void presentNewCaptain(Preview& preview, Node& popup) {
-  for (const data::Hero& captain : preview.tables().load(data::Config_Hero)) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  for (const data::Hero& captain : captains) {
     if (!holdsCaptain(preview.sample(), captain.id)) return presentCaptain(preview, popup, captain);
   }
+  if (captains.begin() != captains.end()) presentCaptain(preview, popup, *captains.begin());
 }
 
 const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
@@ -171,7 +174,7 @@ const Wiring levelUp = wiring("ui/common/LevelUp").of({
       const int level = preview.sample().player.level;
       fillLevelUpFeatures(preview, popup, level);
       const auto gifts = levelUpGifts(preview);
-      if (gifts) fillLevelUpGifts(preview, popup, *gifts);
+      fillLevelUpGifts(preview, popup, gifts.value_or(Rewards{}));
       auto& take = popup.at<scene::ButtonNode>("panel/Button_Get");
       take.enabled = !claimed(preview, kLevelGifts, level);
       whenTapped(take, [&preview, &popup, gifts, level] {

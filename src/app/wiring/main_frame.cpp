@@ -222,9 +222,11 @@ const Wiring mainScreen = standIn("ui/worldMapUI/WorldMapUI").of({
 
 // Heads whose templates lay one line over another.
 
-const Wiring headWithHitPoints = wiring("ui/common/CharHeadNode").of({hides("Node_Head/Text_Name")});
-const Wiring captainCell = wiring("ui/common/ItemIcon1").of({hides("icon/Text_Name")});
+const Wiring headWithHitPoints =
+    wiring("ui/common/CharHeadNode").of({showsViewedCaptain(fillCardHead), hides("Node_Head/Text_Name")});
+const Wiring captainCell = wiring("ui/common/ItemIcon1").of({showsViewedCaptain(fillCaptainCell), hides("icon/Text_Name")});
 const Wiring bareHead = wiring("ui/common/CharHeadNode4").of({
+    showsViewedCaptain(fillFullHead),
     hides("TxtName"),
     hides("zhenwang"),
     unanswered("Quality", "the head keeps the taps on its frame; no screen lists this head"),

@@ -782,6 +782,15 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
   }
 }
 
+Wire showsViewedCaptain(std::function<void(Preview&, scene::Node&, const data::Hero&, HeldAs)> fill) {
+  return runs([fill = std::move(fill)](Preview& preview, scene::Node& head) {
+    const Sample::Captain& viewed = preview.sample().viewedCaptain();
+    if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id)) {
+      fill(preview, head, *captain, heldAs(viewed));
+    }
+  });
+}
+
 bool featureReached(Preview& preview, std::string_view feature) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
   const auto opening = game.newBie.openLvs.find(std::string(feature));

@@ -341,6 +341,12 @@ void putNumber(scene::TextNode& text, std::int64_t number);
 /// power where it stands (the power on its strip, which holds no node for the figure), and the food that it costs at
 /// its grade: its row lists one cost for each of the five grades. What the tables lack leaves the template's words.
 void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held);
+/// A head or card that stands by itself, in no screen that places a captain in it, shows the captain on view as the
+/// sample holds it, by the filling of its kind; a screen that places it fills it again with its own captain.
+/// Fills the cost question with the price in gold of the next of the day's spars for port visits; its confirm buys one
+/// where the gold pays, and then calls `bought`, and once the day's purchases are used up says so instead.
+void askSparPrice(Preview& preview, scene::Node& question, const std::function<void()>& bought);
+Wire showsViewedCaptain(std::function<void(Preview&, scene::Node&, const data::Hero&, HeldAs)> fill);
 
 /// A quantity that buttons set: the whole number at the end of a text, kept from `least` to `most`.
 struct Quantity {

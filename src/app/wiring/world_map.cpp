@@ -459,6 +459,36 @@ Wire visits(std::string_view button, int times) {
                }));
 }
 
+}  // namespace
+
+void askSparPrice(Preview& preview, scene::Node& question, const std::function<void()>& bought) {
+  const auto& prices = preview.tables().load(data::Config_GameData).instance.buyVisitFight;
+  if (prices.empty()) return;
+  const int price = data::nextPrice(prices, preview.sample().portVisits.sparsBought);
+  scene::Node& panel = question.at("panel");
+  panel.at("Text_Achieve").visible = false;
+  panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{preview.tables().load(data::Config_UIPath).common.gold};
+  panel.at<scene::TextNode>("copper").setText(std::to_string(price));
+  whenTapped(panel.at("cancel"), [&preview, &question] { preview.close(question); });
+  whenTapped(panel.at("confirm"), [&preview, &question, bought, price] {
+    Sample& sample = preview.sample();
+    const auto& day = preview.tables().load(data::Config_GameData).instance.buyVisitFight;
+    if (sample.portVisits.sparsBought >= std::ssize(day)) {
+      preview.close(question);
+      showMessage(preview, {data::dialogs::kNoUsesLeft, {}, {}});
+      return;
+    }
+    if (sample.player.gold >= price) {
+      data::takeFrom(sample.player.gold, price);
+      ++sample.portVisits.sparsBought;
+      if (bought) bought();
+    }
+    preview.close(question);
+  });
+}
+
+namespace {
+
 // The plus asks for the next spar's price in gold, the next of the day's prices, and buys one spar on the answer.
 // Once the day's purchases are used up it says so instead. The gold that is short is the recharge's to settle.
 void offerSpar(Preview& preview, scene::Node& root) {
@@ -469,22 +499,8 @@ void offerSpar(Preview& preview, scene::Node& root) {
     showMessage(preview, {data::dialogs::kNoUsesLeft, {}, {}});
     return;
   }
-  const int price = data::nextPrice(game.instance.buyVisitFight, bought);
-  preview.open("COSTCONFIRMUI", 0, Preview::Touches::Blocked, [&root, price](Preview& owner, scene::Node& question) {
-    scene::Node& panel = question.at("panel");
-    panel.at("Text_Achieve").visible = false;
-    panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{owner.tables().load(data::Config_UIPath).common.gold};
-    panel.at<scene::TextNode>("copper").setText(std::to_string(price));
-    whenTapped(panel.at("cancel"), [&owner, &question] { owner.close(question); });
-    whenTapped(panel.at("confirm"), [&owner, &question, &root, price] {
-      Sample& sample = owner.sample();
-      if (sample.player.gold >= price) {
-        data::takeFrom(sample.player.gold, price);
-        ++sample.portVisits.sparsBought;
-        fillDailyCounts(owner, root);
-      }
-      owner.close(question);
-    });
+  preview.open("COSTCONFIRMUI", 0, Preview::Touches::Blocked, [&root](Preview& owner, scene::Node& question) {
+    askSparPrice(owner, question, [&owner, &root] { fillDailyCounts(owner, root); });
   });
 }
 

@@ -19,6 +19,8 @@ std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& 
   return exclusiveItemCost(item, level);
 }
 
+int universalStonesFor(int lacking) { return std::max(lacking, 0); }
+
 std::vector<int> openExclusiveSkills(const Rows<ExclusiveSkillSlot>& slots, const Hero& hero, int itemLv) {
   std::vector<int> open;
   int slot = 0;

@@ -39,6 +39,10 @@ std::vector<MaterialCost> exclusiveItemCost(const ExclusiveItem& item, const Exc
 std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& item, const ExclusiveItemLevel& level,
                                                            int heroLv);
 
+/// The universal stones that stand in for a count of a material that an advance lacks: one a missing unit, whichever
+/// material it is (stages and fragments alike).
+int universalStonesFor(int lacking);
+
 struct ExclusiveSkillSlot {
   int lv;              ///< The slot, 1 to 8.
   int needArtifactLv;  ///< The item level that opens it.
