@@ -161,7 +161,9 @@ TEST_F(Battle, TheFleetPreparationMovesCaptainsBetweenTheListAndTheSlots) {
               slot <= 3 ? "instanceMapUI_qian.png" : "instanceMapUI_hou.png")
         << slot;
   }
-  const auto listed = [this](std::size_t n) -> scene::Node& { return *rowsOf(top().at("panel/ImgTableContent")).at(n); };
+  const auto listed = [this](std::size_t n) -> scene::Node& {
+    return *rowsOf(top().at("panel/ImgTableContent")).at(n);
+  };
   const auto team = [this] { return preview.sample().squads.inViewCaptains(); };
   ASSERT_TRUE(team().empty());
   ASSERT_EQ(test::textAt(listed(1), "TxtName"), "로렌조");

@@ -351,7 +351,8 @@ TEST_F(GuildScreens, ADismissalFreesTheTitleOnShow) {
 // A held title below a free top title still reads "작위 파면" and dismisses; a free one reads "임명" and appoints.
 TEST_F(GuildScreens, EachTitlesButtonReadsWhatItDoesForItsOwnSlot) {
   preview.sample().guild.otherMembers[0].title = 2;
-  ASSERT_FALSE(std::ranges::any_of(preview.sample().guild.otherMembers, [](const auto& member) { return member.title == 1; }));
+  ASSERT_FALSE(
+      std::ranges::any_of(preview.sample().guild.otherMembers, [](const auto& member) { return member.title == 1; }));
   const auto openSlot = [this](int slot) {
     scene::Node& titles = preview.open("ui/palace/FactionOfficialDisplay");
     for (int n = 1; n <= 4; ++n) {
