@@ -82,6 +82,9 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
     for (const std::string& fault : data::referenceFaults(tables, paths)) faults.add(fault);
   });
 
+  // Before the text library starts, as it ends the process where it cannot start a thread of its own.
+  if (threadsToBeHad(1) == 0)
+    throw std::runtime_error("check: the system starts too few of the threads that drawing texts needs");
   platform::Canvas canvas(options.assetFolder);
   std::size_t screens = 0;
   std::vector<std::pair<std::string_view, Sample>> edges;

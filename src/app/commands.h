@@ -29,6 +29,10 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
 /// Prints one layout; with no path, every layout.
 void layoutCommand(const std::optional<std::string>& path, std::ostream& out);
 void tableCommand(const Options& options, const std::string& name, std::ostream& out);
+/// How many of `wanted` threads the system lets this process draw texts on, each with room for the short-lived
+/// threads in which the text library matches fonts: none where not even those of one can be had, for the text library
+/// then ends the process.
+std::size_t threadsToBeHad(std::size_t wanted);
 /// Tries all content, and returns everything that fails.
 std::vector<std::string> checkCommand(const Options& options, std::ostream& out);
 

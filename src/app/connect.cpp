@@ -322,8 +322,14 @@ std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring) {
   std::unique_ptr<Node> root;
   try {
     root = preview.build(wiring.layout);
-  } catch (const std::exception& error) {
+  } catch (const data::TableFailed& error) {
     return {error.what()};
+  } catch (const platform::ArtError& error) {
+    return {error.what()};
+  } catch (const RegistryFault& error) {
+    return {error.what()};
+  } catch (const std::exception& error) {
+    return {"wiring of " + wiring.layout + ": " + error.what()};
   }
   for (const Wire& wire : wiring.wires) {
     try {

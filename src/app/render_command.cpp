@@ -58,6 +58,20 @@ std::vector<std::string> expand(const std::vector<std::string>& names, const Pre
 }
 
 /// A screen as the window shows it; a smaller layout framed on what it draws.
+/// Makes or encodes a screen's picture, naming the screen where that fails, as it does where memory runs short.
+template <class Step>
+auto named(const std::string& screen, Step step) -> decltype(step()) {
+  try {
+    return step();
+  } catch (const platform::NoRoomForPicture& error) {
+    throw std::runtime_error(fmt::format("render: {}: {}", data::brief(screen), error.what()));
+  } catch (const platform::ArtError&) {
+    throw;  // the fault of a file of the art, said alike for every screen that draws it, as the check says it
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("render: {}: {}", data::brief(screen), error.what()));
+  }
+}
+
 Surface picture(Preview& preview, const std::string& screen) {
   scene::Node* opened = nullptr;
   try {
@@ -67,14 +81,15 @@ Surface picture(Preview& preview, const std::string& screen) {
     rethrowOnScreen("render: " + screen);
   }
   scene::Node& root = *opened;
-  if (isScreenRoot(root)) return preview.canvas().render(preview.stage(), Rect::of(scene::kDesignSize));
-
-  constexpr double kMargin = 24;
-  constexpr double kLongestSide = 2000;
-  const Rect drawn = root.bounds(preview.canvas());
-  const Rect view{std::floor(drawn.x - kMargin), std::floor(drawn.y - kMargin), std::ceil(drawn.width + 2 * kMargin),
-                  std::ceil(drawn.height + 2 * kMargin)};
-  return preview.canvas().render(root, view, std::min(1.0, kLongestSide / std::max(view.width, view.height)));
+  return named(screen, [&] {
+    if (isScreenRoot(root)) return preview.canvas().render(preview.stage(), Rect::of(scene::kDesignSize));
+    constexpr double kMargin = 24;
+    constexpr double kLongestSide = 2000;
+    const Rect drawn = root.bounds(preview.canvas());
+    const Rect view{std::floor(drawn.x - kMargin), std::floor(drawn.y - kMargin), std::ceil(drawn.width + 2 * kMargin),
+                    std::ceil(drawn.height + 2 * kMargin)};
+    return preview.canvas().render(root, view, std::min(1.0, kLongestSide / std::max(view.width, view.height)));
+  });
 }
 
 /// Refuses, before anything is written, a picture that would lie outside the output folder.
@@ -159,45 +174,6 @@ std::size_t coresAvailable() {
 constexpr std::size_t kMostDrawingThreads = 12;
 /// The heaps that the threads of a render share.
 constexpr int kHeaps = 4;
-
-/// How many of `wanted` threads the system lets this process draw on: as many as can be started and held at once, each
-/// with room to draw in and for the short-lived threads in which the text library matches fonts, two at a time or
-/// now and then more. One where only those of this thread can be had, and none where not even those can.
-std::size_t threadsToBeHad(std::size_t wanted) {
-  constexpr std::size_t kEach = 4;
-  constexpr std::size_t kRoom = std::size_t{64} << 20;  // reserved, never touched
-  std::mutex mutex;
-  std::condition_variable released;
-  bool ending = false;
-  std::vector<std::thread> held;
-  std::vector<void*> room;
-  try {
-    while (held.size() < wanted * kEach) {
-      if (held.size() % kEach == 0) {
-        room.push_back(std::malloc(kRoom));
-        if (!room.back()) break;
-      }
-      held.emplace_back([&] {
-        void* volatile own = std::malloc(64);  // so that the heap of a thread is made now, as drawing makes it
-        std::free(own);
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return ending; });
-      });
-    }
-  } catch (const std::system_error&) {
-    // The system refuses more.
-  }
-  const std::size_t had = held.size();
-  {
-    const std::scoped_lock lock(mutex);
-    ending = true;
-  }
-  released.notify_all();
-  for (std::thread& thread : held) thread.join();
-  for (void* each : room) std::free(each);
-  if (had >= 2 * kEach) return had / kEach;
-  return had >= kEach ? 1 : 0;
-}
 
 /// One file that the run writes: a screen's picture, or a contact sheet of the screens before it.
 struct Piece {
@@ -353,11 +329,11 @@ class Drawing {
         } else if (piece.isSheet()) {
           ContactSheet sheet(bench.canvas.typesetter(), static_cast<int>(piece.count));
           for (std::size_t at = 0; at < shown.size(); ++at) sheet.add(shown[at], pieces_[piece.first + at].name);
-          made.png = platform::encodePng(sheet.surface());
+          made.png = named(piece.name, [&] { return platform::encodePng(sheet.surface()); });
         } else {
           Preview preview(bench.tables, bench.canvas);
           made.surface = picture(preview, piece.name);
-          made.png = platform::encodePng(made.surface.get());
+          made.png = named(piece.name, [&] { return platform::encodePng(made.surface.get()); });
         }
       } catch (...) {
         made.error = std::current_exception();
@@ -400,6 +376,45 @@ void loadEveryTable(data::Tables& tables) {
 }
 
 }  // namespace
+
+/// How many of `wanted` threads the system lets this process draw on: as many as can be started and held at once, each
+/// with room to draw in and for the short-lived threads in which the text library matches fonts, two at a time or
+/// now and then more. One where only those of this thread can be had, and none where not even those can.
+std::size_t threadsToBeHad(std::size_t wanted) {
+  constexpr std::size_t kEach = 4;
+  constexpr std::size_t kRoom = std::size_t{64} << 20;  // reserved, never touched
+  std::mutex mutex;
+  std::condition_variable released;
+  bool ending = false;
+  std::vector<std::thread> held;
+  std::vector<void*> room;
+  try {
+    while (held.size() < wanted * kEach) {
+      if (held.size() % kEach == 0) {
+        room.push_back(std::malloc(kRoom));
+        if (!room.back()) break;
+      }
+      held.emplace_back([&] {
+        void* volatile own = std::malloc(64);  // so that the heap of a thread is made now, as drawing makes it
+        std::free(own);
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return ending; });
+      });
+    }
+  } catch (const std::system_error&) {
+    // The system refuses more.
+  }
+  const std::size_t had = held.size();
+  {
+    const std::scoped_lock lock(mutex);
+    ending = true;
+  }
+  released.notify_all();
+  for (std::thread& thread : held) thread.join();
+  for (void* each : room) std::free(each);
+  if (had >= 2 * kEach) return had / kEach;
+  return had >= kEach ? 1 : 0;
+}
 
 void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
                    std::ostream& out) {
@@ -451,13 +466,13 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
     for (std::size_t place = 0; place < pieces.size(); ++place) {
       const Piece& piece = pieces[place];
       if (piece.isSheet()) {
-        write(platform::encodePng(sheet->surface()), piece.name);
+        write(named(piece.name, [&] { return platform::encodePng(sheet->surface()); }), piece.name);
         sheet.reset();
         continue;
       }
       Preview preview(tables, canvas);
       const Surface drawn = picture(preview, piece.name);
-      write(platform::encodePng(drawn.get()), piece.name);
+      write(named(piece.name, [&] { return platform::encodePng(drawn.get()); }), piece.name);
       if (pieces.size() == 1) continue;
       if (!sheet) {
         const auto own = std::find_if(pieces.begin() + static_cast<std::ptrdiff_t>(place), pieces.end(),

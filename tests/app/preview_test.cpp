@@ -12,6 +12,7 @@ namespace keel::app {
 namespace {
 
 using namespace layout;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -170,6 +171,13 @@ TEST_F(Wired, FaultsBehindTapsAndLaterTabsAreFound) {
        tabs({tab("first"), tab("second", passesTaps("list"))})}};
   EXPECT_THAT(wiringFaults(preview, faulty),
               ElementsAre(HasSubstr("NOSUCHKEY"), HasSubstr("gone"), HasSubstr("lost"), HasSubstr("cannot be undone")));
+}
+
+// A layout that fails as it is built is named with its fault, as one whose wire fails is.
+TEST_F(Wired, AFaultAsTheLayoutIsBuiltNamesTheLayout) {
+  catalogue.add("broken", [] { return node({text("words", "page")}); });
+  wires.push_back({"broken", false, {runs([](Preview&, scene::Node&) { throw std::runtime_error("no rows"); })}});
+  EXPECT_THAT(wiringFaults(preview, wires.back()), ElementsAre(AllOf(HasSubstr("broken"), HasSubstr("no rows"))));
 }
 
 TEST_F(Wired, AScreenOpensOnTheTabThatATapNames) {

@@ -247,7 +247,7 @@ PictureHeader readPictureHeader(std::string_view bytes) {
 Surface makeSurface(int width, int height) {
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    throw ArtError(fmt::format("cannot make a picture of {}×{}", width, height));
+    throw NoRoomForPicture(fmt::format("cannot make a picture of {}×{}", width, height));
   }
   return surface;
 }
@@ -335,7 +335,7 @@ std::string encodePng(cairo_surface_t* surface) {
     }
   };
   if (const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &bytes)) {
-    throw ArtError(std::string("a picture cannot be encoded: ") + cairo_status_to_string(status));
+    throw NoRoomForPicture(std::string("a picture cannot be encoded: ") + cairo_status_to_string(status));
   }
   return bytes;
 }

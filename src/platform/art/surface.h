@@ -17,6 +17,12 @@ class ArtError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A picture that cannot be made or encoded for want of memory, whatever the art holds.
+class NoRoomForPicture : public ArtError {
+ public:
+  using ArtError::ArtError;
+};
+
 template <auto Free>
 struct Freeing {
   template <class T>
