@@ -57,6 +57,15 @@ void rewardPlaces(Preview& preview, scene::Node& root) {
   }
 }
 
+/// Each place wears its medal: the first the row's own, the second and third the place pictures that the frames table
+/// gives the ranked war's places.
+void medalPlaces(Preview& preview, scene::Node& root) {
+  const auto& places = preview.tables().load(data::Config_UIPath).zhengba.rank;
+  for (int place = 2; place <= 3; ++place) {
+    root.at<scene::ImageNode>("ProjectNode_" + std::to_string(place) + "/Image_Rank").texture = {places[place - 1]};
+  }
+}
+
 /// Each place bears the flag of its camp. The places are the server's to send; the preview ranks the camps in the
 /// order of their keys, and a place whose camp the constants leave out shows its empty text.
 void flagPlaces(Preview& preview, scene::Node& root) {
@@ -198,6 +207,7 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
     }),
     runs(rewardPlaces),
     runs(flagPlaces),
+    runs(medalPlaces),
     each(1, 3, [](int camp) {
       return opensOn("Button_B" + std::to_string(camp), "KUAFUINFO",
                      campIn(kCamps[camp - 1], "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"));
