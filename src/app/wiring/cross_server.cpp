@@ -235,10 +235,9 @@ const Wiring openingNotice = wiring("ui/kuafuzhan/KuaFuTips").of({
 });
 
 /// The fleets are numbered in turn down the attack, the defence and the waiting column, and each bears the head of
-/// the captain who leads it: the captains held, in the list's order. An entry with no captain left to lead it goes.
+/// the captain who leads it, as every own fleet is led. An entry with no captain left to lead it goes.
 void numberFleets(Preview& preview, scene::Node& root) {
-  std::vector<int> captains = {preview.sample().captain.id};
-  for (const auto& other : preview.sample().otherCaptains) captains.push_back(other.id);
+  const std::vector<const Sample::Captain*> captains = fleetLeaders(preview.sample());
   const std::string& heads = preview.tables().load(data::Config_UIPath).headIcon.path;
   std::size_t fleet = 0;
   constexpr std::pair<const char*, const char*> kColumns[] = {
@@ -250,7 +249,7 @@ void numberFleets(Preview& preview, scene::Node& root) {
     for (scene::Node* entry : rowsOf(root.at(column))) {
       entry->visible = fleet < captains.size();
       if (!entry->visible) continue;
-      entry->at<scene::ImageNode>(std::string(inside) + "head").texture = {data::numberedFrame(heads, captains[fleet])};
+      entry->at<scene::ImageNode>(std::string(inside) + "head").texture = {data::numberedFrame(heads, captains[fleet]->id)};
       entry->at<scene::TextNode>(std::string(inside) + "name").setText(std::to_string(++fleet));
     }
   }

@@ -156,26 +156,55 @@ const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({
     goesTo("panel/Button_1", "CITYWARSETUPUI"),
 });
 
-// The player's fleets, each in the column of what it does: attacking, defending or waiting. A column that holds more
-// fleets than its cells shows its arrow down.
+// The player's fleets, each in the column of what it does: attacking, defending or waiting. A column scrolls through
+// its fleets, and its arrows show while cells lie beyond its top or its bottom edge. Each cell shows the captain who
+// leads its fleet, counted down the columns as every own fleet is, and the class badge of the port that the fleet is
+// bound for: an attacking fleet the port at war, a defending one the first port that the guild holds; a waiting fleet
+// is bound for none.
 void placeFleets(Preview& preview, scene::Node& root) {
   const Sample::Guild& guild = preview.sample().guild;
   const int all = std::max(0, guild.campFleets);
   const int attacking = std::clamp(guild.campFleetsAttacking, 0, all);
   const int defending = std::clamp(guild.campFleetsDefending, 0, all - attacking);
+  const auto& ports = preview.tables().load(data::Config_City);
   struct Column {
     const char* ref;
     int fleets;
-    int cells;
     int across;
+    const data::City* port;
   };
-  for (const Column& column : {Column{"panel/ref1", attacking, 6, 3}, Column{"panel/ref2", defending, 3, 3},
-                               Column{"panel/ref3", all - attacking - defending, 2, 1}}) {
+  const std::vector<const Sample::Captain*> leaders = fleetLeaders(preview.sample());
+  constexpr scene::Size kHead{80, 80};
+  std::size_t fleet = 0;
+  for (const Column& column :
+       {Column{"panel/ref1", attacking, 3, ports.find(guild.portAtWar)},
+        Column{"panel/ref2", defending, 3, guild.ports.empty() ? nullptr : ports.find(guild.ports.front())},
+        Column{"panel/ref3", all - attacking - defending, 1, nullptr}}) {
     scene::Node& ref = root.at(column.ref);
-    if (const int shown = std::min(column.fleets, column.cells); shown > 0) {
-      placeRows(preview, ref, rows("", "ui/faction/GroupInfoUINode", shown).columns(column.across).cell(140, 160));
+    // The heading band lies over the column's top, so the cells scroll in the part below it.
+    constexpr double kUnderHeading = 20;
+    scene::Node& list = scrollingList(preview, ref, "fleets");
+    if (list.size) list.size->height -= kUnderHeading;
+    if (column.fleets > 0) {
+      placeRows(preview, list, rows("", "ui/faction/GroupInfoUINode", column.fleets).columns(column.across).cell(140, 160).at(0, -20));
     }
-    ref.at("downArrow").visible = column.fleets > column.cells;
+    for (scene::Node* cell : rowsOf(list)) {
+      const Sample::Captain* leader = fleet < leaders.size() ? leaders[fleet] : nullptr;
+      ++fleet;
+      scene::Node& placed = *cell->search("qualityBg")->parent();
+      showFleetLeader(preview, placed.at<scene::ImageNode>("head"), placed.at<scene::ImageNode>("qualityBg"),
+                      placed.at<scene::ImageNode>("img_chuan"), leader, kHead);
+      auto& badge = placed.at<scene::ImageNode>("img_city");
+      badge.visible = column.port != nullptr;
+      if (column.port) badge.texture = scene::Texture{fmt::format("worldMapMini_city{}.png", static_cast<int>(column.port->cityType))};
+    }
+    const auto pointArrows = [&ref] {
+      const auto* cells = dynamic_cast<const scene::ScrollNode*>(ref.find("fleets"));
+      ref.at("upArrow").visible = cells && cells->offset() > 0.5;
+      ref.at("downArrow").visible = cells && cells->offset() < cells->range() - 0.5;
+    };
+    pointArrows();
+    preview.everyFrame(ref, [pointArrows](double) { pointArrows(); });
   }
 }
 
@@ -218,7 +247,7 @@ void namesOwnAdmiral(Preview& preview, scene::Node& card) {
 }
 
 // A player looks at a fleet of the war through a tap on it. The cell names the fleet by its admiral, the player, as
-// the card that the tap opens does; its portrait and icons are the server's.
+// the card that the tap opens does; its portrait and icons are the page's, which knows the fleet's place.
 const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
     runs([](Preview& preview, scene::Node& cell) { cell.at<scene::TextNode>("Name").setText(preview.sample().player.name); }),
     opensOn("bg", "ui/faction/EnemyInfoUI", shows("mine"), hides("other"), runs(namesOwnAdmiral)),
