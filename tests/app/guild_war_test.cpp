@@ -6,8 +6,8 @@
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
-#include "data/config/image_paths.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
 #include "data/world/port_war_rewards.h"
@@ -702,7 +702,8 @@ TEST_F(GuildWarScreens, EachFleetCellShowsTheCaptainWhoLeadsIt) {
     SCOPED_TRACE(fleet);
     const data::Hero& captain = heroes.at(leaders[fleet]->id);
     EXPECT_EQ(picture(*cells[fleet], "head"), data::numberedFrame(paths.headIcon.path, captain.id));
-    EXPECT_EQ(picture(*cells[fleet], "qualityBg"), fmt::format("common_qm{}.png", grades.at(leaders[fleet]->rank).quality));
+    EXPECT_EQ(picture(*cells[fleet], "qualityBg"),
+              fmt::format("common_qm{}.png", grades.at(leaders[fleet]->rank).quality));
     EXPECT_EQ(picture(*cells[fleet], "img_chuan"), paths.job.at(static_cast<std::size_t>(captain.job - 1)));
     EXPECT_TRUE(cells[fleet]->search("img_city")->visible);
   }
@@ -713,6 +714,12 @@ TEST_F(GuildWarScreens, EachFleetCellShowsTheCaptainWhoLeadsIt) {
       EXPECT_FALSE(cells[fleet]->search(part)->visible) << fleet << " " << part;
     }
   }
+  // A fleet's card puts its leader at the head of the line-up.
+  tap(*cells[1]->search("bg"));
+  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
+  EXPECT_EQ(test::textAt(top(), "heroInfos/hero1/Text_Name"), heroes.at(leaders[1]->id).name);
+  EXPECT_EQ(test::textAt(top(), "heroInfos/hero2/Text_Name"), heroes.at(leaders[0]->id).name);
+  preview.close(top());
   // The cross-server fleets are led by the same captains in the same turn.
   EXPECT_EQ(preview.open("KUAFUTEAMS").at<scene::ImageNode>("panel/contentBg1/(placed)/Node/Image_1/head").texture.name,
             picture(*cells[0], "head"));
@@ -721,8 +728,8 @@ TEST_F(GuildWarScreens, EachFleetCellShowsTheCaptainWhoLeadsIt) {
 // A column that holds more fleets than it shows scrolls through them all, its arrows showing where cells lie beyond
 // its edges; the waiting column holds as many as the attacking one.
 TEST_F(GuildWarScreens, AFleetColumnScrollsThroughAllItsFleets) {
-  for (const auto& [column, attacking, defending] : {std::tuple{"panel/ref1", 14, 0}, std::tuple{"panel/ref2", 0, 14},
-                                                    std::tuple{"panel/ref3", 0, 0}}) {
+  for (const auto& [column, attacking, defending] :
+       {std::tuple{"panel/ref1", 14, 0}, std::tuple{"panel/ref2", 0, 14}, std::tuple{"panel/ref3", 0, 0}}) {
     SCOPED_TRACE(column);
     preview.sample().guild.campFleets = 14;
     preview.sample().guild.campFleetsAttacking = attacking;

@@ -217,12 +217,35 @@ constexpr int kLineUpPlaces = 6;
 constexpr std::string_view kFleetTask = "fleet task";
 constexpr const char* kFleetColumns[] = {"ref1", "ref2", "ref3"};
 constexpr const char* kFleetTaskNotes[] = {"공격 중인 함대", "방어 중인 함대", "대기 중인 함대"};
+// Which of the page's fleets the card shows, counted down the columns as their leaders are.
+constexpr std::string_view kFleetShown = "fleet shown";
+
+/// The number of a fleet's cell on the page, counted from 0 down the columns; none for a cell outside the page.
+std::optional<int> fleetNumberOf(const scene::Node& cell) {
+  const scene::Node* column = &cell;
+  while (column && std::ranges::find(kFleetColumns, std::string_view(column->name)) == std::end(kFleetColumns)) {
+    column = column->parent();
+  }
+  if (!column || !column->parent()) return std::nullopt;
+  int number = 0;
+  for (const char* name : kFleetColumns) {
+    scene::Node* list = column->parent()->at(name).find("fleets");
+    if (!list) continue;
+    for (const scene::Node* row : rowsOf(*list)) {
+      for (const scene::Node* up = &cell; up; up = up->parent()) {
+        if (up == row) return number;
+      }
+      ++number;
+    }
+  }
+  return std::nullopt;
+}
 
 // A fleet of the page is the player's own: its card takes the own side's back, and names the player as its admiral,
 // with the player's level and guild, and the fleet's power, which is the player's fleet's wherever it shows. The
 // guild war's screens are the sample guild's, as a member sees them. The captains under the admiral's command are
-// those whose power the fleet's sums, the captains held, in their order, as many as the line-up has places; the
-// places beyond them stay empty.
+// those whose power the fleet's sums, the captains held, as many as the line-up has places: the captain who leads the
+// fleet shown first, the others in their order; the places beyond them stay empty.
 void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   const Sample& sample = preview.sample();
   card.at<scene::TextNode>("name").setText(sample.player.name);
@@ -233,8 +256,11 @@ void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   if (const auto task = view.find(kFleetTask); task != view.end() && task->second >= 0 && task->second < 3) {
     card.at<scene::TextNode>("tip").setText(kFleetTaskNotes[task->second]);
   }
-  std::vector<const Sample::Captain*> held{&sample.captain};
-  for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(&other);
+  std::vector<const Sample::Captain*> held = fleetLeaders(sample);
+  if (const auto shown = view.find(kFleetShown); shown != view.end() && shown->second > 0 &&
+                                                 shown->second < std::ssize(held)) {
+    std::rotate(held.begin(), held.begin() + shown->second, held.begin() + shown->second + 1);
+  }
   const auto& heroes = preview.tables().load(data::Config_Hero);
   std::size_t next = 0;
   for (int place = 1; place <= kLineUpPlaces; ++place) {
@@ -247,7 +273,8 @@ void namesOwnAdmiral(Preview& preview, scene::Node& card) {
 }
 
 // A player looks at a fleet of the war through a tap on it. The cell names the fleet by its admiral, the player, as
-// the card that the tap opens does; its portrait and icons are the page's, which knows the fleet's place.
+// the card that the tap opens does, whose line-up its leader heads; its portrait and icons are the page's, which
+// knows the fleet's place.
 const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
     runs([](Preview& preview, scene::Node& cell) { cell.at<scene::TextNode>("Name").setText(preview.sample().player.name); }),
     opensOn("bg", "ui/faction/EnemyInfoUI", shows("mine"), hides("other"), runs(namesOwnAdmiral)),
@@ -265,6 +292,7 @@ const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
         }
         if (scene::Node* card = preview.findOpen("ui/faction/EnemyInfoUI"); card && task >= 0) {
           preview.view(*card)[std::string(kFleetTask)] = task;
+          if (const auto fleet = fleetNumberOf(cell)) preview.view(*card)[std::string(kFleetShown)] = *fleet;
           namesOwnAdmiral(preview, *card);
         }
       });
