@@ -466,8 +466,8 @@ bool Preview::standsInFor(std::string_view path) const {
 }
 
 void Preview::loadSheets(const data::ScreenEntry* entry) {
-  canvas_.loadSheets(*preloadList(tables_.load(data::Config_UI)));
-  if (entry) canvas_.loadSheets(*entry->res);
+  canvas_.loadSheets(preloadList(tables_.load(data::Config_UI))->sheets);
+  if (entry) canvas_.loadSheets(entry->res->sheets);
 }
 
 // The sheets of every group that the tree draws from, as a game has them loaded before it builds: a frame is found in

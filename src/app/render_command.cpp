@@ -473,7 +473,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   std::vector<std::unique_ptr<Bench>> benches;
   for (std::size_t made = 0; made < threads; ++made) {
     std::unique_ptr<Bench> bench(new Bench{data::Tables(options.dataFolder, options.edition),
-                                           platform::Canvas(options.assetFolder, static_cast<int>(threads))});
+                                           platform::Canvas(options.assetFolder, static_cast<int>(threads), &canvas)});
     bench->tables.share(tables, [](std::string_view) { return true; });
     bench->tables.readWithin(tables);
     benches.push_back(std::move(bench));

@@ -145,6 +145,10 @@ Sample beginningOf(const data::Tables& registry) {
   sample.pet.rarePetsActivated.clear();
   sample.pet.lookStage = petLevels.keys().empty() ? 1 : petLevels.at(sample.pet.level).stage;
   sample.treasure = {firstKey(tables.load(data::Config_HeroTreasure), 1), 0};
+  sample.beauty.intimacy = 1;
+  sample.beauty.intimacyExp = 0;
+  sample.beauty.talksLeft = sample.beauty.talksADay;
+  sample.beauty.talksMade = 0;
   sample.soulRefining = {firstKey(tables.load(data::Config_ChainSoul), 1), 0};
   sample.warGoddessLevel = 0;
   sample.ports = {firstKey(tables.load(data::Config_City), 1)};
@@ -261,6 +265,11 @@ Sample endOf(const data::Tables& registry) {
   }
   if (const data::MountLevel* last = petLevels.find(sample.pet.level)) sample.pet.lookStage = last->stage;
   sample.treasure = {lastKey(tables.load(data::Config_HeroTreasure), 1), 0};
+  // Free chat open, and today's talks spent past the last chest.
+  sample.beauty.intimacy = 10;
+  sample.beauty.intimacyExp = 0;
+  sample.beauty.talksLeft = 0;
+  sample.beauty.talksMade = 60;
   sample.soulRefining = {lastKey(tables.load(data::Config_ChainSoul), 1), 0};
   sample.warGoddessLevel = lastKey(tables.load(data::Config_Zhangu), 0);
   sample.ports.clear();

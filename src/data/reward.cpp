@@ -1,5 +1,9 @@
 #include "data/reward.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 namespace keel::data {
 
 Reward parseReward(std::string_view text) {
@@ -17,7 +21,13 @@ Reward parseReward(std::string_view text) {
 }
 
 std::vector<Reward> parseRewards(std::string_view text) {
-  return text.empty() ? std::vector<Reward>() : parseList<parseReward>(text);
+  if (text.empty()) return {};
+  // Counted before any is read, so that a list of millions is refused at once.
+  if (const auto parts = static_cast<std::size_t>(std::ranges::count(text, ',')) + 1; parts > kMostRewards) {
+    throw DataError(
+        fmt::format("the list holds {} rewards, more than the {} that a reward area shows", parts, kMostRewards));
+  }
+  return parseList<parseReward>(text);
 }
 
 ThresholdReward parseThresholdReward(std::string_view text) {

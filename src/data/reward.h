@@ -34,7 +34,9 @@ struct ThresholdReward {
 
 /// "3_30014_2000"
 Reward parseReward(std::string_view text);
-/// "-1" and "" are the empty list.
+/// The most rewards that one list may hold: as many as a scrolling reward area shows, so that each is shown.
+inline constexpr std::size_t kMostRewards = 500;
+/// "-1" and "" are the empty list. One of more than kMostRewards is refused.
 std::vector<Reward> parseRewards(std::string_view text);
 ThresholdReward parseThresholdReward(std::string_view text);
 

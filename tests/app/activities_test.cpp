@@ -803,9 +803,10 @@ TEST(ThreeDayGoals, AGoalShowsAndPaysEveryReward) {
 }
 
 // A goal row's slots close up to half their size and no further: it shows 11, and a goal that pays more is refused by
-// the screen with the line that `check` gives it, as 50,000 rewards are, which once took 424 MB of slots.
+// the screen with the line that `check` gives it, as the 500 rewards that the reader takes at most are. 50,000 once
+// took 424 MB of slots.
 TEST(ThreeDayGoals, AGoalThatPaysMoreThanItsRowShowsIsRefused) {
-  for (const std::size_t count : {std::size_t{11}, std::size_t{12}, std::size_t{50'000}}) {
+  for (const std::size_t count : {std::size_t{11}, std::size_t{12}, data::kMostRewards}) {
     data::Tables tables{test::dataFolder()};
     data::startUp(tables);
     std::vector<std::string> parts;

@@ -4,7 +4,10 @@
 #include <fmt/core.h>
 
 #include "app/placing.h"
+#include "app/preview.h"
 #include "data/captain/heroes.h"
+#include "data/config/screens.h"
+#include "data/economy/sign_in.h"
 #include "data/startup.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
@@ -101,6 +104,70 @@ TEST(BoundedWork, TheFragmentSourcesOfAGrownTableShowTheirFirstRows) {
     }
   });
   EXPECT_GT(lists, 1U);
+}
+
+// A list of rewards pays into a reward area that scrolls, which shows 500 slots: a row that pays more is refused as its
+// table loads, with its file, row and field, so that no area shows a part of what it pays. 50,000 rewards were read
+// whole, and the popup showed the first 500.
+TEST(BoundedWork, ARowPaysNoMoreRewardsThanAnAreaShows) {
+  for (const std::size_t count : {data::kMostRewards, data::kMostRewards + 1, std::size_t{50'000}}) {
+    std::string rewards;
+    for (std::size_t at = 0; at < count; ++at) rewards += fmt::format("{}3_30000_{}", at ? "," : "", at + 1);
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    folder.replace("Config_SevenLogin.json", R"("reward": "1_1_100,2_1_50000,3_30000_5,3_30002_20")",
+                   fmt::format(R"("reward": "{}")", rewards));
+    data::Tables tables{folder.path()};
+    const std::string error = test::errorOf([&] { tables.load(data::Config_SevenLogin); });
+    if (count <= data::kMostRewards) {
+      EXPECT_EQ(error, "");
+      EXPECT_EQ(tables.load(data::Config_SevenLogin).at(1).reward->size(), count);
+    } else {
+      EXPECT_EQ(error, fmt::format("{}/Config_SevenLogin.json: row 1: reward: the list holds {} rewards, more than "
+                                   "the 500 that a reward area shows",
+                                   folder.path(), count));
+    }
+  }
+}
+
+// The preload list is loaded by every screen that opens, and each showing starts with no sheets, so that its picture
+// depends on it alone: a list of 150,000 entries, the shipped ones again and again and a thousand sheets that the art
+// lacks, is gone over as its table loads, each sheet that it names is looked for once, by whichever canvas of a run
+// loads it first, and each showing goes over the sheets that it names, not over its entries.
+TEST(BoundedWork, APreloadListIsGoneOverOnceARun) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  const data::ResourceList& shipped = preloadList(test::shipped(data::Config_UI));
+  const std::vector<std::string>& stored = shipped->items;
+  std::string list;
+  for (std::size_t at = 0; at < 150'000; ++at) {
+    if (at) list += ',';
+    list += at % 150 == 0 ? fmt::format("ui/lacking{0}/lacking{0}.pnl", at / 150) : stored[at % stored.size()];
+  }
+  folder.replace("Config_UI.json", shipped.text(), list);
+  folder.write("art/empty", "");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  const std::size_t sheets = preloadList(tables.load(data::Config_UI))->sheets.size();
+  EXPECT_EQ(sheets, 1'000 + 14);
+
+  platform::Canvas canvas(folder.path() + "/art");
+  platform::Canvas beside(folder.path() + "/art", 2, &canvas);
+  const std::vector<const data::ScreenEntry*> entries = screenEntries(tables.load(data::Config_UI));
+  ASSERT_GT(entries.size(), 30U);
+  const auto show = [&](platform::Canvas& on) {
+    for (std::size_t at = 0; at < 30; ++at) Preview(tables, on).open(entries[at]->name);
+  };
+  show(canvas);
+  // The list is gone over once, and then only the sheets found, here none.
+  EXPECT_LT(canvas.entriesGoneOver(), sheets + 30 * 5);
+  // Each sheet is looked for once a run: those that the lists name, and those of the groups that screens draw from.
+  const std::size_t lookedFor = canvas.sheetsLookedFor();
+  EXPECT_LT(lookedFor, sheets + 200);
+  EXPECT_EQ(beside.sheetsLookedFor(), lookedFor);
+  show(beside);
+  EXPECT_EQ(canvas.sheetsLookedFor(), lookedFor);
+  EXPECT_LT(beside.entriesGoneOver(), 30 * 5);
 }
 
 }  // namespace

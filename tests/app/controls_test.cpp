@@ -669,16 +669,7 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
 
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
 // may be a refusal at a bound, a choice of what is chosen already, or an action still to give.
-const std::set<std::string> kIdleNotYetReviewed = {
-    "BOATHUANHUA panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_1/(placed)/Node/Layer_Touch",
-    "PLAYERPORTRAIT panel/PageView_Portrait/page/Node/Image_Bg/head_1/cell/Image_Bg",
-    "PLAYERSYSGEMSYNTHESIS panel/Button_16",
-    "PLAYERSYSGEMSYNTHESIS panel/Button_17",
-    "PLAYERSYSJOBATTR Button_1",
-    "PLAYERSYSJOBLVUPLAYER left/Image_scrollView_bg/(placed)/Node/Image_touch",
-    "PLAYERSYSSELECTGEMS panel/Button_1",
-    "PLAYERSYSSELECTGEMS panel/Button_2",
-};
+const std::set<std::string> kIdleNotYetReviewed = {};
 
 // Every control that a tap reaches on a screen, at each state, does something there: it opens or closes a screen or a
 // message, changes the state, or changes what the screen shows.

@@ -174,8 +174,12 @@ TEST_F(HarbourScreens, TheAppearancesArrowsFollowTheSwipedPage) {
 }
 
 TEST_F(HarbourScreens, TheConfirmedAppearanceIsApplied) {
-  preview.open("ui/farm/BoatHuanHua");
+  scene::Node& popup = preview.open("ui/farm/BoatHuanHua");
+  // The appearance picked takes no press until another is picked.
+  EXPECT_FALSE(popup.at(appearance(1, "Layer_Touch")).touch);
   tap(appearance(3, "Layer_Touch"));
+  EXPECT_TRUE(popup.at(appearance(1, "Layer_Touch")).touch);
+  EXPECT_FALSE(popup.at(appearance(3, "Layer_Touch")).touch);
   tap("panel/Button_Confirm");
   EXPECT_EQ(screen(), "");
   EXPECT_EQ(preview.sample().shipAppearance, 2);

@@ -122,7 +122,7 @@ const Unused kUnused[] = {
     {"plotCost", Why::NoScreen}, {"buildingLevel", Why::NoScreen},
     {"courtLevelExp", Why::NoScreen},
     // Equipment sets and refining, practice, the talent tree.
-    {"equipmentSetOf", Why::NoScreen}, {"refineAmount", Why::NoScreen}, {"practiceLevel", Why::NoScreen},
+    {"equipmentSetOf", Why::NoScreen}, {"practiceLevel", Why::NoScreen},
     {"canRaiseTalent", Why::NoScreen},
     // Recharge and spending tiers, limited draws, quest scores, treasure grids, the mini-games' parameters.
     {"sevenDayRechargeEarned", Why::NoScreen}, {"spendingTiersReached", Why::NoScreen},

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
@@ -130,10 +131,38 @@ TEST_F(PlayerSystems, TheReplacementOffersTheSparePiecesHeld) {
                          {},
                          2},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Name", "낡은 단검"},
-                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Info", "--"},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Info", "품질 2"},
                         {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1", "panel/Button_2"}},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list", {}, {}, 0},
                     });
+}
+
+// A piece's quality and base: the flagship's own fitting is of the lowest quality of any piece, and a piece's base is
+// its part's attribute by the first refine level's amount for its quality. The replacement recommends the best spare
+// piece that beats the one worn, and the replace button's dot says there is one.
+TEST_F(PlayerSystems, APiecesBaseComesFromItsQualityAndTheBestSpareIsRecommended) {
+  const auto& amounts = test::shipped(data::Config_EquipmentRefineLv).at(1);
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  // The helmet raises defence, the weapon attack.
+  EXPECT_EQ(test::textAt(page, "node1/Text_Zhi"), "2");
+  EXPECT_EQ(test::textAt(page, "node1/Text_Attr1"), "방어력 +" + std::to_string(amounts.quality2));
+  EXPECT_FALSE(page.at("node1/Text_Attr2").visible);
+  EXPECT_TRUE(page.at("node1/tishi").visible);
+  tap(page.at("Image_e7"));
+  EXPECT_EQ(test::textAt(page, "node1/Text_Attr1"), "공격력 +" + std::to_string(amounts.quality2));
+  tap(page.at("node1/Button_2"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysEquipChange");
+  const std::vector<scene::Node*> rows = rowsOf(top().at("panel/Image_4/list"));
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(test::textAt(*rows[1], "Text_Info"), "품질 3");
+  EXPECT_EQ(test::textAt(*rows[1], "Text_Attr1"), "공격력 +" + std::to_string(amounts.quality3));
+  EXPECT_FALSE(rows[0]->at("Text_Tuijian").visible);
+  EXPECT_TRUE(rows[1]->at("Text_Tuijian").visible);
+  // Worn, the sturdy dagger leaves nothing better: no row is recommended and the dot goes.
+  tap(rows[1]->at("Button_1"));
+  EXPECT_EQ(test::textAt(page, "node1/Text_Zhi"), "3");
+  EXPECT_EQ(test::textAt(page, "node1/Text_Attr1"), "공격력 +" + std::to_string(amounts.quality3));
+  EXPECT_FALSE(page.at("node1/tishi").visible);
 }
 
 // "장비 해제" empties the chosen part's slot, here and on the resonance; "장착" puts the row's piece on it, out of
@@ -153,7 +182,8 @@ TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
                         {page, {}, "", "e7/icon", {}, {}, 1},
                         {page, {"Image_e7"}, "", "node1/Text_Zhi", "2"},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list/(placed)", {}, {}, 1},
-                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, false},
+                        // The sturdy dagger left still beats the old one worn.
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, true},
                         {"ui/home/PlayerSysEquipDecompose1",
                          {},
                          "",
@@ -471,13 +501,23 @@ TEST_F(PlayerSystems, TheGemChoiceListsTheGemsOfThePartsKind) {
   EXPECT_EQ(cells[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95001.png");
   EXPECT_EQ(test::textAt(*cells[0], "itemNum"), std::to_string(preview.sample().items.at(95001)));
 
+  // One level held leaves nothing to order, and with no gem chosen there is nothing to engrave.
+  EXPECT_FALSE(choice.at<scene::ButtonNode>("panel/Button_1").enabled);
+  EXPECT_FALSE(choice.at<scene::ButtonNode>("panel/Button_2").enabled);
+  preview.close(choice);
+
   // "레벨 순" turns the order over: with a second-level gem held, it comes first.
   preview.sample().items[95002] = 1;
-  tap(choice.at("panel/Button_1"));
-  EXPECT_EQ(cells[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
-  EXPECT_TRUE(cells[1]->visible);
-  tap(cells[0]->at("bg"));
-  tap(choice.at("panel/Button_2"));
+  tap(page.at("node5/Node_1/Image_di"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysSelectGems");
+  scene::Node& again = top();
+  const auto listed = rowsOf(again.at("panel/ScrollView"));
+  tap(again.at("panel/Button_1"));
+  EXPECT_EQ(listed[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
+  EXPECT_TRUE(listed[1]->visible);
+  tap(listed[0]->at("bg"));
+  EXPECT_TRUE(again.at<scene::ButtonNode>("panel/Button_2").enabled);
+  tap(again.at("panel/Button_2"));
   EXPECT_EQ(preview.sample().equipment.gems[1][0], 2);
   EXPECT_EQ(preview.sample().items[95002], 0);
 }
@@ -628,6 +668,31 @@ TEST_F(PlayerSystems, ThePlusBesideTheMaterialLeadsToTheLegendChallenge) {
                          });
 }
 
+// A ship type is drawn alike on its card and on its advancement screen, and each card draws its own ship type.
+TEST_F(PlayerSystems, AShipTypeLooksTheSameOnItsCardAndItsScreen) {
+  const auto textureAt = [](scene::Node& root, std::string_view path) {
+    return root.at<scene::ImageNode>(path).texture.name;
+  };
+  std::set<std::string> pictures, icons;
+  for (int type = 1; type <= 5; ++type) {
+    scene::Node& page = preview.open("ui/home/PlayerSysJobAdvanceNode");
+    const std::string card = "ProjectNode_" + std::to_string(type) + "/";
+    const std::string picture = textureAt(page, card + "Image_job");
+    const std::string icon = textureAt(page, card + "Image_job_icon");
+    pictures.insert(picture);
+    icons.insert(icon);
+    tap(page.at(card + "Image_job"));
+    ASSERT_EQ(screen(), "ui/home/PlayerSysJobLvUpLayer");
+    EXPECT_EQ(textureAt(top(), "panel/Image_boat_type"), picture) << type;
+    EXPECT_EQ(textureAt(top(), "panel/Image_job_Icon"), icon) << type;
+    EXPECT_EQ(textureAt(top(), "panel/Image_job_name"), textureAt(page, card + "Image_job_name")) << type;
+    preview.close(top());
+    preview.close(page);
+  }
+  EXPECT_EQ(pictures.size(), 5U);
+  EXPECT_EQ(icons.size(), 5U);
+}
+
 // An advance takes the next level for the material and the money that the level costs; with too little material the
 // advance buttons are grey and take nothing. The first ship type has reached its second level, and the sample player
 // holds none of the material.
@@ -716,6 +781,39 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
                         {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
                         {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
                     });
+}
+
+// The beauty's intimacy and talks, at the sample and at both edges: her level and its experience (a level n takes n
+// hundred), the day's talks left and a talk's silver, the share of them spent, and the gauge against its chests at 30
+// and 60 talks.
+TEST(Beauty, ShowsHerIntimacyAndTalksAtEveryState) {
+  struct Case {
+    test::State state;
+    std::string level, exp, talksLeft;
+    double gauge, spent;
+  };
+  for (const Case& each : {Case{test::State::sample, "친밀도 Lv3", "120/300", "5", 10, 50},
+                           Case{test::State::beginning, "친밀도 Lv1", "0/100", "10", 0, 0},
+                           Case{test::State::end, "친밀도 Lv10", "0/1000", "0", 75, 100}}) {
+    test::Player player(each.state);
+    scene::Node& page = player.preview.open("ui/home/PlayerSysBeauty");
+    EXPECT_EQ(test::textAt(page, "ProjectNode_1/Text_lv"), each.level);
+    EXPECT_EQ(test::textAt(page, "ProjectNode_1/Text_exp"), each.exp);
+    EXPECT_EQ(test::textAt(page, "ProjectNode_2/Text__remain_num"), each.talksLeft);
+    EXPECT_EQ(test::textAt(page, "ProjectNode_2/Text_coin"), "2000");
+    EXPECT_EQ(test::textAt(page, "ProjectNode_2/Text_jindu2"), "60");
+    EXPECT_DOUBLE_EQ(page.at<scene::ProgressBarNode>("ProjectNode_2/LoadingBar1").percent, each.gauge);
+    EXPECT_DOUBLE_EQ(page.at<scene::ProgressBarNode>("ProjectNode_2/LoadingBar").percent, each.spent);
+  }
+  // Between the chests the gauge rises evenly from a quarter to three quarters, and 30 talks past the second it is
+  // full.
+  test::Player player;
+  player.preview.sample().beauty.talksMade = 45;
+  EXPECT_DOUBLE_EQ(
+      player.preview.open("ui/home/PlayerSysBeautyNode2").at<scene::ProgressBarNode>("LoadingBar1").percent, 50);
+  player.preview.sample().beauty.talksMade = 500;
+  EXPECT_DOUBLE_EQ(
+      player.preview.open("ui/home/PlayerSysBeautyNode2").at<scene::ProgressBarNode>("LoadingBar1").percent, 100);
 }
 
 // The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.
@@ -887,6 +985,24 @@ TEST_F(PlayerSystems, TheRarePetsDotShowsWhileOneCanBeActivated) {
   test::play(*this, {{page, {}, "", "Image_tip", {}, false}});
 }
 
+// Activating rare pets on the pets' page fills the frame again each time, and it stays on the pets: the equipment's
+// tab, shut at this level and lit only by building the frame, says nothing.
+TEST_F(PlayerSystems, ActivatingRarePetsInTheFrameTapsNoShutTab) {
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("saddle").lv;
+  preview.sample().items[90011] = 1;
+  preview.sample().items[90012] = 1;
+  preview.open("PLAYERSYS");
+  tap("Image_172/saddle/Button_1");
+  tap("panel/Node_Pos/(placed)/Node/Button_Huanhua");
+  ASSERT_EQ(screen(), "ui/home/PlayerSysMountChange");
+  for (const std::string place : {"Node_1", "Node_2"}) {
+    tap("panel/bg/list/(placed)/Node/" + place + "/(placed)/Node/click");
+    tap("panel/Node_Detail/Button_Submit");
+    EXPECT_EQ(screen(), "ui/home/PlayerSysMountChange") << place;
+  }
+  EXPECT_TRUE(preview.sample().pet.rarePetsActivated.contains(90012));
+}
+
 // The material's slots carry no count of their own: the owned and spent counts stand beside them.
 TEST_F(PlayerSystems, TheMaterialSlotsLeaveTheirCountsToTheLinesBesideThem) {
   test::play(*this, {
@@ -1038,6 +1154,8 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
       filled += popup.at("panel/Node_" + std::to_string(input)).children().size();
     return filled;
   };
+  // "합성" stands grey until three equal gems are picked.
+  EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_16").enabled);
   tap(cells()[0]->at("bg"));
   tap(cells()[0]->at("bg"));
   EXPECT_EQ(inputs(), 1U);
@@ -1053,6 +1171,7 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   const int price = gems.at(gems.at(95001).composeId).silver;
   EXPECT_EQ(test::textAt(popup, "panel/Text_consume"), std::to_string(price));
   EXPECT_TRUE(popup.at("panel/Text_consume").visible);
+  EXPECT_TRUE(popup.at<scene::ButtonNode>("panel/Button_16").enabled);
 
   const std::int64_t silver = sample.player.silver;
   tap("panel/Button_16");
@@ -1086,11 +1205,23 @@ TEST_F(PlayerSystems, AllGemsMergeInThreesInOneGo) {
   EXPECT_EQ(rowsOf(popup.at("panel/ScrollView")).size(), 4U);
   EXPECT_FALSE(popup.at("panel/Text_consume").visible);
 
-  // Without the silver of a merge, it makes none.
+  // With nothing left to merge, it greys; without the silver of a merge, it makes none.
+  EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_17").enabled);
   sample.player.silver = 0;
   sample.items[95001] = 3;
   tap(popup.at("panel/Button_17"));
   EXPECT_EQ(sample.items[95001], 3);
+  EXPECT_FALSE(preview.open("PLAYERSYSGEMSYNTHESIS").at<scene::ButtonNode>("panel/Button_17").enabled);
+}
+
+// The ship-type tab on show takes no press, and once another is chosen it takes presses again.
+TEST_F(PlayerSystems, TheShipTypeTabOnShowTakesNoPress) {
+  scene::Node& popup = preview.open("PLAYERSYSJOBATTR");
+  EXPECT_FALSE(popup.at("Button_1").touch);
+  EXPECT_TRUE(popup.at("Button_3").touch);
+  tap(popup.at("Button_3"));
+  EXPECT_FALSE(popup.at("Button_3").touch);
+  EXPECT_TRUE(popup.at("Button_1").touch);
 }
 
 // The column lists the stages that the ship type's levels fill: its eight levels, the first stage.
@@ -1100,6 +1231,8 @@ TEST_F(PlayerSystems, TheStagesListedAreThoseThatTheLevelsFill) {
   ASSERT_EQ(stages.size(), 1U);
   EXPECT_EQ(test::textAt(*stages[0], "Text_1"), "제1단계");
   EXPECT_TRUE(stages[0]->at("Image_arrow").visible);
+  // The stage on show takes no press, as a tab on show.
+  EXPECT_FALSE(stages[0]->at("Image_touch").touch);
   EXPECT_EQ(test::textAt(screen, "panel/Text_level"), "제1단계");
   EXPECT_FALSE(screen.at("left/Image_arrow").visible);
 }

@@ -385,9 +385,9 @@ TEST(QuestRewards, EveryQuestRowShowsWhatItsClaimPaysAndThePopupTheSame) {
 
 // A row's slots close up to half their size and no further: the quest screen's rows show 8, and a quest that pays more
 // is refused by every list that shows it, with the line that `check` gives it. 50,000 rewards once took 424 MB of
-// slots, and no word from `check`.
+// slots, and no word from `check`; now the reader takes 500 at most.
 TEST(QuestRewards, AQuestThatPaysMoreThanItsRowShowsIsRefusedWhereverItIsListed) {
-  for (const std::size_t count : {std::size_t{8}, std::size_t{9}, std::size_t{50'000}}) {
+  for (const std::size_t count : {std::size_t{8}, std::size_t{9}, data::kMostRewards}) {
     const std::unique_ptr<data::Tables> tables = changedTables(Change::Many, count);
     test::Player checking(*tables, marked().catalogue());
     const std::vector<std::string> faults = questRewardFaults(checking.preview);

@@ -677,9 +677,13 @@ TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {
   std::vector<scene::Node*> cells;
   for (const char* head : {"head_1", "head_2"}) cells.push_back(choice.search(head)->find("cell"));
   ASSERT_TRUE(cells[0]->at("Image_Select").visible);
+  // The portrait marked takes no press; another takes the mark, and then the first takes presses again.
+  EXPECT_FALSE(cells[0]->at("Image_Bg").touch);
   tap(cells[1]->at("Image_Bg"));
   EXPECT_FALSE(cells[0]->at("Image_Select").visible);
   EXPECT_TRUE(cells[1]->at("Image_Select").visible);
+  EXPECT_TRUE(cells[0]->at("Image_Bg").touch);
+  EXPECT_FALSE(cells[1]->at("Image_Bg").touch);
   tap(choice.at("panel/Button_Confirm"));
   EXPECT_EQ(profile.at<scene::ImageNode>("panel/PlayerImage").texture.name, "heroHead2_1001.png");
   // The choice stays the player's: the profile opened again wears it, and the choice marks it.

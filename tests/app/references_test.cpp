@@ -112,7 +112,7 @@ TEST(ScreenRegistry, TheResourceListsHoldTheSheetsOfEverySpriteFrame) {
   const data::ScreenRegistry& registry = test::shipped(data::Config_UI);
   for (const data::ScreenEntry* entry : screenEntries(registry)) {
     if (!layouts().find(entry->layoutPath())) continue;
-    std::vector<std::string> loaded = *preloadList(registry);
+    std::vector<std::string> loaded = preloadList(registry)->items;
     loaded.insert(loaded.end(), entry->res.begin(), entry->res.end());
     walk(*layouts().create(entry->layoutPath()), [&](scene::Node& node) {
       const auto* sprite = dynamic_cast<const scene::SpriteNode*>(&node);

@@ -467,18 +467,69 @@ std::string valueLine(std::string_view attribute, double amount) {
   return word + " +" + wholeNumber(amount);
 }
 
-// The part's bonuses: its rank, the strengthening bonus at its level and the flat refine bonuses at its refine level.
-// The item's own base attributes are those of the item in the slot, which the server keeps: they stay the template's.
+/// The quality of a piece: a spare piece's is its row's; the flagship's own fitting, which no row holds, is of the
+/// lowest quality that any piece of equipment has, so that every spare piece stands level with it or above.
+int qualityOfPiece(Preview& preview, int piece) {
+  const auto& items = preview.tables().load(data::Config_Item);
+  if (piece > 0) {
+    if (const data::Item* row = items.find(piece)) return row->quality;
+  }
+  int lowest = 0;
+  for (const data::Item& row : items) {
+    if (row.type == data::ItemKind::Equipment && (lowest == 0 || row.quality < lowest)) lowest = row.quality;
+  }
+  return lowest;
+}
+
+/// A piece's base attribute on a part: the part's own attribute (the one its strengthening raises), by the amount
+/// that the first refine level gives an item of the piece's quality. A quality past the last that the level prices
+/// takes the last; one below the first has none. Nothing for a part without a strengthening row.
+std::optional<data::AttribBonus> baseOfPiece(Preview& preview, int part, int quality) {
+  const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, 0);
+  const auto& levels = preview.tables().load(data::Config_EquipmentRefineLv);
+  if (!step || levels.empty()) return std::nullopt;
+  constexpr int kHighestPriced = 5;
+  const auto amount = data::refineAmount(*levels.begin(), std::min(quality, kHighestPriced));
+  return data::AttribBonus{step->now.name, static_cast<double>(amount.value_or(0))};
+}
+
+/// Whether wearing a spare piece on a part raises its base above the piece that it wears now.
+bool betterThanWorn(Preview& preview, int part, int piece) {
+  const int worn = wornOn(preview, part);
+  const auto base = baseOfPiece(preview, part, qualityOfPiece(preview, piece));
+  if (!base) return false;
+  if (worn == Sample::Equipment::kNoPiece) return true;
+  const auto wornBase = baseOfPiece(preview, part, qualityOfPiece(preview, worn));
+  return !wornBase || base->amount > wornBase->amount;
+}
+
+std::vector<const data::Item*> spareEquipment(Preview& preview);
+
+/// The spare piece recommended for a part: the first of the highest quality among those held, where it raises the
+/// part's base above the piece that the part wears. Null where none does.
+const data::Item* recommendedPiece(Preview& preview, int part) {
+  const data::Item* best = nullptr;
+  for (const data::Item* piece : spareEquipment(preview)) {
+    if (!best || piece->quality > best->quality) best = piece;
+  }
+  return best && betterThanWorn(preview, part, best->id) ? best : nullptr;
+}
+
+// The part's bonuses: the piece's rank, quality and base, the strengthening bonus at its level and the flat refine
+// bonuses at its refine level. The replace button's dot marks a spare piece recommended for the part.
 void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   const Sample::Equipment& equipment = preview.sample().equipment;
-  // The item's own values: none on a part whose piece is taken off, a spare piece's quality from its row.
+  // The item's own values: none on a part whose piece is taken off.
   const int worn = wornOn(preview, part);
-  for (const char* item : {"Text_Pin", "Text_Zhi", "Text_Attr1", "Text_Attr2"}) {
-    tab.at(item).visible = worn != Sample::Equipment::kNoPiece;
+  for (const char* item : {"Text_Pin", "Text_Zhi", "Text_Attr1"}) tab.at(item).visible = worn != Sample::Equipment::kNoPiece;
+  // A piece has the one base attribute.
+  tab.at("Text_Attr2").visible = false;
+  const int quality = qualityOfPiece(preview, worn);
+  tab.at<scene::TextNode>("Text_Zhi").setText(std::to_string(quality));
+  if (const auto base = baseOfPiece(preview, part, quality)) {
+    tab.at<scene::TextNode>("Text_Attr1").setText(valueLine(base->name, base->amount));
   }
-  if (const data::Item* piece = worn > 0 ? preview.tables().load(data::Config_Item).find(worn) : nullptr) {
-    tab.at<scene::TextNode>("Text_Zhi").setText(std::to_string(piece->quality));
-  }
+  tab.at("tishi").visible = recommendedPiece(preview, part) != nullptr;
   tab.at<scene::TextNode>("Text_Pin").setText(std::to_string(levelOf(equipment.rank, part)));
   const auto step =
       data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, levelOf(equipment.strengthening, part));
@@ -502,13 +553,26 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   }
 }
 
-// The base line ("기초") shows the attributes of the item in the slot, which only the server holds: no table gives an
-// item's base attributes, so the line keeps the template's values.
-std::vector<const data::Item*> spareEquipment(Preview& preview);
 void showPieces(Preview& preview, scene::Node& area, const std::vector<const data::Item*>& pieces);
 
 void showWornStep(Preview& preview, scene::Node& tab) {
   showStep(preview, tab, [&preview](scene::Node& alone) { showPartBonuses(preview, alone, partOfTab(alone)); });
+}
+
+// A candidate's row names its quality and the base that it would give the part, and marks the piece recommended for
+// the part; its slot has no level or stars of its own.
+void describeCandidates(Preview& preview, const std::vector<scene::Node*>& listed,
+                        const std::vector<const data::Item*>& pieces, int part) {
+  const data::Item* recommended = recommendedPiece(preview, part);
+  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
+    scene::Node& row = *listed[at];
+    row.at<scene::TextNode>("Text_Info").setText("품질 " + std::to_string(pieces[at]->quality));
+    const auto base = baseOfPiece(preview, part, pieces[at]->quality);
+    auto& line = row.at<scene::TextNode>("Text_Attr1");
+    line.visible = base.has_value();
+    if (base) line.setText(valueLine(base->name, base->amount));
+    row.at("Text_Tuijian").visible = pieces[at] == recommended;
+  }
 }
 
 // "장비 교체" opens the choice of a spare piece, whose "장착" puts the row's piece on the part that the tab shows and
@@ -519,6 +583,7 @@ void connectReplacement(Preview& preview, scene::Node& tab) {
     preview.openFilled("PLAYERSYSEQUIPCHANGE", [&tab](Preview& owner, scene::Node& popup) {
       const std::vector<const data::Item*> pieces = spareEquipment(owner);
       const std::vector<scene::Node*> listed = rowsOf(popup.at("panel/Image_4/list"));
+      describeCandidates(owner, listed, pieces, partOfTab(tab));
       for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
         whenTapped(listed[at]->at("Button_1"), [&owner, &popup, &tab, item = pieces[at]->id] {
           wear(owner, partOfTab(tab), item);
@@ -551,12 +616,14 @@ void listCandidates(Preview& preview, scene::Node& popup) {
   placeRows(preview, area,
             rows("", "ui/home/PlayerSysEquipChangeNode", static_cast<int>(pieces.size())).columns(2).cell(408, 110));
   showPieces(preview, area, pieces);
+  // Opened from the info tab, the rows are described again for the part that the tab shows.
+  describeCandidates(preview, rowsOf(area), pieces, 1);
 }
 
 const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({runs(listCandidates)});
 
 // A spare piece's row shows its picture in a slot; no table gives a spare piece a level or stars, so the slot shows
-// none. Nothing says which piece is recommended, so no row is marked so.
+// none. The recommended mark waits for the list, which knows the part.
 const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
     hides("Text_Tuijian"),
     holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
@@ -1034,8 +1101,9 @@ struct GemChoice {
 };
 
 // The list holds a cell for each level of the part's gems that the player holds, the lowest first, with the count
-// held; "레벨 순" turns the order over, and a tap chooses a cell. "보석 각인" sets the chosen gem into the socket and
-// closes the popup; with none chosen, or none of it held any more, it does nothing. Holding none of them, the popup
+// held; "레벨 순" turns the order over, and greys while fewer than two levels are listed. A tap chooses a cell.
+// "보석 각인" sets the chosen gem into the socket and closes the popup; it stands grey until a gem is chosen, and with
+// none of it held any more it does nothing. Holding none of them, the popup
 // shows its note and the way to the shop. While a socket waits for it, the list follows what is held, as a merge
 // over it changes.
 void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave) {
@@ -1062,13 +1130,17 @@ void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function
       cell.visible = true;
       fillSlot(preview, cell, {data::RewardType::Item, data::gemOf(*kind, level), count});
       cell.at("selected").visible = false;
-      whenTapped(cell.at("bg"), [&cell, cells, choice, level] {
+      whenTapped(cell.at("bg"), [&popup, &cell, cells, choice, level] {
         for (scene::Node* other : cells) other->at("selected").visible = other == &cell;
         choice->chosen = level;
+        popup.at<scene::ButtonNode>("panel/Button_2").enabled = true;
       });
     }
     for (std::size_t rest = used; rest < cells.size(); ++rest) cells[rest]->visible = false;
     popup.at("panel/Node_1").visible = used == 0;
+    // With fewer than two levels listed there is nothing to order, and with no gem chosen nothing to engrave.
+    popup.at<scene::ButtonNode>("panel/Button_1").enabled = used > 1;
+    popup.at<scene::ButtonNode>("panel/Button_2").enabled = false;
   };
   list();
   const bool forASocket = static_cast<bool>(engrave);
@@ -1171,32 +1243,65 @@ void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<std::v
   }
 }
 
+/// The merges of every three of each gem held, from the lowest level up, as far as the silver goes: each gem made,
+/// with how many; none where nothing can be merged. With `spend`, the merges are made.
+std::vector<data::Reward> mergeAll(Preview& preview, bool spend) {
+  std::vector<data::Reward> gained;
+  std::int64_t silver = preview.sample().player.silver;
+  for (int kind = 1; kind <= kGemKinds; ++kind) {
+    for (int level = 1; level <= kGemLevels; ++level) {
+      const int gem = data::gemOf(kind, level);
+      const auto made = mergeOf(preview, gem);
+      if (!made) continue;
+      std::int64_t merges = held(preview, gem) / kGemsToMerge;
+      if (made->silver > 0) merges = std::min(merges, silver / made->silver);
+      if (merges <= 0) continue;
+      if (!spend) return {{data::RewardType::Item, made->resultId, merges}};
+      spendOnMerges(preview, gem, *made, merges);
+      silver = preview.sample().player.silver;
+      gained.push_back({data::RewardType::Item, made->resultId, merges});
+    }
+  }
+  return gained;
+}
+
+// "합성" stands grey until three equal gems that the silver can merge are picked, and "일괄 합성" while nothing held
+// can be merged.
+void greyMerges(Preview& preview, scene::Node& popup, const std::vector<int>& picks) {
+  bool mergesPicks = false;
+  if (picks.size() == kGemsToMerge) {
+    const auto made = mergeOf(preview, picks.front());
+    mergesPicks = made && preview.sample().player.silver >= made->silver;
+  }
+  popup.at<scene::ButtonNode>("panel/Button_16").enabled = mergesPicks;
+  popup.at<scene::ButtonNode>("panel/Button_17").enabled = !mergeAll(preview, false).empty();
+}
+
 void gemsArePicked(Preview& preview, scene::Node& popup) {
   auto picks = std::make_shared<std::vector<int>>();
-  listGems(preview, popup, picks);
-  whenTapped(popup.at("panel/Button_16"), [&preview, &popup, picks] {
+  const auto relist = [&preview, &popup, picks] {
+    listGems(preview, popup, picks);
+    greyMerges(preview, popup, *picks);
+    for (scene::Node* cell : rowsOf(popup.at("panel/ScrollView"))) {
+      scene::Node& bg = cell->at("bg");
+      bg.onTap = [&preview, &popup, picks, pick = bg.onTap] {
+        if (pick) pick();
+        greyMerges(preview, popup, *picks);
+      };
+    }
+  };
+  relist();
+  whenTapped(popup.at("panel/Button_16"), [&preview, picks, relist] {
     if (picks->size() < kGemsToMerge) return;
     const auto made = mergeOf(preview, picks->front());
     if (!made || preview.sample().player.silver < made->silver) return;
     spendOnMerges(preview, picks->front(), *made, 1);
-    listGems(preview, popup, picks);
+    relist();
   });
-  whenTapped(popup.at("panel/Button_17"), [&preview, &popup, picks] {
-    std::vector<data::Reward> gained;
-    for (int kind = 1; kind <= kGemKinds; ++kind) {
-      for (int level = 1; level <= kGemLevels; ++level) {
-        const int gem = data::gemOf(kind, level);
-        const auto made = mergeOf(preview, gem);
-        if (!made) continue;
-        std::int64_t merges = held(preview, gem) / kGemsToMerge;
-        if (made->silver > 0) merges = std::min(merges, preview.sample().player.silver / made->silver);
-        if (merges <= 0) continue;
-        spendOnMerges(preview, gem, *made, merges);
-        gained.push_back({data::RewardType::Item, made->resultId, merges});
-      }
-    }
+  whenTapped(popup.at("panel/Button_17"), [&preview, relist] {
+    const std::vector<data::Reward> gained = mergeAll(preview, true);
     if (gained.empty()) return;
-    listGems(preview, popup, picks);
+    relist();
     for (const data::Reward& gain : gained) showGain(preview, gain);
   });
 }

@@ -581,6 +581,18 @@ const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
       // Until another is picked, and as long as one is, filled again or not.
       const std::vector<scene::Node*> picks = appearanceMarks(root, kPickMark);
       if (applied < picks.size() && std::ranges::none_of(picks, &scene::Node::visible)) picks[applied]->visible = true;
+      // The appearance picked takes no press, as a tab on show; the others pick.
+      const auto quietThePick = [picks] {
+        for (scene::Node* pick : picks) pick->parent()->at("Layer_Touch").touch = !pick->visible;
+      };
+      for (scene::Node* pick : picks) {
+        scene::Node& touch = pick->parent()->at("Layer_Touch");
+        touch.onTap = [quietThePick, picking = touch.onTap] {
+          if (picking) picking();
+          quietThePick();
+        };
+      }
+      quietThePick();
     }),
     onTap("panel/Button_Confirm", runs([](Preview& preview, scene::Node& root) {
             const std::vector<scene::Node*> picks = appearanceMarks(root, kPickMark);

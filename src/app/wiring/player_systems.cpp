@@ -1,6 +1,7 @@
 // The frame of the player's own systems, and its pages other than the equipment.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -119,31 +120,73 @@ const Wiring frame = wiring("ui/home/PlayerSys").of({
     runs(systemsOpenByLevel),
 });
 
-// No table holds the beauties, their gifts, intimacy or talks: the game's server sends them all, so the pages keep
-// their templates' values and the gift list its template rows.
+void setText(scene::Node& root, std::string_view path, const std::string& words) {
+  root.at<scene::TextNode>(path).setText(words);
+}
+
+// No table holds the beauties or their gifts: the gift list keeps its template rows. Her intimacy and talks are the
+// sample's (`Sample::Beauty`).
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
     unanswered("Image_990", "the page's backdrop takes touches, and the game gives it nothing to do"),
     tabs({tab("Button_Gift", shows("ProjectNode_1")), tab("Button_Say", shows("ProjectNode_2"))}),
 });
 
+/// The talks of a day at which the talk gauge's two chests stand, a quarter and three quarters of the way up.
+constexpr std::array<int, 2> kChestTalks = {30, 60};
+
+/// How far up the talk gauge stands after a day's talks: a quarter at the first chest, three quarters at the second,
+/// rising evenly between, and full as many talks past the second as lie between the two.
+double talkGaugePercent(int talks) {
+  const auto [first, second] = kChestTalks;
+  const double made = std::max(0, talks);
+  if (made <= first) return 25 * made / first;
+  if (made <= second) return 25 + 50 * (made - first) / (second - first);
+  return std::min(100.0, 75 + 25 * (made - second) / (second - first));
+}
+
+// The day's talks left and a talk's silver, the share of them spent, and the gauge of the talks made against its
+// chests. The time until the
+// next talk comes back runs on the server, so its countdown keeps the template's face.
+void showTalks(Preview& preview, scene::Node& node) {
+  const Sample::Beauty& beauty = preview.sample().beauty;
+  setText(node, "Text__remain_num", std::to_string(beauty.talksLeft));
+  setText(node, "Text_coin", std::to_string(beauty.silverPerTalk));
+  setText(node, "Text_jindu1", std::to_string(kChestTalks[0]));
+  setText(node, "Text_jindu2", std::to_string(kChestTalks[1]));
+  node.at<scene::ProgressBarNode>("LoadingBar1").percent = talkGaugePercent(beauty.talksMade);
+  // The wide bar measures the share of the day's talks spent.
+  const int spent = std::clamp(beauty.talksADay - beauty.talksLeft, 0, std::max(0, beauty.talksADay));
+  node.at<scene::ProgressBarNode>("LoadingBar").percent = beauty.talksADay > 0 ? 100.0 * spent / beauty.talksADay : 100.0;
+}
+
 // The talks, their coins and what they bring are the server's, as the gifts are.
 const Wiring talks = wiring("ui/home/PlayerSysBeautyNode2").of({
     unanswered("Button_Say", "what a talk brings is the server's: no table holds the beauties"),
     unanswered("Button_Say_Onekey", "what a talk brings is the server's: no table holds the beauties"),
+    runs(showTalks),
 });
 
 const Wiring giftRow = wiring("ui/home/PlayerSysBeautyItemNode1").of({
     unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
 });
 
+// Her intimacy: its level, and the experience toward the next, which a level n of intimacy takes n times the
+// sample's step to pass.
+void showIntimacy(Preview& preview, scene::Node& node) {
+  const Sample::Beauty& beauty = preview.sample().beauty;
+  const std::int64_t needed = data::saturatedProduct(std::int64_t{beauty.intimacy}, beauty.expPerLevel);
+  setText(node, "Text_lv", "친밀도 Lv" + std::to_string(beauty.intimacy));
+  setText(node, "Text_exp", std::to_string(beauty.intimacyExp) + "/" + std::to_string(needed));
+  node.at<scene::ProgressBarNode>("LoadingBar").percent =
+      needed > 0 ? std::clamp(100.0 * static_cast<double>(beauty.intimacyExp) / static_cast<double>(needed), 0.0, 100.0)
+                 : 100.0;
+}
+
 const Wiring gifts = wiring("ui/home/PlayerSysBeautyNode1").of({
     unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
     rows("Image_item_list_content", "ui/home/PlayerSysBeautyItemNode1", 3),
+    runs(showIntimacy),
 });
-
-void setText(scene::Node& root, std::string_view path, const std::string& words) {
-  root.at<scene::TextNode>(path).setText(words);
-}
 
 // What a page or a screen over the frame spends shows at once on the top bars: the frame's, and the screen's own.
 void showPurse(Preview& preview, scene::Node* screen = nullptr) {
@@ -193,8 +236,14 @@ std::string treasureWord(std::string_view attribute) {
   return std::string(attribute);
 }
 
-// A column of the treasure: the stage on its badge (every row is the first level of its stage) and a line for each attribute of its stage. The lines it has
-// no attribute for keep the template's.
+/// A stage's rise of every captain's skill effects, as a percentage to two places ("0%", "12.5%").
+std::string skillEffectRise(const data::HeroTreasureStage& stage) {
+  return fmt::format("{:g}%", std::round(stage.addPer * 10000) / 100);
+}
+
+// A column of the treasure: the stage on its badge (every row is the first level of its stage), a line for each
+// attribute of its stage, and under them, centred, the stage's rise of all captains' skill effects, as the treasure's
+// tip words it. The attribute lines it has no attribute for keep the template's.
 void showTreasureColumn(scene::Node& page, int column, const data::HeroTreasureStage& stage) {
   const std::string line = "Text_E" + std::to_string(column);
   setText(page, line + "0", std::to_string(stage.stage));
@@ -203,6 +252,7 @@ void showTreasureColumn(scene::Node& page, int column, const data::HeroTreasureS
     const data::AttribBonus& bonus = stage.stageAttri[at];
     setText(page, line + std::to_string(at + 1), treasureWord(bonus.name) + " +" + std::to_string(std::lround(bonus.amount)));
   }
+  setText(page, line + "4", "스킬 효과 +" + skillEffectRise(stage));
 }
 
 void showTreasure(Preview& preview, scene::Node& page) {
@@ -215,7 +265,7 @@ void showTreasure(Preview& preview, scene::Node& page) {
     showTreasureColumn(page, 2, *next);
   } else {
     // Past the last stage there is nothing more to show.
-    for (int line = 0; line <= 3; ++line) setText(page, "Text_E2" + std::to_string(line), "-");
+    for (int line = 0; line <= 4; ++line) setText(page, "Text_E2" + std::to_string(line), "-");
   }
   showEnhancement(preview, page, "LoadingBar_41", {treasure.exp, stage->needExp, stage->upRate, stage->itemId, stage->num});
 }
@@ -295,7 +345,7 @@ void nameTreasure(Preview& preview, scene::Node& node) {
 void explainTreasure(Preview& preview, scene::Node& tip) {
   const auto& stages = preview.tables().load(data::Config_HeroTreasure);
   if (const data::HeroTreasureStage* stage = data::heroTreasureStage(stages, preview.sample().treasure.stage)) {
-    setText(tip, "CurDes1", fmt::format("{:g}%", std::round(stage->addPer * 10000) / 100));
+    setText(tip, "CurDes1", skillEffectRise(*stage));
   }
 }
 
@@ -1016,9 +1066,12 @@ Wire advancesShipType(int job) {
     constexpr int kStagesInView = 5;
     screen.at("left/Image_arrow").visible = stages > kStagesInView;
     const std::vector<scene::Node*> rows = stageRows(screen);
+    // The row of the stage on show is marked and, as a tab on show, takes no press.
     const auto show = [&preview, &screen, job, rows](int stage) {
       for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row]->at("Image_arrow").visible = static_cast<int>(row) + 1 == stage;
+        const bool shown = static_cast<int>(row) + 1 == stage;
+        rows[row]->at("Image_arrow").visible = shown;
+        rows[row]->at("Image_touch").touch = !shown;
       }
       showPoints(preview, screen, job, stage);
     };
@@ -1052,23 +1105,34 @@ Wire advancesShipType(int job) {
   });
 }
 
-// A ship type's name art is its entry in the game's settings; its badge icon is "heroui_czxl_<type>.png", as on the
-// captains' heads.
-Wire namesShipType(std::string_view nameArt, std::string_view icon, int type) {
-  return runs([nameArt = std::string(nameArt), icon = std::string(icon), type](Preview& preview, scene::Node& root) {
+/// Where a ship type is drawn, on a card of the advancement page or on its advancement screen.
+struct ShipTypeNodes {
+  std::string nameArt;
+  std::string icon;
+  std::string picture;
+};
+
+// A ship type looks the same wherever it is drawn: its name art is its entry in the game's settings, its badge icon
+// is "heroui_czxl_<type>.png", as on the captains' heads, and its picture is "playerSys_jian<type>.png", the first
+// ship type's being the templates' own.
+Wire namesShipType(ShipTypeNodes nodes, int type) {
+  return runs([nodes, type](Preview& preview, scene::Node& root) {
     const auto& names = preview.tables().load(data::Config_GameData).jobNameImg;
-    root.at<scene::ImageNode>(nameArt).texture.name = names.at(static_cast<std::size_t>(type - 1));
-    if (!icon.empty()) root.at<scene::ImageNode>(icon).texture.name = fmt::format("heroui_czxl_{}.png", type);
+    root.at<scene::ImageNode>(nodes.nameArt).texture.name = names.at(static_cast<std::size_t>(type - 1));
+    root.at<scene::ImageNode>(nodes.icon).texture.name = fmt::format("heroui_czxl_{}.png", type);
+    root.at<scene::ImageNode>(nodes.picture).texture.name = fmt::format("playerSys_jian{}.png", type);
   });
 }
 
-// Every card comes with the name of the second ship type, and opens the advancement of its own.
+const ShipTypeNodes kAdvancementScreenShip{"panel/Image_job_name", "panel/Image_job_Icon", "panel/Image_boat_type"};
+
+// Every card comes with the name, icon and picture of one ship type, and opens the advancement of its own.
 Wire cardOfShipType(int type) {
   const std::string card = "ProjectNode_" + std::to_string(type);
   return group({
-      namesShipType(card + "/Image_job_name", "", type),
-      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER",
-              namesShipType("panel/Image_job_name", "panel/Image_job_Icon", type), advancesShipType(type)),
+      namesShipType({card + "/Image_job_name", card + "/Image_job_icon", card + "/Image_job"}, type),
+      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER", namesShipType(kAdvancementScreenShip, type),
+              advancesShipType(type)),
   });
 }
 
@@ -1117,15 +1181,16 @@ void showShipTypeTotals(Preview& preview, scene::Node& popup, int job) {
   }
 }
 
-// The first tab is chosen at first; choosing another shows its totals as well as lighting it.
+// The first tab is chosen at first; choosing another shows its totals as well as lighting it. The tab on show keeps
+// the touch that the tabs took from it, so that it takes no press.
 void shipTypeTabsShowTotals(Preview& preview, scene::Node& popup) {
   showShipTypeTotals(preview, popup, 1);
   for (int job = 1; job <= 5; ++job) {
     scene::Node& button = popup.at("Button_" + std::to_string(job));
-    whenTapped(button, [&preview, &popup, job, select = button.onTap] {
+    button.onTap = [&preview, &popup, job, select = button.onTap] {
       if (select) select();
       showShipTypeTotals(preview, popup, job);
-    });
+    };
   }
 }
 
@@ -1169,7 +1234,7 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
     leadsToMaterial("panel/Button_32"),
     hides("node_top/bg_top/Image_name_bg/Image_name"),
-    namesShipType("panel/Image_job_name", "panel/Image_job_Icon", 1),
+    namesShipType(kAdvancementScreenShip, 1),
     advancesShipType(1),
 });
 

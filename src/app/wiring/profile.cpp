@@ -272,11 +272,17 @@ void fillPortraits(Preview& preview, Node& popup) {
     showPicture(cells[index]->at<scene::ImageNode>("Image_Portrait"), headPicture(preview, heads[index]), {46, 46});
     cells[index]->at("Image_Select").visible = heads[index] == inUse;
   }
+  // The portrait marked takes no press, as a tab on show; the others move the mark.
+  const auto quietTheMark = [cells] {
+    for (Node* cell : cells) cell->at("Image_Bg").touch = !cell->at("Image_Select").visible;
+  };
   for (Node* cell : cells) {
-    whenTapped(cell->at("Image_Bg"), [cells, cell] {
+    whenTapped(cell->at("Image_Bg"), [cells, cell, quietTheMark] {
       for (Node* other : cells) other->at("Image_Select").visible = other == cell;
+      quietTheMark();
     });
   }
+  quietTheMark();
 }
 
 /// The marked portrait becomes the player's image, here and whenever the profile opens again.

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace keel::data {
 namespace {
@@ -18,14 +19,16 @@ const Member* findMember(const ScreenRegistry& registry, std::string_view key) {
 
 }  // namespace
 
-std::vector<std::string> parseResourceList(std::string_view text) {
-  std::vector<std::string> items;
-  if (text.empty()) return items;
+Resources parseResourceList(std::string_view text) {
+  Resources list;
+  if (text.empty()) return list;
+  std::unordered_set<std::string_view> sheets;
   for (const std::string_view item : split(text, ',')) {
     if (item.empty()) refuseText(text, "a list of resources");
-    items.emplace_back(item);
+    list.items.emplace_back(item);
+    if (item.ends_with(".pnl") && sheets.insert(item).second) list.sheets.emplace_back(item);
   }
-  return items;
+  return list;
 }
 
 std::string_view ScreenEntry::layoutPath() const { return std::string_view(csb).substr(0, csb.rfind('.')); }

@@ -5,7 +5,19 @@
 
 namespace keel::data {
 
-std::vector<std::string> parseResourceList(std::string_view text);
+/// The entries of a list of resources, in their order, and the sheets among them, each once in the order first named.
+/// The sheets are found as the table loads, so that the screens that load a long list do not go over it again.
+struct Resources {
+  std::vector<std::string> items;
+  std::vector<std::string> sheets;  ///< The ".pnl" files.
+
+  auto begin() const { return items.begin(); }
+  auto end() const { return items.end(); }
+  std::size_t size() const { return items.size(); }
+  bool empty() const { return items.empty(); }
+};
+
+Resources parseResourceList(std::string_view text);
 
 /// Effect files, sheets and images joined by ",": "ui/login2/login2.pnl,3001.spr". "" loads nothing.
 using ResourceList = Encoded<parseResourceList>;

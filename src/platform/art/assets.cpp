@@ -44,18 +44,87 @@ std::string kindOf(fs::file_type type) {
 
 }  // namespace
 
-Assets::Assets(const std::string& folder, std::size_t keptBytes) : mostKept_(keptBytes) {
+std::shared_ptr<const SheetShelf::Loaded> SheetShelf::find(const std::string& path, bool& missing) const {
+  const std::scoped_lock lock(mutex_);
+  missing = missing_.contains(path);
+  const auto known = read_.find(path);
+  return known == read_.end() ? nullptr : known->second;
+}
+
+void SheetShelf::keep(const std::string& path, std::shared_ptr<const Loaded> sheet) {
+  const std::scoped_lock lock(mutex_);
+  if (read_.contains(path) || sheet->frames.size() > kMostFrames) return;
+  // Those read before are let go once they would hold more frames than one showing may load.
+  if (framesRead_ + sheet->frames.size() > kMostFrames) read_.clear(), framesRead_ = 0;
+  framesRead_ += sheet->frames.size();
+  read_.emplace(path, std::move(sheet));
+}
+
+void SheetShelf::keepMissing(const std::string& path) {
+  const std::scoped_lock lock(mutex_);
+  missing_.insert(path);
+}
+
+std::size_t SheetShelf::lookedFor() const {
+  const std::scoped_lock lock(mutex_);
+  return lookedFor_;
+}
+
+void SheetShelf::countLook() {
+  const std::scoped_lock lock(mutex_);
+  ++lookedFor_;
+}
+
+const std::vector<std::string>& SheetShelf::foundIn(const std::vector<std::string>& sheets,
+                                                    const std::function<bool(const std::string&)>& load) {
+  static const std::vector<std::string> kNone;
+  if (sheets.empty()) return kNone;
+  const std::scoped_lock lock(listsMutex_);
+  const auto key = std::pair<const void*, std::size_t>(&sheets, sheets.size());
+  if (const auto known = lists_.find(key);
+      known != lists_.end() && known->second.first == sheets.front() && known->second.last == sheets.back()) {
+    return known->second.sheets;
+  }
+  Found found{sheets.front(), sheets.back(), {}};
+  for (const std::string& sheet : sheets) {
+    if (load(sheet)) found.sheets.push_back(sheet);
+  }
+  return lists_.insert_or_assign(key, std::move(found)).first->second.sheets;
+}
+
+Assets::Assets(const std::string& folder, std::size_t keptBytes, std::shared_ptr<SheetShelf> shelf)
+    : shelf_(shelf ? std::move(shelf) : std::make_shared<SheetShelf>()), mostKept_(keptBytes) {
   std::error_code error;
   folder_ = fs::canonical(folder, error).string();
   if (error || !fs::is_directory(folder_)) throw ArtError(fmt::format("{}: no such folder", folder));
 }
 
-void Assets::loadSheet(const std::string& path) {
-  if (sheets_.contains(path)) return;
-  std::shared_ptr<const Loaded> sheet;
-  if (const auto known = read_.find(path); known != read_.end()) {
-    sheet = known->second;
-  } else if (const std::optional<std::string> file = locate(path)) {
+void Assets::loadSheet(const std::string& path) { load(path); }
+
+void Assets::loadSheets(const std::vector<std::string>& sheets) {
+  bool walked = false;
+  const std::vector<std::string>& found = shelf_->foundIn(sheets, [&](const std::string& sheet) {
+    walked = true;
+    ++entriesGoneOver_;
+    return load(sheet);
+  });
+  if (walked) return;
+  entriesGoneOver_ += found.size();
+  for (const std::string& sheet : found) load(sheet);
+}
+
+bool Assets::load(const std::string& path) {
+  if (sheets_.contains(path)) return true;
+  bool missing = false;
+  std::shared_ptr<const Loaded> sheet = shelf_->find(path, missing);
+  if (missing) return false;
+  if (!sheet) {
+    shelf_->countLook();
+    const std::optional<std::string> file = locate(path);
+    if (!file) {
+      shelf_->keepMissing(path);
+      return false;
+    }
     std::error_code error;
     const std::uintmax_t size = fs::file_size(*file, error);
     if (error) throw ArtError(fmt::format("{}: cannot be read: {}", *file, error.message()));
@@ -70,18 +139,15 @@ void Assets::loadSheet(const std::string& path) {
     const std::string imagePath = (fs::path(path).parent_path() / parsed.image).string();
     if (!locate(imagePath)) throw ArtError(fmt::format("{}: its image {} is missing", *file, shownName(parsed.image)));
     sheet = std::make_shared<const Loaded>(Loaded{*file, imagePath, std::move(parsed.frames)});
-    // Those read before are let go once they would hold more frames than one showing may load.
-    if (framesRead_ + sheet->frames.size() > kMostFrames) read_.clear(), framesRead_ = 0;
-    if (sheet->frames.size() <= kMostFrames) read_.emplace(path, sheet), framesRead_ += sheet->frames.size();
+    shelf_->keep(path, sheet);
   }
-  if (sheet) {
-    if (frames_ + sheet->frames.size() > kMostFrames) {
-      throw ArtError(fmt::format("{}: the sheets hold more than {} frames", sheet->file, kMostFrames));
-    }
-    frames_ += sheet->frames.size();
-    pool_.push_back(std::move(sheet));
+  if (frames_ + sheet->frames.size() > kMostFrames) {
+    throw ArtError(fmt::format("{}: the sheets hold more than {} frames", sheet->file, kMostFrames));
   }
+  frames_ += sheet->frames.size();
+  pool_.push_back(std::move(sheet));
   sheets_.insert(path);
+  return true;
 }
 
 void Assets::forgetSheets() {

@@ -39,10 +39,11 @@ Use useOf(const ButtonNode& button) {
 
 }  // namespace
 
-Canvas::Canvas(const std::optional<std::string>& assetFolder, int sideBySide) {
+Canvas::Canvas(const std::optional<std::string>& assetFolder, int sideBySide, const Canvas* sharing) {
   const int sharers = std::max(1, sideBySide);
   if (assetFolder) {
-    assets_ = std::make_unique<Assets>(*assetFolder, kKeptPictureBytes / static_cast<std::size_t>(sharers));
+    assets_ = std::make_unique<Assets>(*assetFolder, kKeptPictureBytes / static_cast<std::size_t>(sharers),
+                                       sharing && sharing->assets_ ? sharing->assets_->shelf() : nullptr);
     typesetter_ = std::make_unique<Typesetter>(assets_->fontFile(), false);
     artist_ = std::make_unique<AssetArtist>(*assets_);
   } else {
@@ -55,12 +56,10 @@ void Canvas::loadSheet(const std::string& path) {
   if (assets_) assets_->loadSheet(path);
 }
 
-void Canvas::loadSheets(const std::vector<std::string>& resources) {
-  if (!assets_ || listsLoaded_.contains({&resources, resources.size()})) return;
-  for (const std::string& resource : resources) {
-    if (resource.ends_with(".pnl")) assets_->loadSheet(resource);
-  }
-  listsLoaded_.emplace(&resources, resources.size());
+void Canvas::loadSheets(const std::vector<std::string>& sheets) {
+  if (!assets_ || listsLoaded_.contains({&sheets, sheets.size()})) return;
+  assets_->loadSheets(sheets);
+  listsLoaded_.emplace(&sheets, sheets.size());
 }
 
 void Canvas::forgetSheets() {

@@ -15,15 +15,22 @@ namespace keel::platform {
 class Canvas final : public scene::Metrics {
  public:
   /// Draws the art in a folder; without one it sketches. A canvas that draws side by side with others keeps that share
-  /// of the pictures that one alone would keep.
-  explicit Canvas(const std::optional<std::string>& assetFolder = std::nullopt, int sideBySide = 1);
+  /// of the pictures that one alone would keep; with `sharing`, a canvas of the same folder, it shares that one's
+  /// sheets as read.
+  explicit Canvas(const std::optional<std::string>& assetFolder = std::nullopt, int sideBySide = 1,
+                  const Canvas* sharing = nullptr);
 
   /// Adds a sheet's frames to those that can be drawn. A sketch needs none.
   void loadSheet(const std::string& path);
-  /// The same for every sheet (".pnl") that a list of resources names. The tables stay as they are while a canvas
-  /// draws from them, so a list that loaded whole is not walked again, however many screens load it, until the sheets
-  /// are let go: the preload list, which every screen loads first, may name thousands of files.
-  void loadSheets(const std::vector<std::string>& resources);
+  /// The same for every sheet (".pnl") of a list, each named once: the sheets that a list of resources names, found
+  /// as its table loads, since the preload list, which every screen loads first, may name thousands of files. The
+  /// tables stay as they are while a canvas draws from them, so a list that loaded whole is not gone over again in one
+  /// showing, however many screens load it.
+  void loadSheets(const std::vector<std::string>& sheets);
+  /// The entries of lists that loading sheets has gone over, and the sheets looked for in the art folder, since the
+  /// canvas was made.
+  std::size_t entriesGoneOver() const { return assets_ ? assets_->entriesGoneOver() : 0; }
+  std::size_t sheetsLookedFor() const { return assets_ ? assets_->sheetsLookedFor() : 0; }
   /// Lets go of the sheets loaded, so that the frames drawn next are only those of the sheets loaded after.
   void forgetSheets();
 
