@@ -545,6 +545,25 @@ TEST_F(Battle, TheShipsBadgeShowsItsOwnCaptainsHead) {
   for (const auto& [node, frame] : heads) EXPECT_EQ(top().at<scene::ImageNode>(node).texture.name, frame) << node;
 }
 
+// A unit's bar stands as high over its ship as its ship type's row says: the player's captain and the hunt's lead ship
+// both sail ship type 3, and a table that raises that type raises both bars.
+TEST(BattleUnitBars, StandAsHighOverTheirShipsAsTheShipTypeSays) {
+  constexpr double kOwnShipY = -470;
+  constexpr double kEnemyShipY = -390;
+  for (const double height : {90.0, 130.0}) {
+    test::TempFolder folder;
+    folder.copyShippedData();
+    folder.replace("Config_HeroJob.json", R"("hpPosY": 90, "form": "SINGLE", "unitType": [103])",
+                   fmt::format(R"("hpPosY": {}, "form": "SINGLE", "unitType": [103])", height));
+    data::Tables tables(folder.path());
+    data::startUp(tables);
+    test::Player player(tables);
+    scene::Node& hud = player.preview.open("BATTLEUI");
+    EXPECT_EQ(hud.at("node_top/ownBar").position.y - kOwnShipY, height);
+    EXPECT_EQ(hud.at("node_top/enemyBar").position.y - kEnemyShipY, height);
+  }
+}
+
 TEST_F(Battle, TheTaskTabBringsTheStagesTaskBelowItselfAndBack) {
   preview.open("BATTLEUI");
   const auto height = [this] { return top().at("node_top/guankarenwu").position.y; };

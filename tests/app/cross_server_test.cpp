@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/config/image_paths.h"
 #include "data/startup.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -123,6 +124,15 @@ TEST(CrossServerCamps, EachPlaceBearsItsCampsFlagOrSaysThereIsNone) {
   EXPECT_FALSE(ranking.at("ProjectNode_2/Image_Flag").visible);
   EXPECT_TRUE(ranking.at("ProjectNode_2/Text_1").visible);
   EXPECT_FALSE(ranking.at("ProjectNode_1/Text_1").visible);
+}
+
+// Each place wears its own medal: the first the row's, the others the place pictures of the frames table.
+TEST_F(CrossServerWars, EachPlaceOfTheCampRankingWearsItsOwnMedal) {
+  scene::Node& ranking = preview.open("KUAFURANK");
+  const auto& places = preview.tables().load(data::Config_UIPath).zhengba.rank;
+  EXPECT_EQ(ranking.at<scene::ImageNode>("ProjectNode_1/Image_Rank").texture.name, "paiming1.png");
+  EXPECT_EQ(ranking.at<scene::ImageNode>("ProjectNode_2/Image_Rank").texture.name, places[1]);
+  EXPECT_EQ(ranking.at<scene::ImageNode>("ProjectNode_3/Image_Rank").texture.name, places[2]);
 }
 
 // The sea keeps its own size and scrolls both ways over the whole screen, from the centre city.

@@ -1,8 +1,14 @@
 #include <algorithm>
+#include <tuple>
+
+#include <fmt/format.h>
+
 #include "app/filling/captains.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
 #include "data/world/port_war_rewards.h"
@@ -347,7 +353,7 @@ TEST_F(GuildWarScreens, FleetsAndPortsAreTheirOwn) {
   }
   scene::Node& page = preview.open("ui/faction/GroupInfoUI");
   for (const char* column : {"panel/ref1", "panel/ref2", "panel/ref3"}) {
-    for (scene::Node* cell : rowsOf(page.at(column))) {
+    for (scene::Node* cell : rowsOf(page.at(column).at("fleets"))) {
       EXPECT_EQ(cell->search("Name")->as<scene::TextNode>()->text, sample.player.name) << column;
     }
   }
@@ -642,12 +648,12 @@ TEST_F(GuildWarScreens, TheWarsBattleAndFleetsAreTheSameOnEveryScreen) {
   EXPECT_EQ(rowsOf(preview.open("ADJUSTARMYUI").at("panel/bgRef")).size(), 5U);
   // Two of the five fleets attack, one defends and two wait.
   scene::Node& fleets = preview.open("ui/faction/GroupInfoUI");
-  EXPECT_EQ(rowsOf(fleets.at("panel/ref1")).size(), 2U);
-  EXPECT_EQ(rowsOf(fleets.at("panel/ref2")).size(), 1U);
-  EXPECT_EQ(rowsOf(fleets.at("panel/ref3")).size(), 2U);
+  EXPECT_EQ(rowsOf(fleets.at("panel/ref1/fleets")).size(), 2U);
+  EXPECT_EQ(rowsOf(fleets.at("panel/ref2/fleets")).size(), 1U);
+  EXPECT_EQ(rowsOf(fleets.at("panel/ref3/fleets")).size(), 2U);
   EXPECT_FALSE(fleets.at("panel/ref1/downArrow").visible);
   // A fleet's card is the own side's, led by the player.
-  tap(*rowsOf(fleets.at("panel/ref1")).front()->search("bg"));
+  tap(*rowsOf(fleets.at("panel/ref1/fleets")).front()->search("bg"));
   ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
   EXPECT_TRUE(top().at("mine").visible);
   EXPECT_FALSE(top().at("other").visible);
@@ -670,7 +676,7 @@ TEST(GuildWarCards, TheOwnFleetsCardLinesUpTheCaptainsHeld) {
     std::vector<int> held{sample.captain.id};
     for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(other.id);
     scene::Node& fleets = player.preview.open("ui/faction/GroupInfoUI");
-    player.tap(*rowsOf(fleets.at("panel/ref1")).front()->search("bg"));
+    player.tap(*rowsOf(fleets.at("panel/ref1/fleets")).front()->search("bg"));
     ASSERT_EQ(player.screen(), "ui/faction/EnemyInfoUI");
     scene::Node& card = player.top();
     EXPECT_EQ(test::textAt(card, "faction"), sample.guild.name);
@@ -685,6 +691,78 @@ TEST(GuildWarCards, TheOwnFleetsCardLinesUpTheCaptainsHeld) {
   }
 }
 
+// Each fleet's cell shows the captain who leads it, counted down the columns as the cross-server fleets are: his head,
+// the frame of his quality and his ship type's icon, and the badge of the port that the fleet is bound for. The two
+// waiting fleets have no captain left to lead them, and are bound for no port.
+TEST_F(GuildWarScreens, EachFleetCellShowsTheCaptainWhoLeadsIt) {
+  const Sample& sample = preview.sample();
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const auto& paths = test::shipped(data::Config_UIPath);
+  const auto& grades = test::shipped(data::Config_HeroQuality);
+  const std::vector<const Sample::Captain*> leaders = {&sample.captain, &sample.otherCaptains.at(0),
+                                                       &sample.otherCaptains.at(1)};
+  scene::Node& page = preview.open("ui/faction/GroupInfoUI");
+  std::vector<scene::Node*> cells;
+  for (const char* column : {"panel/ref1", "panel/ref2", "panel/ref3"}) {
+    for (scene::Node* cell : rowsOf(page.at(column).at("fleets"))) cells.push_back(cell);
+  }
+  ASSERT_EQ(cells.size(), 5U);
+  const auto picture = [](scene::Node& cell, std::string_view name) {
+    return cell.search(name)->as<scene::ImageNode>()->texture.name;
+  };
+  for (std::size_t fleet = 0; fleet < leaders.size(); ++fleet) {
+    SCOPED_TRACE(fleet);
+    const data::Hero& captain = heroes.at(leaders[fleet]->id);
+    EXPECT_EQ(picture(*cells[fleet], "head"), data::numberedFrame(paths.headIcon.path, captain.id));
+    EXPECT_EQ(picture(*cells[fleet], "qualityBg"),
+              fmt::format("common_qm{}.png", grades.at(leaders[fleet]->rank).quality));
+    EXPECT_EQ(picture(*cells[fleet], "img_chuan"), paths.job.at(static_cast<std::size_t>(captain.job - 1)));
+    EXPECT_TRUE(cells[fleet]->search("img_city")->visible);
+  }
+  const data::City& atWar = test::shipped(data::Config_City).at(sample.guild.portAtWar);
+  EXPECT_EQ(picture(*cells[0], "img_city"), fmt::format("worldMapMini_city{}.png", static_cast<int>(atWar.cityType)));
+  for (std::size_t fleet = 3; fleet < 5; ++fleet) {
+    for (const char* part : {"head", "qualityBg", "img_chuan", "img_city"}) {
+      EXPECT_FALSE(cells[fleet]->search(part)->visible) << fleet << " " << part;
+    }
+  }
+  // A fleet's card puts its leader at the head of the line-up.
+  tap(*cells[1]->search("bg"));
+  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
+  EXPECT_EQ(test::textAt(top(), "heroInfos/hero1/Text_Name"), heroes.at(leaders[1]->id).name);
+  EXPECT_EQ(test::textAt(top(), "heroInfos/hero2/Text_Name"), heroes.at(leaders[0]->id).name);
+  preview.close(top());
+  // The cross-server fleets are led by the same captains in the same turn.
+  EXPECT_EQ(preview.open("KUAFUTEAMS").at<scene::ImageNode>("panel/contentBg1/(placed)/Node/Image_1/head").texture.name,
+            picture(*cells[0], "head"));
+}
+
+// A column that holds more fleets than it shows scrolls through them all, its arrows showing where cells lie beyond
+// its edges; the waiting column holds as many as the attacking one.
+TEST_F(GuildWarScreens, AFleetColumnScrollsThroughAllItsFleets) {
+  for (const auto& [column, attacking, defending] :
+       {std::tuple{"panel/ref1", 14, 0}, std::tuple{"panel/ref2", 0, 14}, std::tuple{"panel/ref3", 0, 0}}) {
+    SCOPED_TRACE(column);
+    preview.sample().guild.campFleets = 14;
+    preview.sample().guild.campFleetsAttacking = attacking;
+    preview.sample().guild.campFleetsDefending = defending;
+    scene::Node& page = preview.open("ui/faction/GroupInfoUI");
+    auto& list = page.at<scene::ScrollNode>(std::string(column) + "/fleets");
+    const auto cells = rowsOf(list);
+    ASSERT_EQ(cells.size(), 14U);
+    EXPECT_FALSE(page.at(std::string(column) + "/upArrow").visible);
+    EXPECT_TRUE(page.at(std::string(column) + "/downArrow").visible);
+    list.scrollTo(list.range());
+    preview.advance(0.1);
+    EXPECT_TRUE(page.at(std::string(column) + "/upArrow").visible);
+    EXPECT_FALSE(page.at(std::string(column) + "/downArrow").visible);
+    // Scrolled to its end, the last fleet lies inside the column and takes its tap.
+    tap(*cells.back()->search("bg"));
+    EXPECT_EQ(screen(), "ui/faction/EnemyInfoUI");
+    preview.close(top());
+  }
+}
+
 // The card's note says what the fleet tapped does, by the column that holds it.
 TEST_F(GuildWarScreens, TheOwnFleetsCardNotesWhatTheFleetDoes) {
   for (const auto& [column, note] :
@@ -692,7 +770,7 @@ TEST_F(GuildWarScreens, TheOwnFleetsCardNotesWhatTheFleetDoes) {
         std::pair{"panel/ref3", "대기 중인 함대"}}) {
     SCOPED_TRACE(column);
     scene::Node& fleets = preview.open("ui/faction/GroupInfoUI");
-    const auto cells = rowsOf(fleets.at(column));
+    const auto cells = rowsOf(fleets.at(column).at("fleets"));
     ASSERT_FALSE(cells.empty());
     tap(*cells.front()->search("bg"));
     ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");

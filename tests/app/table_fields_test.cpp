@@ -735,7 +735,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_HeroJob.moveSpd",
       "Config_HeroJob.hit",
       "Config_HeroJob.hitShake",
-      "Config_HeroJob.hpPosY",
       "Config_HeroJob.form",
       "Config_HeroJob.unitType",
       "Config_HeroJob.restrainType",
@@ -1224,8 +1223,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_UIPath.*.zongliangcao",
       "Config_UIPath.*.positionTag",
       "Config_UIPath.*.downArrow",
-      "Config_UIPath.*.stage",
-      "Config_UIPath.*.rank"}},
+      "Config_UIPath.*.stage"}},
     {"Shown on the road that opens them, which the screen built by itself does not take: the firepower research on "
      "its popup, opened from its cabin in the harbour; a training's material, counts and silver in the popup "
      "that its slot opens, with the voyage trials that yield the material; a hunt's captain experience on the "

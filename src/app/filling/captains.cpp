@@ -121,6 +121,26 @@ std::int64_t fleetPower(Preview& preview) {
   return total;
 }
 
+std::vector<const Sample::Captain*> fleetLeaders(const Sample& sample) {
+  std::vector<const Sample::Captain*> leaders{&sample.captain};
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) leaders.push_back(&other);
+  return leaders;
+}
+
+void showFleetLeader(Preview& preview, scene::ImageNode& head, scene::ImageNode& quality, scene::ImageNode& ship,
+                     const Sample::Captain* leader, scene::Size size) {
+  const data::Hero* captain = leader ? preview.tables().load(data::Config_Hero).find(leader->id) : nullptr;
+  const auto grade = captain ? qualityOf(preview, leader->rank) : std::nullopt;
+  const auto& shipIcons = preview.tables().load(data::Config_UIPath).job;
+  const bool hasShipIcon = captain && captain->job >= 1 && captain->job <= std::ssize(shipIcons);
+  head.visible = captain != nullptr;
+  quality.visible = grade.has_value();
+  ship.visible = hasShipIcon;
+  if (captain) showCaptainsHead(preview, head, *captain, size);
+  if (grade) quality.texture = scene::Texture{fmt::format("common_qm{}.png", *grade)};
+  if (hasShipIcon) ship.texture = scene::Texture{shipIcons[static_cast<std::size_t>(captain->job - 1)]};
+}
+
 void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held) {
   showHeadPicture(preview, head, captain);
   if (const auto quality = qualityOf(preview, held.rank))

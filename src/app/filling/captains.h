@@ -50,6 +50,15 @@ std::optional<std::int64_t> powerOf(Preview& preview, const data::Hero& captain,
 /// the tables lack counts for nothing.
 std::int64_t fleetPower(Preview& preview);
 
+/// The captains who lead the player's own fleets: fleet n, counted down the screen's columns, is led by the n-th
+/// captain held, the shown captain first and the others in the list's order. A fleet past them has no captain.
+std::vector<const Sample::Captain*> fleetLeaders(const Sample& sample);
+
+/// A fleet of the player's own in a cell: its leader's head picture at a size, the frame of the leader's quality at
+/// his rank, and his ship type's icon; a fleet without a leader shows its empty back alone.
+void showFleetLeader(Preview& preview, scene::ImageNode& head, scene::ImageNode& quality, scene::ImageNode& ship,
+                     const Sample::Captain* leader, scene::Size size);
+
 /// Shows a captain's head picture, stretched to a size, in an image that its template leaves empty.
 void showCaptainsHead(Preview& preview, scene::ImageNode& image, const data::Hero& captain, scene::Size size);
 /// The picture of a captain's head, which every head of it shows.

@@ -18,6 +18,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/npcs.h"
+#include "data/captain/ship_types.h"
 #include "data/config/game_data.h"
 #include "data/saturated.h"
 #include "data/text/language.h"
@@ -683,6 +684,42 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
   }
 }
 
+/// Where the two ships stand on the field, by their pictures' centres.
+constexpr scene::Vec2 kOwnShip{520, -470};
+constexpr scene::Vec2 kEnemyShip{820, -390};
+
+/// How high above its ship's centre a unit's bar stands: its ship type's `hpPosY`. A side whose ship is unknown sails
+/// the first ship type, as the preview's ship is drawn.
+double barHeight(Preview& preview, std::optional<int> job) {
+  constexpr int kFirstShipType = 1;
+  const auto& types = preview.tables().load(data::Config_HeroJob);
+  const data::UnitType* type = types.find(job.value_or(kFirstShipType));
+  if (!type) type = types.find(kFirstShipType);
+  return type ? type->hpPosY : 0;
+}
+
+/// The captain who leads the player's fleet, the first that sailed; without a fleet, the sample's captain.
+const data::Hero* ownLead(Preview& preview) {
+  const auto fleet = sailingCaptains(preview);
+  return !fleet.empty() ? fleet.front().first
+                        : preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
+}
+
+/// The own bar stands over the ship of the captain who leads the fleet, the enemy's over the hunt's lead ship.
+void raiseBars(Preview& preview, scene::Node& hud) {
+  const data::Hero* lead = ownLead(preview);
+  const std::optional<int> own = lead ? std::optional(lead->job) : std::nullopt;
+  std::optional<int> enemy;
+  if (const data::InstanceStage* hunt = huntFought(preview)) {
+    if (const auto lead = huntsLeadShip(preview, *hunt)) enemy = lead->unit->jobIndex;
+  }
+  // The ship's words stand above its bar, clear of it.
+  constexpr double kTalkOverBar = 130;
+  hud.at("node_top/ownBar").position = {kOwnShip.x, kOwnShip.y + barHeight(preview, own)};
+  hud.at("node_top/ownTalk").position = {kOwnShip.x, kOwnShip.y + barHeight(preview, own) + kTalkOverBar};
+  hud.at("node_top/enemyBar").position = {kEnemyShip.x, kEnemyShip.y + barHeight(preview, enemy)};
+}
+
 /// The mount skill's button shows the skill that the pet whose look the player has applied gives the captain who rides
 /// it. Which captain rides it, and when the skill is used, are the battle's. Below the pets' level there is no pet to
 /// ride, and the slot stays empty.
@@ -725,11 +762,12 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     overTheHuntsSea(),
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
     runs(headsOfTheFleet),
-    paints("node_top", kShipPicture, {170, 130}, {520, -470}),
-    holds("node_top", "ui/battle/HeadInfo").named("ownBar").at(520, -420),
-    holds("node_top", "ui/battle/TalkBubble").at(520, -290),
-    paints("node_top", kShipPicture, {170, 130}, {820, -390}),
-    holds("node_top", "ui/battle/HeadInfo").named("enemyBar").at(820, -340),
+    paints("node_top", kShipPicture, {170, 130}, kOwnShip),
+    holds("node_top", "ui/battle/HeadInfo").named("ownBar"),
+    holds("node_top", "ui/battle/TalkBubble").named("ownTalk"),
+    paints("node_top", kShipPicture, {170, 130}, kEnemyShip),
+    holds("node_top", "ui/battle/HeadInfo").named("enemyBar"),
+    runs(raiseBars),
     runs(nameTheEnemy),
     runs(showMountSkill),
     // The task tab lowers the stage's task from above the screen to just below itself, over the place of the rampage
@@ -765,10 +803,7 @@ const Wiring stageTask = wiring("ui/battle/guankarenwu").of({runs(showStageTask)
 /// A unit's bar names the captain who leads the player's fleet, the first that sailed, and shows its head; without a
 /// fleet, as the bar stands alone, the sample's captain.
 void nameOwnUnit(Preview& preview, scene::Node& bar) {
-  const auto fleet = sailingCaptains(preview);
-  const data::Hero* captain = !fleet.empty() ? fleet.front().first
-                                             : preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
-  if (captain) {
+  if (const data::Hero* captain = ownLead(preview)) {
     bar.at<scene::TextNode>("name").setText(captain->name);
     showCaptainsHead(preview, bar.at<scene::ImageNode>("headImg"), *captain, kUnitHead);
   }

@@ -57,6 +57,15 @@ void rewardPlaces(Preview& preview, scene::Node& root) {
   }
 }
 
+/// Each place wears its medal: the first the row's own, the second and third the place pictures that the frames table
+/// gives the ranked war's places.
+void medalPlaces(Preview& preview, scene::Node& root) {
+  const auto& places = preview.tables().load(data::Config_UIPath).zhengba.rank;
+  for (int place = 2; place <= 3; ++place) {
+    root.at<scene::ImageNode>("ProjectNode_" + std::to_string(place) + "/Image_Rank").texture = {places[place - 1]};
+  }
+}
+
 /// Each place bears the flag of its camp. The places are the server's to send; the preview ranks the camps in the
 /// order of their keys, and a place whose camp the constants leave out shows its empty text.
 void flagPlaces(Preview& preview, scene::Node& root) {
@@ -198,6 +207,7 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
     }),
     runs(rewardPlaces),
     runs(flagPlaces),
+    runs(medalPlaces),
     each(1, 3, [](int camp) {
       return opensOn("Button_B" + std::to_string(camp), "KUAFUINFO",
                      campIn(kCamps[camp - 1], "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"));
@@ -225,10 +235,9 @@ const Wiring openingNotice = wiring("ui/kuafuzhan/KuaFuTips").of({
 });
 
 /// The fleets are numbered in turn down the attack, the defence and the waiting column, and each bears the head of
-/// the captain who leads it: the captains held, in the list's order. An entry with no captain left to lead it goes.
+/// the captain who leads it, as every own fleet is led. An entry with no captain left to lead it goes.
 void numberFleets(Preview& preview, scene::Node& root) {
-  std::vector<int> captains = {preview.sample().captain.id};
-  for (const auto& other : preview.sample().otherCaptains) captains.push_back(other.id);
+  const std::vector<const Sample::Captain*> captains = fleetLeaders(preview.sample());
   const std::string& heads = preview.tables().load(data::Config_UIPath).headIcon.path;
   std::size_t fleet = 0;
   constexpr std::pair<const char*, const char*> kColumns[] = {
@@ -240,7 +249,7 @@ void numberFleets(Preview& preview, scene::Node& root) {
     for (scene::Node* entry : rowsOf(root.at(column))) {
       entry->visible = fleet < captains.size();
       if (!entry->visible) continue;
-      entry->at<scene::ImageNode>(std::string(inside) + "head").texture = {data::numberedFrame(heads, captains[fleet])};
+      entry->at<scene::ImageNode>(std::string(inside) + "head").texture = {data::numberedFrame(heads, captains[fleet]->id)};
       entry->at<scene::TextNode>(std::string(inside) + "name").setText(std::to_string(++fleet));
     }
   }

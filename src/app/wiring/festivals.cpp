@@ -344,11 +344,15 @@ const Wiring serverMerge[] = {
         rows("bg", "ui/activity/ActivityItemDetail_copy", 3).cell(620, 153),
         paints("Image_4", kFigurePicture, {290, 470}),
     }),
-    // No table holds the shop's goods, and the page names no cell for them: the goods' area stays empty.
+    // The merge shop's goods are the server's: no shop table holds them. The market's offers carry the market's shop
+    // type alone, and the two exchange stores ship without rows; the page names no cell for its goods. The goods' area
+    // stays empty.
     wiring("ui/activity/HefuRankNode_copy1").of({
         paints("body", kFigurePicture, {290, 490}),
-        // What the shop sells, and so what its buy button buys, is the server's: the button opens nothing here.
-        unanswered("Button_bug", "what the shop sells is the server's, so the button has nothing to buy"),
+        // What the shop sells, and so what its one buy button buys, comes with the goods: the button opens nothing here.
+        unanswered("Button_bug",
+                   "the merge shop's goods are the server's: no shop table or shop type holds them, so the button has "
+                   "nothing to buy"),
     }),
 };
 

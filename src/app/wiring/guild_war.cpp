@@ -156,26 +156,55 @@ const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({
     goesTo("panel/Button_1", "CITYWARSETUPUI"),
 });
 
-// The player's fleets, each in the column of what it does: attacking, defending or waiting. A column that holds more
-// fleets than its cells shows its arrow down.
+// The player's fleets, each in the column of what it does: attacking, defending or waiting. A column scrolls through
+// its fleets, and its arrows show while cells lie beyond its top or its bottom edge. Each cell shows the captain who
+// leads its fleet, counted down the columns as every own fleet is, and the class badge of the port that the fleet is
+// bound for: an attacking fleet the port at war, a defending one the first port that the guild holds; a waiting fleet
+// is bound for none.
 void placeFleets(Preview& preview, scene::Node& root) {
   const Sample::Guild& guild = preview.sample().guild;
   const int all = std::max(0, guild.campFleets);
   const int attacking = std::clamp(guild.campFleetsAttacking, 0, all);
   const int defending = std::clamp(guild.campFleetsDefending, 0, all - attacking);
+  const auto& ports = preview.tables().load(data::Config_City);
   struct Column {
     const char* ref;
     int fleets;
-    int cells;
     int across;
+    const data::City* port;
   };
-  for (const Column& column : {Column{"panel/ref1", attacking, 6, 3}, Column{"panel/ref2", defending, 3, 3},
-                               Column{"panel/ref3", all - attacking - defending, 2, 1}}) {
+  const std::vector<const Sample::Captain*> leaders = fleetLeaders(preview.sample());
+  constexpr scene::Size kHead{80, 80};
+  std::size_t fleet = 0;
+  for (const Column& column :
+       {Column{"panel/ref1", attacking, 3, ports.find(guild.portAtWar)},
+        Column{"panel/ref2", defending, 3, guild.ports.empty() ? nullptr : ports.find(guild.ports.front())},
+        Column{"panel/ref3", all - attacking - defending, 1, nullptr}}) {
     scene::Node& ref = root.at(column.ref);
-    if (const int shown = std::min(column.fleets, column.cells); shown > 0) {
-      placeRows(preview, ref, rows("", "ui/faction/GroupInfoUINode", shown).columns(column.across).cell(140, 160));
+    // The heading band lies over the column's top, so the cells scroll in the part below it.
+    constexpr double kUnderHeading = 20;
+    scene::Node& list = scrollingList(preview, ref, "fleets");
+    if (list.size) list.size->height -= kUnderHeading;
+    if (column.fleets > 0) {
+      placeRows(preview, list, rows("", "ui/faction/GroupInfoUINode", column.fleets).columns(column.across).cell(140, 160).at(0, -20));
     }
-    ref.at("downArrow").visible = column.fleets > column.cells;
+    for (scene::Node* cell : rowsOf(list)) {
+      const Sample::Captain* leader = fleet < leaders.size() ? leaders[fleet] : nullptr;
+      ++fleet;
+      scene::Node& placed = *cell->search("qualityBg")->parent();
+      showFleetLeader(preview, placed.at<scene::ImageNode>("head"), placed.at<scene::ImageNode>("qualityBg"),
+                      placed.at<scene::ImageNode>("img_chuan"), leader, kHead);
+      auto& badge = placed.at<scene::ImageNode>("img_city");
+      badge.visible = column.port != nullptr;
+      if (column.port) badge.texture = scene::Texture{fmt::format("worldMapMini_city{}.png", static_cast<int>(column.port->cityType))};
+    }
+    const auto pointArrows = [&ref] {
+      const auto* cells = dynamic_cast<const scene::ScrollNode*>(ref.find("fleets"));
+      ref.at("upArrow").visible = cells && cells->offset() > 0.5;
+      ref.at("downArrow").visible = cells && cells->offset() < cells->range() - 0.5;
+    };
+    pointArrows();
+    preview.everyFrame(ref, [pointArrows](double) { pointArrows(); });
   }
 }
 
@@ -188,12 +217,35 @@ constexpr int kLineUpPlaces = 6;
 constexpr std::string_view kFleetTask = "fleet task";
 constexpr const char* kFleetColumns[] = {"ref1", "ref2", "ref3"};
 constexpr const char* kFleetTaskNotes[] = {"공격 중인 함대", "방어 중인 함대", "대기 중인 함대"};
+// Which of the page's fleets the card shows, counted down the columns as their leaders are.
+constexpr std::string_view kFleetShown = "fleet shown";
+
+/// The number of a fleet's cell on the page, counted from 0 down the columns; none for a cell outside the page.
+std::optional<int> fleetNumberOf(const scene::Node& cell) {
+  const scene::Node* column = &cell;
+  while (column && std::ranges::find(kFleetColumns, std::string_view(column->name)) == std::end(kFleetColumns)) {
+    column = column->parent();
+  }
+  if (!column || !column->parent()) return std::nullopt;
+  int number = 0;
+  for (const char* name : kFleetColumns) {
+    scene::Node* list = column->parent()->at(name).find("fleets");
+    if (!list) continue;
+    for (const scene::Node* row : rowsOf(*list)) {
+      for (const scene::Node* up = &cell; up; up = up->parent()) {
+        if (up == row) return number;
+      }
+      ++number;
+    }
+  }
+  return std::nullopt;
+}
 
 // A fleet of the page is the player's own: its card takes the own side's back, and names the player as its admiral,
 // with the player's level and guild, and the fleet's power, which is the player's fleet's wherever it shows. The
 // guild war's screens are the sample guild's, as a member sees them. The captains under the admiral's command are
-// those whose power the fleet's sums, the captains held, in their order, as many as the line-up has places; the
-// places beyond them stay empty.
+// those whose power the fleet's sums, the captains held, as many as the line-up has places: the captain who leads the
+// fleet shown first, the others in their order; the places beyond them stay empty.
 void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   const Sample& sample = preview.sample();
   card.at<scene::TextNode>("name").setText(sample.player.name);
@@ -204,8 +256,11 @@ void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   if (const auto task = view.find(kFleetTask); task != view.end() && task->second >= 0 && task->second < 3) {
     card.at<scene::TextNode>("tip").setText(kFleetTaskNotes[task->second]);
   }
-  std::vector<const Sample::Captain*> held{&sample.captain};
-  for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(&other);
+  std::vector<const Sample::Captain*> held = fleetLeaders(sample);
+  if (const auto shown = view.find(kFleetShown); shown != view.end() && shown->second > 0 &&
+                                                 shown->second < std::ssize(held)) {
+    std::rotate(held.begin(), held.begin() + shown->second, held.begin() + shown->second + 1);
+  }
   const auto& heroes = preview.tables().load(data::Config_Hero);
   std::size_t next = 0;
   for (int place = 1; place <= kLineUpPlaces; ++place) {
@@ -218,7 +273,8 @@ void namesOwnAdmiral(Preview& preview, scene::Node& card) {
 }
 
 // A player looks at a fleet of the war through a tap on it. The cell names the fleet by its admiral, the player, as
-// the card that the tap opens does; its portrait and icons are the server's.
+// the card that the tap opens does, whose line-up its leader heads; its portrait and icons are the page's, which
+// knows the fleet's place.
 const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
     runs([](Preview& preview, scene::Node& cell) { cell.at<scene::TextNode>("Name").setText(preview.sample().player.name); }),
     opensOn("bg", "ui/faction/EnemyInfoUI", shows("mine"), hides("other"), runs(namesOwnAdmiral)),
@@ -236,6 +292,7 @@ const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
         }
         if (scene::Node* card = preview.findOpen("ui/faction/EnemyInfoUI"); card && task >= 0) {
           preview.view(*card)[std::string(kFleetTask)] = task;
+          if (const auto fleet = fleetNumberOf(cell)) preview.view(*card)[std::string(kFleetShown)] = *fleet;
           namesOwnAdmiral(preview, *card);
         }
       });
