@@ -788,7 +788,9 @@ const Wiring goods[] = {
         }),
         opensOn("Button_1", "BUYITEMS", buysOffer(1)),
     }),
-    wiring("ui/shop/ShopItem2").of({buys(), itemIn("Image_2")}),
+    // The sold-out mark and the second recommend mark speak of goods that the server lists: with none on show, neither
+    // shows.
+    wiring("ui/shop/ShopItem2").of({buys(), itemIn("Image_2"), hides("soldout")}),
     wiring("ui/shop/ShopItem3").of({buys()}),
     wiring("ui/shop/ShopItem4").of({buys()}),
     wiring("ui/shop/ShopItem5").of({buys()}),
@@ -932,6 +934,10 @@ const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
     paints("Image_35", kPopupBack),
     paints("man", kFigurePicture, {200, 410}),
     rows("Image_138", "ui/shop/ShopItem7", 8).columns(4).cell(134, 226),
+    // Which goods the server recommends is its own, as are the goods: with none on show, no cell marks one.
+    runs([](Preview&, scene::Node& root) {
+      for (scene::Node* cell : rowsOf(root.at("Image_138"))) cell->at("recommend").visible = false;
+    }),
     closes("Button_8"),
 });
 
