@@ -385,6 +385,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"MINGMEN", "panel/Node_1/(placed)/Node/Icon/icon"},
     {"MINGMEN", "panel/Node_2/(placed)/Node/Icon/icon"},
     {"MINGMEN", "panel/Node_3/(placed)/Node/Icon/icon"},
+    {"SHOPEQUIP", "panel/Image_138/(placed)/Node/Icon/icon"},
+    {"SHOPGEMS", "panel/Image_138/(placed)/Node/Image_2/(placed)/Node/icon"},
+    {"SHOPKUAFU", "Image_138/(placed)/Node/Icon/icon"},
     {"SHOPTOWER", "panel/Image_6/(placed)/Node/pos/(placed)/Node/icon"},
     {"TIMELIMITBAG", "panel/Icon1/icon"},
     {"TIMELIMITBAG", "panel/Icon2/icon"},
@@ -651,20 +654,10 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
 
 // Pictures that their screens are still to fill, by screen and node path.
 const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
-    // Drawn under a holder that is see-through only itself: the board's reward slots, the event cards' pictures, the
-    // shops' goods and their marks, the skill's name.
+    // Drawn under a holder that is see-through only itself: the board's reward slots.
     {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node1/(placed)/Node/icon"},
     {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node2/(placed)/Node/icon"},
     {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node3/(placed)/Node/icon"},
-    {"GAMEFORACTIVITY", "Image_Content/pair/img1"},
-    {"GAMEFORACTIVITY", "Image_Content/pair/img2"},
-    {"GAMEFORACTIVITY", "Image_Content/single/img1"},
-    {"SHOPEQUIP", "panel/Image_138/(placed)/Node/Icon/icon"},
-    {"SHOPGEMS", "panel/Image_138/(placed)/Node/Image_2/(placed)/Node/icon"},
-    {"SHOPGEMS", "panel/Image_138/(placed)/Node/soldout"},
-    {"SHOPKUAFU", "Image_138/(placed)/Node/Icon/icon"},
-    {"SHOPKUAFU", "Image_138/(placed)/Node/recommend"},
-    {"USESKILLUI", "panel/skLine/skName"},
 };
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and drawn by the canvas, that draws

@@ -385,6 +385,10 @@ void showDrinkingLevel(Preview& preview, scene::Node& pair) {
   }
 }
 
+// Every event shows the same picture, the size of its card's description panel, which lies over it.
+constexpr std::string_view kEventPicture = "common_sanri1.jpg";
+constexpr scene::Size kEventPictureSize{540, 220};
+
 // The events are the three that the tables hold: the pair of cards is the hero contest and the drinking contest, the
 // single card the war god, each under its name. The contests' levels are their own: the hero contest's its tiers
 // give, the drinking contest's is the activity centre's. The events' schedules, durations and countdowns are the
@@ -398,11 +402,13 @@ const Wiring eventCards[] = {
         opens("Image_2", "DOUJIU"),
         runs(markEventsToClaim),
         each(1, 2, madeTouchable("Image_#", "a tap on a card opens its event")),
+        each(1, 2, paints("img#", kEventPicture, kEventPictureSize)),
     }),
     wiring("ui/activity/GameForActivityItemSingle").of({
         says("name1", "군신"),
         opens("Image_1", "JUNSHEN"),
         madeTouchable("Image_1", "a tap on the card opens its event"),
+        paints("img1", kEventPicture, kEventPictureSize),
     }),
 };
 

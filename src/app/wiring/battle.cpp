@@ -857,7 +857,13 @@ void showBossReward(Preview& preview, scene::Node& result) {
 const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({runs(showBossReward)});
 
 const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesAfter(kAnimationSeconds, "USESKILLUI")});
-const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closesAfter(kAnimationSeconds)});
+// The banner follows the goddess's cut-in, so it names her skill by her plate, on the battle's title strip.
+const Wiring skillName = wiring("ui/battle/UseSkillUI").of({
+    paints("panel/skLine", "battle_titlebg.png", {700, 96}),
+    paints("panel/skLine/skName", "battle_nvshen.png", {221, 86}),
+    moves("panel/skLine/skName", 350, 48),
+    closesAfter(kAnimationSeconds),
+});
 // The incident as it stands once its strip and its title have travelled in from either side to their marks.
 const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({
     moves("panel/ImgEvent", 23, 23),

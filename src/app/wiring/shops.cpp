@@ -904,6 +904,15 @@ const Wiring arenaShop = wiring("ui/shop/ShopUI1").of({
     each(3, 4, unanswered("panel/button#", "the arena shop lists its goods and its rewards alone, so its two unlabelled tabs stay hidden")),
 });
 
+/// Which goods the server recommends, or has sold out, is its own, as are the goods: with none on show, no cell of
+/// the list marks one.
+Wire marksNoGoods(std::string list, std::vector<std::string> marks) {
+  return runs([list = std::move(list), marks = std::move(marks)](Preview&, scene::Node& root) {
+    for (scene::Node* cell : rowsOf(root.at(list)))
+      for (const std::string& mark : marks) cell->at(mark).visible = false;
+  });
+}
+
 // The readouts show the player's gold and its equipment coins and essence. No table names the goods of its tabs, nor of
 // the gem and cross-server shops, so their cells keep the template's.
 const Wiring equipmentShop = wiring("ui/shop/ShopEquip").of({
@@ -914,12 +923,14 @@ const Wiring equipmentShop = wiring("ui/shop/ShopEquip").of({
     }),
     plainTabs(6),
     rows("panel/Image_138", "ui/shop/ShopItem3", 6).columns(2).cell(270, 138),
+    marksNoGoods("panel/Image_138", {"tuijian"}),
 });
 
 const Wiring gemShop = wiring("ui/shop/ShopGems").of({
     runs([](Preview& preview, scene::Node& root) { write(root, "panel/Text_3", preview.sample().player.gold); }),
     plainTabs(1),
     rows("panel/Image_138", "ui/shop/ShopItem2", 6).scale(0.85).columns(3).cell(188, 208),
+    marksNoGoods("panel/Image_138", {"tuijian", "soldout"}),
 });
 
 // The expedition's gold shows in the first readout; the other two stay hidden, as built. The six tabs of the goods
@@ -932,6 +943,7 @@ const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
     paints("Image_35", kPopupBack),
     paints("man", kFigurePicture, {200, 410}),
     rows("Image_138", "ui/shop/ShopItem7", 8).columns(4).cell(134, 226),
+    marksNoGoods("Image_138", {"tuijian", "recommend"}),
     closes("Button_8"),
 });
 
