@@ -203,7 +203,7 @@ const std::vector<Reviewed> kTheServers = {
      {"Text_333_Copy", "num", "rank", "time"},
      "a ranking of other players, which the server sends"},
     {"ui/activity/CityRaceRankNode",
-     {"Text_221_Copy", "b4", "b5"},
+     {"Text_221_Copy"},
      "a ranking of other players, which the server sends"},
     {"ui/activity/DeadTreasure",
      {"panel/jifen", "panel/titleTime_0_1"},
