@@ -216,10 +216,12 @@ class Connector {
   void applyTabs(const Wire& wire) const {
     const auto group = std::make_shared<TabGroup>(TabGroup{wire});
     for (const Wire& tab : group->wire.parts) whenTapped(at(tab.node), [*this, group, &tab] { select(*group, tab); });
-    if (!wire.parts.empty()) select(*group, group->wire.parts.front());
+    // The first tab is lit by building the screen, not chosen by the player: noted as a choice, it would be tapped
+    // again whenever the screen is filled again, after a later choice too, and a tab that refuses would say so anew.
+    if (!wire.parts.empty()) select(*group, group->wire.parts.front(), false);
   }
 
-  void select(TabGroup& group, const Wire& current) const {
+  void select(TabGroup& group, const Wire& current, bool chosen = true) const {
     if (group.leave) group.leave();
     if (group.wakes) std::exchange(group.wakes, nullptr)();
     for (const Wire& tab : group.wire.parts) {
@@ -228,7 +230,7 @@ class Connector {
     }
     group.wakes = quiet(at(current.node));
     group.leave = applyUndoably(wiresOf(group.wire, current));
-    preview_->chose(at(current.node));
+    if (chosen) preview_->chose(at(current.node));
   }
 
   /// The tab on show takes no press, so that tapping it again leaves its page as it is: a button is disabled, which

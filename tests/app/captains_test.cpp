@@ -431,6 +431,10 @@ TEST_F(CaptainScreens, TheSideTabsRedDotsShowWhatTheirPagesCanDo) {
                              {"HEROATTRIBUI", {}, {}, mastery, {}, true},
                          });
   sample.player.level = 120;
+  // A bond is raised only once its members are promoted.
+  test::promoteBondMembers(
+      sample,
+      test::shipped(data::Config_HeroYuan).at(test::shipped(data::Config_Hero).at(sample.captain.id).heroYuan[0]));
   test::playApart(*this, {
                              {"HEROATTRIBUI", {}, {}, talent, {}, true},
                              {"HEROATTRIBUI", {}, {}, bond, {}, true},
@@ -1544,6 +1548,7 @@ TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {
   EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_2").enabled);
 
   for (const data::MaterialCost& cost : next->materials) preview.sample().items[cost.itemId] += cost.count;
+  test::promoteBondMembers(preview.sample(), bond);
   const std::int64_t silver = preview.sample().player.silver;
   tap(preview.open("HEROYUAN").at("panel/Button_2"));
   EXPECT_EQ(preview.sample().captain.bondLevels.at(bond.id), 6);
@@ -1610,6 +1615,7 @@ TEST_F(CaptainScreens, ABondRowShowsItsGradeEffectAndActivation) {
   const auto next = data::bondLevel(first, 5);
   ASSERT_TRUE(next);
   for (const data::MaterialCost& cost : next->materials) preview.sample().items[cost.itemId] += cost.count;
+  test::promoteBondMembers(preview.sample(), first);
   tap(rowAt(0)->at("Button_1"));
   ASSERT_EQ(screen(), "ui/heroui/HeroYuan");
   tap(top().at("panel/Button_2"));
@@ -1618,6 +1624,41 @@ TEST_F(CaptainScreens, ABondRowShowsItsGradeEffectAndActivation) {
   EXPECT_EQ(test::textAt(*rowAt(0), "effect"), "공격 +260");
   EXPECT_EQ(starsOf(*rowAt(0)), 2);
   EXPECT_EQ(test::textAt(page, "skill_box_1/num_txt"), "5");
+}
+
+// The upgrade of a bond is the bonds' own: from the captain preview's bond rows too it refuses below their level. Open,
+// it raises a bond only once every member is held and promoted past the rank that its condition line names.
+TEST_F(CaptainScreens, ABondIsRaisedOnlyAtItsLevelAndWithItsMembersPromoted) {
+  const int open = test::shipped(data::Config_GameData).newBie.openLvs.at("jiban").lv;
+  const data::Bond& bond = test::shipped(data::Config_HeroYuan)
+                               .at(test::shipped(data::Config_Hero).at(preview.sample().captain.id).heroYuan[2]);
+  const auto openRow = [this] {
+    Node& strip = *preview.open("HEROINFO").search("RightNode");
+    tap(strip.at("Button_1"));
+    tap(rowsOf(strip.at("Image_1044"))[2]->at("Button_1"));
+  };
+  preview.sample().player.level = open - 1;
+  openRow();
+  EXPECT_EQ(preview.findOpen("ui/heroui/HeroYuan"), nullptr);
+  ASSERT_NE(preview.findOpen("ui/common/FloatMessage"), nullptr);
+
+  preview.sample().player.level = open;
+  test::promoteBondMembers(preview.sample(), bond);
+  for (const int rank : {data::kBondRaisedPastRank, data::kBondRaisedPastRank + 1}) {
+    SCOPED_TRACE(rank);
+    for (app::Sample::HeldCaptain& other : preview.sample().otherCaptains) other.rank = rank;
+    preview.sample().captain.rank = rank;
+    openRow();
+    Node* popup = preview.findOpen("ui/heroui/HeroYuan");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(test::textAt(*popup, "panel/Text_59"), std::to_string(data::kBondRaisedPastRank));
+    const bool raises = rank > data::kBondRaisedPastRank;
+    EXPECT_EQ(popup->at<scene::ButtonNode>("panel/Button_2").enabled, raises);
+    const int before = bondLevelHeld(&preview.sample().captain, bond);
+    tap(popup->at("panel/Button_2"));
+    EXPECT_EQ(bondLevelHeld(&preview.sample().captain, bond), before + (raises ? 1 : 0));
+    preview.close(*popup);
+  }
 }
 
 // A bond row of the captain previews opens the upgrade of its own bond, for the captain that they preview: the first
@@ -1631,8 +1672,13 @@ TEST_F(CaptainScreens, APreviewedBondRowOpensItsOwnBondForThePreviewedCaptain) {
     bool thirdHead, raises;
   };
   const auto& heroes = test::shipped(data::Config_Hero);
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("jiban").lv;
   for (const Case& c : {Case{1006, 0, "마르타", true, false}, Case{1001, 2, "로렌조", false, true}}) {
     SCOPED_TRACE(c.captain);
+    if (c.raises) {
+      const auto& bonds = test::shipped(data::Config_HeroYuan);
+      test::promoteBondMembers(preview.sample(), bonds.at(heroes.at(c.captain).heroYuan[c.row]));
+    }
     // Opened on its own, the preview shows the captain in view; a time-limited slot hands it another.
     Node& screen = preview.open("HEROINFO");
     if (c.captain != preview.sample().viewedCaptain().id) previewCaptain(preview, screen, heroes.at(c.captain));

@@ -5,6 +5,7 @@
 #include "data/config/screens.h"
 #include "support/catalogue.h"
 #include "support/player.h"
+#include "support/taps.h"
 
 namespace keel::app {
 namespace {
@@ -648,22 +649,36 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ui/worldMapUI/Node_Europe", "Node_Bg/Node_Right/Image_building_2"},
 };
 
-// Pictures that show bare only at an edge of the sample state, which their screens are still to fill there: by screen
-// and node path.
-const std::set<std::pair<std::string, std::string>> kBareStillToFill = {};
+// Pictures that their screens are still to fill, by screen and node path.
+const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
+    // Drawn under a holder that is see-through only itself: the board's reward slots, the event cards' pictures, the
+    // shops' goods and their marks, the skill's name.
+    {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node1/(placed)/Node/icon"},
+    {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node2/(placed)/Node/icon"},
+    {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node3/(placed)/Node/icon"},
+    {"GAMEFORACTIVITY", "Image_Content/pair/img1"},
+    {"GAMEFORACTIVITY", "Image_Content/pair/img2"},
+    {"GAMEFORACTIVITY", "Image_Content/single/img1"},
+    {"SHOPEQUIP", "panel/Image_138/(placed)/Node/Icon/icon"},
+    {"SHOPGEMS", "panel/Image_138/(placed)/Node/Image_2/(placed)/Node/icon"},
+    {"SHOPGEMS", "panel/Image_138/(placed)/Node/soldout"},
+    {"SHOPKUAFU", "Image_138/(placed)/Node/Icon/icon"},
+    {"SHOPKUAFU", "Image_138/(placed)/Node/recommend"},
+    {"USESKILLUI", "panel/skLine/skName"},
+};
 
-/// The pictures that show with nothing in them: a node, shown under shown holders and not transparent, that draws a
-/// picture and has none, and holds no other node, as a frame with no picture of its own does.
+/// The pictures that show with nothing in them: a node, shown under shown holders and drawn by the canvas, that draws
+/// a picture and has none, and holds no other node, as a frame with no picture of its own does.
 void bareIn(const std::string& screen, const Node& node, const std::string& path,
-            std::set<std::pair<std::string, std::string>>& found) {
-  if (!node.visible || node.opacity == 0) return;
+            std::set<std::pair<std::string, std::string>>& found, test::Fade fade = {}) {
+  if (!node.visible) return;
   const auto* image = node.as<ImageNode>();
   const auto* sprite = node.as<SpriteNode>();
-  if (((image && !image->texture) || (sprite && !sprite->texture)) && node.children().empty()) {
+  if (fade.drawn(node) && ((image && !image->texture) || (sprite && !sprite->texture)) && node.children().empty()) {
     found.emplace(screen, path);
   }
   for (const auto& child : node.children())
-    bareIn(screen, *child, path.empty() ? child->name : path + "/" + child->name, found);
+    bareIn(screen, *child, path.empty() ? child->name : path + "/" + child->name, found, fade.below(node));
 }
 
 TEST(EveryScreen, ShowsNoBarePictureUnlessReviewed) {

@@ -46,8 +46,8 @@ TEST(Marks, TheTopAptitudeFramesItsCaptainsAlone) {
   }
 }
 
-// A bond row's dot calls for the upgrade while the player can pay the bond's next level, and not once the silver is
-// short.
+// A bond row's dot calls for the upgrade while its members are promoted far enough and the player can pay the bond's
+// next level, and not once the silver is short.
 TEST(Marks, ABondsDotShowsWhileItsNextLevelCanBePaid) {
   test::Player player;
   const auto dots = [&player] {
@@ -58,6 +58,12 @@ TEST(Marks, ABondsDotShowsWhileItsNextLevelCanBePaid) {
     return shown;
   };
   ASSERT_FALSE(dots().empty());
+  // Short of promoted members no bond can be raised.
+  EXPECT_THAT(dots(), testing::Each(false));
+  const auto& bonds = test::shipped(data::Config_HeroYuan);
+  for (const int bond : test::shipped(data::Config_Hero).at(player.preview.sample().captain.id).heroYuan) {
+    test::promoteBondMembers(player.preview.sample(), bonds.at(bond));
+  }
   EXPECT_THAT(dots(), testing::Each(true));
   player.preview.sample().player.silver = 0;
   EXPECT_THAT(dots(), testing::Each(false));

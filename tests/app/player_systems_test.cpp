@@ -985,6 +985,24 @@ TEST_F(PlayerSystems, TheRarePetsDotShowsWhileOneCanBeActivated) {
   test::play(*this, {{page, {}, "", "Image_tip", {}, false}});
 }
 
+// Activating rare pets on the pets' page fills the frame again each time, and it stays on the pets: the equipment's
+// tab, shut at this level and lit only by building the frame, says nothing.
+TEST_F(PlayerSystems, ActivatingRarePetsInTheFrameTapsNoShutTab) {
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("saddle").lv;
+  preview.sample().items[90011] = 1;
+  preview.sample().items[90012] = 1;
+  preview.open("PLAYERSYS");
+  tap("Image_172/saddle/Button_1");
+  tap("panel/Node_Pos/(placed)/Node/Button_Huanhua");
+  ASSERT_EQ(screen(), "ui/home/PlayerSysMountChange");
+  for (const std::string place : {"Node_1", "Node_2"}) {
+    tap("panel/bg/list/(placed)/Node/" + place + "/(placed)/Node/click");
+    tap("panel/Node_Detail/Button_Submit");
+    EXPECT_EQ(screen(), "ui/home/PlayerSysMountChange") << place;
+  }
+  EXPECT_TRUE(preview.sample().pet.rarePetsActivated.contains(90012));
+}
+
 // The material's slots carry no count of their own: the owned and spent counts stand beside them.
 TEST_F(PlayerSystems, TheMaterialSlotsLeaveTheirCountsToTheLinesBesideThem) {
   test::play(*this, {

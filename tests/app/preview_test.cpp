@@ -119,7 +119,11 @@ TEST_F(Wired, AStepOnATreeDroppedUnshownNeverRuns) {
     for (const auto& child : node.children()) look(*child);
   };
   look(preview.stage());
+  // Nodes are made again where dropped ones stood, except under the address sanitizer, which hands out no memory
+  // freed a moment ago: there the step's node is plainly gone, and the case shows nothing.
+#if !defined(__SANITIZE_ADDRESS__)
   ASSERT_TRUE(taken) << "the screen opened since was to stand where the dropped tree stood";
+#endif
   for (int frame = 0; frame < 3; ++frame) preview.advance(1.0 / 60);
   EXPECT_EQ(runs, 0);
 }

@@ -11,6 +11,7 @@
 
 #include "support/catalogue.h"
 #include "support/player.h"
+#include "support/taps.h"
 #include "support/walk.h"
 
 namespace keel::app {
@@ -137,9 +138,11 @@ class Placements : public test::ScreenWalk {
   }
 
   /// Goes down a built tree beside the tree that its layout alone builds. A node that the wiring has added, or that
-  /// lies in a layout that the wiring has put in, has no counterpart there.
-  void visit(const Node* bare, Node& wired, const Spot& spot, bool moved, Rect clip, std::optional<Frame> frame) {
-    if (!wired.visible || wired.opacity == 0) return;
+  /// lies in a layout that the wiring has put in, has no counterpart there. A picture counts where the canvas draws it.
+  void visit(const Node* bare, Node& wired, const Spot& spot, bool moved, Rect clip, std::optional<Frame> frame,
+             test::Fade fade = {}) {
+    if (!wired.visible) return;
+    const bool draws = fade.drawn(wired) && drawsPicture(wired);
     if (bare) {
       moved = moved || (&wired != root_ && !samePlace(*bare, wired));
     } else {
@@ -150,7 +153,7 @@ class Placements : public test::ScreenWalk {
     const Rect box = wired.toWorld(canvas)(Rect::of(wired.extent(canvas)));
     const Rect seen = intersection(box, clip);
     const std::string where = pathOf(wired);
-    if (drawsPicture(wired) && (moved || painted) && !seen.empty()) {
+    if (draws && (moved || painted) && !seen.empty()) {
       if (!within(seen, grown(Rect::of(kDesignSize), kMargin))) {
         offScreen.emplace(spot, fmt::format("{} {} draws {}", screen_, where, shown(seen)));
       } else if (painted && frame && overruns(seen, ownBox(bare, wired), frame->box)) {
@@ -159,7 +162,7 @@ class Placements : public test::ScreenWalk {
       }
     }
     if (wired.clips()) clip = intersection(clip, box);
-    if (drawsPicture(wired) && !box.empty()) frame = Frame{box, where};
+    if (draws && !box.empty()) frame = Frame{box, where};
 
     // The template's children keep their order; what the wiring puts in stands among them.
     const auto& children = wired.children();
@@ -177,7 +180,7 @@ class Placements : public test::ScreenWalk {
       }
     }
     for (std::size_t at = 0; at < children.size(); ++at) {
-      visit(counterparts[at], *children[at], below(spot, *children[at]), moved, clip, frame);
+      visit(counterparts[at], *children[at], below(spot, *children[at]), moved, clip, frame, fade.below(wired));
     }
   }
 

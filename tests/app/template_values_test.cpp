@@ -15,6 +15,7 @@
 #include "layout/description.h"
 #include "support/catalogue.h"
 #include "support/player.h"
+#include "support/taps.h"
 #include "support/walk.h"
 
 namespace keel::app {
@@ -151,19 +152,22 @@ class Survey : public test::ScreenWalk {
     entry.text = text;
   }
 
-  /// Goes down a built tree; a layout that the wiring puts in, as a row or a page, starts a spot of its own.
-  void visit(const Node& node, const Spot& spot) {
-    if (!node.visible || node.opacity == 0) return;
-    if (const auto* text = node.as<TextNode>()) {
-      if (const auto unset = unsetValue(text->text)) note(spot, *unset);
-    }
-    if (const auto* button = node.as<ButtonNode>()) {
-      if (const auto unset = unsetValue(button->title)) note(spot, *unset);
+  /// Goes down a built tree; a layout that the wiring puts in, as a row or a page, starts a spot of its own. A text
+  /// counts where the canvas draws it.
+  void visit(const Node& node, const Spot& spot, test::Fade fade = {}) {
+    if (!node.visible) return;
+    if (fade.drawn(node)) {
+      if (const auto* text = node.as<TextNode>()) {
+        if (const auto unset = unsetValue(text->text)) note(spot, *unset);
+      }
+      if (const auto* button = node.as<ButtonNode>()) {
+        if (const auto unset = unsetValue(button->title)) note(spot, *unset);
+      }
     }
     for (const auto& child : node.children()) {
       const std::string* layout = marked().layoutOf(*child);
       if (layout) shown_.insert(*layout);
-      visit(*child, layout ? Spot{*layout, ""} : Spot{spot.layout, joined(spot.path, child->name)});
+      visit(*child, layout ? Spot{*layout, ""} : Spot{spot.layout, joined(spot.path, child->name)}, fade.below(node));
     }
   }
 
@@ -265,8 +269,7 @@ const std::vector<Reviewed> kTheServers = {
      {"panel/Text_62"},
      "the best win streak, which the server counts from the drill's battles"},
     {"ui/battle/BattleDataViewNode",
-     {"img_bg_difang/head2/Text_Lv", "img_bg_difang/name2", "img_bg_difang/num2", "img_bg_wofang/head1/Text_Lv",
-      "img_bg_wofang/name1", "img_bg_wofang/num1"},
+     {"img_bg_difang/num2"},
      "the battle's figures, which the battle engine that the preview leaves out counts"},
     {"ui/battle/BattleSkillDescNode",
      {"Text_Desc"},
@@ -290,6 +293,7 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/caochuanjiejian/CaoChuanJieJianRankNode",
      {"Text_Score"},
      "a ranking of other players, which the server sends"},
+    {"ui/common/MainRankNode", {"Text_221_Copy", "b4", "b5"}, "a ranking of other players, which the server sends"},
     {"ui/common/OtherPlayerInfo",
      {"panel/Lv", "panel/Rank", "panel/RankWushuang", "panel/RankZhanLi", "panel/name"},
      "other players' messages, names and standing, which the server sends"},
@@ -370,7 +374,7 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/faction/Shadibang",
      {"panel/Text_1_Copy_Copy", "panel/rank"},
      "a ranking of other players, which the server sends"},
-    {"ui/faction/ShadibangNode", {"kill", "name", "rank"}, "a ranking of other players, which the server sends"},
+    {"ui/faction/ShadibangNode", {"kill", "name"}, "a ranking of other players, which the server sends"},
     {"ui/faction/TaoFaList", {"panel/Text_5"}, "other players' guilds and the court's holders, which the server sends"},
     {"ui/faction/WithdrawInfoUI",
      {"panel/Node/hero1/Text_Lv", "panel/Node/hero1/Text_Name", "panel/Node/hero2/Text_Lv",
@@ -420,7 +424,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/huangcheng/cityRaceFinalRank1",
      {"panel/Text_333_Copy", "panel/rank"},
      "a ranking of other players, which the server sends"},
-    {"ui/huangcheng/finalRankNode", {"Image_1/Text_1"}, "a ranking of other players, which the server sends"},
     {"ui/huangcheng/huangChengMain",
      {"Image_1/node1/factionName", "Image_1/node2/factionName", "Image_1/node4/factionName",
       "Image_1/node5/factionName", "watchNode/watchNode1/limit", "watchNode/watchNode2/limit",
@@ -478,6 +481,9 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/CountryWarInfo",
      {"panel/c1/zhandouzhong/timeleft"},
      "the time left on the event, a running timer of the server's clock"},
+    {"ui/palace/FactionCampNode",
+     {"Text_1"},
+     "the captains fallen in the great sea battle, which the battle engine that the preview leaves out decides"},
     {"ui/palace/FactionMNode",
      {"gongxun", "lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
@@ -486,12 +492,14 @@ const std::vector<Reviewed> kTheServers = {
       "4/zhanli", "5/gongxun", "5/lv", "5/zhanli", "6/gongxun", "6/lv", "6/zhanli"},
      "the guild's other members and applicants, which the server sends"},
     {"ui/palace/FactionOfficialMemItem",
-     {"Text_Contribute", "Text_Name", "Text_Number", "Text_Position", "lv"},
+     {"Text_Contribute", "lv"},
      "the guild's other members and applicants, which the server sends"},
     {"ui/palace/FactionOfficialMember",
      {"panel/title2"},
      "the guild's other members and applicants, which the server sends"},
+    {"ui/palace/FactionTrendsInfo", {"info"}, "what has lately happened in the guild, which the server records"},
     {"ui/palace/TianXing", {"panel/timeleft"}, "the time left on the event, a running timer of the server's clock"},
+    {"ui/palace/TianXingNodeZuo", {"grade", "name"}, "a ranking of other players, which the server sends"},
     {"ui/palace/TianXingRank",
      {"panel/Text_1_Copy_Copy", "panel/ranke"},
      "a ranking of other players, which the server sends"},
@@ -575,9 +583,7 @@ const std::vector<Reviewed> kAsTheyStand = {
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {
-    {"ui/activity/ActivityItemDetail", {"Text_Progress", "Text_Title"}, "still to fill"},
     {"ui/activity/ActivityItemDetail1", {"Image_510/title"}, "still to fill"},
-    {"ui/activity/EveryDayRechargeDetail", {"Text_1"}, "still to fill"},
     {"ui/activity/Kestrane",
      {"panel/progress1", "panel/progress2", "panel/progress3", "panel/progress4", "panel/progress5"},
      "still to fill"},
@@ -594,7 +600,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "still to fill"},
     {"ui/heroui/HeroSelectZhuanJing", {"Node_4/Text_902_1", "Node_4/Text_902_2"}, "still to fill"},
     {"ui/heroui/HeroSkillLvUp_copy", {"panel/CountDown", "panel/CurLvText"}, "still to fill"},
-    {"ui/heroui/HeroYuan", {"panel/Text_59"}, "still to fill"},
     {"ui/heroui/HeroZhuanJingLvUp", {"panel/Text_23", "panel/Text_23_Copy", "panel/Text_23_Copy_0"}, "still to fill"},
     {"ui/heroui/SoulGetNode", {"info"}, "still to fill"},
     {"ui/season/SeasonExplain",

@@ -5,6 +5,7 @@
 
 #include "app/preview.h"
 #include "app/sample_edges.h"
+#include "data/captain/bonds.h"
 #include "data/config/settings.h"
 #include "support/fixtures.h"
 
@@ -112,6 +113,16 @@ std::string lostOnRefill(app::Preview& preview);
 /// Adds to what the sample player holds the materials of every training of the viewed captain's rank, enough to train
 /// them all and so to promote it; false where the tables give the rank no trainings.
 bool holdTrainingMaterials(app::Preview& preview);
+
+/// Holds every member of a bond, each promoted past the rank that the bond's upgrade asks of its members.
+inline void promoteBondMembers(app::Sample& sample, const data::Bond& bond) {
+  for (const int member : bond.heroStr) {
+    app::Sample::Captain* held = sample.captain.id == member ? &sample.captain : nullptr;
+    for (app::Sample::HeldCaptain& other : sample.otherCaptains) held = other.id == member ? &other : held;
+    if (!held) held = &sample.otherCaptains.emplace_back(app::Sample::HeldCaptain{.id = member});
+    held->rank = data::kBondRaisedPastRank + 1;
+  }
+}
 
 /// The fixture of the tests that play.
 class Playing : public testing::Test, protected Player {};

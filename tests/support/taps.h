@@ -24,6 +24,16 @@ bool offered(const scene::Node& node);
 /// The places of the nodes under a root that a finger can tap: offered, and shown with all that holds them.
 std::vector<Place> tappablePlaces(scene::Node& root);
 
+/// How faded the canvas draws a node: by its own opacity and that of each node above it that fades all below it. A
+/// node at opacity 0 that fades only itself draws nothing of its own, yet its children show.
+struct Fade {
+  double above = 1;  ///< What the nodes above hand the node.
+  /// Whether the canvas draws the node's own text or picture.
+  bool drawn(const scene::Node& node) const { return above * node.opacity > 0; }
+  /// What the node hands its children.
+  Fade below(const scene::Node& node) const { return {node.cascadeOpacity ? above * node.opacity / 255 : above}; }
+};
+
 /// What a node shows: the texts and pictures on show under it, in drawing order.
 std::string lookOf(scene::Node& root);
 

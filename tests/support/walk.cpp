@@ -1,5 +1,7 @@
 #include "support/walk.h"
 
+#include "support/taps.h"
+
 namespace keel::test {
 
 using app::Wire;
@@ -37,7 +39,7 @@ void ScreenWalk::closeAll() {
 
 bool ScreenWalk::tapOn(const std::string& screen, const std::string& path) {
   Node* node = open(screen).find(path);
-  if (!node || !node->visible || !node->onTap) return false;
+  if (!node || !offered(*node)) return false;
   const auto tap = node->onTap;
   tap();
   preview.settle();

@@ -28,7 +28,8 @@ class ScreenWalk : public Player {
  private:
   scene::Node& open(const std::string& screen);
   void closeAll();
-  /// Opens a screen afresh and taps a node of it, if it shows and answers.
+  /// Opens a screen afresh and taps a node of it, if a finger can: it shows, takes touches and answers, and is not a
+  /// disabled button.
   bool tapOn(const std::string& screen, const std::string& path);
   /// The nodes that the wiring of a layout makes tabs, and those that open other screens or act on a tap, which may
   /// open one.

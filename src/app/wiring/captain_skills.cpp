@@ -557,12 +557,22 @@ bool canPayBondLevel(const Sample& sample, const data::BondLevel& level) {
          });
 }
 
-/// Whether a captain's bond can be raised now: a level is left past the one that it stands at, and the player holds
-/// its price. Its row's dot, and the bonds tab's, call for the upgrade then.
+/// Whether every member of a bond is held and promoted past the rank that the upgrade's condition names.
+bool bondMembersReady(const Sample& sample, const data::Bond& bond) {
+  std::vector<int> ranks;
+  for (const int member : bond.heroStr) {
+    const Sample::Captain* held = heldRecord(sample, member);
+    ranks.push_back(held ? held->rank : 0);
+  }
+  return data::bondMembersPromoted(ranks);
+}
+
+/// Whether a captain's bond can be raised now: a level is left past the one that it stands at, its members are
+/// promoted far enough, and the player holds its price. Its row's dot, and the bonds tab's, call for the upgrade then.
 bool bondCanBeRaised(const Sample& sample, const Sample::Captain& captain, const data::Bond& bond) {
   const auto reached = captain.bondLevels.find(bond.id);
   const auto next = data::bondLevel(bond, (reached == captain.bondLevels.end() ? 1 : reached->second) + 1);
-  return next && canPayBondLevel(sample, *next);
+  return next && bondMembersReady(sample, bond) && canPayBondLevel(sample, *next);
 }
 
 /// The captain of that row of Config_Hero as the player holds it; null for one not held.
@@ -650,8 +660,9 @@ namespace {
 
 // The upgrade of a captain's bond from the level that it stands at: its five grades, a head for each member, and the
 // silver and the two materials that the next level costs beside what the sample player holds. The button is grey with
-// no level left, while the player holds too little, or for a captain that the player does not hold, whose bond stands
-// at its first level and cannot be raised; otherwise a tap pays and raises the bond by a level, and shows the popup
+// no level left, while the player holds too little, while a member is not held or not promoted past the rank that the
+// condition line names, or for a captain that the player does not hold, whose bond stands at its first level and
+// cannot be raised; otherwise a tap pays and raises the bond by a level, and shows the popup
 // again.
 void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int captain) {
   Node& panel = popup.at("panel");
@@ -664,6 +675,7 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
   auto& button = panel.at<scene::ButtonNode>("Button_2");
   button.enabled = next.has_value();
   setText(panel, "owngold", std::to_string(sample.player.silver));
+  setText(panel, "Text_59", std::to_string(data::kBondRaisedPastRank));
   // At the last level there is no next one to pay for: its costs go, and the materials that they would name.
   for (const char* cost : {"gold", "materialNum1", "materialNum2", "needIcon1", "needIcon2", "ownmaterialNum1",
                            "ownmaterialNum2", "needIconOwn1", "needIconOwn2"}) {
@@ -686,10 +698,10 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
     setText(panel, "materialNum" + number, std::to_string(cost.count));
     setText(panel, "ownmaterialNum" + number, std::to_string(heldOf(cost.itemId)));
   }
-  button.enabled = enough && holder != nullptr;
+  button.enabled = enough && holder != nullptr && bondMembersReady(sample, bond);
   whenTapped(button, [&preview, &popup, &bond, captain, paid = *next] {
     Sample::Captain* raised = heldCaptain(preview, captain);
-    if (!raised) return;
+    if (!raised || !bondMembersReady(preview.sample(), bond)) return;
     Sample& owner = preview.sample();
     data::takeFrom(owner.player.silver, paid.silver);
     for (const data::MaterialCost& cost : paid.materials) data::takeFrom(owner.items[cost.itemId], cost.count);
@@ -715,6 +727,7 @@ const Wiring bondUpgrade = wiring("ui/heroui/HeroYuan").of({
 
 void opensBondUpgrade(Preview& preview, scene::Node& button, const data::Bond& bond, int captain) {
   whenTapped(button, [&preview, &bond, captain] {
+    if (!mayOpen(preview, "HEROYUAN")) return;
     preview.open("HEROYUAN", 0, Preview::Touches::Blocked,
                  [&bond, captain](Preview& owner, Node& popup) { showBondUpgrade(owner, popup, bond, captain); });
   });

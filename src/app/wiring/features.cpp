@@ -78,7 +78,8 @@ const std::vector<FeatureScreens> kFeatures = {
     // The captain detail's pages of growth.
     {"heroLvUp", {"ui/heroui/NodeLvUp"}},
     {"starUp", {"ui/heroui/NodeStarUp"}},
-    {"jiban", {"ui/heroui/HeroJiBan"}},
+    // A bond's upgrade is the bonds' page's, whichever list of bonds its row stands in.
+    {"jiban", {"ui/heroui/HeroJiBan", "ui/heroui/HeroYuan"}},
     {"shenqi", {"ui/heroui/Shenqi"}},
     {"heroTalent", {"ui/heroui/HeroTalent"}},
     {"tupo", {"ui/heroui/HeroTupo"}},

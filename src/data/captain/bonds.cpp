@@ -1,5 +1,7 @@
 #include "data/captain/bonds.h"
 
+#include <algorithm>
+
 namespace keel::data {
 namespace {
 
@@ -17,6 +19,10 @@ std::optional<BondLevel> bondLevel(const Bond& bond, int level) {
   const auto at = static_cast<std::size_t>(level - 1);
   const auto [itemA, countA, itemB, countB] = bond.costitem[at];
   return BondLevel{bond.costSilver[at], {{{itemA, countA}, {itemB, countB}}}, bond.attribute[at]};
+}
+
+bool bondMembersPromoted(const std::vector<int>& memberRanks) {
+  return std::ranges::all_of(memberRanks, [](int rank) { return rank > kBondRaisedPastRank; });
 }
 
 }  // namespace keel::data

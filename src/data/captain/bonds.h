@@ -48,4 +48,11 @@ struct BondLevel {
 /// Levels count from 1.
 std::optional<BondLevel> bondLevel(const Bond& bond, int level);
 
+/// A bond is raised only while every one of its members has been promoted past this rank; the upgrade's condition line
+/// names it.
+inline constexpr int kBondRaisedPastRank = 1;
+
+/// Whether members at these promotion ranks let their bond be raised; a member not held stands at rank 0.
+bool bondMembersPromoted(const std::vector<int>& memberRanks);
+
 }  // namespace keel::data
