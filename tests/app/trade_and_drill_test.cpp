@@ -318,7 +318,8 @@ TEST_F(TradeScreens, EmptyDrillSlotsShowNoCaptain) {
   for (int slot = 1; slot <= 5; ++slot) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(round.at(fmt::format("panel/Icon_{}/Image_icon", slot)).visible, slot <= 3);
-    EXPECT_EQ(drill.at(fmt::format("panel/ProjectNode_1/Image_selfinfo_5/HeroIcon{}/Image_icon", slot)).visible, slot <= 3);
+    EXPECT_EQ(drill.at(fmt::format("panel/ProjectNode_1/Image_selfinfo_5/HeroIcon{}/Image_icon", slot)).visible,
+              slot <= 3);
   }
   EXPECT_NE(round.at<scene::ImageNode>("panel/Icon_3/Image_icon").texture.name, "icons_item21002.png");
 }
