@@ -152,6 +152,37 @@ TEST_F(Battle, TheSquadListsHoldTheCaptainsOfTheTabsShipType) {
   }
 }
 
+// The fleet's first three slots bear the front-row marker. A touch on a listed captain puts him into the first empty
+// slot of the team in view, and a second takes him out; a touch on a slot's ship takes its captain back to the list.
+TEST_F(Battle, TheFleetPreparationMovesCaptainsBetweenTheListAndTheSlots) {
+  preview.open("PREPAREFORBATTLE");
+  for (int slot = 1; slot <= 6; ++slot) {
+    EXPECT_EQ(top().at<scene::ImageNode>("panel/Node_Hero" + std::to_string(slot) + "/position").texture.name,
+              slot <= 3 ? "instanceMapUI_qian.png" : "instanceMapUI_hou.png")
+        << slot;
+  }
+  const auto listed = [this](std::size_t n) -> scene::Node& {
+    return *rowsOf(top().at("panel/ImgTableContent")).at(n);
+  };
+  const auto team = [this] { return preview.sample().squads.inViewCaptains(); };
+  ASSERT_TRUE(team().empty());
+  ASSERT_EQ(test::textAt(listed(1), "TxtName"), "로렌조");
+  tap(listed(1).at("Quality"));
+  tap(listed(0).at("Quality"));
+  const int lorenzo = team().at(0);
+  EXPECT_EQ(team().size(), 2U);
+  EXPECT_EQ(test::textAt(top(), "panel/Node_Hero1/heroLayout1/hero_name"), "로렌조");
+  EXPECT_TRUE(top().at("panel/Node_Hero2/boat").visible);
+  EXPECT_TRUE(listed(1).at("yishangzhen").visible);
+  EXPECT_FALSE(listed(2).at("yishangzhen").visible);
+  tap("panel/Node_Hero2/boatTouch");
+  EXPECT_EQ(team(), std::vector<int>{lorenzo});
+  EXPECT_FALSE(top().at("panel/Node_Hero2/boat").visible);
+  tap(listed(1).at("Quality"));
+  EXPECT_TRUE(team().empty());
+  EXPECT_FALSE(top().at("panel/Node_Hero1/boat").visible);
+}
+
 TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
   const std::vector<std::string> addFive(5, "panel/Button_add");
   test::play(

@@ -77,7 +77,6 @@ const std::regex kPowerName("Fight|[Pp]ower|[Zz]han[Ll]i|wjzl");
 // whose place keeps the template's figure or the sample's.
 const std::set<std::string> kOthersPowers = {
     // The guild war's fleets, which the server makes up, and the enemy guilds and admirals.
-    "ADJUSTARMYUI",
     "GROUPSINBATTLEFIELDUI",
     "DECLAREWARUI",
     "ENEMYINFOVSUI",
@@ -94,7 +93,6 @@ const std::set<std::string> kOthersPowers = {
     // Pages and rows built by themselves: the guild war's fleets, the applicants, the nian beast's admirals; each
     // member's highest power, which the server keeps, the player's own row too, for no record of past powers is kept
     // here; and an exclusive item's power, which is the server's to work out, as its page says.
-    "ui/faction/AdjustGroupNode",
     "ui/faction/GroupNode2",
     "ui/palace/ApplyNode",
     "ui/activity/NianshouNode",

@@ -348,6 +348,33 @@ TEST_F(GuildScreens, ADismissalFreesTheTitleOnShow) {
   EXPECT_EQ(screen(), "ui/palace/FactionOfficialMember");
 }
 
+// A held title below a free top title still reads "작위 파면" and dismisses; a free one reads "임명" and appoints.
+TEST_F(GuildScreens, EachTitlesButtonReadsWhatItDoesForItsOwnSlot) {
+  preview.sample().guild.otherMembers[0].title = 2;
+  ASSERT_FALSE(
+      std::ranges::any_of(preview.sample().guild.otherMembers, [](const auto& member) { return member.title == 1; }));
+  const auto openSlot = [this](int slot) {
+    scene::Node& titles = preview.open("ui/palace/FactionOfficialDisplay");
+    for (int n = 1; n <= 4; ++n) {
+      scene::Node& frame = titles.at("Node_Official" + std::to_string(slot) + "/Image_Official" + std::to_string(n));
+      if (frame.visible) return tap(frame);
+    }
+    FAIL() << "slot " << slot << " shows no frame";
+  };
+  openSlot(2);
+  ASSERT_EQ(screen(), "ui/palace/FactionOfficialInfo");
+  EXPECT_EQ(top().at<scene::ButtonNode>("panel/Button_Appoint").title, "작위 파면");
+  tap("panel/Button_Appoint");
+  EXPECT_EQ(preview.sample().guild.otherMembers[0].title, 0);
+  EXPECT_EQ(top().at<scene::ButtonNode>("panel/Button_Appoint").title, "임명");
+  preview.close(top());
+  preview.close(top());
+  openSlot(1);
+  EXPECT_EQ(top().at<scene::ButtonNode>("panel/Button_Appoint").title, "임명");
+  tap("panel/Button_Appoint");
+  EXPECT_EQ(screen(), "ui/palace/FactionOfficialMember");
+}
+
 // Renaming and founding take a typed name of 2 to 10 characters, and their gold.
 TEST_F(GuildScreens, ANewGuildNameIsTypedCheckedAndPaidFor) {
   constexpr const char* kToast = "ui/common/FloatMessage";

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "app/filling/captains.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
@@ -175,6 +176,17 @@ TEST_F(GuildWarScreens, ThePortPanelsTroopsSailInTheGreatSeaBattle) {
                         {"ui/worldMapUI/CityMenu3", {"Button_Battle"}, "ui/palace/Palace"},
                     });
   EXPECT_EQ(preview.sample().guild, before.guild);
+}
+
+// Every fleet of the send list is the player's own, and shows the power that its card on the fleets page shows.
+TEST_F(GuildWarScreens, TheSendListShowsEachFleetsOwnPower) {
+  tap(preview.open("ui/faction/GroupInfoUINode").at("bg"));
+  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
+  const std::string power = test::textAt(top(), "combatPower");
+  ASSERT_EQ(power, std::to_string(fleetPower(preview)));
+  const std::vector<scene::Node*> fleets = rowsOf(preview.open("ADJUSTARMYUI").at("panel/bgRef"));
+  ASSERT_EQ(std::ssize(fleets), preview.sample().guild.campFleets);
+  for (scene::Node* fleet : fleets) EXPECT_EQ(test::textAt(*fleet, "combatPower"), power);
 }
 
 // The camp page's squad is made up for the fleet in its pager: at "함대 5", the formation of fleet 5.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/economy/festivals.h"
 #include "data/economy/vip.h"
 #include "data/startup.h"
 #include "data/world/buildings.h"
@@ -94,8 +95,9 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot1/Node_Acc", {}, true},
           {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot2/Node_Acc", {}, true},
           {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot4/Node_Acc", {}, true},
-          // With no slot idle it starts none.
-          {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot3/Node_Add", {}, true},
+          // With no slot idle it starts none, and says so as a building's popup does.
+          {kQueue, {"Node_Action/Button_OneKey"}, "ui/common/MessageBox"},
+          {kQueue, {}, {}, "Node_Action/slot3/Node_Add", {}, true},
 
           // The food store at level 1: its cap, and the second level of the captain's cabin that the
           // next level needs, with its silver and seconds.
@@ -293,6 +295,30 @@ TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
   tap("panel/Button_Upgrade");
   EXPECT_EQ(preview.sample().player.silver, silver - 700);
   EXPECT_EQ(screen(), "homeStyle/HomeStyle1");
+}
+
+// The one-tap upgrade starts the level-up of the lowest building whose next level may start, in the first idle slot,
+// for that level's silver and time, and its timer stands over that building. With no slot idle it starts nothing and
+// says so, as the building's own popup does.
+TEST_F(HarbourScreens, TheOneTapUpgradeRaisesTheLowestBuildingThatMayRise) {
+  Sample& sample = preview.sample();
+  for (const data::Building& each : test::shipped(data::Config_Build)) sample.buildingLevels[each.id] = 2;
+  sample.buildingLevels[data::kSilverVault] = 1;
+  const auto upgrade = data::nextBuildingUpgrade(preview.tables(), data::kSilverVault, 1);
+  ASSERT_TRUE(upgrade);
+  const std::int64_t silver = sample.player.silver;
+  scene::Node& harbour = preview.open("HOMESTYLE1");
+  tap(*harbour.search("Button_OneKey"));
+  EXPECT_EQ(sample.buildQueue.raising, (std::map<int, int>{{2, data::kSilverVault}}));
+  EXPECT_EQ(sample.player.silver, silver - upgrade->needMoney);
+  EXPECT_EQ(test::textAt(*top().search("slot2"), "Node_Acc/Text_Time"),
+            data::clockCountdownText(std::chrono::seconds(upgrade->costTime)));
+  EXPECT_EQ(timersOver(top(), canvas).count(data::kSilverVault), 1U);
+
+  tap(*top().search("Button_OneKey"));
+  EXPECT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(sample.buildQueue.busy, (std::set<int>{1, 2}));
+  EXPECT_EQ(sample.player.silver, silver - upgrade->needMoney);
 }
 
 // A main-ship level-up takes the queue's idle slot, where it runs; once it ends, the main ship stands a level higher

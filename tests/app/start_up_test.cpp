@@ -119,26 +119,27 @@ TEST(StartUp, ControlsDoWhatTheirScreensSay) {
                      });
 }
 
-// The server list is the server's: the fixed server keeps the templates' placeholder names, and the login strip shows
-// the mark that its cell shows, before the choice and after it.
-TEST(StartUp, TheStripShowsTheChosenServersMarkAndNoMadeUpName) {
+// The one server is the player's, named by its tag: the login strip shows the name and the mark that its cell in the
+// server choice shows, before the choice and after it; the other cells are the server list's and stay unnamed.
+TEST(StartUp, TheStripShowsTheChosenServersNameAndMark) {
   Player player;
   player.preview.open("LOGIN");
   const auto strip = [&player](std::string_view node) -> Node& {
     return player.top().at("panel/Node_Mid/serverNode").at(node);
   };
   EXPECT_EQ(strip("stat").as<ImageNode>()->texture.name, "artText_xf_xinqu.png");
-  EXPECT_EQ(strip("server").as<TextNode>()->text, "--");
+  EXPECT_EQ(strip("server").as<TextNode>()->text, "S7");
   player.tap("panel/Node_Mid/serverNode/changeServer");
+  EXPECT_EQ(textAt(player.top(), "panel/node2/Text_2"), "-----");
   for (const char* cell : {"panel/myserver", "panel/node1"}) {
-    EXPECT_EQ(textAt(player.top(), std::string(cell) + "/Text_2"), "-----") << cell;
+    EXPECT_EQ(textAt(player.top(), std::string(cell) + "/Text_2"), "S7") << cell;
     EXPECT_EQ(player.top().at<ImageNode>(std::string(cell) + "/stat").texture.name, "artText_xf_xinqu.png") << cell;
   }
   player.tap("panel/node1/Button_1");
   ASSERT_EQ(player.screen(), kLogin);
   EXPECT_TRUE(strip("stat").visible);
   EXPECT_EQ(strip("stat").as<ImageNode>()->texture.name, "artText_xf_xinqu.png");
-  EXPECT_EQ(strip("server").as<TextNode>()->text, "--");
+  EXPECT_EQ(strip("server").as<TextNode>()->text, "S7");
 }
 
 TEST(StartUp, TheTermsStayUntilBothAreAgreedTo) {

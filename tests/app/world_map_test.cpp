@@ -110,6 +110,40 @@ TEST_F(WorldMapScreens, TheRunningBattlesBadgeOpensNothingAndTheLanesNameTheSide
   }
 }
 
+// The port panel says whether its port is open, and names no holder for a port that nobody holds. Activating an open
+// port does nothing; the next port to open is activated in the story battles' gates, and a port further along names
+// the port to open first. The special port shows the palace's button in place of the icon pair.
+TEST_F(WorldMapScreens, ThePortPanelShowsItsPortsOpeningAndHolder) {
+  const auto& ports = test::shipped(data::Config_City);
+  Sample& sample = preview.sample();
+  sample.portInView = 1;
+  scene::Node& panel = preview.open("PORTFRAME");
+  EXPECT_EQ(test::textAt(panel, "panel/Image_1/Text_87"), "항구 오픈 완료");
+  EXPECT_FALSE(panel.at<scene::ButtonNode>("panel/Button_Fire").enabled);
+  EXPECT_FALSE(panel.at("panel/Button_Huanggong").visible);
+  preview.close(panel);
+
+  sample.guild.joined = false;
+  sample.portInView = 3;
+  ASSERT_EQ(ports.at(3).needCityId, 2);
+  ASSERT_FALSE(sample.ports.contains(2));
+  preview.open("PORTFRAME");
+  EXPECT_EQ(test::textAt(top(), "panel/Image_1/Text_87"), "항구 오픈 중");
+  EXPECT_EQ(test::textAt(top(), "panel/Image_507/occupyName"), "없음");
+  tap("panel/Button_Fire");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), ports.at(2).name + "항구를 우선으로 오픈하세요");
+  preview.close(top());
+  preview.close(top());
+
+  sample.portInView = 6;
+  ASSERT_EQ(ports.at(6).cityType, data::PortClass::Special);
+  preview.open("PORTFRAME");
+  EXPECT_TRUE(top().at("panel/Button_Huanggong").visible);
+  EXPECT_FALSE(top().at("panel/Button_Fire").visible);
+  EXPECT_FALSE(top().at("panel/Button_Troop").visible);
+}
+
 // A region's harbour, which the port's enter button opens, opens nothing: a tap on it opens no other region, and
 // leaves it.
 TEST_F(WorldMapScreens, AHarbourBackdropOpensNothing) {

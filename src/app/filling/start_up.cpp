@@ -117,6 +117,8 @@ void fillLogin(Preview& preview, Node& login) {
   offerDeveloperTools(preview, login);
   showLogo(login.at<ImageNode>("panel/Node_Mid/Image_Logo"), {450, 120});
   showServerMark(preview, login.at<ImageNode>("panel/Node_Mid/serverNode/stat"));
+  // The one server is the player's: it goes by its tag, the name that players of every server see it by.
+  login.at<TextNode>("panel/Node_Mid/serverNode/server").setText(preview.sample().player.serverTag);
   // The one sound button stands for both channels of the settings page: it shows the sound on, its normal face, while
   // either plays, and a tap silences both, or turns both on.
   auto& sound = login.at<ButtonNode>("panel/Node_Top/Button_Sound");
@@ -132,11 +134,13 @@ void openBattleStaging(Preview& preview, Node&) {
   preview.open(settingsOf(preview).editArmy ? "EDITARMYUI" : "CREATORMAP");
 }
 
-void listFixedServer(Preview&, Node& choice) {
+void listFixedServer(Preview& preview, Node& choice) {
   for (const auto& cell : choice.at("panel").children()) {
     if (!cell->as<NestedLayout>()) continue;
     const bool taken = cell->name == "myserver" || cell->name == "node1";
     cell->at<ButtonNode>("Button_1").enabled = cell->at("stat").visible = cell->at("select").visible = taken;
+    // The fixed server goes by its tag, as the login's strip names it.
+    if (taken) cell->at<TextNode>("Text_2").setText(preview.sample().player.serverTag);
   }
 }
 

@@ -100,7 +100,9 @@ std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Prev
 
 /// Fills the list's heads, in their places, with the held captains of a ship type, or of every type; the heads left
 /// over hide. A head shows its captain's level, stars, rank and ship type.
-void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job) {
+using ListedHook = void (*)(Preview&, scene::Node& head, const data::Hero& captain);
+
+void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job, ListedHook hook = nullptr) {
   const std::vector<scene::Node*> heads = rowsOf(screen.at("panel/ImgTableContent"));
   std::vector<scene::Vec2> places;
   for (const scene::Node* head : heads) places.push_back(head->position);
@@ -114,19 +116,20 @@ void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job
     fillFullHead(preview, head, *captain, heldAs(record));
     // The formation's heads keep their bars where the name would stand, and name the captain under them.
     if (scene::Node* under = head.find("Name")) under->visible = true;
+    if (hook) hook(preview, head, *captain);
   }
   for (std::size_t left = placed; left < heads.size(); ++left) heads[left]->visible = false;
 }
 
 /// The list starts with every held captain; a tab fills it anew with those of its ship type.
-Wire squadListByTab() {
-  return runs([](Preview& preview, scene::Node& screen) {
-    fillSquadList(preview, screen, std::nullopt);
-    const auto refills = [&preview, &screen](std::string_view tab, std::optional<int> job) {
+Wire squadListByTab(ListedHook hook = nullptr) {
+  return runs([hook](Preview& preview, scene::Node& screen) {
+    fillSquadList(preview, screen, std::nullopt, hook);
+    const auto refills = [&preview, &screen, hook](std::string_view tab, std::optional<int> job) {
       scene::Node& button = screen.at("panel/Btn" + std::string(tab));
-      button.onTap = [then = button.onTap, &preview, &screen, job] {
+      button.onTap = [then = button.onTap, &preview, &screen, job, hook] {
         if (then) then();
-        fillSquadList(preview, screen, job);
+        fillSquadList(preview, screen, job, hook);
       };
     };
     refills("All", std::nullopt);
@@ -288,13 +291,49 @@ void showShipSlot(Preview& preview, scene::Node& node, int slot) {
   badge.at("battle_job").visible = captain->job == 1;
 }
 
-/// The fleet shows the team in view: its numeral in the header, its summed power, and on each slot that holds a
-/// captain, the ship and the badge with the captain's head, name and ship type. An empty slot shows neither.
+/// The fleet's first three slots form its front row, the others its back row; each plate bears its row's marker.
+constexpr int kFrontRowSlots = 3;
+constexpr std::string_view kFrontRowMarker = "instanceMapUI_qian.png";
+constexpr std::string_view kBackRowMarker = "instanceMapUI_hou.png";
+
+/// The slots of the team in view, from the first, forming the team while it is not yet formed.
+std::array<int, Sample::Squads::kSlots>& teamInView(Sample::Squads& squads) {
+  const int team = std::clamp(squads.inView, 1, kMostTeams);
+  if (std::ssize(squads.teams) < team) squads.teams.resize(static_cast<std::size_t>(team));
+  return squads.teams[static_cast<std::size_t>(team - 1)];
+}
+
+/// The fleet shows the team in view: its numeral in the header, its summed power, and on each slot its row's marker
+/// and, where it holds a captain, the ship and the badge with the captain's head, name and ship type. An empty slot
+/// shows neither. A touch on a slot's ship or badge takes its captain back to the list.
 void showFleetTeam(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/TxtFight").setText(std::to_string(teamPower(preview)));
   screen.at<scene::ImageNode>(kTeamNumeral).texture =
       scene::Texture{fmt::format("artText2_upper{}.png", preview.sample().squads.inView)};
-  for (int slot = 1; slot <= Sample::Squads::kSlots; ++slot) showShipSlot(preview, screen.at(fmt::format("panel/Node_Hero{}", slot)), slot);
+  for (int slot = 1; slot <= Sample::Squads::kSlots; ++slot) {
+    scene::Node& node = screen.at(fmt::format("panel/Node_Hero{}", slot));
+    showShipSlot(preview, node, slot);
+    node.at<scene::ImageNode>("position").texture.name = std::string(slot <= kFrontRowSlots ? kFrontRowMarker : kBackRowMarker);
+    for (const char* touched : {"boatTouch", "heroLayout1"}) {
+      whenTapped(node.at(touched), [&preview, slot] { teamInView(preview.sample().squads)[static_cast<std::size_t>(slot - 1)] = 0; });
+    }
+  }
+}
+
+/// A touch on a captain of the list puts the captain into the first empty slot of the team in view, or takes the
+/// captain out of the team that holds him already; with every slot taken the team stays as it is. A head of the list
+/// marks a captain whom the team holds as sent.
+void placesInTheFleet(Preview& preview, scene::Node& head, const data::Hero& captain) {
+  const std::vector<int> placed = preview.sample().squads.inViewCaptains();
+  if (scene::Node* sent = head.find("yishangzhen")) sent->visible = std::ranges::find(placed, captain.id) != placed.end();
+  whenTapped(head.at("Quality"), [&preview, id = captain.id] {
+    auto& slots = teamInView(preview.sample().squads);
+    if (const auto in = std::ranges::find(slots, id); in != slots.end()) {
+      *in = 0;
+    } else if (const auto empty = std::ranges::find(slots, 0); empty != slots.end()) {
+      *empty = id;
+    }
+  });
 }
 
 /// The food that the captains in the slots use, each at its star, as their cards show it.
@@ -447,7 +486,7 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     runs(showFleetTeam),
     onTap("panel/BtnOneKey", choosesSquad(Sample::Squads::kSlots)),
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
-    squadListByTab(),
+    squadListByTab(placesInTheFleet),
     passesTaps("panel"),
     // The hint takes no touch: a fallen captain is revived by a touch on its image, and the sample has none fallen.
     pagesTeams("panel/Button_left", -1),
@@ -460,7 +499,8 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
 const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({
     paints("boat", kShipPicture, {120, 90}, {0, 15}),
     runs([](Preview& preview, scene::Node& node) { showShipSlot(preview, node, 1); }),
-    each({"boatTouch", "heroLayout1", "heroLayout2"}, unanswered("#", "a touch on the ship or its captain's badge opens nothing")),
+    each({"boatTouch", "heroLayout1"}, unanswered("#", "a slot on its own: the fleet that holds it takes its captain back to the list")),
+    unanswered("heroLayout2", "the second look of the badge shows in battle, where a touch opens nothing"),
 });
 
 constexpr int kGoddessLevels = 9;

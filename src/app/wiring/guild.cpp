@@ -1505,6 +1505,8 @@ void listCandidates(Preview& preview, scene::Node& popup, int slot);
 
 /// The word of the appointment list's buttons, which a free title's button takes in place of the dismissal.
 constexpr std::string_view kAppointment = "임명";
+/// The word of a held title's button, as its layout has it.
+constexpr std::string_view kDismissal = "작위 파면";
 
 // The title of a slot: its holder, its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
 // the title's row or the labels the template's lines stand.
@@ -1512,7 +1514,8 @@ void showTitle(Preview& preview, scene::Node& popup, int slot) {
   // A held title's button, "작위 파면", takes it from its holder, and the popup shows it free. A free title's button
   // opens the list of members to appoint, which gives this slot's title.
   auto& action = popup.at<scene::ButtonNode>("panel/Button_Appoint");
-  if (!holderOfTitle(preview.sample(), slot)) action.title = kAppointment;
+  // The popup is filled first as the top title's, then as the tapped one's: the word follows the slot shown.
+  action.title = holderOfTitle(preview.sample(), slot) ? kDismissal : kAppointment;
   whenTapped(action, [&preview, &popup, slot] {
     if (holderOfTitle(preview.sample(), slot)) {
       for (Sample::Guild::Member& member : preview.sample().guild.otherMembers) {

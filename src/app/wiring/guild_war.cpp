@@ -649,12 +649,13 @@ void chooseAllFleets(Preview& preview, scene::Node& root) {
   countChosenFleets(preview, root);
 }
 
-// A fleet of the list is the player's own, named by its admiral with the admiral's level, as its card names it; its
-// combat power is the server's and keeps the template's.
+// A fleet of the list is the player's own, named by its admiral with the admiral's level and the fleet's power, as
+// its card on the fleets page names it.
 const Wiring fleetToSend = wiring("ui/faction/AdjustGroupNode").of({
     runs([](Preview& preview, scene::Node& row) {
       row.at<scene::TextNode>("playerName").setText(preview.sample().player.name);
       row.at<scene::TextNode>("lv").setText(std::to_string(preview.sample().player.level));
+      row.at<scene::TextNode>("combatPower").setText(std::to_string(fleetPower(preview)));
     }),
     unanswered("checkBox", "a row on its own: the list that holds it ticks it"),
 });

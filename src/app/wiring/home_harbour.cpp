@@ -248,13 +248,66 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
   }
 }
 
-// The one-tap upgrade starts an upgrade in the first slot that is idle, if any is.
-void upgradeInFirstIdleSlot(Preview& preview, scene::Node& root) {
-  Sample::BuildQueue& queue = preview.sample().buildQueue;
-  for (const int slot : queue.open) {
-    if (queue.busy.insert(slot).second) break;
+/// The first slot of the build queue that is open and idle, if any is.
+std::optional<int> idleSlot(const Sample::BuildQueue& queue) {
+  const auto idle = std::ranges::find_if(queue.open, [&queue](int slot) { return !queue.busy.contains(slot); });
+  return idle == queue.open.end() ? std::nullopt : std::optional<int>(*idle);
+}
+
+/// With no idle slot a level-up starts nothing and says that a higher VIP level builds more at once.
+void sayQueueFull(Preview& preview) {
+  if (preview.tables().load(data::Config_Message).find(data::dialogs::kBuildQueueFull)) {
+    showMessage(preview, {data::dialogs::kBuildQueueFull});
   }
-  showHarbourQueue(preview, root);
+}
+
+/// What a building's next level-up asks before it may start: the level of the captain's cabin or, for the cabin
+/// itself, the player's level, in the words of the building's popup.
+std::string upgradeCondition(Preview& preview, int building, const data::BuildingUpgrade& upgrade) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  const data::Building* cabin = preview.tables().load(data::Config_Build).find(data::kCaptainsCabin);
+  return building == data::kCaptainsCabin
+             ? data::fillPositional(game.Manor.trainLv, {std::to_string(upgrade.needPlayerLv)})
+             : data::fillPositional(game.Manor.title, {cabin ? cabin->name : "", std::to_string(upgrade.needMainLv)});
+}
+
+/// Starts a building's level-up in a slot: it spends the step's silver and runs for the step's time.
+void startUpgrade(Preview& preview, int building, const data::BuildingUpgrade& upgrade, int slot) {
+  Sample& sample = preview.sample();
+  data::takeFrom(sample.player.silver, upgrade.needMoney);
+  sample.buildQueue.busy.insert(slot);
+  sample.buildQueue.raising[slot] = building;
+}
+
+// The one-tap upgrade starts, in the first idle slot, the level-up of the building that stands lowest among those
+// whose next level may start now (the lower number first at a tie), as its own popup would start it: for the step's
+// silver and time. With no idle slot it says so as the popup does; with none that may start, it names the condition of
+// the lowest building's next level.
+void upgradeInFirstIdleSlot(Preview& preview, scene::Node& root) {
+  Sample& sample = preview.sample();
+  const std::optional<int> slot = idleSlot(sample.buildQueue);
+  if (!slot) return sayQueueFull(preview);
+  struct Candidate {
+    int level;
+    int building;
+    data::BuildingUpgrade upgrade;
+  };
+  std::vector<Candidate> candidates;
+  for (const data::Building& building : preview.tables().load(data::Config_Build)) {
+    if (slotRaising(sample.buildQueue, building.id)) continue;
+    const int level = levelOf(preview, building.id);
+    if (const auto upgrade = data::nextBuildingUpgrade(preview.tables(), building.id, level)) {
+      candidates.push_back({level, building.id, *upgrade});
+    }
+  }
+  std::ranges::sort(candidates, {}, [](const Candidate& each) { return std::pair(each.level, each.building); });
+  const int cabinLevel = levelOf(preview, data::kCaptainsCabin);
+  for (const Candidate& each : candidates) {
+    if (!each.upgrade.isAllowed(cabinLevel, sample.player.level, sample.player.silver)) continue;
+    startUpgrade(preview, each.building, each.upgrade, *slot);
+    return showHarbourQueue(preview, root);
+  }
+  if (!candidates.empty()) showToast(preview, upgradeCondition(preview, candidates.front().building, candidates.front().upgrade));
 }
 
 const Wiring queue = wiring("ui/farm/FarmQueue").of({
@@ -267,6 +320,14 @@ const Wiring queue = wiring("ui/farm/FarmQueue").of({
     runs(wireQueueSlots),
     moves("Node_Action/Button_OneKey", 215, -257),
     onTap("Node_Action/Button_OneKey", runs(upgradeInFirstIdleSlot)),
+    // Once every building stands at its last level, the one-tap upgrade has nothing left to raise.
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& buildings = preview.tables().load(data::Config_Build);
+      root.at<scene::ButtonNode>("Node_Action/Button_OneKey").enabled =
+          std::ranges::any_of(buildings, [&preview](const data::Building& building) {
+            return data::nextBuildingUpgrade(preview.tables(), building.id, levelOf(preview, building.id)).has_value();
+          });
+    }),
 });
 
 using scene::TextNode;
@@ -285,13 +346,7 @@ void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) 
     panel.at<scene::ButtonNode>("Button_Upgrade").enabled = false;
     return;
   }
-  const auto& game = tables.load(data::Config_GameData);
-  const data::Building* cabin = tables.load(data::Config_Build).find(data::kCaptainsCabin);
-  const std::string condition =
-      building == data::kCaptainsCabin
-          ? data::fillPositional(game.Manor.trainLv, {std::to_string(upgrade->needPlayerLv)})
-          : data::fillPositional(game.Manor.title, {cabin ? cabin->name : "", std::to_string(upgrade->needMainLv)});
-  panel.at<TextNode>("Text_Condition").setText(condition);
+  panel.at<TextNode>("Text_Condition").setText(upgradeCondition(preview, building, *upgrade));
   panel.at<TextNode>(building == data::kCaptainsCabin ? "Text_Cost" : "Text_Coin").setText(std::to_string(upgrade->needMoney));
   panel.at<TextNode>("Text_Time").setText(data::clockCountdownText(std::chrono::seconds(upgrade->costTime)));
   // While its level-up runs, the building shows the time left on it, and its button has nothing to start. The popup
@@ -315,17 +370,9 @@ Wire upgrades(int building) {
                    showToast(preview, root.at<TextNode>("panel/Text_Condition").text);
                    return;
                  }
-                 Sample::BuildQueue& queue = sample.buildQueue;
-                 const auto idle = std::ranges::find_if(queue.open, [&queue](int slot) { return !queue.busy.contains(slot); });
-                 if (idle == queue.open.end()) {
-                   if (preview.tables().load(data::Config_Message).find(data::dialogs::kBuildQueueFull)) {
-                     showMessage(preview, {data::dialogs::kBuildQueueFull});
-                   }
-                   return;
-                 }
-                 data::takeFrom(sample.player.silver, upgrade->needMoney);
-                 queue.busy.insert(*idle);
-                 queue.raising[*idle] = building;
+                 const std::optional<int> idle = idleSlot(sample.buildQueue);
+                 if (!idle) return sayQueueFull(preview);
+                 startUpgrade(preview, building, *upgrade, *idle);
                  preview.close(root);
                }));
 }

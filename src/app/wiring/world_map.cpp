@@ -241,6 +241,36 @@ const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
     opens("Button_2", "HUANGGONGMAIN"),
 });
 
+constexpr std::string_view kPortOpen = "항구 오픈 완료";
+
+/// The opening state of the port in view: open, or still opening, as the template says. The special port, which
+/// holds the palace, shows the palace's button in place of the icon pair.
+void showsPortOpening(Preview& preview, scene::Node& root) {
+  const data::City* port = portInView(preview);
+  const bool open = port && preview.sample().ports.contains(port->id);
+  if (open) root.at<scene::TextNode>("panel/Image_1/Text_87").setText(kPortOpen);
+  root.at<scene::ButtonNode>("panel/Button_Fire").enabled = !open;
+  const bool palace = port && port->cityType == data::PortClass::Special;
+  root.at("panel/Button_Huanggong").visible = palace;
+  root.at("panel/Button_Fire").visible = !palace;
+  root.at("panel/Button_Troop").visible = !palace;
+}
+
+/// Activating a port opens it: the next port to open is opened by the story battles, whose gates the command leads
+/// to; a port further along the chain first names the port to open before it. An open port has nothing to activate.
+void activatesPort(Preview& preview, scene::Node&) {
+  const data::City* port = portInView(preview);
+  if (!port || preview.sample().ports.contains(port->id)) return;
+  const data::City* next = nextPortToOpen(preview);
+  const auto toTheGates = [&preview] {
+    if (mayOpen(preview, "FUBENMAP")) preview.open("FUBENMAP");
+  };
+  if (!next || next->id == port->id) return toTheGates();
+  showMessage(preview, {data::dialogs::kOpenPortFirst, {next->name}, [toTheGates](int button) {
+                          if (button == 1) toTheGates();
+                        }});
+}
+
 const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     runs([](Preview& preview, scene::Node& root) {
       if (const data::City* port = portInView(preview)) root.at<scene::TextNode>("panel/Image_3/cityName").setText(port->name);
@@ -254,8 +284,9 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     // The holder, the garrison and the exchange's level are the server's: the sample's stand in for them, as on the
     // port's card, and a port that it does not describe keeps the template's.
     runs([](Preview& preview, scene::Node& root) {
+      // A port that nobody holds says so, in the word of a guild that is none.
       const std::string holder = holderOf(preview.sample(), preview.sample().portInView);
-      if (!holder.empty()) root.at<scene::TextNode>("panel/Image_507/occupyName").setText(holder);
+      root.at<scene::TextNode>("panel/Image_507/occupyName").setText(holder.empty() ? std::string(kNoGuild) : holder);
       const auto& reports = preview.sample().portReports;
       const auto report = reports.find(preview.sample().portInView);
       if (report == reports.end()) return;
@@ -270,7 +301,8 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     opensAtLevel("panel/Button_Attack", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei"),
     opens("panel/Button_Troop", "ADJUSTARMYUI"),
     opens("panel/Button_Huanggong", "HUANGGONGMAIN"),
-    unanswered("panel/Button_Fire", "what activating a port brings is the server's"),
+    runs(showsPortOpening),
+    onTap("panel/Button_Fire", runs(activatesPort)),
 });
 
 // The regions' harbours, over one sea. No node of them opens anything: a backdrop opened by itself fills the screen,

@@ -60,13 +60,16 @@ inline constexpr NamedDialog kDeclareNotNear{.name = "faction_declareWar_result-
 // A change of the guild's badge, which costs gold, asked first.
 inline constexpr NamedDialog kChangeBadge{.name = "ghhz"};
 
+// Ports open one after another: the one to open first.
+inline constexpr NamedDialog kOpenPortFirst{.name = "openLastCity", .values = 1};
+
 /// Every dialog above.
 inline constexpr std::array kAll{
     &kWrongEntry,         &kEntryMissing,         &kNoBattle,          &kOutOfFood,     &kLevelTooLow,
     &kSetOutFailed,       &kLosesTheTripleChance, &kOutOfFlowerRounds, &kNoUsesLeft,    &kInvested,
     &kOutOfDraws,         &kBuyLuckyBag,          &kBuildQueueFull,    &kFriendsFull,   &kFriendAsked,
     &kFriendAskedAlready, &kDeleteFriend,         &kNameEmpty,         &kNameForbidden, &kDeclareNoRight,
-    &kDeclareNoFund,      &kDeclareNoSlot,        &kDeclareNotNear,    &kChangeBadge,
+    &kDeclareNoFund,      &kDeclareNoSlot,        &kDeclareNotNear,    &kChangeBadge,   &kOpenPortFirst,
 };
 
 }  // namespace dialogs
