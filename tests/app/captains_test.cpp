@@ -748,15 +748,30 @@ TEST_F(CaptainScreens, ABreakthroughStepsTheStageAndTheScreensFollowIt) {
     return std::stoi(
         test::textAt(*preview.findOpen("ui/heroui/HeroAttribUI"), "Layout/firstNode/card/hero_box/wu_txt"));
   };
-  // No table counts a material, so the bar and its count show nothing rather than the template's.
-  EXPECT_FALSE(page().at("LoadingBar").visible);
-  EXPECT_FALSE(page().at("Text_Per").visible);
+  // The material is the captain's own fragments, 20 for each stage: short of the first step's 20, the button leads
+  // to where they are found and makes no step.
+  auto& fragments = preview.sample().items[captain.needSoul];
+  fragments = 19;
+  preview.follow();
+  EXPECT_EQ(test::textAt(page(), "Text_Per"), "19/20");
+  EXPECT_EQ(page().at<scene::ProgressBarNode>("LoadingBar").percent, 95);
+  tap(page().at("Button_Tupo"));
+  EXPECT_EQ(screen(), "ui/heroui/TupoInfo");
+  preview.close(top());
+  EXPECT_EQ(preview.sample().captain.stage, 0);
+  EXPECT_EQ(preview.sample().items.at(captain.needSoul), 19);
+  preview.sample().items[captain.needSoul] = 20 + 40 + 60 + 80 + 100;
+  preview.follow();
 
   ASSERT_EQ(preview.sample().captain.stage, 0);
   for (int stage = 0; stage < data::kBreakthroughStages; ++stage) {
     SCOPED_TRACE(stage);
     ASSERT_EQ(preview.sample().captain.stage, stage);
     ASSERT_TRUE(page().at<scene::ButtonNode>("Button_Tupo").enabled);
+    const std::int64_t held = preview.sample().items.at(captain.needSoul);
+    EXPECT_EQ(test::textAt(page(), "Text_Per"), fmt::format("{}/{}", held, 20 * (stage + 1)));
+    // The lines of the stages reached are lit, and the next is not.
+    if (stage > 0) EXPECT_GT(page().at("Text_sx" + std::to_string(stage)).opacity, page().at("Text_sx5").opacity);
     const int attack = cardAttack();
     const std::int64_t power = fleetPower(preview);
     tap(page().at("Button_Tupo"));
@@ -777,7 +792,11 @@ TEST_F(CaptainScreens, ABreakthroughStepsTheStageAndTheScreensFollowIt) {
     EXPECT_EQ(cardAttack() - attack, std::stoi(amount(stage + 1, 0)) - std::stoi(amount(stage, 0)));
     EXPECT_GT(fleetPower(preview), power);
   }
-  // The last stage: nothing ahead, so the right side shows it too, and the button refuses.
+  // The last stage: nothing ahead, so the right side shows it too, every line is lit, the count is what is left
+  // over a full bar, and the button refuses.
+  EXPECT_FALSE(preview.sample().items.contains(captain.needSoul));
+  EXPECT_EQ(test::textAt(page(), "Text_Per"), "0");
+  EXPECT_EQ(page().at("Text_sx5").opacity, page().at("Text_sx1").opacity);
   EXPECT_EQ(test::textAt(page(), "ProjectNode_91/Text_R1"), amount(data::kBreakthroughStages, 0));
   EXPECT_FALSE(page().at<scene::ButtonNode>("Button_Tupo").enabled);
   tap(page().at("Button_Tupo"));

@@ -649,6 +649,7 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"NIANSHOUDUIHUAN panel/Image_Bg/offers/(placed)/Node/Image_2", "the cell is the one chosen already"},
     // The quantity dialogs' steps have no disabled face: at its bound a step stays pressable and moves nothing.
     {"BUYTIMES panel/sub", "the count stands at its least, one refresh"},
+    {"BUYTIMES panel/add", "the day's refreshes are all bought: the count has none left to rise to"},
     {"COMPOSE panel/sub", "the quantity stands at its least, one"},
     {"COMPOSE panel/add", "with none of the item held the quantity has nothing to rise to"},
     {"COMPOSE panel/max", "with none of the item held the quantity has nothing to rise to"},

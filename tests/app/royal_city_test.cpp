@@ -271,6 +271,17 @@ TEST_F(RoyalCourt, TheGuildRankingsRewardEachRankByItsBand) {
   }
 }
 
+// The preliminary's rows are numbered by place, and each shows its place's kill-ranking reward: the first two parts,
+// a name over an amount.
+TEST_F(RoyalCourt, ThePreliminaryRanksRewardEachPlaceByItsBand) {
+  const std::vector<scene::Node*> rows = rowsOf(preview.open("CITYRACERANK").at("bgcontent"));
+  ASSERT_EQ(rows.size(), 4U);
+  for (std::size_t n = 0; n < rows.size(); ++n)
+    EXPECT_EQ(test::textAt(*rows[n], "rankNum/label"), std::to_string(n + 1));
+  EXPECT_EQ(test::textAt(*rows[1], "b4"), "전공 훈장\n1800");
+  EXPECT_EQ(test::textAt(*rows[1], "b5"), "은화\n140000");
+}
+
 // Without the court's titles the salary popup leaves out the sentence that would name the office.
 TEST(RoyalCourtTables, TheSalaryPopupOpensWithoutTheTitles) {
   test::TempFolder folder;

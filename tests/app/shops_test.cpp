@@ -156,6 +156,45 @@ TEST_F(BagAndShops, RefreshesBoughtSpendTheirGoldAndRaiseTheNextPrice) {
   EXPECT_EQ(test::textAt(top(), "panel/num1_Copy_0"), std::to_string(steps[2]));
 }
 
+// Once the day's refreshes are all bought, the price line says so, and both the refresh button and the purchase
+// opened by itself refuse with the message of purchases used up, spending nothing.
+TEST(MarketRefreshes, PastTheLastStepEveryRoadRefuses) {
+  test::Player end(test::State::end);
+  Preview& preview = end.preview;
+  const auto& steps = test::shipped(data::Config_GameData).shopRefreshNeedGold;
+  ASSERT_EQ(preview.sample().today.marketRefreshes, static_cast<int>(steps.size()));
+  const std::int64_t gold = preview.sample().player.gold;
+  scene::Node& market = preview.open("ui/shop/ShopUI");
+  EXPECT_EQ(test::textAt(market, "panel/needGold"), "구매 횟수 소진");
+  EXPECT_FALSE(market.at("panel/Image_Money").visible);
+  end.tap(market.at("panel/refresh"));
+  ASSERT_EQ(end.screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(end.top(), "panel/Desc"), "금일 구매 횟수를 모두 사용하였습니다.");
+  preview.close(end.top());
+
+  scene::Node& dialog = preview.open("BUYTIMES");
+  EXPECT_EQ(test::textAt(dialog, "panel/num1_Copy_0"), "-");
+  end.tap(dialog.at("panel/Button_21_Copy"));
+  EXPECT_EQ(end.screen(), "ui/common/MessageBox");
+  EXPECT_EQ(preview.sample().player.gold, gold);
+  EXPECT_EQ(preview.sample().today.marketRefreshes, static_cast<int>(steps.size()));
+}
+
+// The purchase counts no further than the refreshes that the day has left.
+TEST_F(BagAndShops, RefreshesBoughtStopAtTheLastStep) {
+  const auto& steps = test::shipped(data::Config_GameData).shopRefreshNeedGold;
+  ASSERT_GE(steps.size(), 2U);
+  preview.sample().today.marketRefreshes = static_cast<int>(steps.size()) - 2;
+  scene::Node& market = preview.open("ui/shop/ShopUI");
+  tap(market.at("panel/refresh"));
+  for (int n = 0; n < 3; ++n) tap("panel/add");
+  EXPECT_EQ(test::textAt(top(), "panel/num1"), "2");
+  EXPECT_EQ(test::textAt(top(), "panel/num1_Copy_0"), std::to_string(steps[steps.size() - 2] + steps.back()));
+  tap("panel/Button_21_Copy");
+  ASSERT_EQ(screen(), "ui/shop/ShopUI");
+  EXPECT_EQ(test::textAt(market, "panel/needGold"), "구매 횟수 소진");
+}
+
 // The equipment tab lists the equipment that the player holds, and a tap on a cell shows that item in the detail
 // column.
 TEST_F(BagAndShops, TheBagListsACategorysItemsAndShowsTheOneTapped) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "support/player.h"
 
 #include "app/wiring/shared.h"
@@ -304,6 +306,22 @@ TEST_F(Drill, ListsNumberTheirRanksAndListTheStreaksOfTheirTable) {
   EXPECT_EQ(texts("YWRANK", "panel/TableView", "Ranking"), (std::vector<std::string>{"1", "2", "3", "4"}));
   // The streak reward table has no rows.
   EXPECT_EQ(texts("YWWINPRIZES", "panel/tableView", "Text_Progress"), std::vector<std::string>{});
+}
+
+// A team of three fills the first three slots of its drill card and of the round panel with their heads; the slots
+// past them show their frames with no picture.
+TEST_F(TradeScreens, EmptyDrillSlotsShowNoCaptain) {
+  preview.sample().squads.teams = {{preview.sample().captain.id, 1004, 1005, 0, 0, 0}};
+  preview.sample().squads.inView = 1;
+  scene::Node& drill = preview.open("SANJUNYANWU");
+  scene::Node& round = preview.open("YWOPENBATTLERESULT");
+  for (int slot = 1; slot <= 5; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(round.at(fmt::format("panel/Icon_{}/Image_icon", slot)).visible, slot <= 3);
+    EXPECT_EQ(drill.at(fmt::format("panel/ProjectNode_1/Image_selfinfo_5/HeroIcon{}/Image_icon", slot)).visible,
+              slot <= 3);
+  }
+  EXPECT_NE(round.at<scene::ImageNode>("panel/Icon_3/Image_icon").texture.name, "icons_item21002.png");
 }
 
 }  // namespace

@@ -755,20 +755,41 @@ bool saySpecialAttribute(Preview& preview, scene::TextNode& line, const data::He
   return true;
 }
 
-// A breakthrough moves the captain in view one stage on, while its row gives a next stage, and the result shows the
-// step; the screens then show the captain at the new stage. At the last stage the button is grey and makes none.
+// The breakthrough's material is the captain's own fragments: the slot shows them, the bar and its count what is held
+// against what the next stage takes. At the last stage nothing more is needed, and the count is what is held, over a
+// full bar. The special attribute lines of the stages reached are lit; those still ahead are dimmed.
+void fillBreakthroughMaterial(Preview& preview, scene::Node& page) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  const int stage = preview.sample().viewedCaptain().stage;
+  const std::int64_t held = captainFragments(preview, captain->id).value_or(0);
+  const std::optional<int> needed =
+      data::mayBreakThrough(*captain, stage) ? data::breakthroughFragments(stage + 1) : std::nullopt;
+  fillSlot(preview, page.at("icon"), {data::RewardType::Item, captain->needSoul, needed.value_or(1)});
+  auto& count = page.at<scene::TextNode>("Text_Per");
+  auto& bar = page.at<scene::ProgressBarNode>("LoadingBar");
+  count.setText(needed ? std::to_string(held) + "/" + std::to_string(*needed) : std::to_string(held));
+  bar.percent = needed ? std::min(100.0, 100.0 * static_cast<double>(held) / *needed) : 100;
+  constexpr std::uint8_t kAhead = 110;
+  for (int line = 1; line <= 5; ++line) page.at("Text_sx" + std::to_string(line)).opacity = line <= stage ? 255 : kAhead;
+}
+
+// A breakthrough moves the captain in view one stage on, while its row gives a next stage, spending the fragments that
+// the stage takes, and the result shows the step; the screens then show the captain at the new stage. Short of
+// fragments it makes none and leads to where more are found, as the plus button does. At the last stage the button
+// is grey and makes none.
 void breakThrough(Preview& preview, scene::Node&) {
   const data::Hero* captain = firstCaptain(preview);
   Sample::Captain& shown = preview.sample().viewedCaptain();
   if (captain == nullptr || !data::mayBreakThrough(*captain, shown.stage)) return;
+  const std::optional<int> needed = data::breakthroughFragments(shown.stage + 1);
+  if (!needed || captainFragments(preview, captain->id).value_or(0) < *needed) return void(preview.open("TUPOINFO"));
+  spendCaptainFragments(preview, captain->id, *needed);
   ++shown.stage;
   preview.open("HEROTUPOSUCCESS");
 }
 
 const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
-    // No table names the material or counts it, so the bar and its count show nothing.
-    hides("LoadingBar"),
-    hides("Text_Per"),
     runs([](Preview& preview, scene::Node& page) {
       const data::Hero* captain = firstCaptain(preview);
       // A long line gives way in its letters rather than run past the panel.
@@ -781,6 +802,7 @@ const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
         while (line.fontSize > kSmallestLetters && line.bounds(preview.canvas()).right() > room) --line.fontSize;
       }
     }),
+    runs(fillBreakthroughMaterial),
     opens("Button_Add", "TUPOINFO"),
     runs([](Preview& preview, scene::Node& page) {
       const data::Hero* captain = firstCaptain(preview);

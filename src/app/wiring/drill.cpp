@@ -33,12 +33,14 @@ void showStanding(Preview& preview, scene::Node& root) {
 }
 
 /// A drill side's captain pictures, in its slots from the first: a slot that holds a captain shows its head; an empty
-/// one keeps the template's picture.
+/// one shows its frame alone, with no picture in it.
 void showSideCaptains(Preview& preview, scene::Node& root, const std::vector<std::string>& slots, int team) {
   const std::vector<const data::Hero*> captains = squadCaptains(preview, team);
-  for (std::size_t slot = 0; slot < slots.size() && slot < captains.size(); ++slot) {
-    if (captains[slot] == nullptr) continue;
-    showCaptainsHead(preview, root.at<scene::ImageNode>(slots[slot] + "/Image_icon"), *captains[slot], {70, 70});
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+    auto& head = root.at<scene::ImageNode>(slots[slot] + "/Image_icon");
+    const data::Hero* captain = slot < captains.size() ? captains[slot] : nullptr;
+    head.visible = captain != nullptr;
+    if (captain) showCaptainsHead(preview, head, *captain, {70, 70});
   }
 }
 

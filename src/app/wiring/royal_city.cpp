@@ -1,5 +1,7 @@
 // The contest for the royal city, and the court of its winner.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -203,8 +205,10 @@ const Wiring contestEnd = wiring("ui/huangcheng/huangChengEnd").of({
     goesTo("panel/Button_Exit", "APPOINTENEMY"),
 });
 
-// The guilds ranked, their kills, the player's guild's place and the time left are the server's, so the rows and the
-// own line keep the template's.
+void rankKillers(Preview& preview, Node& popup);
+
+// The guilds ranked, their kills, the player's guild's place and the time left are the server's, so the names, kills
+// and the own line keep the template's; each row's place and the reward of that place are the tables'.
 const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
     paints("Image_1", kPopupBack),
     paints("Image_640_Copy", "common_bg_7.png"),
@@ -216,7 +220,30 @@ const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
     madeTouchable("wenhao", "a help mark opens its explanation"),
     each(2, 4, unanswered("anniu#", "the tab stays hidden: the popup ranks kills alone")),
     closes("Button_1"),
+    runs(rankKillers),
 });
+
+/// A row of the preliminary stands for its place, on its badge, and shows under "랭킹 보상" the kill ranking's reward
+/// for that place, as the contest's guild rankings do: its first part under `b4` and its second under `b5`, each a name
+/// over an amount. A place past the last band earns nothing, and both read "-".
+void showKillPlace(Preview& preview, Node& row, int rank) {
+  row.at<TextNode>("rankNum/label").setText(std::to_string(rank));
+  const data::PortKillBand* band = data::portKillBand(preview.tables().load(data::Config_CityRankReward), rank);
+  const std::vector<data::Reward> rewards = band ? *band->acqItem : std::vector<data::Reward>{};
+  for (std::size_t n = 0; n < 2; ++n) {
+    auto& slot = row.at<TextNode>(n == 0 ? "b4" : "b5");
+    slot.hAlign = scene::HAlign::Centre;
+    slot.setText(n < rewards.size()
+                     ? fmt::format("{}\n{}", lookOfReward(preview.tables(), rewards[n]).name, rewards[n].count)
+                     : "-");
+  }
+}
+
+/// Row N of the list stands for place N.
+void rankKillers(Preview& preview, Node& popup) {
+  int rank = 0;
+  for (Node* row : rowsOf(popup.at("bgcontent"))) showKillPlace(preview, *row, ++rank);
+}
 
 /// The guilds in the rows and their names are the server's, so the names keep the template's. Row N stands for rank N,
 /// on its badge, and shows the reward of that rank's band, one part to a slot; the slots past its parts stay empty,
@@ -250,7 +277,10 @@ const Wiring rankings[] = {
     guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/huangcheng/finalRankNode"),
     wiring("ui/huangcheng/cityRaceFinalRank").of({paints("panel", kPopupBack), moves("panel", 187, 110)}),
     wiring("ui/huangcheng/finalRankNode").of({each(1, 3, itemIn("icon#").scale(0.68))}),
-    wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), rankBadge()}),
+    // A row shown by itself stands for the first place.
+    wiring("ui/activity/CityRaceRankNode")
+        .of({shows("Image_25"), rankBadge(), labels("rankNum", "", {0, 0}),
+             runs([](Preview& preview, Node& row) { showKillPlace(preview, row, 1); })}),
     wiring("ui/huangcheng/yitongnode").of({shows("Image_25"), rankBadge()}),
 };
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -13,6 +14,8 @@
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/saturated.h"
+#include "data/text/dialogs.h"
+#include "data/text/named_dialogs.h"
 #include "data/world/arena.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -565,29 +568,60 @@ std::optional<std::int64_t> refreshesGold(Preview& preview, int count) {
   return data::shopRefreshesGold(steps, preview.sample().today.marketRefreshes + 1, count);
 }
 
+// The market's refreshes that the day still has: one for each step of their gold after those bought.
+int refreshesLeft(Preview& preview) {
+  const auto& steps = preview.tables().load(data::Config_GameData).shopRefreshNeedGold;
+  return std::max(0, static_cast<int>(steps.size()) - preview.sample().today.marketRefreshes);
+}
+
 // No refresh of the market is free: each is bought with gold, so the free count reads none left.
 constexpr int kFreeMarketRefreshes = 0;
+
+// Past the last step of the day's refreshes, the price line says that none is left, in the words of the refusal.
+std::string noRefreshLeft(Preview& preview) {
+  const data::DialogRow* refusal = preview.tables().load(data::Config_Message).find(data::dialogs::kNoUsesLeft.key());
+  return refusal ? refusal->title : "-";
+}
 
 // The price of the market's next refresh, beside its button, and the free refreshes left.
 void showNextRefresh(Preview& preview, scene::Node& market) {
   write(market, "panel/Text_Hint_2", std::max(0, kFreeMarketRefreshes - preview.sample().today.marketRefreshes));
-  if (const std::optional<std::int64_t> gold = refreshesGold(preview, 1)) write(market, "panel/needGold", *gold);
+  const std::optional<std::int64_t> gold = refreshesGold(preview, 1);
+  scene::Node& coin = market.at("panel/Image_Money");
+  coin.visible = gold.has_value();
+  write(market, "panel/needGold", gold ? std::to_string(*gold) : noRefreshLeft(preview));
+  // The words take the coin's place too, so that they end clear of the refresh button.
+  if (!gold) market.at("panel/needGold").position.x = coin.position.x - (coin.size ? coin.size->width / 2 : 0);
 }
 
-// The market's refreshes, bought a number at a time from the day's next, each dearer than the last. Confirming spends
-// their gold and counts them; what a refresh puts on offer is the server's.
+// Once the day's refreshes are all bought, the refresh button refuses with the message of purchases used up, and
+// opens no purchase.
+void refusesPastTheLastRefresh(Preview& preview, scene::Node& market) {
+  scene::Node& refresh = market.at("panel/refresh");
+  whenTapped(refresh, [&preview, buy = refresh.onTap] {
+    if (refreshesLeft(preview) <= 0) return void(showMessage(preview, {data::dialogs::kNoUsesLeft}));
+    if (buy) buy();
+  });
+}
+
+// The market's refreshes, bought a number at a time from the day's next, each dearer than the last, up to those the
+// day has left. Confirming spends their gold and counts them; what a refresh puts on offer is the server's.
 const Quantity refreshesBought{
     .text = "panel/num1",
-    .most = 10,
-    .follows = [](Preview& preview, scene::Node& root, int count) {
-      if (const std::optional<std::int64_t> gold = refreshesGold(preview, count)) write(root, "panel/num1_Copy_0", *gold);
-    }};
+    .follows =
+        [](Preview& preview, scene::Node& root, int count) {
+          const std::optional<std::int64_t> gold = refreshesGold(preview, count);
+          write(root, "panel/num1_Copy_0", gold ? std::to_string(*gold) : std::string("-"));
+        },
+    .mostFor = [](Preview& preview) { return std::max(1, refreshesLeft(preview)); }};
 
+// With none left, confirming refuses as the market's button does, and spends nothing.
 void buysRefreshes(Preview& preview, scene::Node& dialog) {
   whenTapped(dialog.at("panel/Button_21_Copy"), [&preview, &dialog] {
     const int count = countBought(dialog);
     const std::optional<std::int64_t> gold = refreshesGold(preview, count);
-    if (!gold || !spendsGold(preview, *gold)) return;
+    if (!gold) return void(showMessage(preview, {data::dialogs::kNoUsesLeft}));
+    if (!spendsGold(preview, *gold)) return;
     preview.sample().today.marketRefreshes += count;
     preview.close(dialog);
     if (scene::Node* market = preview.findOpen("ui/shop/ShopUI")) {
@@ -692,6 +726,7 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     // No refresh is free, and each is charged in gold.
     paintsResource("panel/Image_Money", &data::ImagePaths::Common::gold),
     runs(showNextRefresh),
+    runs(refusesPastTheLastRefresh),
 });
 
 void showFirstArenaGoods(Preview& preview, scene::Node& row);

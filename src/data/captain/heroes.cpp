@@ -30,6 +30,13 @@ std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage) {
 
 bool mayBreakThrough(const Hero& hero, int stage) { return stage >= 0 && breakthroughOf(hero, stage + 1).has_value(); }
 
+std::optional<int> breakthroughFragments(int stage) {
+  constexpr int kFragmentsPerStage = 20;
+  constexpr int kLastStage = 5;
+  if (stage < 1 || stage > kLastStage) return std::nullopt;
+  return kFragmentsPerStage * stage;
+}
+
 std::optional<int> foodUse(const Hero& hero, int star) {
   if (star < 1 || star > std::ssize(hero.cost)) return std::nullopt;
   return hero.cost[static_cast<std::size_t>(star - 1)];

@@ -95,8 +95,10 @@ struct Breakthrough {
 std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage);
 
 /// Whether a captain at a stage can break through to the next: while its row gives the next stage, up to the fifth.
-/// No table names a material, a price or a level for a step, so none is asked.
 bool mayBreakThrough(const Hero& hero, int stage);
+/// The captain's own fragments that a breakthrough to a stage, from 1, takes: 20 for each stage, so 20 for the first
+/// and 100 for the fifth. No table prices a step, so this rule is the client's own.
+std::optional<int> breakthroughFragments(int stage);
 
 /// The food that a captain uses on a sortie at a star grade, from 1; nothing past its row's grades.
 std::optional<int> foodUse(const Hero& hero, int star);
