@@ -771,7 +771,9 @@ TEST_F(CaptainScreens, ABreakthroughStepsTheStageAndTheScreensFollowIt) {
     const std::int64_t held = preview.sample().items.at(captain.needSoul);
     EXPECT_EQ(test::textAt(page(), "Text_Per"), fmt::format("{}/{}", held, 20 * (stage + 1)));
     // The lines of the stages reached are lit, and the next is not.
-    if (stage > 0) EXPECT_GT(page().at("Text_sx" + std::to_string(stage)).opacity, page().at("Text_sx5").opacity);
+    if (stage > 0) {
+      EXPECT_GT(page().at("Text_sx" + std::to_string(stage)).opacity, page().at("Text_sx5").opacity);
+    }
     const int attack = cardAttack();
     const std::int64_t power = fleetPower(preview);
     tap(page().at("Button_Tupo"));
