@@ -81,15 +81,8 @@ class Taps : public test::Player {
 
   /// The screen that a tap brings up over the others, and what it shows; none for a toast, or where none came up.
   std::optional<std::pair<std::string, std::string>> opened(Node& root, const Place& node) {
-    Node* button = test::shownAt(root, node);
-    if (!button || !test::offered(*button)) return std::nullopt;
     const std::vector<std::string> before = preview.openLayouts();
-    try {
-      const std::function<void()> tap = button->onTap;
-      tap();
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
+    if (!test::tapIfOffered(root, node)) return std::nullopt;
     const std::vector<std::string> after = preview.openLayouts();
     if (after.size() <= before.size() || after.back() == "ui/common/FloatMessage") return std::nullopt;
     return std::pair{after.back(), test::lookOf(*preview.findOpen(after.back()))};

@@ -76,15 +76,8 @@ class Steps : public test::Player {
 
   /// The result on top after a tap, if a result came up.
   std::optional<std::pair<std::string, std::string>> tapFor(Node& root, const Place& node) {
-    Node* button = test::shownAt(root, node);
-    if (!button || !test::offered(*button)) return std::nullopt;
     const std::vector<std::string> before = preview.openLayouts();
-    try {
-      const std::function<void()> tap = button->onTap;
-      tap();
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
+    if (!test::tapIfOffered(root, node)) return std::nullopt;
     const std::vector<std::string> after = preview.openLayouts();
     for (const std::string& layout : after) {
       if (isResult(layout) && std::ranges::find(before, layout) == before.end()) {

@@ -1,6 +1,8 @@
 #include "support/taps.h"
 
+#include <functional>
 #include <map>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -65,6 +67,18 @@ std::string lookOf(scene::Node& root) {
     if (const auto* image = node.as<scene::ImageNode>()) look += image->texture.name + "|";
   });
   return look;
+}
+
+bool tapIfOffered(scene::Node& root, const Place& place) {
+  scene::Node* node = shownAt(root, place);
+  if (!node || !offered(*node)) return false;
+  try {
+    const std::function<void()> tap = node->onTap;
+    tap();
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace keel::test

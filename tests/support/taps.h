@@ -21,6 +21,9 @@ std::string pathOf(const Place& place);
 /// Whether a finger can tap a node that answers taps: it is shown, and not a disabled button.
 bool offered(const scene::Node& node);
 
+/// Taps the node at a place, if a finger can; false where it cannot, or where its tap throws.
+bool tapIfOffered(scene::Node& root, const Place& place);
+
 /// The places of the nodes under a root that a finger can tap: offered, and shown with all that holds them.
 std::vector<Place> tappablePlaces(scene::Node& root);
 
