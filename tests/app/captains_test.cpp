@@ -4,6 +4,7 @@
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/card_art.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
@@ -728,6 +729,41 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
            "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?"},
           {"ui/heroui/CostStarStageTip", {"panel/confirm"}, "ui/heroui/HeroStarUpSuccess"},
       });
+}
+
+// The detail screen stands on the screens' common backdrop, and its name band wears the frame of the quality of the
+// captain in view, as the captain's card does, and follows the arrows.
+TEST_F(CaptainScreens, TheNameBandWearsTheQualityOfTheCaptainInView) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  Node& detail = preview.open("HEROATTRIBUI");
+  EXPECT_EQ(detail.at<scene::ImageNode>("Image_bg").texture.name, kScreenBackdrop);
+  const auto band = [&] {
+    return preview.findOpen("ui/heroui/HeroAttribUI")->at<scene::ImageNode>("node_top/Image_q").texture.name;
+  };
+  EXPECT_EQ(band(), data::qualityBandFrame(heroes.at(preview.sample().captain.id)));
+  tap(detail.at("Layout/Button_Right"));
+  EXPECT_EQ(band(), data::qualityBandFrame(heroes.at(preview.sample().otherCaptains[0].id)));
+}
+
+// The breakthrough's dot, on its tab and on the captain's cell in the list, shows only while the next stage can be
+// paid for: short of its fragments the button leads to where they are found, and the dot stays off.
+TEST_F(CaptainScreens, TheBreakthroughsDotWaitsForItsFragments) {
+  Sample& sample = preview.sample();
+  sample.items.clear();
+  sample.player.silver = 0;
+  sample.player.level = 60;
+  const int fragment = test::shipped(data::Config_Hero).at(sample.captain.id).needSoul;
+  const auto dots = [&] {
+    const bool tab = preview.open("HEROATTRIBUI").at("panel/Talent_Copy/tishi").visible;
+    preview.close(top());
+    const bool cell = preview.open("HEROUI").at("panel/right_bg/list").children().front()->at("tishi").visible;
+    preview.close(top());
+    return std::pair{tab, cell};
+  };
+  sample.items[fragment] = *data::breakthroughFragments(1) - 1;
+  EXPECT_EQ(dots(), std::pair(false, false));
+  sample.items[fragment] = *data::breakthroughFragments(1);
+  EXPECT_EQ(dots(), std::pair(true, true));
 }
 
 // Each breakthrough moves the captain in view one stage on; its result shows the step just made, and the page, the

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
 #include "support/player.h"
@@ -107,6 +108,7 @@ struct MarksSeen {
   std::set<std::string> against;      ///< Shown against their rules, and at which state.
   int marks = 0;                      ///< Marks seen in view.
   int unlike = 0;                     ///< Trees that the two catalogues built unlike each other, which go unread.
+  std::map<std::string, int> byState;  ///< Times that each mark of a state's rule was held to it.
 };
 
 /// Whether a captain has the top aptitude: the highest that any captain of the tables has.
@@ -135,9 +137,47 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = {
     {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
 };
 
+/// The rules of the marks that read the player's state: whether the mark should show, for the state on view.
+using StateRule = std::function<bool(data::Tables&, const Sample&, Node& mark)>;
+
+/// Whether the player's level opens a feature of the level list; one that the tables lack stays shut.
+bool featureOpenTo(data::Tables& tables, const Sample& sample, const std::string& key) {
+  const auto& features = tables.load(data::Config_GameData).newBie.openLvs;
+  const auto feature = features.find(key);
+  return feature != features.end() && sample.player.level >= feature->second.lv;
+}
+
+std::int64_t heldOf(const Sample& sample, int item) {
+  const auto held = sample.items.find(item);
+  return held == sample.items.end() ? 0 : held->second;
+}
+
+/// The breakthrough's dot: its feature open, a next stage for the captain in view, and the fragments that it takes.
+bool breakthroughToPay(data::Tables& tables, const Sample& sample, Node&) {
+  const Sample::Captain& viewed = sample.viewedCaptain();
+  const data::Hero* captain = tables.load(data::Config_Hero).find(viewed.id);
+  if (!featureOpenTo(tables, sample, "tupo") || !captain || !data::mayBreakThrough(*captain, viewed.stage)) return false;
+  const std::optional<int> needed = data::breakthroughFragments(viewed.stage + 1);
+  return needed && heldOf(sample, captain->needSoul) >= *needed;
+}
+
+const std::map<std::pair<std::string, std::string>, StateRule> kStateRules = {
+    {{"ui/heroui/HeroAttribUI", "panel/Talent_Copy/tishi"}, breakthroughToPay},
+};
+
 /// Reads the marks of two trees of one screen, built from the two catalogues, side by side.
-void compare(data::Tables& tables, test::State state, const std::string& screen, Node& built, Node& turned, bool inView,
+void compare(Preview& preview, test::State state, const std::string& screen, Node& built, Node& turned, bool inView,
              MarksSeen& seen) {
+  data::Tables& tables = preview.tables();
+  // A rule of the state is held where its mark's place is in view, so that a mark hidden against it is found too.
+  if (const Mark* mark = asBuilt().markOf(built); mark && inView) {
+    if (const auto rule = kStateRules.find({mark->layout, mark->path}); rule != kStateRules.end()) {
+      ++seen.byState[mark->layout + ":" + mark->path];
+      if (built.visible != rule->second(tables, preview.sample(), built)) {
+        seen.against.insert(atState(markName(screen, *mark), state));
+      }
+    }
+  }
   inView = inView && built.visible;
   if (const Mark* mark = asBuilt().markOf(built); mark && inView) {
     ++seen.marks;
@@ -151,7 +191,7 @@ void compare(data::Tables& tables, test::State state, const std::string& screen,
     return;
   }
   for (std::size_t at = 0; at < built.children().size(); ++at) {
-    compare(tables, state, screen, *built.children()[at], *turned.children()[at], inView, seen);
+    compare(preview, state, screen, *built.children()[at], *turned.children()[at], inView, seen);
   }
 }
 
@@ -161,7 +201,7 @@ void readMarks(test::Player& built, test::Player& turned, test::State state, con
   try {
     std::unique_ptr<Node> one = built.preview.build(layout);
     std::unique_ptr<Node> other = turned.preview.build(layout);
-    compare(built.preview.tables(), state, layout, *one, *other, true, seen);
+    compare(built.preview, state, layout, *one, *other, true, seen);
     for (const std::string& tab : test::tabButtonsOf(layout)) {
       Node* first = one->find(tab);
       Node* second = other->find(tab);
@@ -170,7 +210,7 @@ void readMarks(test::Player& built, test::Player& turned, test::State state, con
       const std::function<void()> tapSecond = second->onTap;
       tapFirst();
       tapSecond();
-      compare(built.preview.tables(), state, layout, *one, *other, true, seen);
+      compare(built.preview, state, layout, *one, *other, true, seen);
     }
   } catch (const std::exception& error) {
     ADD_FAILURE() << layout << " at " << test::nameOf(state) << ": " << error.what();
@@ -251,6 +291,9 @@ TEST(Marks, ShowByTheirRulesOnEveryScreen) {
   // The check reads the screens: marks are in view, and the two catalogues build the same trees.
   EXPECT_GT(seen.marks, 100);
   EXPECT_EQ(seen.unlike, 0);
+  for (const auto& [mark, rule] : kStateRules) {
+    EXPECT_GT(seen.byState[mark.first + ":" + mark.second], 0) << mark.first << ":" << mark.second << " never in view";
+  }
 }
 
 }  // namespace

@@ -405,6 +405,16 @@ bool featureOpen(Preview& preview, const char* key) {
   return feature != game.newBie.openLvs.end() && preview.sample().player.level >= feature->second.lv;
 }
 
+/// Whether the captain in view may break through to its next stage, its feature open, and holds the fragments that
+/// the stage takes.
+bool hasBreakthroughToPay(Preview& preview) {
+  const Sample::Captain& viewed = preview.sample().viewedCaptain();
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
+  if (!featureOpen(preview, "tupo") || captain == nullptr || !data::mayBreakThrough(*captain, viewed.stage)) return false;
+  const std::optional<int> needed = data::breakthroughFragments(viewed.stage + 1);
+  return needed && captainFragments(preview, viewed.id).value_or(0) >= *needed;
+}
+
 // A side tab's red dot shows while its page has something to do for the captain in view, once the player's level opens
 // its feature.
 void showSideTabDots(Preview& preview, scene::Node& root) {
@@ -412,13 +422,12 @@ void showSideTabDots(Preview& preview, scene::Node& root) {
   root.at("panel/Jiban_Button/tishi2").visible = featureOpen(preview, "jiban") && hasBondToRaise(preview);
   root.at("panel/Shenqi/tishi").visible = featureOpen(preview, "shenqi") && hasExclusiveItemToAdvance(preview);
   root.at("panel/Zhuanjing/tishi").visible = hasMasteryToRaise(preview);
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
-  root.at("panel/Talent_Copy/tishi").visible =
-      featureOpen(preview, "tupo") && captain != nullptr && data::mayBreakThrough(*captain, preview.sample().viewedCaptain().stage);
+  root.at("panel/Talent_Copy/tishi").visible = hasBreakthroughToPay(preview);
 }
 
 const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     withoutBarTitle(),
+    backdrop("Image_bg"),
     shows("node_top/bg_top/title_border"),
     holds("Layout/firstNode", "ui/heroui/NodeHero").named("card").at(268, 400),
     holds("Layout/secondNode", "ui/heroui/NodeHero").named("card").at(268, 400),
@@ -489,12 +498,10 @@ bool somethingToDoFor(Preview& preview, std::size_t place) {
   Sample& sample = preview.sample();
   const std::size_t inView = sample.captainInView;
   sample.captainInView = place;
-  const Sample::Captain& held = sample.viewedCaptain();
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(held.id);
   const bool waits = (featureOpen(preview, "heroTalent") && hasTalentToActivate(preview)) ||
                      (featureOpen(preview, "jiban") && hasBondToRaise(preview)) ||
                      (featureOpen(preview, "shenqi") && hasExclusiveItemToAdvance(preview)) || hasMasteryToRaise(preview) ||
-                     (featureOpen(preview, "tupo") && captain != nullptr && data::mayBreakThrough(*captain, held.stage)) ||
+                     hasBreakthroughToPay(preview) ||
                      hasTrainingToDo(preview) || hasSkillToRaise(preview) || hasStarToRaise(preview);
   sample.captainInView = inView;
   return waits;
