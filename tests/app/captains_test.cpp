@@ -171,6 +171,27 @@ TEST_F(CaptainScreens, TheTalentBonusSumsTheActivatedTalents) {
   EXPECT_NE(stage.at<scene::TextNode>("panel/sv/text").text.find("HP를 회복"), std::string::npos);
 }
 
+// The talent bonus popup's two breakthrough lines show once the captain has broken through, with the pair of its
+// stage's talentBuff: the same talent bonus that the breakthrough page gives that stage.
+TEST_F(CaptainScreens, TheTalentBonusGivesTheBreakthroughsPair) {
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
+  preview.sample().captain.stage = 0;
+  Node& before = preview.open("ui/heroui/HeroTalentInfo");
+  EXPECT_FALSE(before.at("panel/Text_SJ1").visible);
+  EXPECT_FALSE(before.at("panel/Text_SJ2").visible);
+  preview.close(before);
+  for (const int stage : {1, data::kBreakthroughStages}) {
+    preview.sample().captain.stage = stage;
+    const data::TalentBuff buff = data::breakthroughOf(captain, stage)->buff;
+    Node& popup = preview.open("ui/heroui/HeroTalentInfo");
+    preview.follow();
+    ASSERT_TRUE(popup.at("panel/Text_SJ2").visible);
+    EXPECT_EQ(test::textAt(popup, "panel/Text_SJ1"), "신장 보너스: HP " + signedPercent(buff.hp));
+    EXPECT_EQ(test::textAt(popup, "panel/Text_SJ2"), "선장 특성 능력치 보너스: " + signedPercent(buff.talent));
+    preview.close(popup);
+  }
+}
+
 // Each side tab shows its page in the page area, and only that one; the growth tab has pages of its own.
 TEST_F(CaptainScreens, TheDetailTabsShowTheirPagesInThePageArea) {
   // Below the breakthrough's level its tab says that level; at it, the last of the side tabs' features to open, every

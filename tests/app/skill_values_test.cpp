@@ -193,6 +193,7 @@ const std::set<std::pair<std::string, std::string>> kNotSkills = {
     {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr4"},
     {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr5"},
     {"ui/home/PlayerSysEquipInfoNode5", "text_att2"},
+    {"ui/home/PlayerSysEquipGemstoneNode", "text_att2"},
 };
 
 void findTexts(Node& node, std::vector<scene::TextNode*>& found) {

@@ -530,6 +530,19 @@ void fillTalentTotals(Preview& preview, Node& popup) {
     setText(popup, std::string("panel/") + node, fmt::format("{} +{:g}", word, totals[key]));
   }
   setRuns(popup.at<scene::TextNode>("panel/sv/text"), data::parseColorMarkup(special));
+  // Once broken through, the two lines under the box give what the stage reached adds, from its pair of talentBuff:
+  // the orange line its second number, to HP, and the green its first, to the talents' attributes.
+  const int stage = preview.sample().viewedCaptain().stage;
+  const auto reached = stage >= 1 ? data::breakthroughOf(*captain, stage) : std::nullopt;
+  for (const char* line : {"panel/Text_SJ1", "panel/Text_SJ2"}) popup.at(line).visible = reached.has_value();
+  if (!reached) return;
+  // Each line keeps its label, up to its colon, whenever the popup is filled again.
+  const auto say = [&popup](const char* path, const std::string& value) {
+    auto& line = popup.at<scene::TextNode>(path);
+    line.setText(line.text.substr(0, line.text.find(':') + 1) + " " + value);
+  };
+  say("panel/Text_SJ1", "HP " + signedPercent(reached->buff.hp));
+  say("panel/Text_SJ2", signedPercent(reached->buff.talent));
 }
 
 const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({

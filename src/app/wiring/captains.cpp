@@ -280,9 +280,6 @@ const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({
 
 // The detail screen and its pages.
 
-/// A fraction as a signed percentage: "+12%".
-std::string signedPercent(double fraction) { return (fraction < 0 ? "" : "+") + data::numberText(fraction * 100) + "%"; }
-
 /// The captain's attack, defence, HP and combat power where it stands, and the share of HP that its rank adds.
 struct RankedStats {
   std::string atk, def, hp, power, hpShare;
