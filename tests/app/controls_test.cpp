@@ -272,7 +272,6 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/palace/TianXingRank", {"panel/Button_2"}, Why::Server},
     {"ui/home/PlayerSysBeautyItemNode1", {"Button_Give"}, Why::Server},
     {"ui/home/PlayerSysBeautyNode1", {"Button_Give"}, Why::Server},
-    {"ui/home/PlayerSysBeautyNode2", {"Button_Say", "Button_Say_Onekey"}, Why::Server},
     {"ui/season/SeasonAward",
      {"Layout/firstNode/Button_get", "Layout/secondNode/Occlusion/Button_get_sec"},
      Why::Server},

@@ -850,6 +850,37 @@ TEST(Beauty, ShowsHerIntimacyAndTalksAtEveryState) {
       player.preview.open("ui/home/PlayerSysBeautyNode2").at<scene::ProgressBarNode>("LoadingBar1").percent, 100);
 }
 
+// A talk spends one of the day's talks and its silver and raises the gauge; the batch makes every talk left that the
+// silver pays for. With none left, or short of the silver, nothing is spent and a line says why.
+TEST_F(PlayerSystems, ATalkSpendsItsSilverAndOneOfTheDaysTalks) {
+  Sample& sample = preview.sample();
+  const Sample::Beauty before = sample.beauty;
+  const std::int64_t silver = sample.player.silver;
+  scene::Node& node = preview.open("ui/home/PlayerSysBeautyNode2");
+  tap(node.at("Button_Say"));
+  EXPECT_EQ(sample.beauty.talksLeft, before.talksLeft - 1);
+  EXPECT_EQ(sample.beauty.talksMade, before.talksMade + 1);
+  EXPECT_EQ(sample.player.silver, silver - before.silverPerTalk);
+  EXPECT_EQ(test::textAt(node, "Text__remain_num"), std::to_string(before.talksLeft - 1));
+
+  // Silver for two talks of the four left: the batch makes two.
+  sample.player.silver = 2 * before.silverPerTalk + 1;
+  tap(node.at("Button_Say_Onekey"));
+  EXPECT_EQ(sample.beauty.talksLeft, before.talksLeft - 3);
+  EXPECT_EQ(sample.player.silver, 1);
+  tap(node.at("Button_Say"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "은화가 부족합니다.");
+  EXPECT_EQ(sample.beauty.talksLeft, before.talksLeft - 3);
+
+  sample.player.silver = silver;
+  sample.beauty.talksLeft = 0;
+  const Sample::Beauty spent = sample.beauty;
+  tap(node.at("Button_Say_Onekey"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "금일 창담 횟수를 모두 사용하였습니다.");
+  EXPECT_EQ(sample.beauty, spent);
+  EXPECT_EQ(sample.player.silver, silver);
+}
+
 // The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.
 // The treasure's picture on the page opens nothing.
 TEST_F(PlayerSystems, TheTreasuresTipGivesItsStagesBonus) {
