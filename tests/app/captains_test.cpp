@@ -743,12 +743,10 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
            "빠른 스킬 레벨업 Lv30 오픈"},
 
           {"ui/heroui/HeroStarStage", {"panel/confirm"}, "ui/heroui/HeroSelectCaptain"},
-          {"ui/heroui/CostStarStageTip",
-           {},
-           {},
-           "panel/box_upstar/Text_Title",
-           "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?"},
-          {"ui/heroui/CostStarStageTip", {"panel/confirm"}, "ui/heroui/HeroStarUpSuccess"},
+          // Before a captain is chosen, the popup is the notice of the tower found, and leads to the tower.
+          {"ui/heroui/CostStarStageTip", {}, {}, "panel/Text_opendesp", {}, true},
+          {"ui/heroui/CostStarStageTip", {}, {}, "panel/box_upstar", {}, false},
+          {"ui/heroui/CostStarStageTip", {"panel/confirm"}, "ui/heroui/HeroStarStage"},
       });
 }
 
@@ -1424,11 +1422,29 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   EXPECT_EQ(preview.sample().captain.rank, 2);
 }
 
+// The star tower's road: the notice of the tower found leads to the tower, the tower to the chooser, and a captain
+// chosen to the question of its star, in place of the notice.
+TEST_F(CaptainScreens, TheTowersNoticeLeadsToTheQuestionThroughTheTower) {
+  test::play(*this, {
+                        {"COSTSTARSTAGETIP", {"panel/confirm"}, "ui/heroui/HeroStarStage"},
+                        {"ui/heroui/HeroStarStage", {"panel/confirm"}, "ui/heroui/HeroSelectCaptain"},
+                    });
+  preview.sample().starTower.chosen = 0;
+  Node& question = preview.open("COSTSTARSTAGETIP");
+  EXPECT_FALSE(question.at("panel/Text_opendesp").visible);
+  EXPECT_TRUE(question.at("panel/box_upstar").visible);
+  EXPECT_EQ(test::textAt(question, "panel/box_upstar/Text_Title"), "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?");
+  tap(question.at("panel/confirm"));
+  EXPECT_EQ(screen(), "ui/heroui/HeroStarUpSuccess");
+}
+
 // A captain at the last star leaves the star tower's confirmation nothing to do: it greys.
 TEST(StarTower, TheConfirmationGreysAtTheLastStar) {
   test::Player middle;
+  middle.preview.sample().starTower.chosen = 0;
   EXPECT_TRUE(middle.preview.open("COSTSTARSTAGETIP").at<scene::ButtonNode>("panel/confirm").enabled);
   test::Player end(test::State::end);
+  end.preview.sample().starTower.chosen = 0;
   EXPECT_FALSE(end.preview.open("COSTSTARSTAGETIP").at<scene::ButtonNode>("panel/confirm").enabled);
 }
 

@@ -1352,8 +1352,17 @@ const Wiring summary = wiring("ui/heroui/showHeroInfo").of({
     goesTo("ProjectNode_55/bgBox", "COSTSTARSTAGETIP"),
 });
 
+/// Whether the star tower's popup is its notice: a tower found, not yet used, and no captain chosen for it yet. Once a
+/// captain is chosen it is the question of that captain's star.
+bool towerNoticeOn(const Sample& sample) { return !sample.starTower.used && !sample.starTower.chosen; }
+
 const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
-    hides("panel/Text_opendesp"),
+    // The notice and the question share one band: the popup shows one of them.
+    runs([](Preview& preview, scene::Node& root) {
+      const bool notice = towerNoticeOn(preview.sample());
+      root.at("panel/Text_opendesp").visible = notice;
+      root.at("panel/box_upstar").visible = !notice;
+    }),
     // The question names the chosen captain in the place of its "XXX".
     runs([](Preview& preview, scene::Node& root) {
       auto& question = root.at<scene::TextNode>("panel/box_upstar/Text_Title");
@@ -1363,12 +1372,15 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
       }
       // A tower used, or a captain at the last star, leaves the confirmation nothing to do: it greys.
       Sample& sample = preview.sample();
-      root.at<scene::ButtonNode>("panel/confirm").enabled = !sample.starTower.used && towerCaptain(sample).star < 5;
+      root.at<scene::ButtonNode>("panel/confirm").enabled =
+          towerNoticeOn(sample) || (!sample.starTower.used && towerCaptain(sample).star < 5);
     }),
-    // The tower raises the chosen captain's star by one, short of the last, and is gone. The result shows the captain
+    // The notice's confirm leads to the tower, which shows what it accepts before a captain is chosen. The question's
+    // raises the chosen captain's star by one, short of the last, and the tower is gone. The result shows the captain
     // in view, so the chosen one comes into view.
     onTap("panel/confirm", runs([](Preview& preview, scene::Node& root) {
             Sample& sample = preview.sample();
+            if (towerNoticeOn(sample)) return void(preview.replace(root, "HEROSTARSTAGE"));
             Sample::Captain& chosen = towerCaptain(sample);
             if (sample.starTower.used || chosen.star >= 5) return;
             ++chosen.star;
