@@ -18,6 +18,7 @@
 #include "data/startup.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
+#include "data/world/voyage_trials.h"
 #include "data/world/ports.h"
 #include "layout/catalogue.h"
 #include "platform/scene/node.h"
@@ -1436,6 +1437,52 @@ TEST_F(CaptainScreens, TheTowersNoticeLeadsToTheQuestionThroughTheTower) {
   EXPECT_EQ(test::textAt(question, "panel/box_upstar/Text_Title"), "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?");
   tap(question.at("panel/confirm"));
   EXPECT_EQ(screen(), "ui/heroui/HeroStarUpSuccess");
+}
+
+// The sources of a training's material lead where they say: a pirate hunt's cell to that hunt's battle, a voyage
+// trial's cell to the voyage trials, or its opening level while it is locked; the first cell open to the player is the
+// recommended one. The shop stands where the market sells the material, and opens it.
+TEST_F(CaptainScreens, TheTrainingsSourcesLeadWhereTheySay) {
+  const int material = [&] {
+    const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
+    const data::TrainingSet* set = data::trainingSetOf(
+        test::shipped(data::Config_HeroEquPolicy), test::shipped(data::Config_HeroQuality).at(1), captain.job);
+    return data::slotsOf(*set)[0].material.itemId;
+  }();
+  const auto hunts = data::instancesYielding(test::shipped(data::Config_InstanceData), material);
+  ASSERT_FALSE(hunts.empty());
+  ASSERT_FALSE(data::trialsYielding(test::shipped(data::Config_HeroTrialsInst), material).empty());
+  const std::string half = "panel/node2/";
+  preview.open("NEWHEROGETEQUIP");
+  tap("panel/node1/Image_14/getequip");
+  EXPECT_TRUE(top().at(half + "node1/tuijian").visible);
+  EXPECT_FALSE(top().at(half + "icon1/tuijian").visible);
+  EXPECT_FALSE(top().at(half + "shop").visible);  // no offer of the market sells it
+  tap(half + "icon1/bg");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "Lv20 오픈");
+  preview.close(top());
+  tap(half + "node1/bg");
+  EXPECT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
+  EXPECT_EQ(preview.sample().hunts.chosen, hunts[0]->id);
+  preview.close(top());
+  preview.sample().player.level = 60;
+  preview.follow();
+  tap("panel/node1/Image_14/getequip");
+  tap(half + "icon1/bg");
+  EXPECT_EQ(screen(), "ui/worldWar/HeroTrialUI");
+
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_ShopDropItem.json", "\"itemId\": 30002", "\"itemId\": " + std::to_string(material));
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+  player.preview.sample().player.level = 60;
+  player.preview.open("NEWHEROGETEQUIP");
+  player.tap("panel/node1/Image_14/getequip");
+  ASSERT_TRUE(player.top().at(half + "shop").visible);
+  player.tap(half + "shop");
+  EXPECT_EQ(player.screen(), "ui/shop/ShopUI");
 }
 
 // A captain at the last star leaves the star tower's confirmation nothing to do: it greys.

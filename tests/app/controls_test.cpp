@@ -335,6 +335,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/heroui/HeroEquipActive", {"Image_64"}, Why::NoTap},
     {"ui/heroui/HeroSelectZhuanJing", {"Image_1", "Image_652"}, Why::NoTap},
     {"ui/heroui/HeroTalentInfo", {"panel/Image_652", "panel/Image_652_0", "panel/Image_652_0_0"}, Why::NoTap},
+    {"ui/heroui/HeroTrainGet", {"Image_14"}, Why::NoTap},
     {"ui/heroui/HeroUi", {"Image_4"}, Why::NoTap},
     {"ui/heroui/HeroZhuanJingAttribute", {"Image_652"}, Why::NoTap},
     {"ui/heroui/NewHeroGetEquip", {"panel/Image_259", "panel/node2/Image_14"}, Why::NoTap},
