@@ -365,6 +365,7 @@ TEST_F(CaptainScreens, TheFifthStarLeavesTheFragmentsHeld) {
   ASSERT_TRUE(needed);
   preview.sample().captain.star = 4;
   preview.sample().items[fragment] = *needed + 3;
+  preview.sample().player.silver = test::shipped(data::Config_HeroStar).at(5).cost;
   test::play(*this, {
                         {"ui/heroui/NodeStarUp", {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
                         {"ui/heroui/NodeStarUp", {}, {}, "starPercent", "3"},
@@ -373,6 +374,39 @@ TEST_F(CaptainScreens, TheFifthStarLeavesTheFragmentsHeld) {
                     });
   EXPECT_EQ(preview.sample().captain.star, 5);
   EXPECT_EQ(preview.sample().items.at(fragment), 3);
+}
+
+// A star-up pays the next star's price in silver besides its fragments, as a table edit of the price shows; short of
+// the silver it raises nothing and spends nothing, and the star-up's dot stays off.
+TEST(StarUp, PaysTheNextStarsPriceInSilver) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  test::Player player(tables);
+  Sample& sample = player.preview.sample();
+  const int fragment = tables.load(data::Config_Hero).at(sample.captain.id).needSoul;
+  const int needed = tables.load(data::Config_HeroStar).at(sample.captain.star + 1).soul;
+  tables.edit(data::Config_HeroStar).at(sample.captain.star + 1).cost = 1000;
+  sample.items[fragment] = 2 * needed;
+  sample.player.silver = 999;
+  const auto starUp = [&] {
+    player.preview.open("ui/heroui/NodeStarUp");
+    player.tap("Button_levelup_star");
+    while (!player.screen().empty()) player.preview.close(player.top());
+  };
+  EXPECT_FALSE(player.preview.open("ui/heroui/HeroAttribRight_UI").at("Button_shengxing/Image_red").visible);
+  player.preview.close(player.top());
+  starUp();
+  EXPECT_EQ(sample.captain.star, 1);
+  EXPECT_EQ(sample.player.silver, 999);
+  EXPECT_EQ(sample.items.at(fragment), 2 * needed);
+
+  sample.player.silver = 1500;
+  EXPECT_TRUE(player.preview.open("ui/heroui/HeroAttribRight_UI").at("Button_shengxing/Image_red").visible);
+  player.preview.close(player.top());
+  starUp();
+  EXPECT_EQ(sample.captain.star, 2);
+  EXPECT_EQ(sample.player.silver, 500);
+  EXPECT_EQ(sample.items.at(fragment), needed);
 }
 
 // The growth sub-tabs' red dots show what can be done for the captain in view, and the detail screen's card follows a
@@ -504,6 +538,7 @@ TEST(CaptainList, ACellsRedDotShowsWhatItsCaptainsDetailCanDo) {
   sample.items[tables.load(data::Config_Hero).at(second.id).needSoul] = 5;
   EXPECT_THAT(dots(), ElementsAre(false, false, false));
   tables.edit(data::Config_HeroStar).at(second.star + 1).soul = 5;
+  tables.edit(data::Config_HeroStar).at(second.star + 1).cost = 0;
   EXPECT_THAT(dots(), ElementsAre(false, true, false));
   EXPECT_EQ(sample.captainInView, 0U);
 
