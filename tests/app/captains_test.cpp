@@ -18,8 +18,8 @@
 #include "data/startup.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
-#include "data/world/voyage_trials.h"
 #include "data/world/ports.h"
+#include "data/world/voyage_trials.h"
 #include "layout/catalogue.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scrolling.h"
@@ -1480,8 +1480,8 @@ TEST_F(CaptainScreens, TheTowersNoticeLeadsToTheQuestionThroughTheTower) {
 TEST_F(CaptainScreens, TheTrainingsSourcesLeadWhereTheySay) {
   const int material = [&] {
     const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
-    const data::TrainingSet* set = data::trainingSetOf(
-        test::shipped(data::Config_HeroEquPolicy), test::shipped(data::Config_HeroQuality).at(1), captain.job);
+    const data::TrainingSet* set = data::trainingSetOf(test::shipped(data::Config_HeroEquPolicy),
+                                                       test::shipped(data::Config_HeroQuality).at(1), captain.job);
     return data::slotsOf(*set)[0].material.itemId;
   }();
   const auto hunts = data::instancesYielding(test::shipped(data::Config_InstanceData), material);

@@ -108,7 +108,8 @@ struct MarksSeen {
   std::set<std::string> against;      ///< Shown against their rules, and at which state.
   int marks = 0;                      ///< Marks seen in view.
   int unlike = 0;                     ///< Trees that the two catalogues built unlike each other, which go unread.
-  std::map<std::string, int> byState;  ///< Times that each mark of a state's rule was held to it.
+  /// Times that each mark of a state's rule was held to it.
+  std::map<std::string, int> byState;
 };
 
 /// Whether a captain has the top aptitude: the highest that any captain of the tables has.
@@ -156,7 +157,8 @@ std::int64_t heldOf(const Sample& sample, int item) {
 bool breakthroughToPay(data::Tables& tables, const Sample& sample, Node&) {
   const Sample::Captain& viewed = sample.viewedCaptain();
   const data::Hero* captain = tables.load(data::Config_Hero).find(viewed.id);
-  if (!featureOpenTo(tables, sample, "tupo") || !captain || !data::mayBreakThrough(*captain, viewed.stage)) return false;
+  if (!featureOpenTo(tables, sample, "tupo") || !captain || !data::mayBreakThrough(*captain, viewed.stage))
+    return false;
   const std::optional<int> needed = data::breakthroughFragments(viewed.stage + 1);
   return needed && heldOf(sample, captain->needSoul) >= *needed;
 }

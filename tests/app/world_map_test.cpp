@@ -399,9 +399,9 @@ TEST_F(WorldMapScreens, TheFragmentLineCountsEachPortsOwnCaptain) {
     int port;
     std::string count;
   };
-  for (const auto& [port, count] : {Case{1, "15/" + std::to_string(stars.at(2).soul)},
-                                    Case{4, "7/" + std::to_string(stars.at(3).soul)},
-                                    Case{2, "0/" + std::to_string(stars.at(1).soul)}}) {
+  for (const auto& [port, count] :
+       {Case{1, "15/" + std::to_string(stars.at(2).soul)}, Case{4, "7/" + std::to_string(stars.at(3).soul)},
+        Case{2, "0/" + std::to_string(stars.at(1).soul)}}) {
     preview.sample().portInView = port;
     scene::Node& spar = preview.open(kSpar);
     EXPECT_EQ(test::textAt(spar, "panel/soulNum"), count) << port;
