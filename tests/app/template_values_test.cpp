@@ -226,6 +226,10 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/HefuRankNode_copy",
      {"factionname", "grade", "name"},
      "a ranking of other players, which the server sends"},
+    {"ui/activity/Kestrane",
+     {"panel/progress1", "panel/progress2", "panel/progress3", "panel/progress4", "panel/progress5"},
+     "the player's points over what each point reward needs: the server counts the points on missions and rewards "
+     "whose two tables ship without rows"},
     {"ui/activity/MainRank",
      {"panel/Text_333_Copy", "panel/rank", "panel/time"},
      "a ranking of other players, which the server sends"},
@@ -494,6 +498,25 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/TianXingRank",
      {"panel/Text_1_Copy_Copy", "panel/ranke"},
      "a ranking of other players, which the server sends"},
+    {"ui/season/SeasonExplain",
+     {"all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_3",
+      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_3"},
+     "the season's rewards by rank and post, which its reward table ships without rows: the server sends them with "
+     "its season"},
+    {"ui/season/SeasonShop",
+     {"ProjectNode_1/num", "ProjectNode_2/num", "ProjectNode_3/num"},
+     "the fragments held of the season's featured captains, whom its shop table, shipped without rows, would name: "
+     "the server sends them with its season"},
+    {"ui/season/SeasonTaskNode",
+     {"Node_jindu/Text_jindu"},
+     "a task's progress, which the server counts on the season's tasks: their table ships without rows"},
     {"ui/shebajingsai/SheJian",
      {"Image_6/Text_WindStr"},
      "the wind of the shot, which the server's rules of play draw"},
@@ -545,6 +568,10 @@ const std::vector<Reviewed> kTheServers = {
       "panel/Image_184/enemyInBatSetup/hero5/Text_Lv", "panel/Image_184/enemyInBatSetup/hero5/Text_Name",
       "panel/Image_184/enemyInBatSetup/hero6/Text_Lv", "panel/Image_184/enemyInBatSetup/hero6/Text_Name"},
      "the point's defenders, its guards or the fleet that took it, which the server sends"},
+    {"ui/worldMapUI/MapItemBuildUI",
+     {"panel/Image_upgrade/Text_name", "panel/Image_upgrade/Text_output"},
+     "the point's level and output, which its level table ships without rows and the server raises; no map item of "
+     "the shipped world is a building"},
     {"ui/worldMapUI/SearchNode", {"Text_1"}, "other players' messages, names and standing, which the server sends"},
 };
 
@@ -571,11 +598,6 @@ const std::vector<Reviewed> kAsTheyStand = {
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {
-    {"ui/activity/ActivityItemDetail1", {"Image_510/title"}, "still to fill"},
-    {"ui/activity/Kestrane",
-     {"panel/progress1", "panel/progress2", "panel/progress3", "panel/progress4", "panel/progress5"},
-     "still to fill"},
-    {"ui/activity/OnlineRewardDetail", {"Text_1"}, "still to fill"},
     {"ui/common/LegionUp",
      {"panel/Node_1/Text_Attr1", "panel/Node_1/Text_Attr2", "panel/Node_1/lv", "panel/Node_2/Text_Attr1",
       "panel/Node_2/Text_Attr2", "panel/Node_2/lv"},
@@ -590,27 +612,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/heroui/HeroSkillLvUp_copy", {"panel/CountDown", "panel/CurLvText"}, "still to fill"},
     {"ui/heroui/HeroZhuanJingLvUp", {"panel/Text_23", "panel/Text_23_Copy", "panel/Text_23_Copy_0"}, "still to fill"},
     {"ui/heroui/SoulGetNode", {"info"}, "still to fill"},
-    {"ui/season/SeasonExplain",
-     {"all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_2",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_1",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_3",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_2",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_1",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_3",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_2",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_1",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_3",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_2",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_1",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_3",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_2",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_3"},
-     "still to fill"},
-    {"ui/season/SeasonShop", {"ProjectNode_1/num", "ProjectNode_2/num", "ProjectNode_3/num"}, "still to fill"},
-    {"ui/season/SeasonTaskNode", {"Node_jindu/Text_jindu"}, "still to fill"},
-    {"ui/worldMapUI/MapItemBuildUI",
-     {"panel/Image_upgrade/Text_name", "panel/Image_upgrade/Text_output"},
-     "still to fill"},
 };
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
