@@ -432,8 +432,6 @@ const std::vector<Reviewed> kWantingContent = {
 // still to make.
 const std::vector<Reviewed> kNotYetReviewed = {
     {"ui/activity/TimeLimitShenJiang", {"panel/Button_Exchange"}},
-    {"ui/common/AdjustSkilAni", {"Button_Again"}},
-    {"ui/common/creatorMap", {"Button_1"}},
 };
 
 // Held controls that the survey does not reach answered, for the holder fills them only after a tap; the tap cases
