@@ -72,8 +72,7 @@ TEST(LuxurySignIn, WithNoGiftTheClaimStandsGrey) {
 }
 
 TEST_F(ActivityCentre, RowsWhoseRewardsAreTheServersShowNone) {
-  for (const char* row :
-       {"ui/activity/SevenDayDetail", "ui/activity/ActivityItemDetail_copy"}) {
+  for (const char* row : {"ui/activity/SevenDayDetail", "ui/activity/ActivityItemDetail_copy"}) {
     scene::Node& shown = preview.open(row);
     for (int n = 1; n <= 4; ++n) EXPECT_FALSE(shown.at("node" + std::to_string(n)).visible) << row << " " << n;
   }

@@ -350,7 +350,8 @@ TEST_F(DeveloperTools, TheAnimationAdjusterShowsTheSlidersScale) {
   EXPECT_EQ(multiplier(), "0");
 }
 
-// The replay plays the skill's first effect on the tile's dot, anchored and scaled as tuned, in place of the one before.
+// The replay plays the skill's first effect on the tile's dot, anchored and scaled as tuned, in place of the one
+// before.
 TEST_F(DeveloperTools, TheAdjustersReplayPlaysTheSkillAsTuned) {
   Node& adjuster = preview.open("ADJUSTSKILANI");
   EXPECT_EQ(adjuster.find("replayed"), nullptr);

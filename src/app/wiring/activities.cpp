@@ -490,7 +490,7 @@ Wire warGodSteps(std::string_view area) {
 /// A sortie row as the contest's stage, counted from 0: numbered in its title, with what winning it pays in its slots
 /// and the slots that it does not use hidden. Returns those rewards, or none where the tier has no such stage.
 const std::vector<data::Reward>* showContestStage(Preview& preview, scene::Node& row, const data::LevelBattleTier& contest,
-                                                 std::size_t stage) {
+                                                  std::size_t stage) {
   row.at<scene::TextNode>("Image_510/title").setText(std::to_string(stage + 1) + "단계");
   const std::vector<data::Reward>* rewards = stage < contest.instance.size() ? contest.rewardOf(contest.instance[stage]) : nullptr;
   for (std::size_t n = 1; n <= 4; ++n) {

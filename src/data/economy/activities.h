@@ -125,8 +125,8 @@ struct OnlineTier {
   std::vector<Reward> rewards;
 };
 
-/// The tiers of the online-time rewards, fewest minutes first. No table holds them: a tenth of an hour pays silver, half
-/// an hour a recruitment ticket, an hour gold and a second ticket.
+/// The tiers of the online-time rewards, fewest minutes first. No table holds them: a tenth of an hour pays silver,
+/// half an hour a recruitment ticket, an hour gold and a second ticket.
 const std::vector<OnlineTier>& onlineTiers();
 /// The tiers that a day's minutes online reach.
 std::vector<const OnlineTier*> onlineTiersReached(int minutes);
