@@ -112,12 +112,4 @@ const std::vector<OnlineTier>& onlineTiers() {
   return tiers;
 }
 
-std::vector<const OnlineTier*> onlineTiersReached(int minutes) {
-  std::vector<const OnlineTier*> reached;
-  for (const OnlineTier& tier : onlineTiers()) {
-    if (minutes >= tier.minutes) reached.push_back(&tier);
-  }
-  return reached;
-}
-
 }  // namespace keel::data

@@ -128,7 +128,5 @@ struct OnlineTier {
 /// The tiers of the online-time rewards, fewest minutes first. No table holds them: a tenth of an hour pays silver,
 /// half an hour a recruitment ticket, an hour gold and a second ticket.
 const std::vector<OnlineTier>& onlineTiers();
-/// The tiers that a day's minutes online reach.
-std::vector<const OnlineTier*> onlineTiersReached(int minutes);
 
 }  // namespace keel::data
