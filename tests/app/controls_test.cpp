@@ -430,9 +430,7 @@ const std::vector<Reviewed> kWantingContent = {
 
 // Reasons that no review has yet held against what their feature gives the control to do: each may be a choice
 // still to make.
-const std::vector<Reviewed> kNotYetReviewed = {
-    {"ui/activity/TimeLimitShenJiang", {"panel/Button_Exchange"}},
-};
+const std::vector<Reviewed> kNotYetReviewed = {};
 
 // Held controls that the survey does not reach answered, for the holder fills them only after a tap; the tap cases
 // named here show them answer.
