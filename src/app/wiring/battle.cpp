@@ -153,14 +153,11 @@ const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({
     hides("TxtName"),
     unanswered("Quality", kHeadsTouch),
 });
-// A listed captain stands in no team until it is placed, so no card bears a team's mark.
+// A card bears the mark of the team that holds its captain, as every full head does.
 const Wiring listedCard =
     wiring("ui/common/CharHeadNode5").of({
         showsViewedCaptain(fillFullHead),
         hides("zhenwang"),
-        hides("yishangzhen"),
-        hides("img_team1"),
-        hides("img_team2"),
         unanswered("Quality", kHeadsTouch),
     });
 const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({
@@ -322,11 +319,8 @@ void showFleetTeam(Preview& preview, scene::Node& screen) {
 }
 
 /// A touch on a captain of the list puts the captain into the first empty slot of the team in view, or takes the
-/// captain out of the team that holds him already; with every slot taken the team stays as it is. A head of the list
-/// marks a captain whom the team holds as sent.
+/// captain out of the team that holds him already; with every slot taken the team stays as it is.
 void placesInTheFleet(Preview& preview, scene::Node& head, const data::Hero& captain) {
-  const std::vector<int> placed = preview.sample().squads.inViewCaptains();
-  if (scene::Node* sent = head.find("yishangzhen")) sent->visible = std::ranges::find(placed, captain.id) != placed.end();
   whenTapped(head.at("Quality"), [&preview, id = captain.id] {
     auto& slots = teamInView(preview.sample().squads);
     if (const auto in = std::ranges::find(slots, id); in != slots.end()) {
