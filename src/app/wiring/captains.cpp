@@ -654,8 +654,6 @@ const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     runs([](Preview& preview, scene::Node& page) {
       whenHeld(page.at("Button_shengji"), [&preview, &page] { useExperienceItem(preview, page); });
     }),
-    opens("hero_bg", "CHARIOT2"),
-    madeTouchable("hero_bg", "the ship-type name opens the help of which ship types beat which"),
     opens("Image_wenhao", "GETEXPBOOK"),
     madeTouchable("Image_wenhao", "the help mark beside the use button tells where experience items come from"),
     unanswered("Button_before", "the page keeps its arrows hidden: the detail screen's own arrows change the captain"),
