@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/connect.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "data/captain/bonds.h"
 #include "data/captain/card_art.h"
@@ -178,6 +179,16 @@ void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain
   if (scene::Node* mark = head.find("zizhi"))
     mark->visible = data::hasTopAptitude(preview.tables().load(data::Config_Hero), captain);
   showTeamMarks(preview.sample().squads, head, captain.id);
+  showLineUpBars(preview, head, captain, "hpBar", "mpBar");
+}
+
+void showLineUpBars(Preview& preview, scene::Node& holder, const data::Hero& captain, std::string_view hpBar,
+                    std::string_view moraleBar) {
+  const LineUpBars bars = lineUpBarsOf(preview, captain);
+  if (scene::Node* bar = holder.find(hpBar); bar && bar->as<scene::ProgressBarNode>())
+    bar->as<scene::ProgressBarNode>()->percent = bars.hp;
+  if (scene::Node* bar = holder.find(moraleBar); bar && bar->as<scene::ProgressBarNode>() && bars.morale)
+    bar->as<scene::ProgressBarNode>()->percent = *bars.morale;
 }
 
 void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held, bool levelShown) {

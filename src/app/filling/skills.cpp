@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,8 @@
 #include "app/skill_trial.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/language.h"
@@ -227,6 +230,32 @@ void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
     panel.at(next).visible = price != nullptr;
   }
   if (price) showNextStep(preview, panel, level, *price);
+}
+
+LineUpBars lineUpBarsOf(Preview& preview, const data::Hero& captain) {
+  LineUpBars bars;
+  const double most = preview.tables().load(data::Config_GameData).battle.maxMoral;
+  if (most <= 0) return bars;
+  std::vector<data::SkillAtLevel> raising;
+  if (const Sample::Captain* held = heldRecord(preview.sample(), captain.id)) {
+    for (int step = 1; step <= held->talentsActivated; ++step) {
+      if (const auto talent = data::talentOf(captain, step)) raising.push_back(*talent);
+    }
+    for (std::size_t at = 0;
+         std::cmp_less(at, held->stage) && at < captain.superHeroId.size() && at < captain.superHeroLv.size(); ++at) {
+      raising.push_back({captain.superHeroId[at], captain.superHeroLv[at]});
+    }
+  }
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, &captain));
+  double morale = 0;
+  for (const data::SkillAtLevel& skill : raising) {
+    if (!trial.book().contains(skill.skillId)) continue;
+    const data::skill::SkillEffect effect = trial.evaluate(skill.skillId, skill.lv);
+    if (!effect.permanentIncAttr) continue;
+    if (const auto added = effect.permanentIncAttr->number(data::skill::Key::morale)) morale += *added;
+  }
+  bars.morale = std::clamp(100 * morale / most, 0.0, 100.0);
+  return bars;
 }
 
 int shownSkillLevel(Preview& preview, int rank, int skill, int level) {

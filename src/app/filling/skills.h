@@ -29,6 +29,17 @@ TrialSetup skillUnitsOf(Preview& preview, const data::Hero& captain, const HeldA
 /// rank's row the skill is taken as open.
 int shownSkillLevel(Preview& preview, int rank, int skill, int level);
 
+/// What a captain's HP and morale bars show in a line-up, each as a share of its most, in percent. The preview plays no
+/// battle, so a captain in harbour is whole: his HP is full, and his morale is what he sets out with, the morale that
+/// the skills of his activated talents and of his breakthrough stages add (by the formula book, with his units), out
+/// of the most that a unit holds (`Config_GameData.battle.maxMoral`) and no more than it. A captain not held has
+/// activated none. No morale share where that most is not above 0.
+struct LineUpBars {
+  double hp = 100;
+  std::optional<double> morale;
+};
+LineUpBars lineUpBarsOf(Preview& preview, const data::Hero& captain);
+
 /// Raises a skill of the captain in view, by its number from 0, a level, paying the level's silver. It raises nothing
 /// for a skill that the captain's rank has not opened, past the last level, above the captain's level or short of the
 /// silver. Returns whether it raised.

@@ -232,6 +232,16 @@ Wire choosesSquad(int places) {
   });
 }
 
+/// The fill of a slot's HP or morale bar, over its back and of its size, in the pictures of the heads' own bars; made
+/// the first time that the slot is shown.
+scene::ProgressBarNode& slotBar(scene::Node& back, bool hp) {
+  if (scene::Node* made = back.find("bar"); made && made->as<scene::ProgressBarNode>()) return *made->as<scene::ProgressBarNode>();
+  const scene::Size size = back.size.value_or(scene::Size{86, 8});
+  const scene::NodeRecord place{.name = "bar", .position = {size.width / 2, size.height / 2}, .anchor = {0.5, 0.5}, .size = size};
+  const scene::ProgressBarRecord bar{.texture = scene::Texture{hp ? "common2_bar_hp.png" : "common2_bar_mp.png"}};
+  return static_cast<scene::ProgressBarNode&>(back.add(std::make_unique<scene::ProgressBarNode>(place, bar)));
+}
+
 /// The formation shows a tab for each team formed, the one in view current, and the plus sign lit while another can
 /// be formed. Its slots hold the heads of the team's captains, and the count and the power follow them.
 void showFormationTeam(Preview& preview, scene::Node& screen) {
@@ -251,9 +261,14 @@ void showFormationTeam(Preview& preview, scene::Node& screen) {
     scene::Node& head = screen.at(fmt::format("panel/Node_Hero{}/head", slot));
     const auto& [captain, held] = slots[static_cast<std::size_t>(slot - 1)];
     head.visible = captain != nullptr;
+    scene::Node& box = screen.at(fmt::format("panel/Node_bg_{}", slot));
+    for (const char* back : {"hp_back_", "mp_back_"}) {
+      slotBar(box.at(back + std::to_string(slot)), back == std::string_view("hp_back_")).visible = captain != nullptr;
+    }
     if (!captain) continue;
     ++placed;
     fillSimpleHead(preview, head, *captain, heldAs(*held));
+    showLineUpBars(preview, box, *captain, fmt::format("hp_back_{}/bar", slot), fmt::format("mp_back_{}/bar", slot));
   }
   // The count of the captains placed, against the most that the formation takes.
   screen.at<scene::TextNode>("panel/Text_31").setText(std::to_string(placed));
