@@ -198,6 +198,10 @@ struct Sample {
     Counts<int, int> marketBought;
     /// The market's refreshes bought today: none yet, so that the next is the day's first.
     int marketRefreshes = 0;
+    /// The guild's calls for members posted on the world channel today, of the one a day that a member posts: none
+    /// yet, so that the day's call is still to post.
+    static constexpr int kRecruitCallsADay = 1;
+    int recruitCalls = 0;
     bool operator==(const Today&) const = default;
   } today;
 

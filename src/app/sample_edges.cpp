@@ -295,6 +295,7 @@ Sample endOf(const data::Tables& registry) {
   sample.events.fundsBought = {0, 1};
   sample.today.sweepsLeft = 0;
   sample.today.marketRefreshes = static_cast<int>(tables.load(data::Config_GameData).shopRefreshNeedGold.size());
+  sample.today.recruitCalls = Sample::Today::kRecruitCallsADay;
   sample.recruitment.generalFreeDrawReady = false;
   sample.recruitment.goldFreeDrawReady = false;
   sample.portVisits.drinksToday = 1;
