@@ -202,6 +202,8 @@ struct Sample {
     /// yet, so that the day's call is still to post.
     static constexpr int kRecruitCallsADay = 1;
     int recruitCalls = 0;
+    /// The kingdom fortress's resets made today, of those that the VIP level allows: none yet.
+    int fortressResets = 0;
     bool operator==(const Today&) const = default;
   } today;
 
