@@ -225,7 +225,8 @@ Sample endOf(const data::Tables& registry) {
   for (const int building : tables.load(data::Config_Build).keys()) {
     sample.buildingLevels[building] = lastBuildingLevel(tables, building, 1);
   }
-  for (Sample::Trade::Fishery& plant : sample.trade.fisheries) plant.level = lastBuildingLevel(tables, data::kManorFarm, 1);
+  for (Sample::Trade::Fishery& plant : sample.trade.fisheries)
+    plant.level = lastBuildingLevel(tables, data::kManorFarm, 1);
   sample.buildQueue.busy.clear();
   sample.buildQueue.raising.clear();
   const auto capOf = [&](int building, std::int64_t otherwise) -> std::int64_t {

@@ -482,9 +482,21 @@ TEST_F(GuildWarScreens, TheCampsLimitHoldsTheSortiesBelowItsLevel) {
   test::play(*this, {
                         {"ui/faction/JunFu", {"Panel/fightTimes_add10"}, {}, "Panel/fightTimes", most},
                         {"ui/junfu/JunFuUI", {"panel/fightTimes_add10"}, {}, "panel/fightTimes", most},
-                        {"ui/junfu/JunFuUI", {"panel/fightTimes_add10"}, {}, "panel/totalCost", std::to_string(100 * game.junfuHangTimes)},
-                        {"ui/junfu/JunFuUI", {"panel/fightTimes_add10", "panel/fightTimes_add"}, "ui/common/FloatMessage", "TxtMsg", refusal},
-                        {"ui/faction/JunFu", {"Panel/fightTimes_add10", "Panel/fightTimes_add10"}, "ui/common/FloatMessage", "TxtMsg", refusal},
+                        {"ui/junfu/JunFuUI",
+                         {"panel/fightTimes_add10"},
+                         {},
+                         "panel/totalCost",
+                         std::to_string(100 * game.junfuHangTimes)},
+                        {"ui/junfu/JunFuUI",
+                         {"panel/fightTimes_add10", "panel/fightTimes_add"},
+                         "ui/common/FloatMessage",
+                         "TxtMsg",
+                         refusal},
+                        {"ui/faction/JunFu",
+                         {"Panel/fightTimes_add10", "Panel/fightTimes_add10"},
+                         "ui/common/FloatMessage",
+                         "TxtMsg",
+                         refusal},
                     });
   preview.sample().player.level = game.newBie.openLvs.at("junfuLimit").lv;
   test::play(*this, {{"ui/junfu/JunFuUI", {"panel/fightTimes_add10"}, {}, "panel/fightTimes", "11"}});
