@@ -870,10 +870,10 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   constexpr const char* kSkill = "ui/heroui/WuHunLvUp";
   test::play(*this, {
                         {kPage, {}, {}, "name", "상인의 나침반"},
-                        {kPage, {}, {}, "atk", "4.6"},
-                        {kPage, {}, {}, "hp", "40"},
-                        // Its power is the captains' rule over its attack, defence and HP: 4.6 + 1.5 × 2.1 + 40 / 50.
-                        {kPage, {}, {}, "zhanli", "8"},
+                        // Not yet made, the item gives nothing, and has no power.
+                        {kPage, {}, {}, "atk", "0"},
+                        {kPage, {}, {}, "hp", "0"},
+                        {kPage, {}, {}, "zhanli", "0"},
                         {kPage, {}, {}, "w1/kaiqi", {}, true},
                         {kPage, {}, {}, "w8/lv", {}, false},
                         {kPage, {}, {}, "Text_mat1", "초급 운석"},
@@ -919,6 +919,16 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   EXPECT_EQ(sample.items[30052], 50);
   // The second stage's 105 are held no more: the dot calls for the stones again.
   EXPECT_TRUE(page.at("Image_221/Image_red").visible);
+}
+
+// At its tenth stage the item gives ten times its row's amounts, and its power is the captains' rule over those:
+// 46 attack, 21 defence and 400 HP make 46 + 1.5 × 21 + 400 / 50 = 85.5.
+TEST_F(CaptainScreens, TheExclusiveItemPagesValuesFollowTheStage) {
+  preview.sample().viewedCaptain().exclusiveItemStage = 10;
+  scene::Node& page = preview.open("ui/heroui/Shenqi");
+  EXPECT_EQ(test::textAt(page, "atk"), "46");
+  EXPECT_EQ(test::textAt(page, "tough"), "4.3");
+  EXPECT_EQ(test::textAt(page, "zhanli"), "85");
 }
 
 // Before the stage that opens its slot, a skill rises to no level, though the level table's own stage is reached: the
