@@ -921,6 +921,43 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   EXPECT_TRUE(page.at("Image_221/Image_red").visible);
 }
 
+// Opened alone, the skill page's level-up panel shows the captain's first skill, as the page does when it opens: its
+// level, and the silver of the next (750 for the eleventh). Its button raises that skill.
+TEST(CaptainsAlone, TheSkillPanelShowsAndRaisesTheFirstSkill) {
+  test::Player player;
+  player.preview.sample().viewedCaptain().level = 20;
+  player.preview.open("ui/heroui/HeroSkillLvUp_copy");
+  EXPECT_EQ(test::textAt(player.top(), "panel/CurLvText"), "10");
+  EXPECT_EQ(test::textAt(player.top(), "panel/CountDown"), "750");
+  player.tap("panel/LvUp_Button");
+  EXPECT_EQ(player.preview.sample().viewedCaptain().skillLevels[0], 11);
+  EXPECT_EQ(test::textAt(player.top(), "panel/CurLvText"), "11");
+  EXPECT_EQ(test::textAt(player.top(), "panel/CountDown"), "800");
+}
+
+// Opened alone, the training half shows the first slot's training: 30 attack for 200 of material 40000, none held,
+// and 500 silver. Short of the material it leads to the popup with the sources; with it, it trains the slot.
+TEST(CaptainsAlone, TheTrainingHalfShowsAndTrainsTheFirstSlot) {
+  test::Player player;
+  player.preview.open("ui/heroui/HeroEquipActive");
+  const std::string material = "Image_14/Image_265_Copy/";
+  EXPECT_EQ(test::textAt(player.top(), "Image_14/Image_265/ability"), "+30");
+  EXPECT_EQ(test::textAt(player.top(), material + "needNum"), "200");
+  EXPECT_EQ(test::textAt(player.top(), material + "curNum"), "0");
+  EXPECT_EQ(test::textAt(player.top(), material + "cost"), "500");
+  EXPECT_FALSE(player.top().at("Image_14/active").visible);
+  player.tap("Image_14/getequip");
+  EXPECT_EQ(player.screen(), "ui/heroui/NewHeroGetEquip");
+
+  test::Player rich;
+  rich.preview.sample().items[40000] = 200;
+  rich.preview.open("ui/heroui/HeroEquipActive");
+  EXPECT_EQ(test::textAt(rich.top(), material + "curNum"), "200");
+  rich.tap("Image_14/active");
+  EXPECT_TRUE(rich.preview.sample().viewedCaptain().trained.contains(1));
+  EXPECT_EQ(rich.preview.sample().items[40000], 0);
+}
+
 // At its tenth stage the item gives ten times its row's amounts, and its power is the captains' rule over those:
 // 46 attack, 21 defence and 400 HP make 46 + 1.5 × 21 + 400 / 50 = 85.5.
 TEST_F(CaptainScreens, TheExclusiveItemPagesValuesFollowTheStage) {

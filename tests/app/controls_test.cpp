@@ -384,8 +384,6 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/common/Icon", {"bg"}, Why::Held},
     {"ui/faction/AdjustGroupNode", {"checkBox"}, Why::Held},
     {"ui/farm/BoatHuanHuaItem", {"Layer_Touch"}, Why::Held},
-    {"ui/heroui/HeroEquipActive", {"Image_14/active", "Image_14/getequip"}, Why::Held},
-    {"ui/heroui/HeroSkillLvUp_copy", {"panel/GoGet_Button", "panel/LvUp_Button"}, Why::Held},
     {"ui/heroui/HeroZhuanJingLvUp", {"panel/Button_3"}, Why::Held},
     {"ui/heroui/WuShengNode", {"Button_1"}, Why::Held},
     {"ui/home/ChatNodeFriendItem", {"item/Button_1"}, Why::Held},

@@ -111,11 +111,18 @@ const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
 
 // Skill points come back on the server's countdown, so no level waits for a purchase of them: what a level can lack
 // besides the captain's level is its silver. The panel's go button and the popup's buy button stand in for the level-up
-// button while it does, and lead to the bank, where silver is had, once the bank is open.
+// button while it does, and lead to the bank, where silver is had, once the bank is open. Opened alone, the panel
+// shows the captain's first skill, the one that the page chooses first.
+void showFirstSkill(Preview& preview, Node& panel) {
+  if (panel.as<scene::NestedLayout>()) return;
+  if (const data::Hero* captain = sampleCaptain(preview)) {
+    fillSkillPanel(preview, panel, *captain, 0, [&preview, &panel] { showFirstSkill(preview, panel); });
+  }
+}
+
 const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({
-    hides("panel/GoGet_Button"),
-    unanswered("panel/GoGet_Button", "the panel alone stands for no skill: the page that holds it leads to its silver"),
-    unanswered("panel/LvUp_Button", "the panel alone stands for no skill: the page that holds it raises its chosen one"),
+    runs(showFirstSkill),
+    opensFeature("panel/GoGet_Button", "FUKUUI", "bank"),
 });
 
 // The popup shows the captain's main skill. Its button raises it, again and again while it is held, until the
@@ -227,13 +234,14 @@ void showTrainings(Preview& preview, Node& page) {
 void train(Preview& preview, Node& popup, int slot);
 void showTrainingSources(Preview& preview, Node& half, int itemId);
 
-// The popup of one training: what it raises, the material it takes, its silver and the captain level it needs.
-void showTraining(Preview& preview, Node& popup, int slot) {
+// The half of one training: what it raises, the material it takes, its silver and the captain level it needs. Its
+// button trains the slot and closes `owner`, the popup that holds the half or the half alone.
+void showTrainingHalf(Preview& preview, Node& popup, Node& owner, int slot) {
   const std::optional<data::TrainingSlot> sample = sampleTraining(preview, slot);
   if (!sample) return;
   const data::TrainingSlot& training = *sample;
-  const std::string kind = "panel/node1/Image_14/Image_265/";
-  const std::string material = "panel/node1/Image_14/Image_265_Copy/";
+  const std::string kind = "Image_14/Image_265/";
+  const std::string material = "Image_14/Image_265_Copy/";
   popup.at<scene::ImageNode>(kind + "icon").texture.name = trainingPicture(training);
   if (const data::TrainingKind* row = preview.tables().load(data::Config_HeroTrain).find(training.type)) {
     setText(popup, kind + "name1", row->name);
@@ -253,10 +261,13 @@ void showTraining(Preview& preview, Node& popup, int slot) {
   popup.at(material + "intro").visible = !open;
   const bool done = preview.sample().viewedCaptain().trained.contains(slot);
   const bool payable = open && !done && canPay(preview, training);
-  popup.at("panel/node1/Image_14/active").visible = payable;
-  popup.at("panel/node1/Image_14/getequip").visible = !payable && !done;
-  whenTapped(popup.at("panel/node1/Image_14/active"), [&preview, &popup, slot] { train(preview, popup, slot); });
+  popup.at("Image_14/active").visible = payable;
+  popup.at("Image_14/getequip").visible = !payable && !done;
+  whenTapped(popup.at("Image_14/active"), [&preview, &owner, slot] { train(preview, owner, slot); });
 }
+
+// The popup of one training, in its half.
+void showTraining(Preview& preview, Node& popup, int slot) { showTrainingHalf(preview, popup.at("panel/node1"), popup, slot); }
 
 /// Spends a training's material and silver.
 void pay(Preview& preview, const data::TrainingSlot& training) {
@@ -409,11 +420,15 @@ const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
     onTap("Button_equip_once", runs(trainAll)),
 });
 
+// Opened alone, the half shows the first slot's training, as the popup does; its material's sources are the popup's
+// other half, which its button opens.
 const Wiring trainingHalf = wiring("ui/heroui/HeroEquipActive").of({
-    hides("Image_14/active"),
+    runs([](Preview& preview, Node& half) {
+      if (half.as<scene::NestedLayout>()) return;
+      showTrainingHalf(preview, half, half, 1);
+      whenTapped(half.at("Image_14/getequip"), [&preview] { preview.open("NEWHEROGETEQUIP"); });
+    }),
     unanswered("Image_64", "the half's back takes the taps on it"),
-    unanswered("Image_14/active", "a training half alone stands for no slot: the popup that holds it trains its slot"),
-    unanswered("Image_14/getequip", "a training half alone stands for no slot: the popup that holds it shows its sources"),
 });
 
 // The training stands alone until its sources are asked for; then the halves stand side by side. Opened by itself, the
