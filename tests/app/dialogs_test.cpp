@@ -34,6 +34,11 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "harbour", {}, false},
           // The resonance title is filled into its template.
           {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
+          // The sample's equipment has reached the first level: the rise is from none, whose skills give nothing.
+          {"LEGIONUP", {}, "", "panel/Node_1/lv", "Lv0"},
+          {"LEGIONUP", {}, "", "panel/Node_1/Text_Attr1", "방어력 +0"},
+          {"LEGIONUP", {}, "", "panel/Node_2/lv", "Lv1"},
+          {"LEGIONUP", {}, "", "panel/Node_2/Text_Attr1", "방어력 +150"},
           // A guide's tab puts its topic's page into the content node, in place of the last.
           {"SHOWCOUNTRYWARINFO", {}, "", "panel/Node_page", {}, {}, 1},
           {"SHOWCOUNTRYWARINFO", {"panel/Button_4", "panel/Button_2"}, "", "panel/Node_page", {}, {}, 1},

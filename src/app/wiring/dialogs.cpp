@@ -196,32 +196,35 @@ constexpr double kRiseSeconds = 3;
 
 const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesAfter(kBannerSeconds)});
 
-/// One column of the resonance popup: the level, and its bonus and skill as their formulas describe them.
-void showResonanceLevel(Preview& preview, Node& column, const data::EquipResonance& level) {
-  column.at<scene::TextNode>("lv").setText("Lv" + std::to_string(level.level));
+/// One column of the resonance popup: the level, and its bonus and skill as their formulas describe them. The column
+/// of level 0, before the first, gives the first level's skills at level 0, which give nothing.
+void showResonanceLevel(Preview& preview, Node& column, const data::EquipResonance& level, bool beforeIt = false) {
+  column.at<scene::TextNode>("lv").setText("Lv" + std::to_string(beforeIt ? 0 : level.level));
   const auto describe = [&](std::string_view text, const data::SkillLevelRef& skill) {
-    if (!skill->empty()) describeSkill(preview, column.at<scene::TextNode>(text), nullptr, skill->front().skillId, skill->front().lv);
+    if (skill->empty()) return;
+    describeSkill(preview, column.at<scene::TextNode>(text), nullptr, skill->front().skillId, beforeIt ? 0 : skill->front().lv);
   };
   describe("Text_Attr1", level.baseSkill);
   describe("Text_Attr2", level.skill);
 }
 
-/// The strengthening resonance that the sample equipment has just reached, beside the level below it. Below the
-/// second level there is no rise to show, and the columns keep their placeholders.
+/// The strengthening resonance that the sample equipment has just reached, beside the level below it. With no level
+/// reached, the popup shows the rise that the equipment works toward, from level 0 to the first, as a result with no
+/// step made shows the step ahead.
 void showResonanceRise(Preview& preview, Node& popup) {
   const std::array<int, data::kEquipmentParts>& levels = preview.sample().equipment.strengthening;
   const auto& table = preview.tables().load(data::Config_EquipLegion);
   const data::ResonanceStanding standing = data::equipResonance(
       table, data::resonanceRowsOf(preview.tables().load(data::Config_GameData), data::ResonanceKind::Strengthening), levels);
-  if (!standing.reached) return;
+  const data::EquipResonance* after = standing.reached ? standing.reached : standing.next;
+  if (!after) return;
   const data::EquipResonance* before = nullptr;
-  const std::optional<int> beforeLevel = data::preceding(standing.reached->level);
+  const std::optional<int> beforeLevel = data::preceding(after->level);
   for (const data::EquipResonance& level : table) {
-    if (level.type == standing.reached->type && level.level == beforeLevel) before = &level;
+    if (level.type == after->type && level.level == beforeLevel) before = &level;
   }
-  if (!before) return;
-  showResonanceLevel(preview, popup.at("panel/Node_1"), *before);
-  showResonanceLevel(preview, popup.at("panel/Node_2"), *standing.reached);
+  showResonanceLevel(preview, popup.at("panel/Node_1"), before ? *before : *after, !before);
+  showResonanceLevel(preview, popup.at("panel/Node_2"), *after);
 }
 
 const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
