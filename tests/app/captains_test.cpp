@@ -958,6 +958,29 @@ TEST(CaptainsAlone, TheTrainingHalfShowsAndTrainsTheFirstSlot) {
   EXPECT_EQ(rich.preview.sample().items[40000], 0);
 }
 
+// Opened alone, the mastery level-up stands for the captain's first mastery, at the grade of its next level: the
+// first, whose levels cost 100000 silver and 10 items each. Paid for, it raises the level. At the end, past the last
+// level, its cost line goes.
+TEST(CaptainsAlone, TheMasteryLevelUpRaisesTheGradeAtWork) {
+  test::Player player;
+  player.preview.sample().items[30076] = 10;
+  player.preview.sample().player.silver = 100000;
+  player.preview.open("HEROZHUANJINGLVUP");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_23_Copy_0"), "100000");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_23_Copy"), "10");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_23"), "10");
+  player.tap("panel/Button_3");
+  EXPECT_EQ(player.preview.sample().viewedCaptain().masteryLevels[0], 1);
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_23"), "0");
+  EXPECT_TRUE(player.top().at<scene::ButtonNode>("panel/Button_5_Copy1").enabled);
+  EXPECT_FALSE(player.top().at<scene::ButtonNode>("panel/Button_5_Copy2").enabled);
+
+  test::Player last(test::State::end);
+  last.preview.open("HEROZHUANJINGLVUP");
+  EXPECT_FALSE(last.top().at("panel/Text_23_Copy_0").visible);
+  EXPECT_FALSE(last.top().at<scene::ButtonNode>("panel/Button_3").enabled);
+}
+
 // At its tenth stage the item gives ten times its row's amounts, and its power is the captains' rule over those:
 // 46 attack, 21 defence and 400 HP make 46 + 1.5 × 21 + 400 / 50 = 85.5.
 TEST_F(CaptainScreens, TheExclusiveItemPagesValuesFollowTheStage) {

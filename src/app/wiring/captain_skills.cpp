@@ -1094,10 +1094,13 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   for (int point = 1; point <= kLevelsInAGrade; ++point) {
     const data::MasteryLevel* level = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + point);
     const auto bonus = level ? data::masteryBonus(*level) : std::nullopt;
+    // A level that the table does not hold yet has no point on the path, nor a bonus.
+    auto& label = popup.at<scene::TextNode>("panel/Text_37_Copy" + std::to_string(point));
+    label.visible = level != nullptr;
+    popup.at("panel/Button_5_Copy" + std::to_string(point)).visible = level != nullptr;
     if (!bonus || !trial.book().contains(bonus->skillId)) continue;
     const auto words = masteryBonusLabel(*overview, trial.evaluate(bonus->skillId, bonus->lv));
     if (!words) continue;
-    auto& label = popup.at<scene::TextNode>("panel/Text_37_Copy" + std::to_string(point));
     label.setText(*words);
     fitInto(popup.at("panel"), label, preview.canvas());
   }
@@ -1109,9 +1112,17 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   }
   // The price of the next level to reach in the grade: its first while the mastery stands below the grade.
   const int reached = std::clamp(preview.sample().viewedCaptain().masteryLevels[which], (grade - 1) * kLevelsInAGrade,
-                                 grade * kLevelsInAGrade - 1);
-  const data::MasteryLevel* next = data::masteryLevel(levels, mastery.id, reached + 1);
-  if (!next || next->itemId == data::kNone) return;
+                                 grade * kLevelsInAGrade);
+  const data::MasteryLevel* next =
+      reached < grade * kLevelsInAGrade ? data::masteryLevel(levels, mastery.id, reached + 1) : nullptr;
+  // With the grade's levels all reached, or past the mastery's last, there is nothing to pay for here: the cost line
+  // goes, and the button raises nothing.
+  const bool priced = next && next->itemId != data::kNone;
+  for (const char* node : {"Text_1000", "Image_74", "Text_23_Copy_0", "ProjectNode_1", "Text_23", "Text_24", "Text_23_Copy", "Button_2"}) {
+    popup.at("panel/" + std::string(node)).visible = priced;
+  }
+  popup.at<scene::ButtonNode>("panel/Button_3").enabled = priced;
+  if (!priced) return;
   setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));
   setText(popup, "panel/Text_23_Copy", std::to_string(next->costItemNum));
   const auto held = preview.sample().items.find(next->itemId);
@@ -1344,11 +1355,24 @@ const Wiring masteryOverview = wiring("ui/heroui/HeroZhuanJingAttribute").of({
     unanswered("Image_652", "the light band behind the title takes the taps on it"),
 });
 
-// Opened from a grade button of the mastery page, the popup raises that grade; opened alone it stands for none.
+/// The grade that the level-up stands for by itself: the one where the mastery's next level lies, or, past its last
+/// level, the grade of that last level.
+int gradeAtWork(Preview& preview, int which) {
+  const data::Mastery* mastery = sampleMastery(preview, which);
+  const int reached = preview.sample().viewedCaptain().masteryLevels[which];
+  const bool more = mastery && data::masteryLevel(preview.tables().load(data::Config_SoldierMasteryLv), mastery->id, reached + 1);
+  const int grade = more ? reached / kLevelsInAGrade + 1 : (reached + kLevelsInAGrade - 1) / kLevelsInAGrade;
+  return std::clamp(grade, 1, kGrades);
+}
+
+// Opened from a grade button of the mastery page, the popup raises that grade. Opened alone, it raises the grade at
+// work of the mastery that the captain follows, or of his first while he follows none.
 const Wiring masteryLevelUp = wiring("ui/heroui/HeroZhuanJingLvUp").of({
-    unanswered("panel/Button_3", "opened alone, the popup stands for no grade: a grade button of the page gives its level-up"),
     runs([](Preview& preview, Node& popup) {
       if (const auto item = masteryCostItem(preview)) leadsToMasteryItem(preview, popup, *item);
+      const int which = preview.sample().viewedCaptain().mastery.value_or(0);
+      showMasteryGrade(preview, popup, which, gradeAtWork(preview, which));
+      levelsUpMastery(preview, popup, which, gradeAtWork(preview, which));
     }),
 });
 
