@@ -981,6 +981,20 @@ TEST(CaptainsAlone, TheMasteryLevelUpRaisesTheGradeAtWork) {
   EXPECT_FALSE(last.top().at<scene::ButtonNode>("panel/Button_3").enabled);
 }
 
+// A change to the other mastery costs its gold: paid, the captain follows the other; short of it, he keeps his own.
+TEST(CaptainsAlone, AChangeOfMasteryPaysItsGold) {
+  for (const std::int64_t gold : {std::int64_t{200}, std::int64_t{199}}) {
+    test::Player player;
+    player.preview.sample().viewedCaptain().mastery = 0;
+    player.preview.sample().player.gold = gold;
+    player.preview.open("ui/heroui/HeroSelectZhuanJing");
+    EXPECT_EQ(test::textAt(player.top(), "Node_4/Text_902_2"), "200");
+    player.tap("Node_4/Button_2");
+    EXPECT_EQ(player.preview.sample().viewedCaptain().mastery, gold == 200 ? 1 : 0);
+    EXPECT_EQ(player.preview.sample().player.gold, gold == 200 ? 0 : gold);
+  }
+}
+
 // At its tenth stage the item gives ten times its row's amounts, and its power is the captains' rule over those:
 // 46 attack, 21 defence and 400 HP make 46 + 1.5 × 21 + 400 / 50 = 85.5.
 TEST_F(CaptainScreens, TheExclusiveItemPagesValuesFollowTheStage) {

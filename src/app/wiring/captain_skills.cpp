@@ -1300,6 +1300,23 @@ void showMasteryButtons(Preview& preview, Node& popup) {
   popup.at("Node_4").visible = chosen.has_value();
   popup.at<scene::ButtonNode>("Node_4/Button_1").enabled = chosen != 0;
   popup.at<scene::ButtonNode>("Node_4/Button_2").enabled = chosen != 1;
+  for (const char* price : {"Node_4/Text_902_1", "Node_4/Text_902_2"}) setText(popup, price, std::to_string(data::kMasteryChangeGold));
+}
+
+// A paid change makes the captain follow the other column's mastery for its gold; short of it, nothing changes and
+// the recharge screen opens, as wherever gold is lacking.
+Wire changesMastery(std::string_view button, int which) {
+  return onTap(button, runs([which](Preview& preview, Node& popup) {
+                 Sample::Captain& captain = preview.sample().viewedCaptain();
+                 if (!captain.mastery || *captain.mastery == which || !spendsGold(preview, data::kMasteryChangeGold)) return;
+                 captain.mastery = which;
+                 if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
+                   if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
+                     showMasteryMedallion(preview, *medallion->parent());
+                   }
+                 }
+                 preview.close(popup);
+               }));
 }
 
 // A free activation makes the captain follow its column's mastery, and the mastery page under the popup shows it.
@@ -1320,8 +1337,8 @@ const Wiring masteryChoice = wiring("ui/heroui/HeroSelectZhuanJing").of({
     runs(showMasteryButtons),
     choosesMastery("Button_3", 0),
     choosesMastery("Button_4", 1),
-    closes("Node_4/Button_1"),
-    closes("Node_4/Button_2"),
+    changesMastery("Node_4/Button_1", 0),
+    changesMastery("Node_4/Button_2", 1),
     unanswered("Image_1", "the backdrop takes the taps on it"),
     unanswered("Image_652", "the light band behind the column heads takes the taps on it"),
 });
