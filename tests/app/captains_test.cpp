@@ -9,6 +9,7 @@
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
+#include "data/text/notices.h"
 #include "data/captain/masteries.h"
 #include "data/captain/talents.h"
 #include "data/captain/training.h"
@@ -146,6 +147,8 @@ TEST_F(CaptainScreens, TheFragmentSourcesListThePortsOfTheCaptain) {
   const auto& rows = popup.at("panel/back/rows").children();
   ASSERT_EQ(rows.size(), test::shipped(data::Config_Hero).at(1001).SoulAcquire.size());
   EXPECT_EQ(test::textAt(*rows[0], "title"), "여관 획득");
+  // The inn's row tells of the inn in the broadcast hint that names it.
+  EXPECT_EQ(test::textAt(*rows[0], "info"), test::shipped(data::Config_BroadTips).at(7).con);
   EXPECT_NE(rows[1]->find("ListView"), nullptr);
   EXPECT_EQ(test::textAt(*rows[2], "title"), "원정 상점");
   EXPECT_GT(popup.at("panel/back/rows").as<scene::ScrollNode>()->range(), 0);
