@@ -6,6 +6,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
+#include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/startup.h"
@@ -87,7 +88,7 @@ std::vector<std::string> rowTexts(scene::Node& list, std::string_view text) {
   return texts;
 }
 
-TEST_F(Prompts, TheGuidesFirstTwoTopicsAreTheHelpTables) {
+TEST_F(Prompts, TheGuidesTopicsAreTheHelpTablesAndTheLevelsAnnouncements) {
   scene::Node& guide = preview.open("SHOWCOUNTRYWARINFO");
   scene::Node* list = guide.at("panel/Node_page").search("list");
   ASSERT_NE(list, nullptr);
@@ -104,10 +105,22 @@ TEST_F(Prompts, TheGuidesFirstTwoTopicsAreTheHelpTables) {
   ASSERT_NE(list, nullptr);
   EXPECT_THAT(rowTexts(*list, "Text_1"), testing::ElementsAre("선장실", "창고", "함실"));
 
-  // A topic that no table holds keeps the page's placeholder.
+  // The topics that no help table holds tell what the levels open: the contents every announcement, the guild's and
+  // the great sea battle's topics those of their features.
   tap(guide.at("panel/Button_3"));
-  EXPECT_EQ(guide.at("panel/Node_page").search("list"), nullptr);
-  EXPECT_EQ(test::textAt(*guide.at("panel/Node_page").search("Node"), "Text_1"), "1234567.0");
+  list = guide.at("panel/Node_page").search("list");
+  ASSERT_NE(list, nullptr);
+  const auto& announcements = test::shippedTables().load(data::Config_GameData).levelUp.openLvs;
+  EXPECT_EQ(rowTexts(*list, "Text_1").size(), announcements.size());
+  EXPECT_EQ(rowTexts(*list, "Text_1").front(), "은행");
+  tap(guide.at("panel/Button_4"));
+  list = guide.at("panel/Node_page").search("list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_THAT(rowTexts(*list, "Text_1"), testing::ElementsAre("길드"));
+  tap(guide.at("panel/Button_5"));
+  list = guide.at("panel/Node_page").search("list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_THAT(rowTexts(*list, "Text_2"), testing::ElementsAre("Lv14 오픈\n대해전을 통해 해양정복"));
 }
 
 TEST_F(Prompts, TheInnNoticeListsTheCaptainsThatTheInnMayOffer) {

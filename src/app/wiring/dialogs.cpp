@@ -325,34 +325,78 @@ constexpr std::string_view kTextBlock = "ui/common/ShowInfoNode";
 
 const Wiring textWindow = wiring("ui/common/ShowInfo").of({holds("bg", kTextBlock).centred()});
 
-/// A help table's entries, in the order of their headings, one block each under its own title, in a list that scrolls
-/// over the page area. A table without rows leaves the page's placeholder block.
+/// A block of a guide's page: its title, and its text, in colour markup or plain.
+struct GuideBlock {
+  std::string title;
+  std::string text;
+  bool markup = true;
+};
+
+/// A guide's page of blocks, one under its own title each, in a list that scrolls over the page area. Without blocks
+/// the page's placeholder block stays.
+void showBlocks(Preview& preview, Node& page, const std::vector<GuideBlock>& blocks) {
+  if (blocks.empty()) return;
+  for (const auto& child : page.children()) child->visible = false;
+  // The page stands 140 above the middle of the 822 by 490 page area; the list covers that area within a margin.
+  const scene::NodeRecord place{.name = "list", .touch = true, .position = {-406, -380}, .size = scene::Size{810, 480}};
+  Node& list = page.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+  placeRows(preview, list, rows("", kTextBlock, static_cast<int>(blocks.size())).cell(790, 256));
+  const auto shown = rowsOf(list);
+  for (std::size_t index = 0; index < shown.size(); ++index) {
+    shown[index]->at<scene::TextNode>("Text_1").setText(blocks[index].title);
+    auto& text = shown[index]->at<scene::TextNode>("Text_2");
+    if (blocks[index].markup) {
+      setRuns(text, data::parseColorMarkup(blocks[index].text));
+    } else {
+      text.setText(blocks[index].text);
+    }
+  }
+}
+
+/// A help table's entries, in the order of their headings.
 Wire::Code helpPage(const data::Table<data::HelpEntry>& table) {
   return [&table](Preview& preview, Node& page) {
-    std::vector<const data::HelpEntry*> entries;
+    std::vector<GuideBlock> blocks;
     for (const data::HelpGroup& group : data::helpGroups(preview.tables().load(table))) {
-      entries.insert(entries.end(), group.entries.begin(), group.entries.end());
+      for (const data::HelpEntry* entry : group.entries) blocks.push_back({entry->name1, entry->desc});
     }
-    if (entries.empty()) return;
-    for (const auto& child : page.children()) child->visible = false;
-    // The page stands 140 above the middle of the 822 by 490 page area; the list covers that area within a margin.
-    const scene::NodeRecord place{.name = "list", .touch = true, .position = {-406, -380}, .size = scene::Size{810, 480}};
-    Node& list = page.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
-    placeRows(preview, list, rows("", kTextBlock, static_cast<int>(entries.size())).cell(790, 256));
-    const auto shown = rowsOf(list);
-    for (std::size_t index = 0; index < shown.size(); ++index) {
-      shown[index]->at<scene::TextNode>("Text_1").setText(entries[index]->name1);
-      setRuns(shown[index]->at<scene::TextNode>("Text_2"), data::parseColorMarkup(entries[index]->desc));
-    }
+    showBlocks(preview, page, blocks);
   };
 }
 
-// The first two topics are the help tables' own; the other three have no table, and keep the block's placeholder.
+/// The level-up announcements of the features, in their order, each with the level at which it opens: all of them, or
+/// those of one feature, whose name holds the announcement's title or is held by it ("길드" of "길드 시스템").
+Wire::Code announcementsPage(std::string_view feature = {}) {
+  return [feature = std::string(feature)](Preview& preview, Node& page) {
+    const data::GameData& game = preview.tables().load(data::Config_GameData);
+    std::string name;
+    if (!feature.empty()) {
+      const auto found = game.newBie.openLvs.find(feature);
+      if (found == game.newBie.openLvs.end()) return;
+      name = found->second.name;
+    }
+    std::vector<GuideBlock> blocks;
+    for (const auto& announcement : game.levelUp.openLvs) {
+      const bool belongs = name.empty() || (!announcement.title.empty() && (name.find(announcement.title) != std::string::npos ||
+                                                                              announcement.title.find(name) != std::string::npos));
+      if (!belongs) continue;
+      blocks.push_back({announcement.title,
+                        data::fillPositional(game.levelUp.openTip, {std::to_string(announcement.level)}) + "\n" + announcement.desc,
+                        false});
+    }
+    showBlocks(preview, page, blocks);
+  };
+}
+
+// The first two topics are the help tables' own. The other three have no help table: the contents tell what each
+// level opens, and the guild's and the great sea battle's topics what their features' announcements say.
 const Wiring gameGuide = wiring("ui/common/ShowCountryWarInfo").of({
     tabs({
              page("panel/Button_1", kTextBlock, helpPage(data::Config_captainDesc)),
              page("panel/Button_2", kTextBlock, helpPage(data::Config_boatDesc)),
-             each(3, 5, page("panel/Button_#", kTextBlock)),
+             page("panel/Button_3", kTextBlock, announcementsPage()),
+             page("panel/Button_4", kTextBlock, announcementsPage("faction")),
+             page("panel/Button_5", kTextBlock, announcementsPage("factionWar")),
          })
         .into("panel/Node_page")
         .at(1, 140),
