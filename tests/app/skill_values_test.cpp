@@ -176,8 +176,8 @@ class CaptainSkills {
 };
 
 // Texts that read as a captain's skill and are none: totals of several bonuses under an attribute's word, a bond
-// level's flat bonus, and the flagship equipment's refine attributes and socketed gems, which are the equipment's
-// bonuses and read no captain.
+// level's flat bonus, the flagship equipment's refine attributes and socketed gems, which are the equipment's
+// bonuses and read no captain, and a mastery level's bonus on its grade's level-up.
 const std::set<std::string> kTotals = {
     "HEROTALENTINFO",     // what the activated talents add, by attribute
     "PLAYERSYSGEMSATTR",  // what the gems in the sockets add, by kind
@@ -193,6 +193,16 @@ const std::set<std::pair<std::string, std::string>> kNotSkills = {
     {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr4"},
     {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr5"},
     {"ui/home/PlayerSysEquipInfoNode5", "text_att2"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy1"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy2"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy3"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy4"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy5"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy6"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy7"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy8"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy9"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy10"},
 };
 
 void findTexts(Node& node, std::vector<scene::TextNode*>& found) {
