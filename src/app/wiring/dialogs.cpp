@@ -378,7 +378,7 @@ Wire::Code announcementsPage(std::string_view feature = {}) {
     std::vector<GuideBlock> blocks;
     for (const auto& announcement : game.levelUp.openLvs) {
       const bool belongs = name.empty() || (!announcement.title.empty() && (name.find(announcement.title) != std::string::npos ||
-                                                                              announcement.title.find(name) != std::string::npos));
+                                                                            announcement.title.find(name) != std::string::npos));
       if (!belongs) continue;
       blocks.push_back({announcement.title,
                         data::fillPositional(game.levelUp.openTip, {std::to_string(announcement.level)}) + "\n" + announcement.desc,
