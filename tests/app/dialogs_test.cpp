@@ -123,6 +123,15 @@ TEST_F(Prompts, TheGuidesTopicsAreTheHelpTablesAndTheLevelsAnnouncements) {
   EXPECT_THAT(rowTexts(*list, "Text_2"), testing::ElementsAre("Lv14 오픈\n대해전을 통해 해양정복"));
 }
 
+// A text block, and the explanation window that holds one, show by themselves the guide's first block, the first
+// entry of the captains' help, under its title.
+TEST_F(Prompts, ATextBlockByItselfShowsTheGuidesFirst) {
+  EXPECT_EQ(test::textAt(preview.open("ui/common/ShowInfoNode"), "Text_1"), "세력설명");
+  scene::Node& window = preview.open("ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(window, "bg/Text_1"), "세력설명");
+  EXPECT_EQ(test::textAt(*window.at("bg").search("Node"), "Text_1"), "세력설명");
+}
+
 TEST_F(Prompts, TheInnNoticeListsTheCaptainsThatTheInnMayOffer) {
   scene::Node& notice = preview.open("SHENJIANGYULAN");
   scene::Node& list = notice.at("panel/Image_39/list");

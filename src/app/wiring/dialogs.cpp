@@ -323,7 +323,30 @@ const Wiring talkBox = wiring("ui/common/TalkBox").of({
 
 constexpr std::string_view kTextBlock = "ui/common/ShowInfoNode";
 
-const Wiring textWindow = wiring("ui/common/ShowInfo").of({holds("bg", kTextBlock).centred()});
+/// The first entry of the captains' help, in its heading order: what a text block, or the window of one, shows by
+/// itself, as the guide's first topic begins with it. None where the table has no rows.
+const data::HelpEntry* firstHelpEntry(Preview& preview) {
+  for (const data::HelpGroup& group : data::helpGroups(preview.tables().load(data::Config_captainDesc))) {
+    if (!group.entries.empty()) return group.entries.front();
+  }
+  return nullptr;
+}
+
+// A block by itself shows the guide's first; the screens that place one fill it with their own words.
+const Wiring textBlock = wiring(kTextBlock).of({runs([](Preview& preview, Node& block) {
+  if (const data::HelpEntry* entry = firstHelpEntry(preview)) {
+    block.at<scene::TextNode>("Text_1").setText(entry->name1);
+    setRuns(block.at<scene::TextNode>("Text_2"), data::parseColorMarkup(entry->desc));
+  }
+})});
+
+// The window's one block is headed by the same words as the window.
+const Wiring textWindow = wiring("ui/common/ShowInfo").of({
+    holds("bg", kTextBlock).centred(),
+    runs([](Preview& preview, Node& window) {
+      if (const data::HelpEntry* entry = firstHelpEntry(preview)) window.at<scene::TextNode>("bg/Text_1").setText(entry->name1);
+    }),
+});
 
 /// A block of a guide's page: its title, and its text, in colour markup or plain.
 struct GuideBlock {
