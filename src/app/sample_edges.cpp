@@ -16,6 +16,7 @@
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
+#include "data/economy/activities.h"
 #include "data/economy/vip.h"
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
@@ -292,6 +293,8 @@ Sample endOf(const data::Tables& registry) {
     sample.events.claimed.emplace("Config_Vip.freeBag", level);
   }
   sample.events.claimed.emplace("timeFood", 1);
+  if (!data::onlineTiers().empty()) sample.events.onlineMinutes = data::onlineTiers().back().minutes;
+  for (const data::OnlineTier& tier : data::onlineTiers()) sample.events.claimed.emplace("onlineTiers", tier.minutes);
   sample.events.fundsBought = {0, 1};
   sample.today.sweepsLeft = 0;
   sample.today.marketRefreshes = static_cast<int>(tables.load(data::Config_GameData).shopRefreshNeedGold.size());

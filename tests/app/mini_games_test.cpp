@@ -507,6 +507,34 @@ TEST_F(MiniGames, TheFlowerRankingCountsItsPlaces) {
   EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
+// A place on the flower board shows what its band pays, from the left, and a band that pays less hides the slots that
+// it does not need; a table copy's band moves with it.
+TEST(FlowerRanking, EachPlaceShowsWhatItsBandPays) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_archeryRank.json",
+               "[\n"
+               R"(  {"id": 1, "rankMin": 1, "rankMax": 2, "reward": "3_60050_10,3_24015_12,2_1_5000"},)"
+               "\n"
+               R"(  {"id": 2, "rankMin": 3, "rankMax": 999999, "reward": "3_24015_2"})"
+               "\n]\n");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+  std::vector<std::vector<std::string>> shown;
+  for (scene::Node* row : rowsIn(player.preview.open("CAOCHUANJIEJIANRANK").at("panel/Image_1625"))) {
+    std::vector<std::string> counts;
+    for (const char* slot : {"node3", "node1", "node2"}) {
+      scene::Node& anchor = row->at(slot);
+      const scene::Node* count = anchor.search("itemNum");
+      counts.push_back(anchor.visible && count ? count->as<scene::TextNode>()->text : "-");
+    }
+    shown.push_back(counts);
+  }
+  const std::vector<std::string> first = {"10", "12", "5000"}, later = {"2", "-", "-"};
+  EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{first, first, later, later, later}));
+}
+
 // A language table without the stage lists leaves the map's placeholders.
 TEST(SevenStageMap, OpensWithoutItsStageLists) {
   test::TempFolder folder;

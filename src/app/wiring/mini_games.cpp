@@ -271,6 +271,24 @@ void startRound(Preview& preview, scene::Node& panel) {
 }
 
 // A tap starts a round, which ends when its clock runs out.
+/// Each place on the board shows what it pays, from the left in its slots `node3`, `node1`, `node2`; the slots that it
+/// does not need stay hidden.
+void showFlowerRankRewards(Preview& preview, scene::Node& ranking) {
+  const auto& bands = preview.tables().load(data::Config_archeryRank);
+  int rank = 0;
+  for (scene::Node* row : rowsOf(ranking.at("panel/Image_1625"))) {
+    const data::RankBandReward* paid = data::flowerRankReward(bands, ++rank);
+    const std::vector<data::Reward> rewards = paid ? *paid->reward : std::vector<data::Reward>{};
+    constexpr int kFromTheLeft[] = {3, 1, 2};
+    for (std::size_t place = 0; place < std::size(kFromTheLeft); ++place) {
+      scene::Node& anchor = row->at("node" + std::to_string(kFromTheLeft[place]));
+      scene::Node* face = anchor.search("qualityBg");
+      anchor.visible = place < rewards.size() && face != nullptr && face->parent() != nullptr;
+      if (anchor.visible) fillSlot(preview, *face->parent(), rewards[place]);
+    }
+  }
+}
+
 const Wiring flowerCatching[] = {
     wiring(kFlowerPanel).of({
         untitled(),
@@ -298,12 +316,13 @@ const Wiring flowerCatching[] = {
         }),
         closes("panel/Button_1"),
     }),
-    // Ranks count down the list from 1, as days do. The board's players and the player's own place are the server's;
-    // the own line gives the player's best round, which the board ranks. No table holds the board's rewards, so the
-    // player's own reward stays hidden.
+    // Ranks count down the list from 1, as days do, each with what its place pays. The board's players and the
+    // player's own place are the server's, so the player's own reward stays hidden; the own line gives the player's
+    // best round, which the board ranks.
     wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({
         rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53),
         countsDays("panel/Image_1625", "rankNum"),
+        runs(showFlowerRankRewards),
         shows("panel/Text_418"),
         shows("panel/score"),
         runs([](Preview& preview, scene::Node& root) {
