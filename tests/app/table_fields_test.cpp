@@ -1622,15 +1622,10 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"Where a row's button leads when it is used: no screen shows it as it is built",
      {"Config_ShenjiangMission.switch", "Config_ThreeMission.scene"}},
     {"A three-day goal's picture is none (\"-1\"): the row keeps its title strip bare", {"Config_ThreeMission.icon"}},
-    {"Shown on the road that opens it, which the screen built by itself does not take: a strengthening resonance's "
-     "bonus on the rise that a strengthening step which reaches a level announces; built alone, the rise stands for "
-     "the level that the sample's parts have reached, the first, below which there is none to set beside it",
-     {"Config_EquipLegion.baseSkill"}},
-    {"Shown on the road that opens it, which the screen built by itself does not take: a mastery level's price on the "
-     "level-up popup that a grade button of the mastery page opens, the popup built alone standing for no grade; the "
-     "inn's pool in the odds list that its see button opens",
-     {"Config_SoldierMasteryLv.cost", "Config_SoldierMasteryLv.currencyType", "Config_SoldierMasteryLv.costItemNum",
-      "Config_RecruitTotalTimes"}},
+    {"Shown on the road that opens it, which the screen built by itself does not take: the inn's pool in the odds "
+     "list that its see button opens; and a mastery level's currency, which decides whether the level-up pays and "
+     "which no text shows",
+     {"Config_SoldierMasteryLv.currencyType", "Config_RecruitTotalTimes"}},
     {"A gem's synthesis, what it takes and its silver, acts when gems are picked or a socket's level-up is used, not "
      "as a screen is built; a gem's level is its place among its kind's ids, and no cost line shows gold, 0 in every "
      "row",
