@@ -304,6 +304,7 @@ Sample endOf(const data::Tables& registry) {
   sample.instanceGate.stagesCleared = 5;
   sample.hunts.normalCleared = true;
   sample.hunts.hardCleared = true;
+  sample.goldenEggsClaimed = {1, 2, 3};
   return sample;
 }
 

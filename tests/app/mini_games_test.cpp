@@ -220,7 +220,7 @@ TEST_F(MiniGames, TheFortressArrowsMoveBetweenTheGatesThatAreOpen) {
 }
 
 // A direct claim asks first: "취소" claims nothing, "확인" spends that egg's claim for good, greying its button, which
-// then asks no more. The other eggs keep theirs, and the claim holds when the popup opens again.
+// then asks no more. The other eggs keep theirs, and the claim holds when the popup opens again, until the reset.
 TEST_F(MiniGames, AGoldenEggIsClaimedDirectlyOnceAfterTheConfirmation) {
   scene::Node* popup = &preview.open("ui/activity/ZaJinDan");
   const auto claimable = [&](int egg) {
@@ -241,6 +241,15 @@ TEST_F(MiniGames, AGoldenEggIsClaimedDirectlyOnceAfterTheConfirmation) {
   preview.close(*popup);
   popup = &preview.open("ui/activity/ZaJinDan");
   EXPECT_EQ(std::tuple(claimable(1), claimable(2), claimable(3)), std::tuple(true, false, true));
+
+  // The reset renews the spent claim for free, and the egg asks again.
+  tap("Button_14");
+  popup = &top();
+  EXPECT_EQ(std::tuple(claimable(1), claimable(2), claimable(3)), std::tuple(true, true, true));
+  EXPECT_TRUE(preview.sample().goldenEggsClaimed.empty());
+  EXPECT_EQ(preview.sample().hammersLeft, 3);
+  tap("Button_lingqu_2");
+  EXPECT_EQ(screen(), "ui/common/MessageBox");
 }
 
 // The player holds 120 flowers, has caught 64 at best and has three tries; a round catches 26 and ends when its 30

@@ -198,7 +198,9 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     // What a smash finds is the server's: an egg opens nothing here.
     each(1, 3, unanswered("Button_jindan_#", "what a smash finds is the server's")),
     each(1, 3, std::function<Wire(int)>(claimsOnceSure)),
-    unanswered("Button_14", "what the reset restores and costs is the server's"),
+    // The reset sets the three eggs up again for a new round: every direct claim spent is renewed, and it costs no
+    // hammer and no money.
+    onTap("Button_14", runs([](Preview& preview, scene::Node&) { preview.sample().goldenEggsClaimed.clear(); })),
 });
 
 // While a round runs, its clock and its catch stand in the place of the best round, and the ready art over the count.
