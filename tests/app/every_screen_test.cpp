@@ -460,7 +460,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day6/icon/icon"},
     {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day7/icon/icon"},
     {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day8/icon/icon"},
-    {"PRIVILEGECARD", "panel/Image_Content"},
     {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban1/icon"},
     {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban2/icon"},
     {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban3/icon"},

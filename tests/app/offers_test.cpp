@@ -119,9 +119,14 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "ui/activity/Activity4", .node = "node3/icon2/itemNum", .text = "10"},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node3/select", .shown = true},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node1/select", .shown = false},
-          // No table words the privilege card's privileges, nor fills the great-value pack: nothing is made up, and
-          // the pack's full price stays hidden with its strike line.
-          {.screen = "PRIVILEGECARD", .node = "panel/Image_Content", .rows = 0},
+          // The privilege card lists what it gives from the game constants' privilege group, a line each, and keeps
+          // them when it is filled again.
+          {.screen = "PRIVILEGECARD", .node = "panel/Image_Content", .rows = 4},
+          {.screen = "PRIVILEGECARD", .node = "panel/Image_Content/line1", .text = "대양원정 소탕 9회 (카드 없이 6회)"},
+          {.screen = "PRIVILEGECARD", .node = "panel/Image_Content/line4", .text = "영지 최대 보관량 2배"},
+          {.screen = "PRIVILEGECARD", .taps = {"panel/Button_Buy"}, .node = "panel/Image_Content", .rows = 4},
+          // No table fills the great-value pack: nothing is made up, and the pack's full price stays hidden with its
+          // strike line.
           {.screen = "BUYVALUEGIFTBAG", .node = "panel/oriprice", .shown = false},
           {.screen = "BUYVALUEGIFTBAG", .node = "panel/Text_87", .shown = false},
           {.screen = "BUYVALUEGIFTBAG", .node = "panel/Image_190", .shown = false},

@@ -312,10 +312,46 @@ const Wiring petPack = wiring("ui/activity/ActivityMount").of({
     paints("panel/idle6_0003_2", kFigurePicture, {300, 300}, {23, 33}),
 });
 
-// What the card gives and its purchase are the server's: no table words the card's privileges, so the content area
-// stays empty.
+/// What the privilege card gives, a line each, from the game constants' privilege group: the expedition's sweeps with
+/// the card against those without, the inn's free refreshes, the manor's free actions and the factor on its maximum
+/// amounts. Each line names its feature as the open levels do; a feature without a name there has no line.
+std::vector<std::string> privilegeCardLines(const data::GameData& game) {
+  const data::GameData::PrivilegeCard& card = game.privilege;
+  const auto& features = game.newBie.openLvs;
+  const auto named = [&features](std::string_view feature) -> std::optional<std::string> {
+    const auto found = features.find(std::string(feature));
+    if (found == features.end() || found->second.name.empty()) return std::nullopt;
+    return found->second.name;
+  };
+  std::vector<std::string> lines;
+  if (const auto expedition = named("fourSideWar")) {
+    lines.push_back(fmt::format("{} 소탕 {}회 (카드 없이 {}회)", *expedition, card.fourSidesMopup, card.oriFourSidesMopup));
+  }
+  if (const auto inn = named("inn")) lines.push_back(fmt::format("{} 무료 새로고침 매일 {}회", *inn, card.innHeroFreeTimes));
+  if (const auto manor = named("manor")) {
+    lines.push_back(fmt::format("{} 무료 이용 {}회", *manor, card.manorFreeTimes));
+    lines.push_back(fmt::format("{} 최대 보관량 {}배", *manor, card.manorMaxNumRate));
+  }
+  return lines;
+}
+
+// The content area lists what the card gives, from the top down, once: filled again, it keeps its lines.
+void showPrivileges(Preview& preview, Node& root) {
+  Node& area = root.at("panel/Image_Content");
+  if (!area.children().empty()) return;
+  const std::vector<std::string> lines = privilegeCardLines(preview.tables().load(data::Config_GameData));
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const scene::NodeRecord place{.name = "line" + std::to_string(n + 1),
+                                  .position = {24, 259 - 40 - 52 * static_cast<float>(n)},
+                                  .anchor = {0, 0.5}};
+    area.add(std::make_unique<TextNode>(place, scene::TextRecord{.text = lines[n], .fontSize = 24}));
+  }
+}
+
+// The card's purchase is a payment, which the preview leaves out; what it gives is the game constants' privilege group.
 const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
     unanswered("panel/Button_Buy", "a purchase is a payment, which the preview leaves out"),
+    runs(showPrivileges),
     paints("panel", kPopupBack, {1142, 490}),
     paints("panel/body", kFigurePicture, {320, 440}),
 });
