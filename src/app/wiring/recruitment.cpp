@@ -903,14 +903,17 @@ const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").
 });
 
 // The first period runs: its three featured captains stand in the slots in the order that it lists them. The period's
-// end, the free draw's timer and the draws left until a captain is certain are the server's; the draws' gold prices
-// stand in no table, so the template's stay.
+// end, the free draw's timer and the draws left until a captain is certain are the server's. The draws are priced as
+// the tavern's gold draws, at the game constants' gold for one draw and for ten.
 const data::LimitedDrawPeriod* runningPeriod(Preview& preview) {
   const auto& periods = preview.tables().load(data::Config_LimitHero);
   return periods.begin() == periods.end() ? nullptr : &*periods.begin();
 }
 
 void showFeaturedCaptains(Preview& preview, scene::Node& root) {
+  const data::GameData& constants = preview.tables().load(data::Config_GameData);
+  write(root, "panel/One", std::to_string(constants.oneTimesNeedGold));
+  write(root, "panel/Ten", std::to_string(constants.tenTimesNeedGold));
   const data::LimitedDrawPeriod* period = runningPeriod(preview);
   if (!period) return;
   const auto& heroes = preview.tables().load(data::Config_Hero);
@@ -945,10 +948,14 @@ void viewsPool(Preview& preview, scene::Node& root) {
   });
 }
 
-// A draw presents the first captain of the period's pool.
+// A draw spends its gold, and presents the first captain of the period's pool; one that the gold held cannot pay does
+// not happen, and the shortfall offers the recharge, as at the tavern.
 void drawsLimited(Preview& preview, scene::Node& root) {
-  for (const char* button : {"panel/Button_One", "panel/Button_Ten"}) {
-    whenTapped(root.at(button), [&preview] {
+  const data::GameData& constants = preview.tables().load(data::Config_GameData);
+  for (const std::pair<const char*, int>& draw : {std::pair{"panel/Button_One", constants.oneTimesNeedGold},
+                                                   std::pair{"panel/Button_Ten", constants.tenTimesNeedGold}}) {
+    whenTapped(root.at(draw.first), [&preview, price = draw.second] {
+      if (!spendsGold(preview, price)) return;
       std::optional<int> drawn;
       if (const data::LimitedDrawPeriod* period = runningPeriod(preview)) {
         for (const data::LimitedDrawEntry* entry : data::limitedDrawContent(preview.tables(), *period).captains) {
