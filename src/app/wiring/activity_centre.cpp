@@ -63,7 +63,7 @@ constexpr Entry kScreens[] = {
     {"GIFTSHOP", "패키지 상점"},
     {"JIJINREWARD", "성장 기금"},
     {"TIMELIMITBAG", "한정 패키지"},
-    {"SHENJIANG", "모험 일지"},
+    {"SHENJIANG", "모험 일지", false, adventureLoginWaits},
     {"MINGJIANG", "지원 함대"},
     {"TIMELIMITSHENJIANG", "한정 선장"},
     {"LIMITACTIVITY", "한정 이벤트"},

@@ -12,6 +12,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "app/wiring/waiting.h"
 #include "data/captain/card_art.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
@@ -691,6 +692,19 @@ bool bookOpen(Preview& preview) {
   return !book || book->isOpenAt(preview.sample().player.level);
 }
 
+}  // namespace
+
+bool adventureLoginWaits(Preview& preview) {
+  const data::AdventureBook* book = runningBook(preview);
+  if (!book || !bookOpen(preview)) return false;
+  const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), book->id);
+  return std::ranges::any_of(days, [&preview](const data::AdventureLoginDay* day) {
+    return day->day <= preview.sample().events.loginDays && !claimed(preview, "Config_ShenjiangLogin", day->id);
+  });
+}
+
+namespace {
+
 /// The same, and below the book's level a toast says at which level it opens.
 bool bookReached(Preview& preview) {
   if (bookOpen(preview)) return true;
@@ -788,12 +802,8 @@ void fillBook(Preview& preview, scene::Node& root) {
   }
   // The login tab's dot shows while a day reached waits to be claimed, and goes once the last is; no task is reached,
   // and which challenges are won is the server's, so their tabs show none. Below the book's level nothing waits.
-  preview.everyFrame(root, [&preview, &root, days](double) {
-    root.at("panel/tishi1").visible =
-        bookOpen(preview) && std::ranges::any_of(days, [&preview](const data::AdventureLoginDay* day) {
-          return day->day <= preview.sample().events.loginDays && !claimed(preview, "Config_ShenjiangLogin", day->id);
-        });
-  });
+  root.at("panel/tishi1").visible = adventureLoginWaits(preview);
+  preview.everyFrame(root, [&preview, &root](double) { root.at("panel/tishi1").visible = adventureLoginWaits(preview); });
   // How far a task has come is the server's: none of them is reached.
   const auto taskRows = rowsIn(root.at(logList(2)));
   for (std::size_t n = 0; n < std::min(tasks.size(), taskRows.size()); ++n) {

@@ -25,5 +25,7 @@ bool threeDayGoalsWait(Preview& preview);
 bool signInWaits(Preview& preview);
 /// A count reward of the treasure house that the explores have reached and that is not claimed.
 bool treasureHouseStepWaits(Preview& preview);
+/// A login day of the running adventure book reached and not claimed, once the book's level is reached.
+bool adventureLoginWaits(Preview& preview);
 
 }  // namespace keel::app
