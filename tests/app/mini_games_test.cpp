@@ -473,10 +473,13 @@ TEST_F(MiniGames, TheArcheryRankButtonCallsWhileAChestWaitsAndTheChestsPay) {
   const Sample before = preview.sample();
   test::play(*this, {
                         {"SHEJIAN", {}, "", "LeftNode/Button_1/Image_3", {}, true},
+                        // The activity centre's entry of the contest calls by the same rule.
+                        {"ACTIVITYUI", {}, "", "Image_172/column/SHEJIAN/tishi", {}, true},
                         {"SHEJIAN", {"LeftNode/Button_1", "panel/RightNode/node1/Button_11"}, "ui/common/AcquireItems"},
                         {"SHEJIAN", {}, "", "LeftNode/Button_1/Image_3", {}, true},
                         {"SHEJIAN", {"LeftNode/Button_1", "panel/RightNode/node2/Button_11"}, "ui/common/AcquireItems"},
                         {"SHEJIAN", {}, "", "LeftNode/Button_1/Image_3", {}, false},
+                        {"ACTIVITYUI", {}, "", "Image_172/column/SHEJIAN/tishi", {}, false},
                     });
   EXPECT_EQ(preview.sample().player.silver, before.player.silver + 20000 + 30000);
   const auto held = [](const Sample& sample) { return sample.items.contains(24015) ? sample.items.at(24015) : 0; };

@@ -82,7 +82,7 @@ constexpr Entry kScreens[] = {
     {"CAOCHUANJIEJIANMAINPANEL", "여왕의 꽃"},
     {"NVWANGBAOKU", "여왕의 보고"},
     {"QIJINQICHUCHALLENGE", "7단계 도전"},
-    {"SHEJIAN", "활쏘기 대회"},
+    {"SHEJIAN", "활쏘기 대회", false, archeryChestWaits},
 };
 
 constexpr int kPageCount = std::ssize(kPages);

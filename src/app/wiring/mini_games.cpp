@@ -573,12 +573,15 @@ double archeryFill(const data::Rows<data::ArcheryChest>& chests, int score) {
   return step > 0 ? std::min(100.0, fill + kFifth * (score - before) / step) : 0;
 }
 
-/// The chests that the score has reached and that are still to be opened.
+}  // namespace
+
 bool archeryChestWaits(Preview& preview) {
   const Sample::Archery& archery = preview.sample().archery;
   const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
   return std::ranges::any_of(reached, [&archery](const data::ArcheryChest* chest) { return !archery.chestsOpened.contains(chest->id); });
 }
+
+namespace {
 
 BoxState chestState(Preview& preview, const data::ArcheryChest& chest) {
   const Sample::Archery& archery = preview.sample().archery;

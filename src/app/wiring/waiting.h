@@ -27,5 +27,7 @@ bool signInWaits(Preview& preview);
 bool treasureHouseStepWaits(Preview& preview);
 /// A login day of the running adventure book reached and not claimed, once the book's level is reached.
 bool adventureLoginWaits(Preview& preview);
+/// A chest of the archery contest that the score has reached and that is still to be opened.
+bool archeryChestWaits(Preview& preview);
 
 }  // namespace keel::app
