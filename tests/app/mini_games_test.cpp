@@ -340,8 +340,14 @@ TEST_F(MiniGames, TheTreasuryTabOnShowTakesNoPress) {
 }
 
 // The dew row holds three stages' dew at two a stage. Its claim adds the six to the dew held, which the top bar shows,
-// and leaves the row empty, so that a second claim adds nothing.
+// and leaves the row empty, so that a second claim adds nothing. The treasury's entry in the activity centre marks the
+// dew while it waits.
 TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
+  const auto entryMarked = [this] {
+    return preview.open("ACTIVITYUI").at("Image_172/column/NVWANGBAOKU/tishi").visible;
+  };
+  EXPECT_TRUE(entryMarked());
+  preview.close(top());
   scene::Node& page = preview.open("ui/nvwangbaoku/NvWangBaokuZhiShu");
   EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuidi"), "10");
   tap("Node_Top/Button_2");
@@ -354,6 +360,7 @@ TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
     EXPECT_EQ(test::textAt(row, "Text_3"), "x0");
     EXPECT_EQ(test::textAt(row, "Text_2"), "수령 대기 관문: 0개");
   }
+  EXPECT_FALSE(entryMarked());
 }
 
 // The period has twenty explores, so the first three of the eleven count rewards can be claimed: each pays its own

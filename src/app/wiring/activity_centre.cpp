@@ -80,7 +80,7 @@ constexpr Entry kScreens[] = {
     {"KINGDOMFORTRESS", "왕국요새"},
     {"ZAJINDAN", "황금알 깨기"},
     {"CAOCHUANJIEJIANMAINPANEL", "여왕의 꽃"},
-    {"NVWANGBAOKU", "여왕의 보고"},
+    {"NVWANGBAOKU", "여왕의 보고", false, treasuryDewWaits},
     {"QIJINQICHUCHALLENGE", "7단계 도전"},
     {"SHEJIAN", "활쏘기 대회", false, archeryChestWaits},
 };

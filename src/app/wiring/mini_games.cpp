@@ -362,7 +362,7 @@ void showDewRow(Preview& preview, scene::Node& row) {
   showWaiting();
   whenTapped(row.at("Button_1"), [&preview, &row, showWaiting] {
     Sample& sample = preview.sample();
-    if (sample.dewStagesUnclaimed <= 0 || sample.treasuryMaterials.size() < 2) return;
+    if (!treasuryDewWaits(preview)) return;
     sample.treasuryMaterials[1] += sample.dewStagesUnclaimed * sample.dewPerStage;
     sample.dewStagesUnclaimed = 0;
     showWaiting();
@@ -677,6 +677,11 @@ const Wiring archery[] = {
 };
 
 }  // namespace
+
+bool treasuryDewWaits(Preview& preview) {
+  const Sample& sample = preview.sample();
+  return sample.dewStagesUnclaimed > 0 && sample.treasuryMaterials.size() >= 2;
+}
 
 bool treasureHouseStepWaits(Preview& preview) {
   return std::ranges::any_of(treasureSteps(preview), [&preview](const auto* step) { return claimable(preview, *step); });

@@ -29,5 +29,7 @@ bool treasureHouseStepWaits(Preview& preview);
 bool adventureLoginWaits(Preview& preview);
 /// A chest of the archery contest that the score has reached and that is still to be opened.
 bool archeryChestWaits(Preview& preview);
+/// The dew of the queen's treasury's cleared stages, waiting to be claimed.
+bool treasuryDewWaits(Preview& preview);
 
 }  // namespace keel::app
