@@ -103,9 +103,12 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .text = "2000"},
           {.screen = "ui/activity/LvUpShop", .node = "panel/yinbi", .text = "500000"},
           {.screen = "ui/activity/MingMen", .node = "node_top/lbl_food", .text = "20000"},
-          // The sample player has recharged: the button claims the whole package, once.
+          // The sample player has recharged: the button claims the whole package, once, and the activity centre's
+          // entry marks it until then.
+          {.screen = "ACTIVITYUI", .node = "Image_172/column/FIRSTCHARGE/tishi", .shown = true},
           {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}, .opens = "ui/common/AcquireItems"},
           {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}},
+          {.screen = "ACTIVITYUI", .node = "Image_172/column/FIRSTCHARGE/tishi", .shown = false},
           // The first recharge's gifts in their order: a captain, silver and three items.
           {.screen = "FIRSTCHARGE", .node = "panel/icon1/itemNum", .text = "1"},
           {.screen = "FIRSTCHARGE", .node = "panel/icon2/itemNum", .text = "100000"},

@@ -56,7 +56,7 @@ constexpr Entry kScreens[] = {
     {"SEVENDAYMASSREWARD", "누적 로그인", false, closedTestGiftWaits},
     {"HAOLI", "길드 선물"},
     {"HERODES", "선장 목표", false, captainGoalWaits},
-    {"FIRSTCHARGE", "첫 충전", true},
+    {"FIRSTCHARGE", "첫 충전", true, firstRechargeGiftWaits},
     {"EVERYDAYRECHARGED", "충전 보상", true, dailyRechargeWaits},
     {"ACTIVITY2", "포인트 교환"},
     {"ACTIVITYMOUNT", "펫 패키지", true},

@@ -10,6 +10,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "app/wiring/waiting.h"
 #include "data/config/mount_lookups.h"
 #include "data/config/settings.h"
 #include "data/economy/recharge.h"
@@ -271,7 +272,7 @@ void showFirstRechargeGifts(Preview& preview, Node& popup) {
 /// Before a first recharge the button leads to the recharge screen; once the player has recharged, it claims the
 /// package, once, all its gifts together.
 void claimsFirstRecharge(Preview& preview, Node& popup) {
-  if (preview.sample().player.vipExp <= 0) return;
+  if (preview.sample().player.vipExp <= 0) return;  // before the first recharge, the button leads to it
   claims(preview, popup.at("panel/Button_12"),
          {"Config_FirstRecharge", 1, true, data::firstRechargePackage(preview.tables().load(data::Config_FirstRecharge))});
 }
@@ -506,4 +507,9 @@ const Wiring merchantShop = wiring("ui/activity/MingMen").of({
 });
 
 }  // namespace
+
+bool firstRechargeGiftWaits(Preview& preview) {
+  return preview.sample().player.vipExp > 0 && !claimed(preview, "Config_FirstRecharge", 1);
+}
+
 }  // namespace keel::app

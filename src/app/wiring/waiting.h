@@ -31,5 +31,7 @@ bool adventureLoginWaits(Preview& preview);
 bool archeryChestWaits(Preview& preview);
 /// The dew of the queen's treasury's cleared stages, waiting to be claimed.
 bool treasuryDewWaits(Preview& preview);
+/// The first recharge's package, once the player has recharged, until it is claimed.
+bool firstRechargeGiftWaits(Preview& preview);
 
 }  // namespace keel::app
