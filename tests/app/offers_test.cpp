@@ -191,6 +191,17 @@ TEST_F(Offers, FundsPayTheLevelsReachedOfABoughtFund) {
   }
   EXPECT_EQ(claimable(), std::vector<bool>(7, false));
   EXPECT_FALSE(screen().at("panel/Button_growup/tishi").visible);
+  // The activity centre's entry of the funds marks an open level by the same rule: none waits now, and one does again
+  // at the next level.
+  const auto entryMarked = [this] {
+    const bool marked = preview.open("ACTIVITYUI").at("Image_172/column/JIJINREWARD/tishi").visible;
+    preview.close(top());
+    return marked;
+  };
+  EXPECT_FALSE(entryMarked());
+  preview.sample().player.level = 40;
+  EXPECT_TRUE(entryMarked());
+  preview.sample().player.level = 35;
   // The button's faces are one picture: a claimed level shows it on the claim picture and label.
   const auto dimmed = [&screen] {
     std::vector<bool> dim;

@@ -61,7 +61,7 @@ constexpr Entry kScreens[] = {
     {"ACTIVITY2", "포인트 교환"},
     {"ACTIVITYMOUNT", "펫 패키지", true},
     {"GIFTSHOP", "패키지 상점"},
-    {"JIJINREWARD", "성장 기금"},
+    {"JIJINREWARD", "성장 기금", false, fundLevelWaits},
     {"TIMELIMITBAG", "한정 패키지"},
     {"SHENJIANG", "모험 일지", false, adventureLoginWaits},
     {"MINGJIANG", "지원 함대"},

@@ -403,13 +403,15 @@ std::vector<const data::FundReward*> fundLevelsOpen(Preview& preview, data::Fund
   return data::fundRewardsReached(preview.tables().load(data::Config_FundReward), type, preview.sample().player.level);
 }
 
+/// Whether a level of the fund is open and not yet claimed.
+bool fundLevelWaits(Preview& preview, data::FundKind type) {
+  const auto open = fundLevelsOpen(preview, type);
+  return std::ranges::any_of(open, [&preview](const data::FundReward* row) { return !claimed(preview, "Config_FundReward", row->id); });
+}
+
 /// A tab's red dot: a level of its fund is open and not yet claimed.
 void markFundTabs(Preview& preview, Node& screen) {
-  for (const auto& [button, type] : kFunds) {
-    const auto open = fundLevelsOpen(preview, type);
-    screen.at(std::string(button) + "/tishi").visible =
-        std::ranges::any_of(open, [&preview](const data::FundReward* row) { return !claimed(preview, "Config_FundReward", row->id); });
-  }
+  for (const auto& [button, type] : kFunds) screen.at(std::string(button) + "/tishi").visible = fundLevelWaits(preview, type);
 }
 
 /// The claim button's faces are one picture in every state, so its picture and its label show a claimed level: dimmed.
@@ -507,6 +509,10 @@ const Wiring merchantShop = wiring("ui/activity/MingMen").of({
 });
 
 }  // namespace
+
+bool fundLevelWaits(Preview& preview) {
+  return std::ranges::any_of(kFunds, [&preview](const auto& fund) { return fundLevelWaits(preview, fund.second); });
+}
 
 bool firstRechargeGiftWaits(Preview& preview) {
   return preview.sample().player.vipExp > 0 && !claimed(preview, "Config_FirstRecharge", 1);

@@ -33,5 +33,7 @@ bool archeryChestWaits(Preview& preview);
 bool treasuryDewWaits(Preview& preview);
 /// The first recharge's package, once the player has recharged, until it is claimed.
 bool firstRechargeGiftWaits(Preview& preview);
+/// A level of a bought fund that the player has reached and not claimed.
+bool fundLevelWaits(Preview& preview);
 
 }  // namespace keel::app
