@@ -24,7 +24,8 @@ struct Entry {
   std::string_view target;  ///< A page's layout or a screen's key.
   std::string_view words;
   bool recharges = false;  ///< Withheld, like every way to recharge, while the settings withhold recharge.
-  /// Whether the activity has something to claim, which its red dot marks; null where what it holds is the server's.
+  /// Whether the activity has something to claim, which its red dot marks, by the rule that its own screen claims by;
+  /// null where what it holds is the server's, a payment, or the rows of a table that ships without them.
   bool (*waits)(Preview&) = nullptr;
   std::string_view feature = {};  ///< Its key of the opening levels, for an activity that opens at a level of its own.
 };
