@@ -6,21 +6,21 @@
 
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
+#include "app/wiring/waiting.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
-#include "data/world/adventure_book.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
 #include "data/startup.h"
+#include "data/world/adventure_book.h"
 #include "data/world/instances.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
 #include "support/fixtures.h"
 #include "support/player.h"
-#include "app/wiring/waiting.h"
 
 namespace keel::app {
 namespace {

@@ -963,7 +963,7 @@ void viewsPool(Preview& preview, scene::Node& root) {
 void drawsLimited(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
   for (const std::pair<const char*, int>& draw : {std::pair{"panel/Button_One", constants.oneTimesNeedGold},
-                                                   std::pair{"panel/Button_Ten", constants.tenTimesNeedGold}}) {
+                                                  std::pair{"panel/Button_Ten", constants.tenTimesNeedGold}}) {
     whenTapped(root.at(draw.first), [&preview, price = draw.second] {
       if (!spendsGold(preview, price)) return;
       std::optional<int> drawn;
