@@ -6,7 +6,6 @@
 
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
-#include "app/wiring/waiting.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
