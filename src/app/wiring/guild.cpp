@@ -1055,12 +1055,6 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     unanswered("panel/container", "the panel only holds the mini map"),
 });
 
-/// The picture of a port's class on its card: the world map's port of that class, "worldMap_11.png" for a small port,
-/// "worldMap_21.png" for a medium one, "worldMap_31.png" for a large one and "worldMap_41.png" for a special one.
-std::string portClassPicture(data::PortClass portClass) {
-  return fmt::format("worldMap_{}1.png", static_cast<int>(portClass));
-}
-
 /// Lays a specialty card for each item that the ports yield, five to a row, under the name of the port that yields it
 /// and the guild's flag; more rows scroll. The well says that there is none when no port yields any.
 void showSpecialties(Preview& preview, scene::Node& popup, std::string_view well, const std::vector<int>& ports) {

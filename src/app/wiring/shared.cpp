@@ -6,6 +6,8 @@
 #include <memory>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
@@ -246,6 +248,10 @@ void claimsBox(Preview& preview, scene::ButtonNode& box, PaidStep step) {
     if (tap) tap();
     show();
   });
+}
+
+std::string portClassPicture(data::PortClass portClass) {
+  return fmt::format("worldMap_{}1.png", static_cast<int>(portClass));
 }
 
 std::string holderOf(const Sample& sample, int port) {
