@@ -460,6 +460,34 @@ TEST_F(GuildScreens, AConstellationStageIsClaimedOnce) {
             std::to_string(stages.at(3).needScore) + "/" + std::to_string(stages.at(8).needScore));
 }
 
+// The stars are drawn by their stages' states, and follow a claim: unreached dim and grey, reached and unclaimed
+// larger, claimed at their own size in full colour; all eight alike only where their stages are.
+TEST_F(GuildScreens, TheStarsShowTheirStagesStates) {
+  const auto look = [](scene::Node& page, int level) {
+    const scene::Node& star = page.at("panel/x" + std::to_string(level));
+    if (star.opacity < 255) return std::string("unreached");
+    return std::string(star.scale.x > 0.56 ? "claimable" : "claimed");
+  };
+  const auto looks = [&look](scene::Node& page) {
+    std::string all;
+    for (int level = 1; level <= 8; ++level) all += look(page, level) + (level < 8 ? " " : "");
+    return all;
+  };
+  scene::Node& page = preview.open("ui/palace/TianXing");
+  EXPECT_EQ(looks(page), "claimable unreached unreached unreached unreached unreached unreached unreached");
+  EXPECT_EQ(page.at("panel/x2").colour, (scene::Colour{110, 110, 110}));
+  tap(page.at("panel/get"));
+  EXPECT_EQ(looks(page), "claimed unreached unreached unreached unreached unreached unreached unreached");
+  EXPECT_EQ(page.at("panel/x1").colour, scene::Colour{});
+  while (!screen().empty()) preview.close(top());
+  preview.sample().guild.lastStageClaimed = 8;
+  EXPECT_EQ(looks(preview.open("ui/palace/TianXing")), "claimed claimed claimed claimed claimed claimed claimed claimed");
+  preview.sample().guild.lastStageClaimed = 0;
+  preview.sample().guild.constellationPoints = test::shipped(data::Config_FactionStarReward).at(8).needScore;
+  EXPECT_EQ(looks(preview.open("ui/palace/TianXing")),
+            "claimable claimable claimable claimable claimable claimable claimable claimable");
+}
+
 // The help names the constellation that stands and gives its task; a title that short keeps the window's ornaments.
 TEST_F(GuildScreens, TheConstellationsHelpNamesItsConstellationAndTask) {
   const data::Constellation& star = test::shipped(data::Config_FactionStar).at(preview.sample().guild.constellation);

@@ -1640,6 +1640,33 @@ const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("
 
 // The constellation event.
 
+/// How a stage's star is drawn by the stage's state.
+enum class StarState { Unreached, Claimable, Claimed };
+
+StarState starState(const data::ConstellationStage& stage, int points, int lastClaimed) {
+  if (stage.level <= lastClaimed) return StarState::Claimed;
+  return points >= stage.needScore ? StarState::Claimable : StarState::Unreached;
+}
+
+// The eight stars by their stages' states: a stage whose points are not yet reached is a dim grey star; a stage
+// reached and not yet claimed shines at full colour and a fifth larger; a claimed stage shines at full colour at the
+// star's own size. A star whose stage the tables lack is drawn as not reached.
+void drawStars(scene::Node& page, const std::vector<const data::ConstellationStage*>& stages, int points, int lastClaimed) {
+  constexpr double kStarScale = 0.55;
+  constexpr double kClaimableGrowth = 1.2;
+  constexpr std::uint8_t kUnreachedOpacity = 140;
+  constexpr scene::Colour kUnreachedTint{110, 110, 110};
+  for (int level = 1; level <= 8; ++level) {
+    scene::Node& star = page.at("panel/x" + std::to_string(level));
+    const auto stage = std::ranges::find(stages, level, &data::ConstellationStage::level);
+    const StarState state = stage == stages.end() ? StarState::Unreached : starState(**stage, points, lastClaimed);
+    const double scale = state == StarState::Claimable ? kStarScale * kClaimableGrowth : kStarScale;
+    star.scale = {scale, scale};
+    star.colour = state == StarState::Unreached ? kUnreachedTint : scene::Colour{};
+    star.opacity = state == StarState::Unreached ? kUnreachedOpacity : 255;
+  }
+}
+
 // The task of the constellation that stands, its points against the stage after the last claimed, and that stage's
 // rewards, with the claim while its points are reached; once all eight are claimed, the note that says so. When the
 // constellation leaves is the server's: the countdown keeps the template's.
@@ -1666,6 +1693,7 @@ void showConstellation(Preview& preview, scene::Node& page) {
   if (against) {
     page.at<scene::TextNode>("panel/process").setText(std::to_string(guild.constellationPoints) + "/" + std::to_string(against->needScore));
   }
+  drawStars(page, all, guild.constellationPoints, guild.lastStageClaimed);
   if (next == all.end()) return;
   const data::ConstellationStage& stage = **next;
   const std::vector<data::Reward>& rewards = *stage.acqItems;
