@@ -1107,6 +1107,41 @@ TEST_F(GuildScreens, AnsweredApplicationsDoNotComeBack) {
   EXPECT_FALSE(preview.open("NEWPALACEUI").at("panel/Button_Apply/tishi").visible);
 }
 
+// A member reads alike on the member list and on the title appointment list: its level, its contribution and whether
+// it is in the game ("온라인" or "오프라인" in the appointment's column, the member list's mark shown or not). What the
+// server has not sent of a member reads "-" on both.
+TEST_F(GuildScreens, AMemberReadsAlikeOnEveryListOfMembers) {
+  tap(rowsOf(preview.open("APPLYMEM"), "panel/Image_1308").at(0)->at("admit"));
+  struct Line {
+    std::string level, contribution;
+    bool online;
+    bool operator==(const Line&) const = default;
+  };
+  std::vector<Line> onMemberList;
+  for (Node* block : rowsOf(preview.open("ui/palace/FactionMember"), "panel/members")) {
+    for (int row = 1; row <= 6; ++row) {
+      Node& shown = block->at(std::to_string(row));
+      if (!shown.visible || test::textAt(shown, "name") == preview.sample().player.name) continue;
+      onMemberList.push_back({test::textAt(shown, "lv"), test::textAt(shown, "gongxun"), shown.at("zhuangtai").visible});
+    }
+  }
+  std::vector<Line> onAppointments;
+  for (Node* row : rowsOf(preview.open("FACTIONOFFICIALMEMBER"), "panel/Image_1308/members")) {
+    const std::string online = test::textAt(*row, "time");
+    EXPECT_TRUE(online == "온라인" || online == "오프라인") << online;
+    onAppointments.push_back({test::textAt(*row, "lv"), test::textAt(*row, "Text_Contribute"), online == "온라인"});
+  }
+  ASSERT_EQ(onMemberList.size(), 6U);
+  EXPECT_EQ(onAppointments, onMemberList);
+  // The deputy is in the game at level 38; the member that the server has not sent shows nothing of its own.
+  EXPECT_EQ(onMemberList.front(), (Line{"38", "5200", true}));
+  EXPECT_EQ(onMemberList.back(), (Line{"-", "-", false}));
+  // The player's own row reads the player's level, in the game.
+  Node& block = *rowsOf(preview.open("ui/palace/FactionMember"), "panel/members").at(0);
+  EXPECT_EQ(test::textAt(block, "1/lv"), std::to_string(preview.sample().player.level));
+  EXPECT_TRUE(block.at("1/zhuangtai").visible);
+}
+
 // A seventh member takes a second block, which shows its first row alone; the others are named as the mail names them.
 TEST_F(GuildScreens, TheMemberListHasABlockForEverySixMembers) {
   const auto blocks = [this] { return rowsOf(preview.open("ui/palace/FactionMember"), "panel/members"); };
@@ -1118,10 +1153,9 @@ TEST_F(GuildScreens, TheMemberListHasABlockForEverySixMembers) {
   const auto& others = preview.sample().guild.otherMembers;
   for (int row = 2; row <= 6; ++row)
     EXPECT_EQ(test::textAt(*shown[0], std::to_string(row) + "/name"), others.at(row - 2).name);
-  // The seventh member, whose name the server has not sent, keeps the template's name and level.
+  // The seventh member, whose name the server has not sent, keeps the template's name.
   const auto plain = preview.build("ui/palace/FactionMNode");
   EXPECT_EQ(test::textAt(*shown[1], "1/name"), test::textAt(*plain, "name"));
-  EXPECT_EQ(test::textAt(*shown[1], "1/lv"), test::textAt(*plain, "lv"));
   // The seventh member's post is a plain member's, and the master may act on it.
   EXPECT_EQ(test::textAt(*shown[1], "1/job"), "일반 멤버");
   tap(shown[1]->at("1/liang"));

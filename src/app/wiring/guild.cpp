@@ -527,9 +527,38 @@ Sample::Guild::Member& memberHeld(Preview& preview, std::size_t other) {
   return named[other];
 }
 
-// A row for each member; the rows of the last block that no member fills are hidden. The player's row has its name and
-// level; the other members are named as the server sends them, which the mail's choice of a member shows too. Their
-// levels, powers and merits, and the names the server has not sent, keep the template's.
+/// A member as every screen that lists the guild's members shows it: the player, or another as the server sends it.
+/// What the server has not sent of another reads "-", and a member not sent counts as away.
+struct MemberShown {
+  std::string level;
+  bool online;
+  std::string contribution;
+};
+
+MemberShown shownMember(Preview& preview, const ListedMember& member) {
+  constexpr std::string_view kNotSent = "-";
+  const Sample& sample = preview.sample();
+  if (!member.other) {
+    return {std::to_string(sample.player.level), true, std::to_string(sample.guild.contribution)};
+  }
+  const std::vector<Sample::Guild::Member>& sent = sample.guild.otherMembers;
+  if (*member.other >= sent.size()) return {std::string(kNotSent), false, std::string(kNotSent)};
+  const Sample::Guild::Member& other = sent[*member.other];
+  return {other.level > 0 ? std::to_string(other.level) : std::string(kNotSent), other.online,
+          other.contribution ? std::to_string(*other.contribution) : std::string(kNotSent)};
+}
+
+/// The online column's words, from the language table: "온라인" for a member in the game, "오프라인" for one away.
+std::string onlineWord(Preview& preview, bool online) {
+  constexpr int kOnline = 35;
+  constexpr int kAway = 36;
+  return languageText(preview, online ? kOnline : kAway);
+}
+
+// A row for each member; the rows of the last block that no member fills are hidden. Each row has the member's level,
+// contribution and online mark as every list of members shows them; the other members are named as the server sends
+// them, which the mail's choice of a member shows too. Their powers, and the names the server has not sent, keep the
+// template's.
 void fillMemberBlock(Preview& preview, scene::Node& block) {
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
   const Sample::Guild& guild = preview.sample().guild;
@@ -544,15 +573,17 @@ void fillMemberBlock(Preview& preview, scene::Node& block) {
     if (member->post >= 1 && member->post <= static_cast<int>(posts.job.size())) {
       shown.at<scene::TextNode>("job").setText(data::guildPostName(posts, member->post));
     }
+    const MemberShown values = shownMember(preview, *member);
+    shown.at<scene::TextNode>("lv").setText(values.level);
+    shown.at<scene::TextNode>("gongxun").setText(values.contribution);
+    shown.at("zhuangtai").visible = values.online;
     if (!member->other) {
       shown.at<scene::TextNode>("name").setText(preview.sample().player.name);
-      shown.at<scene::TextNode>("lv").setText(std::to_string(preview.sample().player.level));
       continue;
     }
     const std::size_t other = *member->other;
     const bool named = other < guild.otherMembers.size() && !guild.otherMembers[other].name.empty();
     shown.at<scene::TextNode>("name").setText(named ? guild.otherMembers[other].name : plain->at<scene::TextNode>("name").text);
-    shown.at<scene::TextNode>("lv").setText(plain->at<scene::TextNode>("lv").text);
   }
 }
 
@@ -1595,9 +1626,9 @@ const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
     runs(appointOrNotice),
 });
 
-// A row for each member but the player, numbered in the member list's order, with its name and post; the empty note
-// stays while there is none. A member's contribution, level and online state are the server's: they keep the
-// template's, and so does the name of a member whose name the server has not sent. More than five rows scroll. The
+// A row for each member but the player, numbered in the member list's order, with its name, post, contribution, level
+// and online state as the member list shows them; the empty note stays while there is none. The name of a member whose
+// name the server has not sent keeps the template's. More than five rows scroll. The
 // appointment gives the title to the row's member and takes it from whoever held it.
 void listCandidates(Preview& preview, scene::Node& popup, int slot) {
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
@@ -1620,6 +1651,10 @@ void listCandidates(Preview& preview, scene::Node& popup, int slot) {
     if (member.post >= 1 && member.post <= static_cast<int>(posts.job.size())) {
       row->at<scene::TextNode>("Text_Position").setText(data::guildPostName(posts, member.post));
     }
+    const MemberShown values = shownMember(preview, member);
+    row->at<scene::TextNode>("lv").setText(values.level);
+    row->at<scene::TextNode>("Text_Contribute").setText(values.contribution);
+    row->at<scene::TextNode>("time").setText(onlineWord(preview, values.online));
     scene::Node& appoint = row->at("Button_Appoint");
     whenTapped(appoint, [&preview, other, slot, then = appoint.onTap] {
       for (Sample::Guild::Member& held : preview.sample().guild.otherMembers) {
