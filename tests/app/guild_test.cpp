@@ -634,16 +634,70 @@ TEST_F(GuildScreens, TheMemberMenuAllowsWhatThePlayersPostDoes) {
   EXPECT_EQ(allowed(), (std::vector{false, true, false, false, false, false}));
   preview.close(top());
 
-  // A plain member may only write, look and accuse the master.
+  // A plain member may only write, look, and accuse the master while the master is away.
   preview.sample().guild.post = 5;
   preview.sample().guild.otherMembers.front().post = 1;
   scene::Node& asMember = preview.open("ui/palace/FactionMNodeList");
   tap(asMember.at("1/liang"));
+  EXPECT_EQ(allowed(), (std::vector{true, true, false, false, false, false}));
+  preview.close(top());
+  preview.sample().guild.otherMembers.front().online = false;
+  tap(preview.open("ui/palace/FactionMNodeList").at("1/liang"));
   EXPECT_EQ(allowed(), (std::vector{true, true, false, false, false, true}));
+}
+
+// An accusation of the master who is away asks first; confirmed, the player is the master and the master a plain
+// member. "취소" changes nothing.
+TEST_F(GuildScreens, AnAccusationOfTheMasterAwayMakesThePlayerTheMaster) {
+  Sample::Guild& guild = preview.sample().guild;
+  guild.post = 5;
+  guild.otherMembers.front().post = 1;
+  guild.otherMembers.front().online = false;
+  for (const char* answer : {"panel/Button_1", "panel/Button_2"}) {
+    tap(preview.open("ui/palace/FactionMNodeList").at("1/liang"));
+    tap("panel/Node_1/Button_6");
+    ASSERT_EQ(screen(), "ui/common/MessageBox");
+    EXPECT_THAT(test::textAt(top(), "panel/Desc"), testing::HasSubstr("바다늑대님"));
+    EXPECT_EQ(guild.post, 5);
+    tap(answer);
+  }
+  EXPECT_EQ(guild.post, 1);
+  EXPECT_EQ(guild.otherMembers.front().post, 5);
+}
+
+// A post has its places: a second deputy is refused with the post's refusal, and the member keeps its post; below the
+// post system's level the change of post shows no chooser.
+TEST_F(GuildScreens, APostWithNoFreePlaceRefusesTheChange) {
+  const std::string list = "panel/pos/(placed)/Layer/panel/members/(placed)/Node/";
+  const std::string actions = "panel/Node_1/";
+  const auto& position = test::shipped(data::Config_GameData).newBie.openLvs.at("position");
+  preview.sample().player.level = position.lv;
+  const std::string full = data::textOf(test::shipped(data::Config_Language), std::string("thisJobFull"));
+  test::playApart(*this, {
+                             {"NEWPALACEUI",
+                              {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/2"},
+                              "ui/common/FloatMessage",
+                              "TxtMsg",
+                              full},
+                         });
+  while (!screen().empty()) preview.close(top());
+  tap(preview.open("NEWPALACEUI").at(list + "6/liang"));
+  tap(actions + "Button_2");
+  tap("panel/Image_1_Copy/2");
+  EXPECT_EQ(preview.sample().guild.otherMembers.at(4).post, 5);
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/palace/NewPalaceUI"), list + "6/job"), "일반 멤버");
+  while (!screen().empty()) preview.close(top());
+  preview.sample().player.level = position.lv - 1;
+  tap(preview.open("ui/palace/FactionMNodeList").at("2/liang"));
+  tap("panel/Node_1/Button_2");
+  EXPECT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_FALSE(preview.findOpen("ui/palace/MemberOperationUI")->at("panel/Image_1_Copy").visible);
 }
 
 // The menu acts on the member of the row that opened it, and what it changes stays in the guild.
 TEST_F(GuildScreens, TheMemberMenuActsOnTheChosenMember) {
+  // The posts open at the post system's level.
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("position").lv;
   const std::string actions = "panel/Node_1/";
   const std::string list = "panel/pos/(placed)/Layer/panel/members/(placed)/Node/";
   test::playApart(
@@ -666,25 +720,55 @@ TEST_F(GuildScreens, TheMemberMenuActsOnTheChosenMember) {
            "ui/common/OtherPlayerInfo",
            "panel/FactionName",
            "북해 함대"},
-          // 바다늑대 expelled, the guild has five members and 푸른돛 stands second.
-          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", "panel/memnum", "5/30"},
-          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", list + "2/name", "푸른돛"},
-          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", list + "6", {}, false},
-          // 붉은노을 made deputy rises above the other posts.
+          // 바다늑대 expelled, once asked, the guild has five members and 푸른돛 stands second.
           {"NEWPALACEUI",
-           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/2"},
+           {list + "2/liang", actions + "Button_4"},
+           "ui/common/MessageBox",
+           "panel/Desc",
+           "바다늑대님을(를) 길드에서 추방하시겠습니까?"},
+          {"NEWPALACEUI",
+           {list + "2/liang", actions + "Button_4", "panel/Button_2"},
            "ui/palace/NewPalaceUI",
-           list + "3/name",
+           "panel/memnum",
+           "5/30"},
+          {"NEWPALACEUI",
+           {list + "2/liang", actions + "Button_4", "panel/Button_2"},
+           "ui/palace/NewPalaceUI",
+           list + "2/name",
+           "푸른돛"},
+          {"NEWPALACEUI",
+           {list + "2/liang", actions + "Button_4", "panel/Button_2"},
+           "ui/palace/NewPalaceUI",
+           list + "6",
+           {},
+           false},
+          // 붉은노을 made an officer rises above the elite.
+          {"NEWPALACEUI",
+           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/3"},
+           "ui/palace/NewPalaceUI",
+           list + "4/name",
            "붉은노을"},
           {"NEWPALACEUI",
-           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/2"},
+           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/3"},
+           "ui/palace/NewPalaceUI",
+           list + "4/job",
+           "간부"},
+          // The master's post handed to 푸른돛, once asked, it heads the list, and the player takes its post.
+          {"NEWPALACEUI",
+           {list + "3/liang", actions + "Button_1", "panel/Button_2"},
+           "ui/palace/NewPalaceUI",
+           list + "1/name",
+           "푸른돛"},
+          {"NEWPALACEUI",
+           {list + "3/liang", actions + "Button_1", "panel/Button_2"},
+           "ui/palace/NewPalaceUI",
+           list + "3/name",
+           "바다"},
+          {"NEWPALACEUI",
+           {list + "3/liang", actions + "Button_1", "panel/Button_2"},
            "ui/palace/NewPalaceUI",
            list + "3/job",
-           "부회장"},
-          // The master's post handed to 푸른돛, it heads the list, and the player takes its post.
-          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "1/name", "푸른돛"},
-          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "3/name", "바다"},
-          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "3/job", "간부"},
+           "간부"},
       });
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
@@ -588,9 +590,9 @@ void fillMemberBlock(Preview& preview, scene::Node& block) {
 }
 
 // What the player's post allows on a member: the mail and the information on anyone else; above the member's post, the
-// master and the deputies expel and post; the master alone hands the post over, and the others may accuse the master.
-// On the player's own row there is only the information. The menu greys what is not allowed.
-void allowActions(scene::Node& menu, int own, int post, bool self) {
+// master and the deputies expel and post; the master alone hands the post over, and the others may accuse the master
+// while the master is away. On the player's own row there is only the information. The menu greys what is not allowed.
+void allowActions(scene::Node& menu, int own, int post, bool self, bool away) {
   constexpr int kMaster = 1;
   constexpr int kDeputy = 2;
   const bool ranksAbove = !self && own < post && own <= kDeputy;
@@ -600,7 +602,7 @@ void allowActions(scene::Node& menu, int own, int post, bool self) {
       {"Button_4", ranksAbove},
       {"Button_2", ranksAbove},
       {"Button_1", !self && own == kMaster},
-      {"Button_6", !self && post == kMaster && own != kMaster},
+      {"Button_6", !self && post == kMaster && own != kMaster && away},
   };
   for (const auto& [button, on] : allowed) menu.at<scene::ButtonNode>(std::string("panel/Node_1/") + button).enabled = on;
 }
@@ -613,14 +615,33 @@ void actsFirst(scene::Node& button, std::function<void()> action) {
   });
 }
 
+/// The places of each post: one master, one deputy, two officers and four elite; plain members are as many as the
+/// guild holds. None for a post that has no limit.
+std::optional<int> placesOfPost(int post) {
+  constexpr std::array<int, 4> kPlaces = {1, 1, 2, 4};
+  if (post < 1 || post > static_cast<int>(kPlaces.size())) return std::nullopt;
+  return kPlaces[static_cast<std::size_t>(post - 1)];
+}
+
+/// The members, the player among them, that hold a post.
+int holdersOfPost(Preview& preview, int post) {
+  return static_cast<int>(std::ranges::count(rosterOf(preview), post, &ListedMember::post));
+}
+
+/// How the questions before the menu's weightier actions name a member: by name, or as "해당 멤버" while the server has
+/// not sent the name.
+std::string namedInQuestion(const std::string& name) { return name.empty() ? "해당 멤버" : name + "님"; }
+
 // The menu acts on the member whose row opened it, the same member whenever it is filled. The mail is addressed to the
 // member by name, and the information names the member, its post and the guild; the rest of it is the server's. An
-// expelled member leaves the guild; a post set is the member's; a handed-over master's post makes the member the master
-// and gives the player the member's post. Whether a post has a free place is the server's: no table counts them. So is
-// the accusation of the master, which only closes the menu.
+// expelled member leaves the guild; a post set is the member's, unless every place of that post is held, which the
+// post's refusal says; a handed-over master's post makes the member the master and gives the player the member's post.
+// An accusation of a master who is away makes the player the master and the master a plain member. Expelling, handing
+// over and accusing each ask first.
 void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member) {
   const Sample::Guild& guild = preview.sample().guild;
-  allowActions(menu, guild.post, member.post, !member.other);
+  const bool away = member.other && !shownMember(preview, member).online;
+  allowActions(menu, guild.post, member.post, !member.other, away);
   const std::string name = !member.other                               ? preview.sample().player.name
                            : *member.other < guild.otherMembers.size() ? guild.otherMembers[*member.other].name
                                                                        : std::string();
@@ -639,19 +660,41 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
   });
   if (!member.other) return;
   const std::size_t other = *member.other;
-  actsFirst(actions.at("Button_4"), [&preview, other] {
-    Sample::Guild& held = preview.sample().guild;
-    memberHeld(preview, other);
-    held.otherMembers.erase(held.otherMembers.begin() + static_cast<std::ptrdiff_t>(other));
-    held.members = std::max(1, held.members - 1);
+  const std::string named = namedInQuestion(name);
+  actsFirst(actions.at("Button_4"), [&preview, other, named] {
+    askQuestion(preview, named + "을(를) 길드에서 추방하시겠습니까?", [&preview, other] {
+      Sample::Guild& held = preview.sample().guild;
+      memberHeld(preview, other);
+      held.otherMembers.erase(held.otherMembers.begin() + static_cast<std::ptrdiff_t>(other));
+      held.members = std::max(1, held.members - 1);
+    });
   });
   for (int post = 2; post <= 5; ++post) {
-    actsFirst(menu.at("panel/Image_1_Copy/" + std::to_string(post)), [&preview, other, post] { memberHeld(preview, other).post = post; });
+    scene::Node& button = menu.at("panel/Image_1_Copy/" + std::to_string(post));
+    whenTapped(button, [&preview, other, post, from = member.post, then = button.onTap] {
+      const std::optional<int> places = placesOfPost(post);
+      if (post != from && places && holdersOfPost(preview, post) >= *places) {
+        showToast(preview, languageText(preview, std::string("thisJobFull")));
+      } else {
+        memberHeld(preview, other).post = post;
+      }
+      if (then) then();
+    });
   }
-  actsFirst(actions.at("Button_1"), [&preview, other] {
-    Sample::Guild::Member& heir = memberHeld(preview, other);
-    const int master = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASTER;
-    preview.sample().guild.post = std::exchange(heir.post, master);
+  actsFirst(actions.at("Button_1"), [&preview, other, named] {
+    askQuestion(preview, named + "에게 길드장 직위를 양도하시겠습니까?", [&preview, other] {
+      Sample::Guild::Member& heir = memberHeld(preview, other);
+      const int master = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASTER;
+      preview.sample().guild.post = std::exchange(heir.post, master);
+    });
+  });
+  actsFirst(actions.at("Button_6"), [&preview, other, named] {
+    askQuestion(preview, "자리를 비운 길드장 " + named + "을(를) 고발하시겠습니까? 고발하면 길드장 직위를 이어받습니다.",
+                [&preview, other] {
+                  const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+                  memberHeld(preview, other).post = posts.position.FACTION_MASSES;
+                  preview.sample().guild.post = posts.position.FACTION_MASTER;
+                });
   });
 }
 
@@ -682,6 +725,13 @@ const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
     goesTo("panel/Node_1/Button_7", "OTHERPLAYERINFO"),
     // The page of posts, once turned to, is the menu's view: filled again, the menu shows it still.
     onTap("panel/Node_1/Button_2", shows("panel/Image_1_Copy"), hides("panel/Node_1"), chosen("panel/Node_1/Button_2")),
+    // The posts open at the post system's level: below it the change of post says so and shows no chooser.
+    runs([](Preview& preview, scene::Node& menu) {
+      scene::Node& change = menu.at("panel/Node_1/Button_2");
+      whenTapped(change, [&preview, then = change.onTap] {
+        if (featureOpen(preview, "position") && then) then();
+      });
+    }),
     closes("panel/Node_1/Button_4"),
     closes("panel/Node_1/Button_1"),
     closes("panel/Node_1/Button_6"),
