@@ -616,6 +616,55 @@ TEST_F(GuildScreens, TheChosenFlagIsTypedDrawnAndHandedBack) {
   EXPECT_EQ(founding.at<scene::ImageNode>("panel/flag_bg").texture.name, "common_qizhi_23.png");
 }
 
+// The badge tab shows its options over the content well, where the flag tab shows its own.
+TEST_F(GuildScreens, TheBadgeTabsOptionsStandOverTheWell) {
+  Node& editor = preview.open("FACTIONAFFAIRCHANGEFLAG");
+  tap("panel/Button_new");
+  ASSERT_TRUE(editor.at("panel/oldNode").visible);
+  EXPECT_EQ(editor.at("panel/oldNode").position, editor.at("panel/oldFlagNode").position);
+}
+
+// A flag is drawn from all four of its choices, and alike wherever it shows: its colour in its style, with its letter
+// in the letter's colour across it, on the editor's preview as the choices are made, on the guild's screen and on the
+// specialty cards once it is confirmed.
+TEST_F(GuildScreens, AFlagIsDrawnFromItsFourChoicesOnEveryScreen) {
+  const auto letterOn = [](Node& flag) -> std::pair<std::string, scene::Colour> {
+    const Node* letter = flag.find("flagLetter");
+    if (!letter) return {"", {}};
+    return {letter->as<scene::TextNode>()->text, letter->colour};
+  };
+  preview.sample().guild.flag.reset();
+  const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
+  Node& editor = preview.open("FACTIONAFFAIRCHANGEFLAG");
+  auto& preview_flag = editor.at<scene::ImageNode>("panel/oldFlagNode/panel/junqi");
+  tap(options + "style/q2");
+  tap(options + "stylecolor/p3");
+  EXPECT_EQ(letterOn(preview_flag).first, "");
+  auto& scroll = editor.at<scene::ScrollNode>("panel/oldFlagNode/panel/ScrollView_2");
+  scroll.scrollTo(scroll.range());
+  tap(editor.at(options + "letterField"));
+  preview.type("A");
+  preview.advance(0);
+  EXPECT_EQ(letterOn(preview_flag), (std::pair<std::string, scene::Colour>{"A", {255, 255, 255}}));
+  scroll.scrollTo(0);
+  tap(options + "textcolor/Text_1");
+  tap(options + "wordcolor/p3");
+  const std::pair<std::string, scene::Colour> red{"A", {230, 70, 60}};
+  EXPECT_EQ(letterOn(preview_flag), red);
+  EXPECT_EQ(preview_flag.texture.name, "common_qizhi_32.png");
+  tap(editor.at("panel/queding"));
+  while (screen() == "ui/common/MessageBox") tap("panel/Button_2");
+  ASSERT_TRUE(preview.sample().guild.flag.has_value());
+  EXPECT_EQ(preview.sample().guild.flag->letter, "A");
+  auto& onGuild = preview.open("NEWPALACEUI").at<scene::ImageNode>("panel/icon");
+  EXPECT_EQ(onGuild.texture.name, "common_qizhi_32.png");
+  EXPECT_EQ(letterOn(onGuild), red);
+  Node& specialties = preview.open("COUNTRYREWARDANDINFO");
+  const std::vector<Node*> cards = rowsOf(specialties.at("panel/Image_77"), "specialties");
+  ASSERT_FALSE(cards.empty());
+  EXPECT_EQ(letterOn(cards.front()->at("flag")), red);
+}
+
 // The player, the master, may act on a deputy but not accuse the master; on its own row it has only the information.
 TEST_F(GuildScreens, TheMemberMenuAllowsWhatThePlayersPostDoes) {
   scene::Node& members = preview.open("ui/palace/FactionMNodeList");

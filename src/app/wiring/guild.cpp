@@ -95,6 +95,36 @@ std::string flagPicture(const Sample::Guild::Flag& flag) {
   return "common_qizhi_" + std::to_string(flag.colour) + std::to_string(flag.style) + ".png";
 }
 
+/// The five colours that a flag's letter may take, by their swatches' numbers: white, gold, red, sky blue and black.
+scene::Colour letterColour(int number) {
+  constexpr std::array<scene::Colour, 5> kColours = {
+      scene::Colour{255, 255, 255}, {250, 210, 80}, {230, 70, 60}, {90, 180, 240}, {30, 30, 30}};
+  return kColours[static_cast<std::size_t>(std::clamp(number, 1, 5) - 1)];
+}
+
+/// A flag as every screen that shows a guild's flag draws it: the picture of its colour in its style, stretched to a
+/// size where one is given, with its letter in its letter colour across the flag's middle, two fifths of the flag
+/// high. A flag with no letter shows the picture alone.
+void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size = std::nullopt) {
+  if (size) {
+    showPicture(image, flagPicture(flag), *size);
+  } else {
+    image.texture = scene::Texture{flagPicture(flag)};
+  }
+  if (scene::Node* was = image.find("flagLetter")) was->detach().reset();
+  if (flag.letter.empty()) return;
+  const scene::Size area = image.size.value_or(scene::Size{});
+  const scene::NodeRecord place{.name = "flagLetter",
+                                .colour = letterColour(flag.letterColour),
+                                .position = {area.width / 2, area.height / 2},
+                                .anchor = {0.5, 0.5}};
+  constexpr double kLetterShare = 0.4;
+  const scene::TextRecord letter{.text = flag.letter,
+                                 .fontSize = std::max(8, static_cast<int>(std::lround(area.height * kLetterShare))),
+                                 .shadow = scene::Shadow{}};
+  image.add(std::make_unique<scene::TextNode>(place, letter));
+}
+
 // A join request that the guild rules allow is granted at once, and the player stands in that guild as a plain member.
 // The player has no other request waiting. A member of a guild asks to join none: its buttons are grey.
 void asksToJoin(Preview& preview, scene::Node& row, std::size_t index) {
@@ -225,7 +255,7 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
     // The badge is the flag chosen for the new guild, the first style and colour until one is.
     runs([](Preview& preview, scene::Node& dialog) {
       const auto& chosen = preview.sample().guild.flag;
-      showPicture(dialog.at<scene::ImageNode>("panel/flag_bg"), flagPicture(chosen.value_or(Sample::Guild::Flag{})), {62, 76});
+      showFlag(dialog.at<scene::ImageNode>("panel/flag_bg"), chosen.value_or(Sample::Guild::Flag{}), scene::Size{62, 76});
     }),
     opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
     unanswered("panel/Button_2", "the cancel button stays hidden: the dialog closes by its close button"),
@@ -291,7 +321,7 @@ void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
   showGuildBuff(preview, screen);
   if (const auto& flag = preview.sample().guild.flag) {
-    showPicture(screen.at<scene::ImageNode>("panel/icon"), flagPicture(*flag), {76, 95});
+    showFlag(screen.at<scene::ImageNode>("panel/icon"), *flag, scene::Size{76, 95});
   }
   // The list's dot calls while an application waits, the territory's while its ports' income waits to be collected.
   screen.at("panel/Button_Apply/tishi").visible = preview.sample().guild.applications > 0;
@@ -895,8 +925,6 @@ Sample::Guild::Flag flagChosen(scene::Node& options) {
           .letter = letter && letter->as<scene::TextField>() ? letter->as<scene::TextField>()->text : std::string()};
 }
 
-std::string chosenFlag(scene::Node& options) { return flagPicture(flagChosen(options)); }
-
 /// The gold that changing the guild's flag to the one composed costs: the badge row of its style. None while a guild is
 /// being founded, whose price is the founding's, for the guild's own flag composed again, which changes nothing, or for
 /// a style that no row prices. The cost line shows it, and the confirmation charges it.
@@ -933,6 +961,11 @@ void flagGoesBack(Preview& preview, scene::Node& editor) {
 
 const Wiring flagEditor = wiring("ui/palace/FactionAffairChangeFlag").of({
     runs(tabsLightWhenCurrent),
+    // The badge tab's options stand where the flag tab's do, over the content well: the template sets them higher,
+    // into the tab row, and past the well's right edge.
+    runs([](Preview&, scene::Node& editor) {
+      editor.at("panel/oldNode").position = editor.at("panel/oldFlagNode").position;
+    }),
     tabs({tab("panel/Button_old", shows("panel/oldFlagNode")), tab("panel/Button_new", shows("panel/oldNode"))}),
     closes("panel/queding"),
     runs(flagGoesBack),
@@ -949,8 +982,8 @@ void arrowsFollowTheOptions(Preview& preview, scene::Node& panel) {
 
 const std::string kLetter = "panel/ScrollView_2/textcolor/Text_1";
 
-// The preview flag is drawn again whenever a style or a colour is chosen. The cost line shows while the flag composed
-// would change the guild's own, with the price that confirming it charges; it follows the letter as it is typed too.
+// The preview flag is drawn again whenever a style or a colour is chosen, or the letter typed. The cost line shows while
+// the flag composed would change the guild's own, with the price that confirming it charges.
 void flagFollowsTheChoices(Preview& preview, scene::Node& options) {
   const auto costLine = [&preview, &options] {
     const std::optional<int> price = flagChangePrice(preview, flagChosen(options));
@@ -959,11 +992,17 @@ void flagFollowsTheChoices(Preview& preview, scene::Node& options) {
     if (price) options.at<scene::TextNode>(line + "xiaohao").setText(std::to_string(*price));
   };
   const auto redraw = [&options, costLine] {
-    showPicture(options.at<scene::ImageNode>("panel/junqi"), chosenFlag(options), {102, 126});
+    showFlag(options.at<scene::ImageNode>("panel/junqi"), flagChosen(options), scene::Size{102, 126});
     costLine();
   };
   redraw();
-  preview.everyFrame(options, [costLine](double) { costLine(); });
+  // The letter is typed between frames: the flag is drawn again once it differs from the one on show.
+  preview.everyFrame(options, [&options, redraw, shown = flagChosen(options)](double) mutable {
+    const Sample::Guild::Flag now = flagChosen(options);
+    if (now == shown) return;
+    shown = now;
+    redraw();
+  });
   const std::string choices(kFlagChoices);
   for (const auto& [row, cell, count] : {std::tuple{"style/", "q", 4}, {"stylecolor/", "p", 5}, {"wordcolor/", "p", 5}}) {
     for (int n = 1; n <= count; ++n) {
@@ -1154,13 +1193,13 @@ void showSpecialties(Preview& preview, scene::Node& popup, std::string_view well
   const double width = list.size.value_or(scene::Size{}).width;
   placeRows(preview, list,
             rows("", "ui/palace/CountryRewardNode", static_cast<int>(cards.size())).columns(5).cell(width / 5, 240));
-  const std::string flag = flagPicture(preview.sample().guild.flag.value_or(Sample::Guild::Flag{}));
+  const Sample::Guild::Flag flag = preview.sample().guild.flag.value_or(Sample::Guild::Flag{});
   std::size_t n = 0;
   for (scene::Node* card : rowsOf(list)) {
     if (n >= cards.size()) break;
     const auto& [port, item] = cards[n++];
     card->at<scene::TextNode>("name").setText(port->name);
-    card->at<scene::ImageNode>("flag").texture = scene::Texture{flag};
+    showFlag(card->at<scene::ImageNode>("flag"), flag);
     fillSlot(preview, card->at("icon"), item);
   }
 }
