@@ -481,7 +481,8 @@ TEST_F(GuildScreens, TheStarsShowTheirStagesStates) {
   EXPECT_EQ(page.at("panel/x1").colour, scene::Colour{});
   while (!screen().empty()) preview.close(top());
   preview.sample().guild.lastStageClaimed = 8;
-  EXPECT_EQ(looks(preview.open("ui/palace/TianXing")), "claimed claimed claimed claimed claimed claimed claimed claimed");
+  EXPECT_EQ(looks(preview.open("ui/palace/TianXing")),
+            "claimed claimed claimed claimed claimed claimed claimed claimed");
   preview.sample().guild.lastStageClaimed = 0;
   preview.sample().guild.constellationPoints = test::shipped(data::Config_FactionStarReward).at(8).needScore;
   EXPECT_EQ(looks(preview.open("ui/palace/TianXing")),
@@ -1255,7 +1256,8 @@ TEST_F(GuildScreens, AMemberReadsAlikeOnEveryListOfMembers) {
     for (int row = 1; row <= 6; ++row) {
       Node& shown = block->at(std::to_string(row));
       if (!shown.visible || test::textAt(shown, "name") == preview.sample().player.name) continue;
-      onMemberList.push_back({test::textAt(shown, "lv"), test::textAt(shown, "gongxun"), shown.at("zhuangtai").visible});
+      onMemberList.push_back(
+          {test::textAt(shown, "lv"), test::textAt(shown, "gongxun"), shown.at("zhuangtai").visible});
     }
   }
   std::vector<Line> onAppointments;

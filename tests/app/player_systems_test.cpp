@@ -772,10 +772,11 @@ TEST(ShipTypeStages, MoreStagesThanTheColumnHoldsScroll) {
   folder.copyShippedData();
   std::string rows = "[\n";
   for (int level = 1; level <= 60; ++level) {
-    rows += fmt::format(R"(  {{"id": {}, "realJob": 1, "level": {}, "itemId": 30099, "itemNum": 10, "needMoney": 20000, )"
-                        R"("singelAttr": ["def", 180], "singleTotalAttr": [["def", 180]], "allAttr": "-1", )"
-                        R"("allTotalSkill": "-1"}}{})",
-                        level, level, level < 60 ? ",\n" : "\n");
+    rows +=
+        fmt::format(R"(  {{"id": {}, "realJob": 1, "level": {}, "itemId": 30099, "itemNum": 10, "needMoney": 20000, )"
+                    R"("singelAttr": ["def", 180], "singleTotalAttr": [["def", 180]], "allAttr": "-1", )"
+                    R"("allTotalSkill": "-1"}}{})",
+                    level, level, level < 60 ? ",\n" : "\n");
   }
   folder.write("Config_SoldierAdvanced.json", rows + "]\n");
   data::Tables tables(folder.path());

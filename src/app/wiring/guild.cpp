@@ -1765,7 +1765,9 @@ const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("
 // The constellation event.
 
 /// How a stage's star is drawn by the stage's state.
-enum class StarState { Unreached, Claimable, Claimed };
+enum class StarState { Unreached,
+                       Claimable,
+                       Claimed };
 
 StarState starState(const data::ConstellationStage& stage, int points, int lastClaimed) {
   if (stage.level <= lastClaimed) return StarState::Claimed;
