@@ -349,10 +349,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"FACTIONTREASURESHOW", "panel/icon3/icon"},
     {"FACTIONTREASURESHOW", "panel/icon4/icon"},
     {"FACTIONTREASURESHOW", "panel/icon5/icon"},
-    // Filled from the screen that opens them, with what it hands them; opened by themselves they stand for nothing: the
-    // level-up of no grade, the loading of a battle with no team sent.
+    // Filled from the screen that opens it, with what it hands it; opened by itself it stands for nothing: the loading
+    // of a battle with no team sent.
     {"BATTLELOADING", "panel/vs/attacker/Panel/head"},
-    {"HEROZHUANJINGLVUP", "panel/ProjectNode_1/icon"},
     // The battle's mount skill below the pets' level: the sample player has no pet to ride.
     {"BATTLEUI", "mountSkill/icon"},
     // The hero contest offers no tier below the lowest tier's level, above the sample player's: its captain's figure
@@ -653,12 +652,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
 };
 
 // Pictures that their screens are still to fill, by screen and node path.
-const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
-    // Drawn under a holder that is see-through only itself: the board's reward slots.
-    {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node1/(placed)/Node/icon"},
-    {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node2/(placed)/Node/icon"},
-    {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node3/(placed)/Node/icon"},
-};
+const std::set<std::pair<std::string, std::string>> kBareStillToFill = {};
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and drawn by the canvas, that draws
 /// a picture and has none, and holds no other node, as a frame with no picture of its own does.

@@ -30,6 +30,7 @@
 #include "data/skill/description.h"
 #include "data/text/help_pages.h"
 #include "data/text/markup.h"
+#include "data/text/notices.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
@@ -654,8 +655,6 @@ const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     runs([](Preview& preview, scene::Node& page) {
       whenHeld(page.at("Button_shengji"), [&preview, &page] { useExperienceItem(preview, page); });
     }),
-    opens("hero_bg", "CHARIOT2"),
-    madeTouchable("hero_bg", "the ship-type name opens the help of which ship types beat which"),
     opens("Image_wenhao", "GETEXPBOOK"),
     madeTouchable("Image_wenhao", "the help mark beside the use button tells where experience items come from"),
     unanswered("Button_before", "the page keeps its arrows hidden: the detail screen's own arrows change the captain"),
@@ -1078,10 +1077,12 @@ void fillPlainRankUp(Preview& preview, scene::Node& root) {
   const data::HeroSkill* skill = skillOfTheStep(preview);
   if (!skill) return;
   root.at<scene::TextNode>("panel/skillName").setText(skill->name);
-  SkillTrial trial(preview.tables(), skillUnitsOf(preview, firstCaptain(preview)));
-  const int level = preview.sample().viewedCaptain().skillLevels.at(*skillNumberOfTheStep(preview));
-  const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
-  setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));
+  // At the level at which the skill page shows it: before the step, which the result previews at the first rank, the
+  // skill is still shut.
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
+  const std::size_t number = *skillNumberOfTheStep(preview);
+  const int level = shownSkillLevel(preview, shown.rank, static_cast<int>(number) + 1, shown.skillLevels.at(number));
+  describeSkill(preview, root.at<scene::TextNode>("panel/skillInfo"), firstCaptain(preview), skill->id, level);
   for (const char* node : {"panel/skill", "panel/skillName", "panel/skillInfo"}) root.at(node).visible = true;
 }
 
@@ -1248,6 +1249,20 @@ void fillPlaces(Preview& preview, scene::Node& row) {
 }
 
 const Wiring places = wiring("ui/heroui/SoulGetNode1").of({runs(fillPlaces)});
+
+// The narrow row's own title names the inn, and its description is the first broadcast hint that names the inn by its
+// feature's name, which tells how the inn offers captains whose fragments are held. The row of another source sets
+// both in its place.
+const Wiring narrowSource = wiring("ui/heroui/SoulGetNode").of({runs([](Preview& preview, scene::Node& row) {
+  const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const auto inn = openings.find("inn");
+  if (inn == openings.end() || inn->second.name.empty()) return;
+  for (const data::PlainHint& hint : preview.tables().load(data::Config_BroadTips)) {
+    if (hint.con.find(inn->second.name) == std::string::npos) continue;
+    row.at<scene::TextNode>("info").setText(hint.con);
+    return;
+  }
+})});
 
 // Its go button leads to the shops, where the description sends the player.
 const Wiring wideSource = wiring("ui/heroui/SoulGetNode2").of({
