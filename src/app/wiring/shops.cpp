@@ -817,12 +817,15 @@ Wire buys() {
   });
 }
 
-// A market cell shown alone, outside the market, stands for the market's first offer.
+// A market cell shown alone, outside the market, stands for the market's first offer; with none, it stays hidden as
+// the market's empty cells do.
 const Wiring goods[] = {
     wiring("ui/shop/ShopItem").of({
         runs([](Preview& preview, scene::Node& cell) {
           if (cell.as<scene::NestedLayout>()) return;
-          if (const data::ShopOffer* first = marketOffer(preview, 1)) showOffer(preview, cell, *first);
+          const data::ShopOffer* first = marketOffer(preview, 1);
+          cell.visible = first != nullptr;
+          if (first) showOffer(preview, cell, *first);
         }),
         opensOn("Button_1", "BUYITEMS", buysOffer(1)),
     }),
