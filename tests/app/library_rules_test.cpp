@@ -70,6 +70,7 @@ const Unused kUnused[] = {
     {"growthOf", Why::Reading, "a captain's attributes and combat power"},
     {"levelBattleOfStage", Why::Reading, "the captains whom a sortie admits"},
     {"isFree", Why::Reading, "the food of a hunt's fight and of its sweep: a free stage costs none"},
+    {"portCap", Why::Reading, "the guild's port quotas"},
 
     // The formula book and the battle's own rules.
     {"calAtkSpd", Why::Battle}, {"checkIsActiveSkill", Why::Battle}, {"capped", Why::Battle},
@@ -134,7 +135,7 @@ const Unused kUnused[] = {
     {"getMountCheckArr", Why::NoScreen}, {"getMountDataInfo", Why::NoScreen},
     // Port missions, guild technology and port caps.
     {"missionsOfPort", Why::NoScreen}, {"isMetByLevels", Why::NoScreen}, {"guildTechCost", Why::NoScreen},
-    {"effectsAt", Why::NoScreen}, {"portCap", Why::NoScreen}, {"granaryBoxAt", Why::NoScreen},
+    {"effectsAt", Why::NoScreen}, {"granaryBoxAt", Why::NoScreen},
     {"seaBattleRevives", Why::NoScreen, "the revive dialog has no place for the count"},
     {"bossChestsAt", Why::NoScreen, "the chest popup has no place for its contents, which the server rolls"},
     {"shopRefreshMoney", Why::NoScreen, "the market charges its refreshes in gold"},
