@@ -188,6 +188,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.buildQueue.busy.clear();
   sample.buildQueue.open = {1, 2};
   for (auto& [building, level] : sample.buildingLevels) level = 1;
+  for (Sample::Trade::Fishery& plant : sample.trade.fisheries) plant.level = 1;
 
   sample.signIn = {0, false, {}};
   sample.bank = {};
@@ -235,6 +236,8 @@ Sample endOf(const data::Tables& registry) {
   for (const int building : tables.load(data::Config_Build).keys()) {
     sample.buildingLevels[building] = lastBuildingLevel(tables, building, 1);
   }
+  for (Sample::Trade::Fishery& plant : sample.trade.fisheries)
+    plant.level = lastBuildingLevel(tables, data::kManorFarm, 1);
   sample.buildQueue.busy.clear();
   sample.buildQueue.raising.clear();
   const auto capOf = [&](int building, std::int64_t otherwise) -> std::int64_t {
@@ -308,6 +311,7 @@ Sample endOf(const data::Tables& registry) {
   sample.events.fundsBought = {0, 1};
   sample.today.sweepsLeft = 0;
   sample.today.marketRefreshes = static_cast<int>(tables.load(data::Config_GameData).shopRefreshNeedGold.size());
+  sample.today.recruitCalls = Sample::Today::kRecruitCallsADay;
   sample.recruitment.generalFreeDrawReady = false;
   sample.recruitment.goldFreeDrawReady = false;
   sample.portVisits.drinksToday = 1;

@@ -6,6 +6,7 @@
 
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
+#include "data/economy/vip.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
@@ -553,6 +554,32 @@ TEST(SevenStageMap, OpensWithoutItsStageLists) {
   scene::Node& map = player.preview.open("QIJINQICHUCHALLENGE");
   EXPECT_EQ(test::textAt(map, "panel/Text_8"), "---");
   EXPECT_EQ(test::textAt(map, "panel/Node_City1/Text_Name"), "마데이라");
+}
+
+// The fortress's resets left are those that the VIP level allows, less those made today: none on the shipped tables,
+// where the reset says that a higher VIP level allows more; two with a table that allows two, spent one a tap.
+TEST(KingdomFortress, TheResetsLeftAreTheVipLevelsAndATapSpendsOne) {
+  {
+    test::Player player;
+    scene::Node& fortress = player.preview.open("KINGDOMFORTRESS");
+    EXPECT_EQ(test::textAt(fortress, "panel/Text_resetTimes"), "남은 횟수: 0");
+    player.tap(fortress.at("panel/btn_reset"));
+    EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), "횟수가 부족합니다. Vip 등급을 올리면 더 구매할 수 있습니다.");
+    EXPECT_EQ(player.preview.sample().today.fortressResets, 0);
+  }
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  for (data::VipLevel& level : tables.edit(data::Config_Vip)) level.strongHoldBuyTimes = 2;
+  test::Player player{tables};
+  scene::Node& fortress = player.preview.open("KINGDOMFORTRESS");
+  EXPECT_EQ(test::textAt(fortress, "panel/Text_resetTimes"), "남은 횟수: 2");
+  player.tap(fortress.at("panel/btn_reset"));
+  EXPECT_EQ(test::textAt(fortress, "panel/Text_resetTimes"), "남은 횟수: 1");
+  player.tap(fortress.at("panel/btn_reset"));
+  EXPECT_EQ(test::textAt(fortress, "panel/Text_resetTimes"), "남은 횟수: 0");
+  player.tap(fortress.at("panel/btn_reset"));
+  EXPECT_EQ(player.preview.sample().today.fortressResets, 2);
+  EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), "횟수가 부족합니다. Vip 등급을 올리면 더 구매할 수 있습니다.");
 }
 
 }  // namespace
