@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <span>
 
 #include "app/connect.h"
 #include "app/filling/markup.h"
@@ -388,7 +389,8 @@ Wire::Code helpPage(const data::Table<data::HelpEntry>& table) {
 }
 
 /// The level-up announcements of the features, in their order, each with the level at which it opens: all of them, or
-/// those of one feature, whose name holds the announcement's title or is held by it ("길드" of "길드 시스템").
+/// those of one feature, whose name holds the announcement's title or is held by it ("길드" of "길드 시스템"). Only
+/// the first announcements that a list shows are gone over, so that a longer table leaves every topic's page as it is.
 Wire::Code announcementsPage(std::string_view feature = {}) {
   return [feature = std::string(feature)](Preview& preview, Node& page) {
     const data::GameData& game = preview.tables().load(data::Config_GameData);
@@ -399,7 +401,9 @@ Wire::Code announcementsPage(std::string_view feature = {}) {
       name = found->second.name;
     }
     std::vector<GuideBlock> blocks;
-    for (const auto& announcement : game.levelUp.openLvs) {
+    const auto& announcements = game.levelUp.openLvs;
+    for (const auto& announcement :
+         std::span(announcements).first(std::min(announcements.size(), static_cast<std::size_t>(kMostRowsShown)))) {
       const bool belongs = name.empty() || (!announcement.title.empty() && (name.find(announcement.title) != std::string::npos ||
                                                                             announcement.title.find(name) != std::string::npos));
       if (!belongs) continue;
