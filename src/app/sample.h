@@ -591,6 +591,10 @@ struct Sample {
     /// Its player's total combat power, which the server sends: more than that of the one captain shown (47046, by the
     /// captains' rule), and past the last fame level's 36200.
     std::int64_t playerPower = 60000;
+    /// The contest's season that the server says is running, a key of Config_CompetPeriod, and the stage of its
+    /// ladder at which its player stands: the second, so that the tier is not the first stage's name.
+    int contestSeason = 1;
+    int contestStage = 2;
     bool operator==(const Inspected&) const = default;
   } inspected;
 
