@@ -514,6 +514,15 @@ TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
   EXPECT_TRUE(writing.at<scene::TextField>("panel/nameField").centred);
   EXPECT_FALSE(writing.at<scene::TextField>("panel/titleField").centred);
   EXPECT_FALSE(writing.at<scene::TextField>("panel/bodyField").centred);
+  // The body wraps inside the box of the template's body text, and the title and the name keep to one line.
+  const auto& body = writing.at<scene::TextField>("panel/bodyField");
+  const auto& bodyBox = writing.at<scene::TextNode>("panel/TxtContent");
+  EXPECT_TRUE(body.wraps);
+  EXPECT_FALSE(writing.at<scene::TextField>("panel/titleField").wraps);
+  ASSERT_TRUE(body.size && bodyBox.size);
+  EXPECT_EQ(*body.size, *bodyBox.size);
+  EXPECT_NEAR(pointOf(body, {0, 1}).x, pointOf(bodyBox, {0, 1}).x, 1e-6);
+  EXPECT_NEAR(pointOf(body, {0, 1}).y, pointOf(bodyBox, {0, 1}).y, 1e-6);
   const auto middle = [&](std::string_view node) { return pointOf(writing.at(node)).x; };
   EXPECT_DOUBLE_EQ(middle("panel/nameField"), middle("panel/Image_717"));
   enter("panel/nameField", "바다늑대");
