@@ -152,6 +152,17 @@ TEST_F(MiniGames, EventsWithNoTitleArtOfTheirOwnShowNoPlaceholderTitle) {
   }
 }
 
+// The range's help mark opens the contest's rules in the general dialog, with one button, which closes it.
+TEST_F(MiniGames, TheArcheryHelpMarkOpensTheRules) {
+  preview.open("SHEJIAN");
+  tap("LeftNode/wenhao");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_NE(test::textAt(top(), "panel/Desc").find("10"), std::string::npos);
+  EXPECT_FALSE(top().at("panel/Button_2").visible);
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "ui/shebajingsai/SheJian");
+}
+
 TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
   const std::string panel = "ui/caochuanjiejian/CaoChuanJieJianMainPanel";
   test::play(*this,

@@ -8,6 +8,7 @@
 #include "app/placing.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
+#include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/festivals.h"
@@ -641,6 +642,25 @@ void shoot(Preview& preview, scene::Node& range) {
   preview.toggled(board);
 }
 
+// The contest's rules, which the range's help mark opens: no table holds them, so they are written here, from what the
+// range shows.
+constexpr std::string_view kArcheryRules =
+    "화살 10발을 한 발씩 쏩니다. 바람의 방향과 세기를 보고 조준하세요. 맞힌 링의 수가 점수가 됩니다.";
+
+/// The rules stand in the general dialog, over the range, with its one button, which closes it.
+void showArcheryRules(Preview& preview, scene::Node&) {
+  const int zOrder = preview.tables().load(data::Config_GameData).lZorder.messageBox;
+  preview.open("MESSAGEBOX", zOrder, Preview::Touches::Blocked, [](Preview& owner, scene::Node& box) {
+    box.at<scene::TextNode>("panel/Desc").setText(std::string(kArcheryRules));
+    auto& first = box.at<scene::ButtonNode>("panel/Button_1");
+    auto& second = box.at<scene::ButtonNode>("panel/Button_2");
+    first.position.x = (first.position.x + second.position.x) / 2;
+    first.title = "확인";
+    second.visible = false;
+    whenTapped(first, [&owner, &box] { owner.close(box); });
+  });
+}
+
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({
         onTap("Image_Touch", runs(shoot)),
@@ -661,6 +681,8 @@ const Wiring archery[] = {
           panel.at("Button_1/Image_3").visible = archeryChestWaits(preview);
         }),
         opens("Button_1", "SHEJIANRANK"),
+        madeTouchable("wenhao", "the help mark opens the contest's rules"),
+        onTap("wenhao", runs(showArcheryRules)),
     }),
     wiring("ui/shebajingsai/SheJianRank").of({
         each(1, 4, itemIn("panel/node#")),
