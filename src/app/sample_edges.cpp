@@ -19,6 +19,7 @@
 #include "data/economy/vip.h"
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
+#include "data/world/pirate_revenge.h"
 #include "data/world/ports.h"
 
 namespace keel::app {
@@ -304,6 +305,12 @@ Sample endOf(const data::Tables& registry) {
   sample.instanceGate.stagesCleared = 5;
   sample.hunts.normalCleared = true;
   sample.hunts.hardCleared = true;
+  // The seven-stage challenge's run won to its last stage and over, with every further run bought.
+  if (const auto& stages = tables.load(data::Config_QijinInst); !stages.keys().empty()) {
+    sample.sevenStages.stage = stages.keys().back();
+  }
+  sample.sevenStages.runOver = true;
+  sample.sevenStages.runsBought = static_cast<int>(tables.load(data::Config_QijinBuyMoney).keys().size());
   return sample;
 }
 

@@ -6,6 +6,7 @@
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
 #include "data/config/game_data.h"
@@ -447,6 +448,19 @@ void nameStages(Preview& preview, scene::Node& root) {
     city->at<scene::TextNode>("Text_Name").setText(names[stage]);
     city->at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
   }
+  // The stage that the player stands at leads to its stage screen while the run goes on; the stages won and those
+  // ahead are only shown.
+  const int current = preview.sample().sevenStages.stage;
+  for (int stage = 1; stage <= 7; ++stage) {
+    scene::Node& picture = root.at("panel/Node_City" + std::to_string(stage) + "/Image_City");
+    picture.touch = stage == current && !preview.sample().sevenStages.runOver;
+    picture.onTap = nullptr;
+    if (picture.touch) {
+      whenTapped(picture, [&preview] {
+        if (mayOpen(preview, "QIJINQICHUMAIN")) preview.open("QIJINQICHUMAIN");
+      });
+    }
+  }
   const auto& slogans = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "slogan");
   if (!slogans.empty()) root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
 }
@@ -526,6 +540,7 @@ void flipAgain(Preview& preview, scene::Node& root) {
 // The closing group shows once the run is over.
 const Wiring pirateRevenge[] = {
     wiring("ui/qijinqichu/QiJinQiChuChallenge").of({
+        // The event's end shows as the time left, a running timer, which is the server's: its template stays.
         paints("panel", kPopupBack),
         paints("panel/Image_1", kFigurePicture),
         runs(nameStages),
@@ -534,6 +549,10 @@ const Wiring pirateRevenge[] = {
           root.at("panel/Node_OnceMore").visible = preview.sample().sevenStages.runOver;
         }),
         onTap("panel/Node_OnceMore/Button_OnceMore", runs(buyRun)),
+    }),
+    // The map makes the picture of the stage that the player stands at touchable.
+    wiring("ui/qijinqichu/QiJinQiChuCityNode").of({
+        madeTouchable("Image_City", "the current stage's picture opens its stage screen"),
     }),
     wiring("ui/qijinqichu/QiJinQiChuMain").of({
         paints("panel", kPopupBack),
