@@ -340,7 +340,8 @@ TEST(FeatureGates, ATabBelowItsLevelIsNeverOnShow) {
       Node* root = roads.start(layout);
       if (!root) continue;
       ++tabs;
-      if (roads.showing().onTab.contains(&feature)) shown += fmt::format("  {}: {} opens on it\n", feature.feature, layout);
+      if (roads.showing().onTab.contains(&feature))
+        shown += fmt::format("  {}: {} opens on it\n", feature.feature, layout);
       Node* tab = root->find(feature.tab);
       if (!tab || !offered(*tab)) continue;
       const std::function<void()> tap = tab->onTap;

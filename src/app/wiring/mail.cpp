@@ -373,8 +373,7 @@ void addMailFields(Preview&, Node& writing) {
     const bool centred = shown.hAlign == scene::HAlign::Centre && !shown.fixedBox;
     if (centred) place.position.x += kMargins * (0.5 - place.anchor.x);
     const scene::TextFieldRecord typed{
-        .text = shown.text, .fontSize = shown.fontSize, .maxLength = entry.longest, .wraps = entry.wraps,
-        .centred = centred};
+        .text = shown.text, .fontSize = shown.fontSize, .maxLength = entry.longest, .wraps = entry.wraps, .centred = centred};
     panel.add(std::make_unique<scene::TextField>(place, typed));
   }
 }

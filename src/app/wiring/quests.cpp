@@ -353,9 +353,10 @@ void listQuests(Preview& preview, scene::Node& root, bool daily) {
 // A tab's red dot calls while one of its quests is complete and waits to be claimed.
 void showTabDots(Preview& preview, scene::Node& root) {
   for (const auto& [dot, daily] : {std::pair{"panel/Button_1/tishi1", true}, std::pair{"panel/Button_2/tishi2", false}}) {
-    root.at(dot).visible = (!daily || featureLevelReached(preview, kDailyQuests)) && std::ranges::any_of(tabsQuests(preview, daily), [&preview](const ShownQuest& shown) {
-      return data::questComplete(*shown.quest, shown.progress) && !claimed(preview, shown.table, shown.quest->id);
-    });
+    const bool open = !daily || featureLevelReached(preview, kDailyQuests);
+    root.at(dot).visible = open && std::ranges::any_of(tabsQuests(preview, daily), [&preview](const ShownQuest& shown) {
+                             return data::questComplete(*shown.quest, shown.progress) && !claimed(preview, shown.table, shown.quest->id);
+                           });
   }
 }
 
