@@ -198,6 +198,12 @@ struct Sample {
     Counts<int, int> marketBought;
     /// The market's refreshes bought today: none yet, so that the next is the day's first.
     int marketRefreshes = 0;
+    /// The guild's calls for members posted on the world channel today, of the one a day that a member posts: none
+    /// yet, so that the day's call is still to post.
+    static constexpr int kRecruitCallsADay = 1;
+    int recruitCalls = 0;
+    /// The kingdom fortress's resets made today, of those that the VIP level allows: none yet.
+    int fortressResets = 0;
     bool operator==(const Today&) const = default;
   } today;
 
@@ -729,9 +735,17 @@ struct Sample {
     /// The route that the rows show runs from the first port to its neighbour.
     int startPort = 1;
     int endPort = 2;
-    /// The routes and the fishery plants that the server lists.
+    /// The routes that the server lists.
     int routes = 4;
-    int fisheries = 6;
+    /// A fishery processing plant that the server lists: the port that it stands at, by its key of Config_City, and its
+    /// level, a key of the fishery cabin's levels (Config_Farm).
+    struct Fishery {
+      int port;
+      int level;
+      bool operator==(const Fishery&) const = default;
+    };
+    /// Six plants, two rows of the tab's three, at levels apart so that each shows its own output.
+    std::vector<Fishery> fisheries = {{2, 5}, {4, 3}, {5, 2}, {7, 2}, {8, 1}, {9, 1}};
     /// The silver that the routes have earned, in equal shares, and that the collect-all button takes in; the server
     /// counts it.
     std::int64_t income = 4000;

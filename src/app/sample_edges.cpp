@@ -16,6 +16,7 @@
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
+#include "data/economy/activities.h"
 #include "data/economy/vip.h"
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
@@ -178,6 +179,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.buildQueue.busy.clear();
   sample.buildQueue.open = {1, 2};
   for (auto& [building, level] : sample.buildingLevels) level = 1;
+  for (Sample::Trade::Fishery& plant : sample.trade.fisheries) plant.level = 1;
 
   sample.signIn = {0, false, {}};
   sample.bank = {};
@@ -225,6 +227,8 @@ Sample endOf(const data::Tables& registry) {
   for (const int building : tables.load(data::Config_Build).keys()) {
     sample.buildingLevels[building] = lastBuildingLevel(tables, building, 1);
   }
+  for (Sample::Trade::Fishery& plant : sample.trade.fisheries)
+    plant.level = lastBuildingLevel(tables, data::kManorFarm, 1);
   sample.buildQueue.busy.clear();
   sample.buildQueue.raising.clear();
   const auto capOf = [&](int building, std::int64_t otherwise) -> std::int64_t {
@@ -293,9 +297,12 @@ Sample endOf(const data::Tables& registry) {
     sample.events.claimed.emplace("Config_Vip.freeBag", level);
   }
   sample.events.claimed.emplace("timeFood", 1);
+  if (!data::onlineTiers().empty()) sample.events.onlineMinutes = data::onlineTiers().back().minutes;
+  for (const data::OnlineTier& tier : data::onlineTiers()) sample.events.claimed.emplace("onlineTiers", tier.minutes);
   sample.events.fundsBought = {0, 1};
   sample.today.sweepsLeft = 0;
   sample.today.marketRefreshes = static_cast<int>(tables.load(data::Config_GameData).shopRefreshNeedGold.size());
+  sample.today.recruitCalls = Sample::Today::kRecruitCallsADay;
   sample.recruitment.generalFreeDrawReady = false;
   sample.recruitment.goldFreeDrawReady = false;
   sample.portVisits.drinksToday = 1;

@@ -72,14 +72,51 @@ TEST(LuxurySignIn, WithNoGiftTheClaimStandsGrey) {
 }
 
 TEST_F(ActivityCentre, RowsWhoseRewardsAreTheServersShowNone) {
-  for (const char* row :
-       {"ui/activity/OnlineRewardDetail", "ui/activity/SevenDayDetail", "ui/activity/ActivityItemDetail_copy"}) {
+  for (const char* row : {"ui/activity/SevenDayDetail", "ui/activity/ActivityItemDetail_copy"}) {
     scene::Node& shown = preview.open(row);
     for (int n = 1; n <= 4; ++n) EXPECT_FALSE(shown.at("node" + std::to_string(n)).visible) << row << " " << n;
   }
   const scene::Node* firstDay = preview.open("SEVENDAYUI").at("panel/ListView").search("node1");
   ASSERT_NE(firstDay, nullptr);
   EXPECT_FALSE(firstDay->visible);
+}
+
+// The online rewards list every tier with its minutes and rewards; a tier that today's time online reaches is claimed
+// once, and the popup opened again shows it claimed. Opened alone, a tier row is the first tier.
+TEST_F(ActivityCentre, OnlineTiersPayOnceTodaysTimeReachesThem) {
+  const auto& tiers = data::onlineTiers();
+  ASSERT_EQ(tiers.size(), 3U);
+  preview.sample().events.onlineMinutes = tiers[1].minutes;
+  const auto rowsShown = [this] {
+    std::vector<scene::Node*> found;
+    for (const auto& block : top().at("Image_224/tiers").children()) {
+      for (const auto& row : block->children()) found.push_back(row.get());
+    }
+    return found;
+  };
+  preview.open("ui/activity/OnlineReward");
+  std::vector<scene::Node*> rows = rowsShown();
+  ASSERT_EQ(rows.size(), tiers.size());
+  for (std::size_t at = 0; at < tiers.size(); ++at) {
+    EXPECT_EQ(test::textAt(*rows[at], "Text_1"), std::to_string(tiers[at].minutes));
+    for (std::size_t n = 1; n <= 4; ++n) {
+      EXPECT_EQ(rows[at]->at("node" + std::to_string(n)).visible, n <= tiers[at].rewards.size()) << at << " " << n;
+    }
+    EXPECT_EQ(rows[at]->at<scene::ButtonNode>("Button_1").enabled, at < 2) << at;
+  }
+  const std::int64_t silver = preview.sample().player.silver;
+  tap(rows[0]->at("Button_1"));
+  EXPECT_EQ(preview.sample().player.silver, silver + tiers[0].rewards.front().count);
+  while (preview.openLayouts().size() > 1 && preview.openLayouts().back() != "ui/activity/OnlineReward") {
+    preview.close(top());
+  }
+  tap(rowsShown()[0]->at("Button_1"));
+  EXPECT_EQ(preview.sample().player.silver, silver + tiers[0].rewards.front().count);
+  // A tier past today's time online claims nothing.
+  tap(rowsShown()[2]->at("Button_1"));
+  EXPECT_FALSE(preview.sample().events.claimed.contains({"onlineTiers", tiers[2].minutes}));
+  EXPECT_FALSE(rowsShown()[0]->at<scene::ButtonNode>("Button_1").enabled);
+  EXPECT_EQ(test::textAt(preview.open("ui/activity/OnlineRewardDetail"), "Text_1"), std::to_string(tiers[0].minutes));
 }
 
 TEST_F(ActivityCentre, ATapOnAnEntrysIconReachesThatEntry) {
@@ -430,6 +467,21 @@ TEST_F(ActivityCentre, TheHeroContestListsItsStagesInOrder) {
   ASSERT_EQ(titles.size(), test::shipped(data::Config_BattleOfLevel).begin()->instance.size());
   // The figure is the contest's own captain.
   EXPECT_EQ(top().at<scene::ImageNode>("panel/body").texture.name, "heroBodyBig_1005.png");
+}
+
+// A sortie row opened alone stands for the first stage of the contest on offer, and below every tier's level for the
+// lowest tier's: its title and slots are that stage's.
+TEST_F(ActivityCentre, ASortieRowAloneIsTheContestsFirstStage) {
+  for (const int level : {1, test::shipped(data::Config_BattleOfLevel).at(1).level}) {
+    SCOPED_TRACE(level);
+    preview.sample().player.level = level;
+    const data::LevelBattleTier& tier = test::shipped(data::Config_BattleOfLevel).at(1);
+    const std::vector<data::Reward>& rewards = *tier.rewardOf(tier.instance.front());
+    scene::Node& row = preview.open("ui/activity/ActivityItemDetail1");
+    EXPECT_EQ(test::textAt(row, "Image_510/title"), "1단계");
+    for (std::size_t n = 1; n <= 4; ++n) EXPECT_EQ(row.at("i" + std::to_string(n)).visible, n <= rewards.size()) << n;
+    EXPECT_EQ(test::textAt(row, "i1/itemNum"), std::to_string(rewards.front().count));
+  }
 }
 
 // A stage's sortie goes on with that row's own stage, as a level battle: the squad and the battle are that stage's.

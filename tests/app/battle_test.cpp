@@ -2,6 +2,8 @@
 
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "data/startup.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
@@ -181,6 +183,39 @@ TEST_F(Battle, TheFleetPreparationMovesCaptainsBetweenTheListAndTheSlots) {
   tap(listed(1).at("Quality"));
   EXPECT_TRUE(team().empty());
   EXPECT_FALSE(top().at("panel/Node_Hero1/boat").visible);
+}
+
+// A formation slot fills its HP and morale bars over their backs as the list's heads fill theirs: the captain whole in
+// harbour, with the morale that his activated talents add out of the most a unit holds; an empty slot shows no fill.
+TEST(FormationSlots, FillTheirBarsByTheLineUpsRule) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  // The first talent of the first captain adds 400 to the morale he sets out with, of the most's 1000.
+  data::Hero& captain = tables.edit(data::Config_Hero).at(1001);
+  captain.talentId.at(0) = 4500;
+  captain.talentLv.at(0) = 80;
+  ASSERT_EQ(tables.load(data::Config_GameData).battle.maxMoral, 1000);
+  test::Player player(tables);
+  player.preview.sample().viewedCaptain().talentsActivated = 1;
+  scene::Node& screen = player.preview.open("READYTOBATTLE");
+  const auto fill = [&screen](std::string_view bar, int slot) -> const scene::Node* {
+    return screen.find(fmt::format("panel/Node_bg_{}/{}{}/bar", slot, bar, slot));
+  };
+  EXPECT_TRUE(fill("hp_back_", 1) == nullptr || !fill("hp_back_", 1)->visible);
+  player.tap("panel/BtnOneKey");
+  // A slot without a fill reads -1.
+  const auto percent = [&](std::string_view bar, int slot) {
+    const scene::Node* made = fill(bar, slot);
+    return made && made->as<scene::ProgressBarNode>() ? made->as<scene::ProgressBarNode>()->percent : -1;
+  };
+  EXPECT_DOUBLE_EQ(percent("hp_back_", 1), 100);
+  EXPECT_DOUBLE_EQ(percent("mp_back_", 1), 40);
+  EXPECT_DOUBLE_EQ(percent("mp_back_", 2), 0);
+  ASSERT_NE(fill("hp_back_", 4), nullptr);
+  EXPECT_FALSE(fill("hp_back_", 4)->visible);
+  // The list's head of that captain shows the same.
+  scene::Node& head = *rowsOf(screen.at("panel/ImgTableContent")).at(0);
+  EXPECT_DOUBLE_EQ(head.find("mpBar")->as<scene::ProgressBarNode>()->percent, 40);
 }
 
 TEST_F(Battle, ControlsDoWhatTheirScreensSay) {

@@ -511,6 +511,17 @@ TEST_F(CaptainScreens, TheExperienceItemFillsItsSlotAndItsSources) {
             "common2_icon" + std::to_string(item.quality) + ".png");
 }
 
+// The ship-type name at the top of the level-up page only shows: a tap on it opens nothing.
+TEST_F(CaptainScreens, TheLevelUpPagesShipTypeNameOpensNothing) {
+  Node& detail = preview.open("HEROATTRIBUI");
+  tap(*detail.search("Button_levelup"));
+  Node* name = detail.search("jobtxt");
+  ASSERT_NE(name, nullptr);
+  const std::vector<std::string> open = preview.openLayouts();
+  tap(*name);
+  EXPECT_EQ(preview.openLayouts(), open);
+}
+
 // A use spends one experience item for its experience, and the page shows the captain's new level and experience;
 // past a level's need the rest carries into the next. Holding none, the use tells where the items come from.
 TEST_F(CaptainScreens, AUseOfExperienceRaisesTheCaptain) {

@@ -265,8 +265,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
     {"ui/activity/HefuRankNode_copy1", {"Button_bug"}, Why::Server},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
-    {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop", "panel/btn_reset"}, Why::Server},
-    {"ui/activity/OnlineRewardDetail", {"Button_1"}, Why::Server},
+    {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}, Why::Server},
     {"ui/activity/ZaJinDan", {"Button_14", "Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
     {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
     {"ui/palace/TianXingRank", {"panel/Button_2"}, Why::Server},
@@ -431,11 +430,7 @@ const std::vector<Reviewed> kWantingContent = {
 
 // Reasons that no review has yet held against what their feature gives the control to do: each may be a choice
 // still to make.
-const std::vector<Reviewed> kNotYetReviewed = {
-    {"ui/activity/TimeLimitShenJiang", {"panel/Button_Exchange"}},
-    {"ui/common/AdjustSkilAni", {"Button_Again"}},
-    {"ui/common/creatorMap", {"Button_1"}},
-};
+const std::vector<Reviewed> kNotYetReviewed = {};
 
 // Held controls that the survey does not reach answered, for the holder fills them only after a tap; the tap cases
 // named here show them answer.

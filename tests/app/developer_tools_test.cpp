@@ -4,7 +4,9 @@
 #include <fmt/core.h>
 
 #include "app/wiring/shared.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -346,6 +348,53 @@ TEST_F(DeveloperTools, TheAnimationAdjusterShowsTheSlidersScale) {
   EXPECT_EQ(multiplier(), "1.5");
   tap(adjuster.at("Slider_Scale"), {0, 0.5});
   EXPECT_EQ(multiplier(), "0");
+}
+
+// The replay plays the skill's first effect on the tile's dot, anchored and scaled as tuned, in place of the one
+// before.
+TEST_F(DeveloperTools, TheAdjustersReplayPlaysTheSkillAsTuned) {
+  Node& adjuster = preview.open("ADJUSTSKILANI");
+  EXPECT_EQ(adjuster.find("replayed"), nullptr);
+  tap("Button_AddY");
+  tap("Button_SubX");
+  tap(adjuster.at("Slider_Scale"), {0.75, 0.5});
+  tap("Button_Again");
+  const auto played = [&adjuster] {
+    std::vector<const SkillAni*> found;
+    for (const auto& child : adjuster.children()) {
+      if (child->name == "replayed") found.push_back(child->as<SkillAni>());
+    }
+    return found;
+  };
+  ASSERT_EQ(played().size(), 1U);
+  const SkillAni& effect = *played().front();
+  const data::Hero& captain = *test::shipped(data::Config_Hero).find(preview.sample().captain.id);
+  EXPECT_EQ(effect.effectId, test::shipped(data::Config_HeroSkill).find(captain.sk1)->effect.front());
+  EXPECT_EQ(effect.position, adjuster.at("Image_Dot").position);
+  EXPECT_DOUBLE_EQ(effect.anchor.x, -0.1);
+  EXPECT_DOUBLE_EQ(effect.anchor.y, 0.64);
+  EXPECT_DOUBLE_EQ(effect.scale.x, 1.5);
+  tap("Button_AddY");
+  tap("Button_Again");
+  ASSERT_EQ(played().size(), 1U);
+  EXPECT_DOUBLE_EQ(played().front()->anchor.y, 0.74);
+}
+
+// The map creator's button opens the world map, built from its tables, from the main ship's level on; below it, it says
+// that level, as the main screen's switch does.
+TEST_F(DeveloperTools, TheMapCreatorOpensTheWorldMap) {
+  const auto& opening = test::shipped(data::Config_GameData).newBie.openLvs.at("buttonChange");
+  preview.sample().player.level = opening.lv;
+  preview.open("CREATORMAP");
+  tap("Button_1");
+  EXPECT_EQ(screen(), "worldMap/WorldMap");
+  preview.close(top());
+  preview.close(top());
+  preview.sample().player.level = opening.lv - 1;
+  preview.open("CREATORMAP");
+  tap("Button_1");
+  EXPECT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(preview.openLayouts().size(), 2U) << "the map stays shut";
 }
 
 /// Sets the developer settings of a set of tables for as long as it lives.

@@ -653,12 +653,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
 };
 
 // Pictures that their screens are still to fill, by screen and node path.
-const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
-    // Drawn under a holder that is see-through only itself: the board's reward slots.
-    {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node1/(placed)/Node/icon"},
-    {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node2/(placed)/Node/icon"},
-    {"CAOCHUANJIEJIANRANK", "panel/Image_1625/(placed)/Node/node3/(placed)/Node/icon"},
-};
+const std::set<std::pair<std::string, std::string>> kBareStillToFill = {};
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and drawn by the canvas, that draws
 /// a picture and has none, and holds no other node, as a frame with no picture of its own does.

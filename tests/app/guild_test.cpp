@@ -194,6 +194,45 @@ TEST_F(GuildScreens, ARevivePaysACharmForEachCaptainTicked) {
   EXPECT_NE(screen(), "ui/palace/HeroRevive");
 }
 
+/// The text of the world channel's recruitment notice.
+std::string recruitmentNotice(scene::Node& chat) {
+  for (scene::Node* row : rowsOf(chat, "panel/Image_65")) {
+    if (row->find("button") && row->find("text")) return test::textAt(*row, "text");
+  }
+  return "(none)";
+}
+
+// The call for members goes out on the world channel, once a day: the channel's recruitment notice is then the
+// guild's own, under its flag, naming its level and its members against the level's cap.
+TEST_F(GuildScreens, TheWorldRecruitPostsTheGuildsCallOnceADay) {
+  tap(preview.open("CHATNODE").at("panel/Button_world"));
+  EXPECT_EQ(recruitmentNotice(top()), "----");
+  preview.close(top());
+  preview.sample().guild.flag = Sample::Guild::Flag{.style = 2, .colour = 3};
+  scene::Node& guild = preview.open("NEWPALACEUI");
+  tap(guild.at("panel/Button_WorldRecruit"));
+  ASSERT_EQ(screen(), "ui/home/ChatNode");
+  EXPECT_EQ(recruitmentNotice(top()), "북해 함대 길드(Lv1) 길드원 모집 중! 6/30");
+  for (scene::Node* row : rowsOf(top(), "panel/Image_65")) {
+    if (!row->find("button")) continue;
+    EXPECT_EQ(row->at<scene::ImageNode>("icon").texture.name, "common_qizhi_32.png");
+    EXPECT_FALSE(row->at<scene::ButtonNode>("button").enabled);
+  }
+  EXPECT_EQ(preview.sample().today.recruitCalls, 1);
+  // The chat filled again after a tap, or opened afresh, shows the call still.
+  tap(top().at("panel/Button_sys"));
+  tap(top().at("panel/Button_world"));
+  EXPECT_EQ(recruitmentNotice(top()), "북해 함대 길드(Lv1) 길드원 모집 중! 6/30");
+  preview.close(top());
+  tap(preview.open("CHATNODE").at("panel/Button_world"));
+  EXPECT_EQ(recruitmentNotice(top()), "북해 함대 길드(Lv1) 길드원 모집 중! 6/30");
+  preview.close(top());
+  tap(guild.at("panel/Button_WorldRecruit"));
+  EXPECT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "오늘은 이미 월드 모집을 보냈습니다");
+  EXPECT_EQ(preview.sample().today.recruitCalls, 1);
+}
+
 TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
   const std::string flagOptions = "panel/oldFlagNode/panel/ScrollView_2/stylecolor/";
   const std::string flagPanel = "panel/oldFlagNode/panel/ScrollView_2/";

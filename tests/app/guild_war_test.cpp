@@ -472,7 +472,39 @@ TEST_F(GuildWarScreens, FleetsAreChosenOneByOneOrAllAtOnce) {
 }
 
 // A fleet's sorties cost its food each time: 100 on the page, and 100 times its number on the screen of five.
+// Below the camp's limit a fleet makes at most the camp's sorties in a row, on the page and the full screen alike; a
+// raise past them says at which level the limit goes. From that level the count runs on.
+TEST_F(GuildWarScreens, TheCampsLimitHoldsTheSortiesBelowItsLevel) {
+  const data::GameData& game = test::shipped(data::Config_GameData);
+  const std::string most = std::to_string(game.junfuHangTimes);
+  const std::string refusal = "군영 제한 Lv" + std::to_string(game.newBie.openLvs.at("junfuLimit").lv) + " 오픈";
+  preview.sample().player.level = game.newBie.openLvs.at("junfuLimit").lv - 1;
+  test::play(*this, {
+                        {"ui/faction/JunFu", {"Panel/fightTimes_add10"}, {}, "Panel/fightTimes", most},
+                        {"ui/junfu/JunFuUI", {"panel/fightTimes_add10"}, {}, "panel/fightTimes", most},
+                        {"ui/junfu/JunFuUI",
+                         {"panel/fightTimes_add10"},
+                         {},
+                         "panel/totalCost",
+                         std::to_string(100 * game.junfuHangTimes)},
+                        {"ui/junfu/JunFuUI",
+                         {"panel/fightTimes_add10", "panel/fightTimes_add"},
+                         "ui/common/FloatMessage",
+                         "TxtMsg",
+                         refusal},
+                        {"ui/faction/JunFu",
+                         {"Panel/fightTimes_add10", "Panel/fightTimes_add10"},
+                         "ui/common/FloatMessage",
+                         "TxtMsg",
+                         refusal},
+                    });
+  preview.sample().player.level = game.newBie.openLvs.at("junfuLimit").lv;
+  test::play(*this, {{"ui/junfu/JunFuUI", {"panel/fightTimes_add10"}, {}, "panel/fightTimes", "11"}});
+}
+
 TEST_F(GuildWarScreens, TheCampCountsTheFoodOfTheChosenFleetsSorties) {
+  // Past the camp's limit, so that the count is not held to the sorties allowed below it.
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("junfuLimit").lv;
   test::play(
       *this,
       {

@@ -31,6 +31,66 @@ bool isMark(const layout::Description& description) {
          std::ranges::any_of(pictures, [](const Texture& picture) { return kMarkPictures.contains(picture.name); });
 }
 
+/// The captain whose head a mark stands on, by the name on the head; null where the head names none of the tables'.
+const data::Hero* captainOfTheHead(data::Tables& tables, Node& mark) {
+  const Node* name = mark.parent() ? mark.parent()->find("TxtName") : nullptr;
+  if (!name || !name->as<TextNode>()) return nullptr;
+  for (const data::Hero& captain : tables.load(data::Config_Hero)) {
+    if (captain.name == name->as<TextNode>()->text) return &captain;
+  }
+  return nullptr;
+}
+
+/// Whether a captain has the top aptitude: the highest that any captain of the tables has.
+bool hasTopAptitude(data::Tables& tables, const data::Hero& named) {
+  int top = 0;
+  for (const data::Hero& captain : tables.load(data::Config_Hero)) top = std::max(top, captain.showPotential);
+  return named.showPotential == top;
+}
+
+/// The rules of the marks that the check holds each mark to, by the mark's layout and path: whether it should show,
+/// from what it stands beside.
+using Rule = std::function<bool(Preview&, Node& mark)>;
+
+bool topAptitudeOfTheHead(Preview& preview, Node& mark) {
+  const data::Hero* captain = captainOfTheHead(preview.tables(), mark);
+  return captain && hasTopAptitude(preview.tables(), *captain);
+}
+
+/// The teams, by number from 1, whose slots hold the captain of the head.
+std::set<int> teamsOfTheHead(Preview& preview, Node& mark) {
+  std::set<int> teams;
+  const data::Hero* captain = captainOfTheHead(preview.tables(), mark);
+  const auto& formed = preview.sample().squads.teams;
+  for (std::size_t team = 0; captain && team < formed.size(); ++team) {
+    if (std::ranges::find(formed[team], captain->id) != formed[team].end()) teams.insert(static_cast<int>(team) + 1);
+  }
+  return teams;
+}
+
+// A head's captain placed in the team in view bears the mark of the sent; one that stands only in another team bears
+// that team's mark instead, for the two share one place at the top of the card.
+bool sentInTheTeamInView(Preview& preview, Node& mark) {
+  return teamsOfTheHead(preview, mark).contains(preview.sample().squads.inView);
+}
+
+bool inAnotherTeamOnly(Preview& preview, Node& mark) {
+  const std::set<int> teams = teamsOfTheHead(preview, mark);
+  return !teams.empty() && !teams.contains(preview.sample().squads.inView);
+}
+
+const std::map<std::pair<std::string, std::string>, Rule> kRules = {
+    {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
+    {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
+    {{"ui/common/CharHeadNode2", "yishangzhen"}, sentInTheTeamInView},
+    {{"ui/common/CharHeadNode4", "yishangzhen"}, sentInTheTeamInView},
+    {{"ui/common/CharHeadNode5", "yishangzhen"}, sentInTheTeamInView},
+    {{"ui/common/CharHeadNode2", "Image_team"}, inAnotherTeamOnly},
+    {{"ui/common/CharHeadNode4", "Image_team"}, inAnotherTeamOnly},
+    {{"ui/common/CharHeadNode5", "img_team1"}, inAnotherTeamOnly},
+    {{"ui/common/CharHeadNode5", "img_team2"}, inAnotherTeamOnly},
+};
+
 /// A mark of a layout: its name path under the layout's root, and whether its template shows it.
 struct Mark {
   std::string layout;
@@ -63,7 +123,7 @@ class MarksTagged {
   layout::Description changed(const layout::Description& description, const std::string& layout,
                               const std::string& path, bool turned) {
     layout::Description out = description;
-    if (isMark(description)) {
+    if (isMark(description) || kRules.contains({layout, path})) {
       out.common.tag = kTag + static_cast<int>(marks_.size());
       marks_.push_back({layout, path, description.common.visible});
       if (turned) out.common.visible = !out.common.visible;
@@ -96,11 +156,6 @@ std::string markName(const std::string& screen, const Mark& mark) {
   return fmt::format("{} {}:{}", screen, mark.layout, mark.path);
 }
 
-/// Where a mark was found against its rule: the mark, and the state at which it was.
-std::string atState(const std::string& mark, test::State state) {
-  return fmt::format("{} at {}", mark, test::nameOf(state));
-}
-
 /// What the marks of the screens show.
 struct MarksSeen {
   std::set<std::string> leftAsBuilt;  ///< Shown as their templates have them, whatever the state.
@@ -109,59 +164,35 @@ struct MarksSeen {
   int unlike = 0;                     ///< Trees that the two catalogues built unlike each other, which go unread.
 };
 
-/// Whether a captain has the top aptitude: the highest that any captain of the tables has.
-bool hasTopAptitude(data::Tables& tables, std::string_view name) {
-  const auto& captains = tables.load(data::Config_Hero);
-  const data::Hero* named = nullptr;
-  int top = 0;
-  for (const data::Hero& captain : captains) {
-    top = std::max(top, captain.showPotential);
-    if (captain.name == name) named = &captain;
-  }
-  return named && named->showPotential == top;
-}
-
-/// The rules of the marks that the check holds each mark to, by the mark's layout and path: whether it should show,
-/// from what it stands beside.
-using Rule = std::function<bool(data::Tables&, Node& mark)>;
-
-bool topAptitudeOfTheHead(data::Tables& tables, Node& mark) {
-  const Node* name = mark.parent() ? mark.parent()->find("TxtName") : nullptr;
-  return name && name->as<TextNode>() && hasTopAptitude(tables, name->as<TextNode>()->text);
-}
-
-const std::map<std::pair<std::string, std::string>, Rule> kRules = {
-    {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
-    {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
-};
-
 /// Reads the marks of two trees of one screen, built from the two catalogues, side by side.
-void compare(data::Tables& tables, test::State state, const std::string& screen, Node& built, Node& turned, bool inView,
-             MarksSeen& seen) {
-  inView = inView && built.visible;
+void compare(Preview& preview, const std::string& state, const std::string& screen, Node& built, Node& turned,
+             bool inView, MarksSeen& seen) {
+  // A mark whose rule the check knows is held to it wherever its holder is in view, shown or not: hidden while its
+  // rule holds is as wrong as shown while it fails.
   if (const Mark* mark = asBuilt().markOf(built); mark && inView) {
     ++seen.marks;
-    if (built.visible != turned.visible) seen.leftAsBuilt.insert(markName(screen, *mark));
+    if (built.visible && built.visible != turned.visible) seen.leftAsBuilt.insert(markName(screen, *mark));
     if (const auto rule = kRules.find({mark->layout, mark->path}); rule != kRules.end()) {
-      if (built.visible != rule->second(tables, built)) seen.against.insert(atState(markName(screen, *mark), state));
+      if (built.visible != rule->second(preview, built)) seen.against.insert(markName(screen, *mark) + " at " + state);
     }
   }
+  inView = inView && built.visible;
   if (built.children().size() != turned.children().size()) {
     ++seen.unlike;
     return;
   }
   for (std::size_t at = 0; at < built.children().size(); ++at) {
-    compare(tables, state, screen, *built.children()[at], *turned.children()[at], inView, seen);
+    compare(preview, state, screen, *built.children()[at], *turned.children()[at], inView, seen);
   }
 }
 
 /// Builds a screen from both catalogues on one state, and reads its marks on its first tab and then on each other.
-void readMarks(test::Player& built, test::Player& turned, test::State state, const std::string& layout,
+void readMarks(test::Player& built, test::Player& turned, const std::string& state, const std::string& layout,
                MarksSeen& seen) {
   try {
     std::unique_ptr<Node> one = built.preview.build(layout);
     std::unique_ptr<Node> other = turned.preview.build(layout);
-    compare(built.preview.tables(), state, layout, *one, *other, true, seen);
+    compare(built.preview, state, layout, *one, *other, true, seen);
     for (const std::string& tab : test::tabButtonsOf(layout)) {
       Node* first = one->find(tab);
       Node* second = other->find(tab);
@@ -170,10 +201,10 @@ void readMarks(test::Player& built, test::Player& turned, test::State state, con
       const std::function<void()> tapSecond = second->onTap;
       tapFirst();
       tapSecond();
-      compare(built.preview.tables(), state, layout, *one, *other, true, seen);
+      compare(built.preview, state, layout, *one, *other, true, seen);
     }
   } catch (const std::exception& error) {
-    ADD_FAILURE() << layout << " at " << test::nameOf(state) << ": " << error.what();
+    ADD_FAILURE() << layout << " at " << state << ": " << error.what();
   }
 }
 
@@ -216,16 +247,32 @@ const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
 // The marks that this check has found left as their templates have them, and that are still to be set by their rules.
 const std::map<std::string, std::string, std::less<>> kStillToMend = {};
 
-// Every wired screen, on its first tab and on each other, at the sample state and at its two edges, shows each mark by
-// the mark's rule: a mark that shows as its template has it, whichever way the template has it, is left unset at that
-// state; a mark whose rule the check knows is held to it.
+/// A state with its captains formed into two teams, as a player forms them: the first captain held alone in the first
+/// team, which is in view, and the others in a second.
+Sample withTeams(Sample sample) {
+  std::array<int, Sample::Squads::kSlots> first{}, second{};
+  first[0] = sample.captain.id;
+  for (std::size_t n = 0; n < sample.otherCaptains.size() && n < second.size(); ++n)
+    second[n] = sample.otherCaptains[n].id;
+  sample.squads.teams = {first, second};
+  sample.squads.inView = 1;
+  return sample;
+}
+
+// Every wired screen, on its first tab and on each other, at the sample state and at its two edges, each as it stands
+// and with teams formed, shows each mark by the mark's rule: a mark that shows as its template has it, whichever way
+// the template has it, is left unset at that state; a mark whose rule the check knows is held to it.
 TEST(Marks, ShowByTheirRulesOnEveryScreen) {
   MarksSeen seen;
   for (const test::State state : test::kStates) {
-    test::Player built(test::shippedTables(), asBuilt().catalogue());
-    test::Player turned(test::shippedTables(), turnedRound().catalogue());
-    built.preview.sample() = turned.preview.sample() = test::stateOf(state);
-    for (const std::string& layout : layoutsToRead(built.preview)) readMarks(built, turned, state, layout, seen);
+    for (const bool teamed : {false, true}) {
+      test::Player built(test::shippedTables(), asBuilt().catalogue());
+      test::Player turned(test::shippedTables(), turnedRound().catalogue());
+      const Sample sample = test::stateOf(state);
+      built.preview.sample() = turned.preview.sample() = teamed ? withTeams(sample) : sample;
+      const std::string name = std::string(test::nameOf(state)) + (teamed ? " with teams" : "");
+      for (const std::string& layout : layoutsToRead(built.preview)) readMarks(built, turned, name, layout, seen);
+    }
   }
 
   std::string left;

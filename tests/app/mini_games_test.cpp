@@ -6,6 +6,7 @@
 
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
+#include "data/economy/vip.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
@@ -534,6 +535,34 @@ TEST_F(MiniGames, TheFlowerRankingCountsItsPlaces) {
   EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
+// A place on the flower board shows what its band pays, from the left, and a band that pays less hides the slots that
+// it does not need; a table copy's band moves with it.
+TEST(FlowerRanking, EachPlaceShowsWhatItsBandPays) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_archeryRank.json",
+               "[\n"
+               R"(  {"id": 1, "rankMin": 1, "rankMax": 2, "reward": "3_60050_10,3_24015_12,2_1_5000"},)"
+               "\n"
+               R"(  {"id": 2, "rankMin": 3, "rankMax": 999999, "reward": "3_24015_2"})"
+               "\n]\n");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+  std::vector<std::vector<std::string>> shown;
+  for (scene::Node* row : rowsIn(player.preview.open("CAOCHUANJIEJIANRANK").at("panel/Image_1625"))) {
+    std::vector<std::string> counts;
+    for (const char* slot : {"node3", "node1", "node2"}) {
+      scene::Node& anchor = row->at(slot);
+      const scene::Node* count = anchor.search("itemNum");
+      counts.push_back(anchor.visible && count ? count->as<scene::TextNode>()->text : "-");
+    }
+    shown.push_back(counts);
+  }
+  const std::vector<std::string> first = {"10", "12", "5000"}, later = {"2", "-", "-"};
+  EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{first, first, later, later, later}));
+}
+
 // A language table without the stage lists leaves the map's placeholders.
 TEST(SevenStageMap, OpensWithoutItsStageLists) {
   test::TempFolder folder;
@@ -552,6 +581,32 @@ TEST(SevenStageMap, OpensWithoutItsStageLists) {
   scene::Node& map = player.preview.open("QIJINQICHUCHALLENGE");
   EXPECT_EQ(test::textAt(map, "panel/Text_8"), "---");
   EXPECT_EQ(test::textAt(map, "panel/Node_City1/Text_Name"), "마데이라");
+}
+
+// The fortress's resets left are those that the VIP level allows, less those made today: none on the shipped tables,
+// where the reset says that a higher VIP level allows more; two with a table that allows two, spent one a tap.
+TEST(KingdomFortress, TheResetsLeftAreTheVipLevelsAndATapSpendsOne) {
+  {
+    test::Player player;
+    scene::Node& fortress = player.preview.open("KINGDOMFORTRESS");
+    EXPECT_EQ(test::textAt(fortress, "panel/Text_resetTimes"), "남은 횟수: 0");
+    player.tap(fortress.at("panel/btn_reset"));
+    EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), "횟수가 부족합니다. Vip 등급을 올리면 더 구매할 수 있습니다.");
+    EXPECT_EQ(player.preview.sample().today.fortressResets, 0);
+  }
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  for (data::VipLevel& level : tables.edit(data::Config_Vip)) level.strongHoldBuyTimes = 2;
+  test::Player player{tables};
+  scene::Node& fortress = player.preview.open("KINGDOMFORTRESS");
+  EXPECT_EQ(test::textAt(fortress, "panel/Text_resetTimes"), "남은 횟수: 2");
+  player.tap(fortress.at("panel/btn_reset"));
+  EXPECT_EQ(test::textAt(fortress, "panel/Text_resetTimes"), "남은 횟수: 1");
+  player.tap(fortress.at("panel/btn_reset"));
+  EXPECT_EQ(test::textAt(fortress, "panel/Text_resetTimes"), "남은 횟수: 0");
+  player.tap(fortress.at("panel/btn_reset"));
+  EXPECT_EQ(player.preview.sample().today.fortressResets, 2);
+  EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), "횟수가 부족합니다. Vip 등급을 올리면 더 구매할 수 있습니다.");
 }
 
 }  // namespace

@@ -137,6 +137,27 @@ TEST_F(PlayerSystems, TheReplacementOffersTheSparePiecesHeld) {
                     });
 }
 
+// The recycle tab's rows describe their pieces as the replacement list does, for the part chosen on the page: the
+// quality and the base, and no second attribute.
+TEST_F(PlayerSystems, ARecycleRowDescribesItsPieceAsTheReplacementDoes) {
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("equipDecompose").lv;
+  const std::string page = "ui/home/PlayerSysEquip";
+  scene::Node& shown = preview.open(page);
+  tap(shown.at("Image_e2"));
+  tap(shown.at("node1/Button_2"));
+  const std::vector<scene::Node*> candidates = rowsOf(top().at("panel/Image_4/list"));
+  ASSERT_FALSE(candidates.empty());
+  const std::string base = test::textAt(*candidates[0], "Text_Attr1");
+  ASSERT_FALSE(base.empty());
+  preview.close(top());
+  tap(shown.at("Button_i4"));
+  const std::vector<scene::Node*> recycled = rowsOf(shown.at("node4/panel/Image_list_bg/list"));
+  ASSERT_FALSE(recycled.empty());
+  EXPECT_EQ(test::textAt(*recycled[0], "Text_Info"), "품질 2");
+  EXPECT_EQ(test::textAt(*recycled[0], "Text_Attr1"), base);
+  EXPECT_FALSE(recycled[0]->at("Text_Attr2").visible);
+}
+
 // A piece's quality and base: the flagship's own fitting is of the lowest quality of any piece, and a piece's base is
 // its part's attribute by the first refine level's amount for its quality. The replacement recommends the best spare
 // piece that beats the one worn, and the replace button's dot says there is one.

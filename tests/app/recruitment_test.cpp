@@ -7,6 +7,7 @@
 
 #include "app/wiring/shared.h"
 
+#include "app/placing.h"
 #include "data/captain/card_art.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
@@ -171,6 +172,35 @@ TEST(AdventureChallenges, GoOnWithTheirOwnStages) {
 // Without other captains, the inn offers those whose fragments are held, save the ones that it never shows; one known
 // by its fragments only has no level, and its preview composes it.
 // A login day's badge is no control: only its button claims.
+// The draw's points exchange lists the running period's offers, each with its price in points and its count, and the
+// points held; the exchange buys the picked offer for its points, and buys nothing past the points held.
+TEST_F(RecruitmentScreens, TheLimitedDrawsExchangeSpendsItsPoints) {
+  data::Tables& tables = test::shippedTables();
+  const data::LimitedDrawPeriod& period = *tables.load(data::Config_LimitHero).begin();
+  const std::vector<const data::LimitedDrawOffer*> offers = data::limitedDrawContent(tables, period).shop;
+  ASSERT_GE(offers.size(), 2U);
+  preview.sample().recruitment.limitedDrawPoints = offers[1]->costScore + 1;
+  preview.open("TIMELIMITSHENJIANG");
+  tap("panel/Button_Exchange");
+  ASSERT_EQ(screen(), "ui/activity/Activity2");
+  const auto cards = [this] { return rowsOf(top().at("panel/ScrollView")); };
+  ASSERT_EQ(cards().size(), offers.size());
+  EXPECT_EQ(test::textAt(*cards()[1], "price"), std::to_string(offers[1]->costScore));
+  EXPECT_EQ(test::textAt(*cards()[1], "num"), std::to_string(offers[1]->itemNum));
+  EXPECT_EQ(test::textAt(top(), "panel/jf"), std::to_string(offers[1]->costScore + 1));
+  EXPECT_TRUE(cards()[0]->at("Image_liang").visible) << "the first offer is picked at the start";
+  tap(cards()[1]->at("Image_35"));
+  const auto held = preview.sample().items;
+  tap("panel/Button");
+  EXPECT_EQ(preview.sample().recruitment.limitedDrawPoints, 1);
+  EXPECT_NE(preview.sample().items, held);
+  while (screen() != "ui/activity/Activity2") preview.close(top());
+  EXPECT_EQ(test::textAt(top(), "panel/jf"), "1");
+  EXPECT_TRUE(cards()[1]->at("Image_liang").visible) << "the offer picked stays picked";
+  tap("panel/Button");
+  EXPECT_EQ(preview.sample().recruitment.limitedDrawPoints, 1);
+}
+
 TEST_F(RecruitmentScreens, ALoginDaysBadgeOpensNothing) {
   scene::Node* badge = preview.open("SHENJIANG").at("panel/ListView1").search("bg");
   ASSERT_NE(badge, nullptr);

@@ -145,30 +145,64 @@ class CaptainSkills {
     return found;
   }
 
-  /// Whether the text is what the skill reads at some level with the units of a captain who holds it.
+  /// Whether the text is what the skill reads with the units of a captain who holds it: at some level, or, where his
+  /// rank has not opened it yet, at the first level alone, at which every screen shows a shut skill. A text that reads
+  /// as a captain's shut skill at a later level, with his units, is his shut skill shown at a level that it does not
+  /// have, whatever another captain's skill might read.
   bool readsWithUnits(const data::HeroSkill& row, const std::string& text) {
     Skill& skill = skills_.at(row.id);
     if (skill.texts.empty()) {
+      std::set<std::string> shutFirst;
       for (const Shown& shown : skill.holders) {
         // The unit as the command line reads it, in the three places where `keel skill` takes it.
         const UnitSheet unit = parseUnitSheet(sheetText(skillUnitOf(preview_, *shown.captain, shown.held)));
         SkillTrial trial(preview_.tables(), {.attacker = unit, .defender = unit, .owner = unit});
+        const bool shut = shutFor(shown, row.id);
         for (int level = 0; level <= kLastLevel; ++level) {
-          skill.texts.insert(plain(data::skill::describe(row, trial.evaluate(row.id, level))));
+          std::string read = plain(data::skill::describe(row, trial.evaluate(row.id, level)));
+          if (!shut) {
+            skill.texts.insert(std::move(read));
+          } else if (level == firstLevel()) {
+            shutFirst.insert(read);
+            skill.texts.insert(std::move(read));
+          } else {
+            skill.shutLater.insert(std::move(read));
+          }
         }
       }
+      for (const std::string& read : shutFirst) skill.shutLater.erase(read);
     }
-    return skill.texts.contains(text);
+    return skill.texts.contains(text) && !skill.shutLater.contains(text);
   }
 
  private:
   static constexpr int kLastLevel = 120;
+
+  /// The first of the skill levels, at which a skill opens.
+  int firstLevel() const {
+    const auto& levels = preview_.tables().load(data::Config_HeroSkillLv);
+    return levels.begin() == levels.end() ? 1 : levels.begin()->lv;
+  }
+
+  /// Whether a skill is one of a captain's four that his rank has not opened yet, in every place that it holds.
+  bool shutFor(const Shown& shown, int id) const {
+    const data::HeroRank* rank = preview_.tables().load(data::Config_HeroQuality).find(shown.held.rank);
+    const int four[] = {shown.captain->sk1, shown.captain->sk2, shown.captain->sk3, shown.captain->sk4};
+    bool held = false, open = false;
+    for (int number = 1; number <= 4; ++number) {
+      if (four[number - 1] != id) continue;
+      held = true;
+      open = open || !rank || number <= rank->hasSkillNum;
+    }
+    return held && !open;
+  }
 
   struct Skill {
     const data::HeroSkill* row = nullptr;
     std::vector<Shown> holders;
     std::vector<std::vector<std::string>> forms;
     std::set<std::string> texts;
+    std::set<std::string> shutLater;  ///< Read as a holder's shut skill at a level past the first.
   };
 
   Preview& preview_;
@@ -193,11 +227,14 @@ const std::set<std::pair<std::string, std::string>> kNotSkills = {
     {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr4"},
     {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr5"},
     {"ui/home/PlayerSysEquipInfoNode5", "text_att2"},
+    // a ship type's advancement lines, which share their skills with the captains' passives and read no captain
+    {"PLAYERSYSJOBATTR", "Text_des3"},
 };
 
-void findTexts(Node& node, std::vector<scene::TextNode*>& found) {
+/// The texts in view, each by its node's name and its words as they read now.
+void findTexts(Node& node, std::vector<std::pair<std::string, std::string>>& found) {
   if (!node.visible) return;
-  if (auto* text = node.as<scene::TextNode>()) found.push_back(text);
+  if (auto* text = node.as<scene::TextNode>()) found.emplace_back(text->name, text->text);
   for (const auto& child : node.children()) findTexts(*child, found);
 }
 
@@ -221,6 +258,19 @@ TEST(SkillValues, TheCommandLineGivesTheScreensValuesForTheCaptainsUnit) {
   EXPECT_EQ(test::textAt(page, "ProjectNode_1/panel/CurDes"), plain(printed));
 }
 
+// A skill that the captain's rank has not opened reads alike wherever it shows: on the skill page, where its box is
+// chosen, and on the rank-up result that previews the step opening it, each at the first level.
+TEST(SkillValues, AShutSkillReadsAlikeOnTheSkillPageAndTheRankUpResult) {
+  test::Player player;
+  Preview& preview = player.preview;
+  ASSERT_EQ(preview.sample().viewedCaptain().rank, 1);
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  player.tap(page.at("skill_box_2"));
+  const std::string onThePage = test::textAt(page, "ProjectNode_1/panel/CurDes");
+  EXPECT_THAT(onThePage, testing::HasSubstr("12.97%"));
+  EXPECT_EQ(test::textAt(preview.open("RANKUPRESULTUI"), "panel/skillInfo"), onThePage);
+}
+
 // At the sample state and at its two edges, with the captain in view at his first level and at his last.
 TEST(SkillValues, EveryCaptainsSkillOnEveryScreenReadsWithTheCaptainsUnits) {
   const std::pair<const char*, Sample (*)(const data::Tables&)> states[] = {
@@ -233,16 +283,23 @@ TEST(SkillValues, EveryCaptainsSkillOnEveryScreenReadsWithTheCaptainsUnits) {
       test::Player player;
       player.preview.sample() = state(player.preview.tables());
       CaptainSkills skills(player.preview);
-      std::vector<scene::TextNode*> texts;
-      findTexts(player.preview.open(screen), texts);
-      for (const scene::TextNode* text : texts) {
-        const std::vector<const data::HeroSkill*> described = skills.described(text->text);
-        if (described.empty() || kNotSkills.contains({screen, text->name})) continue;
+      std::vector<std::pair<std::string, std::string>> texts;
+      Node& opened = player.preview.open(screen);
+      findTexts(opened, texts);
+      // A page that shows one of a captain's skills at a time, chosen by its boxes, is read with each box chosen.
+      for (int box = 1; box <= 4; ++box) {
+        Node* chooser = opened.search("skill_box_" + std::to_string(box));
+        if (!chooser || !chooser->visible || !chooser->onTap) continue;
+        chooser->onTap();
+        findTexts(opened, texts);
+      }
+      for (const auto& [node, text] : texts) {
+        const std::vector<const data::HeroSkill*> described = skills.described(text);
+        if (described.empty() || kNotSkills.contains({screen, node})) continue;
         ++checked;
-        if (std::ranges::none_of(
-                described, [&](const data::HeroSkill* skill) { return skills.readsWithUnits(*skill, text->text); })) {
-          faults.push_back(screen + " " + text->name + " (" + std::to_string(described.front()->id) + "): \"" +
-                           text->text + "\"");
+        if (std::ranges::none_of(described,
+                                 [&](const data::HeroSkill* skill) { return skills.readsWithUnits(*skill, text); })) {
+          faults.push_back(screen + " " + node + " (" + std::to_string(described.front()->id) + "): \"" + text + "\"");
         }
       }
     }

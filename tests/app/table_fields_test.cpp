@@ -923,10 +923,11 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"Read when a control is used, not as the screen is built: a price or a daily count that a tap checks and "
      "charges, a wait that a free draw used starts, the aptitudes that the filter opened by a button lists, the level "
      "from which the battle's auto button answers, the level that a sortie into a port's story battle asks, where a "
-     "quest row's go button leads",
+     "quest row's go button leads, the most sorties that the camp's count takes below its limit",
      {"Config_Achieve.scene", "Config_City.simNeedPlayerLv", "Config_GameData.instance.drinkTimesOneDay",
       "Config_GameData.instance.drinkCost", "Config_GameData.genCoolTime", "Config_GameData.goldCoolTime",
-      "Config_GameData.heroShowPotential[]", "Config_GameData.newBie.allowAutoBattleLv"}},
+      "Config_GameData.heroShowPotential[]", "Config_GameData.newBie.allowAutoBattleLv",
+      "Config_GameData.junfuHangTimes"}},
     {"Shown as the sample stands after a change too small to move it: the hard hunt's mop-up cap and the talent "
      "stages' limits stay on the same side of the sample; the level-up popup writes its open word only beside a "
      "feature that opens at the level that it announces; the world bonus's bands, bounds and rates doubled "
@@ -1102,7 +1103,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_FactionLv.storeBuyTimes",
       "Config_FactionStarRank.maxId",
       "Config_GameData.heroBagMaxNum",
-      "Config_GameData.junfuHangTimes",
       "Config_GameData.faction.MemebersNumByLv[]",
       "Config_GameData.faction.declareWarNeedMember",
       "Config_GameData.faction.canStartWarTimeBegin",
@@ -1202,7 +1202,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Vip.buyCompetTimes",
       "Config_Vip.buyDimNormalTimes",
       "Config_Vip.buyDimEliteTimes",
-      "Config_Vip.strongHoldBuyTimes",
       "Config_Vip.cityWarReviveTimes",
       "Config_Vip.manorCleanUpBaseTime",
       "Config_Mission.type",

@@ -4,6 +4,7 @@
 
 #include "app/wiring/shared.h"
 #include "data/startup.h"
+#include "data/world/buildings.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -86,6 +87,28 @@ TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
   EXPECT_EQ(routeIncome(), "0");
   EXPECT_EQ(preview.sample().player.silver, 504000);
+}
+
+// A fishery row shows the plant of its place: its port's name before the cabin's, its level and the food that the
+// fishery cabin's level yields in an hour of its production periods. A place past the plants listed shows none.
+TEST(FisheryRows, ShowTheirPlantsNameLevelAndFoodAnHour) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  for (data::FarmLevel& level : tables.edit(data::Config_Farm)) level.produceNum = 10 * level.farmlv;
+  test::Player player{tables};
+  player.preview.sample().trade.fisheries.pop_back();
+  scene::Node& trade = player.preview.open("BUSINESSROUTEUI");
+  player.tap(trade.at("panel/BtnFishProcess"));
+  const std::vector<scene::Node*> rows = rowsOf(trade.at("panel/layout"));
+  ASSERT_EQ(rows.size(), 6U);
+  EXPECT_EQ(test::textAt(*rows[0], "lbl_layout/city_name"), "낭트 어업 가공장");
+  EXPECT_EQ(test::textAt(*rows[0], "lbl_layout/Image_LV/level"), "5");
+  // 50 food every 300 seconds.
+  EXPECT_EQ(test::textAt(*rows[0], "lbl_layout/income"), "600/시간");
+  EXPECT_EQ(test::textAt(*rows[1], "lbl_layout/city_name"), "세르비아 어업 가공장");
+  EXPECT_EQ(test::textAt(*rows[1], "lbl_layout/income"), "360/시간");
+  EXPECT_TRUE(rows[4]->visible);
+  EXPECT_FALSE(rows[5]->visible);
 }
 
 // A fleet sets out on the route whose row opened the dispatch, and that row shows it being run, after the tabs have

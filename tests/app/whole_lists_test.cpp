@@ -324,7 +324,7 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/palace/CountryManorNode", "the manors of the held ports are the server's"},
     {"ui/home/PayNode2", "the offers that points buy are the server's"},
     {"ui/activity/GiftShopNode", "the packs on sale are the server's"},
-    {"ui/activity/OnlineRewardDetail", "the tiers of the online time are the server's"},
+    {"ui/activity/OnlineRewardDetail", "the tiers of the online time are a fixed choice: no table holds them"},
     {"ui/activity/SevenDayUI ui/activity/SevenDayDetail",
      "the national login's days are the server's: no table holds them"},
     {"ui/bag/Use1Node", "which fragments the box offers is the server's"},

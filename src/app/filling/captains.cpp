@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/connect.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "data/captain/bonds.h"
 #include "data/captain/card_art.h"
@@ -41,6 +42,28 @@ void setText(scene::Node& head, std::string_view name, const std::string& words)
 void setPicture(scene::Node& head, std::string_view name, std::string picture) {
   if (scene::Node* node = head.find(name)) {
     if (auto* image = node->as<scene::ImageNode>()) image->texture = scene::Texture{std::move(picture)};
+  }
+}
+
+/// The marks of where a captain stands in the player's teams, which share one place at the top of a head: the mark of
+/// the sent for a captain placed in the team in view; for one placed only in another, that team's mark (on the card
+/// form, the team's number before the word for team, of the first such team); neither for a captain in no team.
+void showTeamMarks(const Sample::Squads& squads, scene::Node& head, int captain) {
+  std::optional<int> other;
+  bool sent = false;
+  for (std::size_t team = 0; team < squads.teams.size(); ++team) {
+    if (std::ranges::find(squads.teams[team], captain) == squads.teams[team].end()) continue;
+    const int number = static_cast<int>(team) + 1;
+    if (number == squads.inView) sent = true;
+    if (number != squads.inView && !other) other = number;
+  }
+  const bool teamMark = !sent && other.has_value();
+  if (scene::Node* mark = head.find("yishangzhen")) mark->visible = sent;
+  if (scene::Node* mark = head.find("Image_team")) mark->visible = teamMark;
+  if (scene::Node* mark = head.find("img_team2")) mark->visible = teamMark;
+  if (scene::Node* mark = head.find("img_team1")) {
+    mark->visible = teamMark;
+    if (teamMark) setPicture(head, "img_team1", fmt::format("artText2_upper{}.png", *other));
   }
 }
 
@@ -155,6 +178,17 @@ void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain
   setPicture(head, "ImgArmType", (onBadge ? "heroui_czxl_" : "heroui_icon_job") + std::to_string(captain.job) + ".png");
   if (scene::Node* mark = head.find("zizhi"))
     mark->visible = data::hasTopAptitude(preview.tables().load(data::Config_Hero), captain);
+  showTeamMarks(preview.sample().squads, head, captain.id);
+  showLineUpBars(preview, head, captain, "hpBar", "mpBar");
+}
+
+void showLineUpBars(Preview& preview, scene::Node& holder, const data::Hero& captain, std::string_view hpBar,
+                    std::string_view moraleBar) {
+  const LineUpBars bars = lineUpBarsOf(preview, captain);
+  if (scene::Node* bar = holder.find(hpBar); bar && bar->as<scene::ProgressBarNode>())
+    bar->as<scene::ProgressBarNode>()->percent = bars.hp;
+  if (scene::Node* bar = holder.find(moraleBar); bar && bar->as<scene::ProgressBarNode>() && bars.morale)
+    bar->as<scene::ProgressBarNode>()->percent = *bars.morale;
 }
 
 void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held, bool levelShown) {

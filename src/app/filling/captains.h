@@ -66,9 +66,16 @@ std::string headPictureOf(Preview& preview, const data::Hero& captain);
 
 /// The full head of a line-up, ui/common/CharHeadNode2 and its kin 4 and 5: the captain's head picture, the quality
 /// frame of its rank, one rank pip for each rank, its stars, level and name, its ship type's icon, and the top-aptitude
-/// mark for a captain of the top aptitude alone. The marks of a line-up (chosen, sortied, fallen, team) are the
-/// screen's to show.
+/// mark for a captain of the top aptitude alone; and where the captain stands in the player's teams, by one rule on
+/// every screen: the mark of the sent while the team in view holds him, else the mark of another team that holds him
+/// (its number on the card form). Its HP and morale bars show the captain as a line-up has him (`lineUpBarsOf`). The
+/// other marks of a line-up (chosen, fallen) are the screen's to show.
 void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held);
+
+/// Fills the HP and morale bars of a captain in a line-up, the progress bars of those names under a node, by
+/// `lineUpBarsOf`; a morale bar whose share the tables cannot give keeps its fill.
+void showLineUpBars(Preview& preview, scene::Node& holder, const data::Hero& captain, std::string_view hpBar,
+                    std::string_view moraleBar);
 
 /// The compact head, ui/common/HeroHeadSimple2, also where ui/common/CharHeadNode and CharHeadNode3 nest it: the head
 /// picture, the quality frame of its rank, its level, rank pips, stars and name. A captain not held shows no level.

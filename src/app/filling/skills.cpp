@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,8 @@
 #include "app/skill_trial.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/language.h"
@@ -35,8 +38,9 @@ void setPicture(ImageNode& image, const data::HeroSkill& skill) {
 }
 
 void setDescription(Preview& preview, TextNode& text, const data::Hero* captain, int skillId, int level) {
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain));
   const data::skill::SkillEffect effect =
-      SkillTrial(preview.tables(), skillUnitsOf(preview, captain)).evaluate(skillId, level);
+      trial.book().contains(skillId) ? trial.evaluate(skillId, level) : data::skill::SkillEffect{};
   setRuns(text, data::parseColorMarkup(data::skill::describe(skillRows(preview).at(skillId), effect)));
 }
 
@@ -171,12 +175,15 @@ data::SkillStep showNextStep(Preview& preview, Node& panel, int level, const dat
   return step;
 }
 
-/// Whether the rank of the captain in view holds its skill of that number, from 1. Without the rank's row the skill
-/// is taken as open.
+/// Whether a rank holds a captain's skill of that number, from 1. Without the rank's row the skill is taken as open.
+bool rankHoldsSkill(Preview& preview, int rank, int skill) {
+  const data::HeroRank* row = preview.tables().load(data::Config_HeroQuality).find(rank);
+  return !row || skill <= row->hasSkillNum;
+}
+
+/// Whether the rank of the captain in view holds its skill of that number, from 1.
 bool skillOpen(Preview& preview, int skill) {
-  const data::HeroRank* rank =
-      preview.tables().load(data::Config_HeroQuality).find(preview.sample().viewedCaptain().rank);
-  return !rank || skill <= rank->hasSkillNum;
+  return rankHoldsSkill(preview, preview.sample().viewedCaptain().rank, skill);
 }
 
 /// A skill past those that the rank of the captain in view holds is not open yet: it has no level, and so no level to
@@ -190,7 +197,10 @@ bool showRankRequirement(Preview& preview, Node& panel, int skill, int skillId) 
   for (const char* node : kCostLine) {
     if (Node* found = panel.find(node)) found->visible = false;
   }
-  describeSkill(preview, panel.at<TextNode>("CurDes"), viewedHero(preview), skillId, 1);
+  const Sample::Captain& captain = preview.sample().viewedCaptain();
+  const int level =
+      shownSkillLevel(preview, captain.rank, skill, captain.skillLevels.at(static_cast<std::size_t>(skill - 1)));
+  describeSkill(preview, panel.at<TextNode>("CurDes"), viewedHero(preview), skillId, level);
   const auto& ranks = preview.tables().load(data::Config_HeroQuality);
   panel.at<ButtonNode>("LvUp_Button").enabled = false;
   panel.at("LvUp_Button").visible = false;
@@ -220,6 +230,38 @@ void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
     panel.at(next).visible = price != nullptr;
   }
   if (price) showNextStep(preview, panel, level, *price);
+}
+
+LineUpBars lineUpBarsOf(Preview& preview, const data::Hero& captain) {
+  LineUpBars bars;
+  const double most = preview.tables().load(data::Config_GameData).battle.maxMoral;
+  if (most <= 0) return bars;
+  std::vector<data::SkillAtLevel> raising;
+  if (const Sample::Captain* held = heldRecord(preview.sample(), captain.id)) {
+    for (int step = 1; step <= held->talentsActivated; ++step) {
+      if (const auto talent = data::talentOf(captain, step)) raising.push_back(*talent);
+    }
+    for (std::size_t at = 0;
+         std::cmp_less(at, held->stage) && at < captain.superHeroId.size() && at < captain.superHeroLv.size(); ++at) {
+      raising.push_back({captain.superHeroId[at], captain.superHeroLv[at]});
+    }
+  }
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, &captain));
+  double morale = 0;
+  for (const data::SkillAtLevel& skill : raising) {
+    if (!trial.book().contains(skill.skillId)) continue;
+    const data::skill::SkillEffect effect = trial.evaluate(skill.skillId, skill.lv);
+    if (!effect.permanentIncAttr) continue;
+    if (const auto added = effect.permanentIncAttr->number(data::skill::Key::morale)) morale += *added;
+  }
+  bars.morale = std::clamp(100 * morale / most, 0.0, 100.0);
+  return bars;
+}
+
+int shownSkillLevel(Preview& preview, int rank, int skill, int level) {
+  if (rankHoldsSkill(preview, rank, skill)) return level;
+  const auto& levels = preview.tables().load(data::Config_HeroSkillLv);
+  return levels.begin() == levels.end() ? level : levels.begin()->lv;
 }
 
 bool hasSkillToRaise(Preview& preview, std::size_t skill) {

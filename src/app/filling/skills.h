@@ -23,6 +23,23 @@ UnitSheet skillUnitOf(Preview& preview, const data::Hero& captain, const HeldAs&
 TrialSetup skillUnitsOf(Preview& preview, const data::Hero* captain);
 TrialSetup skillUnitsOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
 
+/// The level at which a captain's skill is shown, by its number among his four from 1 and the level that the sample
+/// gives it: that level while his rank holds the skill. A skill that his rank has not opened yet has no level of its
+/// own, and every screen shows it at the first level of the skill levels, the one at which it opens. Without the
+/// rank's row the skill is taken as open.
+int shownSkillLevel(Preview& preview, int rank, int skill, int level);
+
+/// What a captain's HP and morale bars show in a line-up, each as a share of its most, in percent. The preview plays no
+/// battle, so a captain in harbour is whole: his HP is full, and his morale is what he sets out with, the morale that
+/// the skills of his activated talents and of his breakthrough stages add (by the formula book, with his units), out
+/// of the most that a unit holds (`Config_GameData.battle.maxMoral`) and no more than it. A captain not held has
+/// activated none. No morale share where that most is not above 0.
+struct LineUpBars {
+  double hp = 100;
+  std::optional<double> morale;
+};
+LineUpBars lineUpBarsOf(Preview& preview, const data::Hero& captain);
+
 /// Raises a skill of the captain in view, by its number from 0, a level, paying the level's silver. It raises nothing
 /// for a skill that the captain's rank has not opened, past the last level, above the captain's level or short of the
 /// silver. Returns whether it raised.
@@ -55,7 +72,8 @@ void fillSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int lev
 void fillExclusiveSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level, int itemStage,
                                int slotOpensAt = 0);
 /// Writes a skill's description at a level, its values filled by the formula book with the units of the captain who
-/// holds it (none for a skill that is no captain's); without its row, the text stays.
+/// holds it (none for a skill that is no captain's); without its row, the text stays, and a skill that the book has no
+/// formula for is told by its words alone.
 void describeSkill(Preview& preview, scene::TextNode& text, const data::Hero* captain, int skillId, int level);
 /// Fills "ui/common/ShowSkillInfo" with a captain's main skill; without its row, the template's words stay.
 void fillSkillInfo(Preview& preview, scene::Node& popup, const data::Hero& captain, int level);

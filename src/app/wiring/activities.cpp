@@ -52,14 +52,30 @@ void showRowRewards(Preview& preview, scene::Node& row, const std::vector<data::
 // Rows.
 
 // A row's claim is the step's own: the list that fills a row makes its button claim that row's step.
+void showFirstContestStage(Preview& preview, scene::Node& row);
+
+/// A tier of the online time on its row: its minutes, its rewards from the left, and its claim, which the day's time
+/// online opens once. The button has one face in every state, so an unreached tier's is dimmed and a claimed one's
+/// tinted grey.
+void showOnlineTier(Preview& preview, scene::Node& row, const data::OnlineTier& tier) {
+  row.at<scene::TextNode>("Text_1").setText(std::to_string(tier.minutes));
+  showRowRewards(preview, row, tier.rewards);
+  if (auto* claim = row.at("Button_1").as<scene::ButtonNode>()) {
+    claimsBox(preview, *claim,
+              {"onlineTiers", tier.minutes, preview.sample().events.onlineMinutes >= tier.minutes, tier.rewards});
+  }
+}
+
 const Wiring stepRows[] = {
     // A row's title and progress are its step's, which the list that places it writes.
     wiring("ui/activity/ActivityItemDetail").of({
         rewards(2),
         unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
+    // Alone, it stands for the first stage of the contest on offer, or of the lowest tier below the level of all.
     wiring("ui/activity/ActivityItemDetail1").of({
         hides("i4"),
+        runs(showFirstContestStage),
         hides("get1"),
         opensSquad("goBtn1", "READYTOBATTLE", Sample::SortieFor::Other),
         unanswered("get1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
@@ -78,10 +94,12 @@ const Wiring stepRows[] = {
         hides("tianshu"),
         unanswered("Button_1", "a row claims only the day that its list gives it, and no table fills the national login's days"),
     }),
-    // The tiers and their rewards are the server's: the slots stay hidden.
+    // Alone, a tier row stands for the first tier.
     wiring("ui/activity/OnlineRewardDetail").of({
-        each(1, 4, group({itemIn("node#").scale(0.8), hides("node#")})),
-        unanswered("Button_1", "the tiers of the online time are the server's, so a row claims nothing"),
+        each(1, 4, itemIn("node#").scale(0.8)),
+        runs([](Preview& preview, scene::Node& row) {
+          if (!data::onlineTiers().empty()) showOnlineTier(preview, row, data::onlineTiers().front());
+        }),
     }),
     wiring("ui/activity/EveryDayRechargeDetail").of({
         each(1, 3, itemIn("node#").scale(0.8)),
@@ -469,6 +487,27 @@ Wire warGodSteps(std::string_view area) {
   });
 }
 
+/// A sortie row as the contest's stage, counted from 0: numbered in its title, with what winning it pays in its slots
+/// and the slots that it does not use hidden. Returns those rewards, or none where the tier has no such stage.
+const std::vector<data::Reward>* showContestStage(Preview& preview, scene::Node& row, const data::LevelBattleTier& contest,
+                                                  std::size_t stage) {
+  row.at<scene::TextNode>("Image_510/title").setText(std::to_string(stage + 1) + "단계");
+  const std::vector<data::Reward>* rewards = stage < contest.instance.size() ? contest.rewardOf(contest.instance[stage]) : nullptr;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node& slot = row.at("i" + std::to_string(n));
+    slot.visible = rewards && n <= rewards->size();
+    if (slot.visible) fillSlot(preview, slot, (*rewards)[n - 1]);
+  }
+  return rewards;
+}
+
+void showFirstContestStage(Preview& preview, scene::Node& row) {
+  const data::LevelBattleTier* contest = contestOffered(preview);
+  const auto& tiers = preview.tables().load(data::Config_BattleOfLevel);
+  if (!contest && tiers.begin() != tiers.end()) contest = &*std::ranges::min_element(tiers, {}, &data::LevelBattleTier::level);
+  if (contest) showContestStage(preview, row, *contest, 0);
+}
+
 // The tier on offer runs: its captain's figure, its description, and a row for each of its stages in play order,
 // numbered, with what winning the stage pays in the row's slots and a sortie into the stage. Below the level of every
 // tier, none is offered and the popup lists nothing.
@@ -484,13 +523,7 @@ void showContestStages(Preview& preview, scene::Node& root) {
   std::size_t stage = 0;
   for (const auto& line : list.children()) {
     for (const auto& row : line->children()) {
-      row->at<scene::TextNode>("Image_510/title").setText(std::to_string(stage + 1) + "단계");
-      const std::vector<data::Reward>* rewards = stage < contest.instance.size() ? contest.rewardOf(contest.instance[stage]) : nullptr;
-      for (std::size_t n = 1; n <= 4; ++n) {
-        scene::Node& slot = row->at("i" + std::to_string(n));
-        slot.visible = rewards && n <= rewards->size();
-        if (slot.visible) fillSlot(preview, slot, (*rewards)[n - 1]);
-      }
+      const std::vector<data::Reward>* rewards = showContestStage(preview, *row, contest, stage);
       // A stage still to fight shows its sortie; a stage won, its claim.
       const bool won = static_cast<int>(stage) < preview.sample().events.contestStagesWon;
       row->at("goBtn1").visible = !won;
@@ -527,8 +560,6 @@ Wiring tierPopup(std::string_view layout, const Wire& content) {
   return wiring(layout).of({content, paints("bg", kFigurePicture, {200, 440}), closes("Button_1")});
 }
 
-Wire tiers(std::string_view row) { return rows("Image_224", row, 3).scale(0.95).cell(650, 126); }
-
 // The closed-test gift's days are those of its own login table, in key order, in a list that scrolls: each with that
 // day's rewards, which can be claimed once the sample player has logged in on that day, once.
 void showClosedTestDays(Preview& preview, scene::Node& popup) {
@@ -548,13 +579,23 @@ void showClosedTestDays(Preview& preview, scene::Node& popup) {
   }
 }
 
-// The tiers of the online time are the server's: their rows keep the template's, and claim nothing.
+// Today's minutes online, and a row for each tier in a list that scrolls over the rows' area.
 void showOnlineTime(Preview& preview, scene::Node& popup) {
   popup.at<scene::TextNode>("text_onlineTime").setText(std::to_string(preview.sample().events.onlineMinutes));
+  const auto& tiers = data::onlineTiers();
+  scene::Node& list = scrollingList(preview, popup.at("Image_224"), "tiers");
+  placeRows(preview, list, rows("", "ui/activity/OnlineRewardDetail", static_cast<int>(tiers.size())).scale(0.95).cell(650, 126));
+  auto tier = tiers.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) {
+      if (tier == tiers.end()) return;
+      showOnlineTier(preview, *row, *tier++);
+    }
+  }
 }
 
 const Wiring tierPopups[] = {
-    tierPopup("ui/activity/OnlineReward", group({tiers("ui/activity/OnlineRewardDetail"), runs(showOnlineTime),
+    tierPopup("ui/activity/OnlineReward", group({runs(showOnlineTime),
                                                  unanswered("Image_74", "it takes the taps meant for what lies under it")})),
     tierPopup("ui/activity/EveryDayRecharged", group({})),
     tierPopup("ui/activity/SevenDayMassReward", runs(showClosedTestDays)),

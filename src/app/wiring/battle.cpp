@@ -153,14 +153,11 @@ const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({
     hides("TxtName"),
     unanswered("Quality", kHeadsTouch),
 });
-// A listed captain stands in no team until it is placed, so no card bears a team's mark.
+// A card bears the mark of the team that holds its captain, as every full head does.
 const Wiring listedCard =
     wiring("ui/common/CharHeadNode5").of({
         showsViewedCaptain(fillFullHead),
         hides("zhenwang"),
-        hides("yishangzhen"),
-        hides("img_team1"),
-        hides("img_team2"),
         unanswered("Quality", kHeadsTouch),
     });
 const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({
@@ -235,6 +232,16 @@ Wire choosesSquad(int places) {
   });
 }
 
+/// The fill of a slot's HP or morale bar, over its back and of its size, in the pictures of the heads' own bars; made
+/// the first time that the slot is shown.
+scene::ProgressBarNode& slotBar(scene::Node& back, bool hp) {
+  if (scene::Node* made = back.find("bar"); made && made->as<scene::ProgressBarNode>()) return *made->as<scene::ProgressBarNode>();
+  const scene::Size size = back.size.value_or(scene::Size{86, 8});
+  const scene::NodeRecord place{.name = "bar", .position = {size.width / 2, size.height / 2}, .anchor = {0.5, 0.5}, .size = size};
+  const scene::ProgressBarRecord bar{.texture = scene::Texture{hp ? "common2_bar_hp.png" : "common2_bar_mp.png"}};
+  return static_cast<scene::ProgressBarNode&>(back.add(std::make_unique<scene::ProgressBarNode>(place, bar)));
+}
+
 /// The formation shows a tab for each team formed, the one in view current, and the plus sign lit while another can
 /// be formed. Its slots hold the heads of the team's captains, and the count and the power follow them.
 void showFormationTeam(Preview& preview, scene::Node& screen) {
@@ -254,9 +261,14 @@ void showFormationTeam(Preview& preview, scene::Node& screen) {
     scene::Node& head = screen.at(fmt::format("panel/Node_Hero{}/head", slot));
     const auto& [captain, held] = slots[static_cast<std::size_t>(slot - 1)];
     head.visible = captain != nullptr;
+    scene::Node& box = screen.at(fmt::format("panel/Node_bg_{}", slot));
+    for (const char* back : {"hp_back_", "mp_back_"}) {
+      slotBar(box.at(back + std::to_string(slot)), back == std::string_view("hp_back_")).visible = captain != nullptr;
+    }
     if (!captain) continue;
     ++placed;
     fillSimpleHead(preview, head, *captain, heldAs(*held));
+    showLineUpBars(preview, box, *captain, fmt::format("hp_back_{}/bar", slot), fmt::format("mp_back_{}/bar", slot));
   }
   // The count of the captains placed, against the most that the formation takes.
   screen.at<scene::TextNode>("panel/Text_31").setText(std::to_string(placed));
@@ -322,11 +334,8 @@ void showFleetTeam(Preview& preview, scene::Node& screen) {
 }
 
 /// A touch on a captain of the list puts the captain into the first empty slot of the team in view, or takes the
-/// captain out of the team that holds him already; with every slot taken the team stays as it is. A head of the list
-/// marks a captain whom the team holds as sent.
+/// captain out of the team that holds him already; with every slot taken the team stays as it is.
 void placesInTheFleet(Preview& preview, scene::Node& head, const data::Hero& captain) {
-  const std::vector<int> placed = preview.sample().squads.inViewCaptains();
-  if (scene::Node* sent = head.find("yishangzhen")) sent->visible = std::ranges::find(placed, captain.id) != placed.end();
   whenTapped(head.at("Quality"), [&preview, id = captain.id] {
     auto& slots = teamInView(preview.sample().squads);
     if (const auto in = std::ranges::find(slots, id); in != slots.end()) {

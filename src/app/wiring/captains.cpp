@@ -654,8 +654,6 @@ const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     runs([](Preview& preview, scene::Node& page) {
       whenHeld(page.at("Button_shengji"), [&preview, &page] { useExperienceItem(preview, page); });
     }),
-    opens("hero_bg", "CHARIOT2"),
-    madeTouchable("hero_bg", "the ship-type name opens the help of which ship types beat which"),
     opens("Image_wenhao", "GETEXPBOOK"),
     madeTouchable("Image_wenhao", "the help mark beside the use button tells where experience items come from"),
     unanswered("Button_before", "the page keeps its arrows hidden: the detail screen's own arrows change the captain"),
@@ -1078,10 +1076,12 @@ void fillPlainRankUp(Preview& preview, scene::Node& root) {
   const data::HeroSkill* skill = skillOfTheStep(preview);
   if (!skill) return;
   root.at<scene::TextNode>("panel/skillName").setText(skill->name);
-  SkillTrial trial(preview.tables(), skillUnitsOf(preview, firstCaptain(preview)));
-  const int level = preview.sample().viewedCaptain().skillLevels.at(*skillNumberOfTheStep(preview));
-  const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
-  setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));
+  // At the level at which the skill page shows it: before the step, which the result previews at the first rank, the
+  // skill is still shut.
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
+  const std::size_t number = *skillNumberOfTheStep(preview);
+  const int level = shownSkillLevel(preview, shown.rank, static_cast<int>(number) + 1, shown.skillLevels.at(number));
+  describeSkill(preview, root.at<scene::TextNode>("panel/skillInfo"), firstCaptain(preview), skill->id, level);
   for (const char* node : {"panel/skill", "panel/skillName", "panel/skillInfo"}) root.at(node).visible = true;
 }
 

@@ -52,6 +52,29 @@ void guildLinesForAMember(Preview& preview, scene::Node& chat) {
   });
 }
 
+/// The world channel's latest recruitment notice is the call that the player's guild posted today, under its flag, with
+/// its join button grey; before it, the notice is another guild's, which the server sends.
+void showOwnRecruitCall(Preview& preview, scene::Node& chat) {
+  scene::Node& tab = chat.at("panel/Button_world");
+  whenTapped(tab, [&preview, &chat, select = tab.onTap] {
+    if (select) select();
+    const std::optional<RecruitCall> call = postedRecruitCall(preview);
+    if (!call) return;
+    scene::Node* notice = nullptr;
+    for (scene::Node* row : rowsOf(chat.at("panel/Image_65"))) {
+      if (row->find("button") && row->find("text")) notice = row;
+    }
+    if (!notice) return;
+    notice->at<scene::TextNode>("text").setText(call->words);
+    // The player asks to join no guild through its own guild's call.
+    notice->at<scene::ButtonNode>("button").enabled = false;
+    if (!call->flag.empty()) {
+      auto& flag = notice->at<scene::ImageNode>("icon");
+      showPicture(flag, call->flag, flag.size.value_or(scene::Size{62, 76}));
+    }
+  });
+}
+
 /// The name of the other player in a message row, in a friend row or on the player card.
 std::string nameIn(scene::Node& row) {
   for (std::string_view name : {"Text_3", "player1", "item/name", "name"}) {
@@ -395,6 +418,7 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
         tab("panel/Button_Friend", each({"InputText", "messageField", "Button_BQ", "Button_send"}, hides("panel/#"))),
     }),
     runs(guildLinesForAMember),
+    runs(showOwnRecruitCall),
     runs(showsPartner),
     runs(keepsPartnersClosed),
     runs(choosePartners),

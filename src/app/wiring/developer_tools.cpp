@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -20,6 +21,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/sprites.h"
 #include "data/text/utf8.h"
@@ -572,6 +574,27 @@ std::string delayText(const data::SpriteAction& action) {
 /// The multiplier that the scale slider gives: 1 at its middle, 0 to 2 over its length.
 double scaleOf(const scene::SliderNode& slider) { return std::clamp(slider.percent, 0.0, 100.0) / 50; }
 
+/// The effect that the adjuster's replay plays.
+constexpr std::string_view kReplayed = "replayed";
+
+/// The replay plays the first effect of the skill shown anew, on the tile's dot, anchored as tuned and at the slider's
+/// scale, in place of the one played before: the preview marks where an effect plays, as it marks every effect. A skill
+/// that plays none replays nothing.
+void replaysTheSkill(Preview& preview, scene::Node& adjuster, std::function<scene::Vec2()> anchor) {
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
+  const data::HeroSkill* skill = captain ? preview.tables().load(data::Config_HeroSkill).find(captain->sk1) : nullptr;
+  if (!skill || skill->effect.empty() || skill->effect.front() == data::kNone) return;
+  whenTapped(adjuster.at("Button_Again"), [&adjuster, anchor = std::move(anchor), effect = skill->effect.front()] {
+    if (scene::Node* played = adjuster.find(kReplayed)) played->detach();
+    const scene::Node& dot = adjuster.at("Image_Dot");
+    const scene::Size tile = adjuster.at("Image_Tile").size.value_or(scene::Size{});
+    const double times = scaleOf(adjuster.at<scene::SliderNode>("Slider_Scale"));
+    const scene::NodeRecord place{
+        .name = std::string(kReplayed), .position = dot.position, .scale = {times, times}, .anchor = anchor(), .size = tile};
+    adjuster.add(std::make_unique<scene::SkillAni>(place, scene::EffectRecord{effect}));
+  });
+}
+
 /// The adjuster tunes the first model of the sprite table, or the default actions where the table has none: each
 /// action button shows that action's vertical anchor and delay, its title green while it is chosen, and the step
 /// buttons move either anchor by 0.1 for the run, or by the fine step of 0.01 while it is on. The first mode tunes the
@@ -683,16 +706,18 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
   auto& multiplier = adjuster.at<scene::TextNode>("Text_Mul");
   multiplier.setText(anchorText(scaleOf(scale)));
   preview.everyFrame(adjuster, [&scale, &multiplier](double) { multiplier.setText(anchorText(scaleOf(scale))); });
+  replaysTheSkill(preview, adjuster, [&apx, tuning] {
+    const auto found = tuning->model.action.find(tuning->action);
+    return scene::Vec2{std::strtod(apx.text.c_str(), nullptr), found == tuning->model.action.end() ? 0 : found->second.apy};
+  });
 }
 
-// The animation itself, which the replay plays, is the game's: the layout holds no node for it.
 const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     fitsTitles(),
     runs(tuneFirstModel),
     closes(""),
     madeTouchable("", "the tool has no close button: a tap above its band leaves it"),
     unanswered("Image_1", "the band takes the touches that fall between its controls"),
-    unanswered("Button_Again", "it replays the skill's animation, which the preview does not play"),
 });
 
 // What a move or a turn applies to is a formation of the battle, which the preview does not hold.
@@ -702,10 +727,12 @@ const Wiring formationEditor = wiring("ui/battle/EditArmyUI").of({
     each({"Up", "Down", "Left", "Right", "Turn1", "Turn2"}, unanswered("Button_#", "it moves the battle's formation")),
 });
 
+// The creator's button builds the world map from its tables, as the game enters it, and opens it; below the level at
+// which the main screen's switch turns to the map, it refuses as the switch does.
 const Wiring mapCreator = wiring("ui/common/creatorMap").of({
     closes(""),
     madeTouchable("", "the tool has no close button: a tap beside its button leaves it"),
-    unanswered("Button_1", "what map it creates is the game's"),
+    opensFeature("Button_1", "WORLDMAP", "buttonChange"),
 });
 
 }  // namespace

@@ -26,6 +26,8 @@
 namespace keel::app {
 namespace {
 
+void describeRecycledPieces(Preview& preview, scene::Node& tab);
+
 // The recycle tab has no back of its own until the game gives it one, so what it covers is hidden.
 Wire recycleTab() {
   return tab("Button_i4", shows("node4"),
@@ -294,6 +296,11 @@ void tabsOpenByLevel(Preview& preview, scene::Node& page) {
       if (featureReached(preview, feature) && opens) opens();
     });
   }
+  // The recycle tab's rows describe their pieces for the part chosen last.
+  whenTapped(page.at("Button_i4"), [&preview, &page, opens = page.at("Button_i4").onTap] {
+    if (opens) opens();
+    describeRecycledPieces(preview, page.at("node4"));
+  });
 }
 
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
@@ -559,19 +566,25 @@ void showWornStep(Preview& preview, scene::Node& tab) {
   showStep(preview, tab, [&preview](scene::Node& alone) { showPartBonuses(preview, alone, partOfTab(alone)); });
 }
 
-// A candidate's row names its quality and the base that it would give the part, and marks the piece recommended for
-// the part; its slot has no level or stars of its own.
+// A spare piece's row, in the replacement list and on the recycle tab alike, names its quality and the base that it
+// would give a part; a piece has the one base attribute, so the second attribute line stays empty.
+void describePiece(Preview& preview, scene::Node& row, const data::Item& piece, int part) {
+  row.at<scene::TextNode>("Text_Info").setText("품질 " + std::to_string(piece.quality));
+  const auto base = baseOfPiece(preview, part, piece.quality);
+  auto& line = row.at<scene::TextNode>("Text_Attr1");
+  line.visible = base.has_value();
+  if (base) line.setText(valueLine(base->name, base->amount));
+  row.at("Text_Attr2").visible = false;
+}
+
+// A candidate's row describes its piece for the part, and marks the piece recommended for the part; its slot has no
+// level or stars of its own.
 void describeCandidates(Preview& preview, const std::vector<scene::Node*>& listed,
                         const std::vector<const data::Item*>& pieces, int part) {
   const data::Item* recommended = recommendedPiece(preview, part);
   for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
-    scene::Node& row = *listed[at];
-    row.at<scene::TextNode>("Text_Info").setText("품질 " + std::to_string(pieces[at]->quality));
-    const auto base = baseOfPiece(preview, part, pieces[at]->quality);
-    auto& line = row.at<scene::TextNode>("Text_Attr1");
-    line.visible = base.has_value();
-    if (base) line.setText(valueLine(base->name, base->amount));
-    row.at("Text_Tuijian").visible = pieces[at] == recommended;
+    describePiece(preview, *listed[at], *pieces[at], part);
+    listed[at]->at("Text_Tuijian").visible = pieces[at] == recommended;
   }
 }
 
@@ -730,8 +743,7 @@ std::vector<const data::Item*> spareEquipment(Preview& preview) {
   return pieces;
 }
 
-// The rows placed in an area, one for each piece, with its name and its slot. What a row's second line and its
-// attributes say is the server's, as the item in a slot is: they stay as the template leaves them.
+// The rows placed in an area, one for each piece, with its name and its slot.
 void showPieces(Preview& preview, scene::Node& area, const std::vector<const data::Item*>& pieces) {
   const std::vector<scene::Node*> listed = rowsOf(area);
   for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
@@ -742,6 +754,11 @@ void showPieces(Preview& preview, scene::Node& area, const std::vector<const dat
   }
 }
 
+// A row describes its piece as the replacement list does, for the part chosen on the page.
+void describeRecycledPieces(Preview& preview, scene::Node& tab) {
+  for (const auto& [row, piece] : listedPieces(preview, tab)) describePiece(preview, *row, *piece, partOfTab(tab));
+}
+
 // A row for each spare piece of equipment that the player holds, in a list over the list area that scrolls once they
 // pass its foot.
 void listSpareEquipment(Preview& preview, scene::Node& tab) {
@@ -750,6 +767,7 @@ void listSpareEquipment(Preview& preview, scene::Node& tab) {
   if (pieces.empty()) return;
   placeRows(preview, area, rows("", "ui/home/PlayerSysEquipDecomposeNode", static_cast<int>(pieces.size())).cell(408, 110));
   showPieces(preview, area, pieces);
+  describeRecycledPieces(preview, tab);
 }
 
 // Broken down, the chosen items leave what the player holds, the list and the slots. What they yield is the server's.

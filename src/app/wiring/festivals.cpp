@@ -695,6 +695,8 @@ Wire voyageStages() {
                 })});
 }
 
+// The player's points and the points that each point reward needs are the server's, and the award table that would
+// say them ships without rows: the reward slots stay empty and their progress lines keep the template's.
 const Wiring voyage = wiring("ui/activity/Kestrane").of({
     withoutBarTitle(),
     paints("body", kFigurePicture, {720, 1130}),

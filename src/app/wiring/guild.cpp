@@ -336,6 +336,8 @@ Wire pageTab(const GuildPage& entry) {
   return tab(toggle + "/bg", shows(toggle + "/selected"), holds("panel/pos", entry.layout).at(entry.offset.x, entry.offset.y));
 }
 
+constexpr std::string_view kCalledToday = "오늘은 이미 월드 모집을 보냈습니다";
+
 // The screen has no tabs of its own: the preview puts a name toggle for each page into the strip above them.
 const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     madeTouchable("panel/Image_lingdi_bg", "the territory opens from its card"),
@@ -350,8 +352,19 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     opens("panel/Image_xuanzhan_bg", "COUNTRYWARINFO"),
     opens("panel/Button_Apply", "APPLYMEM"),
     opens("panel/Button_Notice", "FACTIONNOTICE"),
-    // The call for members goes out on the world channel.
+    // The call for members goes out on the world channel, where it shows; a member posts one a day.
     opensOn("panel/Button_WorldRecruit", "CHATNODE", taps("panel/Button_world")),
+    runs([](Preview& preview, scene::Node& screen) {
+      scene::Node& call = screen.at("panel/Button_WorldRecruit");
+      whenTapped(call, [&preview, posts = call.onTap] {
+        if (preview.sample().today.recruitCalls >= Sample::Today::kRecruitCallsADay) {
+          showToast(preview, kCalledToday);
+          return;
+        }
+        ++preview.sample().today.recruitCalls;
+        if (posts) posts();
+      });
+    }),
     // Out of the guild, the player stands before its entry again, and waits a day before joining another.
     goesTo("panel/Button_Leave", "PALACE"),
     runs([](Preview& preview, scene::Node& screen) {
@@ -1748,4 +1761,17 @@ const Wiring constellationRanking = wiring("ui/palace/TianXingRank").of({
 });
 
 }  // namespace
+
+// The call names the guild and its level, and counts its members against the level's cap, so that a player looking for
+// a guild sees whether it has room.
+std::optional<RecruitCall> postedRecruitCall(Preview& preview) {
+  const Sample::Guild& guild = preview.sample().guild;
+  if (preview.sample().today.recruitCalls <= 0) return std::nullopt;
+  std::string words = guild.name + " 길드(Lv" + std::to_string(guild.level) + ") 길드원 모집 중!";
+  if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(guild.level)) {
+    words += " " + memberLine(std::min(guild.members, level->perNum), level->perNum);
+  }
+  return RecruitCall{std::move(words), guild.flag ? flagPicture(*guild.flag) : std::string()};
+}
+
 }  // namespace keel::app

@@ -831,8 +831,38 @@ void costSorties(const std::string& body, scene::Node& root, int count) {
   root.at<scene::TextNode>(body + "/totalCost").setText(std::to_string(static_cast<long long>(each.value_or(0)) * count));
 }
 
+// Below the camp's limit (`junfuLimit` of the open levels) a fleet makes at most `junfuHangTimes` sorties in a row;
+// from that level on, as many as the count's box holds.
+bool campUnlimited(Preview& preview) {
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const auto limit = features.find("junfuLimit");
+  return limit == features.end() || preview.sample().player.level >= limit->second.lv;
+}
+
+int mostSorties(Preview& preview) {
+  return campUnlimited(preview) ? kMostSorties
+                                : std::clamp(preview.tables().load(data::Config_GameData).junfuHangTimes, 1, kMostSorties);
+}
+
 Quantity sorties(const std::string& body) {
-  return {body + "/fightTimes", 1, kMostSorties, [body](Preview&, scene::Node& root, int count) { costSorties(body, root, count); }};
+  return {body + "/fightTimes", 1, kMostSorties,
+          [body](Preview&, scene::Node& root, int count) { costSorties(body, root, count); }, mostSorties};
+}
+
+int sortieCount(scene::Node& root, const std::string& body);
+
+// A raise past the sorties allowed below the limit says at which level the limit goes, and leaves the count.
+Wire saysTheLimit(const std::string& body, const std::string& button) {
+  return runs([body, button](Preview& preview, scene::Node& root) {
+    scene::Node& raise = root.at(button);
+    whenTapped(raise, [&preview, &root, body, raised = raise.onTap] {
+      if (!campUnlimited(preview) && sortieCount(root, body) >= mostSorties(preview)) {
+        featureReached(preview, "junfuLimit");
+        return;
+      }
+      if (raised) raised();
+    });
+  });
 }
 
 // The food of a sortie of one of the five fleets.
@@ -944,6 +974,8 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
       sorties(body).step(body + "/fightTimes_sub", -1),
       sorties(body).step(body + "/fightTimes_add", 1),
       sorties(body).step(body + "/fightTimes_add10", 10),
+      saysTheLimit(body, body + "/fightTimes_add"),
+      saysTheLimit(body, body + "/fightTimes_add10"),
       onTap(body + "/button_all", runs([body](Preview& preview, scene::Node& root) {
               pickAllPorts(root.at(body));
               notePortPicks(preview, root.at(body));

@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/wiring/features.h"
@@ -16,6 +20,7 @@
 #include "data/economy/flower_catching.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
+#include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
@@ -177,6 +182,30 @@ void showsFortressGate(Preview& preview, scene::Node& root) {
   whenTapped(root.at("panel/Button_Right"), [show] { show(false); });
 }
 
+/// The fortress's resets left today: those that the VIP level allows (`strongHoldBuyTimes`), less those made.
+int fortressResetsLeft(Preview& preview) {
+  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  return std::max(0, (vip ? vip->strongHoldBuyTimes : 0) - preview.sample().today.fortressResets);
+}
+
+// The resets are the VIP level's purchases, at no price of their own; each takes one of the day's. What a reset
+// restores, the gates broken and the attempts, is the server's, which holds the gates. With none left, the reset
+// says that a higher VIP level allows more.
+void resetsFortress(Preview& preview, scene::Node& root) {
+  auto& count = root.at<scene::TextNode>("panel/Text_resetTimes");
+  const std::size_t digits = count.text.find_last_not_of("0123456789");
+  count.setText(count.text.substr(0, digits == std::string::npos ? 0 : digits + 1) + std::to_string(fortressResetsLeft(preview)));
+  whenTapped(root.at("panel/btn_reset"), [&preview] {
+    if (fortressResetsLeft(preview) <= 0) {
+      if (const std::string* text = data::findText(preview.tables().load(data::Config_Language), data::MixedKey(std::string("csbz")))) {
+        showToast(preview, *text);
+      }
+      return;
+    }
+    ++preview.sample().today.fortressResets;
+  });
+}
+
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     untitled(),
     hides("panel/Layout/secondNode"),
@@ -184,7 +213,7 @@ const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     each(1, 5, shows("Image_title_bg/p#")),
     unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
     unanswered("panel/btn_saodang", "a sweep pays the gate's regular reward, and the gates' table holds no rows"),
-    unanswered("panel/btn_reset", "what a reset restores and costs is the server's"),
+    runs(resetsFortress),
     unanswered("Image_title_bg/Button_Shop", "what the fortress shop sells is the server's: no table holds its goods"),
 });
 
@@ -273,6 +302,24 @@ void startRound(Preview& preview, scene::Node& panel) {
 }
 
 // A tap starts a round, which ends when its clock runs out.
+/// Each place on the board shows what it pays, from the left in its slots `node3`, `node1`, `node2`; the slots that it
+/// does not need stay hidden.
+void showFlowerRankRewards(Preview& preview, scene::Node& ranking) {
+  const auto& bands = preview.tables().load(data::Config_archeryRank);
+  int rank = 0;
+  for (scene::Node* row : rowsOf(ranking.at("panel/Image_1625"))) {
+    const data::RankBandReward* paid = data::flowerRankReward(bands, ++rank);
+    const std::vector<data::Reward> rewards = paid ? *paid->reward : std::vector<data::Reward>{};
+    constexpr int kFromTheLeft[] = {3, 1, 2};
+    for (std::size_t place = 0; place < std::size(kFromTheLeft); ++place) {
+      scene::Node& anchor = row->at("node" + std::to_string(kFromTheLeft[place]));
+      scene::Node* face = anchor.search("qualityBg");
+      anchor.visible = place < rewards.size() && face != nullptr && face->parent() != nullptr;
+      if (anchor.visible) fillSlot(preview, *face->parent(), rewards[place]);
+    }
+  }
+}
+
 const Wiring flowerCatching[] = {
     wiring(kFlowerPanel).of({
         untitled(),
@@ -300,12 +347,13 @@ const Wiring flowerCatching[] = {
         }),
         closes("panel/Button_1"),
     }),
-    // Ranks count down the list from 1, as days do. The board's players and the player's own place are the server's;
-    // the own line gives the player's best round, which the board ranks. No table holds the board's rewards, so the
-    // player's own reward stays hidden.
+    // Ranks count down the list from 1, as days do, each with what its place pays. The board's players and the
+    // player's own place are the server's, so the player's own reward stays hidden; the own line gives the player's
+    // best round, which the board ranks.
     wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({
         rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53),
         countsDays("panel/Image_1625", "rankNum"),
+        runs(showFlowerRankRewards),
         shows("panel/Text_418"),
         shows("panel/score"),
         runs([](Preview& preview, scene::Node& root) {

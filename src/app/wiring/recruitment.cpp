@@ -962,11 +962,57 @@ void drawsLimited(Preview& preview, scene::Node& root) {
   }
 }
 
+/// The limited draw's points exchange is the points-exchange screen, with a card for each offer of the running period
+/// in the shop's order: what it gives, its price in points and its count. The banner and the earning rule of the
+/// recharge's points, and their daily reset, make way for the draw's own rule, which the draw screen states. The first
+/// card is picked at the start; the exchange buys the picked offer once for its points, and with too few points buys
+/// nothing.
+void showDrawExchange(Preview& preview, scene::Node& exchange, const std::string& rule) {
+  const data::LimitedDrawPeriod* period = runningPeriod(preview);
+  if (!period) return;
+  const std::vector<const data::LimitedDrawOffer*> offers = data::limitedDrawContent(preview.tables(), *period).shop;
+  exchange.at<scene::TextNode>("panel/jf").setText(std::to_string(preview.sample().recruitment.limitedDrawPoints));
+  exchange.at("panel/Image_1").visible = false;
+  exchange.at("panel/Text_344").visible = false;
+  exchange.at("panel/time").visible = false;
+  exchange.at<scene::TextNode>("panel/Text_3").setText(rule);
+  scene::Node& list = exchange.at("panel/ScrollView");
+  removePlaced(list);
+  placeRows(preview, list, rows("", "ui/home/PayNode2", static_cast<int>(offers.size())).columns(3).cell(286, 147));
+  std::size_t at = 0;
+  for (scene::Node* card : rowsOf(list)) {
+    if (at == offers.size()) break;
+    const data::Reward goods = offers[at++]->goods();
+    const RewardLook look = lookOfReward(preview.tables(), goods);
+    card->at<scene::TextNode>("name").setText(look.name);
+    card->at<scene::TextNode>("price").setText(std::to_string(offers[at - 1]->costScore));
+    card->at<scene::TextNode>("num").setText(std::to_string(goods.count));
+    if (!look.picture.empty()) showPicture(card->at<scene::ImageNode>("Image_2"), look.picture, {80, 80});
+  }
+  const std::string picked = "picked panel/ScrollView";
+  if (!preview.view(exchange).contains(picked)) preview.view(exchange)[picked] = 0;
+  picksOne("panel/ScrollView", "Image_35", "Image_liang").code(preview, exchange);
+  whenTapped(exchange.at("panel/Button"), [&preview, &exchange, offers, picked] {
+    const auto chosen = preview.view(exchange).find(picked);
+    if (chosen == preview.view(exchange).end() || chosen->second < 0 || chosen->second >= std::ssize(offers)) return;
+    const data::LimitedDrawOffer& offer = *offers[static_cast<std::size_t>(chosen->second)];
+    int& points = preview.sample().recruitment.limitedDrawPoints;
+    if (points < offer.costScore) return;
+    points -= offer.costScore;
+    receive(preview, offer.goods());
+    showRewards(preview, std::vector<data::Reward>{offer.goods()});
+  });
+}
+
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
     runs(showFeaturedCaptains),
     opens("panel/Image_tishi", "TIMELIMITSHENJIANGTISHI"),
     madeTouchable("panel/Image_tishi", "the info mark opens the draw's odds, as the screen has no button for them"),
-    unanswered("panel/Button_Exchange", "the points exchange has no screen of its own"),
+    runs([](Preview& preview, scene::Node& root) {
+      whenTapped(root.at("panel/Button_Exchange"), [&preview, rule = root.at<scene::TextNode>("panel/Text_352").text] {
+        preview.openFilled("ACTIVITY2", [rule](Preview& owner, scene::Node& exchange) { showDrawExchange(owner, exchange, rule); });
+      });
+    }),
     unanswered("panel/Image_bg", "it takes the taps meant for what lies under it"),
     runs(viewsPool),
     runs(drawsLimited),

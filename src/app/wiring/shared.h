@@ -104,6 +104,14 @@ const std::vector<int>& portsHeld(const Sample& sample);
 /// stays, neither its ports, wars, members, notice and applications, nor its buff, sky and camp, nor its gate at the
 /// royal court. What the sample knows of a guild joined is what its row shows and its fund; the rest is the server's.
 void standsInGuild(Preview& preview, std::string name, int level, int members, std::int64_t fund, int post);
+/// The guild's call for members as the world channel shows it: its words, and its flag's picture, empty while the
+/// server's flag is not known.
+struct RecruitCall {
+  std::string words;
+  std::string flag;
+};
+/// The call that the player's guild has posted today, which stays on the channel; none before it is posted.
+std::optional<RecruitCall> postedRecruitCall(Preview& preview);
 /// A guild joined or founded from a popup: its main screen takes the popup's place, and the entry for a player
 /// without a guild, which stood under it, closes.
 void entersGuild(Preview& preview, scene::Node& inPopup);

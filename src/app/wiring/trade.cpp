@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/text/named_dialogs.h"
+#include "data/world/buildings.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
@@ -97,10 +100,12 @@ void showRunningRoutes(Preview& preview, scene::Node& root) {
   }
 }
 
+void showFishery(Preview& preview, scene::Node& row, std::size_t place);
+
 // The routes and plants that the server lists stand in the sample, whose counts no action changes.
 const Wire listsRoutes = rows("panel/layout", "ui/business/BusinessRouteItem", Sample::Trade{}.routes).cell(1240, 108);
 const Wire listsFisheries =
-    rows("panel/layout", "ui/business/BusinessFishItem", Sample::Trade{}.fisheries).columns(2).cell(620, 140);
+    rows("panel/layout", "ui/business/BusinessFishItem", static_cast<int>(Sample::Trade{}.fisheries.size())).columns(2).cell(620, 140);
 
 // Both trade screens are titled with the word on the main menu's trade button, doubled extension and all.
 constexpr std::string_view kTradeTitle = "artText_paoshang.png.png";
@@ -124,6 +129,17 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
           .setText("항로 수: " + std::to_string(rowsOf(root.at("panel/layout")).size()));
     }),
     pays("panel/BtnAcquireAll", collectIncome),
+    // The fishery tab lists its rows afresh whenever it is chosen, each showing the plant of its place.
+    runs([](Preview& preview, scene::Node& root) {
+      scene::Node& tab = root.at("panel/BtnFishProcess");
+      tab.onTap = [then = tab.onTap, &preview, &root] {
+        if (then) then();
+        std::size_t place = 0;
+        for (scene::Node* row : rowsOf(root.at("panel/layout"))) {
+          if (row->find("lbl_layout") != nullptr) showFishery(preview, *row, place++);
+        }
+      };
+    }),
     // The route tab lists its rows afresh whenever it is chosen, and they show again which routes are run.
     runs([](Preview& preview, scene::Node& root) {
       showRunningRoutes(preview, root);
@@ -152,7 +168,45 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
           })),
 });
 
+/// A fishery processing plant's food in an hour: what the fishery cabin's level yields in a production period, over
+/// the hour's periods. None where the tables lack the level or the period.
+std::optional<std::int64_t> fisheryOutputPerHour(data::Tables& tables, int level) {
+  const data::Building* cabin = tables.load(data::Config_Build).find(data::kManorFarm);
+  const std::optional<int> perPeriod = data::manorOutput(tables, data::kManorFarm, level);
+  if (!cabin || cabin->produceTime <= 0 || !perPeriod) return std::nullopt;
+  return static_cast<std::int64_t>(*perPeriod) * 3600 / cabin->produceTime;
+}
+
+// A row shows the plant of its place among those that the server lists: the port's name before the cabin's,
+// "어업 가공장", its level after the level caption's "Lv", and its food an hour. A place past the plants listed shows
+// none.
+void showFishery(Preview& preview, scene::Node& row, std::size_t place) {
+  const std::vector<Sample::Trade::Fishery>& plants = preview.sample().trade.fisheries;
+  row.visible = place < plants.size();
+  if (!row.visible) return;
+  const Sample::Trade::Fishery& plant = plants[place];
+  scene::Node& panel = row.at("lbl_layout");
+  const data::City* port = preview.tables().load(data::Config_City).find(plant.port);
+  const data::Building* cabin = preview.tables().load(data::Config_Build).find(data::kManorFarm);
+  if (port && cabin) panel.at<scene::TextNode>("city_name").setText(port->name + " " + cabin->name);
+  scene::Node& caption = panel.at("Image_LV");
+  if (caption.find("level") == nullptr) {
+    const scene::Size box = caption.size.value_or(scene::Size{});
+    const auto& style = panel.at<scene::TextNode>("fishLv");
+    const scene::NodeRecord place{
+        .name = "level", .colour = style.colour, .position = {box.width + 4, box.height / 2}, .anchor = {0, 0.5}};
+    caption.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.fontSize = style.fontSize, .shadow = style.shadow}));
+  }
+  caption.at<scene::TextNode>("level").setText(std::to_string(plant.level));
+  const auto output = fisheryOutputPerHour(preview.tables(), plant.level);
+  auto& income = panel.at<scene::TextNode>("income");
+  const std::size_t unit = income.text.find('/');
+  if (output) income.setText(std::to_string(*output) + (unit == std::string::npos ? "/시간" : income.text.substr(unit)));
+}
+
+// A row opened by itself shows the first plant.
 const Wiring fishery = wiring("ui/business/BusinessFishItem").of({
+    runs([](Preview& preview, scene::Node& row) { showFishery(preview, row, 0); }),
     paints("lbl_layout/Citybg", kBuildingPicture, {236, 166}),
     paintsResource("lbl_layout/img_coin", &data::ImagePaths::Common::food, {27, 29}),
     unanswered("lbl_layout", "the row's panel keeps the taps on its left part: a plant is given no tap of its own"),

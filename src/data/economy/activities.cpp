@@ -103,4 +103,13 @@ std::vector<const ActivityCycle*> activityCycles(const Rows<ActivityCycle>& sche
   return orderedBy(schedule.where(&ActivityCycle::actType, kind), &ActivityCycle::version);
 }
 
+const std::vector<OnlineTier>& onlineTiers() {
+  static const std::vector<OnlineTier> tiers = {
+      {10, {{RewardType::Silver, 1, 10000}}},
+      {30, {{RewardType::Item, 30000, 1}}},
+      {60, {{RewardType::Gold, 1, 20}, {RewardType::Item, 30000, 1}}},
+  };
+  return tiers;
+}
+
 }  // namespace keel::data

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/encoded.h"
+#include "data/reward.h"
 #include "data/table.h"
 
 namespace keel::data {
@@ -117,5 +118,15 @@ inline constexpr Table<ActivityCycle> Config_ActivityOpen_quel{"Config_ActivityO
 
 /// The cycles of one kind in the order in which they run.
 std::vector<const ActivityCycle*> activityCycles(const Rows<ActivityCycle>& schedule, ActivityCycleKind kind);
+
+/// A tier of the online-time rewards: the minutes online in a day that reach it, and what it pays once that day.
+struct OnlineTier {
+  int minutes;
+  std::vector<Reward> rewards;
+};
+
+/// The tiers of the online-time rewards, fewest minutes first. No table holds them: a tenth of an hour pays silver,
+/// half an hour a recruitment ticket, an hour gold and a second ticket.
+const std::vector<OnlineTier>& onlineTiers();
 
 }  // namespace keel::data

@@ -29,4 +29,8 @@ std::vector<FlowerBoardEntry> flowerBoard(std::vector<FlowerBoardEntry> entries)
   return entries;
 }
 
+const RankBandReward* flowerRankReward(const Rows<RankBandReward>& bands, int rank) {
+  return archeryRewardFor(bands, rank);
+}
+
 }  // namespace keel::data

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/economy/ranking_rewards.h"
+
 namespace keel::data {
 
 /// What the ship can catch, in the order of the rules.
@@ -40,5 +42,10 @@ struct FlowerBoardEntry {
 
 /// The board, the largest best round first. Equal catches keep the order in which they came.
 std::vector<FlowerBoardEntry> flowerBoard(std::vector<FlowerBoardEntry> entries);
+
+/// What a place on the board pays, by mail once the event ends. No table is the board's own: it pays as the archery
+/// contest's ranking does, the other mini-game ranked by its best score, by the bands of Config_archeryRank, whose last
+/// band takes every worse place.
+const RankBandReward* flowerRankReward(const Rows<RankBandReward>& bands, int rank);
 
 }  // namespace keel::data
