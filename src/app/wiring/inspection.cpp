@@ -123,8 +123,8 @@ void showInspectedCaptain(Preview& preview, scene::Node& view) {
 }
 
 /// The captain's own values, as its cards and its information show them: attack, HP and defence where it stands,
-/// the food that it costs at its star grade, and its row's combat ratings. Its row gives it no critical damage of its
-/// own. What the systems of the other pages add is theirs to show, and the sum the server's.
+/// the food that it costs at its star grade, its row's combat ratings, and its critical damage as a share, which its
+/// row leaves at none. What the systems of the other pages add is theirs to show, and the sum the server's.
 void showOwnAttributes(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
@@ -142,7 +142,8 @@ void showOwnAttributes(Preview& preview, scene::Node& page) {
   say("hit", std::to_string(captain->hitValue));
   say("tough", std::to_string(captain->toughValue));
   say("dodge", std::to_string(captain->dodgeValue));
-  // No table holds a captain's critical damage: the server sends it, and the template's placeholder stays.
+  // His row gives him no critical damage of his own, as a share of a strike's: none.
+  say("criMul", "0%");
 }
 
 const Wiring attributes = wiring("ui/common/OtherPlayerHeroInfoModeShuXing").of({runs(showOwnAttributes)});
@@ -391,9 +392,8 @@ void showTalentSkills(Preview& preview, scene::Node& page) {
 const Wiring talents = wiring("ui/common/OtherPlayerHeroInfoModeTalent").of({runs(showTalents)});
 const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({runs(showTalentSkills)});
 
-/// The exclusive item's level, and the five values of its row. How they grow past the row with the level is the
-/// server's to work out. A captain without an exclusive item, or whose item is not yet made (level 0), shows level 0
-/// and no value.
+/// The exclusive item's level, and the five values that it gives at that level, by the one rule of the item's growth.
+/// A captain without an exclusive item, or whose item is not yet made (level 0), shows level 0 and no value.
 void showExclusiveItem(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
@@ -408,7 +408,8 @@ void showExclusiveItem(Preview& preview, scene::Node& page) {
       {"dod3", "toughValue"},
   };
   for (const auto& [node, attribute] : kValues) {
-    page.at<scene::TextNode>(node).setText(made ? data::numberText(data::amountOf(item->initAttr, attribute)) : "0");
+    page.at<scene::TextNode>(node).setText(
+        made ? data::numberText(data::exclusiveItemBonus(*item, attribute, inspected.exclusiveItemLevel)) : "0");
   }
 }
 
