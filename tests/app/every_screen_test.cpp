@@ -227,7 +227,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"HEFU", "panel/Image_bottom"},
     {"HEFU", "panel/Image_role"},
     {"HEFU", "panel/ProjectNode_1/bgRef_Copy"},
-    {"HEROATTRIBUI", "Image_bg"},
     {"HERODES", "panel/bg"},
     {"HEROINFO", "Image_bg"},
     {"HEROINFO", "panel/RightNode/Image_czdi"},

@@ -1635,7 +1635,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"A gem's synthesis, what it takes and its silver, acts when gems are picked or a socket's level-up is used, not "
      "as a screen is built; a gem's level is its place among its kind's ids, and no cost line shows gold, 0 in every "
      "row",
-     {"Config_Stone.lv", "Config_Stone.needId", "Config_Stone.needNum", "Config_Stone.silver", "Config_Stone.gold"}},
+     {"Config_Stone.lv", "Config_Stone.needNum", "Config_Stone.silver", "Config_Stone.gold"}},
     {"An exclusive item's icon is a bare id, for which no pattern names a picture, and what its type selects is not "
      "given: the page's picture slot stays bare",
      {"Config_artiFact.icon", "Config_artiFact.type"}},
