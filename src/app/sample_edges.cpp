@@ -308,6 +308,7 @@ Sample endOf(const data::Tables& registry) {
   sample.portVisits.drinksToday = 1;
   sample.court.salaryClaimed = true;
   sample.court.blessedToday = true;
+  sample.court.audiencedToday = true;
   sample.signIn.signedToday = true;
   sample.instanceGate.stagesCleared = 5;
   sample.hunts.normalCleared = true;
@@ -318,6 +319,7 @@ Sample endOf(const data::Tables& registry) {
   }
   sample.sevenStages.runOver = true;
   sample.sevenStages.runsBought = static_cast<int>(tables.load(data::Config_QijinBuyMoney).keys().size());
+  sample.goldenEggsClaimed = {1, 2, 3};
   return sample;
 }
 

@@ -266,7 +266,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/HefuRankNode_copy1", {"Button_bug"}, Why::Server},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
     {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}, Why::Server},
-    {"ui/activity/ZaJinDan", {"Button_14", "Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
+    {"ui/activity/ZaJinDan", {"Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
     {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
     {"ui/palace/TianXingRank", {"panel/Button_2"}, Why::Server},
     {"ui/home/PlayerSysBeautyItemNode1", {"Button_Give"}, Why::Server},
@@ -659,6 +659,8 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"HEROZHUANJINGLVUP panel/Button_3", "short of the next level's silver and items, or past the last, nothing rises"},
     // The coupon field opens empty, and an empty code is not sent.
     {"GIFT panel/Button_1", "no code is typed, and an empty code is not sent"},
+    // The golden eggs' reset renews the claims spent, and before any is spent there is nothing to renew.
+    {"ZAJINDAN Button_14", "no egg's claim is spent yet, so the reset has nothing to renew"},
     // The older raid layer's treasure is there only once the boss has fallen, when the server's raid says so.
     {"BOSSMAP1 Image_Click", "the treasure comes only after the boss's fall, which the server's raid decides"},
 };

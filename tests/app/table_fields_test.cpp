@@ -1254,9 +1254,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_CsKillRankingReward",
       "Config_FactionTech",
       "Config_GameData.faction.upTechNeedFund[]",
-      "Config_GameData.towers",
-      "Config_GameData.privilege.fourSidesMopup",
-      "Config_GameData.privilege.oriFourSidesMopup"}},
+      "Config_GameData.towers"}},
     {"Another table or rule gives the same: founding asks its VIP level through the VIP table's flag; captains show "
      "their own rows' aptitude; the noble grades' groups are found by the grade words of the ids by name; the "
      "ship-type lines describe each skill by its formula, which names what it raises; a member's post is the "
@@ -1397,7 +1395,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_GameData.Manor.colorNum",
       "Config_GameData.Manor.color",
       "Config_GameData.privilege.openLv",
-      "Config_GameData.privilege.manorFreeTimes",
       "Config_GameData.eventUIType",
       "Config_GameData.cityWar.normal",
       "Config_GameData.cityWar.guozhan",
