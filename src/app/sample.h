@@ -959,6 +959,9 @@ struct Sample {
   /// The players with whom the player has started a private chat from a player card or a friend's menu, the latest
   /// first: none yet.
   std::vector<std::string> privatePartners;
+  /// The conversations that the server keeps, whose partners it names: four, so that the partner column scrolls past
+  /// its three cells. A partner removed from the column is gone from it.
+  int serversPartners = 4;
 
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {

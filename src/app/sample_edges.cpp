@@ -20,6 +20,7 @@
 #include "data/economy/vip.h"
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
+#include "data/world/pirate_revenge.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
 
@@ -322,6 +323,12 @@ Sample endOf(const data::Tables& registry) {
   sample.instanceGate.stagesCleared = 5;
   sample.hunts.normalCleared = true;
   sample.hunts.hardCleared = true;
+  // The seven-stage challenge's run won to its last stage and over, with every further run bought.
+  if (const auto& stages = tables.load(data::Config_QijinInst); !stages.keys().empty()) {
+    sample.sevenStages.stage = stages.keys().back();
+  }
+  sample.sevenStages.runOver = true;
+  sample.sevenStages.runsBought = static_cast<int>(tables.load(data::Config_QijinBuyMoney).keys().size());
   sample.goldenEggsClaimed = {1, 2, 3};
   sample.arena.towerFloorCleared = lastTowerFloor(tables.load(data::Config_dimNormal));
   return sample;

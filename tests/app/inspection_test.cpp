@@ -213,6 +213,23 @@ TEST_F(Inspection, TheExclusiveWeaponsValuesFollowItsLevel) {
 
 // A captain with no exclusive item made and a player with no treasure stage, as at the beginning, show level and grade
 // 0 and values of 0, not the pages' placeholders.
+// A resonance track short of its first level words that level's skill, dimmed, with the level that unlocks it in the
+// words of the equipment's own resonance popup; once reached, the line is the skill alone.
+TEST_F(Inspection, AResonanceNotReachedShowsItsFirstLevelAndItsCondition) {
+  const auto line = [this] {
+    scene::Node& page = preview.open("ui/common/OtherPlayerHeroInfoModeEquipment");
+    const auto& text = page.at<scene::TextNode>("equipEffect3");
+    return std::pair{text.text, text.opacity};
+  };
+  preview.sample().inspected.equipmentRank = 1;
+  const auto [reached, lit] = line();
+  EXPECT_EQ(lit, 255);
+  preview.sample().inspected.equipmentRank = 0;
+  const auto [short_, dimmed] = line();
+  EXPECT_EQ(short_, reached + " (품계 Lv.1)");
+  EXPECT_LT(dimmed, 255);
+}
+
 TEST_F(Inspection, WithNoExclusiveItemOrTreasureThePagesShowNothingGained) {
   preview.sample() = beginningOf(preview.tables());
   test::playApart(*this, {

@@ -577,8 +577,8 @@ void showGems(Preview& preview, scene::Node& page) {
 
 /// Every part holds an item, at the strengthening level on its slot and with the stars of its refining. The bonus
 /// totals the parts' strengthening and the resonance that each track reaches, and each line words the skill of one
-/// track's resonance: strengthening, refining, rank. A track short of its first level keeps its line's words. Which
-/// items are worn, and so their icons, is the server's to send.
+/// track's resonance: strengthening, refining, rank. A track short of its first level words that level's skill, dimmed,
+/// with the level that unlocks it. Which items are worn, and so their icons, is the server's to send.
 void showEquipment(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::StrengthenLevel* strengthening = preview.tables().load(data::Config_EquipLevelUp).find(inspected.equipmentStrengthening);
@@ -603,13 +603,20 @@ void showEquipment(Preview& preview, scene::Node& page) {
     ++line;
     std::array<int, data::kEquipmentParts> levels{};
     levels.fill(level);
-    const data::EquipResonance* reached =
-        data::equipResonance(resonances, data::resonanceRowsOf(preview.tables().load(data::Config_GameData), kind), levels).reached;
-    if (!reached) continue;
-    for (const data::AttribBonus& bonus : *reached->attr) totals[bonus.name] += bonus.amount;
-    if (reached->skill->empty()) continue;
-    const data::SkillAtLevel& skill = reached->skill->front();
-    describeSkill(preview, page.at<scene::TextNode>("equipEffect" + std::to_string(line)), nullptr, skill.skillId, skill.lv);
+    const data::ResonanceStanding standing =
+        data::equipResonance(resonances, data::resonanceRowsOf(preview.tables().load(data::Config_GameData), kind), levels);
+    auto& text = page.at<scene::TextNode>("equipEffect" + std::to_string(line));
+    if (standing.reached) {
+      for (const data::AttribBonus& bonus : *standing.reached->attr) totals[bonus.name] += bonus.amount;
+    }
+    const data::EquipResonance* shown = standing.reached ? standing.reached : standing.next;
+    if (!shown || shown->skill->empty()) continue;
+    const data::SkillAtLevel& skill = shown->skill->front();
+    describeSkill(preview, text, nullptr, skill.skillId, skill.lv);
+    if (standing.reached) continue;
+    constexpr std::uint8_t kDimmed = 128;
+    text.opacity = kDimmed;
+    text.append(" (" + data::resonanceCondition(kind, shown->needLv) + ")");
   }
   for (const char* attribute : {"atk", "def", "maxHp", "criValue", "dodgeValue", "toughValue", "hitValue"}) {
     const auto total = totals.find(attribute);
