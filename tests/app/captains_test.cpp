@@ -1919,6 +1919,22 @@ TEST_F(CaptainScreens, TheFirstMasteryChoiceIsFreeAndTheOverviewSumsTheFollowedM
                         {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy4", "크리티컬 피해량: 3%"},
                     });
   EXPECT_FALSE(preview.open("ui/heroui/HeroSelectZhuanJing").at<scene::ButtonNode>("Node_4/Button_2").enabled);
+
+  // A change to the other mastery costs the popup's 200 gold; short of it nothing changes and the recharge opens.
+  Sample& sample = preview.sample();
+  EXPECT_EQ(test::textAt(top(), "Node_4/Text_902_1"), "200");
+  sample.player.gold = 199;
+  tap("Node_4/Button_1");
+  EXPECT_EQ(sample.captain.mastery, 1);
+  EXPECT_EQ(sample.player.gold, 199);
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+  preview.close(top());
+  sample.player.gold = 250;
+  tap("Node_4/Button_1");
+  EXPECT_EQ(sample.captain.mastery, 0);
+  EXPECT_EQ(sample.player.gold, 50);
+  EXPECT_EQ(sample.captain.masteryLevels[1], 11);
+  EXPECT_NE(screen(), "ui/heroui/HeroSelectZhuanJing");
 }
 
 // A captain whose row lists a fourth bond shows four bond rows.

@@ -1308,9 +1308,12 @@ void showMasteryColumns(Preview& preview, Node& popup) {
   }
 }
 
-// The first choice is free: its buttons show alone. Once a mastery is followed, the paid buttons show with their
-// price, the one of the mastery followed grey. What a switch costs, and the switch itself, are the server's: the
-// price keeps the template's figure, and a paid button only closes the popup.
+/// The gold that a change from the mastery followed to the other costs. No table prices it; it is the popup's own
+/// figure.
+constexpr std::int64_t kMasteryChangeGold = 200;
+
+// The first choice is free: its buttons show alone. Once a mastery is followed, the paid buttons show with the price
+// of a change, the one of the mastery followed grey.
 void showMasteryButtons(Preview& preview, Node& popup) {
   const std::optional<int> chosen = preview.sample().viewedCaptain().mastery;
   popup.at("Button_3").visible = !chosen;
@@ -1318,18 +1321,33 @@ void showMasteryButtons(Preview& preview, Node& popup) {
   popup.at("Node_4").visible = chosen.has_value();
   popup.at<scene::ButtonNode>("Node_4/Button_1").enabled = chosen != 0;
   popup.at<scene::ButtonNode>("Node_4/Button_2").enabled = chosen != 1;
+  for (const char* price : {"Node_4/Text_902_1", "Node_4/Text_902_2"}) {
+    setText(popup, price, std::to_string(kMasteryChangeGold));
+  }
 }
 
-// A free activation makes the captain follow its column's mastery, and the mastery page under the popup shows it.
+/// Makes the captain follow a column's mastery; the mastery page under the popup shows it.
+void followMastery(Preview& preview, Node& popup, int which) {
+  preview.sample().viewedCaptain().mastery = which;
+  if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
+    if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
+      showMasteryMedallion(preview, *medallion->parent());
+    }
+  }
+  preview.close(popup);
+}
+
+// A free activation follows its column's mastery.
 Wire choosesMastery(std::string_view button, int which) {
+  return onTap(button, runs([which](Preview& preview, Node& popup) { followMastery(preview, popup, which); }));
+}
+
+// A paid one changes to it for the price in gold; short of the gold it changes nothing and the recharge opens. The
+// levels reached in each mastery stay.
+Wire changesMastery(std::string_view button, int which) {
   return onTap(button, runs([which](Preview& preview, Node& popup) {
-                 preview.sample().viewedCaptain().mastery = which;
-                 if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
-                   if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
-                     showMasteryMedallion(preview, *medallion->parent());
-                   }
-                 }
-                 preview.close(popup);
+                 if (preview.sample().viewedCaptain().mastery == which) return;
+                 if (spendsGold(preview, kMasteryChangeGold)) followMastery(preview, popup, which);
                }));
 }
 
@@ -1338,8 +1356,8 @@ const Wiring masteryChoice = wiring("ui/heroui/HeroSelectZhuanJing").of({
     runs(showMasteryButtons),
     choosesMastery("Button_3", 0),
     choosesMastery("Button_4", 1),
-    closes("Node_4/Button_1"),
-    closes("Node_4/Button_2"),
+    changesMastery("Node_4/Button_1", 0),
+    changesMastery("Node_4/Button_2", 1),
     unanswered("Image_1", "the backdrop takes the taps on it"),
     unanswered("Image_652", "the light band behind the column heads takes the taps on it"),
 });
