@@ -613,7 +613,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Image_14/Image_265/ability", "Image_14/Image_265_Copy/cost", "Image_14/Image_265_Copy/curNum",
       "Image_14/Image_265_Copy/needNum"},
      "still to fill"},
-    {"ui/heroui/HeroSelectZhuanJing", {"Node_4/Text_902_1", "Node_4/Text_902_2"}, "still to fill"},
     {"ui/heroui/HeroSkillLvUp_copy", {"panel/CountDown", "panel/CurLvText"}, "still to fill"},
     {"ui/heroui/HeroZhuanJingLvUp", {"panel/Text_23", "panel/Text_23_Copy", "panel/Text_23_Copy_0"}, "still to fill"},
     {"ui/heroui/SoulGetNode", {"info"}, "still to fill"},
