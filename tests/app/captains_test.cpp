@@ -881,10 +881,10 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   constexpr const char* kSkill = "ui/heroui/WuHunLvUp";
   test::play(*this, {
                         {kPage, {}, {}, "name", "상인의 나침반"},
-                        {kPage, {}, {}, "atk", "4.6"},
-                        {kPage, {}, {}, "hp", "40"},
-                        // Its power is the captains' rule over its attack, defence and HP: 4.6 + 1.5 × 2.1 + 40 / 50.
-                        {kPage, {}, {}, "zhanli", "8"},
+                        // Not yet made, the item gives nothing.
+                        {kPage, {}, {}, "atk", "0"},
+                        {kPage, {}, {}, "hp", "0"},
+                        {kPage, {}, {}, "zhanli", "0"},
                         {kPage, {}, {}, "w1/kaiqi", {}, true},
                         {kPage, {}, {}, "w8/lv", {}, false},
                         {kPage, {}, {}, "Text_mat1", "초급 운석"},
@@ -924,6 +924,11 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   EXPECT_EQ(sample.captain.exclusiveItemStage, 1);
   EXPECT_EQ(sample.items[30052], 0);
   EXPECT_EQ(sample.universalStones, 30);
+  // Each stage made gives the row's values once. Its power is the captains' rule over its attack, defence and HP:
+  // 4.6 + 1.5 × 2.1 + 40 / 50.
+  EXPECT_EQ(test::textAt(top(), "atk"), "4.6");
+  EXPECT_EQ(test::textAt(top(), "hp"), "40");
+  EXPECT_EQ(test::textAt(top(), "zhanli"), "8");
   // The second stage's 105 are all lacking: the dot calls for the stones again, and the 30 left are too few, so the
   // confirmation says so and spends nothing.
   EXPECT_TRUE(top().at("Image_221/Image_red").visible);
@@ -943,6 +948,8 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   EXPECT_EQ(sample.captain.exclusiveItemStage, 2);
   EXPECT_EQ(sample.items[30052], 45);
   EXPECT_EQ(sample.universalStones, 30);
+  EXPECT_EQ(test::textAt(top(), "atk"), "9.2");
+  EXPECT_EQ(test::textAt(top(), "zhanli"), "17");
 }
 
 // Before the stage that opens its slot, a skill rises to no level, though the level table's own stage is reached: the

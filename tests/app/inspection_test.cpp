@@ -118,7 +118,9 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh2/lv", .text = "3"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh3/lv", .text = "0"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "shenqi", .text = "25"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "dod3", .text = "0.43"},
+          // Each of its 25 levels gives its row's values once, as the captain's own item page counts them.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "dod3", .text = "10.75"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "atk3", .text = "115"},
           // The first nine talents raise attack twice at level 35, critical and toughness once at 5; the ninth is a
           // talent skill, which the other page words.
           {.screen = "ui/common/OtherPlayerHeroInfoModeTalent", .node = "atk", .text = "70"},

@@ -901,9 +901,9 @@ void askForStones(Preview& preview, Node& question, const data::MaterialCost& mi
   setText(question, "panel/Text_Num", std::to_string(stones));
 }
 
-// The item of the captain at its stage: its name and the bonuses of its row, each slot's skill, open or locked by the
-// stage, and the price of the next stage, which the advance pays only once the captain's level allows it. How the
-// bonuses grow past the row's is the server's to work out; so is the item's picture, whose file the game picks.
+// The item of the captain at its stage: its name and the bonuses that its stages made give, each slot's skill, open or
+// locked by the stage, and the price of the next stage, which the advance pays only once the captain's level allows
+// it. The item's picture is the game's: its file is not one of the art's.
 void fillExclusiveItem(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   const data::ExclusiveItem* item = sampleExclusiveItem(preview);
@@ -911,13 +911,14 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   const Sample::Captain& shown = preview.sample().viewedCaptain();
   setText(page, "name", item->name);
   for (const auto& [node, attribute] : {std::pair{"atk", "atk"}, {"hp", "maxHp"}, {"def", "def"}, {"cri", "criValue"}, {"tough", "toughValue"}}) {
-    setText(page, node, data::numberText(data::amountOf(item->initAttr, attribute)));
+    setText(page, node, data::numberText(data::exclusiveItemBonus(*item, shown.exclusiveItemStage, attribute)));
   }
   // The item's power is what its attack, defence and HP would add to a captain's, by the captains' own rule; its
   // crit and toughness, which that rule does not count, add none.
-  setText(page, "zhanli",
-          std::to_string(data::combatPower({data::amountOf(item->initAttr, "atk"), data::amountOf(item->initAttr, "def"),
-                                            data::amountOf(item->initAttr, "maxHp")})));
+  const auto bonus = [&](std::string_view attribute) {
+    return data::exclusiveItemBonus(*item, shown.exclusiveItemStage, attribute);
+  };
+  setText(page, "zhanli", std::to_string(data::combatPower({bonus("atk"), bonus("def"), bonus("maxHp")})));
 
   const auto& slots = preview.tables().load(data::Config_artiFactOpenSkill);
   const auto& skills = preview.tables().load(data::Config_HeroSkill);

@@ -391,9 +391,8 @@ void showTalentSkills(Preview& preview, scene::Node& page) {
 const Wiring talents = wiring("ui/common/OtherPlayerHeroInfoModeTalent").of({runs(showTalents)});
 const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({runs(showTalentSkills)});
 
-/// The exclusive item's level, and the five values of its row. How they grow past the row with the level is the
-/// server's to work out. A captain without an exclusive item, or whose item is not yet made (level 0), shows level 0
-/// and no value.
+/// The exclusive item's level, and the five values that its level gives, as the captain's own item page shows them.
+/// A captain without an exclusive item, or whose item is not yet made (level 0), shows level 0 and no value.
 void showExclusiveItem(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
@@ -408,7 +407,8 @@ void showExclusiveItem(Preview& preview, scene::Node& page) {
       {"dod3", "toughValue"},
   };
   for (const auto& [node, attribute] : kValues) {
-    page.at<scene::TextNode>(node).setText(made ? data::numberText(data::amountOf(item->initAttr, attribute)) : "0");
+    page.at<scene::TextNode>(node).setText(
+        made ? data::numberText(data::exclusiveItemBonus(*item, inspected.exclusiveItemLevel, attribute)) : "0");
   }
 }
 

@@ -19,6 +19,10 @@ std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& 
   return exclusiveItemCost(item, level);
 }
 
+double exclusiveItemBonus(const ExclusiveItem& item, int stage, std::string_view attribute) {
+  return amountOf(item.initAttr, attribute) * std::max(stage, 0);
+}
+
 int universalStonesFor(int lacking) { return std::max(lacking, 0); }
 
 std::vector<int> openExclusiveSkills(const Rows<ExclusiveSkillSlot>& slots, const Hero& hero, int itemLv) {

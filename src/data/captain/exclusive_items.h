@@ -35,6 +35,10 @@ inline constexpr Table<ExclusiveItemLevel> Config_artiFactLv{"Config_artiFactLv"
 /// What raising an item to a level takes: the material, then its fragments if any.
 std::vector<MaterialCost> exclusiveItemCost(const ExclusiveItem& item, const ExclusiveItemLevel& level);
 
+/// What an item at a stage adds to one of its attributes: its row's value once for each stage made, so nothing before
+/// the first.
+double exclusiveItemBonus(const ExclusiveItem& item, int stage, std::string_view attribute);
+
 /// The same, but nothing if the captain's level is too low for the step.
 std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& item, const ExclusiveItemLevel& level,
                                                            int heroLv);
