@@ -110,8 +110,8 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cost", .text = "100"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},
-          // No table holds its critical damage, which keeps the template's placeholder.
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "criMul", .text = "9999"},
+          // Its row holds no critical damage: a share of none.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "criMul", .text = "0%"},
           // Rank 2 holds two of its four skills, and its item's level 25 opens two of its eight.
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill2/lv", .text = "8"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill3/lv", .text = "0"},

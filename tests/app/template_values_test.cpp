@@ -607,7 +607,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/Node_1/Text_Attr1", "panel/Node_1/Text_Attr2", "panel/Node_1/lv", "panel/Node_2/Text_Attr1",
       "panel/Node_2/Text_Attr2", "panel/Node_2/lv"},
      "still to fill"},
-    {"ui/common/OtherPlayerHeroInfoModeShuXing", {"criMul"}, "still to fill"},
     {"ui/common/ShowInfoNode", {"Text_1", "Text_2"}, "still to fill"},
     {"ui/heroui/HeroEquipActive",
      {"Image_14/Image_265/ability", "Image_14/Image_265_Copy/cost", "Image_14/Image_265_Copy/curNum",

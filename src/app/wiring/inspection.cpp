@@ -124,7 +124,8 @@ void showInspectedCaptain(Preview& preview, scene::Node& view) {
 
 /// The captain's own values, as its cards and its information show them: attack, HP and defence where it stands,
 /// the food that it costs at its star grade, and its row's combat ratings. Its row gives it no critical damage of its
-/// own. What the systems of the other pages add is theirs to show, and the sum the server's.
+/// own, which reads as a share of none. What the systems of the other pages add is theirs to show, and the sum the
+/// server's.
 void showOwnAttributes(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
@@ -142,7 +143,7 @@ void showOwnAttributes(Preview& preview, scene::Node& page) {
   say("hit", std::to_string(captain->hitValue));
   say("tough", std::to_string(captain->toughValue));
   say("dodge", std::to_string(captain->dodgeValue));
-  // No table holds a captain's critical damage: the server sends it, and the template's placeholder stays.
+  say("criMul", "0%");
 }
 
 const Wiring attributes = wiring("ui/common/OtherPlayerHeroInfoModeShuXing").of({runs(showOwnAttributes)});
