@@ -342,6 +342,7 @@ TEST_F(CaptainScreens, TheFifthStarLeavesTheFragmentsHeld) {
   ASSERT_TRUE(needed);
   preview.sample().captain.star = 4;
   preview.sample().items[fragment] = *needed + 3;
+  preview.sample().player.silver = test::shipped(data::Config_HeroStar).at(5).cost;
   test::play(*this, {
                         {"ui/heroui/NodeStarUp", {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
                         {"ui/heroui/NodeStarUp", {}, {}, "starPercent", "3"},
@@ -456,7 +457,8 @@ TEST_F(CaptainScreens, TheSideTabsRedDotsShowWhatTheirPagesCanDo) {
 }
 
 // An owned cell's red dot shows while any tab of the captain's detail screen would show one, for that captain and not
-// only the one in view: here a star table that asks the five fragments held of the second captain for its next star.
+// only the one in view: here a star table that asks the five fragments held of the second captain, and no silver, for
+// its next star.
 TEST(CaptainList, ACellsRedDotShowsWhatItsCaptainsDetailCanDo) {
   data::Tables tables(test::dataFolder());
   data::startUp(tables);
@@ -481,6 +483,9 @@ TEST(CaptainList, ACellsRedDotShowsWhatItsCaptainsDetailCanDo) {
   sample.items[tables.load(data::Config_Hero).at(second.id).needSoul] = 5;
   EXPECT_THAT(dots(), ElementsAre(false, false, false));
   tables.edit(data::Config_HeroStar).at(second.star + 1).soul = 5;
+  // The star's silver, which none is held of, is wanted too.
+  EXPECT_THAT(dots(), ElementsAre(false, false, false));
+  tables.edit(data::Config_HeroStar).at(second.star + 1).cost = 0;
   EXPECT_THAT(dots(), ElementsAre(false, true, false));
   EXPECT_EQ(sample.captainInView, 0U);
 
@@ -872,6 +877,28 @@ TEST_F(CaptainScreens, AStarUpWithEnoughFragmentsRaisesTheStar) {
                     });
   EXPECT_EQ(preview.sample().captain.star, 2);
   EXPECT_EQ(preview.sample().items.at(fragment), 7);
+}
+
+// The next star's price is paid in silver: short of it, with the fragments held, nothing is spent, the star stays and
+// the bank opens; with it, the star-up pays it.
+TEST_F(CaptainScreens, AStarUpPaysTheNextStarsSilver) {
+  Sample& sample = preview.sample();
+  const int fragment = test::shipped(data::Config_Hero).at(1001).needSoul;
+  const int price = test::shipped(data::Config_HeroStar).at(2).cost;
+  sample.items[fragment] = 37;
+  sample.player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("bank").lv;
+  sample.player.silver = price - 1;
+  Node& page = preview.open("ui/heroui/NodeStarUp");
+  tap(page.at("Button_levelup_star"));
+  EXPECT_EQ(screen(), "ui/PlayerInfo/FuKuUI");
+  EXPECT_EQ(sample.captain.star, 1);
+  EXPECT_EQ(sample.items.at(fragment), 37);
+  EXPECT_EQ(sample.player.silver, price - 1);
+  preview.close(top());
+  sample.player.silver = price + 5;
+  tap(preview.open("ui/heroui/NodeStarUp").at("Button_levelup_star"));
+  EXPECT_EQ(sample.captain.star, 2);
+  EXPECT_EQ(sample.player.silver, 5);
 }
 
 // The exclusive item page shows the captain's item at its stage: all eight skills locked at none, and the first

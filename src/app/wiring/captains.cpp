@@ -16,6 +16,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/combat_power.h"
 #include "data/captain/fleet_bonuses.h"
@@ -466,12 +467,14 @@ bool hasTrainingToDo(Preview& preview) {
   return false;
 }
 
-/// Whether the captain in view holds the fragments that its next star takes.
+/// Whether the player holds the fragments and the silver that the next star of the captain in view takes.
 bool hasStarToRaise(Preview& preview) {
   const Sample::Captain& viewed = preview.sample().viewedCaptain();
-  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), viewed.star);
+  const auto& stars = preview.tables().load(data::Config_HeroStar);
+  const auto needed = data::fragmentsForNextStar(stars, viewed.star);
   const auto held = captainFragments(preview, viewed.id);
-  return needed && held && *needed > 0 && *held >= *needed;
+  const auto silver = data::silverForNextStar(stars, viewed.star);
+  return needed && held && *needed > 0 && *held >= *needed && silver && preview.sample().player.silver >= *silver;
 }
 
 // A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, a skill
@@ -718,18 +721,25 @@ void fillStarUp(Preview& preview, scene::Node& page) {
   page.at<scene::ProgressBarNode>("layout2/LoadingBar_star").percent = 0;
 }
 
-// The star-up spends the fragments that the next star takes and raises the star, then fills the page again and shows
-// the result. Short of fragments it raises nothing, and leads to where more are found, as the plus button does. What
-// the next star's price is paid in is the server's to say, so nothing else is spent.
+// The star-up spends the fragments and the silver that the next star takes and raises the star, then fills the page
+// again and shows the result. Short of fragments it raises nothing, and leads to where more are found, as the plus
+// button does; short of the silver alone, to the bank, where silver is had, once the bank is open.
 void starUpOrRefuse(Preview& preview, scene::Node& page) {
   Sample::Captain& shown = preview.sample().viewedCaptain();
-  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
+  const auto& stars = preview.tables().load(data::Config_HeroStar);
+  const auto needed = data::fragmentsForNextStar(stars, shown.star);
   const auto held = captainFragments(preview, preview.sample().viewedCaptain().id);
+  const int silver = data::silverForNextStar(stars, shown.star).value_or(0);
+  if (needed && held && *held >= *needed && preview.sample().player.silver < silver) {
+    if (mayOpen(preview, "FUKUUI")) preview.open("FUKUUI");
+    return;
+  }
   if (!needed || !held || *held < *needed) {
     if (needed) preview.open("GETHEROSOUL");
     return;
   }
   spendCaptainFragments(preview, preview.sample().viewedCaptain().id, *needed);
+  data::takeFrom(preview.sample().player.silver, silver);
   ++shown.star;
   fillStarUp(preview, page);
   preview.open("HEROSTARUPSUCCESS");
