@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <ostream>
@@ -14,6 +15,7 @@
 #include "data/references.h"
 #include "data/startup.h"
 #include "data/text/utf8.h"
+#include "platform/art/room.h"
 
 namespace keel::app {
 namespace {
@@ -31,6 +33,8 @@ class Faults {
     try {
       action();
       return true;
+    } catch (const platform::NoRoom&) {
+      throw;  // not a fault of the content: the run ends
     } catch (const std::exception& error) {
       add(error.what());
       return false;
@@ -58,9 +62,29 @@ void drawSmall(Preview& preview, const scene::Node& root) {
   }
 }
 
+/// The memory kept free for the drawing and font libraries under a limit on the process's addresses, as `render`
+/// keeps it for one thread.
+constexpr std::size_t kKeptForLibraries = std::size_t{36} << 20;
+
+std::vector<std::string> checkAll(const Options& options, std::ostream& out);
+
 }  // namespace
 
 std::vector<std::string> checkCommand(const Options& options, std::ostream& out) {
+  // Under a limit on the addresses one heap, which grows as it is used rather than by 64 MB at a time for each thread
+  // that the text library starts, so that no new heap takes at once the room kept for the libraries.
+  if (platform::addressRoom()) mallopt(M_ARENA_MAX, 1);
+  platform::keepForLibraries(kKeptForLibraries);
+  try {
+    return checkAll(options, out);
+  } catch (const platform::NoRoom& error) {
+    throw std::runtime_error(fmt::format("check: {}", error.what()));
+  }
+}
+
+namespace {
+
+std::vector<std::string> checkAll(const Options& options, std::ostream& out) {
   Faults faults;
   data::Tables tables(options.dataFolder, options.edition);
   faults.attempt([&] { data::startUp(tables); });
@@ -100,6 +124,7 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
         faults.add(fmt::format("{}: \"{}\": csb: \"{}\" {}", file, data::brief(entry->name), data::brief(entry->csb),
                                *escape));
       }
+      platform::requireRoom(0, entry->name);
       const bool opens = faults.attempt([&] {
         Preview preview(tables, canvas);
         const scene::Node* root = nullptr;
@@ -117,6 +142,8 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
           Preview preview(tables, canvas);
           preview.sample() = edge;
           preview.open(entry->name);
+        } catch (const platform::NoRoom&) {
+          throw;
         } catch (const std::exception& error) {
           // A fault of the tables, found already, is not the edge's.
           if (!faults.has(error.what())) faults.add(fmt::format("{} at {}: {}", entry->name, state, error.what()));
@@ -150,4 +177,5 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
   return faults.all();
 }
 
+}  // namespace
 }  // namespace keel::app

@@ -24,6 +24,7 @@
 #include "data/config/screens.h"
 #include "data/encoded.h"
 #include "data/text/utf8.h"
+#include "platform/art/room.h"
 #include "platform/canvas/contact_sheet.h"
 
 namespace keel::app {
@@ -73,6 +74,8 @@ auto named(const std::string& screen, Step step) -> decltype(step()) {
 }
 
 Surface picture(Preview& preview, const std::string& screen) {
+  // Before the screen is built, as that takes memory that the libraries may then lack.
+  platform::requireRoom(0, fmt::format("render: {}", data::brief(screen)));
   scene::Node* opened = nullptr;
   try {
     opened = &preview.open(screen);
@@ -174,6 +177,11 @@ std::size_t coresAvailable() {
 constexpr std::size_t kMostDrawingThreads = 12;
 /// The heaps that the threads of a render share.
 constexpr int kHeaps = 4;
+/// The memory kept free for the drawing and font libraries under a limit on the process's addresses: some for the
+/// font library's matching, and for each thread that draws, room for the two threads in which the text library
+/// matches its fonts and for what a screen builds outside its picture.
+constexpr std::size_t kKeptForMatching = std::size_t{16} << 20;
+constexpr std::size_t kKeptForEachThread = std::size_t{20} << 20;
 
 /// One file that the run writes: a screen's picture, or a contact sheet of the screens before it.
 struct Piece {
@@ -327,7 +335,8 @@ class Drawing {
         if (failed) {
           // Not drawn: the run ends at the screen that failed, before it comes to this sheet.
         } else if (piece.isSheet()) {
-          ContactSheet sheet(bench.canvas.typesetter(), static_cast<int>(piece.count));
+          ContactSheet sheet =
+              named(piece.name, [&] { return ContactSheet(bench.canvas.typesetter(), static_cast<int>(piece.count)); });
           for (std::size_t at = 0; at < shown.size(); ++at) sheet.add(shown[at], pieces_[piece.first + at].name);
           made.png = named(piece.name, [&] { return platform::encodePng(sheet.surface()); });
         } else {
@@ -357,6 +366,17 @@ class Drawing {
   std::condition_variable changed_;
   std::vector<std::thread> threads_;
 };
+
+/// Of the threads had, those that leave the run room to draw in under a limit on the process's addresses. On one thread
+/// every screen is drawn within some 310 MB of them; on several, some 360 MB and 60 MB a thread, for each holds
+/// tables, a font map and pictures of its own; and each keeps room for the libraries.
+std::size_t threadsWithinTheLimit(std::size_t had) {
+  constexpr std::size_t kShared = std::size_t{400} << 20;
+  constexpr std::size_t kEach = std::size_t{80} << 20;
+  const std::optional<platform::AddressRoom> room = platform::addressRoom();
+  if (!room) return had;
+  return room->limit < kShared + 2 * kEach ? 1 : std::min(had, (room->limit - kShared) / kEach);
+}
 
 /// Makes every layout's description now, so that the threads that build layouts only read the catalogue.
 void describeEveryLayout() {
@@ -421,8 +441,10 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   data::Tables tables = options.startedTables();
   // Before the text library starts, as it ends the process where it cannot start a thread of its own. The threads
   // share a few heaps: one for each, of 64 MB of addresses, would refuse threads under a low memory limit, and hold
-  // more memory, for no gain in time.
-  mallopt(M_ARENA_MAX, kHeaps);
+  // more memory, for no gain in time. Under a limit on the addresses they share one, which grows as it is used
+  // rather than by 64 MB at a time, so that no new heap takes at once the room kept for the libraries.
+  mallopt(M_ARENA_MAX, platform::addressRoom() ? 1 : kHeaps);
+  platform::keepForLibraries(kKeptForMatching + kKeptForEachThread);
   const std::size_t threadsHad = threadsToBeHad(std::min(coresAvailable(), kMostDrawingThreads));
   if (threadsHad == 0)
     throw std::runtime_error("render: the system starts none of the threads that drawing texts needs");
@@ -459,7 +481,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   // On any number of cores the tables are read in one order, so that those past the bytes that a run may read are the
   // same.
   loadEveryTable(tables);
-  const std::size_t threads = std::min(threadsHad, screens.size());
+  const std::size_t threads = std::min(threadsWithinTheLimit(threadsHad), screens.size());
   if (threads <= 1) {
     // Each picture goes onto its sheet as soon as it is drawn, so that only one is held at a time.
     std::optional<ContactSheet> sheet;
@@ -477,13 +499,14 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
       if (!sheet) {
         const auto own = std::find_if(pieces.begin() + static_cast<std::ptrdiff_t>(place), pieces.end(),
                                       [](const Piece& later) { return later.isSheet(); });
-        sheet.emplace(canvas.typesetter(), static_cast<int>(own->count));
+        named(own->name, [&] { sheet.emplace(canvas.typesetter(), static_cast<int>(own->count)); });
       }
       sheet->add(drawn.get(), piece.name);
     }
     return;
   }
 
+  platform::keepForLibraries(kKeptForMatching + threads * kKeptForEachThread);
   describeEveryLayout();
   std::vector<std::unique_ptr<Bench>> benches;
   for (std::size_t made = 0; made < threads; ++made) {

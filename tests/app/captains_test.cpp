@@ -15,6 +15,7 @@
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/startup.h"
+#include "data/text/notices.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
@@ -146,6 +147,8 @@ TEST_F(CaptainScreens, TheFragmentSourcesListThePortsOfTheCaptain) {
   const auto& rows = popup.at("panel/back/rows").children();
   ASSERT_EQ(rows.size(), test::shipped(data::Config_Hero).at(1001).SoulAcquire.size());
   EXPECT_EQ(test::textAt(*rows[0], "title"), "여관 획득");
+  // The inn's row tells of the inn in the broadcast hint that names it.
+  EXPECT_EQ(test::textAt(*rows[0], "info"), test::shipped(data::Config_BroadTips).at(7).con);
   EXPECT_NE(rows[1]->find("ListView"), nullptr);
   EXPECT_EQ(test::textAt(*rows[2], "title"), "원정 상점");
   EXPECT_GT(popup.at("panel/back/rows").as<scene::ScrollNode>()->range(), 0);
@@ -908,7 +911,7 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   constexpr const char* kSkill = "ui/heroui/WuHunLvUp";
   test::play(*this, {
                         {kPage, {}, {}, "name", "상인의 나침반"},
-                        // Not yet made, the item gives nothing.
+                        // Not yet made, the item gives nothing, and has no power.
                         {kPage, {}, {}, "atk", "0"},
                         {kPage, {}, {}, "hp", "0"},
                         {kPage, {}, {}, "zhanli", "0"},
@@ -951,11 +954,6 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   EXPECT_EQ(sample.captain.exclusiveItemStage, 1);
   EXPECT_EQ(sample.items[30052], 0);
   EXPECT_EQ(sample.universalStones, 30);
-  // Each stage made gives the row's values once. Its power is the captains' rule over its attack, defence and HP:
-  // 4.6 + 1.5 × 2.1 + 40 / 50.
-  EXPECT_EQ(test::textAt(top(), "atk"), "4.6");
-  EXPECT_EQ(test::textAt(top(), "hp"), "40");
-  EXPECT_EQ(test::textAt(top(), "zhanli"), "8");
   // The second stage's 105 are all lacking: the dot calls for the stones again, and the 30 left are too few, so the
   // confirmation says so and spends nothing.
   EXPECT_TRUE(top().at("Image_221/Image_red").visible);
@@ -975,8 +973,90 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   EXPECT_EQ(sample.captain.exclusiveItemStage, 2);
   EXPECT_EQ(sample.items[30052], 45);
   EXPECT_EQ(sample.universalStones, 30);
-  EXPECT_EQ(test::textAt(top(), "atk"), "9.2");
-  EXPECT_EQ(test::textAt(top(), "zhanli"), "17");
+}
+
+// Opened alone, the skill page's level-up panel shows the captain's first skill, as the page does when it opens: its
+// level, and the silver of the next (750 for the eleventh). Its button raises that skill.
+TEST(CaptainsAlone, TheSkillPanelShowsAndRaisesTheFirstSkill) {
+  test::Player player;
+  player.preview.sample().viewedCaptain().level = 20;
+  player.preview.open("ui/heroui/HeroSkillLvUp_copy");
+  EXPECT_EQ(test::textAt(player.top(), "panel/CurLvText"), "10");
+  EXPECT_EQ(test::textAt(player.top(), "panel/CountDown"), "750");
+  player.tap("panel/LvUp_Button");
+  EXPECT_EQ(player.preview.sample().viewedCaptain().skillLevels[0], 11);
+  EXPECT_EQ(test::textAt(player.top(), "panel/CurLvText"), "11");
+  EXPECT_EQ(test::textAt(player.top(), "panel/CountDown"), "800");
+}
+
+// Opened alone, the training half shows the first slot's training: 30 attack for 200 of material 40000, none held,
+// and 500 silver. Short of the material it leads to the popup with the sources; with it, it trains the slot.
+TEST(CaptainsAlone, TheTrainingHalfShowsAndTrainsTheFirstSlot) {
+  test::Player player;
+  player.preview.open("ui/heroui/HeroEquipActive");
+  const std::string material = "Image_14/Image_265_Copy/";
+  EXPECT_EQ(test::textAt(player.top(), "Image_14/Image_265/ability"), "+30");
+  EXPECT_EQ(test::textAt(player.top(), material + "needNum"), "200");
+  EXPECT_EQ(test::textAt(player.top(), material + "curNum"), "0");
+  EXPECT_EQ(test::textAt(player.top(), material + "cost"), "500");
+  EXPECT_FALSE(player.top().at("Image_14/active").visible);
+  player.tap("Image_14/getequip");
+  EXPECT_EQ(player.screen(), "ui/heroui/NewHeroGetEquip");
+
+  test::Player rich;
+  rich.preview.sample().items[40000] = 200;
+  rich.preview.open("ui/heroui/HeroEquipActive");
+  EXPECT_EQ(test::textAt(rich.top(), material + "curNum"), "200");
+  rich.tap("Image_14/active");
+  EXPECT_TRUE(rich.preview.sample().viewedCaptain().trained.contains(1));
+  EXPECT_EQ(rich.preview.sample().items[40000], 0);
+}
+
+// Opened alone, the mastery level-up stands for the captain's first mastery, at the grade of its next level: the
+// first, whose levels cost 100000 silver and 10 items each. Paid for, it raises the level. At the end, past the last
+// level, its cost line goes.
+TEST(CaptainsAlone, TheMasteryLevelUpRaisesTheGradeAtWork) {
+  test::Player player;
+  player.preview.sample().items[30076] = 10;
+  player.preview.sample().player.silver = 100000;
+  player.preview.open("HEROZHUANJINGLVUP");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_23_Copy_0"), "100000");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_23_Copy"), "10");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_23"), "10");
+  player.tap("panel/Button_3");
+  EXPECT_EQ(player.preview.sample().viewedCaptain().masteryLevels[0], 1);
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_23"), "0");
+  EXPECT_TRUE(player.top().at<scene::ButtonNode>("panel/Button_5_Copy1").enabled);
+  EXPECT_FALSE(player.top().at<scene::ButtonNode>("panel/Button_5_Copy2").enabled);
+
+  test::Player last(test::State::end);
+  last.preview.open("HEROZHUANJINGLVUP");
+  EXPECT_FALSE(last.top().at("panel/Text_23_Copy_0").visible);
+  EXPECT_FALSE(last.top().at<scene::ButtonNode>("panel/Button_3").enabled);
+}
+
+// A change to the other mastery costs its gold: paid, the captain follows the other; short of it, he keeps his own.
+TEST(CaptainsAlone, AChangeOfMasteryPaysItsGold) {
+  for (const std::int64_t gold : {std::int64_t{200}, std::int64_t{199}}) {
+    test::Player player;
+    player.preview.sample().viewedCaptain().mastery = 0;
+    player.preview.sample().player.gold = gold;
+    player.preview.open("ui/heroui/HeroSelectZhuanJing");
+    EXPECT_EQ(test::textAt(player.top(), "Node_4/Text_902_2"), "200");
+    player.tap("Node_4/Button_2");
+    EXPECT_EQ(player.preview.sample().viewedCaptain().mastery, gold == 200 ? 1 : 0);
+    EXPECT_EQ(player.preview.sample().player.gold, gold == 200 ? 0 : gold);
+  }
+}
+
+// At its tenth stage the item gives ten times its row's amounts, and its power is the captains' rule over those:
+// 46 attack, 21 defence and 400 HP make 46 + 1.5 × 21 + 400 / 50 = 85.5.
+TEST_F(CaptainScreens, TheExclusiveItemPagesValuesFollowTheStage) {
+  preview.sample().viewedCaptain().exclusiveItemStage = 10;
+  scene::Node& page = preview.open("ui/heroui/Shenqi");
+  EXPECT_EQ(test::textAt(page, "atk"), "46");
+  EXPECT_EQ(test::textAt(page, "tough"), "4.3");
+  EXPECT_EQ(test::textAt(page, "zhanli"), "85");
 }
 
 // Before the stage that opens its slot, a skill rises to no level, though the level table's own stage is reached: the
@@ -1953,22 +2033,6 @@ TEST_F(CaptainScreens, TheFirstMasteryChoiceIsFreeAndTheOverviewSumsTheFollowedM
                         {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy4", "크리티컬 피해량: 3%"},
                     });
   EXPECT_FALSE(preview.open("ui/heroui/HeroSelectZhuanJing").at<scene::ButtonNode>("Node_4/Button_2").enabled);
-
-  // A change to the other mastery costs the popup's 200 gold; short of it nothing changes and the recharge opens.
-  Sample& sample = preview.sample();
-  EXPECT_EQ(test::textAt(top(), "Node_4/Text_902_1"), "200");
-  sample.player.gold = 199;
-  tap("Node_4/Button_1");
-  EXPECT_EQ(sample.captain.mastery, 1);
-  EXPECT_EQ(sample.player.gold, 199);
-  EXPECT_EQ(screen(), "ui/home/VipAndPay");
-  preview.close(top());
-  sample.player.gold = 250;
-  tap("Node_4/Button_1");
-  EXPECT_EQ(sample.captain.mastery, 0);
-  EXPECT_EQ(sample.player.gold, 50);
-  EXPECT_EQ(sample.captain.masteryLevels[1], 11);
-  EXPECT_NE(screen(), "ui/heroui/HeroSelectZhuanJing");
 }
 
 // A captain whose row lists a fourth bond shows four bond rows.

@@ -383,9 +383,6 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/common/Icon", {"bg"}, Why::Held},
     {"ui/faction/AdjustGroupNode", {"checkBox"}, Why::Held},
     {"ui/farm/BoatHuanHuaItem", {"Layer_Touch"}, Why::Held},
-    {"ui/heroui/HeroEquipActive", {"Image_14/active", "Image_14/getequip"}, Why::Held},
-    {"ui/heroui/HeroSkillLvUp_copy", {"panel/GoGet_Button", "panel/LvUp_Button"}, Why::Held},
-    {"ui/heroui/HeroZhuanJingLvUp", {"panel/Button_3"}, Why::Held},
     {"ui/heroui/WuShengNode", {"Button_1"}, Why::Held},
     {"ui/home/ChatNodeFriendItem", {"item/Button_1"}, Why::Held},
     {"ui/home/VipNode", {"hbuy", "mbuy"}, Why::Held},
@@ -657,6 +654,9 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"USE1 panel/Button_7", "the quantity stands at its least, one"},
     {"USE1 panel/Button_8", "with no box held the quantity has nothing to rise to"},
     {"MOPTIP panel/sub", "the count of sweeps stands at its least, one"},
+    // Opened alone, the mastery level-up raises the grade at work, short of whose silver and items, or past whose last
+    // level, it raises nothing.
+    {"HEROZHUANJINGLVUP panel/Button_3", "short of the next level's silver and items, or past the last, nothing rises"},
     // The coupon field opens empty, and an empty code is not sent.
     {"GIFT panel/Button_1", "no code is typed, and an empty code is not sent"},
     // The older raid layer's treasure is there only once the boss has fallen, when the server's raid says so.

@@ -6,6 +6,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
+#include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/startup.h"
@@ -34,6 +35,11 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "harbour", {}, false},
           // The resonance title is filled into its template.
           {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
+          // The sample's equipment has reached the first level: the rise is from none, whose skills give nothing.
+          {"LEGIONUP", {}, "", "panel/Node_1/lv", "Lv0"},
+          {"LEGIONUP", {}, "", "panel/Node_1/Text_Attr1", "방어력 +0"},
+          {"LEGIONUP", {}, "", "panel/Node_2/lv", "Lv1"},
+          {"LEGIONUP", {}, "", "panel/Node_2/Text_Attr1", "방어력 +150"},
           // A guide's tab puts its topic's page into the content node, in place of the last.
           {"SHOWCOUNTRYWARINFO", {}, "", "panel/Node_page", {}, {}, 1},
           {"SHOWCOUNTRYWARINFO", {"panel/Button_4", "panel/Button_2"}, "", "panel/Node_page", {}, {}, 1},
@@ -82,7 +88,7 @@ std::vector<std::string> rowTexts(scene::Node& list, std::string_view text) {
   return texts;
 }
 
-TEST_F(Prompts, TheGuidesFirstTwoTopicsAreTheHelpTables) {
+TEST_F(Prompts, TheGuidesTopicsAreTheHelpTablesAndTheLevelsAnnouncements) {
   scene::Node& guide = preview.open("SHOWCOUNTRYWARINFO");
   scene::Node* list = guide.at("panel/Node_page").search("list");
   ASSERT_NE(list, nullptr);
@@ -99,10 +105,31 @@ TEST_F(Prompts, TheGuidesFirstTwoTopicsAreTheHelpTables) {
   ASSERT_NE(list, nullptr);
   EXPECT_THAT(rowTexts(*list, "Text_1"), testing::ElementsAre("선장실", "창고", "함실"));
 
-  // A topic that no table holds keeps the page's placeholder.
+  // The topics that no help table holds tell what the levels open: the contents every announcement, the guild's and
+  // the great sea battle's topics those of their features.
   tap(guide.at("panel/Button_3"));
-  EXPECT_EQ(guide.at("panel/Node_page").search("list"), nullptr);
-  EXPECT_EQ(test::textAt(*guide.at("panel/Node_page").search("Node"), "Text_1"), "1234567.0");
+  list = guide.at("panel/Node_page").search("list");
+  ASSERT_NE(list, nullptr);
+  const auto& announcements = test::shippedTables().load(data::Config_GameData).levelUp.openLvs;
+  EXPECT_EQ(rowTexts(*list, "Text_1").size(), announcements.size());
+  EXPECT_EQ(rowTexts(*list, "Text_1").front(), "은행");
+  tap(guide.at("panel/Button_4"));
+  list = guide.at("panel/Node_page").search("list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_THAT(rowTexts(*list, "Text_1"), testing::ElementsAre("길드"));
+  tap(guide.at("panel/Button_5"));
+  list = guide.at("panel/Node_page").search("list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_THAT(rowTexts(*list, "Text_2"), testing::ElementsAre("Lv14 오픈\n대해전을 통해 해양정복"));
+}
+
+// A text block, and the explanation window that holds one, show by themselves the guide's first block, the first
+// entry of the captains' help, under its title.
+TEST_F(Prompts, ATextBlockByItselfShowsTheGuidesFirst) {
+  EXPECT_EQ(test::textAt(preview.open("ui/common/ShowInfoNode"), "Text_1"), "세력설명");
+  scene::Node& window = preview.open("ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(window, "bg/Text_1"), "세력설명");
+  EXPECT_EQ(test::textAt(*window.at("bg").search("Node"), "Text_1"), "세력설명");
 }
 
 TEST_F(Prompts, TheInnNoticeListsTheCaptainsThatTheInnMayOffer) {

@@ -349,10 +349,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"FACTIONTREASURESHOW", "panel/icon3/icon"},
     {"FACTIONTREASURESHOW", "panel/icon4/icon"},
     {"FACTIONTREASURESHOW", "panel/icon5/icon"},
-    // Filled from the screen that opens them, with what it hands them; opened by themselves they stand for nothing: the
-    // level-up of no grade, the loading of a battle with no team sent.
+    // Filled from the screen that opens it, with what it hands it; opened by itself it stands for nothing: the loading
+    // of a battle with no team sent.
     {"BATTLELOADING", "panel/vs/attacker/Panel/head"},
-    {"HEROZHUANJINGLVUP", "panel/ProjectNode_1/icon"},
     // The battle's mount skill below the pets' level: the sample player has no pet to ride.
     {"BATTLEUI", "mountSkill/icon"},
     // The hero contest offers no tier below the lowest tier's level, above the sample player's: its captain's figure

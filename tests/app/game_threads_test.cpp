@@ -2,6 +2,7 @@
 // together. What the library makes on first use it makes once and whole, whichever threads ask first, and memory that
 // one thread's nodes took comes back wherever they are dropped.
 
+#include <fmt/core.h>
 #include <malloc.h>
 #include <sys/wait.h>
 
@@ -48,10 +49,23 @@ struct Ran {
   std::vector<std::string> lines;
 };
 
-/// Runs the program that links the library alone, beside this one, whose first calls into it its threads make
-/// together (`tests/first_calls`).
+/// The program that links the library alone (`tests/first_calls`): beside this one, or where the build made it, for
+/// this one may be run from a copy elsewhere.
+std::string firstCallsProgram() {
+  namespace fs = std::filesystem;
+  const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path() / "keel_first_calls";
+  std::error_code error;
+  if (fs::is_regular_file(beside, error)) return beside.string();
+  if (fs::is_regular_file(KEEL_FIRST_CALLS, error)) return KEEL_FIRST_CALLS;
+  throw std::runtime_error(
+      fmt::format("keel_first_calls is neither beside the tests, at {}, nor where the build made "
+                  "it, at {}",
+                  beside.string(), KEEL_FIRST_CALLS));
+}
+
+/// Runs the program that links the library alone, whose first calls into it its threads make together.
 Ran firstCalls(const std::string& words) {
-  const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "keel_first_calls";
+  const std::string program = firstCallsProgram();
   FILE* pipe = popen(("timeout -s KILL 60 '" + program + "' " + words + " 2>&1").c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run " + program);
   std::string out;
@@ -81,6 +95,22 @@ TEST(GameThreads, ThreadsStartUpTablesOfTheirOwnTogether) {
     ASSERT_EQ(ran.status, 0) << "run " << run;
     ASSERT_EQ(ran.lines, std::vector<std::string>(kThreads, "started")) << "run " << run;
   }
+}
+
+// The tests may be run from a copy of their program in another folder, without the program beside it.
+TEST(GameThreads, ACopyOfTheTestsRunElsewhereFindsTheProgramThatTheyRun) {
+  namespace fs = std::filesystem;
+  const test::TempFolder folder;
+  const fs::path copy = fs::path(folder.path()) / "keel_tests";
+  fs::copy_file(fs::read_symlink("/proc/self/exe"), copy);
+  const std::string command = fmt::format(
+      "'{}' --gtest_brief=1 --gtest_filter=GameThreads.ThreadsStartUpTablesOfTheirOwnTogether 2>&1", copy.string());
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  std::array<char, 4096> chunk{};
+  while (const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), got);
+  EXPECT_EQ(pclose(pipe), 0) << out;
 }
 
 /// A screen of 150 nested panels, each with a ring of its own: it builds in steps, each of which finds nested layouts.

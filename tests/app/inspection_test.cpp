@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "data/captain/bonds.h"
 #include "data/captain/heroes.h"
@@ -110,7 +111,7 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cost", .text = "100"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},
-          // Its row holds no critical damage: a share of none.
+          // Its row gives it no critical damage, a share of none.
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "criMul", .text = "0%"},
           // Rank 2 holds two of its four skills, and its item's level 25 opens two of its eight.
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill2/lv", .text = "8"},
@@ -118,9 +119,11 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh2/lv", .text = "3"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh3/lv", .text = "0"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "shenqi", .text = "25"},
-          // Each of its 25 levels gives its row's values once, as the captain's own item page counts them.
-          {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "dod3", .text = "10.75"},
+          // The item gives its row's amounts at each of its 25 levels: 25 × 4.6 attack, 25 × 2.1 = 52.5 defence,
+          // rounded down, and 25 × 0.43 toughness, to two decimals.
           {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "atk3", .text = "115"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "def3", .text = "52"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "dod3", .text = "10.75"},
           // The first nine talents raise attack twice at level 35, critical and toughness once at 5; the ninth is a
           // talent skill, which the other page words.
           {.screen = "ui/common/OtherPlayerHeroInfoModeTalent", .node = "atk", .text = "70"},
@@ -195,6 +198,18 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
 // A preview's sources tab lists the ports whose captain it shows, by name: the captain in view's, and a candidate's.
 // The mastery page shows the captain's own mastery, by its row's ship type and description; below the level that the
 // mastery asks for, the notice stands in place of its name, and no level adds a bonus.
+// The exclusive weapon's values follow its level: at the first, its row's amounts; at the seventh, seven times them,
+// crit and toughness to two decimals (7 × 0.43 = 3.01).
+TEST_F(Inspection, TheExclusiveWeaponsValuesFollowItsLevel) {
+  for (const auto& [level, attack, toughness] : {std::tuple{1, "4", "0.43"}, {7, "32", "3.01"}}) {
+    preview.sample().inspected.exclusiveItemLevel = level;
+    scene::Node& page = preview.open("ui/common/OtherPlayerHeroInfoModeWeapon");
+    EXPECT_EQ(test::textAt(page, "shenqi"), std::to_string(level));
+    EXPECT_EQ(test::textAt(page, "atk3"), attack) << level;
+    EXPECT_EQ(test::textAt(page, "dod3"), toughness) << level;
+  }
+}
+
 // A captain with no exclusive item made and a player with no treasure stage, as at the beginning, show level and grade
 // 0 and values of 0, not the pages' placeholders.
 TEST_F(Inspection, WithNoExclusiveItemOrTreasureThePagesShowNothingGained) {

@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -384,6 +387,48 @@ TEST(Render, DrawsOnTheThreadsThatTheSystemAllows) {
   EXPECT_EXIT(renderLimited(RLIMIT_NPROC, 12, kNobody, output + "-few"), testing::ExitedWithCode(0), "");
   EXPECT_EXIT(renderLimited(RLIMIT_NPROC, 1, kNobody, output + "-none"), testing::ExitedWithCode(1),
               "keel: render: the system starts none of the threads that drawing texts needs");
+}
+
+/// How a run of the built program ended: its status, or 128 and the signal that ended it; and the last line that it
+/// wrote.
+struct Ended {
+  int status;
+  std::string lastLine;
+};
+
+/// Runs the built program with `words`, held to `megabytes` of addresses.
+Ended runHeldTo(int megabytes, const std::string& words) {
+  const std::string command =
+      fmt::format("ulimit -v {}; exec '{}' {} 2>&1 >/dev/null", megabytes * 1024, KEEL_PROGRAM, words);
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot run " + command);
+  std::string out;
+  std::array<char, 4096> chunk{};
+  while (const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), got);
+  const int status = pclose(pipe);
+  while (out.ends_with('\n')) out.pop_back();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), out.substr(out.rfind('\n') + 1)};
+}
+
+// Under a limit on the addresses that the process may take, a run ends by itself at any limit and on any number of
+// cores, with keel's own message where it ends short: the font library crashed (status 139), and the text library
+// ended the process (133), where an allocation of theirs failed first.
+TEST(Render, EndsWithItsOwnMessageWhereMemoryRunsShort) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers take addresses by the terabyte";
+#endif
+  const test::TempFolder folder;
+  const auto endsByItself = [](const std::string& words, int from, int to, int step, std::string_view message) {
+    for (int megabytes = from; megabytes <= to; megabytes += step) {
+      const Ended ended = runHeldTo(megabytes, words);
+      EXPECT_TRUE(ended.status == 0 || ended.status == 1) << words << " at " << megabytes << " MB: " << ended.status;
+      if (ended.status == 1) {
+        EXPECT_THAT(ended.lastLine, HasSubstr(message)) << words << " at " << megabytes << " MB";
+      }
+    }
+  };
+  endsByItself("check", 150, 198, 4, "keel: check: ");
+  endsByItself(fmt::format("render ui/activity -o '{}/out'", folder.path()), 160, 240, 8, "keel: render: ");
 }
 
 }  // namespace

@@ -229,6 +229,17 @@ const std::set<std::pair<std::string, std::string>> kNotSkills = {
     {"ui/home/PlayerSysEquipInfoNode5", "text_att2"},
     // a ship type's advancement lines, which share their skills with the captains' passives and read no captain
     {"PLAYERSYSJOBATTR", "Text_des3"},
+    // a mastery level's bonus on its grade's level-up, which reads the mastery's own skill and no captain's
+    {"HEROZHUANJINGLVUP", "Text_37_Copy1"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy2"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy3"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy4"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy5"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy6"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy7"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy8"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy9"},
+    {"HEROZHUANJINGLVUP", "Text_37_Copy10"},
 };
 
 /// The texts in view, each by its node's name and its words as they read now.

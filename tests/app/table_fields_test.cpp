@@ -3,6 +3,7 @@
 // whose building read the table, or a table computed from it, are built again and held against what they showed.
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <charconv>
@@ -252,14 +253,16 @@ bool isKeyedByEntry(const Json& record, int depth) {
   return depth == 0 && record.names.size() >= 2 && rows * 2 > static_cast<std::ptrdiff_t>(record.names.size());
 }
 
-/// Calls `visit` with every value that is not a list or a record, and its path.
+/// Calls `visit` with every value that is not a list or a record, and its path; `lists` also with every list in a
+/// row, before its entries.
 template <class Visit>
-void walkValues(Json& value, Path& path, int depth, Visit& visit) {
+void walkValues(Json& value, Path& path, int depth, Visit& visit, bool lists = false) {
   switch (value.type) {
     case Json::Type::List: {
       const bool rows = depth == 0;
+      if (!rows && lists) visit(path, value);
       if (!rows) path.emplace_back("[]");
-      for (Json& item : value.items) walkValues(item, path, depth + 1, visit);
+      for (Json& item : value.items) walkValues(item, path, depth + 1, visit, lists);
       if (!rows) path.pop_back();
       break;
     }
@@ -269,7 +272,7 @@ void walkValues(Json& value, Path& path, int depth, Visit& visit) {
         const std::string& name = value.names[at];
         Json& member = value.items[at];
         path.push_back(keyed && (depth > 0 || member.type == Json::Type::Record || isNumberKey(name)) ? "*" : name);
-        walkValues(member, path, depth + 1, visit);
+        walkValues(member, path, depth + 1, visit, lists);
         path.pop_back();
       }
       break;
@@ -283,6 +286,12 @@ template <class Visit>
 void walkValues(Json& file, Visit visit) {
   Path path;
   walkValues(file, path, 0, visit);
+}
+
+template <class Visit>
+void walkValuesAndLists(Json& file, Visit visit) {
+  Path path;
+  walkValues(file, path, 0, visit, true);
 }
 
 /// A field as the survey names it: "Config_GameData.official.grade[]".
@@ -500,7 +509,7 @@ class FieldSurvey {
   std::size_t fieldCount() const { return fields_; }
   std::size_t builds() const { return builds_; }
 
- private:
+ protected:
   void learnScreens() {
     std::set<std::string, std::less<>>* reads = nullptr;
     base_.watch([&](std::string_view table) {
@@ -598,14 +607,7 @@ class FieldSurvey {
     fields_ += fields.size();
     if (fields.empty()) return;
 
-    table_ = table;
-    changed_ = withDependents(table);
-    reading_.clear();
-    for (Screen& screen : screens_) {
-      if (std::ranges::any_of(changed_, [&](const std::string& one) { return screen.reads.contains(one); })) {
-        reading_.push_back(&screen);
-      }
-    }
+    take(table);
     if (reading_.empty()) {
       for (const Path& field : fields) found.push_back({fieldName(table, field), false});
       return;
@@ -650,24 +652,42 @@ class FieldSurvey {
     for (const Path& part : parts) narrow(file, fields, part, false, found);
   }
 
+  /// Changes a table from now on: it, those computed from it and the screens that read any of them.
+  void take(const std::string& table) {
+    table_ = table;
+    changed_ = withDependents(table);
+    reading_.clear();
+    for (Screen& screen : screens_) {
+      if (std::ranges::any_of(changed_, [&](const std::string& one) { return screen.reads.contains(one); })) {
+        reading_.push_back(&screen);
+      }
+    }
+  }
+
+  /// Loads the table changed, and those computed from it, over the shipped ones; what refuses them, if anything does.
+  std::optional<std::string> refusal(data::Tables& tables) {
+    tables.share(base_, [&](std::string_view name) { return !changed_.contains(name); });
+    // A table computed from others loads after them, in whatever order they are named.
+    for (std::size_t round = 0; round <= changed_.size(); ++round) {
+      try {
+        for (const std::string& name : changed_) tables.load(fmt::format("data.{}", name));
+        return std::nullopt;
+      } catch (const data::NotLoadedYet& error) {
+        if (round == changed_.size()) return error.what();
+      } catch (const std::exception& error) {
+        return error.what();
+      }
+    }
+    return std::nullopt;
+  }
+
   /// Whether a screen shows otherwise with every value under a path changed; none if the tables refuse the change.
   std::optional<bool> shows(const Json& file, const Path& under, bool exact, int form) {
     const std::optional<std::string> content = edited(file, under, exact, form);
     if (!content) return std::nullopt;
     std::ofstream(fileOf(table_), std::ios::binary) << *content;
     data::Tables tables(folder_.path());
-    tables.share(base_, [&](std::string_view name) { return !changed_.contains(name); });
-    // A table computed from others loads after them, in whatever order they are named.
-    for (std::size_t round = 0; round <= changed_.size(); ++round) {
-      try {
-        for (const std::string& name : changed_) tables.load(fmt::format("data.{}", name));
-        break;
-      } catch (const data::NotLoadedYet&) {
-        if (round == changed_.size()) return std::nullopt;
-      } catch (const std::exception&) {
-        return std::nullopt;
-      }
-    }
+    if (refusal(tables)) return std::nullopt;
     if (reading_.empty()) return false;
     test::Player player(tables);
     for (auto screen = reading_.begin(); screen != reading_.end(); ++screen) {
@@ -690,6 +710,267 @@ class FieldSurvey {
   std::vector<Screen*> reading_;
   std::size_t fields_ = 0;
   std::size_t builds_ = 0;
+};
+
+// Lists that a screen lays out slot by slot: a list in a row, or a text that encodes one, such as rewards or the steps
+// of a goal.
+
+/// The separators of the lists that a text encodes, from the outermost in.
+constexpr std::string_view kSeparators = ";|,";
+
+/// A text that encodes numbers, as a list of rewards or of ids does, rather than words.
+bool isEncoded(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+         std::ranges::all_of(text, [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) ||
+                  std::string_view("_-.:#,|;").find(c) != std::string_view::npos;
+         });
+}
+
+/// A text with each of its lists at one separator's level made of `count` entries, its own taken in turn. An empty
+/// list stays empty.
+std::string lengthenedText(std::string_view text, char separator, std::size_t count) {
+  const auto split = [](std::string_view whole, char between) {
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+      const std::size_t to = whole.find(between, from);
+      parts.push_back(whole.substr(from, to == std::string_view::npos ? to : to - from));
+      if (to == std::string_view::npos) return parts;
+      from = to + 1;
+    }
+  };
+  std::string out;
+  for (const char outer : kSeparators) {
+    if (outer == separator) break;
+    if (text.find(outer) == std::string_view::npos) continue;
+    for (const std::string_view part : split(text, outer)) {
+      if (!out.empty() || part.data() != text.data()) out += outer;
+      out += lengthenedText(part, separator, count);
+    }
+    return out;
+  }
+  if (text.empty() || text == "-1") return std::string(text);
+  const std::vector<std::string_view> entries = split(text, separator);
+  for (std::size_t at = 0; at < count; ++at) {
+    if (at) out += separator;
+    out += entries[at % entries.size()];
+  }
+  return out;
+}
+
+/// A list of a table's rows: a list in the JSON, or the entries between one separator of a text.
+struct ListField {
+  Path path;
+  char separator = 0;  ///< 0 for a list in the JSON.
+
+  std::string name(const std::string& table) const {
+    const std::string shown = fieldName(table, path);
+    return separator ? fmt::format("{} (entries between \"{}\")", shown, separator) : shown;
+  }
+};
+
+/// How many values a file holds of a field, in all its rows.
+std::size_t occurrences(const Json& file, const ListField& field) {
+  Json copy = file;
+  std::size_t found = 0;
+  walkValuesAndLists(copy, [&](const Path& path, Json&) { found += path == field.path; });
+  return found;
+}
+
+/// The file with the lists of a field made of `count` entries: every one, or those of the values from `from` to `to`
+/// in the order written.
+std::string lengthened(const Json& file, const ListField& field, std::size_t count, std::size_t from = 0,
+                       std::size_t to = SIZE_MAX) {
+  Json copy = file;
+  std::size_t place = 0;
+  walkValuesAndLists(copy, [&](const Path& path, Json& value) {
+    if (path != field.path) return;
+    if (const std::size_t at = place++; at < from || at >= to) return;
+    if (!field.separator && value.type == Json::Type::List && !value.items.empty()) {
+      std::vector<Json> items;
+      items.reserve(count);
+      for (std::size_t at = 0; at < count; ++at) items.push_back(value.items[at % value.items.size()]);
+      value.items = std::move(items);
+    } else if (field.separator && value.type == Json::Type::Text) {
+      value.scalar = lengthenedText(value.scalar, field.separator, count);
+    }
+  });
+  std::string out;
+  write(copy, out);
+  return out;
+}
+
+/// What a screen lays out: its nodes, over the pages behind its tabs, and the heap that its first page holds, its
+/// tables loaded.
+struct Laid {
+  std::size_t nodes = 0;
+  std::size_t bytes = 0;
+  std::string error;
+};
+
+Laid laidOut(Preview& preview, const std::string& layout) {
+  Laid laid;
+  const auto count = [&laid](Node& page) { walk(page, [&laid](Node&) { ++laid.nodes; }); };
+  try {
+    // Once before the count, for the tables that the screen loads on first use hold the lists whatever shows them.
+    preview.build(layout);
+    const std::size_t before = mallinfo2().uordblks;
+    const std::unique_ptr<Node> root = preview.build(layout);
+    const std::size_t after = mallinfo2().uordblks;
+    laid.bytes = after > before ? after - before : 0;
+    count(*root);
+    for (const Wiring& wiring : preview.wiring()) {
+      if (wiring.layout != layout) continue;
+      for (const Wire& wire : wiring.wires) {
+        if (wire.kind != Wire::Kind::Tabs) continue;
+        for (const Wire& tab : wire.parts) {
+          Node* button = root->find(tab.node);
+          if (!button || !button->onTap) continue;
+          const std::function<void()> select = button->onTap;
+          select();
+          count(*root);
+        }
+      }
+    }
+  } catch (const std::exception& error) {
+    laid.error = error.what();
+  }
+  return laid;
+}
+
+/// Lengthens every list of every table and holds what the screens that read the table lay out with it long and twice
+/// as long, past every cap that a load or an area sets: a list in the JSON to kLong entries, rows at once as many as
+/// keep the file within what a table may hold; a text to kLongText, for past its 16,384 characters a text is refused.
+class ListSurvey : public FieldSurvey {
+ public:
+  /// Past the 500 rows that an area shows, of up to four cells.
+  static constexpr std::size_t kLong = 2'100;
+  /// Past the 500 rewards that a list may hold.
+  static constexpr std::size_t kLongText = 510;
+  /// The heap that a screen may hold more with lists twice as long: texts that show a list whole.
+  static constexpr std::size_t kSlack = std::size_t{1} << 20;
+  /// The bytes of a lengthened file, under the 4 MiB that a table may hold.
+  static constexpr std::size_t kMostFileBytes = std::size_t{7} << 19;
+
+  struct Counts {
+    std::size_t lists = 0, refused = 0, bounded = 0, unread = 0, batches = 0;
+  };
+
+  /// What grows with a list: "field: screen: ..." a line each.
+  std::vector<std::string> survey() {
+    std::vector<std::string> found;
+    for (const std::string_view name : data::tableNames()) surveyTable(std::string(name), found);
+    return found;
+  }
+
+  const Counts& counts() const { return counts_; }
+
+ private:
+  std::vector<ListField> listsOf(Json& file) {
+    std::vector<ListField> lists;
+    const auto add = [&lists](ListField field) {
+      if (std::ranges::none_of(lists, [&](const ListField& held) {
+            return held.path == field.path && held.separator == field.separator;
+          })) {
+        lists.push_back(std::move(field));
+      }
+    };
+    walkValuesAndLists(file, [&](const Path& path, Json& value) {
+      if (value.type == Json::Type::List) add({path, 0});
+      if (value.type != Json::Type::Text || !isEncoded(value.scalar)) return;
+      for (const char separator : kSeparators) add({path, separator});
+    });
+    return lists;
+  }
+
+  /// Writes the table with its lists lengthened, and loads it; what refuses it, if anything does.
+  std::optional<std::string> loadLengthened(const std::string& content, std::optional<data::Tables>& tables) {
+    std::ofstream(fileOf(table_), std::ios::binary) << content;
+    tables.emplace(folder_.path());
+    return refusal(*tables);
+  }
+
+  std::vector<Laid> laidOnReadingScreens(data::Tables& tables) {
+    test::Player player(tables);
+    std::vector<Laid> laid;
+    for (const Screen* screen : reading_) laid.push_back(laidOut(player.preview, screen->layout));
+    return laid;
+  }
+
+  /// Whether a refusal names the file, and the row or the field.
+  static bool namesItsPlace(const std::string& refusal, const std::string& file, const ListField& field) {
+    if (!refusal.starts_with(file + ": ")) return false;
+    if (refusal.find(": row ") != std::string::npos) return true;
+    return std::ranges::any_of(field.path, [&](const std::string& step) {
+      return step != "*" && step != "[]" && refusal.find(step) != std::string::npos;
+    });
+  }
+
+  void surveyTable(const std::string& table, std::vector<std::string>& found) {
+    const std::string original = contentOf(fileOf(table));
+    if (original.empty()) return;
+    Json file = JsonReader(original).read();
+    take(table);
+    for (const ListField& field : listsOf(file)) {
+      // A few entries tell a list of that form from a text that is not one.
+      const std::string one = lengthened(file, field, 1);
+      const std::string three = lengthened(file, field, 3);
+      if (three == one) continue;
+      std::optional<data::Tables> tables;
+      if (loadLengthened(three, tables)) continue;
+      ++counts_.lists;
+      if (reading_.empty()) {
+        ++counts_.unread;
+        continue;
+      }
+      const std::size_t longer = field.separator ? kLongText : kLong;
+      // Rows at once as many as keep the file within what a table may hold.
+      const std::size_t values = occurrences(file, field);
+      const std::size_t each = std::max<std::size_t>(1, (three.size() - one.size()) / 2 / values) * 2 * longer;
+      std::size_t batch = std::max<std::size_t>(1, (kMostFileBytes - std::min(kMostFileBytes / 2, one.size())) / each);
+      bool refused = false;
+      bool grows = false;
+      for (std::size_t from = 0; from < values && !refused && !grows;) {
+        const std::string twiceAsLong = lengthened(file, field, 2 * longer, from, from + batch);
+        // Rows whose lists are longer than most take fewer to a batch.
+        if (twiceAsLong.size() > kMostFileBytes && batch > 1) {
+          batch /= 2;
+          continue;
+        }
+        ++counts_.batches;
+        std::optional<std::string> refusal =
+            loadLengthened(lengthened(file, field, longer, from, from + batch), tables);
+        std::vector<Laid> shorter;
+        if (!refusal) shorter = laidOnReadingScreens(*tables);
+        if (!refusal) refusal = loadLengthened(twiceAsLong, tables);
+        if (refusal) {
+          refused = true;
+          // Refused as it loads, with the file, and the row or the field.
+          if (!namesItsPlace(*refusal, fileOf(table), field)) {
+            found.push_back(fmt::format("{}: refused without its place: {}", field.name(table), *refusal));
+          }
+          break;
+        }
+        const std::vector<Laid> twice = laidOnReadingScreens(*tables);
+        for (std::size_t at = 0; at < reading_.size(); ++at) {
+          const Laid& a = shorter[at];
+          const Laid& b = twice[at];
+          if (b.nodes > a.nodes || b.bytes > a.bytes + kSlack || b.error != a.error) {
+            grows = true;
+            found.push_back(fmt::format("{}: {}: {} nodes and {} KiB with {} entries, {} and {} KiB with {}{}",
+                                        field.name(table), reading_[at]->layout, a.nodes, a.bytes >> 10, longer,
+                                        b.nodes, b.bytes >> 10, 2 * longer, b.error.empty() ? "" : ": " + b.error));
+          }
+        }
+        from += batch;
+      }
+      counts_.refused += refused;
+      counts_.bounded += !refused && !grows;
+    }
+    std::ofstream(fileOf(table), std::ios::binary) << original;
+  }
+
+  Counts counts_;
 };
 
 /// Fields, or whole tables and parts of them, that no screen shows, with the reason.
@@ -1341,15 +1622,10 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"Where a row's button leads when it is used: no screen shows it as it is built",
      {"Config_ShenjiangMission.switch", "Config_ThreeMission.scene"}},
     {"A three-day goal's picture is none (\"-1\"): the row keeps its title strip bare", {"Config_ThreeMission.icon"}},
-    {"Shown on the road that opens it, which the screen built by itself does not take: a strengthening resonance's "
-     "bonus on the rise that a strengthening step which reaches a level announces; built alone, the rise stands for "
-     "the level that the sample's parts have reached, the first, below which there is none to set beside it",
-     {"Config_EquipLegion.baseSkill"}},
-    {"Shown on the road that opens it, which the screen built by itself does not take: a mastery level's price on the "
-     "level-up popup that a grade button of the mastery page opens, the popup built alone standing for no grade; the "
-     "inn's pool in the odds list that its see button opens",
-     {"Config_SoldierMasteryLv.cost", "Config_SoldierMasteryLv.currencyType", "Config_SoldierMasteryLv.costItemNum",
-      "Config_RecruitTotalTimes"}},
+    {"Shown on the road that opens it, which the screen built by itself does not take: the inn's pool in the odds "
+     "list that its see button opens; and a mastery level's currency, which decides whether the level-up pays and "
+     "which no text shows",
+     {"Config_SoldierMasteryLv.currencyType", "Config_RecruitTotalTimes"}},
     {"A gem's synthesis, what it takes and its silver, acts when gems are picked or a socket's level-up is used, not "
      "as a screen is built; a gem's level is its place among its kind's ids, and no cost line shows gold, 0 in every "
      "row",
@@ -1439,6 +1715,23 @@ TEST(TableFields, ShowOnTheScreensThatReadThem) {
   RecordProperty("summary",
                  fmt::format("{} fields, {} shown nowhere, {} screens, {} builds, {:.1f} s", survey.fieldCount(),
                              found.size(), survey.screenCount(), survey.builds(), seconds));
+}
+
+// Every list that a screen lays out a slot for each entry of is bounded: by a cap that its table's load refuses past,
+// naming the file, the row and the field, or by the area that shows it. Each list of each table is lengthened in all
+// its rows at once, and the screens that read the table are built with it long and twice as long.
+TEST(TableFields, EveryListThatAScreenLaysOutIsBounded) {
+  const auto start = std::chrono::steady_clock::now();
+  ListSurvey survey;
+  std::string found;
+  for (const std::string& line : survey.survey()) found += "  " + line + "\n";
+  EXPECT_EQ(found, "") << "lists whose screens grow with them: cap them as their table loads, or show their first rows";
+  const ListSurvey::Counts& counts = survey.counts();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  RecordProperty("summary",
+                 fmt::format("{} lists: {} refused past a cap, {} bounded by their areas, {} read by no "
+                             "screen; {} batches of rows, {:.1f} s",
+                             counts.lists, counts.refused, counts.bounded, counts.unread, counts.batches, seconds));
 }
 
 }  // namespace

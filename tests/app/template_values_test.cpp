@@ -602,20 +602,7 @@ const std::vector<Reviewed> kAsTheyStand = {
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
-const std::vector<Reviewed> kNotYetFilled = {
-    {"ui/common/LegionUp",
-     {"panel/Node_1/Text_Attr1", "panel/Node_1/Text_Attr2", "panel/Node_1/lv", "panel/Node_2/Text_Attr1",
-      "panel/Node_2/Text_Attr2", "panel/Node_2/lv"},
-     "still to fill"},
-    {"ui/common/ShowInfoNode", {"Text_1", "Text_2"}, "still to fill"},
-    {"ui/heroui/HeroEquipActive",
-     {"Image_14/Image_265/ability", "Image_14/Image_265_Copy/cost", "Image_14/Image_265_Copy/curNum",
-      "Image_14/Image_265_Copy/needNum"},
-     "still to fill"},
-    {"ui/heroui/HeroSkillLvUp_copy", {"panel/CountDown", "panel/CurLvText"}, "still to fill"},
-    {"ui/heroui/HeroZhuanJingLvUp", {"panel/Text_23", "panel/Text_23_Copy", "panel/Text_23_Copy_0"}, "still to fill"},
-    {"ui/heroui/SoulGetNode", {"info"}, "still to fill"},
-};
+const std::vector<Reviewed> kNotYetFilled = {};
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   std::map<Spot, Kept> kept;

@@ -315,25 +315,34 @@ std::optional<int> lowestOpenSkillLevel(Preview& preview) {
   return *std::ranges::min_element(open);
 }
 
+void fillSkillPanel(Preview& preview, Node& root, const data::Hero& captain, std::size_t chosen,
+                    std::function<void()> raised) {
+  const std::array<int, kSkillBoxes> skillIds{captain.sk1, captain.sk2, captain.sk3, captain.sk4};
+  if (chosen >= kSkillBoxes) return;
+  const int level = preview.sample().viewedCaptain().skillLevels[chosen];
+  // The panel shows the two levels and the price, and at its foot the button, or in its place what blocks the next
+  // level. The button raises the chosen skill, again and again while it is held, and its holder shows it.
+  Node& panel = root.at("panel");
+  if (const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillIds[chosen], level)) {
+    // The foot shows one of its three: here the condition plate takes the button's place.
+    if (showNextStep(preview, panel, level, *price) == data::SkillStep::WaitsForCaptain) {
+      panel.at("LvUp_Button").visible = false;
+    }
+  }
+  showRankRequirement(preview, panel, static_cast<int>(chosen) + 1, skillIds[chosen]);
+  whenHeld(panel.at("LvUp_Button"), [&preview, chosen, raised = std::move(raised)] {
+    if (raiseSkill(preview, chosen)) raised();
+  });
+}
+
 void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, std::size_t chosen) {
   const std::array<int, kSkillBoxes> skillIds{captain.sk1, captain.sk2, captain.sk3, captain.sk4};
   const auto& levels = preview.sample().viewedCaptain().skillLevels;
-  const auto choose = [&preview, &page, &captain, skillIds, levels](std::size_t chosen) {
+  const auto choose = [&preview, &page, &captain](std::size_t chosen) {
     for (std::size_t index = 0; index < kSkillBoxes; ++index)
       skillBox(page, index).at("Image").visible = index == chosen;
-    // The page's panel shows the two levels and the price, and at its foot the button, or in its place what blocks
-    // the next level. The button raises the chosen skill, again and again while it is held, and the page shows it.
-    Node& panel = page.at("ProjectNode_1/panel");
-    if (const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillIds[chosen], levels[chosen])) {
-      // The foot shows one of its three: here the condition plate takes the button's place.
-      if (showNextStep(preview, panel, levels[chosen], *price) == data::SkillStep::WaitsForCaptain) {
-        panel.at("LvUp_Button").visible = false;
-      }
-    }
-    showRankRequirement(preview, panel, static_cast<int>(chosen) + 1, skillIds[chosen]);
-    whenHeld(panel.at("LvUp_Button"), [&preview, &page, &captain, chosen] {
-      if (raiseSkill(preview, chosen)) fillSkillPage(preview, page, captain, chosen);
-    });
+    fillSkillPanel(preview, page.at("ProjectNode_1"), captain, chosen,
+                   [&preview, &page, &captain, chosen] { fillSkillPage(preview, page, captain, chosen); });
   };
   for (std::size_t index = 0; index < kSkillBoxes; ++index) {
     Node& box = skillBox(page, index);

@@ -2,6 +2,8 @@
 
 // The views of a skill, with its description filled by the formula book.
 
+#include <functional>
+
 #include "app/filling/captains.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
@@ -60,6 +62,11 @@ bool hasSkillToRaise(Preview& preview);
 /// a skill without a row is hidden. While only the silver of the next level is lacking, the go button stands in the
 /// button's place; while the captain's level is, the plate does.
 void fillSkillPage(Preview& preview, scene::Node& page, const data::Hero& captain, std::size_t chosen = 0);
+/// Fills the level-up panel "ui/heroui/HeroSkillLvUp_copy", at its root, with a skill of the captain in view, by its
+/// number from 0, as the skill page shows its chosen skill. Its button raises that skill, and repeats while held; after
+/// each level raised, `raised` shows it again.
+void fillSkillPanel(Preview& preview, scene::Node& root, const data::Hero& captain, std::size_t chosen,
+                    std::function<void()> raised);
 /// Fills "ui/heroui/HeroSkillLvUp" with a skill at a level below the highest, and at the next. Without a row for the
 /// skill, or for the price of the next level, the template's words stay. Where the sample captain's level is short of
 /// what the next level needs, the condition line says so and the button goes grey; short of the silver alone, the buy

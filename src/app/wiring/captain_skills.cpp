@@ -111,11 +111,18 @@ const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
 
 // Skill points come back on the server's countdown, so no level waits for a purchase of them: what a level can lack
 // besides the captain's level is its silver. The panel's go button and the popup's buy button stand in for the level-up
-// button while it does, and lead to the bank, where silver is had, once the bank is open.
+// button while it does, and lead to the bank, where silver is had, once the bank is open. Opened alone, the panel
+// shows the captain's first skill, the one that the page chooses first.
+void showFirstSkill(Preview& preview, Node& panel) {
+  if (panel.as<scene::NestedLayout>()) return;
+  if (const data::Hero* captain = sampleCaptain(preview)) {
+    fillSkillPanel(preview, panel, *captain, 0, [&preview, &panel] { showFirstSkill(preview, panel); });
+  }
+}
+
 const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({
-    hides("panel/GoGet_Button"),
-    unanswered("panel/GoGet_Button", "the panel alone stands for no skill: the page that holds it leads to its silver"),
-    unanswered("panel/LvUp_Button", "the panel alone stands for no skill: the page that holds it raises its chosen one"),
+    runs(showFirstSkill),
+    opensFeature("panel/GoGet_Button", "FUKUUI", "bank"),
 });
 
 // The popup shows the captain's main skill. Its button raises it, again and again while it is held, until the
@@ -227,13 +234,14 @@ void showTrainings(Preview& preview, Node& page) {
 void train(Preview& preview, Node& popup, int slot);
 void showTrainingSources(Preview& preview, Node& half, int itemId);
 
-// The popup of one training: what it raises, the material it takes, its silver and the captain level it needs.
-void showTraining(Preview& preview, Node& popup, int slot) {
+// The half of one training: what it raises, the material it takes, its silver and the captain level it needs. Its
+// button trains the slot and closes `owner`, the popup that holds the half or the half alone.
+void showTrainingHalf(Preview& preview, Node& popup, Node& owner, int slot) {
   const std::optional<data::TrainingSlot> sample = sampleTraining(preview, slot);
   if (!sample) return;
   const data::TrainingSlot& training = *sample;
-  const std::string kind = "panel/node1/Image_14/Image_265/";
-  const std::string material = "panel/node1/Image_14/Image_265_Copy/";
+  const std::string kind = "Image_14/Image_265/";
+  const std::string material = "Image_14/Image_265_Copy/";
   popup.at<scene::ImageNode>(kind + "icon").texture.name = trainingPicture(training);
   if (const data::TrainingKind* row = preview.tables().load(data::Config_HeroTrain).find(training.type)) {
     setText(popup, kind + "name1", row->name);
@@ -253,10 +261,13 @@ void showTraining(Preview& preview, Node& popup, int slot) {
   popup.at(material + "intro").visible = !open;
   const bool done = preview.sample().viewedCaptain().trained.contains(slot);
   const bool payable = open && !done && canPay(preview, training);
-  popup.at("panel/node1/Image_14/active").visible = payable;
-  popup.at("panel/node1/Image_14/getequip").visible = !payable && !done;
-  whenTapped(popup.at("panel/node1/Image_14/active"), [&preview, &popup, slot] { train(preview, popup, slot); });
+  popup.at("Image_14/active").visible = payable;
+  popup.at("Image_14/getequip").visible = !payable && !done;
+  whenTapped(popup.at("Image_14/active"), [&preview, &owner, slot] { train(preview, owner, slot); });
 }
+
+// The popup of one training, in its half.
+void showTraining(Preview& preview, Node& popup, int slot) { showTrainingHalf(preview, popup.at("panel/node1"), popup, slot); }
 
 /// Spends a training's material and silver.
 void pay(Preview& preview, const data::TrainingSlot& training) {
@@ -409,11 +420,15 @@ const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
     onTap("Button_equip_once", runs(trainAll)),
 });
 
+// Opened alone, the half shows the first slot's training, as the popup does; its material's sources are the popup's
+// other half, which its button opens.
 const Wiring trainingHalf = wiring("ui/heroui/HeroEquipActive").of({
-    hides("Image_14/active"),
+    runs([](Preview& preview, Node& half) {
+      if (half.as<scene::NestedLayout>()) return;
+      showTrainingHalf(preview, half, half, 1);
+      whenTapped(half.at("Image_14/getequip"), [&preview] { preview.open("NEWHEROGETEQUIP"); });
+    }),
     unanswered("Image_64", "the half's back takes the taps on it"),
-    unanswered("Image_14/active", "a training half alone stands for no slot: the popup that holds it trains its slot"),
-    unanswered("Image_14/getequip", "a training half alone stands for no slot: the popup that holds it shows its sources"),
 });
 
 // The training stands alone until its sources are asked for; then the halves stand side by side. Opened by itself, the
@@ -901,9 +916,9 @@ void askForStones(Preview& preview, Node& question, const data::MaterialCost& mi
   setText(question, "panel/Text_Num", std::to_string(stones));
 }
 
-// The item of the captain at its stage: its name and the bonuses that its stages made give, each slot's skill, open or
+// The item of the captain at its stage: its name and the bonuses that it gives at the stage, each slot's skill, open or
 // locked by the stage, and the price of the next stage, which the advance pays only once the captain's level allows
-// it. The item's picture is the game's: its file is not one of the art's.
+// it. The item's picture is the server's, whose file the game picks.
 void fillExclusiveItem(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   const data::ExclusiveItem* item = sampleExclusiveItem(preview);
@@ -911,13 +926,11 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   const Sample::Captain& shown = preview.sample().viewedCaptain();
   setText(page, "name", item->name);
   for (const auto& [node, attribute] : {std::pair{"atk", "atk"}, {"hp", "maxHp"}, {"def", "def"}, {"cri", "criValue"}, {"tough", "toughValue"}}) {
-    setText(page, node, data::numberText(data::exclusiveItemBonus(*item, shown.exclusiveItemStage, attribute)));
+    setText(page, node, data::numberText(data::exclusiveItemBonus(*item, attribute, shown.exclusiveItemStage)));
   }
   // The item's power is what its attack, defence and HP would add to a captain's, by the captains' own rule; its
   // crit and toughness, which that rule does not count, add none.
-  const auto bonus = [&](std::string_view attribute) {
-    return data::exclusiveItemBonus(*item, shown.exclusiveItemStage, attribute);
-  };
+  const auto bonus = [&](std::string_view attribute) { return data::exclusiveItemBonus(*item, attribute, shown.exclusiveItemStage); };
   setText(page, "zhanli", std::to_string(data::combatPower({bonus("atk"), bonus("def"), bonus("maxHp")})));
 
   const auto& slots = preview.tables().load(data::Config_artiFactOpenSkill);
@@ -1124,10 +1137,13 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   for (int point = 1; point <= kLevelsInAGrade; ++point) {
     const data::MasteryLevel* level = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + point);
     const auto bonus = level ? data::masteryBonus(*level) : std::nullopt;
+    // A level that the table does not hold yet has no point on the path, nor a bonus.
+    auto& label = popup.at<scene::TextNode>("panel/Text_37_Copy" + std::to_string(point));
+    label.visible = level != nullptr;
+    popup.at("panel/Button_5_Copy" + std::to_string(point)).visible = level != nullptr;
     if (!bonus || !trial.book().contains(bonus->skillId)) continue;
     const auto words = masteryBonusLabel(*overview, trial.evaluate(bonus->skillId, bonus->lv));
     if (!words) continue;
-    auto& label = popup.at<scene::TextNode>("panel/Text_37_Copy" + std::to_string(point));
     label.setText(*words);
     fitInto(popup.at("panel"), label, preview.canvas());
   }
@@ -1139,9 +1155,17 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   }
   // The price of the next level to reach in the grade: its first while the mastery stands below the grade.
   const int reached = std::clamp(preview.sample().viewedCaptain().masteryLevels[which], (grade - 1) * kLevelsInAGrade,
-                                 grade * kLevelsInAGrade - 1);
-  const data::MasteryLevel* next = data::masteryLevel(levels, mastery.id, reached + 1);
-  if (!next || next->itemId == data::kNone) return;
+                                 grade * kLevelsInAGrade);
+  const data::MasteryLevel* next =
+      reached < grade * kLevelsInAGrade ? data::masteryLevel(levels, mastery.id, reached + 1) : nullptr;
+  // With the grade's levels all reached, or past the mastery's last, there is nothing to pay for here: the cost line
+  // goes, and the button raises nothing.
+  const bool priced = next && next->itemId != data::kNone;
+  for (const char* node : {"Text_1000", "Image_74", "Text_23_Copy_0", "ProjectNode_1", "Text_23", "Text_24", "Text_23_Copy", "Button_2"}) {
+    popup.at("panel/" + std::string(node)).visible = priced;
+  }
+  popup.at<scene::ButtonNode>("panel/Button_3").enabled = priced;
+  if (!priced) return;
   setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));
   setText(popup, "panel/Text_23_Copy", std::to_string(next->costItemNum));
   const auto held = preview.sample().items.find(next->itemId);
@@ -1309,12 +1333,9 @@ void showMasteryColumns(Preview& preview, Node& popup) {
   }
 }
 
-/// The gold that a change from the mastery followed to the other costs. No table prices it; it is the popup's own
-/// figure.
-constexpr std::int64_t kMasteryChangeGold = 200;
-
-// The first choice is free: its buttons show alone. Once a mastery is followed, the paid buttons show with the price
-// of a change, the one of the mastery followed grey.
+// The first choice is free: its buttons show alone. Once a mastery is followed, the paid buttons show with their
+// price, the one of the mastery followed grey. What a switch costs, and the switch itself, are the server's: the
+// price keeps the template's figure, and a paid button only closes the popup.
 void showMasteryButtons(Preview& preview, Node& popup) {
   const std::optional<int> chosen = preview.sample().viewedCaptain().mastery;
   popup.at("Button_3").visible = !chosen;
@@ -1322,33 +1343,35 @@ void showMasteryButtons(Preview& preview, Node& popup) {
   popup.at("Node_4").visible = chosen.has_value();
   popup.at<scene::ButtonNode>("Node_4/Button_1").enabled = chosen != 0;
   popup.at<scene::ButtonNode>("Node_4/Button_2").enabled = chosen != 1;
-  for (const char* price : {"Node_4/Text_902_1", "Node_4/Text_902_2"}) {
-    setText(popup, price, std::to_string(kMasteryChangeGold));
-  }
+  for (const char* price : {"Node_4/Text_902_1", "Node_4/Text_902_2"}) setText(popup, price, std::to_string(data::kMasteryChangeGold));
 }
 
-/// Makes the captain follow a column's mastery; the mastery page under the popup shows it.
-void followMastery(Preview& preview, Node& popup, int which) {
-  preview.sample().viewedCaptain().mastery = which;
-  if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
-    if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
-      showMasteryMedallion(preview, *medallion->parent());
-    }
-  }
-  preview.close(popup);
-}
-
-// A free activation follows its column's mastery.
-Wire choosesMastery(std::string_view button, int which) {
-  return onTap(button, runs([which](Preview& preview, Node& popup) { followMastery(preview, popup, which); }));
-}
-
-// A paid one changes to it for the price in gold; short of the gold it changes nothing and the recharge opens. The
-// levels reached in each mastery stay.
+// A paid change makes the captain follow the other column's mastery for its gold; short of it, nothing changes and
+// the recharge screen opens, as wherever gold is lacking.
 Wire changesMastery(std::string_view button, int which) {
   return onTap(button, runs([which](Preview& preview, Node& popup) {
-                 if (preview.sample().viewedCaptain().mastery == which) return;
-                 if (spendsGold(preview, kMasteryChangeGold)) followMastery(preview, popup, which);
+                 Sample::Captain& captain = preview.sample().viewedCaptain();
+                 if (!captain.mastery || *captain.mastery == which || !spendsGold(preview, data::kMasteryChangeGold)) return;
+                 captain.mastery = which;
+                 if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
+                   if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
+                     showMasteryMedallion(preview, *medallion->parent());
+                   }
+                 }
+                 preview.close(popup);
+               }));
+}
+
+// A free activation makes the captain follow its column's mastery, and the mastery page under the popup shows it.
+Wire choosesMastery(std::string_view button, int which) {
+  return onTap(button, runs([which](Preview& preview, Node& popup) {
+                 preview.sample().viewedCaptain().mastery = which;
+                 if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
+                   if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
+                     showMasteryMedallion(preview, *medallion->parent());
+                   }
+                 }
+                 preview.close(popup);
                }));
 }
 
@@ -1392,11 +1415,24 @@ const Wiring masteryOverview = wiring("ui/heroui/HeroZhuanJingAttribute").of({
     unanswered("Image_652", "the light band behind the title takes the taps on it"),
 });
 
-// Opened from a grade button of the mastery page, the popup raises that grade; opened alone it stands for none.
+/// The grade that the level-up stands for by itself: the one where the mastery's next level lies, or, past its last
+/// level, the grade of that last level.
+int gradeAtWork(Preview& preview, int which) {
+  const data::Mastery* mastery = sampleMastery(preview, which);
+  const int reached = preview.sample().viewedCaptain().masteryLevels[which];
+  const bool more = mastery && data::masteryLevel(preview.tables().load(data::Config_SoldierMasteryLv), mastery->id, reached + 1);
+  const int grade = more ? reached / kLevelsInAGrade + 1 : (reached + kLevelsInAGrade - 1) / kLevelsInAGrade;
+  return std::clamp(grade, 1, kGrades);
+}
+
+// Opened from a grade button of the mastery page, the popup raises that grade. Opened alone, it raises the grade at
+// work of the mastery that the captain follows, or of his first while he follows none.
 const Wiring masteryLevelUp = wiring("ui/heroui/HeroZhuanJingLvUp").of({
-    unanswered("panel/Button_3", "opened alone, the popup stands for no grade: a grade button of the page gives its level-up"),
     runs([](Preview& preview, Node& popup) {
       if (const auto item = masteryCostItem(preview)) leadsToMasteryItem(preview, popup, *item);
+      const int which = preview.sample().viewedCaptain().mastery.value_or(0);
+      showMasteryGrade(preview, popup, which, gradeAtWork(preview, which));
+      levelsUpMastery(preview, popup, which, gradeAtWork(preview, which));
     }),
 });
 

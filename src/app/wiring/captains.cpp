@@ -31,6 +31,7 @@
 #include "data/skill/description.h"
 #include "data/text/help_pages.h"
 #include "data/text/markup.h"
+#include "data/text/notices.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
@@ -1258,6 +1259,20 @@ void fillPlaces(Preview& preview, scene::Node& row) {
 }
 
 const Wiring places = wiring("ui/heroui/SoulGetNode1").of({runs(fillPlaces)});
+
+// The narrow row's own title names the inn, and its description is the first broadcast hint that names the inn by its
+// feature's name, which tells how the inn offers captains whose fragments are held. The row of another source sets
+// both in its place.
+const Wiring narrowSource = wiring("ui/heroui/SoulGetNode").of({runs([](Preview& preview, scene::Node& row) {
+  const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const auto inn = openings.find("inn");
+  if (inn == openings.end() || inn->second.name.empty()) return;
+  for (const data::PlainHint& hint : preview.tables().load(data::Config_BroadTips)) {
+    if (hint.con.find(inn->second.name) == std::string::npos) continue;
+    row.at<scene::TextNode>("info").setText(hint.con);
+    return;
+  }
+})});
 
 // Its go button leads to the shops, where the description sends the player.
 const Wiring wideSource = wiring("ui/heroui/SoulGetNode2").of({

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <span>
 
 #include "app/connect.h"
 #include "app/filling/markup.h"
@@ -196,32 +197,35 @@ constexpr double kRiseSeconds = 3;
 
 const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesAfter(kBannerSeconds)});
 
-/// One column of the resonance popup: the level, and its bonus and skill as their formulas describe them.
-void showResonanceLevel(Preview& preview, Node& column, const data::EquipResonance& level) {
-  column.at<scene::TextNode>("lv").setText("Lv" + std::to_string(level.level));
+/// One column of the resonance popup: the level, and its bonus and skill as their formulas describe them. The column
+/// of level 0, before the first, gives the first level's skills at level 0, which give nothing.
+void showResonanceLevel(Preview& preview, Node& column, const data::EquipResonance& level, bool beforeIt = false) {
+  column.at<scene::TextNode>("lv").setText("Lv" + std::to_string(beforeIt ? 0 : level.level));
   const auto describe = [&](std::string_view text, const data::SkillLevelRef& skill) {
-    if (!skill->empty()) describeSkill(preview, column.at<scene::TextNode>(text), nullptr, skill->front().skillId, skill->front().lv);
+    if (skill->empty()) return;
+    describeSkill(preview, column.at<scene::TextNode>(text), nullptr, skill->front().skillId, beforeIt ? 0 : skill->front().lv);
   };
   describe("Text_Attr1", level.baseSkill);
   describe("Text_Attr2", level.skill);
 }
 
-/// The strengthening resonance that the sample equipment has just reached, beside the level below it. Below the
-/// second level there is no rise to show, and the columns keep their placeholders.
+/// The strengthening resonance that the sample equipment has just reached, beside the level below it. With no level
+/// reached, the popup shows the rise that the equipment works toward, from level 0 to the first, as a result with no
+/// step made shows the step ahead.
 void showResonanceRise(Preview& preview, Node& popup) {
   const std::array<int, data::kEquipmentParts>& levels = preview.sample().equipment.strengthening;
   const auto& table = preview.tables().load(data::Config_EquipLegion);
   const data::ResonanceStanding standing = data::equipResonance(
       table, data::resonanceRowsOf(preview.tables().load(data::Config_GameData), data::ResonanceKind::Strengthening), levels);
-  if (!standing.reached) return;
+  const data::EquipResonance* after = standing.reached ? standing.reached : standing.next;
+  if (!after) return;
   const data::EquipResonance* before = nullptr;
-  const std::optional<int> beforeLevel = data::preceding(standing.reached->level);
+  const std::optional<int> beforeLevel = data::preceding(after->level);
   for (const data::EquipResonance& level : table) {
-    if (level.type == standing.reached->type && level.level == beforeLevel) before = &level;
+    if (level.type == after->type && level.level == beforeLevel) before = &level;
   }
-  if (!before) return;
-  showResonanceLevel(preview, popup.at("panel/Node_1"), *before);
-  showResonanceLevel(preview, popup.at("panel/Node_2"), *standing.reached);
+  showResonanceLevel(preview, popup.at("panel/Node_1"), before ? *before : *after, !before);
+  showResonanceLevel(preview, popup.at("panel/Node_2"), *after);
 }
 
 const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
@@ -320,36 +324,106 @@ const Wiring talkBox = wiring("ui/common/TalkBox").of({
 
 constexpr std::string_view kTextBlock = "ui/common/ShowInfoNode";
 
-const Wiring textWindow = wiring("ui/common/ShowInfo").of({holds("bg", kTextBlock).centred()});
+/// The first entry of the captains' help, in its heading order: what a text block, or the window of one, shows by
+/// itself, as the guide's first topic begins with it. None where the table has no rows.
+const data::HelpEntry* firstHelpEntry(Preview& preview) {
+  for (const data::HelpGroup& group : data::helpGroups(preview.tables().load(data::Config_captainDesc))) {
+    if (!group.entries.empty()) return group.entries.front();
+  }
+  return nullptr;
+}
 
-/// A help table's entries, in the order of their headings, one block each under its own title, in a list that scrolls
-/// over the page area. A table without rows leaves the page's placeholder block.
+// A block by itself shows the guide's first; the screens that place one fill it with their own words.
+const Wiring textBlock = wiring(kTextBlock).of({runs([](Preview& preview, Node& block) {
+  if (const data::HelpEntry* entry = firstHelpEntry(preview)) {
+    block.at<scene::TextNode>("Text_1").setText(entry->name1);
+    setRuns(block.at<scene::TextNode>("Text_2"), data::parseColorMarkup(entry->desc));
+  }
+})});
+
+// The window's one block is headed by the same words as the window.
+const Wiring textWindow = wiring("ui/common/ShowInfo").of({
+    holds("bg", kTextBlock).centred(),
+    runs([](Preview& preview, Node& window) {
+      if (const data::HelpEntry* entry = firstHelpEntry(preview)) window.at<scene::TextNode>("bg/Text_1").setText(entry->name1);
+    }),
+});
+
+/// A block of a guide's page: its title, and its text, in colour markup or plain.
+struct GuideBlock {
+  std::string title;
+  std::string text;
+  bool markup = true;
+};
+
+/// A guide's page of blocks, one under its own title each, in a list that scrolls over the page area. Without blocks
+/// the page's placeholder block stays.
+void showBlocks(Preview& preview, Node& page, const std::vector<GuideBlock>& blocks) {
+  if (blocks.empty()) return;
+  for (const auto& child : page.children()) child->visible = false;
+  // The page stands 140 above the middle of the 822 by 490 page area; the list covers that area within a margin.
+  const scene::NodeRecord place{.name = "list", .touch = true, .position = {-406, -380}, .size = scene::Size{810, 480}};
+  Node& list = page.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+  placeRows(preview, list, rows("", kTextBlock, static_cast<int>(blocks.size())).cell(790, 256));
+  const auto shown = rowsOf(list);
+  for (std::size_t index = 0; index < shown.size(); ++index) {
+    shown[index]->at<scene::TextNode>("Text_1").setText(blocks[index].title);
+    auto& text = shown[index]->at<scene::TextNode>("Text_2");
+    if (blocks[index].markup) {
+      setRuns(text, data::parseColorMarkup(blocks[index].text));
+    } else {
+      text.setText(blocks[index].text);
+    }
+  }
+}
+
+/// A help table's entries, in the order of their headings.
 Wire::Code helpPage(const data::Table<data::HelpEntry>& table) {
   return [&table](Preview& preview, Node& page) {
-    std::vector<const data::HelpEntry*> entries;
+    std::vector<GuideBlock> blocks;
     for (const data::HelpGroup& group : data::helpGroups(preview.tables().load(table))) {
-      entries.insert(entries.end(), group.entries.begin(), group.entries.end());
+      for (const data::HelpEntry* entry : group.entries) blocks.push_back({entry->name1, entry->desc});
     }
-    if (entries.empty()) return;
-    for (const auto& child : page.children()) child->visible = false;
-    // The page stands 140 above the middle of the 822 by 490 page area; the list covers that area within a margin.
-    const scene::NodeRecord place{.name = "list", .touch = true, .position = {-406, -380}, .size = scene::Size{810, 480}};
-    Node& list = page.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
-    placeRows(preview, list, rows("", kTextBlock, static_cast<int>(entries.size())).cell(790, 256));
-    const auto shown = rowsOf(list);
-    for (std::size_t index = 0; index < shown.size(); ++index) {
-      shown[index]->at<scene::TextNode>("Text_1").setText(entries[index]->name1);
-      setRuns(shown[index]->at<scene::TextNode>("Text_2"), data::parseColorMarkup(entries[index]->desc));
-    }
+    showBlocks(preview, page, blocks);
   };
 }
 
-// The first two topics are the help tables' own; the other three have no table, and keep the block's placeholder.
+/// The level-up announcements of the features, in their order, each with the level at which it opens: all of them, or
+/// those of one feature, whose name holds the announcement's title or is held by it ("길드" of "길드 시스템"). Only
+/// the first announcements that a list shows are gone over, so that a longer table leaves every topic's page as it is.
+Wire::Code announcementsPage(std::string_view feature = {}) {
+  return [feature = std::string(feature)](Preview& preview, Node& page) {
+    const data::GameData& game = preview.tables().load(data::Config_GameData);
+    std::string name;
+    if (!feature.empty()) {
+      const auto found = game.newBie.openLvs.find(feature);
+      if (found == game.newBie.openLvs.end()) return;
+      name = found->second.name;
+    }
+    std::vector<GuideBlock> blocks;
+    const auto& announcements = game.levelUp.openLvs;
+    for (const auto& announcement :
+         std::span(announcements).first(std::min(announcements.size(), static_cast<std::size_t>(kMostRowsShown)))) {
+      const bool belongs = name.empty() || (!announcement.title.empty() && (name.find(announcement.title) != std::string::npos ||
+                                                                            announcement.title.find(name) != std::string::npos));
+      if (!belongs) continue;
+      blocks.push_back({announcement.title,
+                        data::fillPositional(game.levelUp.openTip, {std::to_string(announcement.level)}) + "\n" + announcement.desc,
+                        false});
+    }
+    showBlocks(preview, page, blocks);
+  };
+}
+
+// The first two topics are the help tables' own. The other three have no help table: the contents tell what each
+// level opens, and the guild's and the great sea battle's topics what their features' announcements say.
 const Wiring gameGuide = wiring("ui/common/ShowCountryWarInfo").of({
     tabs({
              page("panel/Button_1", kTextBlock, helpPage(data::Config_captainDesc)),
              page("panel/Button_2", kTextBlock, helpPage(data::Config_boatDesc)),
-             each(3, 5, page("panel/Button_#", kTextBlock)),
+             page("panel/Button_3", kTextBlock, announcementsPage()),
+             page("panel/Button_4", kTextBlock, announcementsPage("faction")),
+             page("panel/Button_5", kTextBlock, announcementsPage("factionWar")),
          })
         .into("panel/Node_page")
         .at(1, 140),

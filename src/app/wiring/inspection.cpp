@@ -123,9 +123,8 @@ void showInspectedCaptain(Preview& preview, scene::Node& view) {
 }
 
 /// The captain's own values, as its cards and its information show them: attack, HP and defence where it stands,
-/// the food that it costs at its star grade, and its row's combat ratings. Its row gives it no critical damage of its
-/// own, which reads as a share of none. What the systems of the other pages add is theirs to show, and the sum the
-/// server's.
+/// the food that it costs at its star grade, its row's combat ratings, and its critical damage as a share, which its
+/// row leaves at none. What the systems of the other pages add is theirs to show, and the sum the server's.
 void showOwnAttributes(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
@@ -143,6 +142,7 @@ void showOwnAttributes(Preview& preview, scene::Node& page) {
   say("hit", std::to_string(captain->hitValue));
   say("tough", std::to_string(captain->toughValue));
   say("dodge", std::to_string(captain->dodgeValue));
+  // His row gives him no critical damage of his own, as a share of a strike's: none.
   say("criMul", "0%");
 }
 
@@ -392,7 +392,7 @@ void showTalentSkills(Preview& preview, scene::Node& page) {
 const Wiring talents = wiring("ui/common/OtherPlayerHeroInfoModeTalent").of({runs(showTalents)});
 const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({runs(showTalentSkills)});
 
-/// The exclusive item's level, and the five values that its level gives, as the captain's own item page shows them.
+/// The exclusive item's level, and the five values that it gives at that level, by the one rule of the item's growth.
 /// A captain without an exclusive item, or whose item is not yet made (level 0), shows level 0 and no value.
 void showExclusiveItem(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
@@ -409,7 +409,7 @@ void showExclusiveItem(Preview& preview, scene::Node& page) {
   };
   for (const auto& [node, attribute] : kValues) {
     page.at<scene::TextNode>(node).setText(
-        made ? data::numberText(data::exclusiveItemBonus(*item, inspected.exclusiveItemLevel, attribute)) : "0");
+        made ? data::numberText(data::exclusiveItemBonus(*item, attribute, inspected.exclusiveItemLevel)) : "0");
   }
 }
 

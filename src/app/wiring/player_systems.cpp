@@ -853,7 +853,9 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   constexpr int kPetsInARow = 4;
   const std::vector<const data::MountModel*> pets = rarePetsOf(preview);
   scene::Node& list = scrollingList(preview, popup.at("panel/bg"), "list");
-  const int lines = (static_cast<int>(pets.size()) + kPetsInARow - 1) / kPetsInARow;
+  // The grid shows the first of them that a list shows.
+  const int lines = std::min((static_cast<int>(pets.size()) + kPetsInARow - 1) / kPetsInARow,
+                             kMostRowsShown / kPetsInARow);
   if (lines > 0) placeRows(preview, list, rows("", "ui/home/MountList", lines).cell(575, 130));
   auto* scroller = dynamic_cast<scene::Scroller*>(&list);
   const auto showArrows = [&popup, scroller] {
@@ -862,11 +864,14 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
     popup.at("panel/downArrow").visible = grid && scroller->offset() < scroller->range() - 0.5;
   };
   auto chosen = std::make_shared<const data::MountModel*>(nullptr);
-  const auto showGrid = [&preview, &popup, pets] {
+  // Held once, for each cell's tap keeps a copy of the grid's check.
+  const auto every = std::make_shared<const std::vector<const data::MountModel*>>(pets);
+  const auto showGrid = [&preview, &popup, every] {
     const auto& activated = preview.sample().pet.rarePetsActivated;
     popup.at("panel/Text_Info").visible =
-        !popup.at("panel/Node_Detail").visible &&
-        std::ranges::all_of(pets, [&activated](const data::MountModel* pet) { return activated.contains(pet->itemArr); });
+        !popup.at("panel/Node_Detail").visible && std::ranges::all_of(*every, [&activated](const data::MountModel* pet) {
+          return activated.contains(pet->itemArr);
+        });
   };
   std::vector<std::pair<scene::Node*, const data::MountModel*>> cells;
   std::size_t next = 0;

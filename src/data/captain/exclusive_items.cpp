@@ -1,11 +1,22 @@
 #include "data/captain/exclusive_items.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace keel::data {
 namespace {
 
 const Listed listed{&Config_artiFact, &Config_artiFactLv, &Config_artiFactOpenSkill, &Config_artiFactSkillLv};
 
 }  // namespace
+
+double exclusiveItemBonus(const ExclusiveItem& item, std::string_view attribute, int stage) {
+  const double grown = amountOf(item.initAttr, attribute) * std::max(stage, 0);
+  // The rows hold decimals, so a product that should be whole may fall a hair short of it.
+  constexpr double kHair = 1e-9;
+  if (attribute == "criValue" || attribute == "toughValue") return std::floor(grown * 100 + kHair) / 100;
+  return std::floor(grown + kHair);
+}
 
 std::vector<MaterialCost> exclusiveItemCost(const ExclusiveItem& item, const ExclusiveItemLevel& level) {
   std::vector<MaterialCost> cost{{level.itemId, level.materialNum}};
@@ -17,10 +28,6 @@ std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& 
                                                            int heroLv) {
   if (heroLv < level.needHeroLv) return std::nullopt;
   return exclusiveItemCost(item, level);
-}
-
-double exclusiveItemBonus(const ExclusiveItem& item, int stage, std::string_view attribute) {
-  return amountOf(item.initAttr, attribute) * std::max(stage, 0);
 }
 
 int universalStonesFor(int lacking) { return std::max(lacking, 0); }

@@ -32,12 +32,12 @@ KEEL_FIELDS(ExclusiveItemLevel, lv, itemId, materialNum, fragNum, needHeroLv);
 
 inline constexpr Table<ExclusiveItemLevel> Config_artiFactLv{"Config_artiFactLv", &ExclusiveItemLevel::lv};
 
+/// What an item gives for an attribute at a stage: its row's amount for every stage reached, none before the first.
+/// Attack, defence and HP are whole, rounded down; crit and toughness keep two decimals, rounded down.
+double exclusiveItemBonus(const ExclusiveItem& item, std::string_view attribute, int stage);
+
 /// What raising an item to a level takes: the material, then its fragments if any.
 std::vector<MaterialCost> exclusiveItemCost(const ExclusiveItem& item, const ExclusiveItemLevel& level);
-
-/// What an item at a stage adds to one of its attributes: its row's value once for each stage made, so nothing before
-/// the first.
-double exclusiveItemBonus(const ExclusiveItem& item, int stage, std::string_view attribute);
 
 /// The same, but nothing if the captain's level is too low for the step.
 std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& item, const ExclusiveItemLevel& level,

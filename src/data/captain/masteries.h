@@ -53,6 +53,10 @@ std::vector<SkillAtLevel> masteryBonusesUpTo(const Rows<MasteryLevel>& levels, i
 /// Levels 1 to 10 are grade 1, and so on up to grade 5; level 0 has grade 0.
 constexpr int masteryGradeOf(int lv) { return (lv + 9) / 10; }
 
+/// The gold that a change from one mastery to the other costs, the first choice being free: the same for every
+/// captain, the price that the choice popup's template names, since no table holds one.
+inline constexpr int kMasteryChangeGold = 200;
+
 /// How a grade is titled on the mastery page and over its level-up: the mastery's name, a blank and the grade.
 std::string masteryGradeTitle(const Mastery& mastery, int grade);
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/text/placeholders.h"
+#include "data/text/utf8.h"
 
 namespace keel::data {
 namespace {
@@ -23,6 +24,17 @@ MarkupRun runOf(const NoticeValue& value, const std::vector<std::string>& values
 
 void NoticeValue::check() const {
   if (param < 1) throw DataError("param: values are counted from 1");
+}
+
+void NoticeTemplate::check() const {
+  std::size_t characters = 0;
+  for (const auto& segment : con) {
+    if (const auto* text = std::get_if<std::string>(&segment)) characters += characterCount(*text);
+  }
+  if (characters > kLongestText) {
+    throw DataError(fmt::format("con: the line comes to {} characters, more than the {} that a screen draws of a text",
+                                characters, kLongestText));
+  }
 }
 
 std::vector<MarkupRun> noticeLine(const NoticeTemplate& notice, const std::vector<std::string>& values,

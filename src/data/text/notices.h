@@ -21,7 +21,11 @@ struct NoticeTemplate {
   int id;
   int priority;  ///< 0 or 1.
   int showTime;  ///< How long the strip shows it.
+  /// The segments of one line, drawn as one text.
   std::vector<std::variant<std::string, NoticeValue>> con;
+
+  /// Refuses a line whose texts come to more than a screen draws of a text.
+  void check() const;
 };
 KEEL_FIELDS(NoticeTemplate, id, priority, showTime, con);
 

@@ -16,7 +16,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
+
+#include "platform/art/room.h"
 
 namespace keel::platform {
 namespace {
@@ -245,6 +248,11 @@ PictureHeader readPictureHeader(std::string_view bytes) {
 }
 
 Surface makeSurface(int width, int height) {
+  const std::size_t bytes =
+      static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
+  if (const std::optional<std::string> shortage = shortOfRoom(bytes)) {
+    throw NoRoom(fmt::format("cannot make a picture of {}×{}: {}", width, height, *shortage));
+  }
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
     throw NoRoomForPicture(fmt::format("cannot make a picture of {}×{}", width, height));

@@ -1,0 +1,55 @@
+#include "platform/art/room.h"
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+
+namespace keel::platform {
+namespace {
+
+std::atomic<std::size_t> kept{0};
+
+std::size_t megabytes(std::size_t bytes) { return (bytes + (std::size_t{1} << 19)) >> 20; }
+
+}  // namespace
+
+std::optional<AddressRoom> addressRoom() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+  // The first number is the size of the address space in pages.
+  unsigned long pages = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%lu", &pages) != 1) pages = 0;
+    std::fclose(statm);
+  }
+  return AddressRoom{static_cast<std::size_t>(limit.rlim_cur),
+                     static_cast<std::size_t>(pages) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE))};
+}
+
+void keepForLibraries(std::size_t bytes) { kept = bytes; }
+
+std::size_t keptForLibraries() { return kept; }
+
+std::optional<std::string> shortOfRoom(std::size_t bytes) {
+  const std::size_t keep = kept;
+  if (keep == 0) return std::nullopt;
+  const std::optional<AddressRoom> room = addressRoom();
+  if (!room) return std::nullopt;
+  const std::size_t left = room->limit > room->taken ? room->limit - room->taken : 0;
+  if (left >= bytes && left - bytes >= keep) return std::nullopt;
+  return fmt::format(
+      "too little memory is left: the process may take {} MB of addresses, has taken {} MB, and would "
+      "need {} MB more to draw on",
+      megabytes(room->limit), megabytes(room->taken), megabytes(bytes + keep));
+}
+
+void requireRoom(std::size_t bytes, std::string_view work) {
+  if (const std::optional<std::string> shortage = shortOfRoom(bytes)) {
+    throw NoRoom(fmt::format("{}: {}", work, *shortage));
+  }
+}
+
+}  // namespace keel::platform
