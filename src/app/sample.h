@@ -164,15 +164,15 @@ struct Sample {
   } treasure;
 
   /// The beauty whom the player courts. No table holds the beauties, so her intimacy, its experience and her talks
-  /// are the sample's own: her intimacy stands below the 10 at which free chat opens, and today's talks between the
-  /// first chest, at 30, and none.
+  /// are the sample's own: her intimacy stands below the 10 at which free chat opens, half of today's talks are left,
+  /// and the talks made toward the chests stand between none and the first, at 30.
   struct Beauty {
     int intimacy = 3;
     int intimacyExp = 120;  ///< Toward her next level of intimacy.
     int expPerLevel = 100;  ///< A level n of intimacy passes at n times this.
     int talksADay = 10;
     int talksLeft = 5;                  ///< Of today's.
-    int talksMade = 12;                 ///< Today, toward the chests at 30 and 60 talks.
+    int talksMade = 12;                 ///< Made so far, over the days, toward the chests at 30 and 60 talks.
     std::int64_t silverPerTalk = 2000;  ///< What one talk costs.
     bool operator==(const Beauty&) const = default;
   } beauty;

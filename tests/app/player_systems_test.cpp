@@ -116,6 +116,40 @@ TEST_F(PlayerSystems, ASocketedGemRisesWithTheGemsOfItsLevel) {
   EXPECT_EQ(test::textAt(page, "node5/Node_2/text_name2"), "2레벨");
 }
 
+// A socket's marks follow what can be done there: the up marker on a gem that can rise now, the red dot and "장착 가능"
+// on an empty socket that a gem held fits. A socket on its own is the first part's first.
+TEST_F(PlayerSystems, ASocketsMarksSayWhatCanBeDoneThere) {
+  Sample& sample = preview.sample();
+  sample.items.erase(95011);
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Button_i5"));
+  const auto shown = [&](int socket, const char* node) {
+    return page.at("node5/Node_" + std::to_string(socket) + "/" + node).visible;
+  };
+  for (int socket = 1; socket <= 3; ++socket) {
+    EXPECT_FALSE(shown(socket, "Image_up")) << socket;
+    EXPECT_FALSE(shown(socket, "Image_416")) << socket;
+  }
+  sample.items[95011] = 2;
+  preview.follow();
+  EXPECT_TRUE(shown(1, "Image_up"));
+  EXPECT_FALSE(page.at<scene::ImageNode>("node5/Node_1/Image_up").texture.name.empty());
+  tap(page.at("node5/Node_2/Image_di"));
+  tap(page.at("node5/Node_LvUp/Button_1_Copy"));
+  EXPECT_TRUE(shown(2, "Image_416"));
+  EXPECT_TRUE(shown(2, "Text_kezhuangbei"));
+  EXPECT_FALSE(shown(2, "Image_up"));
+  EXPECT_TRUE(shown(3, "Image_up"));
+  EXPECT_FALSE(shown(1, "Image_416"));
+
+  scene::Node& alone = preview.open("ui/home/PlayerSysEquipGemstoneNode");
+  EXPECT_EQ(test::textAt(alone, "text_name1"), test::shipped(data::Config_EquipSkills).at(1).StoneNames);
+  EXPECT_EQ(test::textAt(alone, "text_name2"), "1레벨");
+  EXPECT_FALSE(alone.at("image_add1").visible);
+  EXPECT_FALSE(alone.at("Text_kezhuangbei").visible);
+  EXPECT_FALSE(alone.at("Image_416").visible);
+}
+
 // The replacement offers the spare pieces that the player holds, the two daggers, each by its own name and picture;
 // once they are broken down, it offers none.
 TEST_F(PlayerSystems, TheReplacementOffersTheSparePiecesHeld) {
@@ -845,6 +879,37 @@ TEST(Beauty, ShowsHerIntimacyAndTalksAtEveryState) {
   player.preview.sample().beauty.talksMade = 500;
   EXPECT_DOUBLE_EQ(
       player.preview.open("ui/home/PlayerSysBeautyNode2").at<scene::ProgressBarNode>("LoadingBar1").percent, 100);
+}
+
+// A talk spends one of the day's talks and its silver and raises the gauge; the batch makes every talk left that the
+// silver pays for. With none left, or short of the silver, nothing is spent and a line says why.
+TEST_F(PlayerSystems, ATalkSpendsItsSilverAndOneOfTheDaysTalks) {
+  Sample& sample = preview.sample();
+  const Sample::Beauty before = sample.beauty;
+  const std::int64_t silver = sample.player.silver;
+  scene::Node& node = preview.open("ui/home/PlayerSysBeautyNode2");
+  tap(node.at("Button_Say"));
+  EXPECT_EQ(sample.beauty.talksLeft, before.talksLeft - 1);
+  EXPECT_EQ(sample.beauty.talksMade, before.talksMade + 1);
+  EXPECT_EQ(sample.player.silver, silver - before.silverPerTalk);
+  EXPECT_EQ(test::textAt(node, "Text__remain_num"), std::to_string(before.talksLeft - 1));
+
+  // Silver for two talks of the four left: the batch makes two.
+  sample.player.silver = 2 * before.silverPerTalk + 1;
+  tap(node.at("Button_Say_Onekey"));
+  EXPECT_EQ(sample.beauty.talksLeft, before.talksLeft - 3);
+  EXPECT_EQ(sample.player.silver, 1);
+  tap(node.at("Button_Say"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "은화가 부족합니다.");
+  EXPECT_EQ(sample.beauty.talksLeft, before.talksLeft - 3);
+
+  sample.player.silver = silver;
+  sample.beauty.talksLeft = 0;
+  const Sample::Beauty spent = sample.beauty;
+  tap(node.at("Button_Say_Onekey"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "금일 창담 횟수를 모두 사용하였습니다.");
+  EXPECT_EQ(sample.beauty, spent);
+  EXPECT_EQ(sample.player.silver, silver);
 }
 
 // The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.

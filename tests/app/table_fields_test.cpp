@@ -1254,9 +1254,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_CsKillRankingReward",
       "Config_FactionTech",
       "Config_GameData.faction.upTechNeedFund[]",
-      "Config_GameData.towers",
-      "Config_GameData.privilege.fourSidesMopup",
-      "Config_GameData.privilege.oriFourSidesMopup"}},
+      "Config_GameData.towers"}},
     {"Another table or rule gives the same: founding asks its VIP level through the VIP table's flag; captains show "
      "their own rows' aptitude; the noble grades' groups are found by the grade words of the ids by name; the "
      "ship-type lines describe each skill by its formula, which names what it raises; a member's post is the "
@@ -1397,7 +1395,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_GameData.Manor.colorNum",
       "Config_GameData.Manor.color",
       "Config_GameData.privilege.openLv",
-      "Config_GameData.privilege.manorFreeTimes",
       "Config_GameData.eventUIType",
       "Config_GameData.cityWar.normal",
       "Config_GameData.cityWar.guozhan",
@@ -1629,7 +1626,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"A gem's synthesis, what it takes and its silver, acts when gems are picked or a socket's level-up is used, not "
      "as a screen is built; a gem's level is its place among its kind's ids, and no cost line shows gold, 0 in every "
      "row",
-     {"Config_Stone.lv", "Config_Stone.needId", "Config_Stone.needNum", "Config_Stone.silver", "Config_Stone.gold"}},
+     {"Config_Stone.lv", "Config_Stone.needNum", "Config_Stone.silver", "Config_Stone.gold"}},
     {"An exclusive item's icon is a bare id, for which no pattern names a picture, and what its type selects is not "
      "given: the page's picture slot stays bare",
      {"Config_artiFact.icon", "Config_artiFact.type"}},

@@ -255,9 +255,8 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/RedBagPop", {"Text_RestTime"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/ThreeDayDes", {"panel/Text_1"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/TimeLimitShenJiang",
-     {"panel/One", "panel/RestTime", "panel/Ten", "panel/pos1"},
-     "the draw's prices and its count to a certain captain, which the server's draw keeps, and the time left on its "
-     "clock"},
+     {"panel/RestTime", "panel/pos1"},
+     "the draw's count to a certain captain, which the server's draw keeps, and the time left on its clock"},
     {"ui/activity/TreasureHouse",
      {"panel/TimeLeft", "panel/one", "panel/percent", "panel/ten"},
      "the searches' prices and the luck gauge, which the server's draw keeps, and the time left on its clock"},

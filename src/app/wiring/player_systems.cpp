@@ -159,10 +159,33 @@ void showTalks(Preview& preview, scene::Node& node) {
   node.at<scene::ProgressBarNode>("LoadingBar").percent = beauty.talksADay > 0 ? 100.0 * spent / beauty.talksADay : 100.0;
 }
 
-// The talks, their coins and what they bring are the server's, as the gifts are.
+void showPurse(Preview& preview, scene::Node* screen = nullptr);
+
+// A talk spends one of the day's talks and a talk's silver, and raises the gauge toward its chests; the batch makes
+// every talk left that the silver pays for. With no talk left, or short of a talk's silver, nothing is spent and a
+// line says why.
+Wire talksUpTo(std::string_view button, bool batch) {
+  return onTap(button, runs([batch](Preview& preview, scene::Node& node) {
+                 Sample::Beauty& beauty = preview.sample().beauty;
+                 std::int64_t& silver = preview.sample().player.silver;
+                 if (beauty.talksLeft <= 0) return void(showToast(preview, "금일 창담 횟수를 모두 사용하였습니다."));
+                 if (beauty.silverPerTalk > 0 && silver < beauty.silverPerTalk) {
+                   return void(showToast(preview, "은화가 부족합니다."));
+                 }
+                 const std::int64_t paid = beauty.silverPerTalk > 0 ? silver / beauty.silverPerTalk : beauty.talksLeft;
+                 const int talks = batch ? static_cast<int>(std::min<std::int64_t>(beauty.talksLeft, paid)) : 1;
+                 data::takeFrom(silver, data::saturatedProduct(std::int64_t{talks}, beauty.silverPerTalk));
+                 beauty.talksLeft -= talks;
+                 beauty.talksMade = data::saturatedSum(beauty.talksMade, talks);
+                 showTalks(preview, node);
+                 showPurse(preview, nullptr);
+               }));
+}
+
+// What a talk brings beyond its gauge is the server's, as the gifts are.
 const Wiring talks = wiring("ui/home/PlayerSysBeautyNode2").of({
-    unanswered("Button_Say", "what a talk brings is the server's: no table holds the beauties"),
-    unanswered("Button_Say_Onekey", "what a talk brings is the server's: no table holds the beauties"),
+    talksUpTo("Button_Say", false),
+    talksUpTo("Button_Say_Onekey", true),
     runs(showTalks),
 });
 
@@ -189,7 +212,7 @@ const Wiring gifts = wiring("ui/home/PlayerSysBeautyNode1").of({
 });
 
 // What a page or a screen over the frame spends shows at once on the top bars: the frame's, and the screen's own.
-void showPurse(Preview& preview, scene::Node* screen = nullptr) {
+void showPurse(Preview& preview, scene::Node* screen) {
   const Sample::Player& player = preview.sample().player;
   for (scene::Node* root : {preview.findOpen("ui/home/PlayerSys"), screen}) {
     if (!root || !root->find("node_top")) continue;

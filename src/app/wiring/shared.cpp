@@ -533,6 +533,8 @@ std::vector<scene::Node*> rowsOf(scene::Node& holder) {
   return found;
 }
 
+std::string signedPercent(double fraction) { return (fraction < 0 ? "" : "+") + data::numberText(fraction * 100) + "%"; }
+
 std::optional<std::int64_t> captainFragments(Preview& preview) { return captainFragments(preview, preview.sample().captain.id); }
 
 std::optional<std::int64_t> captainFragments(Preview& preview, int id) {

@@ -289,6 +289,9 @@ std::vector<const data::Hero*> squadCaptains(Preview& preview, int team);
 void goesOnWithStage(Preview& preview, scene::Node& root, int stage, int battleType, std::string_view screen,
                      bool replacing);
 
+/// A fraction as a signed percentage: "+12%", as the breakthrough's bonuses read on every screen that shows them.
+std::string signedPercent(double fraction);
+
 /// The fragments that the player holds of the sample captain: the items of its fragment item (`needSoul`), which the
 /// bag shows too. None where the tables lack the captain.
 std::optional<std::int64_t> captainFragments(Preview& preview);

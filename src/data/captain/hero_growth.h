@@ -81,7 +81,7 @@ struct HeroStar {
   double add1, add2, add3, add4, add5;            ///< Growth multipliers.
   double addHp1, addHp2, addHp3, addHp4, addHp5;  ///< HP bonuses, as fractions.
   int soul;                                       ///< The captain's fragments that this star takes.
-  int cost;                                       ///< The price of rising to this star, in silver.
+  int cost;                                       ///< The price of rising to this star.
   int backNum;                                    ///< The fragments that a captain of this star gives back.
 };
 KEEL_FIELDS(HeroStar, star, add1, add2, add3, add4, add5, addHp1, addHp2, addHp3, addHp4, addHp5, soul, cost, backNum);
@@ -90,7 +90,7 @@ inline constexpr Table<HeroStar> Config_HeroStar{"Config_HeroStar", &HeroStar::s
 
 /// The fragments that a captain of a star grade needs for the next one; nothing at the last grade.
 std::optional<int> fragmentsForNextStar(const Rows<HeroStar>& stars, int star);
-/// The silver that a captain of a star grade pays for the next one; nothing at the last grade.
+/// The silver that rising from a star to the next costs: the next star's `cost`. None at the last star.
 std::optional<int> silverForNextStar(const Rows<HeroStar>& stars, int star);
 
 struct RestraintLevel {
