@@ -244,12 +244,27 @@ struct Sample {
       int post = 5;
       /// The slot of the guild's noble title that the member holds, 1 to 15; 0 for none.
       int title = 0;
+      /// Its level, as the server sends it; 0 while it has not.
+      int level = 0;
+      /// Whether it is in the game now, as the server sends it; a member not sent counts as away.
+      bool online = false;
+      /// What it has given the guild, as the server counts it; none while it has not sent it.
+      std::optional<std::int64_t> contribution;
       bool operator==(const Member&) const = default;
     };
     /// The members other than the player, which the server sends, in the order of its list: one of each post below the
     /// player's and a second plain member. Those counted in `members` beyond them are plain members whose names the
     /// server has not sent.
-    std::vector<Member> otherMembers = {{"바다늑대", 2}, {"푸른돛", 3}, {"은빛닻", 4}, {"파도왕", 5}, {"붉은노을", 5}};
+    /// Some are in the game and some away, so that both forms of the online column show.
+    std::vector<Member> otherMembers = {
+        {.name = "바다늑대", .post = 2, .level = 38, .online = true, .contribution = 5200},
+        {.name = "푸른돛", .post = 3, .level = 31, .online = false, .contribution = 3100},
+        {.name = "은빛닻", .post = 4, .level = 24, .online = true, .contribution = 1800},
+        {.name = "파도왕", .post = 5, .level = 17, .online = false, .contribution = 650},
+        {.name = "붉은노을", .post = 5, .level = 12, .online = false, .contribution = 120},
+    };
+    /// What the player has given the guild, as the server counts it.
+    std::int64_t contribution = 2400;
     /// The applications to join it that wait for an answer, which the server sends: five, the rows that its list
     /// shows whole. An answered one leaves them.
     int applications = 5;
@@ -581,6 +596,10 @@ struct Sample {
     /// Its player's total combat power, which the server sends: more than that of the one captain shown (47046, by the
     /// captains' rule), and past the last fame level's 36200.
     std::int64_t playerPower = 60000;
+    /// The contest's season that the server says is running, a key of Config_CompetPeriod, and the stage of its
+    /// ladder at which its player stands: the second, so that the tier is not the first stage's name.
+    int contestSeason = 1;
+    int contestStage = 2;
     bool operator==(const Inspected&) const = default;
   } inspected;
 

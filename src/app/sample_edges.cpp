@@ -21,6 +21,7 @@
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
 #include "data/world/ports.h"
+#include "data/world/storm_tower.h"
 
 namespace keel::app {
 namespace {
@@ -70,6 +71,15 @@ int lastBuildingLevel(data::Tables& tables, int building, int from) {
   int level = from;
   while (level < 100000 && data::nextBuildingUpgrade(tables, building, level)) ++level;
   return level;
+}
+
+/// The number of the storm realm's last battle floor; 0 for a course of none.
+int lastTowerFloor(const data::Rows<data::TowerFloor>& floors) {
+  int last = 0;
+  for (const data::TowerFloor& floor : floors) {
+    if (!floor.isChest()) last = std::max(last, floor.level);
+  }
+  return last;
 }
 
 /// The highest level that a mastery's levels reach.
@@ -314,6 +324,7 @@ Sample endOf(const data::Tables& registry) {
   sample.hunts.normalCleared = true;
   sample.hunts.hardCleared = true;
   sample.goldenEggsClaimed = {1, 2, 3};
+  sample.arena.towerFloorCleared = lastTowerFloor(tables.load(data::Config_dimNormal));
   return sample;
 }
 

@@ -6,6 +6,7 @@
 #include "data/captain/inspection.h"
 #include "data/captain/masteries.h"
 #include "data/economy/limited_draw.h"
+#include "data/world/contest_ladder.h"
 #include "data/world/ports.h"
 
 #include "app/wiring/shared.h"
@@ -223,6 +224,34 @@ TEST_F(Inspection, WithNoExclusiveItemOrTreasureThePagesShowNothingGained) {
                              {.screen = "ui/common/OtherPlayerHeroInfoModeTreasure", .node = "fbeff", .text = "0%"},
                          });
   EXPECT_NE(test::textAt(preview.open("ui/common/OtherPlayerHeroInfoModeTreasure"), "fbmz"), "---");
+}
+
+// The profile's contest tier is the name of the stage at which the player stands, among the stages of the running
+// season's group: an edit of the group's stage moves it, and a stage that the season lacks reads as no tier.
+TEST(ProfileContestTier, NamesTheStageOfTheSeasonsGroup) {
+  struct Case {
+    const char* what;
+    int season, stage;
+    const char* renamed;  ///< A new name for stage 2 of the second season's group, or none.
+    const char* shown;
+  };
+  for (const auto& [what, season, stage, renamed, shown] : {
+           Case{"the sample's", 1, 2, nullptr, "백은"},
+           Case{"the last stage", 1, 5, nullptr, "다이아"},
+           Case{"another season's group, renamed", 2, 2, "은빛", "은빛"},
+           Case{"the first season, whose group is not renamed", 1, 2, "은빛", "백은"},
+           Case{"a stage past the last", 1, 6, nullptr, "없음"},
+           Case{"a season that the table lacks", 9, 2, nullptr, "없음"},
+       }) {
+    SCOPED_TRACE(what);
+    data::Tables tables{test::dataFolder()};
+    tables.load("data.RequireAllConfig");
+    if (renamed) tables.edit(data::Config_CompetStage).at(7).name = renamed;
+    test::Player player{tables};
+    player.preview.sample().inspected.contestSeason = season;
+    player.preview.sample().inspected.contestStage = stage;
+    EXPECT_EQ(test::textAt(player.preview.open("ui/common/OtherPlayerInfo"), "panel/RankDuanwei"), shown);
+  }
 }
 
 TEST_F(Inspection, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {

@@ -2,13 +2,18 @@
 #include <array>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
 #include "data/captain/mounts.h"
 #include "data/config/game_data.h"
+#include "data/startup.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
+#include "support/fixtures.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -769,6 +774,9 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
   test::play(*this,
              {
                  {page, {}, "", "Text_57", "0"},
+                 // The material's slot keeps its selection frame, on the page and on the screen.
+                 {page, {}, "", "ProjectNode_104/selected", {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/cosume1/selected", {}, true},
                  {page, {}, "", "ProjectNode_1/Text_level", "제1단계"},
                  {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
                  {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer", "panel/Text_consume4", "20000"},
@@ -821,6 +829,34 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", {}, false},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Image_2348", {}, false},
                     });
+}
+
+// A ship type of more stages than the column shows lists them all in a column that scrolls under its arrow.
+TEST(ShipTypeStages, MoreStagesThanTheColumnHoldsScroll) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::string rows = "[\n";
+  for (int level = 1; level <= 60; ++level) {
+    rows +=
+        fmt::format(R"(  {{"id": {}, "realJob": 1, "level": {}, "itemId": 30099, "itemNum": 10, "needMoney": 20000, )"
+                    R"("singelAttr": ["def", 180], "singleTotalAttr": [["def", 180]], "allAttr": "-1", )"
+                    R"("allTotalSkill": "-1"}}{})",
+                    level, level, level < 60 ? ",\n" : "\n");
+  }
+  folder.write("Config_SoldierAdvanced.json", rows + "]\n");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& screen = player.preview.open("PLAYERSYSJOBLVUPLAYER");
+  scene::Node& area = screen.at("left/Image_scrollView_bg");
+  auto* list = dynamic_cast<scene::ScrollNode*>(area.find("stages"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(rowsOf(*list).size(), 6U);
+  EXPECT_TRUE(list->touch);
+  EXPECT_GT(list->range(), 0);
+  EXPECT_EQ(list->size, area.size);
+  EXPECT_TRUE(screen.at("left/Image_arrow").visible);
+  EXPECT_EQ(test::textAt(*rowsOf(*list).back(), "Text_1"), "제6단계");
 }
 
 TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
@@ -1323,7 +1359,7 @@ TEST_F(PlayerSystems, TheShipTypeTabOnShowTakesNoPress) {
 // The column lists the stages that the ship type's levels fill: its eight levels, the first stage.
 TEST_F(PlayerSystems, TheStagesListedAreThoseThatTheLevelsFill) {
   scene::Node& screen = preview.open("PLAYERSYSJOBLVUPLAYER");
-  auto& stages = screen.at("left/Image_scrollView_bg/(placed)").children();
+  auto& stages = screen.at("left/Image_scrollView_bg/stages/(placed)").children();
   ASSERT_EQ(stages.size(), 1U);
   EXPECT_EQ(test::textAt(*stages[0], "Text_1"), "제1단계");
   EXPECT_TRUE(stages[0]->at("Image_arrow").visible);

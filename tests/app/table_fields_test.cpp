@@ -1222,7 +1222,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "port card and the declaration badge each port with its class",
      {"Config_City.cityType"}},
     {"Rows stand in the order of these numbers, which a change of every row keeps",
-     {"Config_Achieve.sortIndex", "Config_FactionStarReward.level", "Config_ShopDropItem.show"}},
+     {"Config_Achieve.sortIndex", "Config_ShopDropItem.show"}},
     {"The features' keys tie a double drop's row to the screen that the notice's button leads to, which shows "
      "nothing of its own; no screen of theirs shows a double; and the activity's row ties the double drop to its "
      "activity, whose notice opens by its key",

@@ -38,12 +38,16 @@
 #include "data/skill/description.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
+#include "data/world/contest_ladder.h"
 #include "layout/catalogue.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
+
+// What the tier reads for a player who stands on no stage of the running season.
+constexpr std::string_view kNoContestTier = "없음";
 
 /// The other player's captains are the server's to send; the profile lists the one captain that the sample holds for
 /// it, by its head with its level, stars and rank, and the other slots stay hidden.
@@ -55,10 +59,22 @@ void listInspectedCaptain(Preview& preview, scene::Node& profile) {
   fillSimpleHead(preview, profile.at("panel/head1/head"), *captain, {inspected.level, inspected.star, inspected.rank});
 }
 
+/// The contest tier reads the name of the ladder's stage at which the player stands, in the season's group of stages;
+/// a player on no stage of the season has no tier.
+void showContestTier(Preview& preview, scene::Node& profile) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::LadderSeason* season = preview.tables().load(data::Config_CompetPeriod).find(inspected.contestSeason);
+  const data::LadderStage* stage =
+      season ? data::ladderStage(preview.tables().load(data::Config_CompetStage), *season, inspected.contestStage)
+             : nullptr;
+  profile.at<scene::TextNode>("panel/RankDuanwei").setText(stage ? stage->name : std::string(kNoContestTier));
+}
+
 // The other player's name, level, guild, post and ranks, and its figure and power, are the server's to send, so they
-// keep the template's.
+// keep the template's; its tier is named by the ladder's stages.
 const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     withoutBarTitle(),
+    runs(showContestTier),
     holds("panel/head1", "ui/common/HeroHeadSimple2").named("head"),
     hides("panel/head1/head/Text_Name"),
     runs(listInspectedCaptain),

@@ -1041,6 +1041,14 @@ void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
   }
 }
 
+// The advancement material's slot, on the page and on the screen alike: the item without a count (the stock stands
+// beside it), framed by the slot's selection frame, which marks the material that every level takes.
+void showMaterialSlot(Preview& preview, scene::Node& slot, int material) {
+  fillSlot(preview, slot, {data::RewardType::Item, material, 1});
+  slot.at<scene::TextNode>("itemNum").setText("");
+  slot.at("selected").visible = true;
+}
+
 // The material held, and the material and the money that the next level costs. With no level left, or too little of
 // either to pay for the next, the advance buttons are grey; with no level left, the costs go.
 void showAdvancement(Preview& preview, scene::Node& screen, int job) {
@@ -1063,8 +1071,7 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   // The slot shows the material; once no level is left, the one that the advancement takes.
   const std::optional<int> material = next ? std::optional(next->itemId) : advancementMaterial(preview);
   if (material) {
-    fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, *material, next ? next->itemNum : 1});
-    screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
+    showMaterialSlot(preview, screen.at("panel/cosume1"), *material);
   }
   if (!next) return;
   setText(screen, "panel/Text_consume3", std::to_string(next->itemNum));
@@ -1074,10 +1081,8 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
 /// The stage rows listed on the screen, in order.
 std::vector<scene::Node*> stageRows(scene::Node& screen) {
   std::vector<scene::Node*> stages;
-  for (const auto& block : screen.at("left/Image_scrollView_bg").children()) {
-    for (const auto& row : block->children()) stages.push_back(row.get());
-  }
-  return stages;
+  scene::Node* list = screen.at("left/Image_scrollView_bg").find("stages");
+  return list ? rowsOf(*list) : stages;
 }
 
 // The column lists a row for each stage that the ship type's levels fill, and the one at which it stands is marked and
@@ -1086,11 +1091,10 @@ std::vector<scene::Node*> stageRows(scene::Node& screen) {
 // locks and the purse follow.
 Wire advancesShipType(int job) {
   return runs([job](Preview& preview, scene::Node& screen) {
-    scene::Node& column = screen.at("left/Image_scrollView_bg");
-    removePlaced(column);
+    // The rows scroll over the column's area; five fill it, and the arrow under it points to more.
+    scene::Node& column = scrollingList(preview, screen.at("left/Image_scrollView_bg"), "stages");
     const int stages = stagesOf(preview.tables().load(data::Config_SoldierAdvanced), job);
     placeRows(preview, column, rows("", "ui/home/PlayerSysJobTitleItem", stages).cell(170, 80));
-    // Five rows fill the column; the arrow under it points to more.
     constexpr int kStagesInView = 5;
     screen.at("left/Image_arrow").visible = stages > kStagesInView;
     const std::vector<scene::Node*> rows = stageRows(screen);
@@ -1167,8 +1171,7 @@ Wire cardOfShipType(int type) {
 // The material held, and on each card the stage at which its ship type stands.
 void showShipTypes(Preview& preview, scene::Node& page) {
   if (const auto material = advancementMaterial(preview)) {
-    fillSlot(preview, page.at("ProjectNode_104"), {data::RewardType::Item, *material, 1});
-    setText(page, "ProjectNode_104/itemNum", "");
+    showMaterialSlot(preview, page.at("ProjectNode_104"), *material);
     setText(page, "Text_57", std::to_string(heldOf(preview, *material)));
   }
   for (int job = 1; job <= 5; ++job) {
