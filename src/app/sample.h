@@ -114,6 +114,11 @@ struct Sample {
   /// stand for when one is opened by itself, outside any screen that hands it an item.
   int itemCountShownAlone = 10;
 
+  /// The universal stones held, which no item row stands for: they make up what an exclusive item's advance lacks,
+  /// one for each unit. Enough for the 70 of the first stage's material that a player holding 30 lacks, and too few
+  /// for the next stage after it.
+  std::int64_t universalStones = 100;
+
   /// The equipment of the player's flagship. Each of its eight parts has levels of its own, part 1 first; they start
   /// alike.
   struct Equipment {

@@ -144,6 +144,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.player.food = 0;
   sample.player.commandTokens = 0;
   sample.items.clear();
+  sample.universalStones = 0;
 
   for (auto* part : {&sample.equipment.strengthening, &sample.equipment.refining}) part->fill(0);
   sample.equipment.rank.fill(firstKey(tables.load(data::Config_EquipmentUpgrade), 1));

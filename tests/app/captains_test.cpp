@@ -1008,22 +1008,35 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   ASSERT_EQ(screen(), "ui/heroui/Layer");
   EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), "초급 운석");
   EXPECT_EQ(test::textAt(top(), "panel/Text_Num"), "70");
-  // Either answer closes the question; neither spends nor advances, the stones being the server's.
-  for (const char* answer : {"panel/Button_Cancel", "panel/Button_Submit"}) {
-    SCOPED_TRACE(answer);
-    if (screen() != "ui/heroui/Layer") tap(page.at("submit"));
-    ASSERT_EQ(screen(), "ui/heroui/Layer");
-    tap(answer);
-    EXPECT_EQ(screen(), "ui/heroui/Shenqi");
-    EXPECT_EQ(sample.captain.exclusiveItemStage, 0);
-  }
-  sample.items[30052] = 150;
+  // The cancel spends nothing. The confirmation pays the 30 held and 70 of the 100 stones, and raises the item.
+  tap("panel/Button_Cancel");
+  EXPECT_EQ(screen(), "ui/heroui/Shenqi");
+  EXPECT_EQ(sample.captain.exclusiveItemStage, 0);
   tap(page.at("submit"));
+  tap("panel/Button_Submit");
   EXPECT_EQ(screen(), "ui/heroui/Shenqi");
   EXPECT_EQ(sample.captain.exclusiveItemStage, 1);
-  EXPECT_EQ(sample.items[30052], 50);
-  // The second stage's 105 are held no more: the dot calls for the stones again.
-  EXPECT_TRUE(page.at("Image_221/Image_red").visible);
+  EXPECT_EQ(sample.items[30052], 0);
+  EXPECT_EQ(sample.universalStones, 30);
+  // The second stage's 105 are all lacking: the dot calls for the stones again, and the 30 left are too few, so the
+  // confirmation says so and spends nothing.
+  EXPECT_TRUE(top().at("Image_221/Image_red").visible);
+  tap(top().at("submit"));
+  ASSERT_EQ(screen(), "ui/heroui/Layer");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_Num"), "105");
+  tap("panel/Button_Submit");
+  EXPECT_EQ(sample.captain.exclusiveItemStage, 1);
+  EXPECT_EQ(sample.universalStones, 30);
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "만능석이 부족합니다.");
+  // With the material held, the advance pays it and needs no stone.
+  preview.close(top());
+  tap("panel/Button_Cancel");
+  sample.items[30052] = 150;
+  tap(top().at("submit"));
+  EXPECT_EQ(screen(), "ui/heroui/Shenqi");
+  EXPECT_EQ(sample.captain.exclusiveItemStage, 2);
+  EXPECT_EQ(sample.items[30052], 45);
+  EXPECT_EQ(sample.universalStones, 30);
 }
 
 // Opened alone, the skill page's level-up panel shows the captain's first skill, as the page does when it opens: its

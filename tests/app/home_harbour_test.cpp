@@ -213,6 +213,24 @@ TEST_F(HarbourScreens, TheRunningUpgradeIsOneInTheQueueAndOverItsBuilding) {
   EXPECT_TRUE(timer()->visible);
 }
 
+// Past the free time of the player's VIP level a speed-up costs a gold a minute left, a minute begun counting whole;
+// short of it the upgrade runs on and the recharge opens.
+TEST_F(HarbourScreens, ASpeedUpPastTheFreeTimeCostsAGoldAMinute) {
+  Sample& sample = preview.sample();
+  sample.buildQueue.secondsLeft = 3601;
+  sample.player.gold = 60;
+  scene::Node& harbour = preview.open("HOMESTYLE1");
+  tap(*harbour.search("Node_Progress"));
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+  EXPECT_EQ(sample.player.gold, 60);
+  EXPECT_TRUE(sample.buildQueue.busy.contains(1));
+  preview.close(top());
+  sample.player.gold = 100;
+  tap(*harbour.search("slot1")->search("Button_Acc"));
+  EXPECT_EQ(sample.player.gold, 39);
+  EXPECT_FALSE(sample.buildQueue.busy.contains(1));
+}
+
 /// The timers that stand on the harbour, each by the building whose middle lies nearest below its own, with their
 /// action labels.
 std::map<int, std::string> timersOver(scene::Node& harbour, const platform::Canvas& canvas) {

@@ -62,8 +62,6 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
       *this,
       {
           // Refine level 12 to 13 of the helmet: a share of its own attributes, then its flat defence and HP.
-          {"ui/home/PlayerSysEquip", {}, "", "tishi1", {}, false},
-          {"ui/home/PlayerSysEquip", {}, "", "tishi4", {}, false},
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_AttrName1", "정련 보너스"},
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr1", "29%"},
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr2", "32%"},
@@ -223,6 +221,18 @@ TEST_F(PlayerSystems, APiecesBaseComesFromItsQualityAndTheBestSpareIsRecommended
   EXPECT_EQ(test::textAt(page, "node1/Text_Zhi"), "3");
   EXPECT_EQ(test::textAt(page, "node1/Text_Attr1"), "공격력 +" + std::to_string(amounts.quality3));
   EXPECT_FALSE(page.at("node1/tishi").visible);
+}
+
+// The information tab's dot calls while a spare piece is recommended for some part, the gems tab's while three equal
+// gems can be merged; with nothing held neither calls.
+TEST_F(PlayerSystems, TheEquipmentTabsDotsCallForAPieceToWearAndGemsToMerge) {
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  EXPECT_TRUE(page.at("tishi1").visible);
+  EXPECT_TRUE(page.at("tishi4").visible);
+  preview.sample().items.clear();
+  scene::Node& bare = preview.open("ui/home/PlayerSysEquip");
+  EXPECT_FALSE(bare.at("tishi1").visible);
+  EXPECT_FALSE(bare.at("tishi4").visible);
 }
 
 // "장비 해제" empties the chosen part's slot, here and on the resonance; "장착" puts the row's piece on it, out of

@@ -954,12 +954,27 @@ std::optional<data::MaterialCost> lackingMaterial(const Sample& sample, const st
   return std::nullopt;
 }
 
-/// The universal stone question for a material lacking: its name, and the stones that stand in for what it lacks.
-void askForStones(Preview& preview, Node& question, const data::MaterialCost& missing) {
+/// What an advance short of universal stones too says.
+constexpr std::string_view kStonesLacking = "만능석이 부족합니다.";
+
+/// The universal stones that make up every material of a price that the player lacks.
+std::int64_t stonesLacking(const Sample& sample, const std::vector<data::MaterialCost>& cost) {
+  std::int64_t stones = 0;
+  for (const data::MaterialCost& material : cost) {
+    const auto found = sample.items.find(material.itemId);
+    const std::int64_t held = found == sample.items.end() ? 0 : found->second;
+    stones += data::universalStonesFor(static_cast<int>(std::max<std::int64_t>(material.count - held, 0)));
+  }
+  return stones;
+}
+
+/// The universal stone question for an advance: the name of the first material lacking, and the stones that stand in
+/// for all that the price lacks.
+void askForStones(Preview& preview, Node& question, const data::MaterialCost& missing, std::int64_t stones) {
   if (const data::Item* row = preview.tables().load(data::Config_Item).find(missing.itemId)) {
     setText(question, "panel/Text_Name", row->name);
   }
-  setText(question, "panel/Text_Num", std::to_string(data::universalStonesFor(missing.count)));
+  setText(question, "panel/Text_Num", std::to_string(stones));
 }
 
 // The item of the captain at its stage: its name and the bonuses that it gives at the stage, each slot's skill, open or
@@ -1023,8 +1038,7 @@ void fillExclusiveItem(Preview& preview, Node& page) {
     if (const data::Item* row = items.find(cost[at].itemId)) setText(page, "Text_mat" + number, row->name);
   }
   // The advance waits for the captain's level. With every material of the price held it pays them and raises the
-  // item a stage; with one lacking it asks whether universal stones are to stand in for it, naming the item. What
-  // the stones come to, and the advance with them, are the server's.
+  // item a stage; with one lacking it asks whether universal stones are to stand in for it, naming the item.
   advance.enabled = data::exclusiveItemStep(*item, *next, shown.level).has_value();
   // The stone's dot calls for the universal stones while the advance waits on a material alone.
   stoneDot.visible = advance.enabled && lackingMaterial(preview.sample(), cost).has_value();
@@ -1032,8 +1046,10 @@ void fillExclusiveItem(Preview& preview, Node& page) {
     Sample& sample = preview.sample();
     if (const auto lacking = lackingMaterial(sample, cost)) {
       const data::MaterialCost missing = *lacking;
-      // Filled after its own wiring, so that its cancel and confirm close it as they do anywhere.
-      preview.openFilled("LAYER", [missing](Preview& owner, Node& question) { askForStones(owner, question, missing); });
+      const std::int64_t stones = stonesLacking(sample, cost);
+      preview.openFilled("LAYER", [missing, stones](Preview& owner, Node& question) {
+        askForStones(owner, question, missing, stones);
+      });
       return;
     }
     for (const data::MaterialCost& material : cost) data::takeFrom(sample.items[material.itemId], material.count);
@@ -1052,8 +1068,33 @@ const Wiring exclusiveSkill = wiring("ui/heroui/WuHunLvUp").of({
     runs([](Preview& preview, Node& popup) { showExclusiveSkill(preview, popup, 1); }),
 });
 
-// The advance with universal stones is the server's: the confirmation spends nothing and only closes. By itself the
-// question asks for the material that the captain's next stage lacks, or, lacking none, for its first at no stone.
+// The question asks for the material that the viewed captain's next stage lacks, or, lacking none, for its first at
+// no stone. The confirmation pays the advance: what is held of each material, universal stones for the rest, and
+// raises the item a stage, closing the question over the page shown again. Short of the stones it spends nothing and
+// says so; at the last stage, or below the stage's captain level, it advances nothing and only closes.
+void advanceWithStones(Preview& preview, Node& question) {
+  Sample& sample = preview.sample();
+  const data::ExclusiveItem* item = sampleExclusiveItem(preview);
+  const auto* next = preview.tables().load(data::Config_artiFactLv).find(sample.viewedCaptain().exclusiveItemStage + 1);
+  if (!item || !next || !data::exclusiveItemStep(*item, *next, sample.viewedCaptain().level)) {
+    preview.close(question);
+    return;
+  }
+  const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
+  const std::int64_t stones = stonesLacking(sample, cost);
+  if (stones > sample.universalStones) {
+    showToast(preview, std::string(kStonesLacking));
+    return;
+  }
+  sample.universalStones -= stones;
+  for (const data::MaterialCost& material : cost) {
+    std::int64_t& held = sample.items[material.itemId];
+    data::takeFrom(held, std::min<std::int64_t>(held, material.count));
+  }
+  ++sample.viewedCaptain().exclusiveItemStage;
+  preview.close(question);
+}
+
 const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
     runs([](Preview& preview, Node& question) {
       const data::ExclusiveItem* item = sampleExclusiveItem(preview);
@@ -1061,13 +1102,15 @@ const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
       const auto* next = preview.tables().load(data::Config_artiFactLv).find(shown.exclusiveItemStage + 1);
       if (!item || !next) {
         setText(question, "panel/Text_Num", "0");
-        return;
+      } else {
+        const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
+        askForStones(preview, question,
+                     lackingMaterial(preview.sample(), cost).value_or(data::MaterialCost{cost.front().itemId, 0}),
+                     stonesLacking(preview.sample(), cost));
       }
-      const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
-      askForStones(preview, question, lackingMaterial(preview.sample(), cost).value_or(data::MaterialCost{cost.front().itemId, 0}));
+      whenTapped(question.at("panel/Button_Submit"), [&preview, &question] { advanceWithStones(preview, question); });
     }),
     closes("panel/Button_Cancel"),
-    closes("panel/Button_Submit"),
 });
 
 // Masteries.

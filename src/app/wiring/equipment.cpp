@@ -303,6 +303,18 @@ void tabsOpenByLevel(Preview& preview, scene::Node& page) {
   });
 }
 
+const data::Item* recommendedPiece(Preview& preview, int part);
+std::vector<data::Reward> mergeAll(Preview& preview, bool spend);
+
+// The red dot of the information tab calls while a spare piece held is recommended for any part, as the replace
+// button's dot does for the part chosen; that of the gems tab while three equal gems held can be merged.
+void markTabs(Preview& preview, scene::Node& page) {
+  bool toWear = false;
+  for (int part = 1; part <= 8 && !toWear; ++part) toWear = recommendedPiece(preview, part) != nullptr;
+  page.at("tishi1").visible = toWear;
+  page.at("tishi4").visible = !mergeAll(preview, false).empty();
+}
+
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     runs(captionsOverSlots),
     // A slot and its caption lie on one point: only the strengthening level of the caption is let through. The sample
@@ -310,9 +322,7 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     each(1, 8, group({hides("e#/Image_10"), hides("e#/Text_Lv"), hides("p#/Node_text"), hides("e#/Image_Jia")})),
     hides("rightIcon1/Image_Jia"),
     hides("rightIcon1/Text_Lv"),
-    // The red dots of the tabs mark something to do there; what is to do is the server's to say, so nothing is marked.
-    hides("tishi1"),
-    hides("tishi4"),
+    runs(markTabs),
     each(1, 8, madeTouchable("Image_e#", "a tap on a part's picture chooses its slot")),
     tabs({each(1, 8, slotChoice)}),
     runs(tabsFollowTheSlot),

@@ -180,6 +180,15 @@ void placeTimers(Preview& preview, scene::Node& harbour) {
   }
 }
 
+/// The gold that finishing the upgrade in a slot at once costs: nothing within the free time of the player's VIP
+/// level, as the action mark says, and past it one for each minute left, a minute begun counting whole.
+std::int64_t speedUpGold(Preview& preview, int slot) {
+  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  const int left = secondsLeftIn(preview, slot);
+  if (vip && left <= vip->manorCleanUpBaseTime) return 0;
+  return (std::int64_t{left} + 59) / 60;
+}
+
 /// An upgrade that ends frees its slot and raises the level of the building that it upgrades.
 void endUpgrade(Preview& preview, int slot) {
   Sample::BuildQueue& queue = preview.sample().buildQueue;
@@ -188,6 +197,11 @@ void endUpgrade(Preview& preview, int slot) {
   if (raised == queue.raising.end()) return;
   preview.sample().buildingLevels[raised->second] = levelOf(preview, raised->second) + 1;
   queue.raising.erase(raised);
+}
+
+/// Finishes an upgrade at once, free or for its price in gold; short of the gold it runs on and the recharge opens.
+void speedUp(Preview& preview, int slot) {
+  if (spendsGold(preview, speedUpGold(preview, slot))) endUpgrade(preview, slot);
 }
 
 /// After the queue changes, the harbour's queue and timer show it again.
@@ -199,12 +213,12 @@ void showHarbourQueue(Preview& preview, scene::Node& inside) {
   if (scene::Node* progress = top->search("Node_Progress"); progress && progress->parent()) showTimer(preview, *progress->parent());
 }
 
-// A tap finishes the upgrade, free or sped up as the action mark says, which frees its slot, and the timer goes. The
-// speed-up's price is the server's, as in the queue.
+// A tap finishes the upgrade, free or sped up for its gold as the action mark says, which frees its slot, and the
+// timer goes.
 const Wiring timer = wiring("ui/farm/FarmInfo").of({
     runs(showTimer),
     onTap("Node_Progress", runs([](Preview& preview, scene::Node& timer) {
-            if (const std::optional<int> slot = slotTimed(preview, timer)) endUpgrade(preview, *slot);
+            if (const std::optional<int> slot = slotTimed(preview, timer)) speedUp(preview, *slot);
             showHarbourQueue(preview, timer);
           })),
 });
@@ -227,8 +241,8 @@ void showQueueSlots(Preview& preview, scene::Node& root) {
   }
 }
 
-// A slot still to be bought opens for its price in gold, while the gold is held; short of it, the recharge opens. A sped-up upgrade ends and leaves
-// its slot idle; the speed-up's price is the server's.
+// A slot still to be bought opens for its price in gold, while the gold is held; short of it, the recharge opens. A
+// sped-up upgrade ends, free or for its gold, and leaves its slot idle.
 void wireQueueSlots(Preview& preview, scene::Node& root) {
   for (int slot = 1; slot <= kQueueSlots; ++slot) {
     scene::Node& node = root.at("Node_Action/slot" + std::to_string(slot));
@@ -242,7 +256,7 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
       showQueueSlots(preview, root);
     });
     whenTapped(node.at("Node_Acc/Button_Acc"), [&preview, &root, slot] {
-      endUpgrade(preview, slot);
+      speedUp(preview, slot);
       showHarbourQueue(preview, root);
     });
   }
