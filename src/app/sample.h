@@ -159,15 +159,15 @@ struct Sample {
   } treasure;
 
   /// The beauty whom the player courts. No table holds the beauties, so her intimacy, its experience and her talks
-  /// are the sample's own: her intimacy stands below the 10 at which free chat opens, and today's talks between the
-  /// first chest, at 30, and none.
+  /// are the sample's own: her intimacy stands below the 10 at which free chat opens, half of today's talks are left,
+  /// and the talks made toward the chests stand between none and the first, at 30.
   struct Beauty {
     int intimacy = 3;
     int intimacyExp = 120;  ///< Toward her next level of intimacy.
     int expPerLevel = 100;  ///< A level n of intimacy passes at n times this.
     int talksADay = 10;
     int talksLeft = 5;                  ///< Of today's.
-    int talksMade = 12;                 ///< Today, toward the chests at 30 and 60 talks.
+    int talksMade = 12;                 ///< Made so far, over the days, toward the chests at 30 and 60 talks.
     std::int64_t silverPerTalk = 2000;  ///< What one talk costs.
     bool operator==(const Beauty&) const = default;
   } beauty;
@@ -239,12 +239,27 @@ struct Sample {
       int post = 5;
       /// The slot of the guild's noble title that the member holds, 1 to 15; 0 for none.
       int title = 0;
+      /// Its level, as the server sends it; 0 while it has not.
+      int level = 0;
+      /// Whether it is in the game now, as the server sends it; a member not sent counts as away.
+      bool online = false;
+      /// What it has given the guild, as the server counts it; none while it has not sent it.
+      std::optional<std::int64_t> contribution;
       bool operator==(const Member&) const = default;
     };
     /// The members other than the player, which the server sends, in the order of its list: one of each post below the
     /// player's and a second plain member. Those counted in `members` beyond them are plain members whose names the
     /// server has not sent.
-    std::vector<Member> otherMembers = {{"바다늑대", 2}, {"푸른돛", 3}, {"은빛닻", 4}, {"파도왕", 5}, {"붉은노을", 5}};
+    /// Some are in the game and some away, so that both forms of the online column show.
+    std::vector<Member> otherMembers = {
+        {.name = "바다늑대", .post = 2, .level = 38, .online = true, .contribution = 5200},
+        {.name = "푸른돛", .post = 3, .level = 31, .online = false, .contribution = 3100},
+        {.name = "은빛닻", .post = 4, .level = 24, .online = true, .contribution = 1800},
+        {.name = "파도왕", .post = 5, .level = 17, .online = false, .contribution = 650},
+        {.name = "붉은노을", .post = 5, .level = 12, .online = false, .contribution = 120},
+    };
+    /// What the player has given the guild, as the server counts it.
+    std::int64_t contribution = 2400;
     /// The applications to join it that wait for an answer, which the server sends: five, the rows that its list
     /// shows whole. An answered one leaves them.
     int applications = 5;

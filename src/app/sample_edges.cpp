@@ -307,10 +307,12 @@ Sample endOf(const data::Tables& registry) {
   sample.portVisits.drinksToday = 1;
   sample.court.salaryClaimed = true;
   sample.court.blessedToday = true;
+  sample.court.audiencedToday = true;
   sample.signIn.signedToday = true;
   sample.instanceGate.stagesCleared = 5;
   sample.hunts.normalCleared = true;
   sample.hunts.hardCleared = true;
+  sample.goldenEggsClaimed = {1, 2, 3};
   return sample;
 }
 

@@ -14,6 +14,7 @@
 #include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
 #include "data/startup.h"
+#include "data/world/adventure_book.h"
 #include "data/world/instances.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
@@ -215,6 +216,8 @@ TEST_F(ActivityCentre, TheColumnMarksTheActivitiesWithSomethingToClaim) {
                         {"ACTIVITYUI", {}, {}, "Image_172/column/TREASUREHOUSE/tishi", {}, true},
                         {"ACTIVITYUI", {}, {}, "Image_172/column/THREEDAYDES/tishi", {}, false},
                         {"ACTIVITYUI", {}, {}, "Image_172/column/SHUANGBEI/tishi", {}, false},
+                        // Below the adventure book's level nothing waits in it.
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/SHENJIANG/tishi", {}, false},
                         {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems"},
                         {"ACTIVITYUI", {}, {}, "Image_172/column/TIMEFOOD/tishi", {}, false},
                         // The luxury sign-in's three days counted reach the first three gifts, claimed in turn.
@@ -231,6 +234,31 @@ TEST_F(ActivityCentre, TheColumnMarksTheActivitiesWithSomethingToClaim) {
   tap(*box);
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_FALSE(preview.findOpen("ui/activity/ActivityUI")->at(island).visible);
+}
+
+// The adventure book's entry marks a login day reached and not claimed once the book's level is reached, by the rule
+// of the book's own login tab, and goes once the days reached are claimed.
+TEST_F(ActivityCentre, TheAdventureBooksEntryMarksItsLoginDays) {
+  preview.sample().player.level = test::shipped(data::Config_Shenjiang).begin()->needLv;
+  const auto marks = [&] {
+    const bool entry = preview.open("ACTIVITYUI").at("Image_172/column/SHENJIANG/tishi").visible;
+    const bool tab = preview.open("ui/activity/ShenJiang").at("panel/tishi1").visible;
+    while (!preview.openLayouts().empty()) preview.close(*preview.findOpen(preview.openLayouts().back()));
+    return std::pair{entry, tab};
+  };
+  EXPECT_EQ(marks(), std::pair(true, true));
+  // Each day's row claims that day; the book's rows stand in the blocks of its login list.
+  for (std::size_t row = 0;; ++row) {
+    scene::Node& list = preview.open("ui/activity/ShenJiang").at("panel/ListView1");
+    std::vector<scene::Node*> rows;
+    for (const auto& block : list.children()) {
+      for (const auto& each : block->children()) rows.push_back(each.get());
+    }
+    if (row >= rows.size()) break;
+    tap(rows[row]->at("goBtn1"));
+    while (!preview.openLayouts().empty()) preview.close(*preview.findOpen(preview.openLayouts().back()));
+  }
+  EXPECT_EQ(marks(), std::pair(false, false));
 }
 
 // The treasure island runs for its first three days: on the fourth its page shows the ended notice, and another page,

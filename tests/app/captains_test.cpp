@@ -4,6 +4,7 @@
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/card_art.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
@@ -19,6 +20,7 @@
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
+#include "data/world/voyage_trials.h"
 #include "layout/catalogue.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scrolling.h"
@@ -171,6 +173,27 @@ TEST_F(CaptainScreens, TheTalentBonusSumsTheActivatedTalents) {
   EXPECT_EQ(stage.at<scene::TextNode>("panel/toughValue").text, "근성 +5");
   EXPECT_EQ(stage.at<scene::TextNode>("panel/dodgeValue").text, "회피 +0");
   EXPECT_NE(stage.at<scene::TextNode>("panel/sv/text").text.find("HP를 회복"), std::string::npos);
+}
+
+// The talent bonus popup's two breakthrough lines show once the captain has broken through, with the pair of its
+// stage's talentBuff: the same talent bonus that the breakthrough page gives that stage.
+TEST_F(CaptainScreens, TheTalentBonusGivesTheBreakthroughsPair) {
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
+  preview.sample().captain.stage = 0;
+  Node& before = preview.open("ui/heroui/HeroTalentInfo");
+  EXPECT_FALSE(before.at("panel/Text_SJ1").visible);
+  EXPECT_FALSE(before.at("panel/Text_SJ2").visible);
+  preview.close(before);
+  for (const int stage : {1, data::kBreakthroughStages}) {
+    preview.sample().captain.stage = stage;
+    const data::TalentBuff buff = data::breakthroughOf(captain, stage)->buff;
+    Node& popup = preview.open("ui/heroui/HeroTalentInfo");
+    preview.follow();
+    ASSERT_TRUE(popup.at("panel/Text_SJ2").visible);
+    EXPECT_EQ(test::textAt(popup, "panel/Text_SJ1"), "신장 보너스: HP " + signedPercent(buff.hp));
+    EXPECT_EQ(test::textAt(popup, "panel/Text_SJ2"), "선장 특성 능력치 보너스: " + signedPercent(buff.talent));
+    preview.close(popup);
+  }
 }
 
 // Each side tab shows its page in the page area, and only that one; the growth tab has pages of its own.
@@ -345,6 +368,7 @@ TEST_F(CaptainScreens, TheFifthStarLeavesTheFragmentsHeld) {
   ASSERT_TRUE(needed);
   preview.sample().captain.star = 4;
   preview.sample().items[fragment] = *needed + 3;
+  preview.sample().player.silver = test::shipped(data::Config_HeroStar).at(5).cost;
   test::play(*this, {
                         {"ui/heroui/NodeStarUp", {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
                         {"ui/heroui/NodeStarUp", {}, {}, "starPercent", "3"},
@@ -353,6 +377,39 @@ TEST_F(CaptainScreens, TheFifthStarLeavesTheFragmentsHeld) {
                     });
   EXPECT_EQ(preview.sample().captain.star, 5);
   EXPECT_EQ(preview.sample().items.at(fragment), 3);
+}
+
+// A star-up pays the next star's price in silver besides its fragments, as a table edit of the price shows; short of
+// the silver it raises nothing and spends nothing, and the star-up's dot stays off.
+TEST(StarUp, PaysTheNextStarsPriceInSilver) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  test::Player player(tables);
+  Sample& sample = player.preview.sample();
+  const int fragment = tables.load(data::Config_Hero).at(sample.captain.id).needSoul;
+  const int needed = tables.load(data::Config_HeroStar).at(sample.captain.star + 1).soul;
+  tables.edit(data::Config_HeroStar).at(sample.captain.star + 1).cost = 1000;
+  sample.items[fragment] = 2 * needed;
+  sample.player.silver = 999;
+  const auto starUp = [&] {
+    player.preview.open("ui/heroui/NodeStarUp");
+    player.tap("Button_levelup_star");
+    while (!player.screen().empty()) player.preview.close(player.top());
+  };
+  EXPECT_FALSE(player.preview.open("ui/heroui/HeroAttribRight_UI").at("Button_shengxing/Image_red").visible);
+  player.preview.close(player.top());
+  starUp();
+  EXPECT_EQ(sample.captain.star, 1);
+  EXPECT_EQ(sample.player.silver, 999);
+  EXPECT_EQ(sample.items.at(fragment), 2 * needed);
+
+  sample.player.silver = 1500;
+  EXPECT_TRUE(player.preview.open("ui/heroui/HeroAttribRight_UI").at("Button_shengxing/Image_red").visible);
+  player.preview.close(player.top());
+  starUp();
+  EXPECT_EQ(sample.captain.star, 2);
+  EXPECT_EQ(sample.player.silver, 500);
+  EXPECT_EQ(sample.items.at(fragment), needed);
 }
 
 // The growth sub-tabs' red dots show what can be done for the captain in view, and the detail screen's card follows a
@@ -484,6 +541,7 @@ TEST(CaptainList, ACellsRedDotShowsWhatItsCaptainsDetailCanDo) {
   sample.items[tables.load(data::Config_Hero).at(second.id).needSoul] = 5;
   EXPECT_THAT(dots(), ElementsAre(false, false, false));
   tables.edit(data::Config_HeroStar).at(second.star + 1).soul = 5;
+  tables.edit(data::Config_HeroStar).at(second.star + 1).cost = 0;
   EXPECT_THAT(dots(), ElementsAre(false, true, false));
   EXPECT_EQ(sample.captainInView, 0U);
 
@@ -735,13 +793,46 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
            "빠른 스킬 레벨업 Lv30 오픈"},
 
           {"ui/heroui/HeroStarStage", {"panel/confirm"}, "ui/heroui/HeroSelectCaptain"},
-          {"ui/heroui/CostStarStageTip",
-           {},
-           {},
-           "panel/box_upstar/Text_Title",
-           "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?"},
-          {"ui/heroui/CostStarStageTip", {"panel/confirm"}, "ui/heroui/HeroStarUpSuccess"},
+          // Before a captain is chosen, the popup is the notice of the tower found, and leads to the tower.
+          {"ui/heroui/CostStarStageTip", {}, {}, "panel/Text_opendesp", {}, true},
+          {"ui/heroui/CostStarStageTip", {}, {}, "panel/box_upstar", {}, false},
+          {"ui/heroui/CostStarStageTip", {"panel/confirm"}, "ui/heroui/HeroStarStage"},
       });
+}
+
+// The detail screen stands on the screens' common backdrop, and its name band wears the frame of the quality of the
+// captain in view, as the captain's card does, and follows the arrows.
+TEST_F(CaptainScreens, TheNameBandWearsTheQualityOfTheCaptainInView) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  Node& detail = preview.open("HEROATTRIBUI");
+  EXPECT_EQ(detail.at<scene::ImageNode>("Image_bg").texture.name, kScreenBackdrop);
+  const auto band = [&] {
+    return preview.findOpen("ui/heroui/HeroAttribUI")->at<scene::ImageNode>("node_top/Image_q").texture.name;
+  };
+  EXPECT_EQ(band(), data::qualityBandFrame(heroes.at(preview.sample().captain.id)));
+  tap(detail.at("Layout/Button_Right"));
+  EXPECT_EQ(band(), data::qualityBandFrame(heroes.at(preview.sample().otherCaptains[0].id)));
+}
+
+// The breakthrough's dot, on its tab and on the captain's cell in the list, shows only while the next stage can be
+// paid for: short of its fragments the button leads to where they are found, and the dot stays off.
+TEST_F(CaptainScreens, TheBreakthroughsDotWaitsForItsFragments) {
+  Sample& sample = preview.sample();
+  sample.items.clear();
+  sample.player.silver = 0;
+  sample.player.level = 60;
+  const int fragment = test::shipped(data::Config_Hero).at(sample.captain.id).needSoul;
+  const auto dots = [&] {
+    const bool tab = preview.open("HEROATTRIBUI").at("panel/Talent_Copy/tishi").visible;
+    preview.close(top());
+    const bool cell = preview.open("HEROUI").at("panel/right_bg/list").children().front()->at("tishi").visible;
+    preview.close(top());
+    return std::pair{tab, cell};
+  };
+  sample.items[fragment] = *data::breakthroughFragments(1) - 1;
+  EXPECT_EQ(dots(), std::pair(false, false));
+  sample.items[fragment] = *data::breakthroughFragments(1);
+  EXPECT_EQ(dots(), std::pair(true, true));
 }
 
 // Each breakthrough moves the captain in view one stage on; its result shows the step just made, and the page, the
@@ -1465,11 +1556,75 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   EXPECT_EQ(preview.sample().captain.rank, 2);
 }
 
+// The star tower's road: the notice of the tower found leads to the tower, the tower to the chooser, and a captain
+// chosen to the question of its star, in place of the notice.
+TEST_F(CaptainScreens, TheTowersNoticeLeadsToTheQuestionThroughTheTower) {
+  test::play(*this, {
+                        {"COSTSTARSTAGETIP", {"panel/confirm"}, "ui/heroui/HeroStarStage"},
+                        {"ui/heroui/HeroStarStage", {"panel/confirm"}, "ui/heroui/HeroSelectCaptain"},
+                    });
+  preview.sample().starTower.chosen = 0;
+  Node& question = preview.open("COSTSTARSTAGETIP");
+  EXPECT_FALSE(question.at("panel/Text_opendesp").visible);
+  EXPECT_TRUE(question.at("panel/box_upstar").visible);
+  EXPECT_EQ(test::textAt(question, "panel/box_upstar/Text_Title"), "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?");
+  tap(question.at("panel/confirm"));
+  EXPECT_EQ(screen(), "ui/heroui/HeroStarUpSuccess");
+}
+
+// The sources of a training's material lead where they say: a pirate hunt's cell to that hunt's battle, a voyage
+// trial's cell to the voyage trials, or its opening level while it is locked; the first cell open to the player is the
+// recommended one. The shop stands where the market sells the material, and opens it.
+TEST_F(CaptainScreens, TheTrainingsSourcesLeadWhereTheySay) {
+  const int material = [&] {
+    const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
+    const data::TrainingSet* set = data::trainingSetOf(test::shipped(data::Config_HeroEquPolicy),
+                                                       test::shipped(data::Config_HeroQuality).at(1), captain.job);
+    return data::slotsOf(*set)[0].material.itemId;
+  }();
+  const auto hunts = data::instancesYielding(test::shipped(data::Config_InstanceData), material);
+  ASSERT_FALSE(hunts.empty());
+  ASSERT_FALSE(data::trialsYielding(test::shipped(data::Config_HeroTrialsInst), material).empty());
+  const std::string half = "panel/node2/";
+  preview.open("NEWHEROGETEQUIP");
+  tap("panel/node1/Image_14/getequip");
+  EXPECT_TRUE(top().at(half + "node1/tuijian").visible);
+  EXPECT_FALSE(top().at(half + "icon1/tuijian").visible);
+  EXPECT_FALSE(top().at(half + "shop").visible);  // no offer of the market sells it
+  tap(half + "icon1/bg");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "Lv20 오픈");
+  preview.close(top());
+  tap(half + "node1/bg");
+  EXPECT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
+  EXPECT_EQ(preview.sample().hunts.chosen, hunts[0]->id);
+  preview.close(top());
+  preview.sample().player.level = 60;
+  preview.follow();
+  tap("panel/node1/Image_14/getequip");
+  tap(half + "icon1/bg");
+  EXPECT_EQ(screen(), "ui/worldWar/HeroTrialUI");
+
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_ShopDropItem.json", "\"itemId\": 30002", "\"itemId\": " + std::to_string(material));
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+  player.preview.sample().player.level = 60;
+  player.preview.open("NEWHEROGETEQUIP");
+  player.tap("panel/node1/Image_14/getequip");
+  ASSERT_TRUE(player.top().at(half + "shop").visible);
+  player.tap(half + "shop");
+  EXPECT_EQ(player.screen(), "ui/shop/ShopUI");
+}
+
 // A captain at the last star leaves the star tower's confirmation nothing to do: it greys.
 TEST(StarTower, TheConfirmationGreysAtTheLastStar) {
   test::Player middle;
+  middle.preview.sample().starTower.chosen = 0;
   EXPECT_TRUE(middle.preview.open("COSTSTARSTAGETIP").at<scene::ButtonNode>("panel/confirm").enabled);
   test::Player end(test::State::end);
+  end.preview.sample().starTower.chosen = 0;
   EXPECT_FALSE(end.preview.open("COSTSTARSTAGETIP").at<scene::ButtonNode>("panel/confirm").enabled);
 }
 

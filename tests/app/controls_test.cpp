@@ -266,12 +266,11 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/HefuRankNode_copy1", {"Button_bug"}, Why::Server},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
     {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}, Why::Server},
-    {"ui/activity/ZaJinDan", {"Button_14", "Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
+    {"ui/activity/ZaJinDan", {"Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
     {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
     {"ui/palace/TianXingRank", {"panel/Button_2"}, Why::Server},
     {"ui/home/PlayerSysBeautyItemNode1", {"Button_Give"}, Why::Server},
     {"ui/home/PlayerSysBeautyNode1", {"Button_Give"}, Why::Server},
-    {"ui/home/PlayerSysBeautyNode2", {"Button_Say", "Button_Say_Onekey"}, Why::Server},
     {"ui/season/SeasonAward",
      {"Layout/firstNode/Button_get", "Layout/secondNode/Occlusion/Button_get_sec"},
      Why::Server},
@@ -335,6 +334,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/heroui/HeroEquipActive", {"Image_64"}, Why::NoTap},
     {"ui/heroui/HeroSelectZhuanJing", {"Image_1", "Image_652"}, Why::NoTap},
     {"ui/heroui/HeroTalentInfo", {"panel/Image_652", "panel/Image_652_0", "panel/Image_652_0_0"}, Why::NoTap},
+    {"ui/heroui/HeroTrainGet", {"Image_14"}, Why::NoTap},
     {"ui/heroui/HeroUi", {"Image_4"}, Why::NoTap},
     {"ui/heroui/HeroZhuanJingAttribute", {"Image_652"}, Why::NoTap},
     {"ui/heroui/NewHeroGetEquip", {"panel/Image_259", "panel/node2/Image_14"}, Why::NoTap},
@@ -659,6 +659,8 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"HEROZHUANJINGLVUP panel/Button_3", "short of the next level's silver and items, or past the last, nothing rises"},
     // The coupon field opens empty, and an empty code is not sent.
     {"GIFT panel/Button_1", "no code is typed, and an empty code is not sent"},
+    // The golden eggs' reset renews the claims spent, and before any is spent there is nothing to renew.
+    {"ZAJINDAN Button_14", "no egg's claim is spent yet, so the reset has nothing to renew"},
     // The older raid layer's treasure is there only once the boss has fallen, when the server's raid says so.
     {"BOSSMAP1 Image_Click", "the treasure comes only after the boss's fall, which the server's raid decides"},
 };

@@ -227,7 +227,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"HEFU", "panel/Image_bottom"},
     {"HEFU", "panel/Image_role"},
     {"HEFU", "panel/ProjectNode_1/bgRef_Copy"},
-    {"HEROATTRIBUI", "Image_bg"},
     {"HERODES", "panel/bg"},
     {"HEROINFO", "Image_bg"},
     {"HEROINFO", "panel/RightNode/Image_czdi"},
@@ -424,9 +423,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ZAJINDAN", "Icon_5/icon"},
     // Rewards, items and contents that no table holds: the voyage's point rewards, the lucky bags, the fortress's gates
     // and the festival ranking's rewards ship without rows; the spending ranking's places have no row of the ranking
-    // rewards; the queen's treasury's steps, the cross-server war's rewards by role and rank, the privilege card's
-    // privileges and the captains that a stage of the seven-stage challenge bans are the server's; neither the
-    // universal stone nor the blessing's specialties have a row.
+    // rewards; the queen's treasury's steps, the cross-server war's rewards by role and rank and the captains that a
+    // stage of the seven-stage challenge bans are the server's; neither the universal stone nor the blessing's
+    // specialties have a row.
     {"KESTRANE", "panel/reward1/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward2/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward3/(placed)/Node/icon"},
@@ -459,7 +458,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day6/icon/icon"},
     {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day7/icon/icon"},
     {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day8/icon/icon"},
-    {"PRIVILEGECARD", "panel/Image_Content"},
     {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban1/icon"},
     {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban2/icon"},
     {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban3/icon"},

@@ -499,6 +499,35 @@ TEST_F(GuildScreens, AConstellationStageIsClaimedOnce) {
             std::to_string(stages.at(3).needScore) + "/" + std::to_string(stages.at(8).needScore));
 }
 
+// The stars are drawn by their stages' states, and follow a claim: unreached dim and grey, reached and unclaimed
+// larger, claimed at their own size in full colour; all eight alike only where their stages are.
+TEST_F(GuildScreens, TheStarsShowTheirStagesStates) {
+  const auto look = [](scene::Node& page, int level) {
+    const scene::Node& star = page.at("panel/x" + std::to_string(level));
+    if (star.opacity < 255) return std::string("unreached");
+    return std::string(star.scale.x > 0.56 ? "claimable" : "claimed");
+  };
+  const auto looks = [&look](scene::Node& page) {
+    std::string all;
+    for (int level = 1; level <= 8; ++level) all += look(page, level) + (level < 8 ? " " : "");
+    return all;
+  };
+  scene::Node& page = preview.open("ui/palace/TianXing");
+  EXPECT_EQ(looks(page), "claimable unreached unreached unreached unreached unreached unreached unreached");
+  EXPECT_EQ(page.at("panel/x2").colour, (scene::Colour{110, 110, 110}));
+  tap(page.at("panel/get"));
+  EXPECT_EQ(looks(page), "claimed unreached unreached unreached unreached unreached unreached unreached");
+  EXPECT_EQ(page.at("panel/x1").colour, scene::Colour{});
+  while (!screen().empty()) preview.close(top());
+  preview.sample().guild.lastStageClaimed = 8;
+  EXPECT_EQ(looks(preview.open("ui/palace/TianXing")),
+            "claimed claimed claimed claimed claimed claimed claimed claimed");
+  preview.sample().guild.lastStageClaimed = 0;
+  preview.sample().guild.constellationPoints = test::shipped(data::Config_FactionStarReward).at(8).needScore;
+  EXPECT_EQ(looks(preview.open("ui/palace/TianXing")),
+            "claimable claimable claimable claimable claimable claimable claimable claimable");
+}
+
 // The help names the constellation that stands and gives its task; a title that short keeps the window's ornaments.
 TEST_F(GuildScreens, TheConstellationsHelpNamesItsConstellationAndTask) {
   const data::Constellation& star = test::shipped(data::Config_FactionStar).at(preview.sample().guild.constellation);
@@ -627,6 +656,55 @@ TEST_F(GuildScreens, TheChosenFlagIsTypedDrawnAndHandedBack) {
   EXPECT_EQ(founding.at<scene::ImageNode>("panel/flag_bg").texture.name, "common_qizhi_23.png");
 }
 
+// The badge tab shows its options over the content well, where the flag tab shows its own.
+TEST_F(GuildScreens, TheBadgeTabsOptionsStandOverTheWell) {
+  Node& editor = preview.open("FACTIONAFFAIRCHANGEFLAG");
+  tap("panel/Button_new");
+  ASSERT_TRUE(editor.at("panel/oldNode").visible);
+  EXPECT_EQ(editor.at("panel/oldNode").position, editor.at("panel/oldFlagNode").position);
+}
+
+// A flag is drawn from all four of its choices, and alike wherever it shows: its colour in its style, with its letter
+// in the letter's colour across it, on the editor's preview as the choices are made, on the guild's screen and on the
+// specialty cards once it is confirmed.
+TEST_F(GuildScreens, AFlagIsDrawnFromItsFourChoicesOnEveryScreen) {
+  const auto letterOn = [](Node& flag) -> std::pair<std::string, scene::Colour> {
+    const Node* letter = flag.find("flagLetter");
+    if (!letter) return {"", {}};
+    return {letter->as<scene::TextNode>()->text, letter->colour};
+  };
+  preview.sample().guild.flag.reset();
+  const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
+  Node& editor = preview.open("FACTIONAFFAIRCHANGEFLAG");
+  auto& preview_flag = editor.at<scene::ImageNode>("panel/oldFlagNode/panel/junqi");
+  tap(options + "style/q2");
+  tap(options + "stylecolor/p3");
+  EXPECT_EQ(letterOn(preview_flag).first, "");
+  auto& scroll = editor.at<scene::ScrollNode>("panel/oldFlagNode/panel/ScrollView_2");
+  scroll.scrollTo(scroll.range());
+  tap(editor.at(options + "letterField"));
+  preview.type("A");
+  preview.advance(0);
+  EXPECT_EQ(letterOn(preview_flag), (std::pair<std::string, scene::Colour>{"A", {255, 255, 255}}));
+  scroll.scrollTo(0);
+  tap(options + "textcolor/Text_1");
+  tap(options + "wordcolor/p3");
+  const std::pair<std::string, scene::Colour> red{"A", {230, 70, 60}};
+  EXPECT_EQ(letterOn(preview_flag), red);
+  EXPECT_EQ(preview_flag.texture.name, "common_qizhi_32.png");
+  tap(editor.at("panel/queding"));
+  while (screen() == "ui/common/MessageBox") tap("panel/Button_2");
+  ASSERT_TRUE(preview.sample().guild.flag.has_value());
+  EXPECT_EQ(preview.sample().guild.flag->letter, "A");
+  auto& onGuild = preview.open("NEWPALACEUI").at<scene::ImageNode>("panel/icon");
+  EXPECT_EQ(onGuild.texture.name, "common_qizhi_32.png");
+  EXPECT_EQ(letterOn(onGuild), red);
+  Node& specialties = preview.open("COUNTRYREWARDANDINFO");
+  const std::vector<Node*> cards = rowsOf(specialties.at("panel/Image_77"), "specialties");
+  ASSERT_FALSE(cards.empty());
+  EXPECT_EQ(letterOn(cards.front()->at("flag")), red);
+}
+
 // The player, the master, may act on a deputy but not accuse the master; on its own row it has only the information.
 TEST_F(GuildScreens, TheMemberMenuAllowsWhatThePlayersPostDoes) {
   scene::Node& members = preview.open("ui/palace/FactionMNodeList");
@@ -645,16 +723,70 @@ TEST_F(GuildScreens, TheMemberMenuAllowsWhatThePlayersPostDoes) {
   EXPECT_EQ(allowed(), (std::vector{false, true, false, false, false, false}));
   preview.close(top());
 
-  // A plain member may only write, look and accuse the master.
+  // A plain member may only write, look, and accuse the master while the master is away.
   preview.sample().guild.post = 5;
   preview.sample().guild.otherMembers.front().post = 1;
   scene::Node& asMember = preview.open("ui/palace/FactionMNodeList");
   tap(asMember.at("1/liang"));
+  EXPECT_EQ(allowed(), (std::vector{true, true, false, false, false, false}));
+  preview.close(top());
+  preview.sample().guild.otherMembers.front().online = false;
+  tap(preview.open("ui/palace/FactionMNodeList").at("1/liang"));
   EXPECT_EQ(allowed(), (std::vector{true, true, false, false, false, true}));
+}
+
+// An accusation of the master who is away asks first; confirmed, the player is the master and the master a plain
+// member. "취소" changes nothing.
+TEST_F(GuildScreens, AnAccusationOfTheMasterAwayMakesThePlayerTheMaster) {
+  Sample::Guild& guild = preview.sample().guild;
+  guild.post = 5;
+  guild.otherMembers.front().post = 1;
+  guild.otherMembers.front().online = false;
+  for (const char* answer : {"panel/Button_1", "panel/Button_2"}) {
+    tap(preview.open("ui/palace/FactionMNodeList").at("1/liang"));
+    tap("panel/Node_1/Button_6");
+    ASSERT_EQ(screen(), "ui/common/MessageBox");
+    EXPECT_THAT(test::textAt(top(), "panel/Desc"), testing::HasSubstr("바다늑대님"));
+    EXPECT_EQ(guild.post, 5);
+    tap(answer);
+  }
+  EXPECT_EQ(guild.post, 1);
+  EXPECT_EQ(guild.otherMembers.front().post, 5);
+}
+
+// A post has its places: a second deputy is refused with the post's refusal, and the member keeps its post; below the
+// post system's level the change of post shows no chooser.
+TEST_F(GuildScreens, APostWithNoFreePlaceRefusesTheChange) {
+  const std::string list = "panel/pos/(placed)/Layer/panel/members/(placed)/Node/";
+  const std::string actions = "panel/Node_1/";
+  const auto& position = test::shipped(data::Config_GameData).newBie.openLvs.at("position");
+  preview.sample().player.level = position.lv;
+  const std::string full = data::textOf(test::shipped(data::Config_Language), std::string("thisJobFull"));
+  test::playApart(*this, {
+                             {"NEWPALACEUI",
+                              {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/2"},
+                              "ui/common/FloatMessage",
+                              "TxtMsg",
+                              full},
+                         });
+  while (!screen().empty()) preview.close(top());
+  tap(preview.open("NEWPALACEUI").at(list + "6/liang"));
+  tap(actions + "Button_2");
+  tap("panel/Image_1_Copy/2");
+  EXPECT_EQ(preview.sample().guild.otherMembers.at(4).post, 5);
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/palace/NewPalaceUI"), list + "6/job"), "일반 멤버");
+  while (!screen().empty()) preview.close(top());
+  preview.sample().player.level = position.lv - 1;
+  tap(preview.open("ui/palace/FactionMNodeList").at("2/liang"));
+  tap("panel/Node_1/Button_2");
+  EXPECT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_FALSE(preview.findOpen("ui/palace/MemberOperationUI")->at("panel/Image_1_Copy").visible);
 }
 
 // The menu acts on the member of the row that opened it, and what it changes stays in the guild.
 TEST_F(GuildScreens, TheMemberMenuActsOnTheChosenMember) {
+  // The posts open at the post system's level.
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("position").lv;
   const std::string actions = "panel/Node_1/";
   const std::string list = "panel/pos/(placed)/Layer/panel/members/(placed)/Node/";
   test::playApart(
@@ -677,25 +809,55 @@ TEST_F(GuildScreens, TheMemberMenuActsOnTheChosenMember) {
            "ui/common/OtherPlayerInfo",
            "panel/FactionName",
            "북해 함대"},
-          // 바다늑대 expelled, the guild has five members and 푸른돛 stands second.
-          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", "panel/memnum", "5/30"},
-          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", list + "2/name", "푸른돛"},
-          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", list + "6", {}, false},
-          // 붉은노을 made deputy rises above the other posts.
+          // 바다늑대 expelled, once asked, the guild has five members and 푸른돛 stands second.
           {"NEWPALACEUI",
-           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/2"},
+           {list + "2/liang", actions + "Button_4"},
+           "ui/common/MessageBox",
+           "panel/Desc",
+           "바다늑대님을(를) 길드에서 추방하시겠습니까?"},
+          {"NEWPALACEUI",
+           {list + "2/liang", actions + "Button_4", "panel/Button_2"},
            "ui/palace/NewPalaceUI",
-           list + "3/name",
+           "panel/memnum",
+           "5/30"},
+          {"NEWPALACEUI",
+           {list + "2/liang", actions + "Button_4", "panel/Button_2"},
+           "ui/palace/NewPalaceUI",
+           list + "2/name",
+           "푸른돛"},
+          {"NEWPALACEUI",
+           {list + "2/liang", actions + "Button_4", "panel/Button_2"},
+           "ui/palace/NewPalaceUI",
+           list + "6",
+           {},
+           false},
+          // 붉은노을 made an officer rises above the elite.
+          {"NEWPALACEUI",
+           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/3"},
+           "ui/palace/NewPalaceUI",
+           list + "4/name",
            "붉은노을"},
           {"NEWPALACEUI",
-           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/2"},
+           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/3"},
+           "ui/palace/NewPalaceUI",
+           list + "4/job",
+           "간부"},
+          // The master's post handed to 푸른돛, once asked, it heads the list, and the player takes its post.
+          {"NEWPALACEUI",
+           {list + "3/liang", actions + "Button_1", "panel/Button_2"},
+           "ui/palace/NewPalaceUI",
+           list + "1/name",
+           "푸른돛"},
+          {"NEWPALACEUI",
+           {list + "3/liang", actions + "Button_1", "panel/Button_2"},
+           "ui/palace/NewPalaceUI",
+           list + "3/name",
+           "바다"},
+          {"NEWPALACEUI",
+           {list + "3/liang", actions + "Button_1", "panel/Button_2"},
            "ui/palace/NewPalaceUI",
            list + "3/job",
-           "부회장"},
-          // The master's post handed to 푸른돛, it heads the list, and the player takes its post.
-          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "1/name", "푸른돛"},
-          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "3/name", "바다"},
-          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "3/job", "간부"},
+           "간부"},
       });
 }
 
@@ -1118,6 +1280,42 @@ TEST_F(GuildScreens, AnsweredApplicationsDoNotComeBack) {
   EXPECT_FALSE(preview.open("NEWPALACEUI").at("panel/Button_Apply/tishi").visible);
 }
 
+// A member reads alike on the member list and on the title appointment list: its level, its contribution and whether
+// it is in the game ("온라인" or "오프라인" in the appointment's column, the member list's mark shown or not). What the
+// server has not sent of a member reads "-" on both.
+TEST_F(GuildScreens, AMemberReadsAlikeOnEveryListOfMembers) {
+  tap(rowsOf(preview.open("APPLYMEM"), "panel/Image_1308").at(0)->at("admit"));
+  struct Line {
+    std::string level, contribution;
+    bool online;
+    bool operator==(const Line&) const = default;
+  };
+  std::vector<Line> onMemberList;
+  for (Node* block : rowsOf(preview.open("ui/palace/FactionMember"), "panel/members")) {
+    for (int row = 1; row <= 6; ++row) {
+      Node& shown = block->at(std::to_string(row));
+      if (!shown.visible || test::textAt(shown, "name") == preview.sample().player.name) continue;
+      onMemberList.push_back(
+          {test::textAt(shown, "lv"), test::textAt(shown, "gongxun"), shown.at("zhuangtai").visible});
+    }
+  }
+  std::vector<Line> onAppointments;
+  for (Node* row : rowsOf(preview.open("FACTIONOFFICIALMEMBER"), "panel/Image_1308/members")) {
+    const std::string online = test::textAt(*row, "time");
+    EXPECT_TRUE(online == "온라인" || online == "오프라인") << online;
+    onAppointments.push_back({test::textAt(*row, "lv"), test::textAt(*row, "Text_Contribute"), online == "온라인"});
+  }
+  ASSERT_EQ(onMemberList.size(), 6U);
+  EXPECT_EQ(onAppointments, onMemberList);
+  // The deputy is in the game at level 38; the member that the server has not sent shows nothing of its own.
+  EXPECT_EQ(onMemberList.front(), (Line{"38", "5200", true}));
+  EXPECT_EQ(onMemberList.back(), (Line{"-", "-", false}));
+  // The player's own row reads the player's level, in the game.
+  Node& block = *rowsOf(preview.open("ui/palace/FactionMember"), "panel/members").at(0);
+  EXPECT_EQ(test::textAt(block, "1/lv"), std::to_string(preview.sample().player.level));
+  EXPECT_TRUE(block.at("1/zhuangtai").visible);
+}
+
 // A seventh member takes a second block, which shows its first row alone; the others are named as the mail names them.
 TEST_F(GuildScreens, TheMemberListHasABlockForEverySixMembers) {
   const auto blocks = [this] { return rowsOf(preview.open("ui/palace/FactionMember"), "panel/members"); };
@@ -1129,10 +1327,9 @@ TEST_F(GuildScreens, TheMemberListHasABlockForEverySixMembers) {
   const auto& others = preview.sample().guild.otherMembers;
   for (int row = 2; row <= 6; ++row)
     EXPECT_EQ(test::textAt(*shown[0], std::to_string(row) + "/name"), others.at(row - 2).name);
-  // The seventh member, whose name the server has not sent, keeps the template's name and level.
+  // The seventh member, whose name the server has not sent, keeps the template's name.
   const auto plain = preview.build("ui/palace/FactionMNode");
   EXPECT_EQ(test::textAt(*shown[1], "1/name"), test::textAt(*plain, "name"));
-  EXPECT_EQ(test::textAt(*shown[1], "1/lv"), test::textAt(*plain, "lv"));
   // The seventh member's post is a plain member's, and the master may act on it.
   EXPECT_EQ(test::textAt(*shown[1], "1/job"), "일반 멤버");
   tap(shown[1]->at("1/liang"));

@@ -347,6 +347,16 @@ TEST_F(GuildWarScreens, FleetsAndPortsAreTheirOwn) {
                         {"ui/faction/AdjustArmyList", {}, {}, "Node_3", {}, {}, 0},
                         {"ui/worldMapUI/CityMenu3", {"Node_Info/panel"}, {}},
                     });
+  // A port cell is drawn by its class, as the guild's port cards draw it: a large port and a medium one differ.
+  scene::Node& strip = preview.open("ui/faction/AdjustArmyList");
+  for (std::size_t slot = 0; slot < 2; ++slot) {
+    const data::City& port = ports.at(sample.guild.ports[slot]);
+    EXPECT_EQ(strip.at<scene::ImageNode>(fmt::format("Node_{}/cell/city", slot + 1)).texture.name,
+              portClassPicture(port.cityType))
+        << port.name;
+  }
+  ASSERT_NE(ports.at(sample.guild.ports[0]).cityType, ports.at(sample.guild.ports[1]).cityType);
+  preview.close(strip);
   for (scene::Node* row : rowsOf(preview.open("ADJUSTARMYUI").at("panel/bgRef"))) {
     EXPECT_EQ(test::textAt(*row, "playerName"), sample.player.name);
     EXPECT_EQ(test::textAt(*row, "lv"), std::to_string(sample.player.level));

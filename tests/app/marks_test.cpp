@@ -7,6 +7,7 @@
 #include <set>
 
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
 #include "support/player.h"
@@ -79,6 +80,22 @@ bool inAnotherTeamOnly(Preview& preview, Node& mark) {
   return !teams.empty() && !teams.contains(preview.sample().squads.inView);
 }
 
+// The breakthrough's dot: its feature open, a next stage for the captain in view, and the fragments that it takes.
+bool breakthroughToPay(Preview& preview, Node&) {
+  const Sample& sample = preview.sample();
+  const Sample::Captain& viewed = sample.viewedCaptain();
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const auto feature = features.find("tupo");
+  if (feature == features.end() || sample.player.level < feature->second.lv || !captain ||
+      !data::mayBreakThrough(*captain, viewed.stage)) {
+    return false;
+  }
+  const std::optional<int> needed = data::breakthroughFragments(viewed.stage + 1);
+  const auto held = sample.items.find(captain->needSoul);
+  return needed && held != sample.items.end() && held->second >= *needed;
+}
+
 const std::map<std::pair<std::string, std::string>, Rule> kRules = {
     {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
     {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
@@ -89,6 +106,7 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = {
     {{"ui/common/CharHeadNode4", "Image_team"}, inAnotherTeamOnly},
     {{"ui/common/CharHeadNode5", "img_team1"}, inAnotherTeamOnly},
     {{"ui/common/CharHeadNode5", "img_team2"}, inAnotherTeamOnly},
+    {{"ui/heroui/HeroAttribUI", "panel/Talent_Copy/tishi"}, breakthroughToPay},
 };
 
 /// A mark of a layout: its name path under the layout's root, and whether its template shows it.

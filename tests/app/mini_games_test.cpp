@@ -221,7 +221,7 @@ TEST_F(MiniGames, TheFortressArrowsMoveBetweenTheGatesThatAreOpen) {
 }
 
 // A direct claim asks first: "취소" claims nothing, "확인" spends that egg's claim for good, greying its button, which
-// then asks no more. The other eggs keep theirs, and the claim holds when the popup opens again.
+// then asks no more. The other eggs keep theirs, and the claim holds when the popup opens again, until the reset.
 TEST_F(MiniGames, AGoldenEggIsClaimedDirectlyOnceAfterTheConfirmation) {
   scene::Node* popup = &preview.open("ui/activity/ZaJinDan");
   const auto claimable = [&](int egg) {
@@ -242,6 +242,15 @@ TEST_F(MiniGames, AGoldenEggIsClaimedDirectlyOnceAfterTheConfirmation) {
   preview.close(*popup);
   popup = &preview.open("ui/activity/ZaJinDan");
   EXPECT_EQ(std::tuple(claimable(1), claimable(2), claimable(3)), std::tuple(true, false, true));
+
+  // The reset renews the spent claim for free, and the egg asks again.
+  tap("Button_14");
+  popup = &top();
+  EXPECT_EQ(std::tuple(claimable(1), claimable(2), claimable(3)), std::tuple(true, true, true));
+  EXPECT_TRUE(preview.sample().goldenEggsClaimed.empty());
+  EXPECT_EQ(preview.sample().hammersLeft, 3);
+  tap("Button_lingqu_2");
+  EXPECT_EQ(screen(), "ui/common/MessageBox");
 }
 
 // The player holds 120 flowers, has caught 64 at best and has three tries; a round catches 26 and ends when its 30
@@ -332,8 +341,14 @@ TEST_F(MiniGames, TheTreasuryTabOnShowTakesNoPress) {
 }
 
 // The dew row holds three stages' dew at two a stage. Its claim adds the six to the dew held, which the top bar shows,
-// and leaves the row empty, so that a second claim adds nothing.
+// and leaves the row empty, so that a second claim adds nothing. The treasury's entry in the activity centre marks the
+// dew while it waits.
 TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
+  const auto entryMarked = [this] {
+    return preview.open("ACTIVITYUI").at("Image_172/column/NVWANGBAOKU/tishi").visible;
+  };
+  EXPECT_TRUE(entryMarked());
+  preview.close(top());
   scene::Node& page = preview.open("ui/nvwangbaoku/NvWangBaokuZhiShu");
   EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuidi"), "10");
   tap("Node_Top/Button_2");
@@ -346,6 +361,7 @@ TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
     EXPECT_EQ(test::textAt(row, "Text_3"), "x0");
     EXPECT_EQ(test::textAt(row, "Text_2"), "수령 대기 관문: 0개");
   }
+  EXPECT_FALSE(entryMarked());
 }
 
 // The period has twenty explores, so the first three of the eleven count rewards can be claimed: each pays its own
@@ -465,10 +481,13 @@ TEST_F(MiniGames, TheArcheryRankButtonCallsWhileAChestWaitsAndTheChestsPay) {
   const Sample before = preview.sample();
   test::play(*this, {
                         {"SHEJIAN", {}, "", "LeftNode/Button_1/Image_3", {}, true},
+                        // The activity centre's entry of the contest calls by the same rule.
+                        {"ACTIVITYUI", {}, "", "Image_172/column/SHEJIAN/tishi", {}, true},
                         {"SHEJIAN", {"LeftNode/Button_1", "panel/RightNode/node1/Button_11"}, "ui/common/AcquireItems"},
                         {"SHEJIAN", {}, "", "LeftNode/Button_1/Image_3", {}, true},
                         {"SHEJIAN", {"LeftNode/Button_1", "panel/RightNode/node2/Button_11"}, "ui/common/AcquireItems"},
                         {"SHEJIAN", {}, "", "LeftNode/Button_1/Image_3", {}, false},
+                        {"ACTIVITYUI", {}, "", "Image_172/column/SHEJIAN/tishi", {}, false},
                     });
   EXPECT_EQ(preview.sample().player.silver, before.player.silver + 20000 + 30000);
   const auto held = [](const Sample& sample) { return sample.items.contains(24015) ? sample.items.at(24015) : 0; };

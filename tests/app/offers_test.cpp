@@ -103,9 +103,12 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .text = "2000"},
           {.screen = "ui/activity/LvUpShop", .node = "panel/yinbi", .text = "500000"},
           {.screen = "ui/activity/MingMen", .node = "node_top/lbl_food", .text = "20000"},
-          // The sample player has recharged: the button claims the whole package, once.
+          // The sample player has recharged: the button claims the whole package, once, and the activity centre's
+          // entry marks it until then.
+          {.screen = "ACTIVITYUI", .node = "Image_172/column/FIRSTCHARGE/tishi", .shown = true},
           {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}, .opens = "ui/common/AcquireItems"},
           {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}},
+          {.screen = "ACTIVITYUI", .node = "Image_172/column/FIRSTCHARGE/tishi", .shown = false},
           // The first recharge's gifts in their order: a captain, silver and three items.
           {.screen = "FIRSTCHARGE", .node = "panel/icon1/itemNum", .text = "1"},
           {.screen = "FIRSTCHARGE", .node = "panel/icon2/itemNum", .text = "100000"},
@@ -119,9 +122,14 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "ui/activity/Activity4", .node = "node3/icon2/itemNum", .text = "10"},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node3/select", .shown = true},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node1/select", .shown = false},
-          // No table words the privilege card's privileges, nor fills the great-value pack: nothing is made up, and
-          // the pack's full price stays hidden with its strike line.
-          {.screen = "PRIVILEGECARD", .node = "panel/Image_Content", .rows = 0},
+          // The privilege card lists what it gives from the game constants' privilege group, a line each, and keeps
+          // them when it is filled again.
+          {.screen = "PRIVILEGECARD", .node = "panel/Image_Content", .rows = 4},
+          {.screen = "PRIVILEGECARD", .node = "panel/Image_Content/line1", .text = "대양원정 소탕 9회 (카드 없이 6회)"},
+          {.screen = "PRIVILEGECARD", .node = "panel/Image_Content/line4", .text = "영지 최대 보관량 2배"},
+          {.screen = "PRIVILEGECARD", .taps = {"panel/Button_Buy"}, .node = "panel/Image_Content", .rows = 4},
+          // No table fills the great-value pack: nothing is made up, and the pack's full price stays hidden with its
+          // strike line.
           {.screen = "BUYVALUEGIFTBAG", .node = "panel/oriprice", .shown = false},
           {.screen = "BUYVALUEGIFTBAG", .node = "panel/Text_87", .shown = false},
           {.screen = "BUYVALUEGIFTBAG", .node = "panel/Image_190", .shown = false},
@@ -183,6 +191,17 @@ TEST_F(Offers, FundsPayTheLevelsReachedOfABoughtFund) {
   }
   EXPECT_EQ(claimable(), std::vector<bool>(7, false));
   EXPECT_FALSE(screen().at("panel/Button_growup/tishi").visible);
+  // The activity centre's entry of the funds marks an open level by the same rule: none waits now, and one does again
+  // at the next level.
+  const auto entryMarked = [this] {
+    const bool marked = preview.open("ACTIVITYUI").at("Image_172/column/JIJINREWARD/tishi").visible;
+    preview.close(top());
+    return marked;
+  };
+  EXPECT_FALSE(entryMarked());
+  preview.sample().player.level = 40;
+  EXPECT_TRUE(entryMarked());
+  preview.sample().player.level = 35;
   // The button's faces are one picture: a claimed level shows it on the claim picture and label.
   const auto dimmed = [&screen] {
     std::vector<bool> dim;

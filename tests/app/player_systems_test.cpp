@@ -2,13 +2,18 @@
 #include <array>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
 #include "data/captain/mounts.h"
 #include "data/config/game_data.h"
+#include "data/startup.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
+#include "support/fixtures.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -116,6 +121,40 @@ TEST_F(PlayerSystems, ASocketedGemRisesWithTheGemsOfItsLevel) {
   EXPECT_EQ(sample.items[95011], 0);
   EXPECT_EQ(sample.player.silver, silver - test::shipped(data::Config_Stone).at(95012).silver);
   EXPECT_EQ(test::textAt(page, "node5/Node_2/text_name2"), "2레벨");
+}
+
+// A socket's marks follow what can be done there: the up marker on a gem that can rise now, the red dot and "장착 가능"
+// on an empty socket that a gem held fits. A socket on its own is the first part's first.
+TEST_F(PlayerSystems, ASocketsMarksSayWhatCanBeDoneThere) {
+  Sample& sample = preview.sample();
+  sample.items.erase(95011);
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Button_i5"));
+  const auto shown = [&](int socket, const char* node) {
+    return page.at("node5/Node_" + std::to_string(socket) + "/" + node).visible;
+  };
+  for (int socket = 1; socket <= 3; ++socket) {
+    EXPECT_FALSE(shown(socket, "Image_up")) << socket;
+    EXPECT_FALSE(shown(socket, "Image_416")) << socket;
+  }
+  sample.items[95011] = 2;
+  preview.follow();
+  EXPECT_TRUE(shown(1, "Image_up"));
+  EXPECT_FALSE(page.at<scene::ImageNode>("node5/Node_1/Image_up").texture.name.empty());
+  tap(page.at("node5/Node_2/Image_di"));
+  tap(page.at("node5/Node_LvUp/Button_1_Copy"));
+  EXPECT_TRUE(shown(2, "Image_416"));
+  EXPECT_TRUE(shown(2, "Text_kezhuangbei"));
+  EXPECT_FALSE(shown(2, "Image_up"));
+  EXPECT_TRUE(shown(3, "Image_up"));
+  EXPECT_FALSE(shown(1, "Image_416"));
+
+  scene::Node& alone = preview.open("ui/home/PlayerSysEquipGemstoneNode");
+  EXPECT_EQ(test::textAt(alone, "text_name1"), test::shipped(data::Config_EquipSkills).at(1).StoneNames);
+  EXPECT_EQ(test::textAt(alone, "text_name2"), "1레벨");
+  EXPECT_FALSE(alone.at("image_add1").visible);
+  EXPECT_FALSE(alone.at("Text_kezhuangbei").visible);
+  EXPECT_FALSE(alone.at("Image_416").visible);
 }
 
 // The replacement offers the spare pieces that the player holds, the two daggers, each by its own name and picture;
@@ -725,6 +764,9 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
   test::play(*this,
              {
                  {page, {}, "", "Text_57", "0"},
+                 // The material's slot keeps its selection frame, on the page and on the screen.
+                 {page, {}, "", "ProjectNode_104/selected", {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/cosume1/selected", {}, true},
                  {page, {}, "", "ProjectNode_1/Text_level", "제1단계"},
                  {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
                  {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer", "panel/Text_consume4", "20000"},
@@ -777,6 +819,34 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", {}, false},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Image_2348", {}, false},
                     });
+}
+
+// A ship type of more stages than the column shows lists them all in a column that scrolls under its arrow.
+TEST(ShipTypeStages, MoreStagesThanTheColumnHoldsScroll) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::string rows = "[\n";
+  for (int level = 1; level <= 60; ++level) {
+    rows +=
+        fmt::format(R"(  {{"id": {}, "realJob": 1, "level": {}, "itemId": 30099, "itemNum": 10, "needMoney": 20000, )"
+                    R"("singelAttr": ["def", 180], "singleTotalAttr": [["def", 180]], "allAttr": "-1", )"
+                    R"("allTotalSkill": "-1"}}{})",
+                    level, level, level < 60 ? ",\n" : "\n");
+  }
+  folder.write("Config_SoldierAdvanced.json", rows + "]\n");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& screen = player.preview.open("PLAYERSYSJOBLVUPLAYER");
+  scene::Node& area = screen.at("left/Image_scrollView_bg");
+  auto* list = dynamic_cast<scene::ScrollNode*>(area.find("stages"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(rowsOf(*list).size(), 6U);
+  EXPECT_TRUE(list->touch);
+  EXPECT_GT(list->range(), 0);
+  EXPECT_EQ(list->size, area.size);
+  EXPECT_TRUE(screen.at("left/Image_arrow").visible);
+  EXPECT_EQ(test::textAt(*rowsOf(*list).back(), "Text_1"), "제6단계");
 }
 
 TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
@@ -835,6 +905,37 @@ TEST(Beauty, ShowsHerIntimacyAndTalksAtEveryState) {
   player.preview.sample().beauty.talksMade = 500;
   EXPECT_DOUBLE_EQ(
       player.preview.open("ui/home/PlayerSysBeautyNode2").at<scene::ProgressBarNode>("LoadingBar1").percent, 100);
+}
+
+// A talk spends one of the day's talks and its silver and raises the gauge; the batch makes every talk left that the
+// silver pays for. With none left, or short of the silver, nothing is spent and a line says why.
+TEST_F(PlayerSystems, ATalkSpendsItsSilverAndOneOfTheDaysTalks) {
+  Sample& sample = preview.sample();
+  const Sample::Beauty before = sample.beauty;
+  const std::int64_t silver = sample.player.silver;
+  scene::Node& node = preview.open("ui/home/PlayerSysBeautyNode2");
+  tap(node.at("Button_Say"));
+  EXPECT_EQ(sample.beauty.talksLeft, before.talksLeft - 1);
+  EXPECT_EQ(sample.beauty.talksMade, before.talksMade + 1);
+  EXPECT_EQ(sample.player.silver, silver - before.silverPerTalk);
+  EXPECT_EQ(test::textAt(node, "Text__remain_num"), std::to_string(before.talksLeft - 1));
+
+  // Silver for two talks of the four left: the batch makes two.
+  sample.player.silver = 2 * before.silverPerTalk + 1;
+  tap(node.at("Button_Say_Onekey"));
+  EXPECT_EQ(sample.beauty.talksLeft, before.talksLeft - 3);
+  EXPECT_EQ(sample.player.silver, 1);
+  tap(node.at("Button_Say"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "은화가 부족합니다.");
+  EXPECT_EQ(sample.beauty.talksLeft, before.talksLeft - 3);
+
+  sample.player.silver = silver;
+  sample.beauty.talksLeft = 0;
+  const Sample::Beauty spent = sample.beauty;
+  tap(node.at("Button_Say_Onekey"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "금일 창담 횟수를 모두 사용하였습니다.");
+  EXPECT_EQ(sample.beauty, spent);
+  EXPECT_EQ(sample.player.silver, silver);
 }
 
 // The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.
@@ -1248,7 +1349,7 @@ TEST_F(PlayerSystems, TheShipTypeTabOnShowTakesNoPress) {
 // The column lists the stages that the ship type's levels fill: its eight levels, the first stage.
 TEST_F(PlayerSystems, TheStagesListedAreThoseThatTheLevelsFill) {
   scene::Node& screen = preview.open("PLAYERSYSJOBLVUPLAYER");
-  auto& stages = screen.at("left/Image_scrollView_bg/(placed)").children();
+  auto& stages = screen.at("left/Image_scrollView_bg/stages/(placed)").children();
   ASSERT_EQ(stages.size(), 1U);
   EXPECT_EQ(test::textAt(*stages[0], "Text_1"), "제1단계");
   EXPECT_TRUE(stages[0]->at("Image_arrow").visible);

@@ -88,6 +88,9 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {tavern, {"panel/Image_intro"}, "ui/home/ListDesp"},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_2/LeftNode/hero_box/name_txt", featuredName},
           {"ui/activity/TimeLimitShenJiang", {"panel/Image_tishi"}, "ui/activity/TimeLimitShenJiangtishi"},
+          // The limited draws are priced as the tavern's gold draws.
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/One", "280"},
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Ten", "2680"},
           // No featured captain is held: each slot counts the fragments that composing it takes, with no owned stamp.
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_1/process", "0/10"},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_3/Image_1", {}, false},
@@ -328,6 +331,25 @@ TEST_F(RecruitmentScreens, SingleDrawsAreFreeOnceThenPaid) {
                         {tavern, {}, {}, "panel/title_haveItemNum", "0"},
                         {tavern, {generalOne}, tavern},
                     });
+}
+
+// The limited draws spend the gold that their prices show; a draw that the gold held cannot pay brings no captain and
+// offers the recharge.
+TEST_F(RecruitmentScreens, LimitedDrawsSpendTheirPricesInGold) {
+  const std::int64_t purse = preview.sample().player.gold;
+  ASSERT_GE(purse, 2680 + 280);
+  preview.open("ui/activity/TimeLimitShenJiang");
+  tap("panel/Button_Ten");
+  EXPECT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+  EXPECT_EQ(preview.sample().player.gold, purse - 2680);
+  preview.close(top());
+  tap("panel/Button_One");
+  EXPECT_EQ(preview.sample().player.gold, purse - 2680 - 280);
+  preview.close(top());
+  preview.sample().player.gold = 279;
+  tap("panel/Button_One");
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+  EXPECT_EQ(preview.sample().player.gold, 279);
 }
 
 // A free refresh used and a card locked are the player's: a recruit, which fills the inn again, keeps both, and the

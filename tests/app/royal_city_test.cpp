@@ -100,6 +100,12 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .taps = {"panel/Button_Salary", "panel/button", "panel/Button_Close"},
            .node = "panel/Button_Salary/tishi",
            .shown = false},
+          // The day's audience waits, and its dot goes once it is made.
+          {.screen = "HUANGGONGMAIN", .node = "panel/Button_Respect/tishi", .shown = true},
+          {.screen = "HUANGGONGMAIN",
+           .taps = {"panel/Button_Respect", "panel/Button_canjian", "panel/Button_confir", "panel/Button_Close"},
+           .node = "panel/Button_Respect/tishi",
+           .shown = false},
           // The third office, 대사마, earns 160 gold and 4000 of the treasury's currency a day.
           {.screen = "BAIGUANNODE", .node = "panel/text2", .text = "대사마"},
           {.screen = "BAIGUANNODE", .node = "panel/Image_2/(placed)/Node/itemNum", .text = "160"},

@@ -128,7 +128,9 @@ const std::map<std::pair<std::string_view, std::string_view>, Kept> kKept = {
      {kOwnPopups,
       {"ui/home/PlayerSysEquip", "ui/home/PlayerSysEquipGroupEffect", "ui/home/PlayerSysEquipInfoNode1",
        "ui/home/PlayerSysEquipInfoNode3"}}},
-    {{"equip", "gems in the sockets"}, {kOwnPopups, {"ui/home/PlayerSysEquipInfoNode5", "ui/home/PlayerSysGemsAttr"}}},
+    {{"equip", "gems in the sockets"},
+     {kOwnPopups,
+      {"ui/home/PlayerSysEquipInfoNode5", "ui/home/PlayerSysGemsAttr", "ui/home/PlayerSysEquipGemstoneNode"}}},
     {{"jobAdvance", "advanced ship types"},
      {kOwnPopups, {"ui/home/PlayerSysJobAttr", "ui/home/PlayerSysJobLvUpLayer"}}},
     // The shops that show these counts are the arena's, and the storm realm's, which only the market's list of shops

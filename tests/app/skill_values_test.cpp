@@ -227,6 +227,7 @@ const std::set<std::pair<std::string, std::string>> kNotSkills = {
     {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr4"},
     {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr5"},
     {"ui/home/PlayerSysEquipInfoNode5", "text_att2"},
+    {"ui/home/PlayerSysEquipGemstoneNode", "text_att2"},
     // a ship type's advancement lines, which share their skills with the captains' passives and read no captain
     {"PLAYERSYSJOBATTR", "Text_des3"},
     // a mastery level's bonus on its grade's level-up, which reads the mastery's own skill and no captain's

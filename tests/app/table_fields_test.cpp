@@ -1222,7 +1222,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "port card and the declaration badge each port with its class",
      {"Config_City.cityType"}},
     {"Rows stand in the order of these numbers, which a change of every row keeps",
-     {"Config_Achieve.sortIndex", "Config_FactionStarReward.level", "Config_ShopDropItem.show"}},
+     {"Config_Achieve.sortIndex", "Config_ShopDropItem.show"}},
     {"The features' keys tie a double drop's row to the screen that the notice's button leads to, which shows "
      "nothing of its own; no screen of theirs shows a double; and the activity's row ties the double drop to its "
      "activity, whose notice opens by its key",
@@ -1254,9 +1254,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_CsKillRankingReward",
       "Config_FactionTech",
       "Config_GameData.faction.upTechNeedFund[]",
-      "Config_GameData.towers",
-      "Config_GameData.privilege.fourSidesMopup",
-      "Config_GameData.privilege.oriFourSidesMopup"}},
+      "Config_GameData.towers"}},
     {"Another table or rule gives the same: founding asks its VIP level through the VIP table's flag; captains show "
      "their own rows' aptitude; the noble grades' groups are found by the grade words of the ids by name; the "
      "ship-type lines describe each skill by its formula, which names what it raises; a member's post is the "
@@ -1397,7 +1395,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_GameData.Manor.colorNum",
       "Config_GameData.Manor.color",
       "Config_GameData.privilege.openLv",
-      "Config_GameData.privilege.manorFreeTimes",
       "Config_GameData.eventUIType",
       "Config_GameData.cityWar.normal",
       "Config_GameData.cityWar.guozhan",
@@ -1629,7 +1626,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"A gem's synthesis, what it takes and its silver, acts when gems are picked or a socket's level-up is used, not "
      "as a screen is built; a gem's level is its place among its kind's ids, and no cost line shows gold, 0 in every "
      "row",
-     {"Config_Stone.lv", "Config_Stone.needId", "Config_Stone.needNum", "Config_Stone.silver", "Config_Stone.gold"}},
+     {"Config_Stone.lv", "Config_Stone.needNum", "Config_Stone.silver", "Config_Stone.gold"}},
     {"An exclusive item's icon is a bare id, for which no pattern names a picture, and what its type selects is not "
      "given: the page's picture slot stays bare",
      {"Config_artiFact.icon", "Config_artiFact.type"}},

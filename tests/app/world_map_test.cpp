@@ -1,3 +1,4 @@
+#include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/references.h"
@@ -387,6 +388,25 @@ TEST_F(WorldMapScreens, TheCaptainsDayIsSpentForTheRun) {
   EXPECT_EQ(preview.sample().player.gold, gold - 10 - 100);
   preview.open(kSpar);
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/jingjiu").enabled);
+}
+
+// The fragment line counts every port's captain as the captain screens do: a captain held against its next star, one
+// not held against what composing it takes.
+TEST_F(WorldMapScreens, TheFragmentLineCountsEachPortsOwnCaptain) {
+  const auto& stars = test::shipped(data::Config_HeroStar);
+  preview.sample().items[test::shipped(data::Config_Hero).at(1004).needSoul] = 7;
+  struct Case {
+    int port;
+    std::string count;
+  };
+  for (const auto& [port, count] :
+       {Case{1, "15/" + std::to_string(stars.at(2).soul)}, Case{4, "7/" + std::to_string(stars.at(3).soul)},
+        Case{2, "0/" + std::to_string(stars.at(1).soul)}}) {
+    preview.sample().portInView = port;
+    scene::Node& spar = preview.open(kSpar);
+    EXPECT_EQ(test::textAt(spar, "panel/soulNum"), count) << port;
+    preview.close(spar);
+  }
 }
 
 // Short of the drink's gold, nothing is drunk and the recharge screen opens, as for every price in gold.

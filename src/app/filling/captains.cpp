@@ -240,6 +240,8 @@ void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain
 }
 
 void fillNameBand(scene::Node& band, const data::Hero& captain) {
+  // The band wears the frame of the captain's quality, as the name band of a captain's card does.
+  if (auto* frame = band.as<scene::ImageNode>()) frame->texture = scene::Texture{data::qualityBandFrame(captain)};
   // The band's nodes carry the editor's numbers after their names on some screens: "name_txt_279", "Image_pai_921".
   for (const auto& child : band.children()) {
     if (auto* name = child->as<scene::TextNode>(); name && child->name.starts_with("name_txt"))

@@ -95,8 +95,9 @@ void fillCaptainCell(Preview& preview, scene::Node& cell, const data::Hero& capt
 /// through), and its level.
 void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held);
 
-/// A captain's name band, `Image_q` of the captain screens' top bars and of the card with image labels: the captain's
-/// name on it, and at its left end the badge of the captain's camp, the band's one badge.
+/// A captain's name band, `Image_q` of the captain screens' top bars and of the card with image labels: the frame of
+/// the captain's quality, the captain's name on it, and at its left end the badge of the captain's camp, the band's
+/// one badge.
 void fillNameBand(scene::Node& band, const data::Hero& captain);
 
 /// A skill's icon stack: the icon, and the frame of the skill's quality behind it.

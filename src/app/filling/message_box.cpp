@@ -1,5 +1,7 @@
 #include "app/filling/message_box.h"
 
+#include <memory>
+
 #include "app/connect.h"
 #include "data/config/game_data.h"
 #include "data/text/dialogs.h"
@@ -34,7 +36,22 @@ Node& showMessage(Preview& preview, const Message& message) {
 }
 
 void fillMessageBox(Preview& preview, Node& box, const Message& message) {
-  const data::DialogRow& row = preview.tables().load(data::Config_Message).at(message.key);
+  fillMessageBox(preview, box, preview.tables().load(data::Config_Message).at(message.key), message);
+}
+
+Node& askQuestion(Preview& preview, std::string words, std::function<void()> onConfirm) {
+  const int zOrder = preview.tables().load(data::Config_GameData).lZorder.messageBox;
+  // Kept by the box's filling, which may run again while the box stands.
+  auto row = std::make_shared<data::DialogRow>(
+      data::DialogRow{.key = {}, .title = "알림", .desc = std::move(words), .btn1Text = "취소", .btn2Text = "확인"});
+  const Message message{.key = {}, .values = {}, .onAnswer = [onConfirm = std::move(onConfirm)](int button) {
+                          if (button == 2 && onConfirm) onConfirm();
+                        }};
+  return preview.open("MESSAGEBOX", zOrder, Preview::Touches::Blocked,
+                      [row, message](Preview& owner, Node& box) { fillMessageBox(owner, box, *row, message); });
+}
+
+void fillMessageBox(Preview& preview, Node& box, const data::DialogRow& row, const Message& message) {
   data::DialogCountdown countdown(row);
   auto& desc = box.at<TextNode>("panel/Desc");
   desc.setText(describe(row, message.values, countdown.secondsLeft()));

@@ -24,7 +24,8 @@ struct Entry {
   std::string_view target;  ///< A page's layout or a screen's key.
   std::string_view words;
   bool recharges = false;  ///< Withheld, like every way to recharge, while the settings withhold recharge.
-  /// Whether the activity has something to claim, which its red dot marks; null where what it holds is the server's.
+  /// Whether the activity has something to claim, which its red dot marks, by the rule that its own screen claims by;
+  /// null where what it holds is the server's, a payment, or the rows of a table that ships without them.
   bool (*waits)(Preview&) = nullptr;
   std::string_view feature = {};  ///< Its key of the opening levels, for an activity that opens at a level of its own.
 };
@@ -56,14 +57,14 @@ constexpr Entry kScreens[] = {
     {"SEVENDAYMASSREWARD", "누적 로그인", false, closedTestGiftWaits},
     {"HAOLI", "길드 선물"},
     {"HERODES", "선장 목표", false, captainGoalWaits},
-    {"FIRSTCHARGE", "첫 충전", true},
+    {"FIRSTCHARGE", "첫 충전", true, firstRechargeGiftWaits},
     {"EVERYDAYRECHARGED", "충전 보상", true, dailyRechargeWaits},
     {"ACTIVITY2", "포인트 교환"},
     {"ACTIVITYMOUNT", "펫 패키지", true},
     {"GIFTSHOP", "패키지 상점"},
-    {"JIJINREWARD", "성장 기금"},
+    {"JIJINREWARD", "성장 기금", false, fundLevelWaits},
     {"TIMELIMITBAG", "한정 패키지"},
-    {"SHENJIANG", "모험 일지"},
+    {"SHENJIANG", "모험 일지", false, adventureLoginWaits},
     {"MINGJIANG", "지원 함대"},
     {"TIMELIMITSHENJIANG", "한정 선장"},
     {"LIMITACTIVITY", "한정 이벤트"},
@@ -80,9 +81,9 @@ constexpr Entry kScreens[] = {
     {"KINGDOMFORTRESS", "왕국요새"},
     {"ZAJINDAN", "황금알 깨기"},
     {"CAOCHUANJIEJIANMAINPANEL", "여왕의 꽃"},
-    {"NVWANGBAOKU", "여왕의 보고"},
+    {"NVWANGBAOKU", "여왕의 보고", false, treasuryDewWaits},
     {"QIJINQICHUCHALLENGE", "7단계 도전"},
-    {"SHEJIAN", "활쏘기 대회"},
+    {"SHEJIAN", "활쏘기 대회", false, archeryChestWaits},
 };
 
 constexpr int kPageCount = std::ssize(kPages);

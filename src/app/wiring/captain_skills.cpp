@@ -29,6 +29,7 @@
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
 #include "data/economy/quests.h"
+#include "data/economy/shops.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
@@ -380,11 +381,28 @@ std::optional<int> trialOpensAt(Preview& preview, int stage) {
   return level;
 }
 
+/// The market's shop type, whose offers the sources' shop stands for.
+constexpr int kMarketShopType = 1;
+
+/// Whether an offer of the market sells an item.
+bool marketSells(Preview& preview, int itemId) {
+  return std::ranges::any_of(preview.tables().load(data::Config_ShopDropItem), [itemId](const data::ShopOffer& offer) {
+    return offer.shopType == kMarketShopType && offer.itemType == data::RewardType::Item && offer.itemId == itemId;
+  });
+}
+
 // Where a training's material is had: the pirate hunts that show it among their rewards, in the top row, each by its
 // port and number (the hunts that yield one material often share a name), and the voyage trials whose wins pay it, in
 // the bottom row, each locked below its chapter's level or the trials' own, whichever is later. Cells left over are
-// hidden.
+// hidden. A hunt's cell goes on with that hunt's battle, a trial's opens the voyage trials, or says its level while
+// locked; the first cell open to the player, hunts first, is the recommended one. The shop stands for the market where
+// one of its offers sells the material, and opens it; where none does, the shop's picture and line go.
 void showTrainingSources(Preview& preview, Node& half, int itemId) {
+  bool recommended = false;
+  const auto recommend = [&recommended](Node& cell, bool open) {
+    cell.at("tuijian").visible = open && !recommended;
+    recommended = recommended || open;
+  };
   const auto hunts = data::instancesYielding(preview.tables().load(data::Config_InstanceData), itemId);
   for (std::size_t cell = 1; cell <= 3; ++cell) {
     Node& node = half.at("node" + std::to_string(cell));
@@ -392,15 +410,45 @@ void showTrainingSources(Preview& preview, Node& half, int itemId) {
     if (!node.visible) continue;
     const data::InstanceStage& hunt = *hunts[cell - 1];
     fillSourceCell(preview, node, hunt.desc.empty() ? hunt.name : hunt.desc, std::nullopt);
+    recommend(node, true);
+    whenTapped(node.at("bg"), [&preview, &half, stage = hunt.id] {
+      if (!mayOpen(preview, "READYTOBATTLE")) return;
+      goesOnWithStage(preview, half, stage, preview.tables().load(data::Config_GameData).batType.instance,
+                      "READYTOBATTLE", false);
+    });
   }
   const auto trials = data::trialsYielding(preview.tables().load(data::Config_HeroTrialsInst), itemId);
   for (std::size_t cell = 1; cell <= 3; ++cell) {
     Node& node = half.at("icon" + std::to_string(cell));
     node.visible = cell <= trials.size();
     if (!node.visible) continue;
-    fillSourceCell(preview, node, trials[cell - 1]->name, trialOpensAt(preview, trials[cell - 1]->id));
+    const std::optional<int> opensAt = trialOpensAt(preview, trials[cell - 1]->id);
+    fillSourceCell(preview, node, trials[cell - 1]->name, opensAt);
+    const bool locked = opensAt && preview.sample().player.level < *opensAt;
+    recommend(node, !locked);
+    whenTapped(node.at("bg"), [&preview, &node, locked] {
+      if (locked) return void(showToast(preview, node.at<scene::TextNode>("limit").text));
+      if (mayOpen(preview, "HEROTRIALUI")) preview.open("HEROTRIALUI");
+    });
   }
+  const bool sold = marketSells(preview, itemId);
+  for (const char* part : {"shop", "Text_111_Copy_Copy"}) half.at(part).visible = sold;
+  whenTapped(half.at("shop"), [&preview, sold] {
+    if (sold && mayOpen(preview, "SHOPUI")) preview.open("SHOPUI");
+  });
 }
+
+// The sources half by itself shows where the first slot's material is had, as the popup that holds it does for its
+// slot's.
+const Wiring trainingSources = wiring("ui/heroui/HeroTrainGet").of({
+    runs([](Preview& preview, Node& half) {
+      if (const auto training = sampleTraining(preview, 1)) showTrainingSources(preview, half, training->material.itemId);
+    }),
+    each(1, 3, madeTouchable("node#/bg", "a tap on a pirate hunt's cell goes on with that hunt")),
+    each(1, 3, madeTouchable("icon#/bg", "a tap on a voyage trial's cell opens the voyage trials")),
+    madeTouchable("shop", "a tap on the shop opens the market that sells the material"),
+    unanswered("Image_14", "the sources half's back takes the taps on it"),
+});
 
 const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
     each(1, 4, shows("equip_#/Image_16")),
@@ -545,6 +593,19 @@ void fillTalentTotals(Preview& preview, Node& popup) {
     setText(popup, std::string("panel/") + node, fmt::format("{} +{:g}", word, totals[key]));
   }
   setRuns(popup.at<scene::TextNode>("panel/sv/text"), data::parseColorMarkup(special));
+  // Once broken through, the two lines under the box give what the stage reached adds, from its pair of talentBuff:
+  // the orange line its second number, to HP, and the green its first, to the talents' attributes.
+  const int stage = preview.sample().viewedCaptain().stage;
+  const auto reached = stage >= 1 ? data::breakthroughOf(*captain, stage) : std::nullopt;
+  for (const char* line : {"panel/Text_SJ1", "panel/Text_SJ2"}) popup.at(line).visible = reached.has_value();
+  if (!reached) return;
+  // Each line keeps its label, up to its colon, whenever the popup is filled again.
+  const auto say = [&popup](const char* path, const std::string& value) {
+    auto& line = popup.at<scene::TextNode>(path);
+    line.setText(line.text.substr(0, line.text.find(':') + 1) + " " + value);
+  };
+  say("panel/Text_SJ1", "HP " + signedPercent(reached->buff.hp));
+  say("panel/Text_SJ2", signedPercent(reached->buff.talent));
 }
 
 const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({

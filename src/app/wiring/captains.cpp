@@ -16,6 +16,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/combat_power.h"
 #include "data/captain/fleet_bonuses.h"
@@ -281,9 +282,6 @@ const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({
 
 // The detail screen and its pages.
 
-/// A fraction as a signed percentage: "+12%".
-std::string signedPercent(double fraction) { return (fraction < 0 ? "" : "+") + data::numberText(fraction * 100) + "%"; }
-
 /// The captain's attack, defence, HP and combat power where it stands, and the share of HP that its rank adds.
 struct RankedStats {
   std::string atk, def, hp, power, hpShare;
@@ -406,6 +404,16 @@ bool featureOpen(Preview& preview, const char* key) {
   return feature != game.newBie.openLvs.end() && preview.sample().player.level >= feature->second.lv;
 }
 
+/// Whether the captain in view may break through to its next stage, its feature open, and holds the fragments that
+/// the stage takes.
+bool hasBreakthroughToPay(Preview& preview) {
+  const Sample::Captain& viewed = preview.sample().viewedCaptain();
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
+  if (!featureOpen(preview, "tupo") || captain == nullptr || !data::mayBreakThrough(*captain, viewed.stage)) return false;
+  const std::optional<int> needed = data::breakthroughFragments(viewed.stage + 1);
+  return needed && captainFragments(preview, viewed.id).value_or(0) >= *needed;
+}
+
 // A side tab's red dot shows while its page has something to do for the captain in view, once the player's level opens
 // its feature.
 void showSideTabDots(Preview& preview, scene::Node& root) {
@@ -413,13 +421,12 @@ void showSideTabDots(Preview& preview, scene::Node& root) {
   root.at("panel/Jiban_Button/tishi2").visible = featureOpen(preview, "jiban") && hasBondToRaise(preview);
   root.at("panel/Shenqi/tishi").visible = featureOpen(preview, "shenqi") && hasExclusiveItemToAdvance(preview);
   root.at("panel/Zhuanjing/tishi").visible = hasMasteryToRaise(preview);
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
-  root.at("panel/Talent_Copy/tishi").visible =
-      featureOpen(preview, "tupo") && captain != nullptr && data::mayBreakThrough(*captain, preview.sample().viewedCaptain().stage);
+  root.at("panel/Talent_Copy/tishi").visible = hasBreakthroughToPay(preview);
 }
 
 const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     withoutBarTitle(),
+    backdrop("Image_bg"),
     shows("node_top/bg_top/title_border"),
     holds("Layout/firstNode", "ui/heroui/NodeHero").named("card").at(268, 400),
     holds("Layout/secondNode", "ui/heroui/NodeHero").named("card").at(268, 400),
@@ -467,12 +474,14 @@ bool hasTrainingToDo(Preview& preview) {
   return false;
 }
 
-/// Whether the captain in view holds the fragments that its next star takes.
+/// Whether the captain in view holds the fragments and the silver that its next star takes.
 bool hasStarToRaise(Preview& preview) {
   const Sample::Captain& viewed = preview.sample().viewedCaptain();
-  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), viewed.star);
+  const auto& stars = preview.tables().load(data::Config_HeroStar);
+  const auto needed = data::fragmentsForNextStar(stars, viewed.star);
   const auto held = captainFragments(preview, viewed.id);
-  return needed && held && *needed > 0 && *held >= *needed;
+  return needed && held && *needed > 0 && *held >= *needed &&
+         preview.sample().player.silver >= data::silverForNextStar(stars, viewed.star).value_or(0);
 }
 
 // A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, a skill
@@ -490,12 +499,10 @@ bool somethingToDoFor(Preview& preview, std::size_t place) {
   Sample& sample = preview.sample();
   const std::size_t inView = sample.captainInView;
   sample.captainInView = place;
-  const Sample::Captain& held = sample.viewedCaptain();
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(held.id);
   const bool waits = (featureOpen(preview, "heroTalent") && hasTalentToActivate(preview)) ||
                      (featureOpen(preview, "jiban") && hasBondToRaise(preview)) ||
                      (featureOpen(preview, "shenqi") && hasExclusiveItemToAdvance(preview)) || hasMasteryToRaise(preview) ||
-                     (featureOpen(preview, "tupo") && captain != nullptr && data::mayBreakThrough(*captain, held.stage)) ||
+                     hasBreakthroughToPay(preview) ||
                      hasTrainingToDo(preview) || hasSkillToRaise(preview) || hasStarToRaise(preview);
   sample.captainInView = inView;
   return waits;
@@ -719,17 +726,24 @@ void fillStarUp(Preview& preview, scene::Node& page) {
   page.at<scene::ProgressBarNode>("layout2/LoadingBar_star").percent = 0;
 }
 
-// The star-up spends the fragments that the next star takes and raises the star, then fills the page again and shows
-// the result. Short of fragments it raises nothing, and leads to where more are found, as the plus button does. What
-// the next star's price is paid in is the server's to say, so nothing else is spent.
+// The star-up spends the fragments that the next star takes and its price in silver, and raises the star, then fills
+// the page again and shows the result. Short of fragments it raises nothing, and leads to where more are found, as the
+// plus button does; short of the silver, it leads to the bank, where silver is had, once the bank is open.
 void starUpOrRefuse(Preview& preview, scene::Node& page) {
   Sample::Captain& shown = preview.sample().viewedCaptain();
-  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
+  const auto& stars = preview.tables().load(data::Config_HeroStar);
+  const auto needed = data::fragmentsForNextStar(stars, shown.star);
   const auto held = captainFragments(preview, preview.sample().viewedCaptain().id);
   if (!needed || !held || *held < *needed) {
     if (needed) preview.open("GETHEROSOUL");
     return;
   }
+  const int price = std::max(0, data::silverForNextStar(stars, shown.star).value_or(0));
+  if (preview.sample().player.silver < price) {
+    if (mayOpen(preview, "FUKUUI")) preview.open("FUKUUI");
+    return;
+  }
+  data::takeFrom(preview.sample().player.silver, price);
   spendCaptainFragments(preview, preview.sample().viewedCaptain().id, *needed);
   ++shown.star;
   fillStarUp(preview, page);
@@ -1363,8 +1377,17 @@ const Wiring summary = wiring("ui/heroui/showHeroInfo").of({
     goesTo("ProjectNode_55/bgBox", "COSTSTARSTAGETIP"),
 });
 
+/// Whether the star tower's popup is its notice: a tower found, not yet used, and no captain chosen for it yet. Once a
+/// captain is chosen it is the question of that captain's star.
+bool towerNoticeOn(const Sample& sample) { return !sample.starTower.used && !sample.starTower.chosen; }
+
 const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
-    hides("panel/Text_opendesp"),
+    // The notice and the question share one band: the popup shows one of them.
+    runs([](Preview& preview, scene::Node& root) {
+      const bool notice = towerNoticeOn(preview.sample());
+      root.at("panel/Text_opendesp").visible = notice;
+      root.at("panel/box_upstar").visible = !notice;
+    }),
     // The question names the chosen captain in the place of its "XXX".
     runs([](Preview& preview, scene::Node& root) {
       auto& question = root.at<scene::TextNode>("panel/box_upstar/Text_Title");
@@ -1374,12 +1397,15 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
       }
       // A tower used, or a captain at the last star, leaves the confirmation nothing to do: it greys.
       Sample& sample = preview.sample();
-      root.at<scene::ButtonNode>("panel/confirm").enabled = !sample.starTower.used && towerCaptain(sample).star < 5;
+      root.at<scene::ButtonNode>("panel/confirm").enabled =
+          towerNoticeOn(sample) || (!sample.starTower.used && towerCaptain(sample).star < 5);
     }),
-    // The tower raises the chosen captain's star by one, short of the last, and is gone. The result shows the captain
+    // The notice's confirm leads to the tower, which shows what it accepts before a captain is chosen. The question's
+    // raises the chosen captain's star by one, short of the last, and the tower is gone. The result shows the captain
     // in view, so the chosen one comes into view.
     onTap("panel/confirm", runs([](Preview& preview, scene::Node& root) {
             Sample& sample = preview.sample();
+            if (towerNoticeOn(sample)) return void(preview.replace(root, "HEROSTARSTAGE"));
             Sample::Captain& chosen = towerCaptain(sample);
             if (sample.starTower.used || chosen.star >= 5) return;
             ++chosen.star;

@@ -946,8 +946,11 @@ std::optional<int> gemKindOfPart(Preview& preview, int part) {
 
 constexpr int kSockets = 3;
 
+std::optional<data::GemSynthesis> gemLevelUp(Preview& preview, int part, int level);
+
 // A socket of the chosen part shows the gem that the sample holds in it, its name and its bonus, or the plus sign of
-// an empty socket, with "장착 가능" while the player holds a gem of the part's kind.
+// an empty socket, with "장착 가능" while the player holds a gem of the part's kind. The red dot marks an empty socket
+// in which a gem held can be set; the up marker a gem that can rise a level now, its gems and silver held.
 void showSocket(Preview& preview, scene::Node& socket, int part, int level) {
   const std::optional<int> kind = gemKindOfPart(preview, part);
   const bool filled = level > 0 && kind;
@@ -955,10 +958,13 @@ void showSocket(Preview& preview, scene::Node& socket, int part, int level) {
   socket.at("icon").visible = filled;
   for (const char* text : {"text_name1", "text_name2", "text_att2"}) socket.at(text).visible = filled;
   socket.at("text_att1").visible = false;
-  socket.at("Image_416").visible = false;
   bool fits = false;
   for (int gem = 1; kind && gem <= 10; ++gem) fits = fits || held(preview, data::gemOf(*kind, gem)) > 0;
   socket.at("Text_kezhuangbei").visible = !filled && fits;
+  socket.at("Image_416").visible = !filled && fits;
+  auto& up = socket.at<scene::ImageNode>("Image_up");
+  up.texture = scene::Texture{"common2_xiaojiantou_up.png"};
+  up.visible = filled && gemLevelUp(preview, part, level).has_value();
   if (!filled) return;
   const int id = data::gemOf(*kind, level);
   if (const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part)) {
@@ -1066,8 +1072,11 @@ const Wiring gems = wiring("ui/home/PlayerSysEquipInfoNode5").of({
     opens("Node_Shop/Button_2", "PLAYERSYSGEMSYNTHESIS"),
 });
 
+// A socket on its own stands for the first socket of the first part; the gem tab fills each of its sockets again.
 const Wiring socket = wiring("ui/home/PlayerSysEquipGemstoneNode").of({
-    hides("text_att1"),
+    runs([](Preview& preview, scene::Node& socket) {
+      showSocket(preview, socket, 1, preview.sample().equipment.gems[0][0]);
+    }),
     madeTouchable("Image_di", "a tap on a socket chooses its gem, or opens the choice of one for an empty socket"),
 });
 

@@ -44,6 +44,8 @@ const std::vector<FeatureScreens> kFeatures = {
      true},
     // Giving up a port is the territory's, a member's page of the guild.
     {"faction", {"ABANDONCITY"}, {}, {}, true},
+    // The member menu's post chooser is the post system's.
+    {"position", {"MEMBEROPERATIONUI"}, {}, "panel/Image_1_Copy"},
     {"shop", {"SHOPUI"}},
     {"buttonBusiness", {"BUSINESSROUTEUI"}},
     {"businessTrade", {"BUSINESSTRADEUI"}},

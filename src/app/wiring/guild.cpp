@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
@@ -91,6 +93,36 @@ std::string memberLine(int members, int cap) { return std::to_string(members) + 
 /// The picture of a flag: that of its colour in its style.
 std::string flagPicture(const Sample::Guild::Flag& flag) {
   return "common_qizhi_" + std::to_string(flag.colour) + std::to_string(flag.style) + ".png";
+}
+
+/// The five colours that a flag's letter may take, by their swatches' numbers: white, gold, red, sky blue and black.
+scene::Colour letterColour(int number) {
+  constexpr std::array<scene::Colour, 5> kColours = {
+      scene::Colour{255, 255, 255}, {250, 210, 80}, {230, 70, 60}, {90, 180, 240}, {30, 30, 30}};
+  return kColours[static_cast<std::size_t>(std::clamp(number, 1, 5) - 1)];
+}
+
+/// A flag as every screen that shows a guild's flag draws it: the picture of its colour in its style, stretched to a
+/// size where one is given, with its letter in its letter colour across the flag's middle, two fifths of the flag
+/// high. A flag with no letter shows the picture alone.
+void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size = std::nullopt) {
+  if (size) {
+    showPicture(image, flagPicture(flag), *size);
+  } else {
+    image.texture = scene::Texture{flagPicture(flag)};
+  }
+  if (scene::Node* was = image.find("flagLetter")) was->detach().reset();
+  if (flag.letter.empty()) return;
+  const scene::Size area = image.size.value_or(scene::Size{});
+  const scene::NodeRecord place{.name = "flagLetter",
+                                .colour = letterColour(flag.letterColour),
+                                .position = {area.width / 2, area.height / 2},
+                                .anchor = {0.5, 0.5}};
+  constexpr double kLetterShare = 0.4;
+  const scene::TextRecord letter{.text = flag.letter,
+                                 .fontSize = std::max(8, static_cast<int>(std::lround(area.height * kLetterShare))),
+                                 .shadow = scene::Shadow{}};
+  image.add(std::make_unique<scene::TextNode>(place, letter));
 }
 
 // A join request that the guild rules allow is granted at once, and the player stands in that guild as a plain member.
@@ -223,7 +255,7 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
     // The badge is the flag chosen for the new guild, the first style and colour until one is.
     runs([](Preview& preview, scene::Node& dialog) {
       const auto& chosen = preview.sample().guild.flag;
-      showPicture(dialog.at<scene::ImageNode>("panel/flag_bg"), flagPicture(chosen.value_or(Sample::Guild::Flag{})), {62, 76});
+      showFlag(dialog.at<scene::ImageNode>("panel/flag_bg"), chosen.value_or(Sample::Guild::Flag{}), scene::Size{62, 76});
     }),
     opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
     unanswered("panel/Button_2", "the cancel button stays hidden: the dialog closes by its close button"),
@@ -289,7 +321,7 @@ void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
   showGuildBuff(preview, screen);
   if (const auto& flag = preview.sample().guild.flag) {
-    showPicture(screen.at<scene::ImageNode>("panel/icon"), flagPicture(*flag), {76, 95});
+    showFlag(screen.at<scene::ImageNode>("panel/icon"), *flag, scene::Size{76, 95});
   }
   // The list's dot calls while an application waits, the territory's while its ports' income waits to be collected.
   screen.at("panel/Button_Apply/tishi").visible = preview.sample().guild.applications > 0;
@@ -540,9 +572,38 @@ Sample::Guild::Member& memberHeld(Preview& preview, std::size_t other) {
   return named[other];
 }
 
-// A row for each member; the rows of the last block that no member fills are hidden. The player's row has its name and
-// level; the other members are named as the server sends them, which the mail's choice of a member shows too. Their
-// levels, powers and merits, and the names the server has not sent, keep the template's.
+/// A member as every screen that lists the guild's members shows it: the player, or another as the server sends it.
+/// What the server has not sent of another reads "-", and a member not sent counts as away.
+struct MemberShown {
+  std::string level;
+  bool online;
+  std::string contribution;
+};
+
+MemberShown shownMember(Preview& preview, const ListedMember& member) {
+  constexpr std::string_view kNotSent = "-";
+  const Sample& sample = preview.sample();
+  if (!member.other) {
+    return {std::to_string(sample.player.level), true, std::to_string(sample.guild.contribution)};
+  }
+  const std::vector<Sample::Guild::Member>& sent = sample.guild.otherMembers;
+  if (*member.other >= sent.size()) return {std::string(kNotSent), false, std::string(kNotSent)};
+  const Sample::Guild::Member& other = sent[*member.other];
+  return {other.level > 0 ? std::to_string(other.level) : std::string(kNotSent), other.online,
+          other.contribution ? std::to_string(*other.contribution) : std::string(kNotSent)};
+}
+
+/// The online column's words, from the language table: "온라인" for a member in the game, "오프라인" for one away.
+std::string onlineWord(Preview& preview, bool online) {
+  constexpr int kOnline = 35;
+  constexpr int kAway = 36;
+  return languageText(preview, online ? kOnline : kAway);
+}
+
+// A row for each member; the rows of the last block that no member fills are hidden. Each row has the member's level,
+// contribution and online mark as every list of members shows them; the other members are named as the server sends
+// them, which the mail's choice of a member shows too. Their powers, and the names the server has not sent, keep the
+// template's.
 void fillMemberBlock(Preview& preview, scene::Node& block) {
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
   const Sample::Guild& guild = preview.sample().guild;
@@ -557,22 +618,24 @@ void fillMemberBlock(Preview& preview, scene::Node& block) {
     if (member->post >= 1 && member->post <= static_cast<int>(posts.job.size())) {
       shown.at<scene::TextNode>("job").setText(data::guildPostName(posts, member->post));
     }
+    const MemberShown values = shownMember(preview, *member);
+    shown.at<scene::TextNode>("lv").setText(values.level);
+    shown.at<scene::TextNode>("gongxun").setText(values.contribution);
+    shown.at("zhuangtai").visible = values.online;
     if (!member->other) {
       shown.at<scene::TextNode>("name").setText(preview.sample().player.name);
-      shown.at<scene::TextNode>("lv").setText(std::to_string(preview.sample().player.level));
       continue;
     }
     const std::size_t other = *member->other;
     const bool named = other < guild.otherMembers.size() && !guild.otherMembers[other].name.empty();
     shown.at<scene::TextNode>("name").setText(named ? guild.otherMembers[other].name : plain->at<scene::TextNode>("name").text);
-    shown.at<scene::TextNode>("lv").setText(plain->at<scene::TextNode>("lv").text);
   }
 }
 
 // What the player's post allows on a member: the mail and the information on anyone else; above the member's post, the
-// master and the deputies expel and post; the master alone hands the post over, and the others may accuse the master.
-// On the player's own row there is only the information. The menu greys what is not allowed.
-void allowActions(scene::Node& menu, int own, int post, bool self) {
+// master and the deputies expel and post; the master alone hands the post over, and the others may accuse the master
+// while the master is away. On the player's own row there is only the information. The menu greys what is not allowed.
+void allowActions(scene::Node& menu, int own, int post, bool self, bool away) {
   constexpr int kMaster = 1;
   constexpr int kDeputy = 2;
   const bool ranksAbove = !self && own < post && own <= kDeputy;
@@ -582,7 +645,7 @@ void allowActions(scene::Node& menu, int own, int post, bool self) {
       {"Button_4", ranksAbove},
       {"Button_2", ranksAbove},
       {"Button_1", !self && own == kMaster},
-      {"Button_6", !self && post == kMaster && own != kMaster},
+      {"Button_6", !self && post == kMaster && own != kMaster && away},
   };
   for (const auto& [button, on] : allowed) menu.at<scene::ButtonNode>(std::string("panel/Node_1/") + button).enabled = on;
 }
@@ -595,14 +658,33 @@ void actsFirst(scene::Node& button, std::function<void()> action) {
   });
 }
 
+/// The places of each post: one master, one deputy, two officers and four elite; plain members are as many as the
+/// guild holds. None for a post that has no limit.
+std::optional<int> placesOfPost(int post) {
+  constexpr std::array<int, 4> kPlaces = {1, 1, 2, 4};
+  if (post < 1 || post > static_cast<int>(kPlaces.size())) return std::nullopt;
+  return kPlaces[static_cast<std::size_t>(post - 1)];
+}
+
+/// The members, the player among them, that hold a post.
+int holdersOfPost(Preview& preview, int post) {
+  return static_cast<int>(std::ranges::count(rosterOf(preview), post, &ListedMember::post));
+}
+
+/// How the questions before the menu's weightier actions name a member: by name, or as "해당 멤버" while the server has
+/// not sent the name.
+std::string namedInQuestion(const std::string& name) { return name.empty() ? "해당 멤버" : name + "님"; }
+
 // The menu acts on the member whose row opened it, the same member whenever it is filled. The mail is addressed to the
 // member by name, and the information names the member, its post and the guild; the rest of it is the server's. An
-// expelled member leaves the guild; a post set is the member's; a handed-over master's post makes the member the master
-// and gives the player the member's post. Whether a post has a free place is the server's: no table counts them. So is
-// the accusation of the master, which only closes the menu.
+// expelled member leaves the guild; a post set is the member's, unless every place of that post is held, which the
+// post's refusal says; a handed-over master's post makes the member the master and gives the player the member's post.
+// An accusation of a master who is away makes the player the master and the master a plain member. Expelling, handing
+// over and accusing each ask first.
 void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member) {
   const Sample::Guild& guild = preview.sample().guild;
-  allowActions(menu, guild.post, member.post, !member.other);
+  const bool away = member.other && !shownMember(preview, member).online;
+  allowActions(menu, guild.post, member.post, !member.other, away);
   const std::string name = !member.other                               ? preview.sample().player.name
                            : *member.other < guild.otherMembers.size() ? guild.otherMembers[*member.other].name
                                                                        : std::string();
@@ -621,19 +703,41 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
   });
   if (!member.other) return;
   const std::size_t other = *member.other;
-  actsFirst(actions.at("Button_4"), [&preview, other] {
-    Sample::Guild& held = preview.sample().guild;
-    memberHeld(preview, other);
-    held.otherMembers.erase(held.otherMembers.begin() + static_cast<std::ptrdiff_t>(other));
-    held.members = std::max(1, held.members - 1);
+  const std::string named = namedInQuestion(name);
+  actsFirst(actions.at("Button_4"), [&preview, other, named] {
+    askQuestion(preview, named + "을(를) 길드에서 추방하시겠습니까?", [&preview, other] {
+      Sample::Guild& held = preview.sample().guild;
+      memberHeld(preview, other);
+      held.otherMembers.erase(held.otherMembers.begin() + static_cast<std::ptrdiff_t>(other));
+      held.members = std::max(1, held.members - 1);
+    });
   });
   for (int post = 2; post <= 5; ++post) {
-    actsFirst(menu.at("panel/Image_1_Copy/" + std::to_string(post)), [&preview, other, post] { memberHeld(preview, other).post = post; });
+    scene::Node& button = menu.at("panel/Image_1_Copy/" + std::to_string(post));
+    whenTapped(button, [&preview, other, post, from = member.post, then = button.onTap] {
+      const std::optional<int> places = placesOfPost(post);
+      if (post != from && places && holdersOfPost(preview, post) >= *places) {
+        showToast(preview, languageText(preview, std::string("thisJobFull")));
+      } else {
+        memberHeld(preview, other).post = post;
+      }
+      if (then) then();
+    });
   }
-  actsFirst(actions.at("Button_1"), [&preview, other] {
-    Sample::Guild::Member& heir = memberHeld(preview, other);
-    const int master = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASTER;
-    preview.sample().guild.post = std::exchange(heir.post, master);
+  actsFirst(actions.at("Button_1"), [&preview, other, named] {
+    askQuestion(preview, named + "에게 길드장 직위를 양도하시겠습니까?", [&preview, other] {
+      Sample::Guild::Member& heir = memberHeld(preview, other);
+      const int master = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASTER;
+      preview.sample().guild.post = std::exchange(heir.post, master);
+    });
+  });
+  actsFirst(actions.at("Button_6"), [&preview, other, named] {
+    askQuestion(preview, "자리를 비운 길드장 " + named + "을(를) 고발하시겠습니까? 고발하면 길드장 직위를 이어받습니다.",
+                [&preview, other] {
+                  const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+                  memberHeld(preview, other).post = posts.position.FACTION_MASSES;
+                  preview.sample().guild.post = posts.position.FACTION_MASTER;
+                });
   });
 }
 
@@ -664,6 +768,13 @@ const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
     goesTo("panel/Node_1/Button_7", "OTHERPLAYERINFO"),
     // The page of posts, once turned to, is the menu's view: filled again, the menu shows it still.
     onTap("panel/Node_1/Button_2", shows("panel/Image_1_Copy"), hides("panel/Node_1"), chosen("panel/Node_1/Button_2")),
+    // The posts open at the post system's level: below it the change of post says so and shows no chooser.
+    runs([](Preview& preview, scene::Node& menu) {
+      scene::Node& change = menu.at("panel/Node_1/Button_2");
+      whenTapped(change, [&preview, then = change.onTap] {
+        if (featureOpen(preview, "position") && then) then();
+      });
+    }),
     closes("panel/Node_1/Button_4"),
     closes("panel/Node_1/Button_1"),
     closes("panel/Node_1/Button_6"),
@@ -827,8 +938,6 @@ Sample::Guild::Flag flagChosen(scene::Node& options) {
           .letter = letter && letter->as<scene::TextField>() ? letter->as<scene::TextField>()->text : std::string()};
 }
 
-std::string chosenFlag(scene::Node& options) { return flagPicture(flagChosen(options)); }
-
 /// The gold that changing the guild's flag to the one composed costs: the badge row of its style. None while a guild is
 /// being founded, whose price is the founding's, for the guild's own flag composed again, which changes nothing, or for
 /// a style that no row prices. The cost line shows it, and the confirmation charges it.
@@ -865,6 +974,11 @@ void flagGoesBack(Preview& preview, scene::Node& editor) {
 
 const Wiring flagEditor = wiring("ui/palace/FactionAffairChangeFlag").of({
     runs(tabsLightWhenCurrent),
+    // The badge tab's options stand where the flag tab's do, over the content well: the template sets them higher,
+    // into the tab row, and past the well's right edge.
+    runs([](Preview&, scene::Node& editor) {
+      editor.at("panel/oldNode").position = editor.at("panel/oldFlagNode").position;
+    }),
     tabs({tab("panel/Button_old", shows("panel/oldFlagNode")), tab("panel/Button_new", shows("panel/oldNode"))}),
     closes("panel/queding"),
     runs(flagGoesBack),
@@ -881,8 +995,8 @@ void arrowsFollowTheOptions(Preview& preview, scene::Node& panel) {
 
 const std::string kLetter = "panel/ScrollView_2/textcolor/Text_1";
 
-// The preview flag is drawn again whenever a style or a colour is chosen. The cost line shows while the flag composed
-// would change the guild's own, with the price that confirming it charges; it follows the letter as it is typed too.
+// The preview flag is drawn again whenever a style or a colour is chosen, or the letter typed. The cost line shows while
+// the flag composed would change the guild's own, with the price that confirming it charges.
 void flagFollowsTheChoices(Preview& preview, scene::Node& options) {
   const auto costLine = [&preview, &options] {
     const std::optional<int> price = flagChangePrice(preview, flagChosen(options));
@@ -891,11 +1005,17 @@ void flagFollowsTheChoices(Preview& preview, scene::Node& options) {
     if (price) options.at<scene::TextNode>(line + "xiaohao").setText(std::to_string(*price));
   };
   const auto redraw = [&options, costLine] {
-    showPicture(options.at<scene::ImageNode>("panel/junqi"), chosenFlag(options), {102, 126});
+    showFlag(options.at<scene::ImageNode>("panel/junqi"), flagChosen(options), scene::Size{102, 126});
     costLine();
   };
   redraw();
-  preview.everyFrame(options, [costLine](double) { costLine(); });
+  // The letter is typed between frames: the flag is drawn again once it differs from the one on show.
+  preview.everyFrame(options, [&options, redraw, shown = flagChosen(options)](double) mutable {
+    const Sample::Guild::Flag now = flagChosen(options);
+    if (now == shown) return;
+    shown = now;
+    redraw();
+  });
   const std::string choices(kFlagChoices);
   for (const auto& [row, cell, count] : {std::tuple{"style/", "q", 4}, {"stylecolor/", "p", 5}, {"wordcolor/", "p", 5}}) {
     for (int n = 1; n <= count; ++n) {
@@ -1068,12 +1188,6 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     unanswered("panel/container", "the panel only holds the mini map"),
 });
 
-/// The picture of a port's class on its card: the world map's port of that class, "worldMap_11.png" for a small port,
-/// "worldMap_21.png" for a medium one, "worldMap_31.png" for a large one and "worldMap_41.png" for a special one.
-std::string portClassPicture(data::PortClass portClass) {
-  return fmt::format("worldMap_{}1.png", static_cast<int>(portClass));
-}
-
 /// Lays a specialty card for each item that the ports yield, five to a row, under the name of the port that yields it
 /// and the guild's flag; more rows scroll. The well says that there is none when no port yields any.
 void showSpecialties(Preview& preview, scene::Node& popup, std::string_view well, const std::vector<int>& ports) {
@@ -1092,13 +1206,13 @@ void showSpecialties(Preview& preview, scene::Node& popup, std::string_view well
   const double width = list.size.value_or(scene::Size{}).width;
   placeRows(preview, list,
             rows("", "ui/palace/CountryRewardNode", static_cast<int>(cards.size())).columns(5).cell(width / 5, 240));
-  const std::string flag = flagPicture(preview.sample().guild.flag.value_or(Sample::Guild::Flag{}));
+  const Sample::Guild::Flag flag = preview.sample().guild.flag.value_or(Sample::Guild::Flag{});
   std::size_t n = 0;
   for (scene::Node* card : rowsOf(list)) {
     if (n >= cards.size()) break;
     const auto& [port, item] = cards[n++];
     card->at<scene::TextNode>("name").setText(port->name);
-    card->at<scene::ImageNode>("flag").texture = scene::Texture{flag};
+    showFlag(card->at<scene::ImageNode>("flag"), flag);
     fillSlot(preview, card->at("icon"), item);
   }
 }
@@ -1614,9 +1728,9 @@ const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
     runs(appointOrNotice),
 });
 
-// A row for each member but the player, numbered in the member list's order, with its name and post; the empty note
-// stays while there is none. A member's contribution, level and online state are the server's: they keep the
-// template's, and so does the name of a member whose name the server has not sent. More than five rows scroll. The
+// A row for each member but the player, numbered in the member list's order, with its name, post, contribution, level
+// and online state as the member list shows them; the empty note stays while there is none. The name of a member whose
+// name the server has not sent keeps the template's. More than five rows scroll. The
 // appointment gives the title to the row's member and takes it from whoever held it.
 void listCandidates(Preview& preview, scene::Node& popup, int slot) {
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
@@ -1639,6 +1753,10 @@ void listCandidates(Preview& preview, scene::Node& popup, int slot) {
     if (member.post >= 1 && member.post <= static_cast<int>(posts.job.size())) {
       row->at<scene::TextNode>("Text_Position").setText(data::guildPostName(posts, member.post));
     }
+    const MemberShown values = shownMember(preview, member);
+    row->at<scene::TextNode>("lv").setText(values.level);
+    row->at<scene::TextNode>("Text_Contribute").setText(values.contribution);
+    row->at<scene::TextNode>("time").setText(onlineWord(preview, values.online));
     scene::Node& appoint = row->at("Button_Appoint");
     whenTapped(appoint, [&preview, other, slot, then = appoint.onTap] {
       for (Sample::Guild::Member& held : preview.sample().guild.otherMembers) {
@@ -1658,6 +1776,35 @@ const Wiring candidates = wiring("ui/palace/FactionOfficialMember").of({
 const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("Button_Appoint")});
 
 // The constellation event.
+
+/// How a stage's star is drawn by the stage's state.
+enum class StarState { Unreached,
+                       Claimable,
+                       Claimed };
+
+StarState starState(const data::ConstellationStage& stage, int points, int lastClaimed) {
+  if (stage.level <= lastClaimed) return StarState::Claimed;
+  return points >= stage.needScore ? StarState::Claimable : StarState::Unreached;
+}
+
+// The eight stars by their stages' states: a stage whose points are not yet reached is a dim grey star; a stage
+// reached and not yet claimed shines at full colour and a fifth larger; a claimed stage shines at full colour at the
+// star's own size. A star whose stage the tables lack is drawn as not reached.
+void drawStars(scene::Node& page, const std::vector<const data::ConstellationStage*>& stages, int points, int lastClaimed) {
+  constexpr double kStarScale = 0.55;
+  constexpr double kClaimableGrowth = 1.2;
+  constexpr std::uint8_t kUnreachedOpacity = 140;
+  constexpr scene::Colour kUnreachedTint{110, 110, 110};
+  for (int level = 1; level <= 8; ++level) {
+    scene::Node& star = page.at("panel/x" + std::to_string(level));
+    const auto stage = std::ranges::find(stages, level, &data::ConstellationStage::level);
+    const StarState state = stage == stages.end() ? StarState::Unreached : starState(**stage, points, lastClaimed);
+    const double scale = state == StarState::Claimable ? kStarScale * kClaimableGrowth : kStarScale;
+    star.scale = {scale, scale};
+    star.colour = state == StarState::Unreached ? kUnreachedTint : scene::Colour{};
+    star.opacity = state == StarState::Unreached ? kUnreachedOpacity : 255;
+  }
+}
 
 // The task of the constellation that stands, its points against the stage after the last claimed, and that stage's
 // rewards, with the claim while its points are reached; once all eight are claimed, the note that says so. When the
@@ -1685,6 +1832,7 @@ void showConstellation(Preview& preview, scene::Node& page) {
   if (against) {
     page.at<scene::TextNode>("panel/process").setText(std::to_string(guild.constellationPoints) + "/" + std::to_string(against->needScore));
   }
+  drawStars(page, all, guild.constellationPoints, guild.lastStageClaimed);
   if (next == all.end()) return;
   const data::ConstellationStage& stage = **next;
   const std::vector<data::Reward>& rewards = *stage.acqItems;

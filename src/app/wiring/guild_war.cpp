@@ -795,7 +795,7 @@ const Wiring versus = wiring("ui/faction/EnemyInfoVSUI").of({
 });
 
 // The strip of the camp's transfer shows the ports that the guild holds, where its fleets stand on defence, a cell a
-// port in the order of its list; the slots beyond them stay empty. Which fleets move out of which port is the server's.
+// port in the order of its list, each drawn by its class as on the guild's port cards; the slots beyond them stay empty. Which fleets move out of which port is the server's.
 void stripHeldPorts(Preview& preview, scene::Node& strip) {
   const auto& ports = preview.tables().load(data::Config_City);
   const std::vector<int>& held = preview.sample().guild.ports;
@@ -805,6 +805,7 @@ void stripHeldPorts(Preview& preview, scene::Node& strip) {
     const std::string anchor = "Node_" + std::to_string(slot + 1);
     placeLayout(preview, strip.at(anchor), holds("", "ui/faction/CityWarNode").named("cell"));
     strip.at<scene::TextNode>(anchor + "/cell/name").setText(port->name);
+    strip.at<scene::ImageNode>(anchor + "/cell/city").texture = scene::Texture{portClassPicture(port->cityType)};
   }
 }
 

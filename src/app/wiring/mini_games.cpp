@@ -227,7 +227,9 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     // What a smash finds is the server's: an egg opens nothing here.
     each(1, 3, unanswered("Button_jindan_#", "what a smash finds is the server's")),
     each(1, 3, std::function<Wire(int)>(claimsOnceSure)),
-    unanswered("Button_14", "what the reset restores and costs is the server's"),
+    // The reset sets the three eggs up again for a new round: every direct claim spent is renewed, and it costs no
+    // hammer and no money.
+    onTap("Button_14", runs([](Preview& preview, scene::Node&) { preview.sample().goldenEggsClaimed.clear(); })),
 });
 
 // While a round runs, its clock and its catch stand in the place of the best round, and the ready art over the count.
@@ -408,7 +410,7 @@ void showDewRow(Preview& preview, scene::Node& row) {
   showWaiting();
   whenTapped(row.at("Button_1"), [&preview, &row, showWaiting] {
     Sample& sample = preview.sample();
-    if (sample.dewStagesUnclaimed <= 0 || sample.treasuryMaterials.size() < 2) return;
+    if (!treasuryDewWaits(preview)) return;
     sample.treasuryMaterials[1] += sample.dewStagesUnclaimed * sample.dewPerStage;
     sample.dewStagesUnclaimed = 0;
     showWaiting();
@@ -619,12 +621,15 @@ double archeryFill(const data::Rows<data::ArcheryChest>& chests, int score) {
   return step > 0 ? std::min(100.0, fill + kFifth * (score - before) / step) : 0;
 }
 
-/// The chests that the score has reached and that are still to be opened.
+}  // namespace
+
 bool archeryChestWaits(Preview& preview) {
   const Sample::Archery& archery = preview.sample().archery;
   const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
   return std::ranges::any_of(reached, [&archery](const data::ArcheryChest* chest) { return !archery.chestsOpened.contains(chest->id); });
 }
+
+namespace {
 
 BoxState chestState(Preview& preview, const data::ArcheryChest& chest) {
   const Sample::Archery& archery = preview.sample().archery;
@@ -720,6 +725,11 @@ const Wiring archery[] = {
 };
 
 }  // namespace
+
+bool treasuryDewWaits(Preview& preview) {
+  const Sample& sample = preview.sample();
+  return sample.dewStagesUnclaimed > 0 && sample.treasuryMaterials.size() >= 2;
+}
 
 bool treasureHouseStepWaits(Preview& preview) {
   return std::ranges::any_of(treasureSteps(preview), [&preview](const auto* step) { return claimable(preview, *step); });

@@ -10,6 +10,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "app/wiring/waiting.h"
 #include "data/config/mount_lookups.h"
 #include "data/config/settings.h"
 #include "data/economy/recharge.h"
@@ -271,7 +272,7 @@ void showFirstRechargeGifts(Preview& preview, Node& popup) {
 /// Before a first recharge the button leads to the recharge screen; once the player has recharged, it claims the
 /// package, once, all its gifts together.
 void claimsFirstRecharge(Preview& preview, Node& popup) {
-  if (preview.sample().player.vipExp <= 0) return;
+  if (preview.sample().player.vipExp <= 0) return;  // before the first recharge, the button leads to it
   claims(preview, popup.at("panel/Button_12"),
          {"Config_FirstRecharge", 1, true, data::firstRechargePackage(preview.tables().load(data::Config_FirstRecharge))});
 }
@@ -312,10 +313,46 @@ const Wiring petPack = wiring("ui/activity/ActivityMount").of({
     paints("panel/idle6_0003_2", kFigurePicture, {300, 300}, {23, 33}),
 });
 
-// What the card gives and its purchase are the server's: no table words the card's privileges, so the content area
-// stays empty.
+/// What the privilege card gives, a line each, from the game constants' privilege group: the expedition's sweeps with
+/// the card against those without, the inn's free refreshes, the manor's free actions and the factor on its maximum
+/// amounts. Each line names its feature as the open levels do; a feature without a name there has no line.
+std::vector<std::string> privilegeCardLines(const data::GameData& game) {
+  const data::GameData::PrivilegeCard& card = game.privilege;
+  const auto& features = game.newBie.openLvs;
+  const auto named = [&features](std::string_view feature) -> std::optional<std::string> {
+    const auto found = features.find(std::string(feature));
+    if (found == features.end() || found->second.name.empty()) return std::nullopt;
+    return found->second.name;
+  };
+  std::vector<std::string> lines;
+  if (const auto expedition = named("fourSideWar")) {
+    lines.push_back(fmt::format("{} 소탕 {}회 (카드 없이 {}회)", *expedition, card.fourSidesMopup, card.oriFourSidesMopup));
+  }
+  if (const auto inn = named("inn")) lines.push_back(fmt::format("{} 무료 새로고침 매일 {}회", *inn, card.innHeroFreeTimes));
+  if (const auto manor = named("manor")) {
+    lines.push_back(fmt::format("{} 무료 이용 {}회", *manor, card.manorFreeTimes));
+    lines.push_back(fmt::format("{} 최대 보관량 {}배", *manor, card.manorMaxNumRate));
+  }
+  return lines;
+}
+
+// The content area lists what the card gives, from the top down, once: filled again, it keeps its lines.
+void showPrivileges(Preview& preview, Node& root) {
+  Node& area = root.at("panel/Image_Content");
+  if (!area.children().empty()) return;
+  const std::vector<std::string> lines = privilegeCardLines(preview.tables().load(data::Config_GameData));
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const scene::NodeRecord place{.name = "line" + std::to_string(n + 1),
+                                  .position = {24, 259 - 40 - 52 * static_cast<float>(n)},
+                                  .anchor = {0, 0.5}};
+    area.add(std::make_unique<TextNode>(place, scene::TextRecord{.text = lines[n], .fontSize = 24}));
+  }
+}
+
+// The card's purchase is a payment, which the preview leaves out; what it gives is the game constants' privilege group.
 const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
     unanswered("panel/Button_Buy", "a purchase is a payment, which the preview leaves out"),
+    runs(showPrivileges),
     paints("panel", kPopupBack, {1142, 490}),
     paints("panel/body", kFigurePicture, {320, 440}),
 });
@@ -366,13 +403,15 @@ std::vector<const data::FundReward*> fundLevelsOpen(Preview& preview, data::Fund
   return data::fundRewardsReached(preview.tables().load(data::Config_FundReward), type, preview.sample().player.level);
 }
 
+/// Whether a level of the fund is open and not yet claimed.
+bool fundLevelWaits(Preview& preview, data::FundKind type) {
+  const auto open = fundLevelsOpen(preview, type);
+  return std::ranges::any_of(open, [&preview](const data::FundReward* row) { return !claimed(preview, "Config_FundReward", row->id); });
+}
+
 /// A tab's red dot: a level of its fund is open and not yet claimed.
 void markFundTabs(Preview& preview, Node& screen) {
-  for (const auto& [button, type] : kFunds) {
-    const auto open = fundLevelsOpen(preview, type);
-    screen.at(std::string(button) + "/tishi").visible =
-        std::ranges::any_of(open, [&preview](const data::FundReward* row) { return !claimed(preview, "Config_FundReward", row->id); });
-  }
+  for (const auto& [button, type] : kFunds) screen.at(std::string(button) + "/tishi").visible = fundLevelWaits(preview, type);
 }
 
 /// The claim button's faces are one picture in every state, so its picture and its label show a claimed level: dimmed.
@@ -470,4 +509,13 @@ const Wiring merchantShop = wiring("ui/activity/MingMen").of({
 });
 
 }  // namespace
+
+bool fundLevelWaits(Preview& preview) {
+  return std::ranges::any_of(kFunds, [&preview](const auto& fund) { return fundLevelWaits(preview, fund.second); });
+}
+
+bool firstRechargeGiftWaits(Preview& preview) {
+  return preview.sample().player.vipExp > 0 && !claimed(preview, "Config_FirstRecharge", 1);
+}
+
 }  // namespace keel::app

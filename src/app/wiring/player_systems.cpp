@@ -159,10 +159,33 @@ void showTalks(Preview& preview, scene::Node& node) {
   node.at<scene::ProgressBarNode>("LoadingBar").percent = beauty.talksADay > 0 ? 100.0 * spent / beauty.talksADay : 100.0;
 }
 
-// The talks, their coins and what they bring are the server's, as the gifts are.
+void showPurse(Preview& preview, scene::Node* screen = nullptr);
+
+// A talk spends one of the day's talks and a talk's silver, and raises the gauge toward its chests; the batch makes
+// every talk left that the silver pays for. With no talk left, or short of a talk's silver, nothing is spent and a
+// line says why.
+Wire talksUpTo(std::string_view button, bool batch) {
+  return onTap(button, runs([batch](Preview& preview, scene::Node& node) {
+                 Sample::Beauty& beauty = preview.sample().beauty;
+                 std::int64_t& silver = preview.sample().player.silver;
+                 if (beauty.talksLeft <= 0) return void(showToast(preview, "금일 창담 횟수를 모두 사용하였습니다."));
+                 if (beauty.silverPerTalk > 0 && silver < beauty.silverPerTalk) {
+                   return void(showToast(preview, "은화가 부족합니다."));
+                 }
+                 const std::int64_t paid = beauty.silverPerTalk > 0 ? silver / beauty.silverPerTalk : beauty.talksLeft;
+                 const int talks = batch ? static_cast<int>(std::min<std::int64_t>(beauty.talksLeft, paid)) : 1;
+                 data::takeFrom(silver, data::saturatedProduct(std::int64_t{talks}, beauty.silverPerTalk));
+                 beauty.talksLeft -= talks;
+                 beauty.talksMade = data::saturatedSum(beauty.talksMade, talks);
+                 showTalks(preview, node);
+                 showPurse(preview, nullptr);
+               }));
+}
+
+// What a talk brings beyond its gauge is the server's, as the gifts are.
 const Wiring talks = wiring("ui/home/PlayerSysBeautyNode2").of({
-    unanswered("Button_Say", "what a talk brings is the server's: no table holds the beauties"),
-    unanswered("Button_Say_Onekey", "what a talk brings is the server's: no table holds the beauties"),
+    talksUpTo("Button_Say", false),
+    talksUpTo("Button_Say_Onekey", true),
     runs(showTalks),
 });
 
@@ -189,7 +212,7 @@ const Wiring gifts = wiring("ui/home/PlayerSysBeautyNode1").of({
 });
 
 // What a page or a screen over the frame spends shows at once on the top bars: the frame's, and the screen's own.
-void showPurse(Preview& preview, scene::Node* screen = nullptr) {
+void showPurse(Preview& preview, scene::Node* screen) {
   const Sample::Player& player = preview.sample().player;
   for (scene::Node* root : {preview.findOpen("ui/home/PlayerSys"), screen}) {
     if (!root || !root->find("node_top")) continue;
@@ -1018,6 +1041,14 @@ void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
   }
 }
 
+// The advancement material's slot, on the page and on the screen alike: the item without a count (the stock stands
+// beside it), framed by the slot's selection frame, which marks the material that every level takes.
+void showMaterialSlot(Preview& preview, scene::Node& slot, int material) {
+  fillSlot(preview, slot, {data::RewardType::Item, material, 1});
+  slot.at<scene::TextNode>("itemNum").setText("");
+  slot.at("selected").visible = true;
+}
+
 // The material held, and the material and the money that the next level costs. With no level left, or too little of
 // either to pay for the next, the advance buttons are grey; with no level left, the costs go.
 void showAdvancement(Preview& preview, scene::Node& screen, int job) {
@@ -1040,8 +1071,7 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   // The slot shows the material; once no level is left, the one that the advancement takes.
   const std::optional<int> material = next ? std::optional(next->itemId) : advancementMaterial(preview);
   if (material) {
-    fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, *material, next ? next->itemNum : 1});
-    screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
+    showMaterialSlot(preview, screen.at("panel/cosume1"), *material);
   }
   if (!next) return;
   setText(screen, "panel/Text_consume3", std::to_string(next->itemNum));
@@ -1051,10 +1081,8 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
 /// The stage rows listed on the screen, in order.
 std::vector<scene::Node*> stageRows(scene::Node& screen) {
   std::vector<scene::Node*> stages;
-  for (const auto& block : screen.at("left/Image_scrollView_bg").children()) {
-    for (const auto& row : block->children()) stages.push_back(row.get());
-  }
-  return stages;
+  scene::Node* list = screen.at("left/Image_scrollView_bg").find("stages");
+  return list ? rowsOf(*list) : stages;
 }
 
 // The column lists a row for each stage that the ship type's levels fill, and the one at which it stands is marked and
@@ -1063,11 +1091,10 @@ std::vector<scene::Node*> stageRows(scene::Node& screen) {
 // locks and the purse follow.
 Wire advancesShipType(int job) {
   return runs([job](Preview& preview, scene::Node& screen) {
-    scene::Node& column = screen.at("left/Image_scrollView_bg");
-    removePlaced(column);
+    // The rows scroll over the column's area; five fill it, and the arrow under it points to more.
+    scene::Node& column = scrollingList(preview, screen.at("left/Image_scrollView_bg"), "stages");
     const int stages = stagesOf(preview.tables().load(data::Config_SoldierAdvanced), job);
     placeRows(preview, column, rows("", "ui/home/PlayerSysJobTitleItem", stages).cell(170, 80));
-    // Five rows fill the column; the arrow under it points to more.
     constexpr int kStagesInView = 5;
     screen.at("left/Image_arrow").visible = stages > kStagesInView;
     const std::vector<scene::Node*> rows = stageRows(screen);
@@ -1144,8 +1171,7 @@ Wire cardOfShipType(int type) {
 // The material held, and on each card the stage at which its ship type stands.
 void showShipTypes(Preview& preview, scene::Node& page) {
   if (const auto material = advancementMaterial(preview)) {
-    fillSlot(preview, page.at("ProjectNode_104"), {data::RewardType::Item, *material, 1});
-    setText(page, "ProjectNode_104/itemNum", "");
+    showMaterialSlot(preview, page.at("ProjectNode_104"), *material);
     setText(page, "Text_57", std::to_string(heldOf(preview, *material)));
   }
   for (int job = 1; job <= 5; ++job) {

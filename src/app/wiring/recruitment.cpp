@@ -12,6 +12,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "app/wiring/waiting.h"
 #include "data/captain/card_art.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
@@ -691,6 +692,19 @@ bool bookOpen(Preview& preview) {
   return !book || book->isOpenAt(preview.sample().player.level);
 }
 
+}  // namespace
+
+bool adventureLoginWaits(Preview& preview) {
+  const data::AdventureBook* book = runningBook(preview);
+  if (!book || !bookOpen(preview)) return false;
+  const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), book->id);
+  return std::ranges::any_of(days, [&preview](const data::AdventureLoginDay* day) {
+    return day->day <= preview.sample().events.loginDays && !claimed(preview, "Config_ShenjiangLogin", day->id);
+  });
+}
+
+namespace {
+
 /// The same, and below the book's level a toast says at which level it opens.
 bool bookReached(Preview& preview) {
   if (bookOpen(preview)) return true;
@@ -788,12 +802,8 @@ void fillBook(Preview& preview, scene::Node& root) {
   }
   // The login tab's dot shows while a day reached waits to be claimed, and goes once the last is; no task is reached,
   // and which challenges are won is the server's, so their tabs show none. Below the book's level nothing waits.
-  preview.everyFrame(root, [&preview, &root, days](double) {
-    root.at("panel/tishi1").visible =
-        bookOpen(preview) && std::ranges::any_of(days, [&preview](const data::AdventureLoginDay* day) {
-          return day->day <= preview.sample().events.loginDays && !claimed(preview, "Config_ShenjiangLogin", day->id);
-        });
-  });
+  root.at("panel/tishi1").visible = adventureLoginWaits(preview);
+  preview.everyFrame(root, [&preview, &root](double) { root.at("panel/tishi1").visible = adventureLoginWaits(preview); });
   // How far a task has come is the server's: none of them is reached.
   const auto taskRows = rowsIn(root.at(logList(2)));
   for (std::size_t n = 0; n < std::min(tasks.size(), taskRows.size()); ++n) {
@@ -903,14 +913,17 @@ const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").
 });
 
 // The first period runs: its three featured captains stand in the slots in the order that it lists them. The period's
-// end, the free draw's timer and the draws left until a captain is certain are the server's; the draws' gold prices
-// stand in no table, so the template's stay.
+// end, the free draw's timer and the draws left until a captain is certain are the server's. The draws are priced as
+// the tavern's gold draws, at the game constants' gold for one draw and for ten.
 const data::LimitedDrawPeriod* runningPeriod(Preview& preview) {
   const auto& periods = preview.tables().load(data::Config_LimitHero);
   return periods.begin() == periods.end() ? nullptr : &*periods.begin();
 }
 
 void showFeaturedCaptains(Preview& preview, scene::Node& root) {
+  const data::GameData& constants = preview.tables().load(data::Config_GameData);
+  write(root, "panel/One", std::to_string(constants.oneTimesNeedGold));
+  write(root, "panel/Ten", std::to_string(constants.tenTimesNeedGold));
   const data::LimitedDrawPeriod* period = runningPeriod(preview);
   if (!period) return;
   const auto& heroes = preview.tables().load(data::Config_Hero);
@@ -945,10 +958,14 @@ void viewsPool(Preview& preview, scene::Node& root) {
   });
 }
 
-// A draw presents the first captain of the period's pool.
+// A draw spends its gold, and presents the first captain of the period's pool; one that the gold held cannot pay does
+// not happen, and the shortfall offers the recharge, as at the tavern.
 void drawsLimited(Preview& preview, scene::Node& root) {
-  for (const char* button : {"panel/Button_One", "panel/Button_Ten"}) {
-    whenTapped(root.at(button), [&preview] {
+  const data::GameData& constants = preview.tables().load(data::Config_GameData);
+  for (const std::pair<const char*, int>& draw : {std::pair{"panel/Button_One", constants.oneTimesNeedGold},
+                                                  std::pair{"panel/Button_Ten", constants.tenTimesNeedGold}}) {
+    whenTapped(root.at(draw.first), [&preview, price = draw.second] {
+      if (!spendsGold(preview, price)) return;
       std::optional<int> drawn;
       if (const data::LimitedDrawPeriod* period = runningPeriod(preview)) {
         for (const data::LimitedDrawEntry* entry : data::limitedDrawContent(preview.tables(), *period).captains) {

@@ -287,11 +287,12 @@ const Wiring rankings[] = {
 // The court.
 
 /// A pillar's dot shows while the player has something to take there: the day's salary of the office, the day's
-/// blessing. Whether an audience waits is the server's, so that dot stays hidden.
+/// audience with the king, the day's blessing.
 void showHallDots(Preview& preview, Node& hall) {
   const Sample::Court& court = preview.sample().court;
   const bool salaryWaits = !court.salaryClaimed && data::courtGrantOf(preview.tables(), court.office).has_value();
   if (Node* dot = hall.at("panel/Button_Salary").search("tishi")) dot->visible = salaryWaits;
+  if (Node* dot = hall.at("panel/Button_Respect").search("tishi")) dot->visible = !court.audiencedToday;
   if (Node* dot = hall.at("panel/Button_Tax").search("tishi")) dot->visible = !court.blessedToday;
 }
 

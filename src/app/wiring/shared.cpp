@@ -6,6 +6,8 @@
 #include <memory>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
@@ -248,6 +250,10 @@ void claimsBox(Preview& preview, scene::ButtonNode& box, PaidStep step) {
   });
 }
 
+std::string portClassPicture(data::PortClass portClass) {
+  return fmt::format("worldMap_{}1.png", static_cast<int>(portClass));
+}
+
 std::string holderOf(const Sample& sample, int port) {
   if (sample.guild.joined && std::ranges::find(sample.guild.ports, port) != sample.guild.ports.end()) return sample.guild.name;
   const auto report = sample.portReports.find(port);
@@ -281,6 +287,7 @@ void standsInGuild(Preview& preview, std::string name, int level, int members, s
   guild.portAtWar = 0;
   guild.declaringOn.reset();
   guild.otherMembers.clear();
+  guild.contribution = 0;
   // A founder's guild bears the flag chosen for it; a guild joined, its own, which the server sends.
   if (post != posts.position.FACTION_MASTER) guild.flag.reset();
   // A guild joined has its other members from the master down, one of each post and then the plain members.
@@ -548,6 +555,8 @@ std::vector<scene::Node*> rowsOf(scene::Node& holder) {
   for (const auto& row : holder.children().back()->children()) found.push_back(row.get());
   return found;
 }
+
+std::string signedPercent(double fraction) { return (fraction < 0 ? "" : "+") + data::numberText(fraction * 100) + "%"; }
 
 std::optional<std::int64_t> captainFragments(Preview& preview) { return captainFragments(preview, preview.sample().captain.id); }
 

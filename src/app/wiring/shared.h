@@ -17,6 +17,7 @@
 #include "data/config/image_paths.h"
 #include "data/reward.h"
 #include "data/skill/names.h"
+#include "data/world/ports.h"
 
 namespace keel::scene {
 class ButtonNode;
@@ -88,6 +89,10 @@ void receive(Preview& preview, std::span<const data::Reward> rewards);
 /// The fragments that a captain obtained while already held turns into: the number that the star table gives back for a
 /// captain of its row's stars. None where the table has no such number.
 std::optional<std::int64_t> duplicateCaptainFragments(Preview& preview, const data::Hero& captain);
+/// The picture of a port by its class, wherever a port is drawn as a picture (the specialty and status cards, the
+/// port cells): the world map's port of that class, "worldMap_11.png" for a small port, "worldMap_21.png" for a
+/// medium one, "worldMap_31.png" for a large one and "worldMap_41.png" for a special one.
+std::string portClassPicture(data::PortClass portClass);
 /// The guild that holds a port: the sample guild for its own, another player's as the server names it, or none.
 std::string holderOf(const Sample& sample, int port);
 /// The word that the screens outside the guild show for the player's guild, and for a post in it, while the player
@@ -292,6 +297,9 @@ std::vector<const data::Hero*> squadCaptains(Preview& preview, int team);
 /// sweep that follow stand for it. A stage that the table lacks starts nothing, and says that no battle can be entered.
 void goesOnWithStage(Preview& preview, scene::Node& root, int stage, int battleType, std::string_view screen,
                      bool replacing);
+
+/// A fraction as a signed percentage: "+12%", as the breakthrough's bonuses read on every screen that shows them.
+std::string signedPercent(double fraction);
 
 /// The fragments that the player holds of the sample captain: the items of its fragment item (`needSoul`), which the
 /// bag shows too. None where the tables lack the captain.

@@ -25,5 +25,15 @@ bool threeDayGoalsWait(Preview& preview);
 bool signInWaits(Preview& preview);
 /// A count reward of the treasure house that the explores have reached and that is not claimed.
 bool treasureHouseStepWaits(Preview& preview);
+/// A login day of the running adventure book reached and not claimed, once the book's level is reached.
+bool adventureLoginWaits(Preview& preview);
+/// A chest of the archery contest that the score has reached and that is still to be opened.
+bool archeryChestWaits(Preview& preview);
+/// The dew of the queen's treasury's cleared stages, waiting to be claimed.
+bool treasuryDewWaits(Preview& preview);
+/// The first recharge's package, once the player has recharged, until it is claimed.
+bool firstRechargeGiftWaits(Preview& preview);
+/// A level of a bought fund that the player has reached and not claimed.
+bool fundLevelWaits(Preview& preview);
 
 }  // namespace keel::app

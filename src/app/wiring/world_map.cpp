@@ -409,16 +409,12 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
   fillSlot(preview, root.at("panel/has"), fragment);
   root.at<scene::TextNode>("panel/has/itemNum").setText("");
   root.at<scene::TextNode>("panel/hasNum").setText(std::to_string(heldCount(preview.sample(), fragment).value_or(0)));
-  // The fragments of the sample captain, held against what its next star takes, as its star-up page counts them.
-  // Another port's captain keeps the template's count, whose star the sample does not hold.
-  const Sample::Captain& sampleCaptain = preview.sample().captain;
-  if (captain->id != sampleCaptain.id) return;
-  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), sampleCaptain.star);
-  if (const auto held = captainFragments(preview)) {
-    // With no star ahead nothing is needed: the count is what is held.
-    root.at<scene::TextNode>("panel/soulNum")
-        .setText(needed && *needed > 0 ? std::to_string(*held) + "/" + std::to_string(*needed) : std::to_string(*held));
-  }
+  // The captain's fragments, as the captain screens count them: held against what its next star takes, or against
+  // what composing it takes for a captain not held. With no star ahead nothing is needed: the count is what is held.
+  const auto toward = fragmentsTowardNextStar(preview, *captain);
+  root.at<scene::TextNode>("panel/soulNum")
+      .setText(toward ? fmt::format("{}/{}", toward->first, toward->second)
+                      : std::to_string(captainFragments(preview, captain->id).value_or(0)));
 }
 
 constexpr int kFavourMarks = 5;

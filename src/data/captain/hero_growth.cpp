@@ -91,4 +91,11 @@ std::optional<int> fragmentsForNextStar(const Rows<HeroStar>& stars, int star) {
   return next->soul;
 }
 
+std::optional<int> silverForNextStar(const Rows<HeroStar>& stars, int star) {
+  const std::optional<int> nextStar = following(star);
+  const HeroStar* next = nextStar ? stars.find(*nextStar) : nullptr;
+  if (next == nullptr) return std::nullopt;
+  return next->cost;
+}
+
 }  // namespace keel::data

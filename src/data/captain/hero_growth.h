@@ -90,6 +90,8 @@ inline constexpr Table<HeroStar> Config_HeroStar{"Config_HeroStar", &HeroStar::s
 
 /// The fragments that a captain of a star grade needs for the next one; nothing at the last grade.
 std::optional<int> fragmentsForNextStar(const Rows<HeroStar>& stars, int star);
+/// The silver that rising from a star to the next costs: the next star's `cost`. None at the last star.
+std::optional<int> silverForNextStar(const Rows<HeroStar>& stars, int star);
 
 struct RestraintLevel {
   int lv;
