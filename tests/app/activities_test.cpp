@@ -120,8 +120,8 @@ TEST_F(ActivityCentre, OnlineTiersPayOnceTodaysTimeReachesThem) {
   EXPECT_EQ(test::textAt(preview.open("ui/activity/OnlineRewardDetail"), "Text_1"), std::to_string(tiers[0].minutes));
 }
 
-// The marker under a reward popup's rows shows only while rows lie below the list's view: not when all fit, and not once
-// the list is dragged to its end.
+// The marker under a reward popup's rows shows only while rows lie below the list's view: not when all fit, and not
+// once the list is dragged to its end.
 TEST_F(ActivityCentre, TheMarkerOfMoreRowsShowsOnlyWhileRowsLieBelow) {
   scene::Node& online = preview.open("ONLINEREWARD");
   ASSERT_EQ(online.at<scene::ScrollNode>("Image_224/tiers").range(), 0);

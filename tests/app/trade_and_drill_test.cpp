@@ -116,7 +116,8 @@ TEST(FisheryRows, ShowTheirPlantsNameLevelAndFoodAnHour) {
 TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
   data::Tables tables{test::dataFolder()};
   data::startUp(tables);
-  for (data::FarmLevel& level : tables.edit(data::Config_Farm)) level.needMoney = 1000 * level.farmlv, level.mainLv = level.farmlv;
+  for (data::FarmLevel& level : tables.edit(data::Config_Farm))
+    level.needMoney = 1000 * level.farmlv, level.mainLv = level.farmlv;
   int last = 0;
   for (const data::FarmLevel& level : tables.load(data::Config_Farm)) last = std::max(last, level.farmlv);
   test::Player player{tables};
