@@ -508,6 +508,16 @@ void Preview::chose(const Node& tab) {
   screen->tabs.push_back(std::move(path));
 }
 
+void Preview::forgetChoice(const Node& tab) {
+  const auto screen = screenOf(tab);
+  if (screen == screens_.end()) return;
+  Node* root = screen->root;
+  for (const Node* step = &tab; step != root; step = step->parent()) {
+    if (!step) return;
+  }
+  std::erase(screen->tabs, pathOf(tab, *root));
+}
+
 void Preview::toggled(const Node& node) {
   const auto screen = screenOf(node);
   if (screen == screens_.end()) return;

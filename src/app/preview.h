@@ -88,6 +88,8 @@ class Preview final : public platform::WindowClient {
   /// Notes a tab that has become current, or another choice that a tap makes on a screen, such as a bag's item: when
   /// the screen is filled again, the choices are tapped again in the order in which they were last made.
   void chose(const scene::Node& tab);
+  /// Forgets such a choice, as when the object chosen goes: filled again, the screen no longer taps it.
+  void forgetChoice(const scene::Node& tab);
   /// Notes that a tap has shown or hidden a node for the view's sake alone, as a toggle does, and not because the
   /// state changed: when the screen is filled again, the node is shown or hidden as it was last set. Inside a row that
   /// a list lays out from the state, it is set on the row that shows the same object, wherever that row then stands,

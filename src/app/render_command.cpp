@@ -24,6 +24,7 @@
 #include "data/config/screens.h"
 #include "data/encoded.h"
 #include "data/text/utf8.h"
+#include "platform/art/assets.h"
 #include "platform/art/room.h"
 #include "platform/canvas/contact_sheet.h"
 
@@ -481,7 +482,12 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   // On any number of cores the tables are read in one order, so that those past the bytes that a run may read are the
   // same.
   loadEveryTable(tables);
-  const std::size_t threads = std::min(threadsWithinTheLimit(threadsHad), screens.size());
+  // An art folder of large pictures is drawn on fewer threads, so that each keeps its largest pictures rather than
+  // decoding them again, and the memory that they take does not grow with the cores.
+  const std::size_t threadsForArt =
+      options.assetFolder ? platform::poolsForPictures(threadsHad, platform::largestPictureBytes(*options.assetFolder))
+                          : threadsHad;
+  const std::size_t threads = std::min({threadsWithinTheLimit(threadsHad), threadsForArt, screens.size()});
   if (threads <= 1) {
     // Each picture goes onto its sheet as soon as it is drawn, so that only one is held at a time.
     std::optional<ContactSheet> sheet;

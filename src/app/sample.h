@@ -591,6 +591,10 @@ struct Sample {
     /// Its player's total combat power, which the server sends: more than that of the one captain shown (47046, by the
     /// captains' rule), and past the last fame level's 36200.
     std::int64_t playerPower = 60000;
+    /// The contest's season that the server says is running, a key of Config_CompetPeriod, and the stage of its
+    /// ladder at which its player stands: the second, so that the tier is not the first stage's name.
+    int contestSeason = 1;
+    int contestStage = 2;
     bool operator==(const Inspected&) const = default;
   } inspected;
 
@@ -955,6 +959,9 @@ struct Sample {
   /// The players with whom the player has started a private chat from a player card or a friend's menu, the latest
   /// first: none yet.
   std::vector<std::string> privatePartners;
+  /// The conversations that the server keeps, whose partners it names: four, so that the partner column scrolls past
+  /// its three cells. A partner removed from the column is gone from it.
+  int serversPartners = 4;
 
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {

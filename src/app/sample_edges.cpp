@@ -20,7 +20,9 @@
 #include "data/economy/vip.h"
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
+#include "data/world/pirate_revenge.h"
 #include "data/world/ports.h"
+#include "data/world/storm_tower.h"
 
 namespace keel::app {
 namespace {
@@ -70,6 +72,15 @@ int lastBuildingLevel(data::Tables& tables, int building, int from) {
   int level = from;
   while (level < 100000 && data::nextBuildingUpgrade(tables, building, level)) ++level;
   return level;
+}
+
+/// The number of the storm realm's last battle floor; 0 for a course of none.
+int lastTowerFloor(const data::Rows<data::TowerFloor>& floors) {
+  int last = 0;
+  for (const data::TowerFloor& floor : floors) {
+    if (!floor.isChest()) last = std::max(last, floor.level);
+  }
+  return last;
 }
 
 /// The highest level that a mastery's levels reach.
@@ -312,7 +323,14 @@ Sample endOf(const data::Tables& registry) {
   sample.instanceGate.stagesCleared = 5;
   sample.hunts.normalCleared = true;
   sample.hunts.hardCleared = true;
+  // The seven-stage challenge's run won to its last stage and over, with every further run bought.
+  if (const auto& stages = tables.load(data::Config_QijinInst); !stages.keys().empty()) {
+    sample.sevenStages.stage = stages.keys().back();
+  }
+  sample.sevenStages.runOver = true;
+  sample.sevenStages.runsBought = static_cast<int>(tables.load(data::Config_QijinBuyMoney).keys().size());
   sample.goldenEggsClaimed = {1, 2, 3};
+  sample.arena.towerFloorCleared = lastTowerFloor(tables.load(data::Config_dimNormal));
   return sample;
 }
 

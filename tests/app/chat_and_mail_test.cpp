@@ -74,6 +74,37 @@ TEST_F(ChatAndMail, ThePrivateChannelNamesItsChosenPartner) {
                                {server, false}}));
 }
 
+// A cell's close button removes its partner from the column, for the rest of the run: the chosen partner stays chosen
+// while another goes, and leaves the recipient box when it goes itself.
+TEST_F(ChatAndMail, ACellsCloseButtonRemovesItsPartner) {
+  scene::Node& chat = preview.open("CHATNODE");
+  tap(chat.at(kMessageHead));
+  tap("Button_own");
+  const auto partners = [this] {
+    std::vector<std::pair<std::string, bool>> cells;
+    for (const auto& placed : preview.findOpen("ui/home/ChatNode")->at("panel/Image_1_0/ListView_2").children()) {
+      for (const auto& cell : placed->children())
+        cells.emplace_back(test::textAt(*cell, "name"), cell->at("Image_liang").visible);
+    }
+    return cells;
+  };
+  using Cells = std::vector<std::pair<std::string, bool>>;
+  const std::string server = "제독 이름 6개";
+  const std::string cells = "panel/Image_1_0/ListView_2/(placed)/";
+  ASSERT_EQ(partners().size(), 5U);
+  EXPECT_TRUE(chat.at(cells + "Layer/Button_close").visible);
+  tap(chat.at("panel/Image_1_0/ListView_2").children()[1]->children()[0]->at("Button_close"));
+  EXPECT_EQ(partners(), (Cells{{"플레이어이름", true}, {server, false}, {server, false}, {server, false}}));
+  EXPECT_EQ(partnerOf(chat), "플레이어이름");
+  tap(chat.at(cells + "Layer/Button_close"));
+  EXPECT_EQ(partners(), (Cells{{server, false}, {server, false}, {server, false}}));
+  EXPECT_EQ(partnerOf(chat), "");
+  EXPECT_TRUE(preview.sample().privatePartners.empty());
+  preview.close(chat);
+  preview.open("CHATNODE");
+  EXPECT_EQ(partners().size(), 3U);
+}
+
 // The card's and the friend menu's information is the information of the player that they were opened for.
 TEST_F(ChatAndMail, InformationIsOnThePlayerTapped) {
   test::playApart(*this, {
@@ -514,6 +545,15 @@ TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
   EXPECT_TRUE(writing.at<scene::TextField>("panel/nameField").centred);
   EXPECT_FALSE(writing.at<scene::TextField>("panel/titleField").centred);
   EXPECT_FALSE(writing.at<scene::TextField>("panel/bodyField").centred);
+  // The body wraps inside the box of the template's body text, and the title and the name keep to one line.
+  const auto& body = writing.at<scene::TextField>("panel/bodyField");
+  const auto& bodyBox = writing.at<scene::TextNode>("panel/TxtContent");
+  EXPECT_TRUE(body.wraps);
+  EXPECT_FALSE(writing.at<scene::TextField>("panel/titleField").wraps);
+  ASSERT_TRUE(body.size && bodyBox.size);
+  EXPECT_EQ(*body.size, *bodyBox.size);
+  EXPECT_NEAR(pointOf(body, {0, 1}).x, pointOf(bodyBox, {0, 1}).x, 1e-6);
+  EXPECT_NEAR(pointOf(body, {0, 1}).y, pointOf(bodyBox, {0, 1}).y, 1e-6);
   const auto middle = [&](std::string_view node) { return pointOf(writing.at(node)).x; };
   EXPECT_DOUBLE_EQ(middle("panel/nameField"), middle("panel/Image_717"));
   enter("panel/nameField", "바다늑대");

@@ -222,12 +222,6 @@ bool saysItsLevel(Node& stage, const data::GameData& game, std::string_view feat
 
 /// Roads that open a feature's screen below its level by design, by the feature, the layout tapped and the node.
 const std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::string_view> kReviewed = {
-    // The quest button opens the quest screen on its daily tab at any level: the daily quests that the tab lists are
-    // offered from their own levels, below the daily quests' level, which only the next port's shortcut waits for.
-    {{"dailyQuest", "ui/common/CommonMenu", "Button_Shoufu"}, "the quest button opens the quest screen"},
-    {{"dailyQuest", "ui/worldMapUI/WorldMapUI", "menu/Button_Shoufu"}, "the main menu's quest button"},
-    {{"dailyQuest", "mapField/FubenMap", "Button_Shoufu"}, "the quest button of the instance map's chart"},
-    {{"dailyQuest", "mapField/FubenMap", "NodeMenu/Button_Shoufu"}, "the quest button of the instance map's menu"},
     // The switch's level is the switch button's own: a quest on the world map, and a wandering merchant, lead there
     // from their own levels, as the switch would.
     {{"buttonChange", "ui/common/XunyouBox", "panel/Button_Go"}, "going to the wandering merchant"},
@@ -329,6 +323,39 @@ TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
     EXPECT_TRUE(reviewedMet.contains(road))
         << "a reviewed road that no longer opens its feature: " << std::get<1>(road) << " " << std::get<2>(road);
   }
+}
+
+// A feature that is a tab of a screen reached by other roads: below its level each of its screens opens on another tab,
+// and the tab itself refuses, saying at which level it opens.
+TEST(FeatureGates, ATabBelowItsLevelIsNeverOnShow) {
+  Roads roads;
+  const data::GameData& game = everythingOpen().load(data::Config_GameData);
+  std::string shown, silent;
+  int tabs = 0;
+  for (const Covered& covered : roads.features) {
+    const FeatureScreens& feature = *covered.feature;
+    if (feature.tab.empty()) continue;
+    const Closed closed(everythingOpen(), feature);
+    for (const std::string& layout : covered.layouts) {
+      Node* root = roads.start(layout);
+      if (!root) continue;
+      ++tabs;
+      if (roads.showing().onTab.contains(&feature))
+        shown += fmt::format("  {}: {} opens on it\n", feature.feature, layout);
+      Node* tab = root->find(feature.tab);
+      if (!tab || !offered(*tab)) continue;
+      const std::function<void()> tap = tab->onTap;
+      tap();
+      if (roads.showing().onTab.contains(&feature)) {
+        shown += fmt::format("  {}: {} {} puts it on show\n", feature.feature, layout, feature.tab);
+      } else if (!saysItsLevel(roads.preview.stage(), game, feature.feature)) {
+        silent += fmt::format("  {}: {} {}\n", feature.feature, layout, feature.tab);
+      }
+    }
+  }
+  EXPECT_GT(tabs, 0);
+  EXPECT_EQ(shown, "") << "tabs on show below their feature's level";
+  EXPECT_EQ(silent, "") << "tabs that refuse without saying at which level they open";
 }
 
 }  // namespace

@@ -735,6 +735,24 @@ TEST_F(GuildScreens, TheMemberMenuAllowsWhatThePlayersPostDoes) {
   EXPECT_EQ(allowed(), (std::vector{true, true, false, false, false, true}));
 }
 
+// The member menu's mail is a road into the mailbox's writing screen: below the mail's level it refuses, as the main
+// menu's mail button does, and says at which level the mail opens.
+TEST(GuildMemberMenu, WritesNoMailBelowTheMailsLevel) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  auto& mail = tables.edit(data::Config_GameData).newBie.openLvs.at("mail");
+  mail.lv = app::Sample{}.player.level + 1;
+  test::Player player{tables};
+  player.preview.sample().guild.joined = true;
+  player.preview.open("NEWPALACEUI");
+  player.tap("panel/pos/(placed)/Layer/panel/members/(placed)/Node/4/liang");
+  ASSERT_EQ(player.screen(), "ui/palace/MemberOperationUI");
+  player.tap("panel/Node_1/Button_5");
+  ASSERT_EQ(player.screen(), "ui/common/FloatMessage");
+  EXPECT_NE(test::textAt(player.top(), "TxtMsg").find(std::to_string(mail.lv)), std::string::npos);
+  EXPECT_EQ(player.preview.findOpen("ui/home/MailReceive"), nullptr);
+}
+
 // An accusation of the master who is away asks first; confirmed, the player is the master and the master a plain
 // member. "취소" changes nothing.
 TEST_F(GuildScreens, AnAccusationOfTheMasterAwayMakesThePlayerTheMaster) {

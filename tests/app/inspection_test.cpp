@@ -6,6 +6,7 @@
 #include "data/captain/inspection.h"
 #include "data/captain/masteries.h"
 #include "data/economy/limited_draw.h"
+#include "data/world/contest_ladder.h"
 #include "data/world/ports.h"
 
 #include "app/wiring/shared.h"
@@ -212,6 +213,23 @@ TEST_F(Inspection, TheExclusiveWeaponsValuesFollowItsLevel) {
 
 // A captain with no exclusive item made and a player with no treasure stage, as at the beginning, show level and grade
 // 0 and values of 0, not the pages' placeholders.
+// A resonance track short of its first level words that level's skill, dimmed, with the level that unlocks it in the
+// words of the equipment's own resonance popup; once reached, the line is the skill alone.
+TEST_F(Inspection, AResonanceNotReachedShowsItsFirstLevelAndItsCondition) {
+  const auto line = [this] {
+    scene::Node& page = preview.open("ui/common/OtherPlayerHeroInfoModeEquipment");
+    const auto& text = page.at<scene::TextNode>("equipEffect3");
+    return std::pair{text.text, text.opacity};
+  };
+  preview.sample().inspected.equipmentRank = 1;
+  const auto [reached, lit] = line();
+  EXPECT_EQ(lit, 255);
+  preview.sample().inspected.equipmentRank = 0;
+  const auto [short_, dimmed] = line();
+  EXPECT_EQ(short_, reached + " (품계 Lv.1)");
+  EXPECT_LT(dimmed, 255);
+}
+
 TEST_F(Inspection, WithNoExclusiveItemOrTreasureThePagesShowNothingGained) {
   preview.sample() = beginningOf(preview.tables());
   test::playApart(*this, {
@@ -223,6 +241,34 @@ TEST_F(Inspection, WithNoExclusiveItemOrTreasureThePagesShowNothingGained) {
                              {.screen = "ui/common/OtherPlayerHeroInfoModeTreasure", .node = "fbeff", .text = "0%"},
                          });
   EXPECT_NE(test::textAt(preview.open("ui/common/OtherPlayerHeroInfoModeTreasure"), "fbmz"), "---");
+}
+
+// The profile's contest tier is the name of the stage at which the player stands, among the stages of the running
+// season's group: an edit of the group's stage moves it, and a stage that the season lacks reads as no tier.
+TEST(ProfileContestTier, NamesTheStageOfTheSeasonsGroup) {
+  struct Case {
+    const char* what;
+    int season, stage;
+    const char* renamed;  ///< A new name for stage 2 of the second season's group, or none.
+    const char* shown;
+  };
+  for (const auto& [what, season, stage, renamed, shown] : {
+           Case{"the sample's", 1, 2, nullptr, "백은"},
+           Case{"the last stage", 1, 5, nullptr, "다이아"},
+           Case{"another season's group, renamed", 2, 2, "은빛", "은빛"},
+           Case{"the first season, whose group is not renamed", 1, 2, "은빛", "백은"},
+           Case{"a stage past the last", 1, 6, nullptr, "없음"},
+           Case{"a season that the table lacks", 9, 2, nullptr, "없음"},
+       }) {
+    SCOPED_TRACE(what);
+    data::Tables tables{test::dataFolder()};
+    tables.load("data.RequireAllConfig");
+    if (renamed) tables.edit(data::Config_CompetStage).at(7).name = renamed;
+    test::Player player{tables};
+    player.preview.sample().inspected.contestSeason = season;
+    player.preview.sample().inspected.contestStage = stage;
+    EXPECT_EQ(test::textAt(player.preview.open("ui/common/OtherPlayerInfo"), "panel/RankDuanwei"), shown);
+  }
 }
 
 TEST_F(Inspection, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {

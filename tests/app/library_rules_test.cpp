@@ -69,6 +69,8 @@ const Unused kUnused[] = {
     {"shopRefreshGold", Why::Reading, "the price of a run of the market's refreshes"},
     {"growthOf", Why::Reading, "a captain's attributes and combat power"},
     {"levelBattleOfStage", Why::Reading, "the captains whom a sortie admits"},
+    {"isFree", Why::Reading, "the food of a hunt's fight and of its sweep: a free stage costs none"},
+    {"portCap", Why::Reading, "the guild's port quotas"},
 
     // The formula book and the battle's own rules.
     {"calAtkSpd", Why::Battle}, {"checkIsActiveSkill", Why::Battle}, {"capped", Why::Battle},
@@ -111,12 +113,12 @@ const Unused kUnused[] = {
     {"goalEventStepsReached", Why::GameScreen}, {"goalEventsOfKind", Why::GameScreen},
     {"classicBattlesOn", Why::GameScreen}, {"classicPointsOf", Why::GameScreen}, {"takesSortie", Why::GameScreen},
     {"trialActionPoints", Why::GameScreen}, {"winRewards", Why::GameScreen}, {"nextStage", Why::GameScreen},
-    {"towerBattleFloor", Why::GameScreen}, {"towerChestAfter", Why::GameScreen}, {"isChest", Why::GameScreen},
+    {"towerBattleFloor", Why::GameScreen}, {"towerChestAfter", Why::GameScreen},
     {"expeditionPay", Why::GameScreen}, {"gemStepsReached", Why::GameScreen},
 
     // The contest ladder, the torrent contest's refreshes, the manor and its land, the court's levels.
     {"challengePrice", Why::NoScreen}, {"clearCooldownPrice", Why::NoScreen}, {"ladderRule", Why::NoScreen},
-    {"ladderStage", Why::NoScreen}, {"ladderStages", Why::NoScreen}, {"ladderStepsEarned", Why::NoScreen},
+    {"ladderStages", Why::NoScreen}, {"ladderStepsEarned", Why::NoScreen},
     {"mayAdvance", Why::NoScreen}, {"duelRefreshPrice", Why::NoScreen}, {"canYieldItem", Why::NoScreen},
     {"landLevelAt", Why::NoScreen}, {"landSettings", Why::NoScreen}, {"levyCost", Why::NoScreen},
     {"plotCost", Why::NoScreen}, {"buildingLevel", Why::NoScreen},
@@ -133,12 +135,10 @@ const Unused kUnused[] = {
     {"getMountCheckArr", Why::NoScreen}, {"getMountDataInfo", Why::NoScreen},
     // Port missions, guild technology and port caps.
     {"missionsOfPort", Why::NoScreen}, {"isMetByLevels", Why::NoScreen}, {"guildTechCost", Why::NoScreen},
-    {"effectsAt", Why::NoScreen}, {"portCap", Why::NoScreen}, {"granaryBoxAt", Why::NoScreen},
+    {"effectsAt", Why::NoScreen}, {"granaryBoxAt", Why::NoScreen},
     {"seaBattleRevives", Why::NoScreen, "the revive dialog has no place for the count"},
     {"bossChestsAt", Why::NoScreen, "the chest popup has no place for its contents, which the server rolls"},
     {"shopRefreshMoney", Why::NoScreen, "the market charges its refreshes in gold"},
-    {"shopTypeOpen", Why::NoScreen, "no shop screen names the table: each opens at its feature's level"},
-    {"isFree", Why::NoScreen, "which costs a free stage waives is left open: a sortie pays the stage's food"},
 
     {"gemKindOf", Why::Another, "the sockets go from a part's kind to its gems"},
     {"mountItemOf", Why::Another, "the pet page steps through the pets of every stage"},

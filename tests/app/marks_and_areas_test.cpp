@@ -192,6 +192,7 @@ TEST(Areas, ListsThatATableLengthensScroll) {
   folder.replace("Config_Hero.json", R"("heroYuan": "1,31,5")", R"("heroYuan": "1,31,5,2")");
   data::Tables tables{folder.path()};
   data::startUp(tables);
+  tables.edit(data::Config_GameData).newBie.openLvs.at("dailyQuest").lv = app::Sample{}.player.level;
   test::Player player{tables};
 
   Node& quests = player.preview.open("MISSIONUI");

@@ -52,7 +52,8 @@ TEST_F(SevenStages, AFlipShortOfGoldLeadsToRecharge) {
   EXPECT_EQ(preview.sample().player.gold, 19);
 }
 
-// The map names each stage, and a stage takes no touch; opened alone, the stage screen is the sample's stage.
+// The map names each stage; the stage that the player stands at opens its stage screen, and a stage ahead takes no
+// touch. Opened alone, the stage screen is the sample's stage.
 TEST_F(SevenStages, TheMapNamesEachStageOpensItAndPricesAnotherRun) {
   EXPECT_EQ(test::textAt(preview.open("QIJINQICHUMAIN"), "panel/Text_CityName"), "마데이라");
   preview.close(top());
@@ -65,6 +66,21 @@ TEST_F(SevenStages, TheMapNamesEachStageOpensItAndPricesAnotherRun) {
     tap(map.at("panel/Node_City" + std::to_string(city) + "/Image_City"));
     EXPECT_EQ(screen(), "ui/qijinqichu/QiJinQiChuChallenge");
   }
+  preview.sample().sevenStages.stage = 3;
+  preview.close(map);
+  tap(preview.open("QIJINQICHUCHALLENGE").at("panel/Node_City3/Image_City"));
+  ASSERT_EQ(screen(), "ui/qijinqichu/QiJinQiChuMain");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_CityName"), "제노바");
+}
+
+// At the end every stage is won and every further run bought: the closing group shows that none is left.
+TEST(SevenStagesAtTheEnd, TheMapOffersNoFurtherRun) {
+  test::Player player(test::State::end);
+  scene::Node& map = player.preview.open("QIJINQICHUCHALLENGE");
+  EXPECT_TRUE(map.at("panel/Node_OnceMore").visible);
+  EXPECT_TRUE(map.at("panel/Node_OnceMore/Text_HaveNoChance").visible);
+  EXPECT_FALSE(map.at("panel/Node_OnceMore/Text_Gold").visible);
+  EXPECT_EQ(player.preview.sample().sevenStages.stage, 7);
 }
 
 // The stage's battle is the challenge's own, not a hunt of the ports: the squad costs no hunt's food but the food that
@@ -151,6 +167,17 @@ TEST_F(MiniGames, EventsWithNoTitleArtOfTheirOwnShowNoPlaceholderTitle) {
     EXPECT_TRUE(screen.at("node_top/bg_top/Image_name_bg").visible) << key;
     preview.close(screen);
   }
+}
+
+// The range's help mark opens the contest's rules in the general dialog, with one button, which closes it.
+TEST_F(MiniGames, TheArcheryHelpMarkOpensTheRules) {
+  preview.open("SHEJIAN");
+  tap("LeftNode/wenhao");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_NE(test::textAt(top(), "panel/Desc").find("10"), std::string::npos);
+  EXPECT_FALSE(top().at("panel/Button_2").visible);
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "ui/shebajingsai/SheJian");
 }
 
 TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {

@@ -12,6 +12,7 @@
 #include "app/filling/rewards.h"
 #include "app/wire.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/economy/quests.h"
@@ -111,6 +112,8 @@ void changeRows(data::Rows<Row>& rows, Change change, const std::vector<std::str
 std::unique_ptr<data::Tables> changedTables(Change change, std::size_t many = 0) {
   auto tables = std::make_unique<data::Tables>(test::dataFolder());
   data::startUp(*tables);
+  // The daily quests open at the sample player's level, so that their tab lists its rows.
+  tables->edit(data::Config_GameData).newBie.openLvs.at("dailyQuest").lv = app::Sample{}.player.level;
   // Items of the shipped tables, a count of each.
   std::vector<std::string> spare;
   for (const data::Item& item : tables->load(data::Config_Item)) {
@@ -290,7 +293,8 @@ Node& openOn(test::Player& player, const Place& place) {
 // The screens of the catalogue that show quest rows, on each of their tabs.
 std::vector<Place> questPlaces() {
   std::vector<Place> places;
-  test::Player player(test::shippedTables(), marked().catalogue());
+  const std::unique_ptr<data::Tables> tables = changedTables(Change::AsShipped);
+  test::Player player(*tables, marked().catalogue());
   for (const std::string& layout : test::wiredLayouts(player.preview)) {
     // A row opened alone shows no quest.
     if (kQuestRows.contains(layout)) continue;

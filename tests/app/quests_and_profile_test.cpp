@@ -22,7 +22,21 @@ using testing::ElementsAre;
 using SeasonShop = test::Playing;
 using Profile = test::Playing;
 
-using QuestScreens = test::Playing;
+/// The project's tables with the daily quests open at the sample player's level, so that their tab can be played there.
+data::Tables& dailyQuestsOpen() {
+  static data::Tables tables = [] {
+    data::Tables loaded(test::dataFolder());
+    data::startUp(loaded);
+    loaded.edit(data::Config_GameData).newBie.openLvs.at("dailyQuest").lv = app::Sample{}.player.level;
+    return loaded;
+  }();
+  return tables;
+}
+
+class QuestScreens : public testing::Test, protected test::Player {
+ public:
+  QuestScreens() : Player(dailyQuestsOpen()) {}
+};
 
 TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
   const std::string tab = "Image_172/Image_91/Button_", page = "panel/Node_Page/(placed)/Node/";
@@ -224,6 +238,7 @@ TEST(QuestRewards, TheSlotsShowTheItemsThenTheExperience) {
   data::startUp(tables);
   data::Quest& achievement = tables.edit(data::Config_Achieve).at(1);
   achievement.acqPlayerExp = 300;
+  tables.edit(data::Config_GameData).newBie.openLvs.at("dailyQuest").lv = app::Sample{}.player.level;
   test::Player player{tables};
   Preview& preview = player.preview;
   const auto slot = [](scene::Node& row, int n) -> scene::Node& { return row.at("icon" + std::to_string(n)); };

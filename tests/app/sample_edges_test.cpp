@@ -8,6 +8,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/player_levels.h"
 #include "data/world/ports.h"
+#include "data/world/storm_tower.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -40,6 +41,23 @@ TEST(SampleEdges, MoveWithAnEditOfTheTables) {
   levels.put(last + 1, further);
   EXPECT_EQ(endOf(tables).player.level, last + 1);
   EXPECT_TRUE(endOf(tables).events.claimed.contains({"Config_PlayerExp", last + 1}));
+}
+
+// At the end the storm realm is cleared to its last battle floor, which a floor added to the course moves; the tower
+// shop's readout shows it.
+TEST(SampleEdges, AtTheEndTheTowerIsClearedToItsLastBattleFloor) {
+  data::Tables tables(test::dataFolder());
+  tables.load("data.RequireAllConfig");
+  {
+    test::Player player{test::State::end, tables};
+    EXPECT_EQ(test::textAt(player.preview.open("SHOPTOWER"), "panel/Text_MaxPass"), "200");
+  }
+  auto& floors = tables.edit(data::Config_dimNormal);
+  data::TowerFloor further = floors.at(239);
+  further.id = 241;
+  further.level = 201;
+  floors.put(241, further);
+  EXPECT_EQ(endOf(tables).arena.towerFloorCleared, 201);
 }
 
 // At the end no star and no level lie ahead: a captain's fragments read what is held over a full bar, and the

@@ -454,6 +454,21 @@ TEST(MarketOffers, ARowsLevelAndDrawGroupPlaceItAmongTheCells) {
   }
 }
 
+// The market sells the goods of one shop type, which opens at its own level: below it, every cell stands empty.
+TEST(MarketOffers, NoneBelowTheLevelAtWhichTheShopTypeOpens) {
+  // The sample player is of level 10; as shipped the market's type opens at 5, and two offers reach the player.
+  for (const auto& [opensAt, cells] : {std::pair{10, 2}, std::pair{11, 0}}) {
+    data::Tables tables{test::dataFolder()};
+    tables.load("data.RequireAllConfig");
+    tables.edit(data::Config_ShopNeedLv).at(1).lv = opensAt;
+    test::Player player{tables};
+    scene::Node& market = player.preview.open("SHOPUI");
+    for (int n = 1; n <= 8; ++n) {
+      EXPECT_EQ(market.at("panel/Node_Item_" + std::to_string(n)).visible, n <= cells) << opensAt << ", cell " << n;
+    }
+  }
+}
+
 // The popup shops' readouts show the sample's currencies and standing.
 TEST_F(BagAndShops, ThePopupShopsShowThePlayersCurrencies) {
   test::play(*this, {

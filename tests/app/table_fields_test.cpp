@@ -1602,6 +1602,12 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "flag editor of a guild's member, and a guild being founded pays none; the ports next to a port decide a "
      "declaration of war by a guild that holds one of them",
      {"Config_FactionEnsign.needMoney", "Config_City.near[]"}},
+    {"The daily quests open at level 14, past the last player level that the tables hold: no state reaches their "
+     "tab, so no daily quest's name, text, target, level, chain, key, picture, experience or points shows; the quest "
+     "screen's tests open the tab with the daily quests' level lowered",
+     {"Config_Mission.name", "Config_Mission.desc", "Config_Mission.condition", "Config_Mission.needPlayerLv",
+      "Config_Mission.needMissionId", "Config_Mission.scene", "Config_Mission.icon", "Config_Mission.acqPlayerExp",
+      "Config_Mission.activeValue"}},
     {"The hero contest offers its first tier at level 31, above the sample player's: its popup lists no tier, so a "
      "tier's captain, story and stage rewards show once the player's level reaches it",
      {"Config_BattleOfLevel.desc", "Config_BattleOfLevel.heroId", "Config_BattleOfLevel.reward"}},

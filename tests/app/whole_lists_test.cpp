@@ -328,6 +328,9 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/activity/SevenDayUI ui/activity/SevenDayDetail",
      "the national login's days are the server's: no table holds them"},
     {"ui/bag/Use1Node", "which fragments the box offers is the server's"},
+    {"ui/mission/MissionUI ui/mission/MissionItem",
+     "below the daily quests' level the screen opens on the story quests: the first row is the main line's current "
+     "quest, one whatever its table holds, and only the side quests after it double"},
     {"ui/shop/ShopItem2", "no table names the gem shop's goods"},
     {"ui/shop/ShopItem3", "no table names the equipment shop's goods"},
     {"ui/shop/ShopItem7", "no table names the cross-server shop's goods"},

@@ -65,6 +65,24 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
              });
 }
 
+// A hunt's band shows the food that its fight spends, as the squad that sails for it does: a stage's own cost, and none
+// for a stage that costs nothing to enter.
+TEST(HuntChoice, ABandsFoodIsWhatItsSortieSpends) {
+  for (const auto& [noCost, food] : {std::pair{-1, "30"}, std::pair{1, "0"}}) {
+    data::Tables tables{test::dataFolder()};
+    tables.load("data.RequireAllConfig");
+    const int hard = tables.load(data::Config_City).begin()->hardInst;
+    data::InstanceStage& stage = tables.edit(data::Config_InstanceData).at(hard);
+    stage.consumeFood = 30;
+    stage.noCost = noCost;
+    test::Player player{tables};
+    EXPECT_EQ(test::textAt(player.preview.open(kHunts), "panel/hBg/text2"), food) << noCost;
+    player.tap("panel/hBg/Button_1b");
+    ASSERT_EQ(player.screen(), "ui/instanceMapUI/ReadyToBattle");
+    EXPECT_EQ(test::textAt(player.top(), "panel/TxtCost"), food) << noCost;
+  }
+}
+
 // Each plate opens its own port's menu, whose card, hunts, panel and captain are that port's: the port at war, which
 // another player's guild holds, a port that the sample guild holds, and one that the server does not describe. The
 // visits and the favour are each captain's own.

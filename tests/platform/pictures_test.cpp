@@ -1,7 +1,10 @@
 // A picture's size is read from its head and held against the caps before a pixel of it is decoded.
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 // clang-format off
 #include <cstdio>
@@ -9,6 +12,7 @@
 #include <zlib.h>
 // clang-format on
 
+#include "platform/art/assets.h"
 #include "platform/art/surface.h"
 #include "support/fixtures.h"
 
@@ -205,6 +209,31 @@ TEST(PngDecoding, ADamagedPictureHasOneMessageAndTheLibraryPrintsNone) {
   const std::string message = errorOf([&] { decodePicture(damaged, "bad.png"); });
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_THAT(message, HasSubstr("bad.png: not a readable picture: IDAT: incorrect data check"));
+}
+
+// An art folder of large pictures is drawn by fewer pools side by side, each able to keep two of its largest, so that
+// none decodes them again and again with a copy of its own; a picture that leads out of the folder, or whose head is
+// damaged, counts for nothing.
+TEST(ArtFolder, IsDrawnByFewerPoolsTheLargerItsLargestPicture) {
+  const test::TempFolder outside;
+  const std::string huge = outside.write("huge.png", pngHead(4096, 4096));
+  const std::tuple<std::vector<std::pair<std::string, std::string>>, std::size_t, std::size_t> cases[] = {
+      {{}, 0, 12},
+      {{{"ui/common/common.png", pngHead(4096, 4096)}}, std::size_t{64} << 20, 2},
+      {{{"ui/common/common.png", pngHead(2048, 2048)}, {"pic/a.JPG", jpegHead(1024, 1024)}}, std::size_t{16} << 20, 8},
+      {{{"ui/common/common.png", pngHead(8192, 8192)}, {"ui/b/b.png", pngHead(512, 512)}}, std::size_t{1} << 20, 12},
+      {{{"ui/common/common.png", pngHead(4096, 4096).substr(0, 20)}, {"notes.txt", pngHead(4096, 4096)}}, 0, 12},
+  };
+  for (const auto& [files, largest, pools] : cases) {
+    const test::TempFolder art;
+    for (const auto& [name, bytes] : files) art.write(name, bytes);
+    std::filesystem::create_directories(art.path() + "/ui/linked");
+    std::filesystem::create_symlink(huge, art.path() + "/ui/linked/linked.png");
+    EXPECT_EQ(largestPictureBytes(art.path()), largest) << files.size();
+    EXPECT_EQ(poolsForPictures(12, largest), pools) << largest;
+  }
+  EXPECT_EQ(poolsForPictures(1, std::size_t{64} << 20), 1);
+  EXPECT_EQ(poolsForPictures(12, std::size_t{200} << 20), 1);
 }
 
 }  // namespace

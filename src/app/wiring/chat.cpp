@@ -203,18 +203,52 @@ void sendMessage(Preview& preview, scene::Node& chat) {
   message.text.clear();
 }
 
-// The conversations that the server keeps, whose partners keep the template's cell.
-constexpr int kServersPartners = 4;
+void choosePartners(Preview& preview, scene::Node& chat);
+void removePartner(Preview& preview, scene::Node& chat, std::size_t at);
 
 /// The partner column lists the players with whom the player has started a private chat, the latest first, and then
-/// the partners of the conversations that the server keeps.
+/// the partners of the conversations that the server keeps, whose cells keep the template's name. Every cell shows its
+/// close button, which removes its partner from the column.
 void listPartners(Preview& preview, scene::Node& chat) {
   scene::Node& list = chat.at(kPartners);
   removePlaced(list);
   const std::vector<std::string>& started = preview.sample().privatePartners;
-  placeRows(preview, list, rows("", "ui/home/ChatNode1", static_cast<int>(started.size()) + kServersPartners).cell(130, 130));
+  const int listed = static_cast<int>(started.size()) + std::max(0, preview.sample().serversPartners);
+  placeRows(preview, list, rows("", "ui/home/ChatNode1", listed).cell(130, 130));
   const std::vector<scene::Node*> cells = partnersIn(chat);
-  for (std::size_t at = 0; at < started.size() && at < cells.size(); ++at) cells[at]->at<scene::TextNode>("name").setText(started[at]);
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    if (at < started.size()) cells[at]->at<scene::TextNode>("name").setText(started[at]);
+    scene::Node& close = cells[at]->at("Button_close");
+    close.visible = true;
+    whenTapped(close, [&preview, &chat, at] { removePartner(preview, chat, at); });
+  }
+}
+
+/// A partner removed leaves the column, and the recipient box too while it names that partner; the partner chosen
+/// before stays chosen.
+void removePartner(Preview& preview, scene::Node& chat, std::size_t at) {
+  std::vector<scene::Node*> cells = partnersIn(chat);
+  if (at >= cells.size()) return;
+  const auto chosen = std::ranges::find_if(cells, [](scene::Node* cell) { return cell->at("Image_liang").visible; });
+  const auto chosenAt = static_cast<std::size_t>(chosen - cells.begin());
+  std::vector<std::string>& started = preview.sample().privatePartners;
+  if (at < started.size()) {
+    started.erase(started.begin() + static_cast<std::ptrdiff_t>(at));
+  } else {
+    preview.sample().serversPartners = std::max(0, preview.sample().serversPartners - 1);
+  }
+  if (chosenAt == at) {
+    preview.forgetChoice(cells[at]->at("head"));
+    namePartner(chat, "");
+  }
+  listPartners(preview, chat);
+  choosePartners(preview, chat);
+  if (chosen == cells.end() || chosenAt == at) return;
+  cells = partnersIn(chat);
+  const std::size_t now = chosenAt > at ? chosenAt - 1 : chosenAt;
+  if (now < cells.size()) {
+    if (const auto& choose = cells[now]->at("head").onTap) choose();
+  }
 }
 
 /// A tap on a partner's cell chooses the partner, who is named in the recipient box. The choice is kept when the chat

@@ -802,14 +802,13 @@ const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({
 // Every part stands where the tabs show it.
 struct ResonanceTrack {
   data::ResonanceKind kind;
-  std::string_view word;
   std::array<int, 8> Sample::Equipment::*partLevels;
 };
 
 constexpr ResonanceTrack kResonanceTracks[] = {
-    {data::ResonanceKind::Strengthening, "강화", &Sample::Equipment::strengthening},
-    {data::ResonanceKind::RankUp, "정련", &Sample::Equipment::refining},
-    {data::ResonanceKind::Quality, "품계", &Sample::Equipment::rank},
+    {data::ResonanceKind::Strengthening, &Sample::Equipment::strengthening},
+    {data::ResonanceKind::RankUp, &Sample::Equipment::refining},
+    {data::ResonanceKind::Quality, &Sample::Equipment::rank},
 };
 
 std::string bonusOf(const data::EquipResonance& level) {
@@ -840,10 +839,11 @@ void showResonance(Preview& preview, scene::Node& popup, const ResonanceTrack& t
     text("Text_NextLv").setText(std::to_string(standing.next->level));
     text("Text_Next1").setText(bonusOf(*standing.next));
     describeResonanceSkill(preview, text("Text_Next7"), standing.next->skill);
-    text("Text_Condition").setText(std::string(track.word) + " Lv." + std::to_string(standing.next->needLv));
+    text("Text_Condition").setText(data::resonanceCondition(track.kind, standing.next->needLv));
   }
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
-    text("Text_s" + std::to_string(part)).setText(std::string(track.word) + " " + std::to_string(levelOf(levels, part)));
+    text("Text_s" + std::to_string(part))
+        .setText(std::string(data::resonanceTrackWord(track.kind)) + " " + std::to_string(levelOf(levels, part)));
   }
 }
 

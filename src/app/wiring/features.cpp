@@ -16,7 +16,8 @@ constexpr std::string_view kGuildEntry = "PALACE";
 
 // A page that a frame's tab shows is a screen of its feature as much as one opened on its own.
 const std::vector<FeatureScreens> kFeatures = {
-    {"mail", {"MAIL"}},
+    // A mail is read, written and addressed on the mailbox's own rows and popups, whichever screen leads there.
+    {"mail", {"MAIL", "ui/home/MailItem", "MAILSYS", "MAILPERSONAL", "MAILRECEIVE", "MAILMEMBER"}},
     {"bank", {"FUKUUI"}},
     {"sign", {"SIGN"}},
     {"loginReward", {"ui/activity/SevenDayLogin"}},

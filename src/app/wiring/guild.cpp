@@ -692,7 +692,9 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
   scene::Node& actions = menu.at("panel/Node_1");
   // A member whose name the server has not sent gets a mail without a recipient, and its information keeps the
   // template's name.
-  whenTapped(actions.at("Button_5"), [&preview, &menu, name] { setRecipient(preview.replace(menu, "MAILRECEIVE"), name); });
+  whenTapped(actions.at("Button_5"), [&preview, &menu, name] {
+    if (mayOpen(preview, "MAILRECEIVE")) setRecipient(preview.replace(menu, "MAILRECEIVE"), name);
+  });
   whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, guildName = guild.name] {
     preview.close(menu);
     preview.openFilled("OTHERPLAYERINFO", [name, post, guildName](Preview&, scene::Node& profile) {

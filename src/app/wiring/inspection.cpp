@@ -38,12 +38,16 @@
 #include "data/skill/description.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
+#include "data/world/contest_ladder.h"
 #include "layout/catalogue.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
+
+// What the tier reads for a player who stands on no stage of the running season.
+constexpr std::string_view kNoContestTier = "없음";
 
 /// The other player's captains are the server's to send; the profile lists the one captain that the sample holds for
 /// it, by its head with its level, stars and rank, and the other slots stay hidden.
@@ -55,10 +59,22 @@ void listInspectedCaptain(Preview& preview, scene::Node& profile) {
   fillSimpleHead(preview, profile.at("panel/head1/head"), *captain, {inspected.level, inspected.star, inspected.rank});
 }
 
+/// The contest tier reads the name of the ladder's stage at which the player stands, in the season's group of stages;
+/// a player on no stage of the season has no tier.
+void showContestTier(Preview& preview, scene::Node& profile) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::LadderSeason* season = preview.tables().load(data::Config_CompetPeriod).find(inspected.contestSeason);
+  const data::LadderStage* stage =
+      season ? data::ladderStage(preview.tables().load(data::Config_CompetStage), *season, inspected.contestStage)
+             : nullptr;
+  profile.at<scene::TextNode>("panel/RankDuanwei").setText(stage ? stage->name : std::string(kNoContestTier));
+}
+
 // The other player's name, level, guild, post and ranks, and its figure and power, are the server's to send, so they
-// keep the template's.
+// keep the template's; its tier is named by the ladder's stages.
 const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     withoutBarTitle(),
+    runs(showContestTier),
     holds("panel/head1", "ui/common/HeroHeadSimple2").named("head"),
     hides("panel/head1/head/Text_Name"),
     runs(listInspectedCaptain),
@@ -561,8 +577,8 @@ void showGems(Preview& preview, scene::Node& page) {
 
 /// Every part holds an item, at the strengthening level on its slot and with the stars of its refining. The bonus
 /// totals the parts' strengthening and the resonance that each track reaches, and each line words the skill of one
-/// track's resonance: strengthening, refining, rank. A track short of its first level keeps its line's words. Which
-/// items are worn, and so their icons, is the server's to send.
+/// track's resonance: strengthening, refining, rank. A track short of its first level words that level's skill, dimmed,
+/// with the level that unlocks it. Which items are worn, and so their icons, is the server's to send.
 void showEquipment(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::StrengthenLevel* strengthening = preview.tables().load(data::Config_EquipLevelUp).find(inspected.equipmentStrengthening);
@@ -587,13 +603,20 @@ void showEquipment(Preview& preview, scene::Node& page) {
     ++line;
     std::array<int, data::kEquipmentParts> levels{};
     levels.fill(level);
-    const data::EquipResonance* reached =
-        data::equipResonance(resonances, data::resonanceRowsOf(preview.tables().load(data::Config_GameData), kind), levels).reached;
-    if (!reached) continue;
-    for (const data::AttribBonus& bonus : *reached->attr) totals[bonus.name] += bonus.amount;
-    if (reached->skill->empty()) continue;
-    const data::SkillAtLevel& skill = reached->skill->front();
-    describeSkill(preview, page.at<scene::TextNode>("equipEffect" + std::to_string(line)), nullptr, skill.skillId, skill.lv);
+    const data::ResonanceStanding standing =
+        data::equipResonance(resonances, data::resonanceRowsOf(preview.tables().load(data::Config_GameData), kind), levels);
+    auto& text = page.at<scene::TextNode>("equipEffect" + std::to_string(line));
+    if (standing.reached) {
+      for (const data::AttribBonus& bonus : *standing.reached->attr) totals[bonus.name] += bonus.amount;
+    }
+    const data::EquipResonance* shown = standing.reached ? standing.reached : standing.next;
+    if (!shown || shown->skill->empty()) continue;
+    const data::SkillAtLevel& skill = shown->skill->front();
+    describeSkill(preview, text, nullptr, skill.skillId, skill.lv);
+    if (standing.reached) continue;
+    constexpr std::uint8_t kDimmed = 128;
+    text.opacity = kDimmed;
+    text.append(" (" + data::resonanceCondition(kind, shown->needLv) + ")");
   }
   for (const char* attribute : {"atk", "def", "maxHp", "criValue", "dodgeValue", "toughValue", "hitValue"}) {
     const auto total = totals.find(attribute);

@@ -336,6 +336,7 @@ struct MailEntry {
   const char* shown;
   const char* field;
   std::size_t longest;  ///< In characters.
+  bool wraps = false;   ///< Typed on several lines, inside the box of its text.
 };
 
 // A name is as long as the naming dialog lets one be; the title is the one line of its box, 20 full-width characters;
@@ -343,7 +344,7 @@ struct MailEntry {
 constexpr MailEntry kMailEntries[] = {
     {"panel/Image_717", "panel/TxtName", "panel/nameField", 10},
     {"panel/Image_718", "panel/TxtTitle", "panel/titleField", 20},
-    {"panel/Image_794", "panel/TxtContent", "panel/bodyField", 27 * 14},
+    {"panel/Image_794", "panel/TxtContent", "panel/bodyField", 27 * 14, true},
 };
 
 /// Each entry is a text field over its box, which takes the place of its text; what the text held, such as the sender
@@ -361,17 +362,18 @@ void addMailFields(Preview&, Node& writing) {
                             .position = box.position,
                             .anchor = box.anchor,
                             .size = scene::Size{box.size->width - kMargins, box.size->height}};
-    // Typing is one line, which in the body is the first of its text's box.
+    // A text with a box of its own is typed there: the title on its one line, the body over the whole box, where it
+    // wraps.
     if (shown.fixedBox && shown.size) {
       place.position = shown.position;
       place.anchor = shown.anchor;
-      place.size = scene::Size{shown.size->width, kLine};
+      place.size = entry.wraps ? *shown.size : scene::Size{shown.size->width, kLine};
     }
     // A name centred on its box stays centred as it is typed, with its margins on both sides.
     const bool centred = shown.hAlign == scene::HAlign::Centre && !shown.fixedBox;
     if (centred) place.position.x += kMargins * (0.5 - place.anchor.x);
     const scene::TextFieldRecord typed{
-        .text = shown.text, .fontSize = shown.fontSize, .maxLength = entry.longest, .centred = centred};
+        .text = shown.text, .fontSize = shown.fontSize, .maxLength = entry.longest, .wraps = entry.wraps, .centred = centred};
     panel.add(std::make_unique<scene::TextField>(place, typed));
   }
 }

@@ -10,8 +10,10 @@
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
+#include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/festivals.h"
@@ -496,6 +498,19 @@ void nameStages(Preview& preview, scene::Node& root) {
     city->at<scene::TextNode>("Text_Name").setText(names[stage]);
     city->at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
   }
+  // The stage that the player stands at leads to its stage screen while the run goes on; the stages won and those
+  // ahead are only shown.
+  const int current = preview.sample().sevenStages.stage;
+  for (int stage = 1; stage <= 7; ++stage) {
+    scene::Node& picture = root.at("panel/Node_City" + std::to_string(stage) + "/Image_City");
+    picture.touch = stage == current && !preview.sample().sevenStages.runOver;
+    picture.onTap = nullptr;
+    if (picture.touch) {
+      whenTapped(picture, [&preview] {
+        if (mayOpen(preview, "QIJINQICHUMAIN")) preview.open("QIJINQICHUMAIN");
+      });
+    }
+  }
   const auto& slogans = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "slogan");
   if (!slogans.empty()) root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
 }
@@ -575,6 +590,7 @@ void flipAgain(Preview& preview, scene::Node& root) {
 // The closing group shows once the run is over.
 const Wiring pirateRevenge[] = {
     wiring("ui/qijinqichu/QiJinQiChuChallenge").of({
+        // The event's end shows as the time left, a running timer, which is the server's: its template stays.
         paints("panel", kPopupBack),
         paints("panel/Image_1", kFigurePicture),
         runs(nameStages),
@@ -583,6 +599,10 @@ const Wiring pirateRevenge[] = {
           root.at("panel/Node_OnceMore").visible = preview.sample().sevenStages.runOver;
         }),
         onTap("panel/Node_OnceMore/Button_OnceMore", runs(buyRun)),
+    }),
+    // The map makes the picture of the stage that the player stands at touchable.
+    wiring("ui/qijinqichu/QiJinQiChuCityNode").of({
+        madeTouchable("Image_City", "the current stage's picture opens its stage screen"),
     }),
     wiring("ui/qijinqichu/QiJinQiChuMain").of({
         paints("panel", kPopupBack),
@@ -694,6 +714,25 @@ void shoot(Preview& preview, scene::Node& range) {
   preview.toggled(board);
 }
 
+// The contest's rules, which the range's help mark opens: no table holds them, so they are written here, from what the
+// range shows.
+constexpr std::string_view kArcheryRules =
+    "화살 10발을 한 발씩 쏩니다. 바람의 방향과 세기를 보고 조준하세요. 맞힌 링의 수가 점수가 됩니다.";
+
+/// The rules stand in the general dialog, over the range, with its one button, which closes it.
+void showArcheryRules(Preview& preview, scene::Node&) {
+  const int zOrder = preview.tables().load(data::Config_GameData).lZorder.messageBox;
+  preview.open("MESSAGEBOX", zOrder, Preview::Touches::Blocked, [](Preview& owner, scene::Node& box) {
+    box.at<scene::TextNode>("panel/Desc").setText(std::string(kArcheryRules));
+    auto& first = box.at<scene::ButtonNode>("panel/Button_1");
+    auto& second = box.at<scene::ButtonNode>("panel/Button_2");
+    first.position.x = (first.position.x + second.position.x) / 2;
+    first.title = "확인";
+    second.visible = false;
+    whenTapped(first, [&owner, &box] { owner.close(box); });
+  });
+}
+
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({
         onTap("Image_Touch", runs(shoot)),
@@ -714,6 +753,8 @@ const Wiring archery[] = {
           panel.at("Button_1/Image_3").visible = archeryChestWaits(preview);
         }),
         opens("Button_1", "SHEJIANRANK"),
+        madeTouchable("wenhao", "the help mark opens the contest's rules"),
+        onTap("wenhao", runs(showArcheryRules)),
     }),
     wiring("ui/shebajingsai/SheJianRank").of({
         each(1, 4, itemIn("panel/node#")),

@@ -27,6 +27,9 @@
 namespace keel::app {
 namespace {
 
+/// The open level of the daily quests, which is the daily tab's.
+constexpr std::string_view kDailyQuests = "dailyQuest";
+
 std::string languageText(Preview& preview, int key, std::string_view otherwise) {
   const std::string* text = data::findText(preview.tables().load(data::Config_Language), key);
   return text ? *text : std::string(otherwise);
@@ -350,22 +353,29 @@ void listQuests(Preview& preview, scene::Node& root, bool daily) {
 // A tab's red dot calls while one of its quests is complete and waits to be claimed.
 void showTabDots(Preview& preview, scene::Node& root) {
   for (const auto& [dot, daily] : {std::pair{"panel/Button_1/tishi1", true}, std::pair{"panel/Button_2/tishi2", false}}) {
-    root.at(dot).visible = std::ranges::any_of(tabsQuests(preview, daily), [&preview](const ShownQuest& shown) {
-      return data::questComplete(*shown.quest, shown.progress) && !claimed(preview, shown.table, shown.quest->id);
-    });
+    const bool open = !daily || featureLevelReached(preview, kDailyQuests);
+    root.at(dot).visible = open && std::ranges::any_of(tabsQuests(preview, daily), [&preview](const ShownQuest& shown) {
+                             return data::questComplete(*shown.quest, shown.progress) && !claimed(preview, shown.table, shown.quest->id);
+                           });
   }
 }
 
-// A tab's own wires show its parts; this lists its quests.
+// A tab's own wires show its parts; this lists its quests. The daily tab opens at the daily quests' level: below it the
+// screen opens on the story quests, and the daily tab says at which level it opens, on every road into the screen.
 void connectQuestTabs(Preview& preview, scene::Node& root) {
   for (const auto& [button, daily] : {std::pair{"panel/Button_1", true}, std::pair{"panel/Button_2", false}}) {
     auto select = root.at(button).onTap;
     whenTapped(root.at(button), [&preview, &root, select, daily] {
+      if (daily && !featureReached(preview, kDailyQuests)) return;
       if (select) select();
       listQuests(preview, root, daily);
     });
   }
-  listQuests(preview, root, true);
+  if (featureLevelReached(preview, kDailyQuests)) {
+    listQuests(preview, root, true);
+  } else {
+    root.at("panel/Button_2").onTap();
+  }
 }
 
 // The day's activity points are those that the quests claimed today have paid; each of the five chests of the player's

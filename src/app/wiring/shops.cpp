@@ -373,11 +373,14 @@ void composesChosenItem(Preview& preview, scene::Node& dialog) {
 const Wiring composition = wiring("ui/bag/Compose").of({closes("panel/cancel"), runs(composesChosenItem)});
 
 // The offers that the market's cells show: those of its shop type that the player's level reaches, draw group after
-// draw group in the order of their numbers, each in key order; the first eight.
+// draw group in the order of their numbers, each in key order; the first eight. Below the level at which its shop
+// type opens, the market has none.
 constexpr int kMarketShopType = 1;
 constexpr std::size_t kMarketCells = 8;
 
 std::vector<const data::ShopOffer*> marketOffers(Preview& preview) {
+  const int level = preview.sample().player.level;
+  if (!data::shopTypeOpen(preview.tables().load(data::Config_ShopNeedLv), kMarketShopType, level)) return {};
   const auto& rows = preview.tables().load(data::Config_ShopDropItem);
   std::set<int> groups;
   for (const data::ShopOffer& offer : rows) {
@@ -385,7 +388,7 @@ std::vector<const data::ShopOffer*> marketOffers(Preview& preview) {
   }
   std::vector<const data::ShopOffer*> offers;
   for (const int show : groups) {
-    for (const data::ShopOffer* offer : data::shopDrawGroup(rows, kMarketShopType, show, preview.sample().player.level)) {
+    for (const data::ShopOffer* offer : data::shopDrawGroup(rows, kMarketShopType, show, level)) {
       if (offers.size() < kMarketCells) offers.push_back(offer);
     }
   }
@@ -814,12 +817,15 @@ Wire buys() {
   });
 }
 
-// A market cell shown alone, outside the market, stands for the market's first offer.
+// A market cell shown alone, outside the market, stands for the market's first offer; with none, it stays hidden as
+// the market's empty cells do.
 const Wiring goods[] = {
     wiring("ui/shop/ShopItem").of({
         runs([](Preview& preview, scene::Node& cell) {
           if (cell.as<scene::NestedLayout>()) return;
-          if (const data::ShopOffer* first = marketOffer(preview, 1)) showOffer(preview, cell, *first);
+          const data::ShopOffer* first = marketOffer(preview, 1);
+          cell.visible = first != nullptr;
+          if (first) showOffer(preview, cell, *first);
         }),
         opensOn("Button_1", "BUYITEMS", buysOffer(1)),
     }),

@@ -327,7 +327,7 @@ const Wiring harbourViews[] = {
 };
 
 /// Fills a band of the hunt choice from its stage: the rewards in the slots from the left, and the food that a fight
-/// costs. Slots left over are hidden.
+/// costs, by the rule that the sortie spends (none for a stage that costs nothing to enter). Slots left over are hidden.
 void fillHuntBand(Preview& preview, scene::Node& band, const data::InstanceStage* stage, char slotLetter, std::string_view food) {
   if (stage == nullptr) return;
   const std::vector<data::Reward> rewards = stage->shownRewards();
@@ -336,7 +336,7 @@ void fillHuntBand(Preview& preview, scene::Node& band, const data::InstanceStage
     icon.visible = slot <= rewards.size();
     if (icon.visible) fillSlot(preview, icon, rewards[slot - 1]);
   }
-  band.at<scene::TextNode>(food).setText(std::to_string(stage->foodCost()));
+  band.at<scene::TextNode>(food).setText(std::to_string(data::mopUpFood(*stage, 1)));
 }
 
 void fillHunts(Preview& preview, scene::Node& root) {

@@ -22,6 +22,19 @@ ResonanceKind resonanceRowsOf(const GameData& game, ResonanceKind track) {
   return track;
 }
 
+std::string_view resonanceTrackWord(ResonanceKind track) {
+  switch (track) {
+    case ResonanceKind::Strengthening: return "강화";
+    case ResonanceKind::RankUp: return "정련";
+    case ResonanceKind::Quality: return "품계";
+  }
+  return {};
+}
+
+std::string resonanceCondition(ResonanceKind track, int needLv) {
+  return fmt::format("{} Lv.{}", resonanceTrackWord(track), needLv);
+}
+
 ResonanceStanding equipResonance(const Rows<EquipResonance>& levels, ResonanceKind kind,
                                  const std::array<int, kEquipmentParts>& partLevels) {
   const EquipResonance* reached =

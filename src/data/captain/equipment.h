@@ -52,6 +52,11 @@ struct GameData;
 /// The type under which the resonance rows of a track stand, as the game's constants number the tracks.
 ResonanceKind resonanceRowsOf(const GameData& game, ResonanceKind track);
 
+/// The word of a track, as the equipment's pages name it: "강화", "정련", "품계".
+std::string_view resonanceTrackWord(ResonanceKind track);
+/// What a resonance level asks of the parts on its track, in the words of the resonance popup: "강화 Lv.10".
+std::string resonanceCondition(ResonanceKind track, int needLv);
+
 /// Where equipment stands whose parts have these levels on the track of `kind`.
 ResonanceStanding equipResonance(const Rows<EquipResonance>& levels, ResonanceKind kind,
                                  const std::array<int, kEquipmentParts>& partLevels);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -260,6 +261,37 @@ void Assets::keepForDrawing(const std::string& path, cairo_surface_t* whole) {
     keptBytes_ += bytes;
     cuts_.insert_or_assign(key, Kept{std::move(cut), bytes, ++clock_, needed ? drawings_ : 0});
   }
+}
+
+std::size_t largestPictureBytes(const std::string& folder) {
+  // A JPEG's frame header follows its tables, which lie near its head.
+  constexpr std::size_t kHeadBytes = 64 << 10;
+  std::size_t largest = 0;
+  std::error_code fault;
+  for (fs::recursive_directory_iterator at(folder, fault), end; !fault && at != end; at.increment(fault)) {
+    if (at->is_symlink(fault) || !at->is_regular_file(fault)) continue;
+    std::string extension = at->path().extension().string();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (extension != ".png" && extension != ".jpg" && extension != ".jpeg") continue;
+    std::ifstream file(at->path(), std::ios::binary);
+    std::string head(kHeadBytes, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    try {
+      const PictureHeader picture = readPictureHeader(head);
+      if (std::int64_t{picture.width} * picture.height > kMostPicturePixels) continue;
+      largest =
+          std::max(largest, static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4);
+    } catch (const ArtError&) {
+      continue;
+    }
+  }
+  return largest;
+}
+
+std::size_t poolsForPictures(std::size_t wanted, std::size_t largest) {
+  if (largest == 0) return wanted;
+  return std::clamp<std::size_t>(kKeptPictureBytes / (2 * largest), 1, std::max<std::size_t>(wanted, 1));
 }
 
 std::optional<std::string> Assets::locate(const std::string& path) const {

@@ -30,6 +30,14 @@ inline constexpr std::size_t kMostFrames = 200000;
 /// The decoded pictures that are kept for drawing again, in bytes; past it those used least recently are let go.
 inline constexpr std::size_t kKeptPictureBytes = std::size_t{256} << 20;
 
+/// The bytes that the largest picture of an art folder decodes to, read from the heads of its picture files (those
+/// that lead out of it, and those whose heads are damaged, are left to be refused when they are drawn); 0 for none.
+std::size_t largestPictureBytes(const std::string& folder);
+/// How many pools may draw side by side from an art folder whose largest picture decodes to `largest` bytes, of
+/// `wanted`: each keeps an equal part of the kept pictures, which must hold two of the largest, or the pools would
+/// decode it again and again, each holding its own copy outside what is kept.
+std::size_t poolsForPictures(std::size_t wanted, std::size_t largest);
+
 /// The sheets of an art folder as read, shared by the pools that draw from it side by side, so that each sheet is
 /// looked for and read once a run, however many threads load it. It holds those read up to the frames that one
 /// showing may load, and the names of those that the folder does not hold.
