@@ -120,6 +120,30 @@ TEST_F(ActivityCentre, OnlineTiersPayOnceTodaysTimeReachesThem) {
   EXPECT_EQ(test::textAt(preview.open("ui/activity/OnlineRewardDetail"), "Text_1"), std::to_string(tiers[0].minutes));
 }
 
+// The marker under a reward popup's rows shows only while rows lie below the list's view: not when all fit, and not
+// once the list is dragged to its end.
+TEST_F(ActivityCentre, TheMarkerOfMoreRowsShowsOnlyWhileRowsLieBelow) {
+  scene::Node& online = preview.open("ONLINEREWARD");
+  ASSERT_EQ(online.at<scene::ScrollNode>("Image_224/tiers").range(), 0);
+  EXPECT_FALSE(online.at("Image_225").visible);
+  preview.close(online);
+
+  scene::Node& days = preview.open("SEVENDAYMASSREWARD");
+  auto& list = days.at<scene::ScrollNode>("Image_224/days");
+  ASSERT_GT(list.range(), 0);
+  EXPECT_TRUE(days.at("Image_225").visible);
+  list.scrollTo(list.range());
+  preview.advance(0);
+  EXPECT_FALSE(days.at("Image_225").visible);
+  list.scrollTo(0);
+  preview.advance(0);
+  EXPECT_TRUE(days.at("Image_225").visible);
+  preview.close(days);
+
+  // The nine places of the kill ranking fit in its area, which does not scroll.
+  EXPECT_FALSE(preview.open("ui/activity/RankRedBag").at("Image_1465").visible);
+}
+
 TEST_F(ActivityCentre, ATapOnAnEntrysIconReachesThatEntry) {
   scene::Node& centre = preview.open("ACTIVITYUI");
   auto& column = centre.at<scene::ScrollNode>("Image_172/column");

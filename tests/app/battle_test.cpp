@@ -4,6 +4,7 @@
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/startup.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
@@ -86,6 +87,18 @@ TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
 
 // The defeat's four cards measure the shown captain's grade, level, star and stage against the highest that each can
 // reach now, each with the art of its own page.
+// The formation's power and food lines carry the two frames that the image paths give the screen, as a table edit sets
+// them.
+TEST(FormationLines, CarryTheScreensOwnFrames) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  const auto& frames = tables.load(data::Config_UIPath).readyToBattle;
+  test::Player player{tables};
+  scene::Node& screen = player.preview.open("READYTOBATTLE");
+  EXPECT_EQ(screen.at<scene::ImageNode>("panel/Text_36/frame").texture.name, frames.zongjungling);
+  EXPECT_EQ(screen.at<scene::ImageNode>("panel/Text_37/frame").texture.name, frames.zongliangcao);
+}
+
 TEST_F(Battle, TheDefeatsCardsMeasureTheirOwnGrowth) {
   preview.sample().hunts.lastBattleWon = false;
   preview.sample().captain.level = 5;

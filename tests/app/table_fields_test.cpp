@@ -1496,8 +1496,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_ShenjiangMission.type",
       "Config_Sys.payRatio",
       "Config_Talent",
-      "Config_UIPath.*.zongjungling",
-      "Config_UIPath.*.zongliangcao",
       "Config_UIPath.*.positionTag",
       "Config_UIPath.*.downArrow",
       "Config_UIPath.*.stage"}},

@@ -111,6 +111,38 @@ TEST(FisheryRows, ShowTheirPlantsNameLevelAndFoodAnHour) {
   EXPECT_FALSE(rows[5]->visible);
 }
 
+// A plant's can-upgrade mark shows while its next level can be raised now: not while the main ship's level is short of
+// it, nor with too little silver, nor at the last level.
+TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  for (data::FarmLevel& level : tables.edit(data::Config_Farm))
+    level.needMoney = 1000 * level.farmlv, level.mainLv = level.farmlv;
+  int last = 0;
+  for (const data::FarmLevel& level : tables.load(data::Config_Farm)) last = std::max(last, level.farmlv);
+  test::Player player{tables};
+  Sample& sample = player.preview.sample();
+  sample.trade.fisheries = {{2, 5}, {4, 3}, {5, last}};
+  sample.buildingLevels[data::kCaptainsCabin] = 4;
+  sample.player.silver = 4000;
+  const auto marks = [&] {
+    scene::Node& trade = player.preview.open("BUSINESSROUTEUI");
+    player.tap(trade.at("panel/BtnFishProcess"));
+    std::vector<bool> shown;
+    for (scene::Node* row : rowsOf(trade.at("panel/layout"))) {
+      if (!row->visible) continue;
+      const auto& mark = row->at<scene::ImageNode>("lbl_layout/Image_ke");
+      shown.push_back(mark.visible);
+      if (mark.visible) EXPECT_EQ(mark.texture.name, "artText_paoshang_keshengji.png");
+    }
+    player.preview.close(trade);
+    return shown;
+  };
+  EXPECT_EQ(marks(), (std::vector<bool>{false, true, false}));
+  sample.player.silver = 3999;
+  EXPECT_EQ(marks(), (std::vector<bool>{false, false, false}));
+}
+
 // A fleet sets out on the route whose row opened the dispatch, and that row shows it being run, after the tabs have
 // listed the rows again too. A fleet without a captain does not set out.
 TEST_F(TradeScreens, AFleetSetsOutOnTheRouteOfItsRow) {

@@ -595,10 +595,10 @@ void showOnlineTime(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring tierPopups[] = {
-    tierPopup("ui/activity/OnlineReward", group({runs(showOnlineTime),
+    tierPopup("ui/activity/OnlineReward", group({runs(showOnlineTime), marksRowsBelow("Image_224/tiers", "Image_225"),
                                                  unanswered("Image_74", "it takes the taps meant for what lies under it")})),
     tierPopup("ui/activity/EveryDayRecharged", group({})),
-    tierPopup("ui/activity/SevenDayMassReward", runs(showClosedTestDays)),
+    tierPopup("ui/activity/SevenDayMassReward", group({runs(showClosedTestDays), marksRowsBelow("Image_224/days", "Image_225")})),
 };
 
 /// Today's recharge, and the tiers of the first group in their order, each with its amount and rewards, in a list that
@@ -634,6 +634,7 @@ const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
     paints("Image_74", "activity_ditu.png"),
     paints("Image_73", "artText_meirichongzhi.png"),
     runs(fillDailyTiers),
+    marksRowsBelow("Image_224/tiers", "Image_225"),
 });
 
 // The supply's slot shows the bread, the supplies resource, in the first of the amounts that the constants give.

@@ -413,9 +413,26 @@ Wire sails(std::string_view button) {
 constexpr std::string_view kSortieTitle = "artText_chuzhenchuandui.png";
 
 // The player starts with no team of their own, as the template shows, and forms one with each tap on the plus.
+// The screen's two frames stand before the labels of their lines: the fleet's emblem before the power, the sack of
+// food before the food held.
+void showLineFrames(Preview& preview, scene::Node& screen) {
+  const auto& frames = preview.tables().load(data::Config_UIPath).readyToBattle;
+  for (const auto& [label, frame] : {std::pair{"panel/Text_36", &frames.zongjungling}, {"panel/Text_37", &frames.zongliangcao}}) {
+    scene::Node& line = screen.at(label);
+    if (scene::Node* was = line.find("frame")) was->detach().reset();
+    if (frame->empty()) continue;
+    const scene::Size box = line.extent(preview.canvas());
+    auto icon = std::make_unique<scene::ImageNode>(
+        scene::NodeRecord{.name = "frame", .position = {-18, box.height / 2}, .anchor = {0.5, 0.5}});
+    showPicture(*icon, *frame, {30, 30});
+    line.add(std::move(icon));
+  }
+}
+
 const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     titled(kSortieTitle),
     showsSortieFood(true),
+    runs(showLineFrames),
     shipTypeTabs(),
     formationCaptains(),
     squadListByTab(),

@@ -203,6 +203,7 @@ const Wiring killRanking = wiring("ui/activity/RankRedBag").of({
     rows("Image_1464", "ui/activity/RankRedBagNode", 9).cell(470, 48),
     period("Text_ActivityTime", data::killRankingPeriodText, &Sample::Schedule::killRankingFirst, &Sample::Schedule::killRankingLast),
     numbersPlaces("Image_1464", "Text_Rank"),
+    marksRowsBelow("Image_1464", "Image_1465"),
     closes("Button_1"),
 });
 

@@ -533,6 +533,22 @@ scene::Node& scrollingList(Preview& preview, scene::Node& area, std::string_view
   return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
 }
 
+Wire marksRowsBelow(std::string_view list, std::string_view marker) {
+  return runs([list = std::string(list), marker = std::string(marker)](Preview& preview, scene::Node& screen) {
+    scene::Node* mark = screen.find(marker);
+    if (mark == nullptr) return;
+    auto show = [&screen, list, mark](double) {
+      const auto* scroller = dynamic_cast<const scene::Scroller*>(screen.find(list));
+      const bool below = scroller != nullptr && scroller->range() - scroller->offset() > 0.5;
+      if (mark->visible == below) return false;
+      mark->visible = below;
+      return true;
+    };
+    show(0);
+    preview.watch(screen, show);
+  });
+}
+
 std::vector<scene::Node*> rowsOf(scene::Node& holder) {
   std::vector<scene::Node*> found;
   if (holder.children().empty()) return found;

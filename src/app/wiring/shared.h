@@ -256,6 +256,10 @@ Wire noteOnceEmptied(const std::string& list, const std::string& note, std::vect
 
 /// A list that scrolls over the area of a node that has none, under this name. A list of that name already there goes.
 scene::Node& scrollingList(Preview& preview, scene::Node& area, std::string_view name);
+/// The marker that more rows lie below shows while the rows of a list reach past the foot of its view, and only then;
+/// it follows the list as it is dragged. `list` is the path of the scrolling list, `marker` that of the marker. A list
+/// that does not scroll keeps its rows inside its area, so that none lie below it.
+Wire marksRowsBelow(std::string_view list, std::string_view marker);
 
 /// The rows that were last placed in a holder, in their order.
 std::vector<scene::Node*> rowsOf(scene::Node& holder);

@@ -9,6 +9,7 @@
 
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
@@ -177,6 +178,8 @@ std::optional<std::int64_t> fisheryOutputPerHour(data::Tables& tables, int level
   return static_cast<std::int64_t>(*perPeriod) * 3600 / cabin->produceTime;
 }
 
+constexpr std::string_view kCanUpgradeMark = "artText_paoshang_keshengji.png";
+
 // A row shows the plant of its place among those that the server lists: the port's name before the cabin's,
 // "어업 가공장", its level after the level caption's "Lv", and its food an hour. A place past the plants listed shows
 // none.
@@ -202,6 +205,15 @@ void showFishery(Preview& preview, scene::Node& row, std::size_t place) {
   auto& income = panel.at<scene::TextNode>("income");
   const std::size_t unit = income.text.find('/');
   if (output) income.setText(std::to_string(*output) + (unit == std::string::npos ? "/시간" : income.text.substr(unit)));
+  // The mark is the route rows' can-upgrade mark: it shows while the plant's next level can be raised now, by the main
+  // ship's level and the silver held, and goes at its last level.
+  const Sample& sample = preview.sample();
+  const auto mainShip = sample.buildingLevels.find(data::kCaptainsCabin);
+  const int mainLv = mainShip == sample.buildingLevels.end() ? 1 : mainShip->second;
+  const auto upgrade = data::nextBuildingUpgrade(preview.tables(), data::kManorFarm, plant.level);
+  auto& mark = panel.at<scene::ImageNode>("Image_ke");
+  mark.visible = upgrade && upgrade->isAllowed(mainLv, sample.player.level, sample.player.silver);
+  if (mark.visible) showPicture(mark, kCanUpgradeMark, {90, 37});
 }
 
 // A row opened by itself shows the first plant.
