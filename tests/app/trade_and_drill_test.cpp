@@ -133,7 +133,9 @@ TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
       if (!row->visible) continue;
       const auto& mark = row->at<scene::ImageNode>("lbl_layout/Image_ke");
       shown.push_back(mark.visible);
-      if (mark.visible) EXPECT_EQ(mark.texture.name, "artText_paoshang_keshengji.png");
+      if (mark.visible) {
+        EXPECT_EQ(mark.texture.name, "artText_paoshang_keshengji.png");
+      }
     }
     player.preview.close(trade);
     return shown;
