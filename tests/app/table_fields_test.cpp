@@ -20,6 +20,7 @@
 #include "platform/scene/widgets.h"
 #include "support/catalogue.h"
 #include "support/player.h"
+#include "support/walk.h"
 
 namespace keel::app {
 namespace {
@@ -443,20 +444,7 @@ std::uint64_t fingerprintOf(Preview& preview, const std::string& layout) {
   try {
     const std::unique_ptr<Node> root = preview.build(layout);
     print.add(*root);
-    for (const Wiring& wiring : preview.wiring()) {
-      if (wiring.layout != layout) continue;
-      for (const Wire& wire : wiring.wires) {
-        if (wire.kind != Wire::Kind::Tabs) continue;
-        for (const Wire& tab : wire.parts) {
-          Node* button = root->find(tab.node);
-          if (!button || !button->onTap) continue;
-          // A copy, for the tap may build again the node that holds it.
-          const std::function<void()> select = button->onTap;
-          select();
-          print.add(*root);
-        }
-      }
-    }
+    test::forEachTabPage(preview.wiring(), layout, *root, [&] { print.add(*root); });
   } catch (const std::exception& error) {
     print.add(error.what());
   }
@@ -819,19 +807,7 @@ Laid laidOut(Preview& preview, const std::string& layout) {
     const std::size_t after = mallinfo2().uordblks;
     laid.bytes = after > before ? after - before : 0;
     count(*root);
-    for (const Wiring& wiring : preview.wiring()) {
-      if (wiring.layout != layout) continue;
-      for (const Wire& wire : wiring.wires) {
-        if (wire.kind != Wire::Kind::Tabs) continue;
-        for (const Wire& tab : wire.parts) {
-          Node* button = root->find(tab.node);
-          if (!button || !button->onTap) continue;
-          const std::function<void()> select = button->onTap;
-          select();
-          count(*root);
-        }
-      }
-    }
+    test::forEachTabPage(preview.wiring(), layout, *root, [&] { count(*root); });
   } catch (const std::exception& error) {
     laid.error = error.what();
   }

@@ -17,6 +17,7 @@
 #include "layout/description.h"
 #include "support/catalogue.h"
 #include "support/player.h"
+#include "support/walk.h"
 
 namespace keel::app {
 namespace {
@@ -269,24 +270,14 @@ Shown shownOn(test::Player& player, const std::string& layout, bool changed = tr
   try {
     std::unique_ptr<Node> root = player.preview.build(layout);
     look(*root, "", shown);
-    for (const Wiring& wiring : allWiring()) {
-      if (wiring.layout != layout) continue;
-      for (const Wire& wire : wiring.wires) {
-        if (wire.kind != Wire::Kind::Tabs) continue;
-        for (const Wire& tab : wire.parts) {
-          Node* button = root->find(tab.node);
-          if (!button || !button->onTap) continue;
-          const std::function<void()> select = button->onTap;
-          select();
-          Shown onTab;
-          look(*root, "", onTab);
-          shown.rows.merge(onTab.rows);
-          shown.slots.merge(onTab.slots);
-          shown.rowLayouts.merge(onTab.rowLayouts);
-          shown.slotLayouts.merge(onTab.slotLayouts);
-        }
-      }
-    }
+    test::forEachTabPage(allWiring(), layout, *root, [&] {
+      Shown onTab;
+      look(*root, "", onTab);
+      shown.rows.merge(onTab.rows);
+      shown.slots.merge(onTab.slots);
+      shown.rowLayouts.merge(onTab.rowLayouts);
+      shown.slotLayouts.merge(onTab.slotLayouts);
+    });
   } catch (const std::exception& error) {
     if (!changed || !kRefuseLongerLists.contains(layout)) ADD_FAILURE() << layout << ": " << error.what();
   }

@@ -8,6 +8,24 @@ using app::Wire;
 using app::Wiring;
 using scene::Node;
 
+void forEachTabPage(const std::vector<Wiring>& wiring, const std::string& layout, Node& root,
+                    const std::function<void()>& look) {
+  for (const Wiring& each : wiring) {
+    if (each.layout != layout) continue;
+    for (const Wire& wire : each.wires) {
+      if (wire.kind != Wire::Kind::Tabs) continue;
+      for (const Wire& tab : wire.parts) {
+        Node* button = root.find(tab.node);
+        if (!button || !button->onTap) continue;
+        // A copy, for the tap may build again the node that holds it.
+        const std::function<void()> select = button->onTap;
+        select();
+        look();
+      }
+    }
+  }
+}
+
 void ScreenWalk::walk(const std::string& screen) {
   start_ = preview.sample();
   const std::string layout = preview.layoutOf(screen);

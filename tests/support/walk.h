@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,11 @@
 #include "support/player.h"
 
 namespace keel::test {
+
+/// Selects in turn each tab that the wiring of a layout gives a root built of it, as its tap does, and looks at the
+/// root after each, so that the pages behind the tabs are seen one after another.
+void forEachTabPage(const std::vector<app::Wiring>& wiring, const std::string& layout, scene::Node& root,
+                    const std::function<void()>& look);
 
 /// A player who looks at a screen as a user comes upon it: as it opens, at each page behind its tabs, and at each
 /// screen that its buttons open or that a tap brings up, each from the screen opened afresh on the state that the walk
