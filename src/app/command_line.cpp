@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/skill_command.h"
 #include "data/encoded.h"
+#include "platform/art/room.h"
 
 namespace keel::app {
 namespace {
@@ -134,6 +135,11 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     keel.parse(std::vector(arguments.rbegin(), arguments.rend()));
   } catch (const CLI::ParseError& error) {
     return keel.exit(error, out, errors) == 0 ? 0 : kUsage;
+  } catch (const std::bad_alloc&) {
+    // Said for the command that ran short, as its own refusals are.
+    const std::vector<CLI::App*> ran = keel.get_subcommands();
+    faults.emplace_back(ran.empty() ? platform::outOfMemory()
+                                    : fmt::format("{}: {}", ran.front()->get_name(), platform::outOfMemory()));
   } catch (const std::exception& error) {
     faults.emplace_back(error.what());
   }

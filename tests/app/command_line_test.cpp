@@ -378,7 +378,7 @@ TEST(CommandLine, CheckWithArtFailsWhereverRenderWould) {
   const Outcome linked = run({"--assets", art, "check"});
   EXPECT_EQ(std::ranges::count(linked.errors, '\n'), 1) << linked.errors;
   EXPECT_THAT(linked.errors, HasSubstr("ui/common/common.png: leads out of"));
-  EXPECT_THAT(linked.out, HasSubstr(": 1 faults"));
+  EXPECT_THAT(linked.out, HasSubstr(": 1 fault\n"));
 }
 
 }  // namespace
