@@ -97,7 +97,7 @@ const Unused kUnused[] = {
     {"serverMergeRewardFor", Why::Server}, {"flowerBoard", Why::Server},
     // The clock, the day, and what the server counts or answers.
     {"gameDayOf", Why::Server}, {"completedAfterDailyReset", Why::Server}, {"isHarvestHour", Why::Server},
-    {"activityCycles", Why::Server}, {"goalEventOpen", Why::Server},
+    {"activityCycles", Why::Reading}, {"goalEventOpen", Why::Server},
     {"activityTriggered", Why::Server, "what the trigger level starts"},
     {"levelBattlesOffered", Why::Server, "which tiers a rise of levels starts, and for how long; the contest shows the last reached"},
     {"isComplete", Why::Server, "how far an adventure task has come"},

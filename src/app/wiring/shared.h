@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/filling/captains.h"
@@ -169,6 +171,10 @@ void showCurrentStoryQuest(Preview& preview, scene::Node& bubble);
 /// and field. A list that shows such a row refuses with the same line.
 std::vector<std::string> questRewardFaults(Preview& preview);
 std::vector<std::string> goalRewardFaults(Preview& preview);
+/// A reward list that a screen shows in the fixed places to which `check` holds it (`data::shownInPlaces`): the line
+/// that `check` gives the row where the list is longer, naming its file, row and field.
+std::optional<std::string> rewardPlacesFault(Preview& preview, const data::TableInfo& table, std::string_view field,
+                                             int row, std::size_t entries);
 
 /// The line of reward slots in a row: the template's places, then more at their spacing while they stand clear of the
 /// row's button by half the gap between two slots; a row that pays more closes them up to fit, each smaller in the same
