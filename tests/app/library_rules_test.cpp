@@ -63,7 +63,6 @@ const Unused kUnused[] = {
     {"isDraft", Why::Reading}, {"DropGroups", Why::Reading},
     {"setInitMultiVersion", Why::Reading}, {"refuseRepeatedProducts", Why::Reading},
     {"checkTerrainDigits", Why::Reading}, {"requireColorMarkup", Why::Reading, "the descriptions refused at load"},
-    {"shownInPlaces", Why::Reading, "the lists that `check` holds to the places of their screens"},
     // Steps of rules that screens call.
     {"fillParam", Why::Reading, "the title bonus lines"}, {"rankingEventBands", Why::Reading, "a rank's reward"},
     {"shopRefreshGold", Why::Reading, "the price of a run of the market's refreshes"},
@@ -136,7 +135,6 @@ const Unused kUnused[] = {
     // Port missions, guild technology and port caps.
     {"missionsOfPort", Why::NoScreen}, {"isMetByLevels", Why::NoScreen}, {"guildTechCost", Why::NoScreen},
     {"effectsAt", Why::NoScreen}, {"granaryBoxAt", Why::NoScreen},
-    {"seaBattleRevives", Why::NoScreen, "the revive dialog has no place for the count"},
     {"bossChestsAt", Why::NoScreen, "the chest popup has no place for its contents, which the server rolls"},
     {"shopRefreshMoney", Why::NoScreen, "the market charges its refreshes in gold"},
 

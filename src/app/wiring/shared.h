@@ -34,6 +34,7 @@ struct City;
 struct Hero;
 struct MountModel;
 struct MountStage;
+struct ShopOffer;
 }  // namespace keel::data
 
 namespace keel::app {
@@ -393,6 +394,13 @@ struct Quantity {
   /// Sets the quantity as the layout is built, and what follows from it.
   Wire startsAt(int quantity) const;
 };
+
+/// The market's offer of an item: the first row of its goods that sells it; null where none does.
+const data::ShopOffer* marketOfferOfItem(Preview& preview, int item);
+/// Opens the market's purchase of an item, at the price and in the quantities of its offer, as a market cell's buy
+/// does. Below the level from which the market offers it, a toast says that level instead; an item that the market
+/// does not sell opens nothing.
+void openMarketPurchaseOf(Preview& preview, int item);
 
 /// Whether the player has reached the level at which a feature of Config_GameData.newBie.openLvs opens. Below it, a
 /// toast says the feature's name and that level, as every command of a feature not yet open does. A feature that the
