@@ -120,8 +120,8 @@ struct Kept {
 /// layout's own.
 class Survey : public test::ScreenWalk {
  public:
-  explicit Survey(test::State state)
-      : ScreenWalk(test::shippedTables(), marked().catalogue()), state_(state), sample_(test::stateOf(state)) {}
+  explicit Survey(test::State state, data::Tables& tables = test::shippedTables())
+      : ScreenWalk(tables, marked().catalogue()), state_(state), sample_(test::stateOf(state, tables)) {}
 
   /// Looks at a screen as it opens, at each page behind its tabs, and at each screen that its buttons open, as they
   /// fill it; each from the screen opened afresh.
@@ -590,6 +590,10 @@ const std::vector<Reviewed> kAsTheyStand = {
       "Node_1/online/Online4/Text", "Node_1/online/Online5/Text", "Node_1/sign/Day3/Text", "Node_1/sign/Day4/Text",
       "Node_1/sign/Day5/Text", "Node_1/sign/Day6/Text", "Node_1/sign/Day7/Text", "Node_1/sign/Day8/Text"},
      "the steps' login days and online times, which the page gives in their final words"},
+    {"ui/mission/MissionUI",
+     {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
+      "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
+     "the activity chests' points, which every tier of the chests' table asks as the template reads them"},
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
@@ -609,6 +613,17 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
       }
     }
     shown.insert(survey.shown().begin(), survey.shown().end());
+  }
+  // The daily quests open above the last player level that the tables ship; their screens are read again with them open.
+  for (const test::State state : test::kStates) {
+    Survey survey(state, test::tablesWithDailyQuestsOpen());
+    for (const std::string& screen : screens) {
+      try {
+        survey.of(screen, kept);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << " with the daily quests open: " << error.what();
+      }
+    }
   }
   // A layout with wiring that no screen shows at any state, such as the panel of a battle lost, is looked at by itself.
   std::set<std::string> alone;
