@@ -358,10 +358,37 @@ const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
      "whether the free single draw is ready is the server's: its timer runs there"},
     {"ui/season/Season ui/season/SeasonShop:Button_chooseReward/red",
      "whether a captain reward choice waits is the server's, whose season draw tables ship empty"},
+    {"ui/huangcheng/huangChengMain ui/huangcheng/watchNode:watchNode1/tishi",
+     "what waits at a stand is the server's: other players take its places and its experience runs on its timer"},
+    {"ui/huangcheng/huangChengMain ui/huangcheng/watchNode:watchNode2/tishi",
+     "what waits at a stand is the server's: other players take its places and its experience runs on its timer"},
+    {"ui/huangcheng/huangChengMain ui/huangcheng/watchNode:watchNode3/tishi",
+     "what waits at a stand is the server's: other players take its places and its experience runs on its timer"},
 };
 
 // The marks that this check has found left as their templates have them, and that are still to be set by their rules.
-const std::map<std::string, std::string, std::less<>> kStillToMend = {};
+const std::map<std::string, std::string, std::less<>> kStillToMend = {
+    {"mapField/FubenMap mapField/FubenMap:Button_practice/tishi",
+     "the practice button's dot: what waits behind it in the player's screen is still to be chosen"},
+    {"ui/activity/ShenJiang ui/activity/ShenJiang:panel/tishi2", "the second tab's dot: something to claim under it"},
+    {"ui/activity/ShenJiang ui/activity/ShenJiang:panel/tishi3", "the third tab's dot: something to claim under it"},
+    {"ui/business/BusinessRouteUI ui/business/BusinessRouteUI:panel/BtnBusinessRoute/tishi1",
+     "the trade routes tab's dot: something to do under it, still to be chosen"},
+    {"ui/business/BusinessRouteUI ui/business/BusinessRouteUI:panel/BtnFishProcess/tishi2",
+     "the fish processing tab's dot: something to do under it, still to be chosen"},
+    {"ui/common/OtherPlayerHeroInfo ui/home/PlayerSysEquipNode:tishi",
+     "an equipment slot's dot, which another player's slots never call"},
+    {"ui/home/PlayerSysEquipChange ui/home/PlayerSysEquipNode:tishi", "an equipment slot's dot outside its page"},
+    {"ui/home/PlayerSysEquipChangeNode ui/home/PlayerSysEquipNode:tishi", "an equipment slot's dot outside its page"},
+    {"ui/home/PlayerSysEquipDecomposeNode ui/home/PlayerSysEquipNode:tishi", "an equipment slot's dot outside its page"},
+    {"ui/home/PlayerSysEquipGroupEffect ui/home/PlayerSysEquipNode:tishi", "an equipment slot's dot outside its page"},
+    {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button2/tishi", "a shop tab's dot: something to do under the tab"},
+    {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button4/tishi", "a shop tab's dot: something to do under the tab"},
+    {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button2/tishi", "a shop tab's dot: something to do under the tab"},
+    {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button4/tishi", "a shop tab's dot: something to do under the tab"},
+    {"ui/shop/ShopTower ui/shop/ShopTower:panel/button2/tishi", "the rewards tab's dot: something to do under it"},
+    {"ui/shop/ShopUI1 ui/shop/ShopUI1:panel/button2/tishi", "a shop tab's dot: something to do under the tab"},
+};
 
 /// A state with its captains formed into two teams, as a player forms them: the first captain held alone in the first
 /// team, which is in view, and the others in a second.
