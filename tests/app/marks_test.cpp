@@ -374,18 +374,18 @@ const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
 const std::map<std::string, std::string, std::less<>> kStillToMend = {
     {"mapField/FubenMap mapField/FubenMap:Button_practice/tishi",
      "the practice button's dot: what waits behind it in the player's screen is still to be chosen"},
-    {"ui/common/OtherPlayerHeroInfo ui/home/PlayerSysEquipNode:tishi",
-     "an equipment slot's dot, which another player's slots never call"},
-    {"ui/home/PlayerSysEquipChange ui/home/PlayerSysEquipNode:tishi", "an equipment slot's dot outside its page"},
-    {"ui/home/PlayerSysEquipChangeNode ui/home/PlayerSysEquipNode:tishi", "an equipment slot's dot outside its page"},
-    {"ui/home/PlayerSysEquipDecomposeNode ui/home/PlayerSysEquipNode:tishi", "an equipment slot's dot outside its page"},
-    {"ui/home/PlayerSysEquipGroupEffect ui/home/PlayerSysEquipNode:tishi", "an equipment slot's dot outside its page"},
-    {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button2/tishi", "a shop tab's dot: something to do under the tab"},
-    {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button4/tishi", "a shop tab's dot: something to do under the tab"},
-    {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button2/tishi", "a shop tab's dot: something to do under the tab"},
-    {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button4/tishi", "a shop tab's dot: something to do under the tab"},
-    {"ui/shop/ShopTower ui/shop/ShopTower:panel/button2/tishi", "the rewards tab's dot: something to do under it"},
-    {"ui/shop/ShopUI1 ui/shop/ShopUI1:panel/button2/tishi", "a shop tab's dot: something to do under the tab"},
+    {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button2/tishi",
+     "the green tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
+    {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button4/tishi",
+     "the purple tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
+    {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button2/tishi",
+     "the green tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
+    {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button4/tishi",
+     "the purple tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
+    {"ui/shop/ShopTower ui/shop/ShopTower:panel/button2/tishi",
+     "the rewards tab's dot: what the tab lists is still to be chosen, and when its dot shows"},
+    {"ui/shop/ShopUI1 ui/shop/ShopUI1:panel/button2/tishi",
+     "the rewards tab's dot: what the tab lists is still to be chosen, and the dot with it"},
 };
 
 /// A state with its captains formed into two teams, as a player forms them: the first captain held alone in the first
@@ -405,7 +405,7 @@ Sample withTeams(Sample sample) {
 // the template has it, is left unset at that state; a mark whose rule the check knows is held to it.
 TEST(Marks, ShowByTheirRulesOnEveryScreen) {
   MarksSeen seen;
-  for (data::Tables* tables : {&test::shippedTables(), &test::tablesWithDailyQuestsOpen()}) {
+  for (data::Tables* tables : {&test::shippedTables(), &test::tablesWithEveryFeatureOpen()}) {
     for (const test::State state : test::kStates) {
       for (const bool teamed : {false, true}) {
         test::Player built(*tables, asBuilt().catalogue());
@@ -413,7 +413,7 @@ TEST(Marks, ShowByTheirRulesOnEveryScreen) {
         const Sample sample = test::stateOf(state, *tables);
         built.preview.sample() = turned.preview.sample() = teamed ? withTeams(sample) : sample;
         const std::string name = std::string(test::nameOf(state)) + (teamed ? " with teams" : "") +
-                                 (tables == &test::shippedTables() ? "" : " with the daily quests open");
+                                 (tables == &test::shippedTables() ? "" : " with every feature open");
         for (const std::string& layout : layoutsToRead(built.preview)) readMarks(built, turned, name, layout, seen);
       }
     }

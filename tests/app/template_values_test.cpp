@@ -614,14 +614,15 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
     }
     shown.insert(survey.shown().begin(), survey.shown().end());
   }
-  // The daily quests open above the last player level that the tables ship; their screens are read again with them open.
+  // Many features, the daily quests among them, open above the last player level that the tables ship: every screen is
+  // read again with every feature open.
   for (const test::State state : test::kStates) {
-    Survey survey(state, test::tablesWithDailyQuestsOpen());
+    Survey survey(state, test::tablesWithEveryFeatureOpen());
     for (const std::string& screen : screens) {
       try {
         survey.of(screen, kept);
       } catch (const std::exception& error) {
-        ADD_FAILURE() << screen << " at " << test::nameOf(state) << " with the daily quests open: " << error.what();
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << " with every feature open: " << error.what();
       }
     }
   }

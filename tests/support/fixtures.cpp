@@ -27,12 +27,12 @@ data::Tables& shippedTables() {
   return tables;
 }
 
-data::Tables& tablesWithDailyQuestsOpen() {
+data::Tables& tablesWithEveryFeatureOpen() {
   static data::Tables tables = [] {
     data::Tables loaded(dataFolder());
     data::startUp(loaded);
     const int first = loaded.load(data::Config_PlayerExp).keys().front();
-    loaded.edit(data::Config_GameData).newBie.openLvs.at("dailyQuest").lv = first;
+    for (auto& [key, feature] : loaded.edit(data::Config_GameData).newBie.openLvs) feature.lv = first;
     return loaded;
   }();
   return tables;
