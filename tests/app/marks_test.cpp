@@ -372,8 +372,6 @@ const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
 
 // The marks that this check has found left as their templates have them, and that are still to be set by their rules.
 const std::map<std::string, std::string, std::less<>> kStillToMend = {
-    {"mapField/FubenMap mapField/FubenMap:Button_practice/tishi",
-     "the practice button's dot: what waits behind it in the player's screen is still to be chosen"},
     {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button2/tishi",
      "the green tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
     {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button4/tishi",

@@ -245,6 +245,20 @@ TEST_F(PlayerSystems, TheEquipmentTabsDotsCallForAPieceToWearAndGemsToMerge) {
   EXPECT_EQ(slotDots(bare), 0);
 }
 
+// The instance map's practice button calls while the equipment page does, and not while the player's systems or the
+// equipment are shut to the player's level.
+TEST(PracticeDot, CallsWhileTheEquipmentPageDoes) {
+  const auto dot = [](test::Player& player) {
+    return player.preview.open("FUBENMAP").at("Button_practice/tishi").visible;
+  };
+  test::Player open(test::tablesWithEveryFeatureOpen());
+  EXPECT_TRUE(dot(open));
+  open.preview.sample().items.clear();
+  EXPECT_FALSE(dot(open));
+  test::Player shut;
+  EXPECT_FALSE(dot(shut));
+}
+
 // "장비 해제" empties the chosen part's slot, here and on the resonance; "장착" puts the row's piece on it, out of
 // those held, and a spare piece that gives way goes back to them.
 TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {

@@ -12,6 +12,7 @@
 #include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
@@ -1363,4 +1364,13 @@ const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
 });
 
 }  // namespace
+
+bool equipmentCalls(Preview& preview) {
+  if (!featureLevelReached(preview, "equip")) return false;
+  for (int part = 1; part <= 8; ++part) {
+    if (recommendedPiece(preview, part) != nullptr) return true;
+  }
+  return !mergeAll(preview, false).empty();
+}
+
 }  // namespace keel::app
