@@ -118,7 +118,9 @@ std::vector<std::string> tabsOf(const std::string& layout) {
     for (const Wire& wire : wiring.wires) {
       if (wire.kind != Wire::Kind::OnTap) continue;
       // A tap that runs code on its own button, among its own wires, notes itself chosen: it cannot tap itself.
-      const auto notesItself = [&wire](const Wire& part) { return part.kind == Wire::Kind::Runs && part.node == wire.node; };
+      const auto notesItself = [&wire](const Wire& part) {
+        return part.kind == Wire::Kind::Runs && part.node == wire.node;
+      };
       if (std::ranges::any_of(wire.parts, notesItself)) buttons.push_back(wire.node);
     }
   }
