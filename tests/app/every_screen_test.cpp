@@ -155,12 +155,8 @@ TEST(EveryScreen, FillsAtBothEdgesOfTheSampleState) {
 const std::set<std::pair<std::string, std::string>> kLeftBare = {
     // Backdrops, frames and decorations that are bare in their layouts and whose pictures no table names: nothing fills
     // them, and the art around them shows.
-    {"ACQUIREHERO", "Image_bg"},
-    {"ACQUIREITEMS", "Image_bg"},
     {"ACQUIREITEMS", "panel/Image_Bg"},
     {"BAGUI", "panel/Image_359_Copy"},
-    {"BATTLERESULT", "Image_bg"},
-    {"BATTLEREWARD2", "Image_bg"},
     {"BOATHUANHUA", "panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_1/(placed)/Node/Image_Bg"},
     {"BOATHUANHUA", "panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_2/(placed)/Node/Image_Bg"},
     {"BOATHUANHUA", "panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_3/(placed)/Node/Image_Bg"},
@@ -542,7 +538,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"KUAFUTIPS", "panel/Image_1/Image_3"},
     {"KUAFUTIPS", "panel/Image_4"},
     {"LAYERCARTOON", "Image_bg/Image_draw"},
-    {"LEVELUP", "Image_bg"},
     {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_qian"},
     {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_xn"},
     {"LOADING", "Logo/name"},

@@ -1,4 +1,6 @@
-// The full screens whose layouts leave their backdrop to the game: each shows the common background behind it.
+// The full screens whose layouts leave their backdrop to the game, and the result popups whose screen-sized backdrop
+// slot is the game's to fill (a captain or items acquired, a level reached, a battle's result and rewards): each shows
+// the common background behind it.
 
 #include "app/wire.h"
 #include "app/wiring/shared.h"
@@ -31,9 +33,14 @@ const Wiring backdrops[] = {
     behind("ui/activity/ThreeDayDes"),
     behind("ui/activity/TreasureHouse"),
     behind("ui/bag/BagUI"),
+    behind("ui/battle/BattleResult"),
+    behind("ui/battle/BattleReward2"),
     behind("ui/business/BusinessRouteUI"),
     behind("ui/business/BusinessTradeUI"),
+    behind("ui/common/AcquireHero"),
+    behind("ui/common/AcquireItems"),
     behind("ui/common/HeroInfo"),
+    behind("ui/common/LevelUp"),
     behind("ui/common/OtherPlayerHeroInfo"),
     behind("ui/common/OtherPlayerInfo"),
     behind("ui/faction/FactionInfo"),
