@@ -642,6 +642,43 @@ const std::vector<Reviewed> kTheServers = {
       "panel/node2/Text_RestTime", "panel/node3/Text_RestTime", "panel/node4/Text_RestTime",
       "panel/node5/Text_RestTime"},
      "the cross-server war's camps and standings, which the servers send"},
+    {"ui/qijinqichu/QiJinQiChuMain",
+     {"panel/Node_Cards/Node_Card1/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card2/Node_Hero/Text_Name",
+      "panel/Node_Cards/Node_Card3/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card4/Node_Hero/Text_Name",
+      "panel/Node_Cards/Node_Card5/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card6/Node_Hero/Text_Name"},
+     "the captains that the cards deal, which the server's draw decides"},
+    {"ui/qijinqichu/QiJinQiChuCardNode",
+     {"Node_Hero/Text_Name"},
+     "the captains that the cards deal, which the server's draw decides"},
+    {"ui/activity/KingdomFortress",
+     {"Image_title_bg/Text_gateName", "panel/Layout/firstNode/icon1/name", "panel/Layout/firstNode/icon2/name",
+      "panel/Layout/firstNode/icon3/name", "panel/Layout/firstNode/icon4/name", "panel/Layout/firstNode/icon5/name",
+      "panel/Layout/firstNode/txt_des"},
+     "the gate's name, enemy captains and description, which the gates' table, shipped without rows, would give: the "
+     "server holds the gates"},
+    {"ui/bag/Use1Node", {"Text_name"}, "the fragments that the box offers, which the server's answer names"},
+    {"ui/activity/GiftShopNode",
+     {"node1/Image_3/name", "node1/time", "node2/Image_3/name", "node2/time"},
+     "a payment: the store's products and prices, which the preview leaves out"},
+    {"ui/home/MailSys",
+     {"panel/ScrollView_Txt/TxtContent", "panel/TxtName", "panel/TxtTitle"},
+     "a mail's sender, title and body, which the server sends"},
+    {"ui/shop/ShopItem3",
+     {"Text_Name"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem4",
+     {"Text_Name"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem5",
+     {"Text_Name"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem7",
+     {"Text_Name"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
 };
 
 // Texts whose template reads the value that their rule gives.
@@ -694,6 +731,15 @@ const std::vector<Reviewed> kAsTheyStand = {
      {"panel/a1/openLv", "panel/a2/openLv", "panel/a3/openLv", "panel/a4/openLv"},
      "a skill slot's opening level, which only a skill still shut shows: an open skill or a slot with no skill shows "
      "none"},
+    {"ui/shop/ShopEquip",
+     {"panel/zijin1", "panel/zijin1_Copy_0", "panel/zijin1zijin", "panel/zijin1zijin_Copy"},
+     "the readout row's spare texts, which the shop leaves empty"},
+    {"ui/shop/ShopKuafu",
+     {"zijin1", "zijin1_Copy_0", "zijin1zijin", "zijin1zijin_Copy"},
+     "the readout row's spare texts, which the shop leaves empty"},
+    {"ui/shop/ShopGems",
+     {"panel/zijin1zijin_Copy"},
+     "the spare text under the close button, which the shop leaves empty"},
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
@@ -726,10 +772,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/node/Text_1", "panel/node/Text_2"},
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
      "that it shows none, is still to make"},
-    {"ui/activity/GiftShopNode",
-     {"node1/Image_3/name", "node1/time", "node2/Image_3/name", "node2/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
     {"ui/activity/Hefu",
      {"panel/Image_flag/Text_3"},
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
@@ -738,14 +780,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"node/Text_1", "node/Text_2"},
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
      "that it shows none, is still to make"},
-    {"ui/activity/KingdomFortress",
-     {"panel/Layout/firstNode/icon1/name", "panel/Layout/firstNode/icon2/name", "panel/Layout/firstNode/icon3/name",
-      "panel/Layout/firstNode/icon4/name", "panel/Layout/firstNode/icon5/name", "panel/Layout/firstNode/txt_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
-    {"ui/activity/KingdomFortress",
-     {"Image_title_bg/Text_gateName"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/activity/LuckyBag",
      {"panel/time"},
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
@@ -771,10 +805,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "that it shows none, is still to make"},
     {"ui/activity/YwWinPrizes",
      {"panel/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
-    {"ui/bag/Use1Node",
-     {"Text_name"},
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
      "that it shows none, is still to make"},
     {"ui/battle/HeroHandbookUI",
@@ -844,20 +874,12 @@ const std::vector<Reviewed> kNotYetFilled = {
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
      "that it shows none, is still to make"},
     {"ui/heroui/Layer", {"panel/Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/heroui/WuSheng",
-     {"panel/Node_Right/lv"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
     {"ui/heroui/WuShengLvUp",
-     {"panel/node1/panel/Node_Right/lv", "panel/node2/Text_1"},
+     {"panel/node2/Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
      "that it shows none, is still to make"},
     {"ui/heroui/WuShengNode",
      {"Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
-    {"ui/home/MailSys",
-     {"panel/ScrollView_Txt/TxtContent", "panel/TxtName", "panel/TxtTitle"},
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
      "that it shows none, is still to make"},
     {"ui/home/MountNode",
@@ -937,15 +959,7 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/Text_277"},
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
      "that it shows none, is still to make"},
-    {"ui/qijinqichu/QiJinQiChuCardNode",
-     {"Node_Hero/Text_Name"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/qijinqichu/QiJinQiChuCityNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/qijinqichu/QiJinQiChuMain",
-     {"panel/Node_Cards/Node_Card1/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card2/Node_Hero/Text_Name",
-      "panel/Node_Cards/Node_Card3/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card4/Node_Hero/Text_Name",
-      "panel/Node_Cards/Node_Card5/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card6/Node_Hero/Text_Name"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/season/SeasonExplain",
      {"all/ScrollView_1/bg/xuzhi/content"},
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
@@ -963,32 +977,8 @@ const std::vector<Reviewed> kNotYetFilled = {
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
      "that it shows none, is still to make"},
     {"ui/shop/BuyTimes", {"panel/name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/shop/ShopEquip",
-     {"panel/zijin1", "panel/zijin1_Copy_0", "panel/zijin1zijin", "panel/zijin1zijin_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
     {"ui/shop/ShopGems",
-     {"panel/button1/info", "panel/zijin1zijin_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
-    {"ui/shop/ShopItem3",
-     {"Text_Name"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
-    {"ui/shop/ShopItem4",
-     {"Text_Name"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
-    {"ui/shop/ShopItem5",
-     {"Text_Name"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
-    {"ui/shop/ShopItem7",
-     {"Text_Name"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
-    {"ui/shop/ShopKuafu",
-     {"zijin1", "zijin1_Copy_0", "zijin1zijin", "zijin1zijin_Copy"},
+     {"panel/button1/info"},
      "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
      "that it shows none, is still to make"},
     {"ui/shop/ShopUI1",
