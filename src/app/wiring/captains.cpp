@@ -242,7 +242,7 @@ void fillFleetBonus(Preview& preview, scene::Node& root) {
     const std::string path = block;
     if (rank == nullptr && path.ends_with("Right/")) {
       // Past the last level the right block says so in place of its rows and of a level number.
-      for (const char* row : {"lv", "q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
+      for (const char* row : {"lv", "Image_ji", "q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
       root.at(path + "maxLv").visible = true;
       continue;
     }
