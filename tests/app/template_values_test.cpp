@@ -746,172 +746,172 @@ const std::vector<Reviewed> kAsTheyStand = {
 const std::vector<Reviewed> kNotYetFilled = {
     {"mapField/FubenMap",
      {"NodeMenu/Button_Shoufu/Image_des/Text_progress", "NodeMenu/Button_Shoufu/Image_des/Text_progress/Text_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/Qublichouse/QublichouseUI",
      {"panel/lashenyou/pos21", "panel/pos11", "panel/pos20", "panel/word1", "panel/word2"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/Activity2",
      {"panel/jf"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/ActivityMount",
      {"panel/Image_553/Text_end", "panel/Text"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/BattleOfLevelUI",
      {"panel/ProjectNode_2/Text_1", "panel/ProjectNode_2/Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/CityRace",
      {"panel/status3"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/DouJiu",
      {"panel/node/Text_1", "panel/node/Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/Hefu",
      {"panel/Image_flag/Text_3"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/JunShen",
      {"node/Text_1", "node/Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/LuckyBag",
      {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/LvUpShop",
      {"panel/TimeLeft"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/MingMen",
      {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/RechargerRankInfo",
      {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/TimeLimitShenJiangHeroNode",
      {"hero_box/name_txt"},
      "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/activity/XfRankInfo",
      {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/activity/YwWinPrizes",
      {"panel/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/battle/HeroHandbookUI",
      {"panel/Text_special_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/battle/RecoverTerritory", {"panel/Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/boss/BossMapInfo",
      {"Text_147"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/boss/BossRankKill",
      {"Image_first/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/business/BusinessRouteItem",
      {"text_special"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/caochuanjiejian/CaoChuanJieJianMainPanel",
      {"txt_counting"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/common/AcquireItemsSimple",
      {"panel/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/common/AdjustSkilAni",
      {"Text_31"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/common/CommonMenu",
      {"Button_Shoufu/Image_des/Text_progress", "Button_Shoufu/Image_des/Text_progress/Text_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/common/IconHero",
      {"name"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/common/LayerCartoon",
      {"Text_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/common/TalkBoxNodeLeft",
      {"TalkContent"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/common/TalkBoxNodeRight",
      {"TalkContent"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/common/XunyouBox",
      {"panel/time", "panel/tip"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/faction/ShadibangNode",
      {"rankNode"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/farm/BoatHuanHuaItem", {"Text_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/heroui/HeroTupoSuccess",
      {"panel/Text_79"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/heroui/HeroUi",
      {"node2/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/heroui/Layer", {"panel/Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/heroui/WuShengLvUp",
      {"panel/node2/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/heroui/WuShengNode",
      {"Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/home/MountNode",
      {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/home/PlayerSysBeauty", {"Image_role_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/home/PlayerSysBeautyItemNode1", {"TxtName"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/home/PlayerSysEquipDecomposeNode",
      {"Text_Attr1", "Text_Attr2", "Text_Info", "Text_Name"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/home/PlayerSysJobLvUpLayer",
      {"panel/Text_140", "panel/Text_26"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/home/SignR",
      {"panel/Image_56/b1"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/huangcheng/StanceNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/huangcheng/cityRaceFinalRank",
      {"panel/Text_427"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/huangcheng/huangChengEnd",
      {"panel/Text_Name"},
      "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/huangcheng/huangChengMain",
      {"status3_Copy", "time_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/huangcheng/huangChengMain",
      {"Image_293/name"},
      "a name's stand-in that its screen's wiring does not fill yet"},
@@ -925,83 +925,83 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/kuafuzhan/teamNode1", {"Image_1/cityName"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/loading/LoadingUI",
      {"Logo/desc"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/loading/ShuoMing",
      {"panel/ScrollView_1/bg/node/Node_3/text6_5", "panel/ScrollView_1/bg/node/Node_3/text6_6",
       "panel/ScrollView_1/bg/node1/Node_1/blank6_5"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/login/register3",
      {"Node_Edit/cityId", "Node_Edit/refreshGap", "Node_Edit/showHint", "Node_Edit/value1", "Node_Edit/value2",
       "Node_Edit/value3"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/nvwangbaoku/NvWangBaokuZhiShu",
      {"Node_1/online/zaixian"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/palace/FactionAffairMail", {"panel/TxtName"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/palace/FactionCampNode",
      {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/palace/FactionCampNode1",
      {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/palace/FactionChangeNameOrDismiss",
      {"panel/changename"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/palace/FactionMember", {"panel/Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/palace/TianXingRank",
      {"panel/Text_277"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/qijinqichu/QiJinQiChuCityNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/season/SeasonExplain",
      {"all/ScrollView_1/bg/xuzhi/content"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/season/SeasonShop",
      {"Text_rest_free", "Text_rest_gold", "Text_rest_gold_0"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/shop/BuyItems",
      {"panel/name", "panel/num1_Copy_0_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/shop/BuyTimes",
      {"panel/num1_Copy_0_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/shop/BuyTimes", {"panel/name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/shop/ShopGems",
      {"panel/button1/info"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/shop/ShopUI1",
      {"panel/button1/info", "panel/button2/info"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/worldMapUI/MapItemBuildUpgradeUI",
      {"panel/Image_upgrade/Text_output", "panel/Image_upgrade/Text_xiaohao", "panel/Node_next/Text_output",
       "panel/Text_time"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/worldMapUI/MapItemEnemyInfoUI",
      {"panel/Text_18", "panel/Text_2", "panel/Text_dia", "panel/Text_name"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/worldMapUI/OrdinaryAndHardInstSelectPanel",
      {"panel/hBg/Text_2_copy1"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
     {"ui/worldMapUI/PortFrame",
      {"panel/Image_1/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: the value that its Part gives, or the choice "
-     "that it shows none, is still to make"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
 };
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
