@@ -132,6 +132,7 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     // The screen's own chat button stands where the status bar's does: the bar's dot says what waits in the chat,
     // so the screen's own dot stays hidden, and one dot shows.
     opens("Button_LiaoTian", "CHATNODE"),
+    hides("Button_LiaoTian/Image_chatTip"),
     opens("Image_Mask/Button_13", "KUAFURANK"),
     closes("Button_97"),
 });
