@@ -418,7 +418,8 @@ TEST(FeatureGates, ARowButtonThatOnlySaysALevelLooksGrey) {
         Node* button = root ? shownAt(*root, node) : nullptr;
         if (!button || !offered(*button) || !button->as<ButtonNode>()) continue;
         bool inARow = false;
-        for (Node* above = button->parent(); above && above != root; above = above->parent()) inARow |= above->as<ListNode>() != nullptr;
+        for (Node* above = button->parent(); above && above != root; above = above->parent())
+          inARow |= above->as<ListNode>() != nullptr;
         if (!inARow) continue;
         const std::vector<std::string> before = player.preview.openLayouts();
         ++taps;

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "app/filling/captains.h"
-#include "data/captain/heroes.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/shops.h"
 #include "data/economy/vip.h"
