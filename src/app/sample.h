@@ -191,6 +191,10 @@ struct Sample {
   /// open.
   std::set<int> ports = {1};
 
+  /// The level of the fishery that the world map marks: its first, at every state, as the points' level table ships
+  /// without rows and so holds no level past it.
+  int fisheryPointLevel = 1;
+
   /// What the player has left for the day.
   struct Today {
     /// Sweeps of hunts; the sweep count dialog stops at them, and a sweep spends them.

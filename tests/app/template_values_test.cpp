@@ -569,9 +569,9 @@ const std::vector<Reviewed> kTheServers = {
       "panel/Image_184/enemyInBatSetup/hero6/Text_Lv", "panel/Image_184/enemyInBatSetup/hero6/Text_Name"},
      "the point's defenders, its guards or the fleet that took it, which the server sends"},
     {"ui/worldMapUI/MapItemBuildUI",
-     {"panel/Image_upgrade/Text_name", "panel/Image_upgrade/Text_output"},
-     "the point's level and output, which its level table ships without rows and the server raises; no map item of "
-     "the shipped world is a building"},
+     {"panel/Image_upgrade/Text_output"},
+     "the point's output, which its level table ships without rows and the server raises; no map item of the shipped "
+     "world is a building"},
     {"ui/worldMapUI/SearchNode", {"Text_1"}, "other players' messages, names and standing, which the server sends"},
 };
 
