@@ -262,9 +262,7 @@ struct Reviewed {
 
 // Every node that the wiring leaves unanswered, held against what its layout's feature gives it to do and the tables.
 const std::vector<Reviewed> kReviewed = {
-    {"ui/activity/Activity2", {"panel/Button"}, Why::Server},
     {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
-    {"ui/activity/HefuRankNode_copy1", {"Button_bug"}, Why::Server},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
     {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}, Why::Server},
     {"ui/activity/ZaJinDan", {"Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
@@ -424,6 +422,8 @@ const std::vector<Reviewed> kReviewed = {
 const std::vector<Reviewed> kWantingContent = {
     {"ui/activity/DeadTreasure", {"panel/Btn_shop"}},
     {"ui/activity/KingdomFortress", {"panel/btn_saodang"}},
+    {"ui/activity/Activity2", {"panel/Button"}},
+    {"ui/activity/HefuRankNode_copy1", {"Button_bug"}},
 };
 
 // Reasons that no review has yet held against what their feature gives the control to do: each may be a choice
