@@ -7,8 +7,8 @@
 
 #include "app/filling/captains.h"
 #include "app/skill_trial.h"
-#include "data/captain/heroes.h"
 #include "data/captain/fleet_bonuses.h"
+#include "data/captain/heroes.h"
 #include "data/captain/talents.h"
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
@@ -37,10 +37,9 @@ std::optional<std::int64_t> ruleOf(Preview& preview, const data::Hero& captain, 
       if (const auto amount = lasting ? lasting->number(key) : std::nullopt) talents.push_back({name, *amount});
     }
   }
-  return data::combatPower(tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality),
-                           tables.load(data::Config_HeroStar), captain,
-                           {held.level, held.star, held.rank, held.stage, trainedBonusesOf(preview, captain, held),
-                            talents});
+  return data::combatPower(
+      tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality), tables.load(data::Config_HeroStar),
+      captain, {held.level, held.star, held.rank, held.stage, trainedBonusesOf(preview, captain, held), talents});
 }
 
 /// Every figure that the rule gives on the player's state: each captain of the table where the state holds it (or at
@@ -287,7 +286,8 @@ TEST_F(CombatPowerOnScreens, ATalentActivatedRaisesTheCardAndTheFleet) {
   ASSERT_EQ(sample.captain.talentsActivated, 1);
   HeldAs without = heldAs(sample.captain);
   without.talents = 0;
-  EXPECT_EQ(attributesOf(preview, captain, heldAs(sample.captain))->atk, attributesOf(preview, captain, without)->atk + 35);
+  EXPECT_EQ(attributesOf(preview, captain, heldAs(sample.captain))->atk,
+            attributesOf(preview, captain, without)->atk + 35);
   const std::int64_t raised = own + 35;
   EXPECT_EQ(test::textAt(*preview.findOpen("ui/heroui/HeroAttribUI"), "Layout/firstNode/card/hero_box/Image_261/power"),
             std::to_string(raised));

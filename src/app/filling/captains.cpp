@@ -129,7 +129,8 @@ std::vector<data::AttribBonus> talentBonusesOf(Preview& preview, const data::Her
     if (!talent || !trial.book().contains(talent->skillId)) continue;
     const data::skill::SkillEffect effect = trial.evaluate(talent->skillId, talent->lv);
     if (!effect.permanentIncAttr) continue;
-    for (const auto& [name, key] : {std::pair{"atk", Key::atk}, std::pair{"def", Key::def}, std::pair{"maxHp", Key::maxHp}}) {
+    for (const auto& [name, key] :
+         {std::pair{"atk", Key::atk}, std::pair{"def", Key::def}, std::pair{"maxHp", Key::maxHp}}) {
       if (const auto amount = effect.permanentIncAttr->number(key)) bonuses.push_back({name, *amount});
     }
   }
@@ -140,8 +141,8 @@ std::optional<data::CaptainAttributes> attributesOf(Preview& preview, const data
   data::Tables& tables = preview.tables();
   return data::captainAttributes(tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality),
                                  tables.load(data::Config_HeroStar), captain,
-                                 {held.level, held.star, held.rank, held.stage, trainedBonusesOf(preview, captain, held),
-                                  talentBonusesOf(preview, captain, held)});
+                                 {held.level, held.star, held.rank, held.stage,
+                                  trainedBonusesOf(preview, captain, held), talentBonusesOf(preview, captain, held)});
 }
 
 std::optional<std::int64_t> powerOf(Preview& preview, const data::Hero& captain, HeldAs held) {
