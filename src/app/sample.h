@@ -288,9 +288,6 @@ struct Sample {
     std::optional<int> declaringOn;
     /// The player's post, 1 the master to 5 a plain member: the master may declare war.
     int post = 1;
-    /// The slot of the guild's noble title that the player holds, 1 to 15; 0 for none. The titles are given to other
-    /// members, so none.
-    int title = 0;
     /// The ports that its wars declared today are fought over, in the order declared, one for each slot of its level
     /// taken: one, the port at war.
     std::vector<int> declaredOn = {2};
