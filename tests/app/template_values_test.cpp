@@ -471,7 +471,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/ApplyNode",
      {"lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
-    {"ui/palace/CountryManorNode", {"time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/palace/CountryWarInfo",
      {"panel/c1/zhandouzhong/timeleft"},
      "the time left on the event, a running timer of the server's clock"},
