@@ -1164,6 +1164,22 @@ TEST_F(GuildScreens, ThePortsIncomeIsCollectedOnce) {
   EXPECT_EQ(preview.sample().player.silver, silver + 30000);
 }
 
+// A port's card counts the hours over which its income has accumulated: the hour that waits, none once collected. The
+// special port, which has no income row, pays nothing.
+TEST_F(GuildScreens, APortCardShowsItsAccumulatedIncome) {
+  preview.sample().guild.ports = {1, 6};
+  scene::Node& status = preview.open("COUNTRYINFO");
+  const auto cards = [&status] { return rowsOf(status, "panel/Image_77"); };
+  EXPECT_EQ(test::textAt(*cards().at(0), "time"), "1시간");
+  EXPECT_EQ(test::textAt(*cards().at(0), "r1"), "20000");
+  EXPECT_EQ(test::textAt(*cards().at(1), "name"), "왕관항");
+  EXPECT_EQ(test::textAt(*cards().at(1), "r1"), "0");
+  EXPECT_EQ(test::textAt(*cards().at(1), "r2"), "0");
+  tap(status.at("panel/Button_onekey"));
+  EXPECT_EQ(test::textAt(*cards().at(0), "time"), "0시간");
+  EXPECT_EQ(test::textAt(preview.open("ui/palace/CountryManorNode"), "time"), "0시간");
+}
+
 // The level-up's dot calls once the fund covers the next level, 1600000 at level 1.
 TEST_F(GuildScreens, TheLevelUpCallsOnceFunded) {
   EXPECT_FALSE(preview.open("ui/palace/FactionAffairManage").at("panel/tishi1").visible);
