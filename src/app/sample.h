@@ -62,6 +62,9 @@ struct Sample {
     std::int64_t gold = 20000;
     std::int64_t silver = 500000;
     std::int64_t food = 20000;
+    /// The player's own merit, which the guild's ports and wars pay and the famous captains' merit purchases spend:
+    /// enough for one purchase of ten at the shipped price of 2000, short of a second.
+    std::int64_t merit = 3000;
     /// The command tokens, the resource that the ocean expedition's stages pay: none yet.
     std::int64_t commandTokens = 0;
     /// The gold that a new name costs: the server's price, which no table gives; the template shows the same.

@@ -1148,7 +1148,7 @@ TEST_F(GuildScreens, TheTerritoryMapMarksTheGuildsPorts) {
   }
 }
 
-// The held ports' hour of silver is collected once: the dot that calls for it goes, and the button greys.
+// The held ports' hour of silver and merit is collected once: the dot that calls for it goes, and the button greys.
 TEST_F(GuildScreens, ThePortsIncomeIsCollectedOnce) {
   scene::Node& territory = preview.open("COUNTRYWARMANOR");
   EXPECT_TRUE(territory.at("panel/Button_2/tishi").visible);
@@ -1156,12 +1156,15 @@ TEST_F(GuildScreens, ThePortsIncomeIsCollectedOnce) {
   scene::Node& status = top();
   ASSERT_EQ(screen(), "ui/palace/CountryInfo");
   const std::int64_t silver = preview.sample().player.silver;
+  const std::int64_t merit = preview.sample().player.merit;
   tap(status.at("panel/Button_onekey"));
   EXPECT_EQ(preview.sample().player.silver, silver + 20000 + 10000);
+  EXPECT_EQ(preview.sample().player.merit, merit + 80 + 40);
   EXPECT_FALSE(status.at<scene::ButtonNode>("panel/Button_onekey").enabled);
   EXPECT_FALSE(territory.at("panel/Button_2/tishi").visible);
   tap(status.at("panel/Button_onekey"));
   EXPECT_EQ(preview.sample().player.silver, silver + 30000);
+  EXPECT_EQ(preview.sample().player.merit, merit + 120);
 }
 
 // A port's card counts the hours over which its income has accumulated: the hour that waits, none once collected. The

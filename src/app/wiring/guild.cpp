@@ -329,6 +329,7 @@ void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/Image_lingdi_bg/ManorNum").setText(std::to_string(preview.sample().guild.ports.size()));
   screen.at<scene::TextNode>("panel/lv").setText(std::to_string(preview.sample().guild.level));
   screen.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().guild.fund));
+  screen.at<scene::TextNode>("panel/gongxun").setText(std::to_string(preview.sample().player.merit));
   if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level)) {
     screen.at<scene::TextNode>("panel/memnum").setText(memberLine(std::min(preview.sample().guild.members, level->perNum), level->perNum));
     screen.at<scene::TextNode>("panel/Image_xuanzhan_bg/DeclareNum")
@@ -1261,7 +1262,8 @@ void showHeldPorts(Preview& preview, scene::Node& popup) {
   }
 }
 
-// Collected at once, the held ports pay their hour's silver together. Their merit is no reward that the popup shows.
+// Collected at once, the held ports pay their hour's silver together. Their merit is no reward that the popup shows:
+// it goes to the player's merit beside it.
 std::vector<data::Reward> heldPortsSilver(Preview& preview) {
   if (preview.sample().guild.incomeCollected) return {};
   const auto& ports = preview.tables().load(data::Config_City);
@@ -1276,12 +1278,27 @@ std::vector<data::Reward> heldPortsSilver(Preview& preview) {
   return {{data::RewardType::Silver, 1, silver}};
 }
 
+/// The merit that the held ports pay in an hour.
+std::int64_t heldPortsMerit(Preview& preview) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  const auto& incomes = preview.tables().load(data::Config_CityReward);
+  std::int64_t merit = 0;
+  for (const int id : preview.sample().guild.ports) {
+    const data::City* port = ports.find(id);
+    if (const data::PortIncome* income = port ? data::portIncome(incomes, port->cityType) : nullptr) {
+      data::addTo(merit, income->exploit);
+    }
+  }
+  return merit;
+}
+
 // Collected, the income is gone until the ports have earned again, which the server's clock tells: the button greys.
 void incomeIsCollectedOnce(Preview& preview, scene::Node& popup) {
   auto& collect = popup.at<scene::ButtonNode>("panel/Button_onekey");
   collect.enabled = !heldPortsSilver(preview).empty();
   whenTapped(collect, [&preview, &collect, paid = collect.onTap] {
     if (paid) paid();
+    if (!preview.sample().guild.incomeCollected) data::addTo(preview.sample().player.merit, heldPortsMerit(preview));
     preview.sample().guild.incomeCollected = true;
     collect.enabled = false;
   });
