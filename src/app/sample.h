@@ -908,10 +908,13 @@ struct Sample {
     bool operator==(const TreasureHouse&) const = default;
   } treasureHouse;
 
-  /// The hammers that the golden egg event's recharges have earned and that are left: the server counts them.
+  /// The hammers that the golden egg event's recharges have earned and that are left, which smashes spend: enough for
+  /// the three eggs of one round.
   int hammersLeft = 3;
   /// The golden eggs, by their place from the left, whose reward has been claimed directly: none yet.
   std::set<int> goldenEggsClaimed;
+  /// The golden eggs smashed in this round, by their place from the left: none yet.
+  std::set<int> goldenEggsSmashed;
 
   /// The archery contest.
   struct Archery {

@@ -143,6 +143,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.player.silver = 0;
   sample.player.food = 0;
   sample.player.merit = 0;
+  sample.hammersLeft = 0;
   sample.player.commandTokens = 0;
   sample.items.clear();
   sample.universalStones = 0;
