@@ -105,6 +105,10 @@ struct Sample {
       // The equipment shop's coins and essence, which its readouts show.
       {30068, 50},
       {30073, 8},
+      // Gifts for the beauty: grapes enough for a level of her intimacy with what she has, a pair of golden olives,
+      // and no keepsake cup, whose gift refuses.
+      {30024, 8},
+      {30025, 2},
       // The storm realm's coins, which the tower shop's readout shows.
       {30061, 600},
       // Two purchases at the treasury's price of 2000, and no third.

@@ -268,8 +268,6 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}, Why::Server},
     {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
     {"ui/palace/TianXingRank", {"panel/Button_2"}, Why::Server},
-    {"ui/home/PlayerSysBeautyItemNode1", {"Button_Give"}, Why::Server},
-    {"ui/home/PlayerSysBeautyNode1", {"Button_Give"}, Why::Server},
     {"ui/season/SeasonAward",
      {"Layout/firstNode/Button_get", "Layout/secondNode/Occlusion/Button_get_sec"},
      Why::Server},

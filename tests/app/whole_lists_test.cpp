@@ -327,7 +327,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/shop/ShopItem7", "no table names the cross-server shop's goods"},
     {"ui/shop/ShopTowerItem", "no table names the tower shop's offers"},
     {"ui/activity/KestraneMissNode", "the voyage's missions are the server's: their table ships without rows"},
-    {"ui/home/PlayerSysBeautyItemNode1", "no table holds the beauties' gifts"},
     {"ui/activity/ActivityItemDetail_copy", "no table holds the merged servers' recharge milestones"},
     {"ui/home/ChatNode1", "the partners of the chats that the sample started, and of those that the server keeps"},
     {"ui/nvwangbaoku/NvWangBaokuDuiHuanNode", "the treasury's exchanges are the server's"},
