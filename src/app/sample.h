@@ -721,8 +721,9 @@ struct Sample {
 
   /// What the player has reached, signed and claimed in the events, the quests and the season.
   struct Events {
-    /// The steps whose rewards are claimed, each by the table that lists it and its key there.
-    std::set<std::pair<std::string, int>> claimed;
+    /// The steps whose rewards are claimed, each by the table that lists it and its key there: the storm realm's first
+    /// chest, of the two that the floors cleared reach, so that the tower shop's second waits.
+    std::set<std::pair<std::string, int>> claimed = {{"Config_dimNormal", 6}};
     /// The days logged in since the login events began: three, so that days both reached and ahead show.
     int loginDays = 3;
     /// The minutes online today: past the first tiers of the online rewards, short of the later ones.
