@@ -105,8 +105,8 @@ struct Sample {
       // The equipment shop's coins and essence, which its readouts show.
       {30068, 50},
       {30073, 8},
-      // Gifts for the beauty: grapes enough for a level of her intimacy with what she has, a pair of golden olives,
-      // and no keepsake cup, whose gift refuses.
+      // Gifts for the beauty: no wheat, whose gift refuses, and grapes and a pair of golden olives, which together
+      // bring her a level of intimacy.
       {30024, 8},
       {30025, 2},
       // The storm realm's coins, which the tower shop's readout shows.

@@ -958,30 +958,28 @@ TEST_F(PlayerSystems, AGiftRaisesHerIntimacy) {
     scene::Node& list = preview.findOpen("ui/home/PlayerSysBeautyNode1")->at("Image_item_list_content");
     return *list.children().back()->children().at(n);
   };
-  EXPECT_EQ(test::textAt(row(0), "TxtName"), "포도 송이");
+  EXPECT_EQ(test::textAt(row(0), "TxtName"), "밀 이삭");
   EXPECT_EQ(test::textAt(row(0), "TxtDes"), "친밀도 +10");
-  EXPECT_EQ(test::textAt(row(0), "TxtNum"), "보유: 8");
-  EXPECT_EQ(test::textAt(row(1), "TxtDes"), "친밀도 +30");
-  EXPECT_EQ(test::textAt(row(2), "TxtNum"), "보유: 0");
-  tap(row(0).at("Button_Give"));
+  EXPECT_EQ(test::textAt(row(0), "TxtNum"), "보유: 0");
+  EXPECT_EQ(test::textAt(row(1), "TxtNum"), "보유: 8");
+  EXPECT_EQ(test::textAt(row(2), "TxtDes"), "친밀도 +50");
+  tap(row(1).at("Button_Give"));
   EXPECT_EQ(sample.items.at(30024), 7);
-  EXPECT_EQ(sample.beauty.intimacyExp, 130);
-  EXPECT_EQ(test::textAt(row(0), "TxtNum"), "보유: 7");
-  EXPECT_EQ(test::textAt(*preview.findOpen("ui/home/PlayerSysBeautyNode1"), "Text_exp"), "130/300");
-  tap(row(2).at("Button_Give"));
+  EXPECT_EQ(sample.beauty.intimacyExp, 140);
+  EXPECT_EQ(test::textAt(row(1), "TxtNum"), "보유: 7");
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/home/PlayerSysBeautyNode1"), "Text_exp"), "140/300");
+  tap(row(0).at("Button_Give"));
   EXPECT_EQ(test::textAt(top(), "TxtMsg"), "선물할 아이템이 부족합니다.");
-  EXPECT_EQ(sample.beauty.intimacyExp, 130);
-  // 130 + 7 × 10 + 2 × 30 = 260, short of the 300 of level 3; the rest of a level carries over.
+  EXPECT_EQ(sample.beauty.intimacyExp, 140);
+  // 140 + 7 × 20 + 2 × 50 = 380 passes the 300 of level 3, and the rest carries over.
   tap(preview.findOpen("ui/home/PlayerSysBeautyNode1")->at("Button_Give"));
-  EXPECT_EQ(sample.beauty.intimacy, 3);
-  EXPECT_EQ(sample.beauty.intimacyExp, 260);
-  sample.items[30034] = 1;
-  tap(preview.open("ui/home/PlayerSysBeautyNode1").at("Button_Give"));
   EXPECT_EQ(sample.beauty.intimacy, 4);
-  EXPECT_EQ(sample.beauty.intimacyExp, 10);
+  EXPECT_EQ(sample.beauty.intimacyExp, 80);
   EXPECT_EQ(test::textAt(*preview.findOpen("ui/home/PlayerSysBeautyNode1"), "Text_lv"), "친밀도 Lv4");
+  EXPECT_EQ(test::textAt(row(2), "TxtNum"), "보유: 0");
   tap(preview.findOpen("ui/home/PlayerSysBeautyNode1")->at("Button_Give"));
   EXPECT_EQ(test::textAt(top(), "TxtMsg"), "선물할 아이템이 부족합니다.");
+  EXPECT_EQ(sample.beauty.intimacyExp, 80);
 }
 
 // The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.

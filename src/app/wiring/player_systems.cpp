@@ -191,12 +191,12 @@ const Wiring talks = wiring("ui/home/PlayerSysBeautyNode2").of({
 });
 
 /// A gift that the beauty takes, and the intimacy experience that one of it brings. No table holds the beauties: the
-/// gifts are the farm's fine crops and the vanguard's keepsake cup, the dearer bringing more.
+/// gifts are the farm's three crops, the rarer bringing more.
 struct BeautyGift {
   int item;
   int exp;
 };
-constexpr BeautyGift kBeautyGifts[] = {{30024, 10}, {30025, 30}, {30034, 50}};
+constexpr BeautyGift kBeautyGifts[] = {{30023, 10}, {30024, 20}, {30025, 50}};
 constexpr std::string_view kNoGiftHeld = "선물할 아이템이 부족합니다.";
 
 /// Gives her some of a gift: the items go, and her intimacy experience rises, passing as many levels as it covers.
