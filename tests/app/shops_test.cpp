@@ -489,6 +489,8 @@ TEST_F(BagAndShops, TheTowerShopsRewardsAreItsChests) {
   for (const data::TowerFloor& floor : test::shipped(data::Config_dimNormal)) chests += floor.isChest() ? 1 : 0;
   EXPECT_EQ(rows(), chests);
   EXPECT_EQ(test::textAt(row(1), "name"), "10층 보물상자");
+  EXPECT_EQ(test::textAt(row(0), "condition"), "수령 완료");
+  EXPECT_EQ(test::textAt(row(1), "condition"), "수령 가능");
   EXPECT_EQ(test::textAt(row(2), "condition"), "최고 클리어 15층 필요");
   EXPECT_FALSE(row(0).at<scene::ButtonNode>("Button_1").enabled);
   EXPECT_FALSE(row(2).at<scene::ButtonNode>("Button_1").enabled);
