@@ -1342,9 +1342,8 @@ TEST_F(GuildScreens, AMemberReadsAlikeOnEveryListOfMembers) {
     for (int row = 1; row <= 6; ++row) {
       Node& shown = block->at(std::to_string(row));
       if (!shown.visible || test::textAt(shown, "name") == preview.sample().player.name) continue;
-      onMemberList.push_back(
-          {test::textAt(shown, "name"), test::textAt(shown, "lv"), test::textAt(shown, "gongxun"),
-           shown.at("zhuangtai").visible});
+      onMemberList.push_back({test::textAt(shown, "name"), test::textAt(shown, "lv"), test::textAt(shown, "gongxun"),
+                              shown.at("zhuangtai").visible});
     }
   }
   std::vector<Line> onAppointments;
