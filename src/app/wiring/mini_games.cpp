@@ -83,8 +83,9 @@ bool eggWhole(const Sample& sample, int egg) {
 Wire smashesInOrder(int egg) {
   const std::string button = "Button_jindan_" + std::to_string(egg);
   return group({
+      // The eggs have no grey face of their own: a broken or claimed one is tinted grey, as a chest taken is.
       runs([egg, button](Preview& preview, scene::Node& root) {
-        root.at<scene::ButtonNode>(button).enabled = eggWhole(preview.sample(), egg);
+        showBox(root.at<scene::ButtonNode>(button), eggWhole(preview.sample(), egg) ? BoxState::Waiting : BoxState::Taken);
       }),
       onTap(button, runs([egg](Preview& preview, scene::Node&) {
               Sample& sample = preview.sample();
