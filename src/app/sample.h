@@ -311,6 +311,19 @@ struct Sample {
     /// server's: the counts fill each column of the fleet page.
     int campFleetsAttacking = 2;
     int campFleetsDefending = 1;
+    /// What the player has set on the military camp, which its page and its full screen share and keep however often
+    /// they are shown: the fleet chosen, 1 to 5; the sorties that it makes; the three preferences, all on at first;
+    /// the ports left out of the sorties, by their keys in Config_City, none at first, so that every port is picked;
+    /// and whether the sorties have set out, so that the camp offers to withdraw them.
+    struct Camp {
+      int fleet = 1;
+      int sorties = 1;
+      std::array<bool, 3> preferences = {true, true, true};
+      std::set<int> portsLeftOut;
+      bool sortiesOut = false;
+      bool operator==(const Camp&) const = default;
+    };
+    Camp camp;
     /// The fleets on the field of the battle over the port at war, of the attacking guilds and of the holder: other
     /// players' fleets, which the server counts, the same on the battle screen and in its information.
     int attackingFleets = 7;

@@ -648,6 +648,12 @@ Wire Quantity::startsAt(int number) const {
   });
 }
 
+Wire Quantity::startsFrom(std::function<int(Preview& preview)> number) const {
+  return runs([quantity = *this, number = std::move(number)](Preview& preview, scene::Node& root) {
+    show(quantity, preview, root, number(preview));
+  });
+}
+
 double LevelProgress::percent() const { return std::clamp(100.0 * gained / needed, 0.0, 100.0); }
 
 std::optional<LevelProgress> levelProgress(Preview& preview) {

@@ -386,6 +386,8 @@ struct Quantity {
   Wire min(std::string_view button) const;
   /// Sets the quantity as the layout is built, and what follows from it.
   Wire startsAt(int quantity) const;
+  /// Sets the quantity as the layout is built to what the sample state holds, and what follows from it.
+  Wire startsFrom(std::function<int(Preview& preview)> quantity) const;
 };
 
 /// Whether the player has reached the level at which a feature of Config_GameData.newBie.openLvs opens. Below it, a
