@@ -786,12 +786,11 @@ struct Sample {
     /// The silver that the routes have earned, in equal shares, and that the collect-all button takes in; the server
     /// counts it.
     std::int64_t income = 4000;
-    /// The port exchange's captain to visit, a row of Config_Hero, and the gold that an investment brings back: the
-    /// exchange tables are absent, so both are the server's.
-    int exchangeCaptain = 1001;
-    int investmentGold = 100;
-    /// Whether the port exchange is active: not yet, so that it shows the captain to visit first.
-    bool exchangeActive = false;
+    /// The port whose exchange was opened last, by its key of Config_City, and the ports whose exchanges are active:
+    /// none yet, so that the exchange shows the port's captain to visit first. An exchange's level is its port's
+    /// `exchangeLevel`.
+    int exchangePort = 1;
+    std::set<int> exchangesActive;
     /// The route whose dispatch screen was opened last, and the routes on which a fleet is out, by their places in the
     /// list from 1: none out yet.
     int routeDispatched = 1;

@@ -18,6 +18,7 @@
 #include "app/sample.h"
 #include "app/skill_trial.h"
 #include "app/wiring/features.h"
+#include "data/world/port_exchange.h"
 #include "data/captain/card_art.h"
 #include "data/captain/combat_power.h"
 #include "data/captain/hero_growth.h"
@@ -86,6 +87,18 @@ Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common:
 
 Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common::*picture, scene::Size size) {
   return paintsResource(node, picture, std::optional<scene::Size>(size));
+}
+
+int exchangeLevelOf(const Sample& sample, int port) {
+  const auto report = sample.portReports.find(port);
+  return data::clampExchangeLevel(report == sample.portReports.end() ? data::kFirstExchangeLevel
+                                                                      : report->second.exchangeLevel);
+}
+
+bool exchangeCanBeRaised(const Sample& sample, int port) {
+  if (!sample.trade.exchangesActive.contains(port)) return false;
+  const auto level = data::exchangeLevel(exchangeLevelOf(sample, port));
+  return level && level->investCost && sample.player.silver >= *level->investCost;
 }
 
 bool spendsGold(Preview& preview, std::int64_t gold) {
