@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "data/world/port_exchange.h"
 #include "data/captain/bonds.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/exclusive_items.h"
@@ -22,6 +21,7 @@
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
 #include "data/world/pirate_revenge.h"
+#include "data/world/port_exchange.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
 

@@ -953,8 +953,8 @@ TEST_F(Battle, AHeadOpensTheStatesOfItsCaptainsSkills) {
   const auto fleet = preview.sample().squads.inViewCaptains();
   ASSERT_GE(fleet.size(), 2U);
   const data::Hero& second = test::shipped(data::Config_Hero).at(fleet[1]);
-  const auto groups = data::stateGroupsOf(test::shipped(data::Config_HeroSkill),
-                                          {second.sk1, second.sk2, second.sk3, second.sk4});
+  const auto groups =
+      data::stateGroupsOf(test::shipped(data::Config_HeroSkill), {second.sk1, second.sk2, second.sk3, second.sk4});
   ASSERT_FALSE(groups.empty());
   tap("Node_2/(placed)/Node/Layout");
   ASSERT_EQ(screen(), "ui/battle/BattleSkillDescribe");
@@ -962,7 +962,8 @@ TEST_F(Battle, AHeadOpensTheStatesOfItsCaptainsSkills) {
   for (const auto& row : top().at("ListView").children()) {
     if (scene::Node* title = row->search("Text_Title")) shown.push_back(title->as<scene::TextNode>()->text);
     if (scene::Node* line = row->search("Text_Desc")) {
-      shown.push_back(line->as<scene::TextNode>()->text + " " + row->search("icon")->as<scene::ImageNode>()->texture.name);
+      shown.push_back(line->as<scene::TextNode>()->text + " " +
+                      row->search("icon")->as<scene::ImageNode>()->texture.name);
     }
   }
   for (const data::StateGroup& group : groups) {

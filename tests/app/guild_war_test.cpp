@@ -530,24 +530,24 @@ TEST_F(GuildWarScreens, TheCampsLimitHoldsTheSortiesBelowItsLevel) {
   const std::string refusal = "군영 제한 Lv" + std::to_string(game.newBie.openLvs.at("junfuLimit").lv) + " 오픈";
   preview.sample().player.level = game.newBie.openLvs.at("junfuLimit").lv - 1;
   test::playApart(*this, {
-                        {"ui/faction/JunFu", {"Panel/fightTimes_add10"}, {}, "Panel/fightTimes", most},
-                        {"ui/junfu/JunFuUI", {"panel/fightTimes_add10"}, {}, "panel/fightTimes", most},
-                        {"ui/junfu/JunFuUI",
-                         {"panel/fightTimes_add10"},
-                         {},
-                         "panel/totalCost",
-                         std::to_string(100 * game.junfuHangTimes)},
-                        {"ui/junfu/JunFuUI",
-                         {"panel/fightTimes_add10", "panel/fightTimes_add"},
-                         "ui/common/FloatMessage",
-                         "TxtMsg",
-                         refusal},
-                        {"ui/faction/JunFu",
-                         {"Panel/fightTimes_add10", "Panel/fightTimes_add10"},
-                         "ui/common/FloatMessage",
-                         "TxtMsg",
-                         refusal},
-                    });
+                             {"ui/faction/JunFu", {"Panel/fightTimes_add10"}, {}, "Panel/fightTimes", most},
+                             {"ui/junfu/JunFuUI", {"panel/fightTimes_add10"}, {}, "panel/fightTimes", most},
+                             {"ui/junfu/JunFuUI",
+                              {"panel/fightTimes_add10"},
+                              {},
+                              "panel/totalCost",
+                              std::to_string(100 * game.junfuHangTimes)},
+                             {"ui/junfu/JunFuUI",
+                              {"panel/fightTimes_add10", "panel/fightTimes_add"},
+                              "ui/common/FloatMessage",
+                              "TxtMsg",
+                              refusal},
+                             {"ui/faction/JunFu",
+                              {"Panel/fightTimes_add10", "Panel/fightTimes_add10"},
+                              "ui/common/FloatMessage",
+                              "TxtMsg",
+                              refusal},
+                         });
   preview.sample().player.level = game.newBie.openLvs.at("junfuLimit").lv;
   preview.sample().guild.camp.sorties = 1;
   test::play(*this, {{"ui/junfu/JunFuUI", {"panel/fightTimes_add10"}, {}, "panel/fightTimes", "11"}});
@@ -670,8 +670,8 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
 // The sorties started and the ports picked stay so when the camp is filled again.
 TEST_F(GuildWarScreens, TheCampKeepsItsSortiesAndThePortsPicked) {
   const std::string firstPort = "/ListView_1/(placed)/Layer/";
-  test::playApart(*this,
-             {
+  test::playApart(
+      *this, {
                  {"ui/junfu/JunFuUI", {"panel/Button_go"}, {}, "panel/Button_stop", {}, true},
                  {"ui/junfu/JunFuUI", {"panel/Button_go", "panel/Button_stop"}, {}, "panel/Button_go", {}, true},
                  // Every port starts picked: a tap lets one go, and choosing all picks it again.

@@ -644,8 +644,9 @@ TEST(KingdomFortress, TheRulesMarkTellsTheRulesByTheTables) {
   ASSERT_NE(player.screen(), "ui/activity/KingdomFortress");
   const std::string looks = test::looksOf(player.top());
   const int open = tables.load(data::Config_GameData).newBie.openLvs.at("kingdomFortress").lv;
-  for (const std::string& line : {"Lv" + std::to_string(open) + "부터 도전할 수 있습니다.",
-                                 std::string("하루에 2번 초기화할 수 있습니다."), std::string("일요일에는 일반 보상이 2배입니다.")}) {
+  for (const std::string& line :
+       {"Lv" + std::to_string(open) + "부터 도전할 수 있습니다.", std::string("하루에 2번 초기화할 수 있습니다."),
+        std::string("일요일에는 일반 보상이 2배입니다.")}) {
     EXPECT_NE(looks.find(line), std::string::npos) << line;
   }
 }

@@ -276,7 +276,8 @@ TEST_F(TradeScreens, InvestingRaisesTheExchangeToItsTopLevel) {
   EXPECT_FALSE(exchange.at("panel/Image_upgrade/Button_Upgrade").visible);
   EXPECT_TRUE(exchange.at("panel/Image_upgrade/Image_max").visible);
   EXPECT_FALSE(exchange.at("panel/Image_upgrade/Text_coin").visible);
-  EXPECT_EQ(test::textAt(exchange, "panel/Image_upgrade/Text_next"), test::textAt(exchange, "panel/Image_upgrade/Text_cur"));
+  EXPECT_EQ(test::textAt(exchange, "panel/Image_upgrade/Text_next"),
+            test::textAt(exchange, "panel/Image_upgrade/Text_cur"));
   EXPECT_EQ(test::textAt(preview.open("ui/worldMapUI/PortFrame"), "panel/Image_507/marketLv"),
             std::to_string(data::kTopExchangeLevel));
 }

@@ -18,7 +18,6 @@
 #include "app/sample.h"
 #include "app/skill_trial.h"
 #include "app/wiring/features.h"
-#include "data/world/port_exchange.h"
 #include "data/captain/card_art.h"
 #include "data/captain/combat_power.h"
 #include "data/captain/hero_growth.h"
@@ -36,6 +35,7 @@
 #include "data/text/placeholders.h"
 #include "data/text/word_filters.h"
 #include "data/world/instances.h"
+#include "data/world/port_exchange.h"
 #include "data/world/ports.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/scrolling.h"
@@ -92,7 +92,7 @@ Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common:
 int exchangeLevelOf(const Sample& sample, int port) {
   const auto report = sample.portReports.find(port);
   return data::clampExchangeLevel(report == sample.portReports.end() ? data::kFirstExchangeLevel
-                                                                      : report->second.exchangeLevel);
+                                                                     : report->second.exchangeLevel);
 }
 
 bool exchangeCanBeRaised(const Sample& sample, int port) {
