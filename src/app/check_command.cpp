@@ -35,6 +35,8 @@ class Faults {
       return true;
     } catch (const platform::NoRoom&) {
       throw;  // not a fault of the content: the run ends
+    } catch (const std::bad_alloc&) {
+      throw;  // likewise
     } catch (const std::exception& error) {
       add(error.what());
       return false;
@@ -79,6 +81,8 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
     return checkAll(options, out);
   } catch (const platform::NoRoom& error) {
     throw std::runtime_error(fmt::format("check: {}", error.what()));
+  } catch (const std::bad_alloc&) {
+    throw std::runtime_error(fmt::format("check: {}", platform::outOfMemory()));
   }
 }
 
@@ -107,8 +111,8 @@ std::vector<std::string> checkAll(const Options& options, std::ostream& out) {
   });
 
   // Before the text library starts, as it ends the process where it cannot start a thread of its own.
-  if (threadsToBeHad(1) == 0)
-    throw std::runtime_error("check: the system starts too few of the threads that drawing texts needs");
+  if (const ThreadsHad had = threadsToBeHad(1); had.count == 0)
+    throw std::runtime_error(noThreadsToBeHad("check", had));
   platform::Canvas canvas(options.assetFolder);
   std::size_t screens = 0;
   std::vector<std::pair<std::string_view, Sample>> edges;
@@ -144,6 +148,8 @@ std::vector<std::string> checkAll(const Options& options, std::ostream& out) {
           preview.open(entry->name);
         } catch (const platform::NoRoom&) {
           throw;
+        } catch (const std::bad_alloc&) {
+          throw;
         } catch (const std::exception& error) {
           // A fault of the tables, found already, is not the edge's.
           if (!faults.has(error.what())) faults.add(fmt::format("{} at {}: {}", entry->name, state, error.what()));
@@ -171,9 +177,9 @@ std::vector<std::string> checkAll(const Options& options, std::ostream& out) {
     for (const std::string& fault : goalRewardFaults(preview)) faults.add(fault);
   });
 
-  out << fmt::format("Checked {} tables, {} formulas, {} layouts, {} screens and {} wirings: {} faults\n",
+  out << fmt::format("Checked {} tables, {} formulas, {} layouts, {} screens and {} wirings: {} {}\n",
                      data::tableNames().size(), formulas, paths.size(), screens, allWiring().size(),
-                     faults.all().size());
+                     faults.all().size(), faults.all().size() == 1 ? "fault" : "faults");
   return faults.all();
 }
 

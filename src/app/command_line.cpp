@@ -2,8 +2,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/commands.h"
+#include "app/sample_edges.h"
 #include "app/skill_command.h"
 #include "data/encoded.h"
+#include "platform/art/room.h"
 
 namespace keel::app {
 namespace {
@@ -97,6 +99,9 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
       ->type_name("NAME");
   addNumberOption<std::optional<int>, data::parseInt>(keel, "--pay-type", options.edition.payType,
                                                       "The edition's payment channel");
+  keel.add_option("--state", options.state, "The player's state that screens show: the sample, or its beginning or end")
+      ->check(CLI::IsMember(std::vector<std::string>(std::begin(kStateNames), std::end(kStateNames))))
+      ->capture_default_str();
 
   std::optional<std::string> name;
   std::vector<std::string> names;
@@ -134,6 +139,11 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     keel.parse(std::vector(arguments.rbegin(), arguments.rend()));
   } catch (const CLI::ParseError& error) {
     return keel.exit(error, out, errors) == 0 ? 0 : kUsage;
+  } catch (const std::bad_alloc&) {
+    // Said for the command that ran short, as its own refusals are.
+    const std::vector<CLI::App*> ran = keel.get_subcommands();
+    faults.emplace_back(ran.empty() ? platform::outOfMemory()
+                                    : fmt::format("{}: {}", ran.front()->get_name(), platform::outOfMemory()));
   } catch (const std::exception& error) {
     faults.emplace_back(error.what());
   }

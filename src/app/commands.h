@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/table.h"
@@ -16,6 +17,8 @@ struct Options {
   std::string dataFolder;
   std::optional<std::string> assetFolder;
   data::Edition edition;
+  /// The player's state that screens show: "sample", or one of its edges, "beginning" or "end".
+  std::string state = "sample";
 
   /// The tables after start-up and the edition switch.
   data::Tables startedTables() const;
@@ -29,10 +32,17 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
 /// Prints one layout; with no path, every layout.
 void layoutCommand(const std::optional<std::string>& path, std::ostream& out);
 void tableCommand(const Options& options, const std::string& name, std::ostream& out);
+/// The threads that a process may draw texts on, and what stopped it at that count.
+struct ThreadsHad {
+  std::size_t count = 0;
+  bool memoryShort = false;  ///< memory ran short before the system's limit on threads was reached
+};
 /// How many of `wanted` threads the system lets this process draw texts on, each with room for the short-lived
 /// threads in which the text library matches fonts: none where not even those of one can be had, for the text library
 /// then ends the process.
-std::size_t threadsToBeHad(std::size_t wanted);
+ThreadsHad threadsToBeHad(std::size_t wanted);
+/// Why `command` cannot start the threads that drawing texts needs, where none can be had.
+std::string noThreadsToBeHad(std::string_view command, const ThreadsHad& had);
 /// Tries all content, and returns everything that fails.
 std::vector<std::string> checkCommand(const Options& options, std::ostream& out);
 

@@ -1,7 +1,12 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 
 #include "app/commands.h"
+#include "platform/art/room.h"
 
 namespace {
 
@@ -13,8 +18,37 @@ std::string ownDataFolder() {
   return !error && fs::exists(beside / "Config_UI.json", error) ? beside.string() : KEEL_SOURCE_DIR "/data";
 }
 
+/// Under a low memory limit the program's own tables, made before `main`, may find no memory: that is said as keel
+/// says any shortage, rather than by the standard library's abort. Anything else left uncaught aborts as ever.
+[[noreturn]] void endUncaught() {
+  try {
+    if (const std::exception_ptr error = std::current_exception()) std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    try {
+      std::cerr << "keel: " << keel::platform::outOfMemory() << '\n';
+    } catch (...) {
+      std::fputs("keel: too little memory is left\n", stderr);
+    }
+    std::_Exit(1);
+  } catch (...) {
+  }
+  std::abort();
+}
+
+/// Set before any other of the program's tables is made.
+struct EndsUncaughtItself {
+  EndsUncaughtItself() { std::set_terminate(endUncaught); }
+};
+__attribute__((init_priority(101))) const EndsUncaughtItself endsUncaughtItself;
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  return keel::app::runCommandLine({argv + 1, argv + argc}, ownDataFolder(), std::cout, std::cerr);
+  try {
+    return keel::app::runCommandLine({argv + 1, argv + argc}, ownDataFolder(), std::cout, std::cerr);
+  } catch (const std::bad_alloc&) {
+    // Before a command ran, or while its refusal was said.
+    std::cerr << "keel: " << keel::platform::outOfMemory() << '\n';
+    return 1;
+  }
 }

@@ -21,6 +21,7 @@
 #include "app/connect.h"
 #include "app/output_folder.h"
 #include "app/preview.h"
+#include "app/sample_edges.h"
 #include "data/config/screens.h"
 #include "data/encoded.h"
 #include "data/text/utf8.h"
@@ -70,7 +71,7 @@ auto named(const std::string& screen, Step step) -> decltype(step()) {
   } catch (const platform::ArtError&) {
     throw;  // the fault of a file of the art, said alike for every screen that draws it, as the check says it
   } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("render: {}: {}", data::brief(screen), error.what()));
+    throw std::runtime_error(fmt::format("render: {}: {}", data::brief(screen), platform::wordsOf(error)));
   }
 }
 
@@ -245,6 +246,7 @@ struct Drawn {
 struct Bench {
   data::Tables tables;
   platform::Canvas canvas;
+  const Sample* state;  ///< the run's, read alike by every thread
 };
 
 /// Draws the pieces of a run on every core, a piece at a time on each thread, and hands them over in their order. A
@@ -342,6 +344,7 @@ class Drawing {
           made.png = named(piece.name, [&] { return platform::encodePng(sheet.surface()); });
         } else {
           Preview preview(bench.tables, bench.canvas);
+          preview.sample() = *bench.state;
           made.surface = picture(preview, piece.name);
           made.png = named(piece.name, [&] { return platform::encodePng(made.surface.get()); });
         }
@@ -401,7 +404,7 @@ void loadEveryTable(data::Tables& tables) {
 /// How many of `wanted` threads the system lets this process draw on: as many as can be started and held at once, each
 /// with room to draw in and for the short-lived threads in which the text library matches fonts, two at a time or
 /// now and then more. One where only those of this thread can be had, and none where not even those can.
-std::size_t threadsToBeHad(std::size_t wanted) {
+ThreadsHad threadsToBeHad(std::size_t wanted) {
   constexpr std::size_t kEach = 4;
   constexpr std::size_t kRoom = std::size_t{64} << 20;  // reserved, never touched
   std::mutex mutex;
@@ -409,11 +412,15 @@ std::size_t threadsToBeHad(std::size_t wanted) {
   bool ending = false;
   std::vector<std::thread> held;
   std::vector<void*> room;
+  bool memoryShort = false;
   try {
     while (held.size() < wanted * kEach) {
       if (held.size() % kEach == 0) {
         room.push_back(std::malloc(kRoom));
-        if (!room.back()) break;
+        if (!room.back()) {
+          memoryShort = true;
+          break;
+        }
       }
       held.emplace_back([&] {
         void* volatile own = std::malloc(64);  // so that the heap of a thread is made now, as drawing makes it
@@ -423,7 +430,12 @@ std::size_t threadsToBeHad(std::size_t wanted) {
       });
     }
   } catch (const std::system_error&) {
-    // The system refuses more.
+    // The system refuses more: for its limit on threads, or, under a limit on the addresses, for want of room for
+    // another thread's stack, which a smaller allocation than a stack then tells.
+    constexpr std::size_t kStack = std::size_t{8} << 20;
+    void* stack = platform::addressRoom() ? std::malloc(kStack) : nullptr;
+    memoryShort = platform::addressRoom() && !stack;
+    std::free(stack);
   }
   const std::size_t had = held.size();
   {
@@ -433,8 +445,17 @@ std::size_t threadsToBeHad(std::size_t wanted) {
   released.notify_all();
   for (std::thread& thread : held) thread.join();
   for (void* each : room) std::free(each);
-  if (had >= 2 * kEach) return had / kEach;
-  return had >= kEach ? 1 : 0;
+  if (had >= 2 * kEach) return {had / kEach, memoryShort};
+  return {had >= kEach ? std::size_t{1} : 0, memoryShort};
+}
+
+std::string noThreadsToBeHad(std::string_view command, const ThreadsHad& had) {
+  if (had.memoryShort) {
+    const std::string taken = platform::addressesTaken();
+    return fmt::format("{}: too little memory is left to start the threads that drawing texts needs{}{}", command,
+                       taken.empty() ? "" : ": ", taken);
+  }
+  return fmt::format("{}: the system starts none of the threads that drawing texts needs", command);
 }
 
 void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
@@ -446,9 +467,9 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   // rather than by 64 MB at a time, so that no new heap takes at once the room kept for the libraries.
   mallopt(M_ARENA_MAX, platform::addressRoom() ? 1 : kHeaps);
   platform::keepForLibraries(kKeptForMatching + kKeptForEachThread);
-  const std::size_t threadsHad = threadsToBeHad(std::min(coresAvailable(), kMostDrawingThreads));
-  if (threadsHad == 0)
-    throw std::runtime_error("render: the system starts none of the threads that drawing texts needs");
+  const ThreadsHad had = threadsToBeHad(std::min(coresAvailable(), kMostDrawingThreads));
+  if (had.count == 0) throw std::runtime_error(noThreadsToBeHad("render", had));
+  const std::size_t threadsHad = had.count;
   platform::Canvas canvas(options.assetFolder);
   const std::vector<std::string> screens = expand(names, Preview(tables, canvas));
   refuseEscapes(screens, folder);
@@ -482,6 +503,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   // On any number of cores the tables are read in one order, so that those past the bytes that a run may read are the
   // same.
   loadEveryTable(tables);
+  const Sample state = stateNamed(options.state, tables);
   // An art folder of large pictures is drawn on fewer threads, so that each keeps its largest pictures rather than
   // decoding them again, and the memory that they take does not grow with the cores.
   const std::size_t threadsForArt =
@@ -499,6 +521,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
         continue;
       }
       Preview preview(tables, canvas);
+      preview.sample() = state;
       const Surface drawn = picture(preview, piece.name);
       write(named(piece.name, [&] { return platform::encodePng(drawn.get()); }), piece.name);
       if (pieces.size() == 1) continue;
@@ -517,7 +540,8 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   std::vector<std::unique_ptr<Bench>> benches;
   for (std::size_t made = 0; made < threads; ++made) {
     std::unique_ptr<Bench> bench(new Bench{data::Tables(options.dataFolder, options.edition),
-                                           platform::Canvas(options.assetFolder, static_cast<int>(threads), &canvas)});
+                                           platform::Canvas(options.assetFolder, static_cast<int>(threads), &canvas),
+                                           &state});
     bench->tables.share(tables, [](std::string_view) { return true; });
     bench->tables.readWithin(tables);
     benches.push_back(std::move(bench));

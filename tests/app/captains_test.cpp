@@ -2297,6 +2297,9 @@ TEST_F(CaptainScreens, TheFleetBonusBeforeTheFirstLevelAndPastTheLast) {
   ASSERT_GT(power, std::prev(levels.end())->needTotalPower);
   preview.open("WUSHENGLVUP");
   EXPECT_TRUE(top().at("panel/node1/panel/Node_Right/maxLv").visible);
+  // There is no level ahead to number.
+  EXPECT_FALSE(top().at("panel/node1/panel/Node_Right/lv").visible);
+  EXPECT_FALSE(top().at("panel/node1/panel/Node_Right/Image_ji").visible);
   EXPECT_EQ(test::textAt(top(), "panel/node2/process"), std::to_string(power));
 }
 

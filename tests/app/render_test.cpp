@@ -25,7 +25,9 @@ namespace keel::app {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Outcome {
   int status;
@@ -421,13 +423,23 @@ TEST(Render, EndsWithItsOwnMessageWhereMemoryRunsShort) {
   const auto endsByItself = [](const std::string& words, int from, int to, int step, std::string_view message) {
     for (int megabytes = from; megabytes <= to; megabytes += step) {
       const Ended ended = runHeldTo(megabytes, words);
+      // Below some 50 MB the system's loader cannot map the libraries, and says so before the program runs.
+      if (ended.status == 127 && ended.lastLine.find("error while loading shared libraries") != std::string::npos)
+        continue;
       EXPECT_TRUE(ended.status == 0 || ended.status == 1) << words << " at " << megabytes << " MB: " << ended.status;
       if (ended.status == 1) {
         EXPECT_THAT(ended.lastLine, HasSubstr(message)) << words << " at " << megabytes << " MB";
+        // Memory is what is short here, not threads, and it is said in keel's words.
+        EXPECT_THAT(ended.lastLine, Not(AnyOf(HasSubstr("bad_alloc"), HasSubstr("the system starts"))))
+            << words << " at " << megabytes << " MB";
       }
     }
   };
+  endsByItself("check", 52, 64, 4, "keel: ");  // the program's own tables are made before any command runs
+  endsByItself("check", 100, 150, 50, "keel: check: too little memory is left");
   endsByItself("check", 150, 198, 4, "keel: check: ");
+  endsByItself(fmt::format("render ui/common/MessageBox -o '{}/alone'", folder.path()), 60, 150, 45,
+               "keel: render: too little memory is left");
   endsByItself(fmt::format("render ui/activity -o '{}/out'", folder.path()), 160, 240, 8, "keel: render: ");
 }
 

@@ -296,6 +296,18 @@ TEST_F(Scene, AFieldRefusesBytesThatAreNotUtf8AndCountsCharacters) {
   EXPECT_TRUE(field.type("a😀중국"));
   EXPECT_EQ(field.text, "a😀중");
   EXPECT_EQ(field.length(), 3u);
+
+  // Bytes set by the game itself are erased a character at a time where whole, a stray byte at a time where not.
+  const std::pair<std::string_view, std::string_view> erased[] = {
+      {"ab\x80\x80", "ab\x80"}, {"\x80\x80\x80\x80\x80", "\x80\x80\x80\x80"},
+      {"a\xE4\xB8", "a\xE4"},   {"a😀", "a"},
+      {"\xFF중", "\xFF"},       {"", ""},
+  };
+  for (const auto& [before, after] : erased) {
+    field.text = before;
+    field.eraseLast();
+    EXPECT_EQ(field.text, after) << testing::PrintToString(std::string(before));
+  }
 }
 
 }  // namespace

@@ -241,8 +241,8 @@ void fillFleetBonus(Preview& preview, scene::Node& root) {
   for (const auto& [block, rank] : {std::pair{"panel/Node_Left/", standing.reached}, {"panel/Node_Right/", standing.next}}) {
     const std::string path = block;
     if (rank == nullptr && path.ends_with("Right/")) {
-      // Past the last level the right block says so in place of its rows.
-      for (const char* row : {"q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
+      // Past the last level the right block says so in place of its rows and of a level number.
+      for (const char* row : {"lv", "Image_ji", "q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
       root.at(path + "maxLv").visible = true;
       continue;
     }

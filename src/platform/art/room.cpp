@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <new>
 
 namespace keel::platform {
 namespace {
@@ -44,6 +45,22 @@ std::optional<std::string> shortOfRoom(std::size_t bytes) {
       "too little memory is left: the process may take {} MB of addresses, has taken {} MB, and would "
       "need {} MB more to draw on",
       megabytes(room->limit), megabytes(room->taken), megabytes(bytes + keep));
+}
+
+std::string addressesTaken() {
+  const std::optional<AddressRoom> room = addressRoom();
+  if (!room) return {};
+  return fmt::format("the process may take {} MB of addresses and has taken {} MB", megabytes(room->limit),
+                     megabytes(room->taken));
+}
+
+std::string outOfMemory() {
+  const std::string taken = addressesTaken();
+  return taken.empty() ? "the system gives no more memory" : "too little memory is left: " + taken;
+}
+
+std::string wordsOf(const std::exception& error) {
+  return dynamic_cast<const std::bad_alloc*>(&error) ? outOfMemory() : error.what();
 }
 
 void requireRoom(std::size_t bytes, std::string_view work) {

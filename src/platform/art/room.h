@@ -34,6 +34,13 @@ std::size_t keptForLibraries();
 
 /// What is short, where taking `bytes` more would leave less than the room kept.
 std::optional<std::string> shortOfRoom(std::size_t bytes);
+/// Under a limit on the addresses, the limit and what is taken of it, in words; empty without a limit.
+std::string addressesTaken();
+/// What to say where memory has run out: under a limit on the addresses, the limit and what is taken of it.
+std::string outOfMemory();
+/// An error's words, where memory has run out those of `outOfMemory` rather than the library's name for it.
+std::string wordsOf(const std::exception& error);
+
 /// Refuses, with a NoRoom that names `work` and what is short, work that would take `bytes` more where that would
 /// leave less than the room kept.
 void requireRoom(std::size_t bytes, std::string_view work);

@@ -121,11 +121,13 @@ bool TextField::type(std::string_view typed) {
 }
 
 void TextField::eraseLast() {
-  while (!text.empty()) {
-    const bool whole = beginsCharacter(text.back());
-    text.pop_back();
-    if (whole) return;
-  }
+  if (text.empty()) return;
+  // The last character where the text ends in a whole one, else the last byte alone: a stray byte that a game handed
+  // the field counts as one, as `length` counts it, and takes no character before it along.
+  std::size_t from = text.size() - 1;
+  while (from > 0 && text.size() - from < 4 && !beginsCharacter(text[from])) --from;
+  const auto last = characterLengths(std::string_view(text).substr(from));
+  text.erase(last && last->size() == 1 ? from : text.size() - 1);
 }
 
 std::size_t TextField::length() const {
