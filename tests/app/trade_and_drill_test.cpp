@@ -282,6 +282,15 @@ TEST_F(TradeScreens, InvestingRaisesTheExchangeToItsTopLevel) {
             std::to_string(data::kTopExchangeLevel));
 }
 
+// The visit activates the exchange, which opens the trade route: the route's notice follows the announcement.
+TEST_F(TradeScreens, AnActivatedExchangeAnnouncesTheRouteItOpens) {
+  test::play(*this, {{"BUSINESSTRADEUI",
+                      {"panel/Image_open/Button_Go", "panel/Button_1"},
+                      "ui/business/BusinessOpenLineTip",
+                      "panel/Text_4",
+                      "낭트"}});
+}
+
 // Short of the silver, an investment opens the bank and raises nothing; an exchange not yet active takes none. A
 // route row marks the port whose exchange can be raised, and its picture opens that port's exchange from the trade
 // level on.

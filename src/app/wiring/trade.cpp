@@ -330,12 +330,15 @@ void showExchange(Preview& preview, scene::Node& root) {
   group.at("Image_Operate").visible = false;
 }
 
-// The visit to the port's captain wins the certificate and opens the exchange, which the game announces by its port.
+// The visit to the port's captain wins the certificate and opens the exchange, which the game announces by its port;
+// the active exchange opens the trade route, whose notice follows.
 void visitsExchangeCaptain(Preview& preview, scene::Node&) {
   const int port = preview.sample().trade.exchangePort;
   if (!preview.sample().trade.exchangesActive.insert(port).second) return;
   const data::City* city = exchangePort(preview);
-  showMessage(preview, {data::dialogs::kExchangeOpened, {city ? city->name : std::to_string(port)}});
+  showMessage(preview, {data::dialogs::kExchangeOpened, {city ? city->name : std::to_string(port)}, [&preview](int answer) {
+                          if (answer == 1) preview.open("BUSINESSOPENLINETIP");
+                        }});
 }
 
 // An investment pays the level's silver and raises the exchange a level at once; the game confirms it with the gold
