@@ -137,8 +137,8 @@ struct Kept {
 /// layout's own.
 class Survey : public test::ScreenWalk {
  public:
-  explicit Survey(test::State state)
-      : ScreenWalk(test::shippedTables(), marked().catalogue()), state_(state), sample_(test::stateOf(state)) {}
+  explicit Survey(test::State state, data::Tables& tables = test::shippedTables())
+      : ScreenWalk(tables, marked().catalogue()), state_(state), sample_(test::stateOf(state, tables)) {}
 
   /// Looks at a screen as it opens, at each page behind its tabs, and at each screen that its buttons open, as they
   /// fill it; each from the screen opened afresh.
@@ -737,6 +737,10 @@ const std::vector<Reviewed> kAsTheyStand = {
     {"ui/shop/ShopGems",
      {"panel/zijin1zijin_Copy"},
      "the spare text under the close button, which the shop leaves empty"},
+    {"ui/mission/MissionUI",
+     {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
+      "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
+     "the activity chests' points, which every tier of the chests' table asks as the template reads them"},
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
@@ -1015,6 +1019,18 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
       }
     }
     shown.insert(survey.shown().begin(), survey.shown().end());
+  }
+  // Many features, the daily quests among them, open above the last player level that the tables ship: every screen is
+  // read again with every feature open.
+  for (const test::State state : test::kStates) {
+    Survey survey(state, test::tablesWithEveryFeatureOpen());
+    for (const std::string& screen : screens) {
+      try {
+        survey.of(screen, kept);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << " with every feature open: " << error.what();
+      }
+    }
   }
   // A layout with wiring that no screen shows at any state, such as the panel of a battle lost, is looked at by itself.
   std::set<std::string> alone;
