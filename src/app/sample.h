@@ -324,6 +324,19 @@ struct Sample {
     /// server's: the counts fill each column of the fleet page.
     int campFleetsAttacking = 2;
     int campFleetsDefending = 1;
+    /// What the player has set on the military camp, which its page and its full screen share and keep however often
+    /// they are shown: the fleet chosen, 1 to 5; the sorties that it makes; the three preferences, all on at first;
+    /// the ports left out of the sorties, by their keys in Config_City, none at first, so that every port is picked;
+    /// and whether the sorties have set out, so that the camp offers to withdraw them.
+    struct Camp {
+      int fleet = 1;
+      int sorties = 1;
+      std::array<bool, 3> preferences = {true, true, true};
+      std::set<int> portsLeftOut;
+      bool sortiesOut = false;
+      bool operator==(const Camp&) const = default;
+    };
+    Camp camp;
     /// The fleets on the field of the battle over the port at war, of the attacking guilds and of the holder: other
     /// players' fleets, which the server counts, the same on the battle screen and in its information.
     int attackingFleets = 7;
@@ -787,12 +800,11 @@ struct Sample {
     /// The silver that the routes have earned, in equal shares, and that the collect-all button takes in; the server
     /// counts it.
     std::int64_t income = 4000;
-    /// The port exchange's captain to visit, a row of Config_Hero, and the gold that an investment brings back: the
-    /// exchange tables are absent, so both are the server's.
-    int exchangeCaptain = 1001;
-    int investmentGold = 100;
-    /// Whether the port exchange is active: not yet, so that it shows the captain to visit first.
-    bool exchangeActive = false;
+    /// The port whose exchange was opened last, by its key of Config_City, and the ports whose exchanges are active:
+    /// none yet, so that the exchange shows the port's captain to visit first. An exchange's level is its port's
+    /// `exchangeLevel`.
+    int exchangePort = 1;
+    std::set<int> exchangesActive;
     /// The route whose dispatch screen was opened last, and the routes on which a fleet is out, by their places in the
     /// list from 1: none out yet.
     int routeDispatched = 1;

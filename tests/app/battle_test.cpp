@@ -2,10 +2,12 @@
 
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/startup.h"
+#include "data/text/markup.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -939,6 +941,41 @@ TEST_F(Battle, ScreensThatCoverOrLackTheirCloseButtonCanBeLeft) {
     tap(exit);
     ASSERT_THAT(preview.openLayouts(), testing::IsEmpty()) << screen;
   }
+}
+
+// A tap on a captain's head in the battle opens the list of the states that its skills bring, helpful ones first, each
+// row with its state's icon and its name and effect from the skill table; the list opened by itself shows the lead's.
+TEST_F(Battle, AHeadOpensTheStatesOfItsCaptainsSkills) {
+  preview.open("PREPAREFORBATTLE");
+  tap("panel/BtnOneKey");
+  preview.close(top());
+  preview.open("BATTLEUI");
+  const auto fleet = preview.sample().squads.inViewCaptains();
+  ASSERT_GE(fleet.size(), 2U);
+  const data::Hero& second = test::shipped(data::Config_Hero).at(fleet[1]);
+  const auto groups =
+      data::stateGroupsOf(test::shipped(data::Config_HeroSkill), {second.sk1, second.sk2, second.sk3, second.sk4});
+  ASSERT_FALSE(groups.empty());
+  tap("Node_2/(placed)/Node/Layout");
+  ASSERT_EQ(screen(), "ui/battle/BattleSkillDescribe");
+  std::vector<std::string> shown, wanted;
+  for (const auto& row : top().at("ListView").children()) {
+    if (scene::Node* title = row->search("Text_Title")) shown.push_back(title->as<scene::TextNode>()->text);
+    if (scene::Node* line = row->search("Text_Desc")) {
+      shown.push_back(line->as<scene::TextNode>()->text + " " +
+                      row->search("icon")->as<scene::ImageNode>()->texture.name);
+    }
+  }
+  for (const data::StateGroup& group : groups) {
+    wanted.push_back(group.title);
+    for (const data::HeroSkill* state : group.states) {
+      std::string plain;
+      for (const data::MarkupRun& run : data::parseColorMarkup(data::stateLine(*state))) plain += run.text;
+      wanted.push_back(plain + " icons_skill" + std::to_string(state->icon) + ".png");
+    }
+  }
+  EXPECT_EQ(shown, wanted);
+  EXPECT_EQ(test::looksOf(top()).find("--------"), std::string::npos);
 }
 
 }  // namespace

@@ -264,7 +264,6 @@ struct Reviewed {
 const std::vector<Reviewed> kReviewed = {
     {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
-    {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}, Why::Server},
     {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
     {"ui/palace/TianXingRank", {"panel/Button_2"}, Why::Server},
     {"ui/season/SeasonAward",

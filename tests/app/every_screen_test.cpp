@@ -305,7 +305,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     // What tables that ship without rows would hold: the treasure board's rewards, the guild boxes' contents and the
     // exchange's certificate.
     {"BUSINESSTRADEUI", "panel/Image_open/Image_icon"},
-    {"BUSINESSTRADEUI", "panel/Image_open/Node_icon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell1/itemIcon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell10/itemIcon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell11/itemIcon/icon"},

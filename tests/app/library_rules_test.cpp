@@ -61,6 +61,7 @@ const Unused kUnused[] = {
     // The tables' own machinery: loading, the edition switch and the checks made at load.
     {"Document", Why::Reading}, {"TableOf", Why::Reading}, {"isLoaded", Why::Reading}, {"readFile", Why::Reading},
     {"isDraft", Why::Reading}, {"DropGroups", Why::Reading},
+    {"absent", Why::Reading, "a field's codec tells the printer of a table that an optional value is left out"},
     {"setInitMultiVersion", Why::Reading}, {"refuseRepeatedProducts", Why::Reading},
     {"checkTerrainDigits", Why::Reading}, {"requireColorMarkup", Why::Reading, "the descriptions refused at load"},
     {"shownInPlaces", Why::Reading, "the lists that `check` holds to the places of their screens"},

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "data/config/game_data.h"
+#include "data/economy/activities.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
@@ -664,6 +666,40 @@ TEST(KingdomFortress, TheResetsLeftAreTheVipLevelsAndATapSpendsOne) {
   player.tap(fortress.at("panel/btn_reset"));
   EXPECT_EQ(player.preview.sample().today.fortressResets, 2);
   EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), "횟수가 부족합니다. Vip 등급을 올리면 더 구매할 수 있습니다.");
+}
+
+// The rules mark tells the fortress's rules with the tables' values: its open level, the resets that the VIP level
+// allows, and the days of its double drop, which follow an edit of the tables.
+TEST(KingdomFortress, TheRulesMarkTellsTheRulesByTheTables) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  for (data::VipLevel& level : tables.edit(data::Config_Vip)) level.strongHoldBuyTimes = 2;
+  const int doubled = tables.load(data::Config_GameData).doubleDrop.kingdomFortress;
+  tables.edit(data::Config_DoubleDrop).at(doubled).time = 7;
+  test::Player player{tables};
+  scene::Node& fortress = player.preview.open("KINGDOMFORTRESS");
+  player.tap(fortress.at("Image_title_bg/Image_intro"));
+  ASSERT_NE(player.screen(), "ui/activity/KingdomFortress");
+  const std::string looks = test::looksOf(player.top());
+  const int open = tables.load(data::Config_GameData).newBie.openLvs.at("kingdomFortress").lv;
+  for (const std::string& line :
+       {"Lv" + std::to_string(open) + "부터 도전할 수 있습니다.", std::string("하루에 2번 초기화할 수 있습니다."),
+        std::string("일요일에는 일반 보상이 2배입니다.")}) {
+    EXPECT_NE(looks.find(line), std::string::npos) << line;
+  }
+}
+
+// The fortress's shop is the market, which opens at its own level on this road too.
+TEST(KingdomFortress, TheShopIsTheMarketFromItsLevel) {
+  test::Player player;
+  const int shop = test::shipped(data::Config_GameData).newBie.openLvs.at("shop").lv;
+  player.preview.sample().player.level = shop - 1;
+  player.tap(player.preview.open("KINGDOMFORTRESS").at("Image_title_bg/Button_Shop"));
+  EXPECT_EQ(player.screen(), "ui/common/FloatMessage");
+  player.preview.close(player.top());
+  player.preview.sample().player.level = shop;
+  player.tap(player.top().at("Image_title_bg/Button_Shop"));
+  EXPECT_EQ(player.screen(), "ui/shop/ShopUI");
 }
 
 }  // namespace

@@ -1012,7 +1012,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_HeroSkill.delWhenDie",
       "Config_HeroSkill.delOthersWhenDie",
       "Config_HeroSkill.isControlSkill",
-      "Config_HeroSkill.isHarm",
       "Config_HeroSkill.isRealDamage",
       "Config_HeroSkill.isShow",
       "Config_HeroSkill.needCalculate",

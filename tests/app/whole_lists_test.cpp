@@ -334,7 +334,7 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/PlayerInfo/PlayerJiacheng", "the profile's page of bonuses is one block"},
     {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", "the treasury's steps are the server's"},
     {"ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", "the treasury's steps are the server's"},
-    {"ui/battle/BattleSkillDescNode", "the buffs on the units are the battle's"},
+    {"ui/battle/BattleSkillDescNode", "the states of the captain's own skills, found by their skills' keys"},
     // The sample state's.
     {"ui/common/CharHeadNode2", "the captains of the sample's fleet"},
     {"ui/common/CharHeadNode5", "the captains of the sample's fleet"},

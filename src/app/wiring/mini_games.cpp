@@ -15,6 +15,7 @@
 #include "app/wiring/waiting.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
+#include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/festivals.h"
 #include "data/economy/flower_catching.h"
@@ -25,6 +26,7 @@
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
+#include "data/world/fortress_rules.h"
 #include "data/world/pirate_revenge.h"
 
 namespace keel::app {
@@ -249,6 +251,19 @@ void resetsFortress(Preview& preview, scene::Node& root) {
   });
 }
 
+/// The fortress's rules mark tells its rules under its name, with the values that the tables give: its open level, the
+/// resets that the VIP level allows a day, and the days of its double drop.
+void explainsFortress(Preview& preview, scene::Node&) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const auto feature = game.newBie.openLvs.find("kingdomFortress");
+  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  const data::DoubleDropEntry* doubled = preview.tables().load(data::Config_DoubleDrop).find(game.doubleDrop.kingdomFortress);
+  showExplanation(preview, feature == game.newBie.openLvs.end() ? std::string() : feature->second.name,
+                  data::fortressRules(feature == game.newBie.openLvs.end() ? 0 : feature->second.lv,
+                                      vip ? vip->strongHoldBuyTimes : 0,
+                                      doubled ? data::doubleDropDays(*doubled) : std::vector<int>{}));
+}
+
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     untitled(),
     hides("panel/Layout/secondNode"),
@@ -257,7 +272,10 @@ const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
     unanswered("panel/btn_saodang", "a sweep pays the gate's regular reward, and the gates' table holds no rows"),
     runs(resetsFortress),
-    unanswered("Image_title_bg/Button_Shop", "what the fortress shop sells is the server's: no table holds its goods"),
+    // The fortress's shop is the market, where the silver that its gates bring is spent.
+    opensFeature("Image_title_bg/Button_Shop", "SHOPUI", "shop"),
+    onTap("Image_title_bg/Image_intro", runs(explainsFortress)),
+    madeTouchable("Image_title_bg/Image_intro", "the rules mark tells the fortress's rules"),
 });
 
 const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({

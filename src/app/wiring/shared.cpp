@@ -35,6 +35,7 @@
 #include "data/text/placeholders.h"
 #include "data/text/word_filters.h"
 #include "data/world/instances.h"
+#include "data/world/port_exchange.h"
 #include "data/world/ports.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/scrolling.h"
@@ -86,6 +87,18 @@ Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common:
 
 Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common::*picture, scene::Size size) {
   return paintsResource(node, picture, std::optional<scene::Size>(size));
+}
+
+int exchangeLevelOf(const Sample& sample, int port) {
+  const auto report = sample.portReports.find(port);
+  return data::clampExchangeLevel(report == sample.portReports.end() ? data::kFirstExchangeLevel
+                                                                     : report->second.exchangeLevel);
+}
+
+bool exchangeCanBeRaised(const Sample& sample, int port) {
+  if (!sample.trade.exchangesActive.contains(port)) return false;
+  const auto level = data::exchangeLevel(exchangeLevelOf(sample, port));
+  return level && level->investCost && sample.player.silver >= *level->investCost;
 }
 
 bool spendsGold(Preview& preview, std::int64_t gold) {
@@ -645,6 +658,12 @@ Wire Quantity::startsAt(int number) const {
     const Preview::View& view = preview.view(root);
     const auto kept = view.find(keptAs(quantity));
     show(quantity, preview, root, preview.filling() && kept != view.end() ? kept->second : number);
+  });
+}
+
+Wire Quantity::startsFrom(std::function<int(Preview& preview)> number) const {
+  return runs([quantity = *this, number = std::move(number)](Preview& preview, scene::Node& root) {
+    show(quantity, preview, root, number(preview));
   });
 }
 

@@ -288,13 +288,15 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
       // A port that nobody holds says so, in the word of a guild that is none.
       const std::string holder = holderOf(preview.sample(), preview.sample().portInView);
       root.at<scene::TextNode>("panel/Image_507/occupyName").setText(holder.empty() ? std::string(kNoGuild) : holder);
+      // The exchange's level is the one that the exchange screen shows and investing raises.
+      root.at<scene::TextNode>("panel/Image_507/marketLv")
+          .setText(std::to_string(exchangeLevelOf(preview.sample(), preview.sample().portInView)));
       const auto& reports = preview.sample().portReports;
       const auto report = reports.find(preview.sample().portInView);
       if (report == reports.end()) return;
       const Sample::Port& port = report->second;
       root.at<scene::TextNode>("panel/Image_507/defenderNum").setText(std::to_string(port.garrison));
       root.at<scene::TextNode>("panel/Image_507/defenderLv").setText(std::to_string(port.garrisonLevel));
-      root.at<scene::TextNode>("panel/Image_507/marketLv").setText(std::to_string(port.exchangeLevel));
     }),
     opensAtLevel("panel/Image_165/Button_Qiecuo", "QIECUOUI", "qiecuo"),
     opens("panel/Button_Enter", "ui/worldMapUI/Node_Europe"),
