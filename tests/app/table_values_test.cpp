@@ -5,6 +5,7 @@
 #include "data/captain/equipment.h"
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
+#include "data/captain/ship_types.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/player_levels.h"
@@ -45,10 +46,23 @@ TEST_F(TableEdits, TheStoresPrivilegeFactorIsTheManorRate) {
 // A production building's popup, opened from its button in the harbour, shows the output of its level.
 TEST_F(TableEdits, AProductionBuildingShowsTheOutputOfItsLevel) {
   for (data::FarmLevel& row : tables.edit(data::Config_Farm)) row.produceNum = 40 + row.farmlv;
+  player.preview.sample().player.level = tables.load(data::Config_GameData).newBie.openLvs.at("manor").lv;
   player.preview.open("HOMESTYLE1");
   player.tap("bg/Image_21/Button_Building_4/TouchArea");
   ASSERT_EQ(player.screen(), "ui/farm/FarmBuildInfo");
   EXPECT_EQ(test::textAt(player.top(), "panel/Text_Res"), "41");
+}
+
+// The ship-type overview shows the totals as the reached level's row gives them, not the sum of the levels' gains.
+TEST_F(TableEdits, TheShipTypeTotalsAreThoseOfTheReachedLevelsRow) {
+  const int reached = player.preview.sample().shipTypeLevels.at(0);
+  for (data::ShipAdvancement& row : tables.edit(data::Config_SoldierAdvanced)) {
+    if (row.realJob == 1 && row.level == reached) row.singleTotalAttr = {{"atk", 55}, {"def", 777}};
+  }
+  scene::Node& overview = player.preview.open("PLAYERSYSJOBATTR");
+  EXPECT_EQ(test::textAt(overview, "atk"), "55");
+  EXPECT_EQ(test::textAt(overview, "def"), "777");
+  EXPECT_EQ(test::textAt(overview, "maxHp"), "0");
 }
 
 // The market's one tab is titled with the market's name among the features; the others stand for nothing.

@@ -24,6 +24,12 @@ const ShipAdvancement* shipAdvancement(const Rows<ShipAdvancement>& levels, int 
   return levels.first([&](const ShipAdvancement& row) { return row.realJob == job && row.level == level; });
 }
 
+const std::vector<AttribBonus>& reachedAdvancementTotals(const Rows<ShipAdvancement>& levels, int job, int level) {
+  static const std::vector<AttribBonus> none;
+  const ShipAdvancement* reached = shipAdvancement(levels, job, level);
+  return reached ? reached->singleTotalAttr : none;
+}
+
 std::vector<AttribBonus> advancementTotals(const Rows<ShipAdvancement>& levels, int job, int level) {
   std::vector<AttribBonus> totals;
   for (const ShipAdvancement& row : levels) {

@@ -58,6 +58,10 @@ inline constexpr Table<ShipAdvancement> Config_SoldierAdvanced{"Config_SoldierAd
 
 const ShipAdvancement* shipAdvancement(const Rows<ShipAdvancement>& levels, int job, int level);
 
+/// What a ship type's levels have added by the level it has reached: the totals that the reached level's row gives,
+/// none below the first level or for a level with no row.
+const std::vector<AttribBonus>& reachedAdvancementTotals(const Rows<ShipAdvancement>& levels, int job, int level);
+
 /// Sums a ship type's gains up to a level, in the order of the attribute vocabulary: what `singleTotalAttr` must hold.
 std::vector<AttribBonus> advancementTotals(const Rows<ShipAdvancement>& levels, int job, int level);
 
