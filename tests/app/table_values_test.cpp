@@ -65,6 +65,33 @@ TEST_F(TableEdits, TheShipTypeTotalsAreThoseOfTheReachedLevelsRow) {
   EXPECT_EQ(test::textAt(overview, "maxHp"), "0");
 }
 
+// A captain's card bears the badge of its season in art digits, and none for a captain of no season; its golden
+// overlay marks a captain of the top aptitude; the open card's foot shows its ship type.
+TEST_F(TableEdits, ACaptainsCardShowsItsSeasonAptitudeAndShipType) {
+  const int viewed = player.preview.sample().viewedCaptain().id;
+  const auto badgeOn = [&](std::string_view screen) {
+    scene::Node& root = player.preview.open(screen);
+    scene::Node& badge = *root.search("hero_box")->search("Image_season");
+    const std::string seen = badge.visible ? badge.at<scene::ImageNode>("Image_num").texture.name : "none";
+    player.preview.close(root);
+    return seen;
+  };
+  EXPECT_EQ(badgeOn("HEROSTARUPSUCCESS"), "none");
+  tables.edit(data::Config_Hero).at(viewed).season = 3;
+  EXPECT_EQ(badgeOn("HEROSTARUPSUCCESS"), "artText_uiNum133.png");
+
+  data::Hero& captain = tables.edit(data::Config_Hero).at(viewed);
+  for (const int aptitude : {captain.showPotential, 99}) {
+    captain.showPotential = aptitude;
+    scene::Node& result = player.preview.open("HEROSTARUPSUCCESS");
+    EXPECT_EQ(result.search("hero_box")->search("potential")->visible, aptitude == 99) << aptitude;
+    player.preview.close(result);
+  }
+  scene::Node& open = player.preview.open("ui/heroui/NodeHero_copy");
+  EXPECT_EQ(open.search("Image_lv")->as<scene::ImageNode>()->texture.name,
+            "heroui_icon_job" + std::to_string(captain.job) + ".png");
+}
+
 // The market's one tab is titled with the market's name among the features; the others stand for nothing.
 TEST_F(TableEdits, TheMarketsTabWearsTheMarketsName) {
   tables.edit(data::Config_GameData).newBie.openLvs.at("shop").name = "시장 탭";

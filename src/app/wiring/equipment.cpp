@@ -12,6 +12,7 @@
 #include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
+#include "app/wiring/equipment.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
@@ -173,11 +174,14 @@ void letTapsThrough(scene::Node& picture) {
 /// What a part wears, as the sample holds it.
 int wornOn(Preview& preview, int part) { return preview.sample().equipment.worn.at(static_cast<std::size_t>(part - 1)); }
 
+const data::Item* recommendedPiece(Preview& preview, int part);
+
 // A slot shows what its part wears, with the part's refine stars: a spare piece put on shows its picture, a part
 // whose piece is taken off the empty slot's plus and no stars. The flagship's own pieces are the server's, and keep
-// the template's look.
+// the template's look. Its red dot marks a spare piece recommended for the part, as the replace button's does.
 void showWorn(Preview& preview, scene::Node& slot, int part) {
   showRefineStars(preview, slot, part);
+  slot.at("tishi").visible = recommendedPiece(preview, part) != nullptr;
   const int worn = wornOn(preview, part);
   slot.at("Image_Jia").visible = worn == Sample::Equipment::kNoPiece;
   if (worn == Sample::Equipment::kNoPiece) {
@@ -531,6 +535,12 @@ const data::Item* recommendedPiece(Preview& preview, int part) {
   }
   return best && betterThanWorn(preview, part, best->id) ? best : nullptr;
 }
+
+}  // namespace
+
+bool spareToWearOn(Preview& preview, int part) { return recommendedPiece(preview, part) != nullptr; }
+
+namespace {
 
 // The part's bonuses: the piece's rank, quality and base, the strengthening bonus at its level and the flat refine
 // bonuses at its refine level. The replace button's dot marks a spare piece recommended for the part.
