@@ -16,6 +16,11 @@ void UnitType::check() const {
   if (text && *text != "-1") throw DataError("addAttribute: a text here must be \"-1\"");
 }
 
+std::optional<std::string> shipTypeBadgeFrame(const Rows<UnitType>& types, int job) {
+  if (!types.find(job)) return std::nullopt;
+  return "battle_job_" + std::to_string(job) + ".png";
+}
+
 bool countersUnit(const UnitType& attacker, const UnitType& defender) {
   return attacker.restraintId != kNone && attacker.restraintId == defender.restrainType;
 }

@@ -2,6 +2,9 @@
 
 // The five ship types, the other units of a battlefield, and the advancement of each ship type.
 
+#include <optional>
+#include <string>
+
 #include "data/captain/columns.h"
 #include "data/table.h"
 
@@ -34,6 +37,9 @@ KEEL_FIELDS(UnitType, id, name, realJob, restrainType, restraintId, restrainValu
             moveSpd, hit, hitShake, hpPosY, form, unitType, addAttribute, rank);
 
 inline constexpr Table<UnitType> Config_HeroJob{"Config_HeroJob", &UnitType::id};
+
+/// The badge of a ship type on a fleet's ship slot, "battle_job_<type>.png"; none for a type that the table lacks.
+std::optional<std::string> shipTypeBadgeFrame(const Rows<UnitType>& types, int job);
 
 /// Whether an attack deals the extra damage of the counter triangle.
 bool countersUnit(const UnitType& attacker, const UnitType& defender);
