@@ -270,6 +270,9 @@ std::set<std::string> layoutsToRead(Preview& preview) {
   for (const std::string& layout : test::wiredLayouts(preview)) {
     if (!held.contains(layout)) read.insert(layout);
   }
+  // The pages that the player-system frame holds are put in place by its side buttons, each at its own level, and
+  // fill themselves: they are read alone.
+  read.insert("ui/home/PlayerSysEquip");
   return read;
 }
 
