@@ -540,6 +540,18 @@ const data::Item* recommendedPiece(Preview& preview, int part) {
 
 bool spareToWearOn(Preview& preview, int part) { return recommendedPiece(preview, part) != nullptr; }
 
+std::vector<std::string> pieceBaseLines(Preview& preview, int piece) {
+  std::vector<std::string> lines, attributes;
+  const int quality = qualityOfPiece(preview, piece);
+  for (int part = 1; part <= std::ssize(kPartNames); ++part) {
+    const auto base = baseOfPiece(preview, part, quality);
+    if (!base || std::ranges::find(attributes, base->name) != attributes.end()) continue;
+    attributes.push_back(base->name);
+    lines.push_back(valueLine(base->name, base->amount));
+  }
+  return lines;
+}
+
 namespace {
 
 // The part's bonuses: the piece's rank, quality and base, the strengthening bonus at its level and the flat refine

@@ -1152,7 +1152,7 @@ Wire namesShipType(ShipTypeNodes nodes, int type) {
     const auto& names = preview.tables().load(data::Config_GameData).jobNameImg;
     root.at<scene::ImageNode>(nodes.nameArt).texture.name = names.at(static_cast<std::size_t>(type - 1));
     root.at<scene::ImageNode>(nodes.icon).texture.name = fmt::format("heroui_czxl_{}.png", type);
-    root.at<scene::ImageNode>(nodes.picture).texture.name = fmt::format("playerSys_jian{}.png", type);
+    root.at<scene::ImageNode>(nodes.picture).texture.name = data::shipTypePicture(type);
   });
 }
 

@@ -21,6 +21,8 @@ std::optional<std::string> shipTypeBadgeFrame(const Rows<UnitType>& types, int j
   return "battle_job_" + std::to_string(job) + ".png";
 }
 
+std::string shipTypePicture(int job) { return "playerSys_jian" + std::to_string(job) + ".png"; }
+
 bool countersUnit(const UnitType& attacker, const UnitType& defender) {
   return attacker.restraintId != kNone && attacker.restraintId == defender.restrainType;
 }

@@ -41,6 +41,10 @@ inline constexpr Table<UnitType> Config_HeroJob{"Config_HeroJob", &UnitType::id}
 /// The badge of a ship type on a fleet's ship slot, "battle_job_<type>.png"; none for a type that the table lacks.
 std::optional<std::string> shipTypeBadgeFrame(const Rows<UnitType>& types, int job);
 
+/// The picture of a ship type's ship, "playerSys_jian<type>.png", the first type's being the templates' own: on the
+/// advancement page and on a captain's ship display alike.
+std::string shipTypePicture(int job);
+
 /// Whether an attack deals the extra damage of the counter triangle.
 bool countersUnit(const UnitType& attacker, const UnitType& defender);
 
