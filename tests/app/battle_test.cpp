@@ -292,10 +292,9 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"HEROHANDBOOKUI", {}, "", "panel/Text_name", "에드먼드"},
           {"HEROHANDBOOKUI", {}, "", "panel/Image_name", {}, false},
           {"HEROHANDBOOKUI", {}, "", "panel/Text_skill_des", "적 전체에 95%+49 피해를 입히며 3초 동안 기절시킵니다."},
-          // The rampage banner waits for a rampage, which only a battle brings, whether the task is lowered or not;
-          // the defeat's cards lead to growth.
-          {"BATTLEUI", {}, "", "Image_103", {}, false},
-          {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, false},
+          // The task tab lowers the stage's task in place of the rampage banner; the defeat's cards lead to growth.
+          {"BATTLEUI", {"node_top/Button_4"}, "", "Image_103", {}, false},
+          {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, true},
           {"BATTLEUI", {"Button_Speed"}, "ui/common/FloatMessage", "TxtMsg", "낭트 크리어 후 가속 기능 오픈!"},
           // The fleet's three captains stand at the first three positions, the shown one first.
           {"BATTLEUI", {}, "", "Node_1/(placed)/Node/Text_Name", "에드먼드"},

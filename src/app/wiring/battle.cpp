@@ -795,9 +795,7 @@ void fightsByItselfFromItsLevel(Preview& preview, scene::Node& hud) {
 // button ends it. What the battle itself brings up (an incident, a skill's description, the mount's skill, the
 // rewards) it raises by itself, and its pictures take no tap.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
-    // The rampage banner shows while the enemy's troops rampage, with their attack bonus in its line: the battle's
-    // turn, which no preview fights, so the banner stays hidden rather than show the template's "%s".
-    hides("Image_103"),
+    // The enemy's attack bonus is the battle's: its line keeps the template's "%s".
     overTheHuntsSea(),
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
     runs(headsOfTheFleet),
@@ -811,7 +809,7 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     runs(showMountSkill),
     // The task tab lowers the stage's task from above the screen to just below itself, over the place of the rampage
     // banner, and raises it again.
-    switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185)),
+    switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
     toggles("Button_setting", "settingUI"),
     runs(pausesAndResumes),
