@@ -170,8 +170,8 @@ TEST_F(Battle, TheSquadListsHoldTheCaptainsOfTheTabsShipType) {
   }
 }
 
-// Each placed ship's badge bears its captain's ship type, whichever the type, and a light glows under the ship; an empty
-// slot has neither.
+// Each placed ship's badge bears its captain's ship type, whichever the type, and a light glows under the ship; an
+// empty slot has neither.
 TEST_F(Battle, APlacedShipBearsItsShipTypeAndItsLight) {
   std::array<int, Sample::Squads::kSlots> slots{};
   std::vector<int> held = {preview.sample().captain.id};

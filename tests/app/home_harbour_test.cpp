@@ -14,9 +14,7 @@ namespace keel::app {
 namespace {
 
 /// The manor's open level, at which the harbour's buildings take their taps.
-int manorLevel(data::Tables& tables) {
-  return tables.load(data::Config_GameData).newBie.openLvs.at("manor").lv;
-}
+int manorLevel(data::Tables& tables) { return tables.load(data::Config_GameData).newBie.openLvs.at("manor").lv; }
 
 /// The harbour's screens for a player who has reached the manor, whose buildings open their popups.
 class HarbourScreens : public test::Playing {
@@ -318,7 +316,8 @@ TEST_F(HarbourScreens, AQueueSlotIsBoughtForItsGold) {
 }
 
 TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
-  // The main ship's next level asks for the manor's own level, which the player lacks: its popup, opened alone, says so.
+  // The main ship's next level asks for the manor's own level, which the player lacks: its popup, opened alone, says
+  // so.
   preview.sample().player.level = manorLevel(preview.tables()) - 1;
   const std::int64_t silver = preview.sample().player.silver;
   test::play(*this, {

@@ -3,9 +3,9 @@
 
 #include "data/captain/bonds.h"
 #include "data/captain/heroes.h"
-#include "data/captain/ship_types.h"
 #include "data/captain/inspection.h"
 #include "data/captain/masteries.h"
+#include "data/captain/ship_types.h"
 #include "data/economy/limited_draw.h"
 #include "data/world/contest_ladder.h"
 #include "data/world/ports.h"

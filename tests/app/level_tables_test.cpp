@@ -2,8 +2,8 @@
 
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
-#include "data/config/game_data.h"
 #include "data/captain/training.h"
+#include "data/config/game_data.h"
 #include "data/world/buildings.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"

@@ -71,11 +71,12 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
 // mark names the battle, and the message says what a victory does; a captain more held counts one more.
 TEST_F(WorldMapScreens, TheResourcePointsBattleInformationSaysWhatTheBattleIs) {
   const std::string counted = "선장 " + std::to_string(1 + preview.sample().otherCaptains.size()) + "명";
-  test::play(*this, {
-                        {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_2", counted},
-                        {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_18", "자원 지점 공격"},
-                        {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_dia", "수비 함대를 격파하면 이 자원 지점을 차지합니다."},
-                    });
+  test::play(*this,
+             {
+                 {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_2", counted},
+                 {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_18", "자원 지점 공격"},
+                 {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_dia", "수비 함대를 격파하면 이 자원 지점을 차지합니다."},
+             });
   preview.sample().otherCaptains.clear();
   test::play(*this, {{"MAPITEMENEMYINFOUI", {}, "", "panel/Text_2", "선장 1명"}});
 }

@@ -575,8 +575,7 @@ struct InfoTabNodes {
   const char* replace;
   const char* takeOff;
 };
-constexpr InfoTabNodes kInfoTab{"Text_Pin", "Text_Zhi", "Text_Attr1", "Text_Attr2", "Text_Attr3",
-                                {"Text_Attr4", "Text_Attr5"}, "tishi", "Button_2", "Button_1"};
+constexpr InfoTabNodes kInfoTab{"Text_Pin", "Text_Zhi", "Text_Attr1", "Text_Attr2", "Text_Attr3", {"Text_Attr4", "Text_Attr5"}, "tishi", "Button_2", "Button_1"};
 constexpr InfoTabNodes kOlderInfoTab{nullptr,
                                      nullptr,
                                      "Text_3_Copy",
