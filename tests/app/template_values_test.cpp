@@ -848,14 +848,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/common/TalkBoxNodeLeft",
-     {"TalkContent"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/TalkBoxNodeRight",
-     {"TalkContent"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/common/XunyouBox",
      {"panel/time", "panel/tip"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -991,7 +983,7 @@ const std::vector<Reviewed> kNotYetFilled = {
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/worldMapUI/MapItemEnemyInfoUI",
-     {"panel/Text_18", "panel/Text_2", "panel/Text_dia", "panel/Text_name"},
+     {"panel/Text_name"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/worldMapUI/OrdinaryAndHardInstSelectPanel",
