@@ -883,6 +883,39 @@ TEST(ShipTypeStages, MoreStagesThanTheColumnHoldsScroll) {
   EXPECT_EQ(test::textAt(*rowsOf(*list).back(), "Text_1"), "제6단계");
 }
 
+// A resonance level of several bonuses names each, the first on the bonus line and the rest on the spare lines under
+// it; a level of one keeps the "+150" form, and the gem kind shows its own four lines alone.
+TEST(EquipmentResonance, ALevelOfSeveralBonusesShowsThemAll) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_EquipLegion.json", R"("attr": "def_150",)", R"("attr": "def_150,atk_50",)");
+  folder.replace("Config_EquipLegion.json", R"("attr": "def_300",)",
+                 R"("attr": "def_300,atk_100,maxHp_2000,criValue_5,hitValue_5,dodgeValue_5,toughValue_5",)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& popup = player.preview.open("PLAYERSYSEQUIPGROUPEFFECT");
+  const auto shown = [&](const std::string& line) {
+    const scene::Node& node = popup.at("panel/" + line);
+    return node.visible ? test::textAt(popup, "panel/" + line) : std::string("(hidden)");
+  };
+  // The sample's parts stand at strengthening 18: the first level is reached, the second is next.
+  EXPECT_EQ(shown("Text_Cur1"), "방어 +150");
+  EXPECT_EQ(shown("Text_Cur2"), "공격 +50");
+  EXPECT_EQ(shown("Text_Cur3"), "(hidden)");
+  EXPECT_EQ(shown("Text_Next1"), "방어 +300");
+  EXPECT_EQ(shown("Text_Next5"), "명중 +5");
+  EXPECT_EQ(shown("Text_Next6"), "회피 +5, 근성 +5") << "a bonus past the sixth line joins the last";
+  player.tap("panel/Button_4");
+  for (const char* line : {"Text_Cur2", "Text_Next2", "Text_Next6"}) EXPECT_EQ(shown(line), "(hidden)") << line;
+  player.tap("panel/Button_1");
+  EXPECT_EQ(shown("Text_Cur2"), "공격 +50");
+  // One bonus a level, as every shipped row has.
+  player.tap("panel/Button_2");
+  EXPECT_EQ(shown("Text_Cur2"), "(hidden)");
+  EXPECT_EQ(shown("Text_Next1").front(), '+');
+}
+
 TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
   test::play(*this, {
                         // A pet at level 2 against level 3, and a treasure halfway through its first stage.

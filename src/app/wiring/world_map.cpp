@@ -529,11 +529,22 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 
 // Resource points.
 
-// A fishery yields every three seconds, as the tip of its level-up says: the interval reads so. A point's level, name,
-// output, cost and time come from its level data, which ships with no rows, and its defenders from the server: the
-// popups keep the template's places for them.
+// A fishery yields every three seconds, as the tip of its level-up says: the interval reads so. The point is named as
+// a fishery at the sample's level, which stands beside the level mark too. Its output, cost and time come from its
+// level data, which ships with no rows, and its defenders from the server: the popups keep the template's places for
+// them.
 const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
     says("panel/Image_upgrade/Text_interval", "00:00:03"),
+    runs([](Preview& preview, scene::Node& popup) {
+      const int level = preview.sample().fisheryPointLevel;
+      popup.at<scene::TextNode>("panel/Image_upgrade/Text_name").setText(data::resourcePointTitle(level));
+      scene::Node& mark = popup.at("panel/Image_upgrade/Image_lv");
+      if (scene::Node* shown = mark.find("label")) {
+        shown->as<scene::TextNode>()->setText(std::to_string(level));
+      } else {
+        labels("", std::to_string(level), {52, 12}).code(preview, mark);
+      }
+    }),
     shows("panel/Image_184/Image_1373"),
     // The point's picture is the one that its level-up shows.
     paints("panel/Image_95/Image_Icon", kBuildingPicture, {200, 146}),

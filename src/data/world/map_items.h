@@ -38,6 +38,10 @@ struct ResourcePointBattleLines {
 };
 ResourcePointBattleLines resourcePointBattleLines(int captainsCounted);
 
+/// A resource point as its popup names it, by its level and its kind: "Lv1 어장". The world's resource points are
+/// fisheries, as the popup's own labels and art and the map's marker say; no other kind is known.
+std::string resourcePointTitle(int level);
+
 struct SeaEvent {
   int id;
   int type;
