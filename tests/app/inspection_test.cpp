@@ -72,6 +72,8 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
            .opens = "ui/common/OtherPlayerHeroInfo"},
           // The one captain that the sample holds for the other player takes the first slot; the others stay hidden.
           {.screen = "OTHERPLAYERINFO", .node = "panel/head2", .shown = false},
+          // A player of another guild has no post that the player's guild knows.
+          {.screen = "OTHERPLAYERINFO", .node = "panel/Official", .text = "-"},
           // Its head wears its level and its three stars, as the inspection view reckons them.
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/Text_Lv", .text = "80"},
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star3", .shown = true},

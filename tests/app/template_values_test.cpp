@@ -497,7 +497,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/ApplyNode",
      {"lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
-    {"ui/palace/CountryManorNode", {"time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/palace/CountryWarInfo",
      {"panel/c1/zhandouzhong/timeleft"},
      "the time left on the event, a running timer of the server's clock"},
@@ -883,7 +882,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/home/PlayerSysBeauty", {"Image_role_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/home/PlayerSysBeautyItemNode1", {"TxtName"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/home/PlayerSysEquipDecomposeNode",
      {"Text_Attr1", "Text_Attr2", "Text_Info", "Text_Name"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "

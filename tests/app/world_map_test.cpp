@@ -62,6 +62,9 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                  {kSpar, {}, {}, "panel/soulNum", "15/30"},
                  // Under the visits, the fragment that they yield with the count of it held.
                  {kSpar, {}, {}, "panel/hasNum", "15"},
+                 // Each column's slot counts what one of its activities yields: a visit one fragment, a spar won two.
+                 {kSpar, {}, {}, "panel/icon1/itemNum", "1"},
+                 {kSpar, {}, {}, "panel/icon2/itemNum", "2"},
                  {kSpar, {"panel/qc"}, "ui/instanceMapUI/ReadyToBattle"},
                  {kSpar, {"panel/qc2"}, "ui/instanceMapUI/AutoVisitFightUI"},
              });
@@ -417,8 +420,12 @@ TEST_F(WorldMapScreens, TheCaptainsDayIsSpentForTheRun) {
                         {kSpar, {}, {}, "panel/timesLeft", "10"},
                         {kSpar, {}, {}, "panel/baiFangLeft", "30"},
                         {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "29"},
+                        // A visit brings its fragment, ten visits ten, which the counts held follow.
+                        {kSpar, {}, {}, "panel/hasNum", "16"},
                         {kSpar, {"panel/bf2"}, {}, "panel/baiFangLeft", "19"},
                         {kSpar, {}, {}, "panel/baiFangLeft", "19"},
+                        {kSpar, {}, {}, "panel/hasNum", "26"},
+                        {kSpar, {}, {}, "panel/soulNum", "26/30"},
                         {kSpar, {"panel/Button_Jia"}, "ui/heroui/CostConfirmUI", "panel/copper", "10"},
                         {kSpar, {"panel/Button_Jia", "panel/cancel"}, {}, "panel/timesLeft", "10"},
                         {kSpar, {"panel/Button_Jia", "panel/confirm"}, {}, "panel/timesLeft", "11"},

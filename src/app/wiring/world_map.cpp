@@ -400,11 +400,9 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
   const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
   if (captain == nullptr) return;
   root.at<scene::TextNode>("panel/heroName").setText(captain->name);
-  for (const char* slot : {"panel/icon1", "panel/icon2"}) {
-    fillSlot(preview, root.at(slot), {data::RewardType::Item, captain->needSoul, 1});
-    // How many an activity yields is the server's to say.
-    root.at<scene::TextNode>(std::string(slot) + "/itemNum").setText("");
-  }
+  // Each column's slot shows what one of its activities yields: a visit's fragment, a spar won's two.
+  fillSlot(preview, root.at("panel/icon1"), {data::RewardType::Item, captain->needSoul, data::fragmentsOfVisits(1)});
+  fillSlot(preview, root.at("panel/icon2"), {data::RewardType::Item, captain->needSoul, data::kFragmentsOfASparWon});
   // The small slot under the visits is the same fragment, with the count of it that the player holds beside it.
   const data::Reward fragment{data::RewardType::Item, captain->needSoul, 1};
   fillSlot(preview, root.at("panel/has"), fragment);
@@ -446,13 +444,19 @@ void fillDailyCounts(Preview& preview, scene::Node& root) {
   root.at<scene::ButtonNode>("panel/jingjiu").enabled = data::drinksLeft(game, day.drinksToday) > 0;
 }
 
-// A visit spends one of the day's visits to this captain; ten at once spend ten, or the rest where fewer are left.
+// A visit spends one of the day's visits to this captain and brings its fragment; ten at once spend ten, or the rest
+// where fewer are left, and bring one each.
 Wire visits(std::string_view button, int times) {
   return onTap(button, runs([times](Preview& preview, scene::Node& root) {
                  const std::optional<int> captain = portCaptain(preview);
                  if (!captain) return;
-                 preview.sample().portVisits.visitsToday[*captain] += std::min(times, visitsLeft(preview));
+                 const int made = std::min(times, visitsLeft(preview));
+                 preview.sample().portVisits.visitsToday[*captain] += made;
+                 if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(*captain); hero && made > 0) {
+                   receive(preview, data::Reward{data::RewardType::Item, hero->needSoul, data::fragmentsOfVisits(made)});
+                 }
                  fillDailyCounts(preview, root);
+                 fillPortCaptain(preview, root);
                }));
 }
 
