@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <array>
+#include <set>
+
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -167,6 +170,30 @@ TEST_F(Battle, TheSquadListsHoldTheCaptainsOfTheTabsShipType) {
     }
     preview.close(top());
   }
+}
+
+// Each placed ship's badge bears its captain's ship type, whichever the type, and a light glows under the ship; an
+// empty slot has neither.
+TEST_F(Battle, APlacedShipBearsItsShipTypeAndItsLight) {
+  std::array<int, Sample::Squads::kSlots> slots{};
+  std::vector<int> held = {preview.sample().captain.id};
+  for (const auto& other : preview.sample().otherCaptains) held.push_back(other.id);
+  for (std::size_t n = 0; n < held.size() && n < slots.size(); ++n) slots[n] = held[n];
+  preview.sample().squads.teams = {slots};
+  preview.sample().squads.inView = 1;
+  preview.open("PREPAREFORBATTLE");
+  std::set<int> types;
+  for (int slot = 1; slot <= Sample::Squads::kSlots; ++slot) {
+    scene::Node& node = top().at("panel/Node_Hero" + std::to_string(slot));
+    const int id = slots[static_cast<std::size_t>(slot - 1)];
+    EXPECT_EQ(node.at("lightbg").find("light") != nullptr, id != 0) << slot;
+    if (id == 0) continue;
+    const int job = test::shipped(data::Config_Hero).at(id).job;
+    types.insert(job);
+    EXPECT_TRUE(node.at("heroLayout1/battle_job").visible) << slot;
+    EXPECT_EQ(node.at<scene::ImageNode>("heroLayout1/battle_job").texture.name, fmt::format("battle_job_{}.png", job));
+  }
+  EXPECT_GT(types.size(), 1U) << "the sample's captains should stand for more than one ship type";
 }
 
 // The fleet's first three slots bear the front-row marker. A touch on a listed captain puts him into the first empty

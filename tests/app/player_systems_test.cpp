@@ -1486,6 +1486,31 @@ TEST_F(PlayerSystems, TheFrameIsTitledByItsOwnWord) {
 }
 
 // The pet page and the ship types, on tables that a designer has changed.
+// The info tab's older form, opened alone, shows the first part's values as the newer form does, and its buttons change
+// and take off that part's piece.
+TEST_F(PlayerSystems, TheOlderInfoTabShowsAndActsAsTheNewer) {
+  scene::Node& newer = preview.open("ui/home/PlayerSysEquipInfoNode1");
+  const std::pair<const char*, const char*> same[] = {{"Text_3_Copy", "Text_Attr1"},
+                                                      {"Text_3_Copy_Copy_1", "Text_Attr3"},
+                                                      {"Text_3_Copy_Copy_1_Copy", "Text_Attr4"},
+                                                      {"Text_3_Copy_Copy_1_Copy_Copy", "Text_Attr5"}};
+  std::vector<std::string> expected;
+  for (const auto& [older, shown] : same) expected.push_back(test::textAt(newer, shown));
+  preview.close(newer);
+  scene::Node& older = preview.open("ui/home/PlayerSysEquipInfoNode4");
+  for (std::size_t at = 0; at < std::size(same); ++at) {
+    EXPECT_EQ(test::textAt(older, same[at].first), expected[at]) << same[at].first;
+    EXPECT_EQ(test::textAt(older, same[at].first).find("1000"), std::string::npos) << same[at].first;
+  }
+  EXPECT_FALSE(older.at("Text_3_Copy_Copy_0").visible);
+  tap(older.at("Button_3"));
+  EXPECT_EQ(screen(), "ui/home/PlayerSysEquipChange");
+  preview.close(top());
+  tap(older.at("Button_3_Copy"));
+  EXPECT_EQ(preview.sample().equipment.worn.at(0), Sample::Equipment::kNoPiece);
+  EXPECT_FALSE(older.at("Text_3_Copy").visible);
+}
+
 class PlayerSystemTables : public testing::Test {
  protected:
   PlayerSystemTables() {

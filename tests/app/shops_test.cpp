@@ -264,6 +264,12 @@ TEST_F(BagAndShops, TheBagsDetailsAreThoseOfTheItemChosen) {
           {"ui/bag/BagUI", {"panel/Button_3", "panel/icon/bg"}, "ui/common/ItemInfo", "num", "15"},
           {"ui/bag/BagUI", {"panel/itemName"}},
           {"ui/bag/BagUI", {"panel/Button_2", "panel/itemName"}, "ui/common/EquipInfoRight", "Text_1", "낡은 단검"},
+          // A piece that no part wears gives its base on each attribute that the parts carry.
+          {"ui/bag/BagUI",
+           {"panel/Button_2", "panel/itemName"},
+           "ui/common/EquipInfoRight",
+           "Text_5",
+           "방어력 +100\n공격력 +100\n최대 HP +100"},
       });
 }
 

@@ -1382,7 +1382,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_HeroJob.rank",
       "Config_PalacePeriod.emperorRewards",
       "Config_GodsTreasure.boxId",
-      "Config_Hero.chuanname",
       "Config_Hero.sex",
       "Config_Hero.heroType",
       "Config_Hero.callRoll",

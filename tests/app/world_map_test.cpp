@@ -70,8 +70,20 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
              });
 }
 
-// A hunt's band shows the food that its fight spends, as the squad that sails for it does: a stage's own cost, and none
-// for a stage that costs nothing to enter.
+// Before an attack on a resource point, the line under the VS mark counts the captains whose power our side shows, the
+// mark names the battle, and the message says what a victory does; a captain more held counts one more.
+TEST_F(WorldMapScreens, TheResourcePointsBattleInformationSaysWhatTheBattleIs) {
+  const std::string counted = "선장 " + std::to_string(1 + preview.sample().otherCaptains.size()) + "명";
+  test::play(*this,
+             {
+                 {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_2", counted},
+                 {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_18", "자원 지점 공격"},
+                 {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_dia", "수비 함대를 격파하면 이 자원 지점을 차지합니다."},
+             });
+  preview.sample().otherCaptains.clear();
+  test::play(*this, {{"MAPITEMENEMYINFOUI", {}, "", "panel/Text_2", "선장 1명"}});
+}
+
 // The map's resource point is a fishery, as its popup's labels say, named with its level and the level beside its
 // mark; the template's silver mine goes.
 TEST_F(WorldMapScreens, TheResourcePointIsNamedAFisheryAtItsLevel) {
@@ -84,6 +96,8 @@ TEST_F(WorldMapScreens, TheResourcePointIsNamedAFisheryAtItsLevel) {
   }
 }
 
+// A hunt's band shows the food that its fight spends, as the squad that sails for it does: a stage's own cost, and none
+// for a stage that costs nothing to enter.
 TEST(HuntChoice, ABandsFoodIsWhatItsSortieSpends) {
   for (const auto& [noCost, food] : {std::pair{-1, "30"}, std::pair{1, "0"}}) {
     data::Tables tables{test::dataFolder()};

@@ -291,6 +291,9 @@ void choosesTeams(Preview& preview, scene::Node& screen) {
   });
 }
 
+/// The light under a placed ship.
+constexpr std::string_view kShipLight = "common_dibanlight.png";
+
 /// A ship slot of the team in view, from 1: the ship and the badge with the captain's head, name and ship type, or
 /// neither where the slot is empty.
 void showShipSlot(Preview& preview, scene::Node& node, int slot) {
@@ -298,12 +301,20 @@ void showShipSlot(Preview& preview, scene::Node& node, int slot) {
   node.at("boat").visible = captain != nullptr;
   scene::Node& badge = node.at("heroLayout1");
   badge.visible = captain != nullptr;
+  // A placed ship has a light glowing on the water under it; the light goes with the ship.
+  scene::Node& light = node.at("lightbg");
+  if (scene::Node* was = light.find("light")) was->detach().reset();
   if (!captain) return;
+  light.add(std::make_unique<scene::ImageNode>(
+      scene::NodeRecord{.name = "light", .opacity = 150, .anchor = {0.5, 0.5}, .size = scene::Size{150, 60}},
+      scene::ImageRecord{.texture = {std::string(kShipLight)}}));
   badge.at<scene::TextNode>("hero_name").setText(captain->name);
   auto& head = badge.at<scene::ImageNode>("head_img");
   showCaptainsHead(preview, head, *captain, head.size.value_or(scene::Size{80, 80}));
-  // Only the first ship type's badge is a picture that the game names; the others' stay unshown.
-  badge.at("battle_job").visible = captain->job == 1;
+  // The badge of the captain's ship type, one frame a type of the ship-type table; a type that it lacks bears none.
+  const auto job = data::shipTypeBadgeFrame(preview.tables().load(data::Config_HeroJob), captain->job);
+  badge.at("battle_job").visible = job.has_value();
+  if (job) badge.at<scene::ImageNode>("battle_job").texture.name = *job;
 }
 
 /// The fleet's first three slots form its front row, the others its back row; each plate bears its row's marker.

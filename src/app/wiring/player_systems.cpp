@@ -1217,7 +1217,7 @@ Wire namesShipType(ShipTypeNodes nodes, int type) {
     const auto& names = preview.tables().load(data::Config_GameData).jobNameImg;
     root.at<scene::ImageNode>(nodes.nameArt).texture.name = names.at(static_cast<std::size_t>(type - 1));
     root.at<scene::ImageNode>(nodes.icon).texture.name = fmt::format("heroui_czxl_{}.png", type);
-    root.at<scene::ImageNode>(nodes.picture).texture.name = fmt::format("playerSys_jian{}.png", type);
+    root.at<scene::ImageNode>(nodes.picture).texture.name = data::shipTypePicture(type);
   });
 }
 
@@ -1266,14 +1266,17 @@ const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
     opens("Button_attr", "PLAYERSYSJOBATTR"),
 });
 
-// Each tab bears its ship type's name and shows the totals of the levels that the ship type has advanced; an
-// attribute that none of them raised shows 0.
+// Each tab bears its ship type's name and shows the totals that the row of the level it has reached gives; an
+// attribute that the row does not hold shows 0, and so does every one below the first level.
 void showShipTypeTotals(Preview& preview, scene::Node& popup, int job) {
-  const auto totals =
-      data::advancementTotals(preview.tables().load(data::Config_SoldierAdvanced), job, shipTypeLevel(preview, job));
+  const auto& totals =
+      data::reachedAdvancementTotals(preview.tables().load(data::Config_SoldierAdvanced), job, shipTypeLevel(preview, job));
   for (const char* attribute : {"atk", "def", "criValue", "maxHp", "hitValue", "dodgeValue", "toughValue"}) {
-    const auto total = std::ranges::find(totals, std::string_view(attribute), &data::AttribBonus::name);
-    setText(popup, attribute, std::to_string(total == totals.end() ? 0 : std::lround(total->amount)));
+    double total = 0;
+    for (const data::AttribBonus& gain : totals) {
+      if (gain.name == attribute) total += gain.amount;
+    }
+    setText(popup, attribute, std::to_string(std::lround(total)));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/equipment.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
@@ -86,8 +87,8 @@ void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
     preview.open("ui/common/ItemInfo", 0, Preview::Touches::Blocked,
                  [&preview, chosen](Preview&, scene::Node& box) { fillItemInfo(preview, box, chosen); });
   };
-  // An equipment item's name opens its details panel; the item rows give no attribute lines, so the panel's stay as
-  // the template has them.
+  // An equipment item's name opens its details panel, whose attribute lines give the piece's base on each attribute
+  // that the parts carry, as the equipment page would give it on a part.
   auto& name = bag.at("panel/itemName");
   name.touch = item.type == data::ItemKind::Equipment;
   // The panel is filled with the item whenever it is filled, from the count held then.
@@ -96,6 +97,9 @@ void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
       fillSlot(owner, panel.at("icon"), data::Reward{data::RewardType::Item, item.id, heldCount(owner, item)});
       write(panel, "Text_1", item.name);
       write(panel, "Text_23", item.Desc);
+      std::string lines;
+      for (const std::string& line : pieceBaseLines(owner, item.id)) lines += (lines.empty() ? "" : "\n") + line;
+      write(panel, "Text_5", lines);
     });
   };
   bag.at<scene::ButtonNode>("panel/sail").enabled = item.price >= 0;

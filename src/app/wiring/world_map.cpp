@@ -566,12 +566,28 @@ const Wiring pointUpgrade = wiring("ui/worldMapUI/MapItemBuildUpgradeUI").of({
     closes("panel/BtnUpgrade"),
 });
 
-// Our fleet's power is the sample's, under its heading; the enemy team and its power are the server's.
+// Our fleet's power is the sample's, under its heading, and the line under the VS mark counts the captains whose power
+// it sums; the mark names the battle, and the message says what a victory does. The enemy team and its power are the
+// server's.
 const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({
     labels("panel/label_title", "", {-15, 23}),
     runs([](Preview& preview, scene::Node& popup) {
       popup.at<scene::TextNode>("panel/label_title/label").setText(std::to_string(fleetPower(preview)));
+      const auto& heroes = preview.tables().load(data::Config_Hero);
+      const Sample& sample = preview.sample();
+      int counted = heroes.find(sample.captain.id) ? 1 : 0;
+      for (const Sample::HeldCaptain& other : sample.otherCaptains) counted += heroes.find(other.id) ? 1 : 0;
+      const data::ResourcePointBattleLines lines = data::resourcePointBattleLines(counted);
+      popup.at<scene::TextNode>("panel/Text_2").setText(lines.captains);
+      popup.at<scene::TextNode>("panel/Text_18").setText(lines.battle);
+      popup.at<scene::TextNode>("panel/Text_dia").setText(lines.message);
+      // As built, the two lines stand on the VS mark and over the message: the count goes before our power, and the
+      // battle's name over the mark, inside its art.
+      popup.at("panel/Text_2").anchor = {1, 0.5};
+      popup.at("panel/Text_18").anchor = {0.5, 0.5};
     }),
+    moves("panel/Text_2", 192, 151),
+    moves("panel/Text_18", 419, 222),
     opensSquad("panel/Button_1", "READYTOBATTLE", Sample::SortieFor::Other, true),
 });
 
