@@ -1454,7 +1454,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Vip.buyCompetTimes",
       "Config_Vip.buyDimNormalTimes",
       "Config_Vip.buyDimEliteTimes",
-      "Config_Vip.cityWarReviveTimes",
       "Config_Vip.manorCleanUpBaseTime",
       "Config_Mission.type",
       "Config_Mission.times",

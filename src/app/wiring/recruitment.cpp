@@ -679,8 +679,9 @@ void placeLogRows(Preview& preview, scene::Node& root, int n, std::string_view r
   placeRows(preview, root.at(logList(n)), rows("", row, static_cast<int>(count)).cell(800, height));
 }
 
-// Which book runs is the server's: the log shows the first. A player below its level reaches none of it: each control
-// of the book keeps the look that the sample state gives it, and a tap on it says at which level the book opens.
+// Which book runs is the server's: the log shows the first. A player below its level reaches none of it: a row's
+// button, which cannot claim, fight or exchange there, is grey; the login panel's claim, which has no grey face, says
+// at which level the book opens.
 
 /// The book that runs, if the tables hold one.
 const data::AdventureBook* runningBook(Preview& preview) {
@@ -759,9 +760,9 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
     }
     return amounts;
   };
-  const auto refresh = [&row, &exchange, made, owned] {
+  const auto refresh = [&preview, &row, &exchange, made, owned] {
     write(row, "rest", std::to_string(exchange.timesLeft(made())));
-    row.at<scene::ButtonNode>("Button_1").enabled = exchange.canBeMade(made(), owned());
+    row.at<scene::ButtonNode>("Button_1").enabled = bookOpen(preview) && exchange.canBeMade(made(), owned());
   };
   refresh();
   whenTapped(row.at("Button_1"), [&preview, &exchange, refresh, made, owned] {
@@ -798,9 +799,9 @@ void fillBook(Preview& preview, scene::Node& root) {
     for (std::size_t slot = 0; slot < 5; ++slot) {
       showEntry(preview, dayRows[n]->at("i" + std::to_string(slot + 1)), *days[n]->rewards, slot);
     }
-    claimsInBook(preview, dayRows[n]->at("goBtn1"),
-                 {"Config_ShenjiangLogin", days[n]->id, days[n]->day <= preview.sample().events.loginDays,
-                  *days[n]->rewards});
+    claims(preview, dayRows[n]->at("goBtn1"),
+           {"Config_ShenjiangLogin", days[n]->id,
+            bookOpen(preview) && days[n]->day <= preview.sample().events.loginDays, *days[n]->rewards});
   }
   // The login tab's dot shows while a day reached waits to be claimed, and goes once the last is; no task is reached,
   // and which challenges are won is the server's, so their tabs show none. Below the book's level nothing waits.
@@ -894,6 +895,8 @@ void fillChallenges(Preview& preview, scene::Node& page) {
       for (std::size_t slot = 0; slot < 4; ++slot) {
         showEntry(preview, row->at("i" + std::to_string(slot + 1)), *challenge.rewards, slot);
       }
+      // Which challenges are won is the server's; below the book's level none can be fought.
+      row->at<scene::ButtonNode>("goBtn1").enabled = bookOpen(preview);
       whenTapped(row->at("goBtn1"), [&preview, &page, stage = challenge.instId] {
         if (!bookReached(preview)) return;
         goesOnWithStage(preview, page, stage, preview.tables().load(data::Config_GameData).batType.shenjiang,
