@@ -576,10 +576,9 @@ struct Sample {
     int equipmentRank = 1;
     /// The stage of the treasure that its player holds: the second, so that the stage's grade and values show.
     int treasureStage = 2;
-    /// The level of each of its bonds, and the star grade that the server sends with it: the tenth level, the first
-    /// whose bonus adds a share, of three stars, so that the grade's stars and the empty ones both show.
+    /// The level of each of its bonds: the tenth, the first whose bonus adds a share, and of three stars on the
+    /// shipped bonds, so that the grade's stars and the empty ones both show.
     int bondLevel = 10;
-    int bondStars = 3;
     int goddessLevel = 6;
     int petLevel = 5;
     /// The levels of its pet's four skills, left to right.
@@ -657,6 +656,8 @@ struct Sample {
     bool blessedToday = false;
     /// The treasury's resets bought today.
     int treasuryResets = 0;
+    /// The packs of each of the treasury's goods, by item, bought since its last reset: none yet.
+    std::map<int, int> treasuryBought;
     /// The generals who have paid the king an audience today, and the seconds to the next salary: the server's count
     /// and clock.
     int audiencesToday = 12;

@@ -23,6 +23,7 @@
 #include "data/world/pirate_revenge.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
+#include "data/world/court.h"
 
 namespace keel::app {
 namespace {
@@ -320,6 +321,10 @@ Sample endOf(const data::Tables& registry) {
   sample.court.salaryClaimed = true;
   sample.court.blessedToday = true;
   sample.court.audiencedToday = true;
+  // The treasury's goods on offer bought to their limits.
+  for (const data::TreasuryGoods& goods : data::treasuryGoods(tables.load(data::Config_Item), sample.court.treasuryResets)) {
+    sample.court.treasuryBought[goods.itemId] = goods.limit;
+  }
   sample.signIn.signedToday = true;
   sample.instanceGate.stagesCleared = 5;
   sample.hunts.normalCleared = true;
