@@ -757,11 +757,20 @@ struct Sample {
 
   /// The player's trade routes.
   struct Trade {
-    /// The route that the rows show runs from the first port to its neighbour.
-    int startPort = 1;
-    int endPort = 2;
-    /// The routes that the server lists.
-    int routes = 4;
+    /// A trade route, from one port to another, by their keys of Config_City.
+    struct Route {
+      int start;
+      int end;
+      bool operator==(const Route&) const = default;
+    };
+    /// The routes that the server lists, each from a port to a neighbour: four, as many as the list shows at once,
+    /// so that a route opened makes it scroll.
+    std::vector<Route> routes = {{1, 2}, {1, 3}, {2, 39}, {3, 44}};
+    /// The routes with an event pending, by their places in the list from 1: the first, so that one row shows the
+    /// event's mark and the others the recommended level that the mark would cover.
+    std::set<int> routesWithEvent = {1};
+    /// The special route that an investment in the port exchange opens, which then joins the list.
+    Route specialRoute = {4, 5};
     /// A fishery processing plant that the server lists: the port that it stands at, by its key of Config_City, and its
     /// level, a key of the fishery cabin's levels (Config_Farm).
     struct Fishery {
