@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/commands.h"
+#include "app/sample_edges.h"
 #include "app/skill_command.h"
 #include "data/encoded.h"
 #include "platform/art/room.h"
@@ -98,6 +99,9 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
       ->type_name("NAME");
   addNumberOption<std::optional<int>, data::parseInt>(keel, "--pay-type", options.edition.payType,
                                                       "The edition's payment channel");
+  keel.add_option("--state", options.state, "The player's state that screens show: the sample, or its beginning or end")
+      ->check(CLI::IsMember(std::vector<std::string>(std::begin(kStateNames), std::end(kStateNames))))
+      ->capture_default_str();
 
   std::optional<std::string> name;
   std::vector<std::string> names;

@@ -7,6 +7,7 @@
 #include "app/filling/start_up.h"
 #include "app/layout_json.h"
 #include "app/preview.h"
+#include "app/sample_edges.h"
 #include "data/startup.h"
 
 namespace keel::app {
@@ -21,6 +22,7 @@ void showCommand(const Options& options, const std::optional<std::string>& scree
   data::Tables tables = options.startedTables();
   platform::Canvas canvas(options.assetFolder);
   Preview preview(tables, canvas);
+  preview.sample() = stateNamed(options.state, tables);
   const std::vector<std::string> screens = screen ? std::vector{*screen} : startUpScreens(tables);
   preview.open(screens.front());
 

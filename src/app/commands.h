@@ -17,6 +17,8 @@ struct Options {
   std::string dataFolder;
   std::optional<std::string> assetFolder;
   data::Edition edition;
+  /// The player's state that screens show: "sample", or one of its edges, "beginning" or "end".
+  std::string state = "sample";
 
   /// The tables after start-up and the edition switch.
   data::Tables startedTables() const;

@@ -1,6 +1,8 @@
 #include "app/placing.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "app/preview.h"
 
@@ -30,17 +32,46 @@ std::unique_ptr<Node> buildScaled(Preview& preview, const Wire& wire) {
   return built;
 }
 
-/// A block of rows in reading order, each in the middle of its cell.
+/// Hides, for a while, the nodes of a filled row that its template hides: the marks and badges that the filling shows
+/// by their rules. What the filling hid or added stays as it is. Notes each node hidden, to show it again.
+void hideWhatTheTemplateHides(Node& filled, const Node& laid, std::vector<Node*>& hidden) {
+  if (filled.visible && !laid.visible) {
+    hidden.push_back(&filled);
+    filled.visible = false;
+    return;
+  }
+  const auto& children = filled.children();
+  const auto& template_ = laid.children();
+  for (std::size_t index = 0; index < children.size() && index < template_.size(); ++index) {
+    if (children[index]->name != template_[index]->name) break;
+    hideWhatTheTemplateHides(*children[index], *template_[index], hidden);
+  }
+}
+
+/// The box of a filled row as its layout lays it out: what it draws but the nodes that its template hides, so that a
+/// mark that the filling shows by its rule does not change it.
+Rect laidOutBox(Preview& preview, const Wire& wire, Node& row) {
+  const std::unique_ptr<Node> laid = preview.build(wire.target, [](Preview&, Node&) {});
+  std::vector<Node*> hidden;
+  hideWhatTheTemplateHides(row, *laid, hidden);
+  const Rect box = row.bounds(preview.canvas());
+  for (Node* node : hidden) node->visible = true;
+  return box;
+}
+
+/// A block of rows in reading order, each in the middle of its cell. Rows stand by their layout's size, as the first
+/// row has it, not by what each one's filling draws, so that a mark that shows moves no row.
 std::unique_ptr<Node> grid(Preview& preview, const Wire& wire, int count, int columns) {
   std::unique_ptr<Node> block = wrapper();
   const int lines = (count + columns - 1) / columns;
+  std::optional<Rect> laid;
   for (int index = 0; index < count; ++index) {
     Node& row = block->add(buildScaled(preview, wire));
-    const Rect drawn = row.bounds(preview.canvas());
-    const Size cell = wire.size.value_or(Size{drawn.width + kRowMargin, drawn.height + kRowMargin});
+    if (!laid) laid = laidOutBox(preview, wire, row);
+    const Size cell = wire.size.value_or(Size{laid->width + kRowMargin, laid->height + kRowMargin});
     const int line = index / columns;
     row.position =
-        Vec2{(index % columns + 0.5) * cell.width, (lines - line - 0.5) * cell.height} - drawn.centre() + wire.offset;
+        Vec2{(index % columns + 0.5) * cell.width, (lines - line - 0.5) * cell.height} - laid->centre() + wire.offset;
     block->size = {columns * cell.width, lines * cell.height};
   }
   return block;

@@ -21,6 +21,7 @@
 #include "app/connect.h"
 #include "app/output_folder.h"
 #include "app/preview.h"
+#include "app/sample_edges.h"
 #include "data/config/screens.h"
 #include "data/encoded.h"
 #include "data/text/utf8.h"
@@ -245,6 +246,7 @@ struct Drawn {
 struct Bench {
   data::Tables tables;
   platform::Canvas canvas;
+  const Sample* state;  ///< the run's, read alike by every thread
 };
 
 /// Draws the pieces of a run on every core, a piece at a time on each thread, and hands them over in their order. A
@@ -342,6 +344,7 @@ class Drawing {
           made.png = named(piece.name, [&] { return platform::encodePng(sheet.surface()); });
         } else {
           Preview preview(bench.tables, bench.canvas);
+          preview.sample() = *bench.state;
           made.surface = picture(preview, piece.name);
           made.png = named(piece.name, [&] { return platform::encodePng(made.surface.get()); });
         }
@@ -500,6 +503,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   // On any number of cores the tables are read in one order, so that those past the bytes that a run may read are the
   // same.
   loadEveryTable(tables);
+  const Sample state = stateNamed(options.state, tables);
   // An art folder of large pictures is drawn on fewer threads, so that each keeps its largest pictures rather than
   // decoding them again, and the memory that they take does not grow with the cores.
   const std::size_t threadsForArt =
@@ -517,6 +521,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
         continue;
       }
       Preview preview(tables, canvas);
+      preview.sample() = state;
       const Surface drawn = picture(preview, piece.name);
       write(named(piece.name, [&] { return platform::encodePng(drawn.get()); }), piece.name);
       if (pieces.size() == 1) continue;
@@ -535,7 +540,8 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   std::vector<std::unique_ptr<Bench>> benches;
   for (std::size_t made = 0; made < threads; ++made) {
     std::unique_ptr<Bench> bench(new Bench{data::Tables(options.dataFolder, options.edition),
-                                           platform::Canvas(options.assetFolder, static_cast<int>(threads), &canvas)});
+                                           platform::Canvas(options.assetFolder, static_cast<int>(threads), &canvas),
+                                           &state});
     bench->tables.share(tables, [](std::string_view) { return true; });
     bench->tables.readWithin(tables);
     benches.push_back(std::move(bench));

@@ -1,6 +1,7 @@
 #include "app/sample_edges.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "data/captain/bonds.h"
 #include "data/captain/equipment_levels.h"
@@ -18,6 +19,7 @@
 #include "data/config/player_levels.h"
 #include "data/economy/activities.h"
 #include "data/economy/vip.h"
+#include "data/text/utf8.h"
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
 #include "data/world/pirate_revenge.h"
@@ -338,6 +340,13 @@ Sample endOf(const data::Tables& registry) {
   sample.goldenEggsClaimed = {1, 2, 3};
   sample.arena.towerFloorCleared = lastTowerFloor(tables.load(data::Config_dimNormal));
   return sample;
+}
+
+Sample stateNamed(std::string_view name, const data::Tables& tables) {
+  if (name == "beginning") return beginningOf(tables);
+  if (name == "end") return endOf(tables);
+  if (name == "sample") return Sample{};
+  throw std::invalid_argument("no state is named " + data::brief(name));
 }
 
 }  // namespace keel::app

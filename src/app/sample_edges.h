@@ -31,4 +31,9 @@ Sample beginningOf(const data::Tables& tables);
 /// the events claimed, and the day's uses spent.
 Sample endOf(const data::Tables& tables);
 
+/// The names of the three states that screens can be shown at, the sample's first.
+inline constexpr std::string_view kStateNames[] = {"sample", "beginning", "end"};
+/// The state of that name: the sample, its beginning or its end.
+Sample stateNamed(std::string_view name, const data::Tables& tables);
+
 }  // namespace keel::app

@@ -1254,6 +1254,45 @@ TEST_F(CaptainScreens, ASkillShortOfItsSilverLeadsToTheBank) {
                          });
 }
 
+// The level-up's red dot shows while an experience item is held and the captain can take it, and the growth bar's loose
+// dot while any sub-tab's does; the card of a captain not yet held calls once its fragments reach what its star takes.
+TEST_F(CaptainScreens, TheLevelUpAndRecruitDotsFollowWhatCanBeDone) {
+  Sample& sample = preview.sample();
+  sample.player.silver = 0;  // no training, skill level or star can be paid for
+  const auto dots = [this] {
+    Node& bar = preview.open("ui/heroui/HeroAttribRight_UI");
+    const std::pair shown{bar.at("Button_levelup/Image_red").visible, bar.at("tishi").visible};
+    preview.close(bar);
+    return shown;
+  };
+  sample.items[data::kCaptainExperienceItem] = 1;
+  EXPECT_EQ(dots(), std::pair(true, true));
+  sample.items[data::kCaptainExperienceItem] = 0;
+  EXPECT_EQ(dots(), std::pair(false, false));
+  sample.items[data::kCaptainExperienceItem] = 1;
+  const auto& levels = test::shipped(data::Config_HeroLv);
+  sample.captain.level = levels.keys().back();
+  sample.captain.levelExp = levels.at(sample.captain.level).exp;
+  EXPECT_EQ(dots(), std::pair(false, false));
+
+  const data::Hero& unheld = test::shipped(data::Config_Hero).at(1002);
+  const int needed = test::shipped(data::Config_HeroStar).at(unheld.star).soul;
+  const auto cardDot = [&] {
+    Node& list = preview.open("ui/heroui/HeroUi").at("panel/right_bg/list");
+    for (const auto& entry : list.children()) {
+      const Node* name = entry->search("NameText");
+      if (entry->search("soulNumText") && name && name->as<scene::TextNode>()->text == unheld.name)
+        return entry->at("tishi").visible;
+    }
+    ADD_FAILURE() << "no card of " << unheld.name;
+    return false;
+  };
+  sample.items[unheld.needSoul] = needed - 1;
+  EXPECT_FALSE(cardDot());
+  sample.items[unheld.needSoul] = needed;
+  EXPECT_TRUE(cardDot());
+}
+
 // A skill's red dot, and the skill tab's, show while a level of an open skill can be had now: the captain's level and
 // the silver allow it. A shut skill shows none, and raising the skill to the captain's level clears both.
 TEST_F(CaptainScreens, ASkillsRedDotShowsALevelThatCanBeHad) {
@@ -2297,6 +2336,9 @@ TEST_F(CaptainScreens, TheFleetBonusBeforeTheFirstLevelAndPastTheLast) {
   ASSERT_GT(power, std::prev(levels.end())->needTotalPower);
   preview.open("WUSHENGLVUP");
   EXPECT_TRUE(top().at("panel/node1/panel/Node_Right/maxLv").visible);
+  // There is no level ahead to number.
+  EXPECT_FALSE(top().at("panel/node1/panel/Node_Right/lv").visible);
+  EXPECT_FALSE(top().at("panel/node1/panel/Node_Right/Image_ji").visible);
   EXPECT_EQ(test::textAt(top(), "panel/node2/process"), std::to_string(power));
 }
 

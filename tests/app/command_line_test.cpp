@@ -57,6 +57,22 @@ TEST(CommandLine, RendersSeveralLayoutsWithAContactSheet) {
   }
 }
 
+TEST(CommandLine, ShowsScreensAtEitherEdgeOfTheState) {
+  // The ship types' totals: nothing at the beginning, the sample's levels, every type at its last level at the end.
+  std::vector<std::string> pictures;
+  for (const char* state : {"beginning", "sample", "end"}) {
+    const test::TempFolder folder;
+    // Two screens, so that on several cores they are drawn on threads of their own.
+    ASSERT_EQ(run({"--state", state, "render", "PLAYERSYSJOBATTR", "MESSAGEBOX", "-o", folder.path()}).status, 0)
+        << state;
+    std::ifstream file(folder.path() + "/PLAYERSYSJOBATTR.png", std::ios::binary);
+    pictures.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  EXPECT_NE(pictures[0], pictures[1]);
+  EXPECT_NE(pictures[1], pictures[2]);
+  EXPECT_NE(pictures[0], pictures[2]);
+}
+
 TEST(CommandLine, FailsWithAMessageAndNoOutput) {
   const test::TempFolder folder;
   const std::string file = folder.write("file", "");
@@ -65,6 +81,7 @@ TEST(CommandLine, FailsWithAMessageAndNoOutput) {
       {{"layout"}, 2, "--all"},
       {{"render", "--all"}, 2, "--output"},
       {{"--language", "xx", "check"}, 2, "xx"},
+      {{"--state", "middle", "render", "ui/common/Icon", "-o", folder.path()}, 2, "middle"},
       {{"layout", "ui/No/Such"}, 1, "ui/No/Such"},
       {{"table", "../data/Config_Item"}, 1, "../data/Config_Item"},
       {{"show", "NOSUCH"}, 1, "NOSUCH"},

@@ -113,6 +113,17 @@ TEST_F(Prompts, TheGuidesTopicsAreTheHelpTablesAndTheLevelsAnnouncements) {
   const auto& announcements = test::shippedTables().load(data::Config_GameData).levelUp.openLvs;
   EXPECT_EQ(rowTexts(*list, "Text_1").size(), announcements.size());
   EXPECT_EQ(rowTexts(*list, "Text_1").front(), "은행");
+  // Each block is as tall as its two lines, and the next stands right under it.
+  const auto& blocks = list->children().back()->children();
+  ASSERT_GE(blocks.size(), 2U);
+  for (scene::Node* block : {blocks[0].get(), blocks[1].get()}) {
+    const scene::Rect drawn = block->at("Image_1").bounds(preview.canvas());
+    EXPECT_LT(drawn.height, 120);
+    EXPECT_GE(drawn.height, block->at("Text_2").bounds(preview.canvas()).height);
+  }
+  const scene::Rect first = blocks[0]->bounds(preview.canvas());
+  const scene::Rect second = blocks[1]->bounds(preview.canvas());
+  EXPECT_NEAR(first.y - (second.y + second.height), 6, 1);
   tap(guide.at("panel/Button_4"));
   list = guide.at("panel/Node_page").search("list");
   ASSERT_NE(list, nullptr);

@@ -225,14 +225,38 @@ TEST_F(PlayerSystems, APiecesBaseComesFromItsQualityAndTheBestSpareIsRecommended
 
 // The information tab's dot calls while a spare piece is recommended for some part, the gems tab's while three equal
 // gems can be merged; with nothing held neither calls.
+// A part's slot calls for its own part, and the gems panel as its tab does.
 TEST_F(PlayerSystems, TheEquipmentTabsDotsCallForAPieceToWearAndGemsToMerge) {
+  const auto slotDots = [](scene::Node& page) {
+    int shown = 0;
+    for (int part = 1; part <= 8; ++part) shown += page.at("e" + std::to_string(part) + "/tishi").visible;
+    return shown;
+  };
   scene::Node& page = preview.open("ui/home/PlayerSysEquip");
   EXPECT_TRUE(page.at("tishi1").visible);
   EXPECT_TRUE(page.at("tishi4").visible);
+  EXPECT_TRUE(page.at("node5/tishi").visible);
+  EXPECT_GT(slotDots(page), 0);
   preview.sample().items.clear();
   scene::Node& bare = preview.open("ui/home/PlayerSysEquip");
   EXPECT_FALSE(bare.at("tishi1").visible);
   EXPECT_FALSE(bare.at("tishi4").visible);
+  EXPECT_FALSE(bare.at("node5/tishi").visible);
+  EXPECT_EQ(slotDots(bare), 0);
+}
+
+// The instance map's practice button calls while the equipment page does, and not while the player's systems or the
+// equipment are shut to the player's level.
+TEST(PracticeDot, CallsWhileTheEquipmentPageDoes) {
+  const auto dot = [](test::Player& player) {
+    return player.preview.open("FUBENMAP").at("Button_practice/tishi").visible;
+  };
+  test::Player open(test::tablesWithEveryFeatureOpen());
+  EXPECT_TRUE(dot(open));
+  open.preview.sample().items.clear();
+  EXPECT_FALSE(dot(open));
+  test::Player shut;
+  EXPECT_FALSE(dot(shut));
 }
 
 // "장비 해제" empties the chosen part's slot, here and on the resonance; "장착" puts the row's piece on it, out of

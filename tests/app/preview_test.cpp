@@ -305,6 +305,30 @@ TEST_F(Wired, AToggleInsideARowFollowsTheObjectThatTheRowShows) {
   EXPECT_THAT(marked(), ElementsAre());
 }
 
+// A row stands where its layout puts it: a mark that its filling shows by its rule, above the row's picture, moves
+// neither that row nor the rows below it.
+TEST_F(Wired, ARowStandsByItsLayoutWhateverMarkItsFillingShows) {
+  catalogue.add("heads", [] { return layout::screen({list("list").size(300, 600).at(500, 50)}); });
+  catalogue.add("head", [] {
+    return node({image("face", "common_red.png").size(80, 80),
+                 image("mark", "common_red.png").size(30, 30).at(0, 60).hidden()});
+  });
+  bool marked = false;
+  wires.push_back(
+      {"head", false, {runs([&marked](Preview&, scene::Node& head) { head.at("mark").visible = marked; })}});
+  wires.push_back({"heads", false, {rows("list", "head", 3)}});
+  const auto places = [&] {
+    preview.open("heads");
+    std::vector<scene::Vec2> at;
+    for (const auto& line : top().at("list").children()) at.push_back(line->position + line->at("Node").position);
+    preview.close(top());
+    return at;
+  };
+  const std::vector<scene::Vec2> plain = places();
+  marked = true;
+  EXPECT_EQ(places(), plain);
+}
+
 TEST_F(Wired, TheWindowHandsOnTheMouseAndTheKeys) {
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
   const auto window = platform::Window::open("test");

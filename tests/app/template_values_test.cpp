@@ -25,15 +25,29 @@ namespace {
 using namespace scene;
 
 /// Whether a layout's default text stands for a value that a screen fills: a number, with a share sign or a short
-/// unit; a count; a clock; a level; a row of dashes; the editor's "Text Label"; or a stand-in for a name.
+/// unit; a count; a rate such as "750/시간"; a clock; a level; a row of dashes; the editor's "Text Label"; or a
+/// stand-in for a name.
 bool standsForAValue(const std::string& text) {
   static const std::regex value(
       R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"
-      R"(|\d+\s*/\s*\d+|\d{1,3}(:\d{2}){1,2}|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]{2,}|Text Label)\s*)");
+      R"(|\d+\s*/\s*\d+|\d[\d,.]*\s*/\s*([a-zA-Z]{1,3}|시간|일|분|초|회)|\d{1,3}(:\d{2}){1,2})"
+      R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]{2,}|Text Label)\s*)");
   static const std::set<std::string> names = {"선장 이름",    "제독명",    "제독 명",   "제독 이름", "길드명",
                                               "플레이어이름", "스킬 이름", "항구 이름", "이름",      "name",
                                               "Name",         "XX",        "玩家姓名",  "玩家名字",  " 독 이름"};
   return names.contains(text) || std::regex_match(text, value);
+}
+
+/// Whether a node's default stands for a value by its place: a text that its node names a name of (a captain's, a
+/// port's, a player's, an item's) and whose default is not a caption; or a text with no default, which shows nothing
+/// until the wiring fills it.
+bool standsForAValue(const std::string& layout, const std::string& node, const std::string& text) {
+  if (standsForAValue(text)) return true;
+  // The item slot's name above it is shown empty, for the screens that want a name there.
+  if (text.empty()) return !(layout == "ui/common/Icon" && node == "name1");
+  static const std::regex named(R"((^|_)([Nn]ame|NAME)|[a-z]Name|^name)");
+  static const std::regex caption(R"([\s\S]*([:：]\s*|%s[\s\S]*))");
+  return std::regex_search(node, named) && !std::regex_match(text, caption);
 }
 
 std::string joined(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
@@ -63,7 +77,7 @@ class MarkedDefaults {
   MarkedDefaults() : paths_(layout::layouts().paths()) {
     for (std::size_t index = 0; index < paths_.size(); ++index) {
       catalogue_.add(paths_[index], [path = paths_[index], index] {
-        layout::Description marked = withUnsetValues(layout::layouts().at(path).description());
+        layout::Description marked = withUnsetValues(path, layout::layouts().at(path).description());
         marked.common.tag = kMark + static_cast<int>(index);
         return layout::Element(marked);
       });
@@ -79,10 +93,11 @@ class MarkedDefaults {
   }
 
  private:
-  static layout::Description withUnsetValues(layout::Description description) {
+  static layout::Description withUnsetValues(const std::string& path, layout::Description description) {
+    const std::string& name = description.common.name;
     std::visit(layout::Overloaded{
-                   [](scene::TextRecord& text) {
-                     if (standsForAValue(text.text)) text.text = marked(text.text);
+                   [&](scene::TextRecord& text) {
+                     if (standsForAValue(path, name, text.text)) text.text = marked(text.text);
                    },
                    [](scene::ButtonRecord& button) {
                      if (!button.title.empty() && standsForAValue(button.title)) button.title = marked(button.title);
@@ -90,7 +105,9 @@ class MarkedDefaults {
                    [](auto&) {},
                },
                description.own);
-    for (layout::Element& child : description.children) child = layout::Element(withUnsetValues(child.description()));
+    for (layout::Element& child : description.children) {
+      child = layout::Element(withUnsetValues(path, child.description()));
+    }
     return description;
   }
 
@@ -123,8 +140,8 @@ struct Kept {
 /// layout's own.
 class Survey : public test::ScreenWalk {
  public:
-  explicit Survey(test::State state)
-      : ScreenWalk(test::shippedTables(), marked().catalogue()), state_(state), sample_(test::stateOf(state)) {}
+  explicit Survey(test::State state, data::Tables& tables = test::shippedTables())
+      : ScreenWalk(tables, marked().catalogue()), state_(state), sample_(test::stateOf(state, tables)) {}
 
   /// Looks at a screen as it opens, at each page behind its tabs, and at each screen that its buttons open, as they
   /// fill it; each from the screen opened afresh.
@@ -163,7 +180,9 @@ class Survey : public test::ScreenWalk {
     if (!node.visible) return;
     if (fade.drawn(node)) {
       if (const auto* text = node.as<TextNode>()) {
-        if (const auto unset = unsetValue(text->text)) note(spot, *unset);
+        if (const auto unset = unsetValue(text->text); unset && !(unset->empty() && inAnEmptySlot(node))) {
+          note(spot, *unset);
+        }
       }
       if (const auto* button = node.as<ButtonNode>()) {
         if (const auto unset = unsetValue(button->title)) note(spot, *unset);
@@ -174,6 +193,19 @@ class Survey : public test::ScreenWalk {
       if (layout) shown_.insert(*layout);
       visit(*child, layout ? Spot{*layout, ""} : Spot{spot.layout, joined(spot.path, child->name)}, fade.below(node));
     }
+  }
+
+  /// Whether a text lies in an item slot that shows no item, whose count and name have nothing to say.
+  static bool inAnEmptySlot(const Node& text) {
+    const Node* slot = text.parent();
+    if (!slot) return false;
+    const ImageNode* picture = nullptr;
+    bool framed = false;
+    for (const auto& child : slot->children()) {
+      if (child->name == "icon") picture = child->as<ImageNode>();
+      framed |= child->name == "qualityBg";
+    }
+    return framed && picture && !picture->texture;
   }
 
   test::State state_;
@@ -581,6 +613,80 @@ const std::vector<Reviewed> kTheServers = {
      "the point's level and output, which its level table ships without rows and the server raises; no map item of "
      "the shipped world is a building"},
     {"ui/worldMapUI/SearchNode", {"Text_1"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/activity/RankRedBagNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
+    {"ui/kuafuzhan/SanGuoRankNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
+    {"ui/shebajingsai/SheJianRankNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
+    {"ui/caochuanjiejian/CaoChuanJieJianRankNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/YwRankItem", {"name"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/YwBattleReportNode", {"bg/name"}, "the drill's opponent, another player whom the server matches"},
+    {"ui/common/OtherPlayerInfo",
+     {"panel/FactionName"},
+     "other players' messages, names and standing, which the server sends"},
+    {"ui/faction/CityWarSetupUI",
+     {"cityWarTopInfoNode/attackerName", "cityWarTopInfoNode/defenderName"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/faction/CityWarTopInfoNode",
+     {"attackerName", "defenderName"},
+     "other players' fleets and captains in the port war, which the server sends"},
+    {"ui/home/ChatNodeFriendItem",
+     {"item/name"},
+     "other players' messages, names and standing, which the server sends"},
+    {"ui/huangcheng/huangChengMain",
+     {"Image_1/node3/factionName"},
+     "other players' guilds and the court's holders, which the server sends"},
+    {"ui/season/SeasonShop",
+     {"ProjectNode_1/name", "ProjectNode_2/name", "ProjectNode_3/name"},
+     "the season's featured captains, whom its shop table, shipped without rows, would name: the server sends them "
+     "with its season"},
+    {"ui/kuafuzhan/SanGuoZhanKuang",
+     {"node1/a1/Text_2", "node1/a2/Text_2", "node1/a3/Text_2", "node1/b1/Text_2", "node1/b2/Text_2", "node1/b3/Text_2",
+      "node2/a1/Text_2", "node2/a2/Text_2", "node2/a3/Text_2", "node2/b1/Text_2", "node2/b2/Text_2", "node2/b3/Text_2",
+      "node3/a1/Text_2", "node3/a2/Text_2", "node3/a3/Text_2", "node3/b1/Text_2", "node3/b2/Text_2", "node3/b3/Text_2",
+      "node4/a1/Text_2", "node4/a2/Text_2", "node4/a3/Text_2", "node4/b1/Text_2", "node4/b2/Text_2", "node4/b3/Text_2",
+      "node5/a1/Text_2", "node5/a2/Text_2", "node5/a3/Text_2", "node5/b1/Text_2", "node5/b2/Text_2", "node5/b3/Text_2"},
+     "the cross-server war's camps and standings, which the servers send"},
+    {"ui/kuafuzhan/SanGuoShaMain",
+     {"panel/Text_F2", "panel/Text_F3", "panel/Text_F4", "panel/Text_F5", "panel/node1/Text_RestTime",
+      "panel/node2/Text_RestTime", "panel/node3/Text_RestTime", "panel/node4/Text_RestTime",
+      "panel/node5/Text_RestTime"},
+     "the cross-server war's camps and standings, which the servers send"},
+    {"ui/qijinqichu/QiJinQiChuMain",
+     {"panel/Node_Cards/Node_Card1/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card2/Node_Hero/Text_Name",
+      "panel/Node_Cards/Node_Card3/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card4/Node_Hero/Text_Name",
+      "panel/Node_Cards/Node_Card5/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card6/Node_Hero/Text_Name"},
+     "the captains that the cards deal, which the server's draw decides"},
+    {"ui/qijinqichu/QiJinQiChuCardNode",
+     {"Node_Hero/Text_Name"},
+     "the captains that the cards deal, which the server's draw decides"},
+    {"ui/activity/KingdomFortress",
+     {"Image_title_bg/Text_gateName", "panel/Layout/firstNode/icon1/name", "panel/Layout/firstNode/icon2/name",
+      "panel/Layout/firstNode/icon3/name", "panel/Layout/firstNode/icon4/name", "panel/Layout/firstNode/icon5/name",
+      "panel/Layout/firstNode/txt_des"},
+     "the gate's name, enemy captains and description, which the gates' table, shipped without rows, would give: the "
+     "server holds the gates"},
+    {"ui/bag/Use1Node", {"Text_name"}, "the fragments that the box offers, which the server's answer names"},
+    {"ui/activity/GiftShopNode",
+     {"node1/Image_3/name", "node1/time", "node2/Image_3/name", "node2/time"},
+     "a payment: the store's products and prices, which the preview leaves out"},
+    {"ui/home/MailSys",
+     {"panel/ScrollView_Txt/TxtContent", "panel/TxtName", "panel/TxtTitle"},
+     "a mail's sender, title and body, which the server sends"},
+    {"ui/shop/ShopItem3",
+     {"Text_Name"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem4",
+     {"Text_Name"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem5",
+     {"Text_Name"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
+    {"ui/shop/ShopItem7",
+     {"Text_Name"},
+     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
+     "place it"},
 };
 
 // Texts whose template reads the value that their rule gives.
@@ -598,10 +704,317 @@ const std::vector<Reviewed> kAsTheyStand = {
       "Node_1/online/Online4/Text", "Node_1/online/Online5/Text", "Node_1/sign/Day3/Text", "Node_1/sign/Day4/Text",
       "Node_1/sign/Day5/Text", "Node_1/sign/Day6/Text", "Node_1/sign/Day7/Text", "Node_1/sign/Day8/Text"},
      "the steps' login days and online times, which the page gives in their final words"},
+    {"ui/instanceMapUI/ReadyToBattle",
+     {"panel/BtnAll/Text_Name", "panel/BtnArcher/Text_Name", "panel/BtnCavalryman/Text_Name",
+      "panel/BtnChariot/Text_Name", "panel/BtnCounsellor/Text_Name", "panel/BtnPickman/Text_Name"},
+     "the ship-type tabs' captions, as the formation gives them"},
+    {"ui/business/BusinessDispatch",
+     {"panel/BtnAll/Text_Name", "panel/BtnArcher/Text_Name", "panel/BtnCavalryman/Text_Name",
+      "panel/BtnChariot/Text_Name", "panel/BtnCounsellor/Text_Name", "panel/BtnPickman/Text_Name"},
+     "the ship-type tabs' captions, as the trade dispatch gives them"},
+    {"ui/activity/ShenJiangDuiHuan", {"Name"}, "the caption beside the exchanges left"},
+    {"ui/junfu/JunFuUI", {"panel/button_all/name"}, "the caption of the button that picks every fleet"},
+    {"ui/palace/CountryInfo", {"panel/name"}, "the popup's title, as the territory popup gives it"},
+    {"ui/palace/CountryRewardAndInfo", {"panel/name"}, "the popup's title, as the territory popup gives it"},
+    {"ui/palace/CountryRewardAndInfo1", {"panel/name"}, "the popup's title, as the territory popup gives it"},
+    {"ui/huangcheng/cityRaceFinalRank", {"panel/Image_299/name"}, "the caption of the guilds' ranking column"},
+    {"ui/huangcheng/cityRaceFinalRank1", {"panel/Image_299/name"}, "the caption of the guilds' ranking column"},
+    {"ui/huanggong/HUANGDI",
+     {"panel/Node_1/Text_Name_Copy_Copy", "panel/Node_1/Text_Name_Copy_Copy_0",
+      "panel/Node_1/Text_Name_Copy_Copy_0_Copy"},
+     "the words of the king's decree, as the popup gives them"},
+    {"ui/huanggong/AppointEnemy",
+     {"Node_1/Text_Name_Copy_Copy", "Node_1/Text_Name_Copy_Copy_0_Copy_0"},
+     "the words of the proclamation, as the popup gives them"},
+    {"ui/kuafuzhan/KuaFuShiQi", {"Text_Name2_Copy"}, "the line that tells how morale is won"},
+    {"ui/common/HeroInfo",
+     {"panel/RightNode/icon1/itemNum", "panel/RightNode/icon2/itemNum", "panel/RightNode/icon3/itemNum",
+      "panel/RightNode/icon4/itemNum"},
+     "an equipment slot's count: a piece of equipment is one, and its slot shows no count"},
+    {"ui/activity/MingJiangDetail",
+     {"panel/hero/RightNode/icon1/itemNum", "panel/hero/RightNode/icon2/itemNum", "panel/hero/RightNode/icon3/itemNum",
+      "panel/hero/RightNode/icon4/itemNum"},
+     "an equipment slot's count: a piece of equipment is one, and its slot shows no count"},
+    {"ui/farm/LaneBuildInfo",
+     {"panel/a1/openLv", "panel/a2/openLv", "panel/a3/openLv", "panel/a4/openLv"},
+     "a skill slot's opening level, which only a skill still shut shows: an open skill or a slot with no skill shows "
+     "none"},
+    {"ui/shop/ShopEquip",
+     {"panel/zijin1", "panel/zijin1_Copy_0", "panel/zijin1zijin", "panel/zijin1zijin_Copy"},
+     "the readout row's spare texts, which the shop leaves empty"},
+    {"ui/shop/ShopKuafu",
+     {"zijin1", "zijin1_Copy_0", "zijin1zijin", "zijin1zijin_Copy"},
+     "the readout row's spare texts, which the shop leaves empty"},
+    {"ui/shop/ShopGems",
+     {"panel/zijin1zijin_Copy"},
+     "the spare text under the close button, which the shop leaves empty"},
+    {"ui/mission/MissionUI",
+     {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
+      "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
+     "the activity chests' points, which every tier of the chests' table asks as the template reads them"},
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
-const std::vector<Reviewed> kNotYetFilled = {};
+const std::vector<Reviewed> kNotYetFilled = {
+    {"mapField/FubenMap",
+     {"NodeMenu/Button_Shoufu/Image_des/Text_progress", "NodeMenu/Button_Shoufu/Image_des/Text_progress/Text_des"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/Qublichouse/QublichouseUI",
+     {"panel/lashenyou/pos21", "panel/pos11", "panel/pos20", "panel/word1", "panel/word2"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/Activity2",
+     {"panel/jf"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/ActivityMount",
+     {"panel/Image_553/Text_end", "panel/Text"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/BattleOfLevelUI",
+     {"panel/ProjectNode_2/Text_1", "panel/ProjectNode_2/Text_2"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/CityRace",
+     {"panel/status3"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/DouJiu",
+     {"panel/node/Text_1", "panel/node/Text_2"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/Hefu",
+     {"panel/Image_flag/Text_3"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/JunShen",
+     {"node/Text_1", "node/Text_2"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/LuckyBag",
+     {"panel/time"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/LvUpShop",
+     {"panel/TimeLeft"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/MingMen",
+     {"panel/time"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/RechargerRankInfo",
+     {"panel/time"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/TimeLimitShenJiangHeroNode",
+     {"hero_box/name_txt"},
+     "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/activity/XfRankInfo",
+     {"panel/time"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/activity/YwWinPrizes",
+     {"panel/Text_1"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/battle/HeroHandbookUI",
+     {"panel/Text_special_des"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/battle/RecoverTerritory", {"panel/Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/boss/BossMapInfo",
+     {"Text_147"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/boss/BossRankKill",
+     {"Image_first/Text_1"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/business/BusinessRouteItem",
+     {"text_special"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/caochuanjiejian/CaoChuanJieJianMainPanel",
+     {"txt_counting"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/common/AcquireItemsSimple",
+     {"panel/Text_1"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/common/AdjustSkilAni",
+     {"Text_31"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/common/CommonMenu",
+     {"Button_Shoufu/Image_des/Text_progress", "Button_Shoufu/Image_des/Text_progress/Text_des"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/common/IconHero",
+     {"name"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/common/LayerCartoon",
+     {"Text_des"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/common/TalkBoxNodeLeft",
+     {"TalkContent"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/common/TalkBoxNodeRight",
+     {"TalkContent"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/common/XunyouBox",
+     {"panel/time", "panel/tip"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/faction/ShadibangNode",
+     {"rankNode"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/farm/BoatHuanHuaItem", {"Text_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/heroui/HeroTupoSuccess",
+     {"panel/Text_79"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/heroui/HeroUi",
+     {"node2/Text_1"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/heroui/Layer", {"panel/Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/heroui/WuShengLvUp",
+     {"panel/node2/Text_1"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/heroui/WuShengNode",
+     {"Text_1"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/home/MountNode",
+     {"Text_2"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/home/PlayerSysBeauty", {"Image_role_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/home/PlayerSysBeautyItemNode1", {"TxtName"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/home/PlayerSysEquipDecomposeNode",
+     {"Text_Attr1", "Text_Attr2", "Text_Info", "Text_Name"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/home/PlayerSysJobLvUpLayer",
+     {"panel/Text_140", "panel/Text_26"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/home/SignR",
+     {"panel/Image_56/b1"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/huangcheng/StanceNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/huangcheng/cityRaceFinalRank",
+     {"panel/Text_427"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/huangcheng/huangChengEnd",
+     {"panel/Text_Name"},
+     "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/huangcheng/huangChengMain",
+     {"status3_Copy", "time_Copy"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/huangcheng/huangChengMain",
+     {"Image_293/name"},
+     "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/huangcheng/huangChengMain",
+     {"node_top/Text_CoinYield", "node_top/Text_FoodYield"},
+     "a rate that its screen's wiring does not fill yet"},
+    {"ui/huanggong/Sacrifice",
+     {"panel/node1/name", "panel/node2/name", "panel/node3/name"},
+     "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/kuafuzhan/KuaFuMapNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/kuafuzhan/teamNode1", {"Image_1/cityName"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/loading/LoadingUI",
+     {"Logo/desc"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/loading/ShuoMing",
+     {"panel/ScrollView_1/bg/node/Node_3/text6_5", "panel/ScrollView_1/bg/node/Node_3/text6_6",
+      "panel/ScrollView_1/bg/node1/Node_1/blank6_5"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/login/register3",
+     {"Node_Edit/cityId", "Node_Edit/refreshGap", "Node_Edit/showHint", "Node_Edit/value1", "Node_Edit/value2",
+      "Node_Edit/value3"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/nvwangbaoku/NvWangBaokuZhiShu",
+     {"Node_1/online/zaixian"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/palace/FactionAffairMail", {"panel/TxtName"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/palace/FactionCampNode",
+     {"Text_2"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/palace/FactionCampNode1",
+     {"Text_2"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/palace/FactionChangeNameOrDismiss",
+     {"panel/changename"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/palace/FactionMember", {"panel/Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/palace/TianXingRank",
+     {"panel/Text_277"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/qijinqichu/QiJinQiChuCityNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/season/SeasonExplain",
+     {"all/ScrollView_1/bg/xuzhi/content"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/season/SeasonShop",
+     {"Text_rest_free", "Text_rest_gold", "Text_rest_gold_0"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/shop/BuyItems",
+     {"panel/name", "panel/num1_Copy_0_Copy"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/shop/BuyTimes",
+     {"panel/num1_Copy_0_Copy"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/shop/BuyTimes", {"panel/name"}, "a name's stand-in that its screen's wiring does not fill yet"},
+    {"ui/shop/ShopGems",
+     {"panel/button1/info"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/shop/ShopUI1",
+     {"panel/button1/info", "panel/button2/info"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/worldMapUI/MapItemBuildUpgradeUI",
+     {"panel/Image_upgrade/Text_output", "panel/Image_upgrade/Text_xiaohao", "panel/Node_next/Text_output",
+      "panel/Text_time"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/worldMapUI/MapItemEnemyInfoUI",
+     {"panel/Text_18", "panel/Text_2", "panel/Text_dia", "panel/Text_name"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/worldMapUI/OrdinaryAndHardInstSelectPanel",
+     {"panel/hBg/Text_2_copy1"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+    {"ui/worldMapUI/PortFrame",
+     {"panel/Image_1/Text_1"},
+     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
+     "nothing, is still to make"},
+};
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   std::map<Spot, Kept> kept;
@@ -617,6 +1030,18 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
       }
     }
     shown.insert(survey.shown().begin(), survey.shown().end());
+  }
+  // Many features, the daily quests among them, open above the last player level that the tables ship: every screen is
+  // read again with every feature open.
+  for (const test::State state : test::kStates) {
+    Survey survey(state, test::tablesWithEveryFeatureOpen());
+    for (const std::string& screen : screens) {
+      try {
+        survey.of(screen, kept);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << " with every feature open: " << error.what();
+      }
+    }
   }
   // A layout with wiring that no screen shows at any state, such as the panel of a battle lost, is looked at by itself.
   std::set<std::string> alone;

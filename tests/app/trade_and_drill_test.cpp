@@ -156,6 +156,8 @@ TEST_F(TradeScreens, TheTopBarBearsTheTradeWord) {
 TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   scene::Node& screen = preview.open("BUSINESSROUTEUI");
   const auto routeIncome = [&] { return test::textAt(*rowsOf(screen.at("panel/layout/routes")).back(), "Image_3/Desc"); };
+  // The route tab calls while there is income to take in.
+  EXPECT_TRUE(screen.at("panel/BtnBusinessRoute/tishi1").visible);
   EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "4000");
   EXPECT_EQ(rowsOf(screen.at("panel/layout/routes")).size(), 4U);
   EXPECT_EQ(routeIncome(), "1000");
@@ -165,6 +167,7 @@ TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   preview.close(top());
   EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "0");
   EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
+  EXPECT_FALSE(screen.at("panel/BtnBusinessRoute/tishi1").visible);
   EXPECT_EQ(routeIncome(), "0");
   EXPECT_EQ(preview.sample().player.silver, 504000);
 }
@@ -192,7 +195,7 @@ TEST(FisheryRows, ShowTheirPlantsNameLevelAndFoodAnHour) {
 }
 
 // A plant's can-upgrade mark shows while its next level can be raised now: not while the main ship's level is short of
-// it, nor with too little silver, nor at the last level.
+// it, nor with too little silver, nor at the last level. The fishery tab calls while one plant's does.
 TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
   data::Tables tables{test::dataFolder()};
   data::startUp(tables);
@@ -208,7 +211,7 @@ TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
   const auto marks = [&] {
     scene::Node& trade = player.preview.open("BUSINESSROUTEUI");
     player.tap(trade.at("panel/BtnFishProcess"));
-    std::vector<bool> shown;
+    std::vector<bool> shown{trade.at("panel/BtnFishProcess/tishi2").visible};
     for (scene::Node* row : rowsOf(trade.at("panel/layout"))) {
       if (!row->visible) continue;
       const auto& mark = row->at<scene::ImageNode>("lbl_layout/Image_ke");
@@ -220,9 +223,9 @@ TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
     player.preview.close(trade);
     return shown;
   };
-  EXPECT_EQ(marks(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(marks(), (std::vector<bool>{true, false, true, false}));
   sample.player.silver = 3999;
-  EXPECT_EQ(marks(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(marks(), (std::vector<bool>{false, false, false, false}));
 }
 
 // A fleet sets out on the route whose row opened the dispatch, and that row shows it being run, after the tabs have

@@ -164,7 +164,13 @@ TEST_F(RealArt, AFewPagesOfATextOfManyColoursAreDrawnInTime) {
     }
     const auto started = std::chrono::steady_clock::now();
     draw(*root);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << boxed;
+    // The fault took minutes; a sanitized build on a busy machine takes some twenty seconds when sound.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr std::chrono::seconds kInTime{60};
+#else
+    constexpr std::chrono::seconds kInTime{10};
+#endif
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kInTime) << boxed;
     EXPECT_GT(count(kRed, {0, 0, 25, 100}), 200) << boxed;
   }
 }

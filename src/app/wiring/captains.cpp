@@ -172,6 +172,8 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     if (!grade || grade->soul <= 0) continue;
     const auto found = sample.items.find(captain.needSoul);
     const std::int64_t have = found == sample.items.end() ? 0 : found->second;
+    // What can be done for a captain not yet held is to recruit it, once its fragments reach what its star takes.
+    card.at("tishi").visible = have >= grade->soul;
     head.at("Image_jdt").visible = true;
     for (int pip = 1; pip <= 5; ++pip) head.at("rank" + std::to_string(pip)).visible = false;
     head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(grade->soul));
@@ -241,8 +243,8 @@ void fillFleetBonus(Preview& preview, scene::Node& root) {
   for (const auto& [block, rank] : {std::pair{"panel/Node_Left/", standing.reached}, {"panel/Node_Right/", standing.next}}) {
     const std::string path = block;
     if (rank == nullptr && path.ends_with("Right/")) {
-      // Past the last level the right block says so in place of its rows.
-      for (const char* row : {"q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
+      // Past the last level the right block says so in place of its rows and of a level number.
+      for (const char* row : {"lv", "Image_ji", "q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
       root.at(path + "maxLv").visible = true;
       continue;
     }
@@ -271,11 +273,14 @@ const Wiring fleetLevelUp = wiring("ui/heroui/WuShengLvUp").of({
     }),
 });
 
+// A cell's red dot is its list's to set, by its captain; a cell that shows no captain has nothing to do.
 const Wiring ownedCell = wiring("ui/heroui/HeroInfoActivated").of({
+    hides("tishi"),
     opens("bgBox", "HEROATTRIBUI"),
     madeTouchable("bgBox", "a tap on a captain's cell opens the captain's details"),
 });
 const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({
+    hides("tishi"),
     opens("bgBox", "GETHEROSOUL"),
     madeTouchable("bgBox", "a tap on the card of a captain not yet held shows where its fragments come from"),
 });
@@ -484,13 +489,28 @@ bool hasStarToRaise(Preview& preview) {
          preview.sample().player.silver >= data::silverForNextStar(stars, viewed.star).value_or(0);
 }
 
-// A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, a skill
-// level open to the captain's level and the silver, a star to raise. The level-up's stays hidden: no experience item
-// is held.
+/// Whether the captain in view can take an experience item: the level-up open, one held, and the captain short of its
+/// last level's full experience.
+bool hasLevelToGain(Preview& preview) {
+  const Sample::Captain& viewed = preview.sample().viewedCaptain();
+  const auto held = preview.sample().items.find(data::kCaptainExperienceItem);
+  return featureOpen(preview, "heroLvUp") && held != preview.sample().items.end() && held->second > 0 &&
+         data::canGainExperience(preview.tables().load(data::Config_HeroLv), {viewed.level, viewed.levelExp});
+}
+
+// A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, an
+// experience item to use, a skill level open to the captain's level and the silver, a star to raise. The bar's loose
+// dot, outside the four, sums them up: it shows while any of them does.
 void showGrowthDots(Preview& preview, scene::Node& bar) {
-  bar.at("Button_xunlian/Image_red").visible = hasTrainingToDo(preview);
-  bar.at("Button_jineng/Image_red").visible = hasSkillToRaise(preview);
-  bar.at("Button_shengxing/Image_red").visible = hasStarToRaise(preview);
+  bool any = false;
+  for (const auto& [dot, waits] : {std::pair{"Button_xunlian/Image_red", hasTrainingToDo(preview)},
+                                   std::pair{"Button_levelup/Image_red", hasLevelToGain(preview)},
+                                   std::pair{"Button_jineng/Image_red", hasSkillToRaise(preview)},
+                                   std::pair{"Button_shengxing/Image_red", hasStarToRaise(preview)}}) {
+    bar.at(dot).visible = waits;
+    any = any || waits;
+  }
+  bar.at("tishi").visible = any;
 }
 
 // A held captain's cell in the list carries its red dot while any tab of its detail screen would carry one: a side tab
@@ -502,8 +522,8 @@ bool somethingToDoFor(Preview& preview, std::size_t place) {
   const bool waits = (featureOpen(preview, "heroTalent") && hasTalentToActivate(preview)) ||
                      (featureOpen(preview, "jiban") && hasBondToRaise(preview)) ||
                      (featureOpen(preview, "shenqi") && hasExclusiveItemToAdvance(preview)) || hasMasteryToRaise(preview) ||
-                     hasBreakthroughToPay(preview) ||
-                     hasTrainingToDo(preview) || hasSkillToRaise(preview) || hasStarToRaise(preview);
+                     hasBreakthroughToPay(preview) || hasTrainingToDo(preview) || hasLevelToGain(preview) ||
+                     hasSkillToRaise(preview) || hasStarToRaise(preview);
   sample.captainInView = inView;
   return waits;
 }
@@ -1342,6 +1362,7 @@ void fillChooser(Preview& preview, scene::Node& root) {
     scene::Node& cell = summary.at("ProjectNode_55");
     fillCaptainFace(cell, *captain);
     fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(held));
+    cell.at("tishi").visible = somethingToDoFor(preview, place);
     summary.at<scene::TextNode>("Text_Name").setText(captain->name);
     summary.at<scene::TextNode>("Text_LV").setText("Lv." + std::to_string(held.level));
     // The rank's row gives its quality only as a number, which no table words: the summary writes it after the word

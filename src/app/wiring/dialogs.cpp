@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include <set>
 #include <span>
 
@@ -356,6 +358,55 @@ struct GuideBlock {
   bool markup = true;
 };
 
+/// The height that a text takes wrapped in its box's width: each of its paragraphs as many lines as it fills.
+double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text) {
+  scene::TextRecord line = text;
+  line.runs.clear();
+  line.fixedBox = false;
+  line.text = "가";
+  const double lineHeight = canvas.textSize(line).height;
+  const double width = text.size ? text.size->width : 0;
+  double height = 0;
+  std::size_t start = 0;
+  while (start <= text.text.size()) {
+    const std::size_t end = std::min(text.text.find('\n', start), text.text.size());
+    line.text = text.text.substr(start, end - start);
+    const double drawn = line.text.empty() ? 0 : canvas.textSize(line).width;
+    height += lineHeight * std::max(1.0, width > 0 ? std::ceil(drawn / width) : 1.0);
+    start = end + 1;
+  }
+  return height;
+}
+
+/// Each block of a guide's page is as tall as its text: its text box and its plate keep their tops and end a margin
+/// below the text, and the blocks stand one under another from the top of the list.
+void fitBlocksToTheirTexts(Preview& preview, scene::ScrollNode& list, const std::vector<scene::Node*>& blocks) {
+  if (blocks.empty()) return;
+  constexpr double kMargin = 6;
+  std::vector<double> cells;
+  for (scene::Node* block : blocks) {
+    auto& text = block->at<scene::TextNode>("Text_2");
+    auto& plate = block->at("Image_1");
+    const double below = plate.size->height - text.size->height;  // the title's band and the margin under the text
+    text.size->height = wrappedHeight(preview.canvas(), text);
+    plate.size->height = below + text.size->height;
+    cells.push_back(plate.size->height + kMargin);
+  }
+  scene::Node& holder = *blocks.front()->parent();
+  double total = 0;
+  for (const double cell : cells) total += cell;
+  double top = total;
+  for (std::size_t index = 0; index < blocks.size(); ++index) {
+    const auto& plate = blocks[index]->at("Image_1");
+    blocks[index]->position.y = top - kMargin / 2 - (plate.position.y + (1 - plate.anchor.y) * plate.size->height);
+    top -= cells[index];
+  }
+  holder.size->height = total;
+  const scene::Size room = list.extent(preview.canvas());
+  list.innerSize = scene::Size{room.width, std::max(room.height, total)};
+  holder.position.y = list.innerSize.height - total;
+}
+
 /// A guide's page of blocks, one under its own title each, in a list that scrolls over the page area. Without blocks
 /// the page's placeholder block stays.
 void showBlocks(Preview& preview, Node& page, const std::vector<GuideBlock>& blocks) {
@@ -375,6 +426,7 @@ void showBlocks(Preview& preview, Node& page, const std::vector<GuideBlock>& blo
       text.setText(blocks[index].text);
     }
   }
+  fitBlocksToTheirTexts(preview, *list.as<scene::ScrollNode>(), shown);
 }
 
 /// A help table's entries, in the order of their headings.

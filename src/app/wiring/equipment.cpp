@@ -12,6 +12,7 @@
 #include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
@@ -307,12 +308,19 @@ const data::Item* recommendedPiece(Preview& preview, int part);
 std::vector<data::Reward> mergeAll(Preview& preview, bool spend);
 
 // The red dot of the information tab calls while a spare piece held is recommended for any part, as the replace
-// button's dot does for the part chosen; that of the gems tab while three equal gems held can be merged.
+// button's dot does for the part chosen, and each part's slot for its own part; that of the gems tab, and the gems
+// panel's own, while three equal gems held can be merged.
 void markTabs(Preview& preview, scene::Node& page) {
   bool toWear = false;
-  for (int part = 1; part <= 8 && !toWear; ++part) toWear = recommendedPiece(preview, part) != nullptr;
+  for (int part = 1; part <= 8; ++part) {
+    const bool recommended = recommendedPiece(preview, part) != nullptr;
+    page.at("e" + std::to_string(part) + "/tishi").visible = recommended;
+    toWear = toWear || recommended;
+  }
   page.at("tishi1").visible = toWear;
-  page.at("tishi4").visible = !mergeAll(preview, false).empty();
+  const bool toMerge = !mergeAll(preview, false).empty();
+  page.at("tishi4").visible = toMerge;
+  page.at("node5/tishi").visible = toMerge;
 }
 
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
@@ -644,6 +652,10 @@ void listCandidates(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({runs(listCandidates)});
+
+// An equipment slot calls only on the equipment page, for a part that a spare piece held would better; a slot alone,
+// on a row of pieces or on another player's card has no part of the player's to call for.
+const Wiring equipmentSlot = wiring("ui/home/PlayerSysEquipNode").of({hides("tishi")});
 
 // A spare piece's row shows its picture in a slot; no table gives a spare piece a level or stars, so the slot shows
 // none. The recommended mark waits for the list, which knows the part.
@@ -1078,6 +1090,7 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
 
 const Wiring gems = wiring("ui/home/PlayerSysEquipInfoNode5").of({
     runs([](Preview& preview, scene::Node& tab) { showGems(preview, tab, 1); }),
+    runs([](Preview& preview, scene::Node& tab) { tab.at("tishi").visible = !mergeAll(preview, false).empty(); }),
     opens("Node_Shop/Button_2_Copy", "SHOPGEMS"),
     opens("Node_Shop/Button_2", "PLAYERSYSGEMSYNTHESIS"),
 });
@@ -1351,4 +1364,13 @@ const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
 });
 
 }  // namespace
+
+bool equipmentCalls(Preview& preview) {
+  if (!featureLevelReached(preview, "equip")) return false;
+  for (int part = 1; part <= 8; ++part) {
+    if (recommendedPiece(preview, part) != nullptr) return true;
+  }
+  return !mergeAll(preview, false).empty();
+}
+
 }  // namespace keel::app

@@ -595,6 +595,10 @@ const Wiring chartScreen = wiring("mapField/FubenMap").of({
     runs([](Preview& preview, scene::Node& chart) {
       chart.at("Button_Juntuan/tishi").visible = preview.sample().guild.joined && preview.sample().guild.applications > 0;
     }),
+    // The practice button calls, once the player's systems open, while their equipment page does.
+    runs([](Preview& preview, scene::Node& chart) {
+      chart.at("Button_practice/tishi").visible = featureLevelReached(preview, "heroPractice") && equipmentCalls(preview);
+    }),
 });
 
 // A gate opens its own five stages.
