@@ -21,11 +21,11 @@
 #include "data/economy/vip.h"
 #include "data/text/utf8.h"
 #include "data/world/buildings.h"
+#include "data/world/court.h"
 #include "data/world/guild.h"
 #include "data/world/pirate_revenge.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
-#include "data/world/court.h"
 
 namespace keel::app {
 namespace {
@@ -324,7 +324,8 @@ Sample endOf(const data::Tables& registry) {
   sample.court.blessedToday = true;
   sample.court.audiencedToday = true;
   // The treasury's goods on offer bought to their limits.
-  for (const data::TreasuryGoods& goods : data::treasuryGoods(tables.load(data::Config_Item), sample.court.treasuryResets)) {
+  for (const data::TreasuryGoods& goods :
+       data::treasuryGoods(tables.load(data::Config_Item), sample.court.treasuryResets)) {
     sample.court.treasuryBought[goods.itemId] = goods.limit;
   }
   sample.signIn.signedToday = true;

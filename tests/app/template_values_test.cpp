@@ -981,7 +981,7 @@ const std::vector<Reviewed> kNotYetFilled = {
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/shop/BuyItems",
-     {"panel/name", "panel/num1_Copy_0_Copy"},
+     {"panel/num1_Copy_0_Copy"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/shop/BuyTimes",

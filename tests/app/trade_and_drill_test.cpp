@@ -56,7 +56,9 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
 // following it at once, and joins the list, which scrolls to reach it.
 TEST_F(TradeScreens, EachRouteRowShowsItsOwnRoute) {
   const auto& ports = test::shipped(data::Config_City);
-  const auto rowsNow = [&] { return rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes")); };
+  const auto rowsNow = [&] {
+    return rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes"));
+  };
   preview.open("BUSINESSROUTEUI");
   const std::vector<Sample::Trade::Route> routes = preview.sample().trade.routes;
   ASSERT_EQ(rowsNow().size(), routes.size());
@@ -70,7 +72,9 @@ TEST_F(TradeScreens, EachRouteRowShowsItsOwnRoute) {
     EXPECT_EQ(row.at("btn_event").visible, n == 0) << n;
     EXPECT_EQ(row.at("text_suggest").visible, n != 0) << n;
     if (n != 0) {
-      EXPECT_EQ(test::textAt(row, "text_suggest/value"), "Lv" + std::to_string(std::max(start.simNeedPlayerLv, end.simNeedPlayerLv))) << n;
+      EXPECT_EQ(test::textAt(row, "text_suggest/value"),
+                "Lv" + std::to_string(std::max(start.simNeedPlayerLv, end.simNeedPlayerLv)))
+          << n;
     }
   }
   EXPECT_EQ(test::textAt(*rowsNow()[2], "endCity"), ports.at(39).name);
@@ -155,7 +159,9 @@ TEST_F(TradeScreens, TheTopBarBearsTheTradeWord) {
 // The four routes have earned 4000 silver, 1000 each, which the collect-all button takes in once.
 TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   scene::Node& screen = preview.open("BUSINESSROUTEUI");
-  const auto routeIncome = [&] { return test::textAt(*rowsOf(screen.at("panel/layout/routes")).back(), "Image_3/Desc"); };
+  const auto routeIncome = [&] {
+    return test::textAt(*rowsOf(screen.at("panel/layout/routes")).back(), "Image_3/Desc");
+  };
   // The route tab calls while there is income to take in.
   EXPECT_TRUE(screen.at("panel/BtnBusinessRoute/tishi1").visible);
   EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "4000");

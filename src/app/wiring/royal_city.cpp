@@ -409,8 +409,7 @@ void fillTreasury(Preview& preview, Node& treasury) {
   treasury.at<TextNode>("panel/t32").setText(std::to_string(sample.player.gold));
   const auto& periods = preview.tables().load(data::Config_PalacePeriod);
   if (!periods.empty() && !periods.begin()->yufuMoney.empty()) {
-    treasury.at<TextNode>("panel/t22").setText(
-        std::to_string(data::nextPrice(periods.begin()->yufuMoney, sample.court.treasuryResets)));
+    treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(periods.begin()->yufuMoney, sample.court.treasuryResets)));
   }
   const std::vector<data::TreasuryGoods> goods = treasuryGoodsNow(preview);
   for (int n = 1; n <= data::kTreasuryCells; ++n) {

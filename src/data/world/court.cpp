@@ -31,8 +31,8 @@ std::vector<TreasuryGoods> treasuryGoods(const Rows<Item>& items, int resets) {
   }
   std::vector<TreasuryGoods> goods;
   if (rare.empty()) return goods;
-  const std::size_t first =
-      static_cast<std::size_t>((static_cast<long long>(std::max(resets, 0)) * kTreasuryCells) % static_cast<long long>(rare.size()));
+  const std::size_t first = static_cast<std::size_t>((static_cast<long long>(std::max(resets, 0)) * kTreasuryCells) %
+                                                     static_cast<long long>(rare.size()));
   for (std::size_t n = 0; n < std::min<std::size_t>(kTreasuryCells, rare.size()); ++n) {
     const Item& item = *rare[(first + n) % rare.size()];
     goods.push_back({.itemId = item.id,

@@ -53,9 +53,9 @@ int courtLevelExp(int lv);
 /// bought a number of times until the goods are reset.
 struct TreasuryGoods {
   int itemId;
-  int count;  ///< Fragments in a pack.
+  int count;        ///< Fragments in a pack.
   long long price;  ///< Royal coins a pack.
-  int limit;  ///< Packs that may be bought until the next reset.
+  int limit;        ///< Packs that may be bought until the next reset.
   bool operator==(const TreasuryGoods&) const = default;
 };
 

@@ -63,7 +63,9 @@ std::vector<Reward> portSpecialties(const City& port) {
   return items;
 }
 
-int routeCaptainLevel(const City& start, const City& end) { return std::max(start.simNeedPlayerLv, end.simNeedPlayerLv); }
+int routeCaptainLevel(const City& start, const City& end) {
+  return std::max(start.simNeedPlayerLv, end.simNeedPlayerLv);
+}
 
 int routeIncomePercent(int recommendedLevel, std::span<const int> captainLevels) {
   constexpr long long kMostEach = 20;
