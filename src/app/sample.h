@@ -62,6 +62,9 @@ struct Sample {
     std::int64_t gold = 20000;
     std::int64_t silver = 500000;
     std::int64_t food = 20000;
+    /// The player's own merit, which the guild's ports and wars pay and the famous captains' merit purchases spend:
+    /// enough for one purchase of ten at the shipped price of 2000, short of a second.
+    std::int64_t merit = 3000;
     /// The command tokens, the resource that the ocean expedition's stages pay: none yet.
     std::int64_t commandTokens = 0;
     /// The gold that a new name costs: the server's price, which no table gives; the template shows the same.
@@ -102,6 +105,10 @@ struct Sample {
       // The equipment shop's coins and essence, which its readouts show.
       {30068, 50},
       {30073, 8},
+      // Gifts for the beauty: no wheat, whose gift refuses, and grapes and a pair of golden olives, which together
+      // bring her a level of intimacy.
+      {30024, 8},
+      {30025, 2},
       // The storm realm's coins, which the tower shop's readout shows.
       {30061, 600},
       // Two purchases at the treasury's price of 2000, and no third.
@@ -191,6 +198,10 @@ struct Sample {
   /// open.
   std::set<int> ports = {1};
 
+  /// The level of the fishery that the world map marks: its first, at every state, as the points' level table ships
+  /// without rows and so holds no level past it.
+  int fisheryPointLevel = 1;
+
   /// What the player has left for the day.
   struct Today {
     /// Sweeps of hunts; the sweep count dialog stops at them, and a sweep spends them.
@@ -235,6 +246,8 @@ struct Sample {
     /// The notice that its master has put up.
     std::string notice = "오늘도 대해전에서 만납시다!";
     int level = 1;
+    /// The slot of the guild's noble title that the player holds: none, as the guild's titles go to its other members.
+    int title = 0;
     /// The six members that its member list shows.
     int members = 6;
     /// A member other than the player: its name, empty while the server has not sent it, and its post, 1 the master to
@@ -715,8 +728,9 @@ struct Sample {
 
   /// What the player has reached, signed and claimed in the events, the quests and the season.
   struct Events {
-    /// The steps whose rewards are claimed, each by the table that lists it and its key there.
-    std::set<std::pair<std::string, int>> claimed;
+    /// The steps whose rewards are claimed, each by the table that lists it and its key there: the storm realm's first
+    /// chest, of the two that the floors cleared reach, so that the tower shop's second waits.
+    std::set<std::pair<std::string, int>> claimed = {{"Config_dimNormal", 6}};
     /// The days logged in since the login events began: three, so that days both reached and ahead show.
     int loginDays = 3;
     /// The minutes online today: past the first tiers of the online rewards, short of the later ones.
@@ -915,10 +929,13 @@ struct Sample {
     bool operator==(const TreasureHouse&) const = default;
   } treasureHouse;
 
-  /// The hammers that the golden egg event's recharges have earned and that are left: the server counts them.
+  /// The hammers that the golden egg event's recharges have earned and that are left, which smashes spend: enough for
+  /// the three eggs of one round.
   int hammersLeft = 3;
   /// The golden eggs, by their place from the left, whose reward has been claimed directly: none yet.
   std::set<int> goldenEggsClaimed;
+  /// The golden eggs smashed in this round, by their place from the left: none yet.
+  std::set<int> goldenEggsSmashed;
 
   /// The archery contest.
   struct Archery {

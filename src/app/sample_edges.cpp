@@ -50,7 +50,7 @@ constexpr std::string_view kClaimedSteps[] = {
     "Config_GodsTreasure",   "Config_HeroPowerMission", "Config_Junshen",        "Config_Liveness",
     "Config_LuxuryRecharge", "Config_MeanMission",      "Config_Mission",        "Config_PlayerExp",
     "Config_SevenLoTest",    "Config_SevenLogin",       "Config_ShenjiangLogin", "Config_ShenjiangMission",
-    "Config_ThreeMission",   "Config_Zhengshui",        "Config_sprFesMission",
+    "Config_ThreeMission",   "Config_Zhengshui",        "Config_sprFesMission",  "Config_dimNormal",
 };
 
 /// Claims every row of a table that has number keys.
@@ -145,6 +145,8 @@ Sample beginningOf(const data::Tables& registry) {
   sample.player.gold = 0;
   sample.player.silver = 0;
   sample.player.food = 0;
+  sample.player.merit = 0;
+  sample.hammersLeft = 0;
   sample.player.commandTokens = 0;
   sample.items.clear();
   sample.universalStones = 0;

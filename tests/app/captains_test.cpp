@@ -15,10 +15,12 @@
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/economy/vip.h"
 #include "data/startup.h"
 #include "data/text/notices.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
+#include "data/world/port_visits.h"
 #include "data/world/ports.h"
 #include "data/world/voyage_trials.h"
 #include "layout/catalogue.h"
@@ -144,6 +146,15 @@ TEST_F(CaptainScreens, TheFragmentSourcesListThePortsOfTheCaptain) {
   EXPECT_EQ(cells[0]->at<scene::TextNode>("Text_CityId").text, own[0]->name);
   EXPECT_FALSE(cells[0]->at("Image_2/Text_UnPass").visible);
   EXPECT_TRUE(cells[1]->at("Image_2/Text_UnPass").visible);
+  // A port's count left is that of the day's visits to its captain, as the port's own screen counts them.
+  const data::VipLevel& vip = *data::vipLevelFor(test::shipped(data::Config_Vip), preview.sample().player.vipExp);
+  const int visits = data::captainVisitsLeft(vip, 0);
+  ASSERT_GT(visits, 0);
+  EXPECT_EQ(cells[0]->at<scene::TextNode>("Text_Rest").text, fmt::format("남은 방문 {}", visits));
+  EXPECT_EQ(cells[1]->at<scene::TextNode>("Text_Rest").text, "") << "a port not opened has no visits to pay";
+  preview.sample().portVisits.visitsToday[1001] = 1;
+  EXPECT_EQ(test::textAt(*preview.open("GETHEROSOUL").search("ListView")->children()[0], "Text_Rest"),
+            fmt::format("남은 방문 {}", visits - 1));
 
   // A row for each of the captain's three ways, in their order, the last past the area's foot until it scrolls.
   const auto& rows = popup.at("panel/back/rows").children();

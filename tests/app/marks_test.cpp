@@ -382,8 +382,6 @@ const std::map<std::string, std::string, std::less<>> kStillToMend = {
      "the green tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
     {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button4/tishi",
      "the purple tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
-    {"ui/shop/ShopTower ui/shop/ShopTower:panel/button2/tishi",
-     "the rewards tab's dot: what the tab lists is still to be chosen, and when its dot shows"},
     {"ui/shop/ShopUI1 ui/shop/ShopUI1:panel/button2/tishi",
      "the rewards tab's dot: what the tab lists is still to be chosen, and the dot with it"},
 };

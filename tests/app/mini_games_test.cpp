@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -215,8 +216,8 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  // open no reward, and a direct claim of an egg only asks.
                  {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure"}, "ui/activity/DeadTreasure"},
                  {"ui/activity/DeadTreasure", {}, "", "panel/Node_Cells/cell7/Image_multiple", {}, false},
-                 {"ui/activity/ZaJinDan", {"Button_jindan_1"}, "ui/activity/ZaJinDan"},
                  {"ui/activity/ZaJinDan", {}, "", "Text_number", "3"},
+                 {"ui/activity/ZaJinDan", {"Button_jindan_1"}, "", "Text_number", "2"},
                  {"ui/activity/ZaJinDan", {"Button_lingqu_2"}, "ui/common/MessageBox"},
                  {"KINGDOMFORTRESS", {"panel/btn_Fight"}, "ui/activity/KingdomFortress"},
                  {"KINGDOMFORTRESS", {"panel/btn_saodang"}, "ui/activity/KingdomFortress"},
@@ -278,6 +279,43 @@ TEST_F(MiniGames, AGoldenEggIsClaimedDirectlyOnceAfterTheConfirmation) {
   EXPECT_EQ(preview.sample().hammersLeft, 3);
   tap("Button_lingqu_2");
   EXPECT_EQ(screen(), "ui/common/MessageBox");
+}
+
+// A smash takes a hammer and breaks the eggs from the left: the third waits for the second, the sample's three hammers
+// break the three, and with none left a smash after the reset says so. A smashed egg greys, and so does its claim.
+TEST_F(MiniGames, GoldenEggsAreSmashedInOrderWithAHammerEach) {
+  const auto toast = [this] { return test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"); };
+  const auto button = [this](const std::string& path) {
+    return preview.findOpen("ui/activity/ZaJinDan")->at<scene::ButtonNode>(path).enabled;
+  };
+  scene::Node& popup = preview.open("ui/activity/ZaJinDan");
+  EXPECT_EQ(test::textAt(popup, "Text_number"), "3");
+  tap(popup.at("Button_jindan_3"));
+  EXPECT_EQ(toast(), "황금알은 순서대로 부숴야 합니다");
+  EXPECT_EQ(preview.sample().hammersLeft, 3);
+  tap(preview.findOpen("ui/activity/ZaJinDan")->at("Button_jindan_1"));
+  EXPECT_EQ(preview.sample().hammersLeft, 2);
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/activity/ZaJinDan"), "Text_number"), "2");
+  EXPECT_FALSE(button("Button_jindan_1"));
+  EXPECT_FALSE(button("Button_lingqu_1"));
+  EXPECT_TRUE(button("Button_jindan_2"));
+  tap(preview.findOpen("ui/activity/ZaJinDan")->at("Button_jindan_2"));
+  tap(preview.findOpen("ui/activity/ZaJinDan")->at("Button_jindan_3"));
+  EXPECT_EQ(preview.sample().goldenEggsSmashed, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(preview.sample().hammersLeft, 0);
+  tap(preview.findOpen("ui/activity/ZaJinDan")->at("Button_14"));
+  EXPECT_TRUE(button("Button_jindan_1"));
+  tap(preview.findOpen("ui/activity/ZaJinDan")->at("Button_jindan_1"));
+  EXPECT_EQ(toast(), "남은 망치가 없습니다");
+  EXPECT_TRUE(preview.sample().goldenEggsSmashed.empty());
+}
+
+// An egg claimed directly counts as passed: the next one may be smashed.
+TEST_F(MiniGames, AGoldenEggClaimedLetsTheNextBeSmashed) {
+  preview.sample().goldenEggsClaimed = {1};
+  tap(preview.open("ui/activity/ZaJinDan").at("Button_jindan_2"));
+  EXPECT_EQ(preview.sample().goldenEggsSmashed, (std::set<int>{2}));
+  EXPECT_FALSE(preview.findOpen("ui/activity/ZaJinDan")->at<scene::ButtonNode>("Button_jindan_1").enabled);
 }
 
 // The player holds 120 flowers, has caught 64 at best and has three tries; a round catches 26 and ends when its 30

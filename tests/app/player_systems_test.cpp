@@ -883,6 +883,39 @@ TEST(ShipTypeStages, MoreStagesThanTheColumnHoldsScroll) {
   EXPECT_EQ(test::textAt(*rowsOf(*list).back(), "Text_1"), "제6단계");
 }
 
+// A resonance level of several bonuses names each, the first on the bonus line and the rest on the spare lines under
+// it; a level of one keeps the "+150" form, and the gem kind shows its own four lines alone.
+TEST(EquipmentResonance, ALevelOfSeveralBonusesShowsThemAll) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_EquipLegion.json", R"("attr": "def_150",)", R"("attr": "def_150,atk_50",)");
+  folder.replace("Config_EquipLegion.json", R"("attr": "def_300",)",
+                 R"("attr": "def_300,atk_100,maxHp_2000,criValue_5,hitValue_5,dodgeValue_5,toughValue_5",)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& popup = player.preview.open("PLAYERSYSEQUIPGROUPEFFECT");
+  const auto shown = [&](const std::string& line) {
+    const scene::Node& node = popup.at("panel/" + line);
+    return node.visible ? test::textAt(popup, "panel/" + line) : std::string("(hidden)");
+  };
+  // The sample's parts stand at strengthening 18: the first level is reached, the second is next.
+  EXPECT_EQ(shown("Text_Cur1"), "방어 +150");
+  EXPECT_EQ(shown("Text_Cur2"), "공격 +50");
+  EXPECT_EQ(shown("Text_Cur3"), "(hidden)");
+  EXPECT_EQ(shown("Text_Next1"), "방어 +300");
+  EXPECT_EQ(shown("Text_Next5"), "명중 +5");
+  EXPECT_EQ(shown("Text_Next6"), "회피 +5, 근성 +5") << "a bonus past the sixth line joins the last";
+  player.tap("panel/Button_4");
+  for (const char* line : {"Text_Cur2", "Text_Next2", "Text_Next6"}) EXPECT_EQ(shown(line), "(hidden)") << line;
+  player.tap("panel/Button_1");
+  EXPECT_EQ(shown("Text_Cur2"), "공격 +50");
+  // One bonus a level, as every shipped row has.
+  player.tap("panel/Button_2");
+  EXPECT_EQ(shown("Text_Cur2"), "(hidden)");
+  EXPECT_EQ(shown("Text_Next1").front(), '+');
+}
+
 TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
   test::play(*this, {
                         // A pet at level 2 against level 3, and a treasure halfway through its first stage.
@@ -970,6 +1003,40 @@ TEST_F(PlayerSystems, ATalkSpendsItsSilverAndOneOfTheDaysTalks) {
   EXPECT_EQ(test::textAt(top(), "TxtMsg"), "금일 창담 횟수를 모두 사용하였습니다.");
   EXPECT_EQ(sample.beauty, spent);
   EXPECT_EQ(sample.player.silver, silver);
+}
+
+// A gift row shows its item, what one brings and the count held; its button gives one, raising her intimacy through its
+// levels, and with none held says so. The node's button gives every gift held at once.
+TEST_F(PlayerSystems, AGiftRaisesHerIntimacy) {
+  Sample& sample = preview.sample();
+  scene::Node& node = preview.open("ui/home/PlayerSysBeautyNode1");
+  ASSERT_EQ(node.at("Image_item_list_content").children().size(), 1U);
+  const auto row = [this](std::size_t n) -> scene::Node& {
+    scene::Node& list = preview.findOpen("ui/home/PlayerSysBeautyNode1")->at("Image_item_list_content");
+    return *list.children().back()->children().at(n);
+  };
+  EXPECT_EQ(test::textAt(row(0), "TxtName"), "밀 이삭");
+  EXPECT_EQ(test::textAt(row(0), "TxtDes"), "친밀도 +10");
+  EXPECT_EQ(test::textAt(row(0), "TxtNum"), "보유: 0");
+  EXPECT_EQ(test::textAt(row(1), "TxtNum"), "보유: 8");
+  EXPECT_EQ(test::textAt(row(2), "TxtDes"), "친밀도 +50");
+  tap(row(1).at("Button_Give"));
+  EXPECT_EQ(sample.items.at(30024), 7);
+  EXPECT_EQ(sample.beauty.intimacyExp, 140);
+  EXPECT_EQ(test::textAt(row(1), "TxtNum"), "보유: 7");
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/home/PlayerSysBeautyNode1"), "Text_exp"), "140/300");
+  tap(row(0).at("Button_Give"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "선물할 아이템이 부족합니다.");
+  EXPECT_EQ(sample.beauty.intimacyExp, 140);
+  // 140 + 7 × 20 + 2 × 50 = 380 passes the 300 of level 3, and the rest carries over.
+  tap(preview.findOpen("ui/home/PlayerSysBeautyNode1")->at("Button_Give"));
+  EXPECT_EQ(sample.beauty.intimacy, 4);
+  EXPECT_EQ(sample.beauty.intimacyExp, 80);
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/home/PlayerSysBeautyNode1"), "Text_lv"), "친밀도 Lv4");
+  EXPECT_EQ(test::textAt(row(2), "TxtNum"), "보유: 0");
+  tap(preview.findOpen("ui/home/PlayerSysBeautyNode1")->at("Button_Give"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "선물할 아이템이 부족합니다.");
+  EXPECT_EQ(sample.beauty.intimacyExp, 80);
 }
 
 // The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.

@@ -259,10 +259,8 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/GiftShopNode",
      {"node1/Price", "node1/offPrice", "node1/xiangounum", "node2/Price", "node2/offPrice", "node2/xiangounum"},
      "a payment: the store's products and prices, which the preview leaves out"},
-    {"ui/activity/Hefu",
-     {"panel/ProjectNode_1/Text_2", "panel/ProjectNode_1/Text_dengji"},
-     "a ranking of other players, which the server sends"},
-    {"ui/activity/HefuRankNode", {"Text_2", "Text_dengji"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/Hefu", {"panel/ProjectNode_1/Text_dengji"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/HefuRankNode", {"Text_dengji"}, "a ranking of other players, which the server sends"},
     {"ui/activity/HefuRankNode_copy",
      {"factionname", "grade", "name"},
      "a ranking of other players, which the server sends"},
@@ -511,7 +509,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/ApplyNode",
      {"lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
-    {"ui/palace/CountryManorNode", {"time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/palace/CountryWarInfo",
      {"panel/c1/zhandouzhong/timeleft"},
      "the time left on the event, a running timer of the server's clock"},
@@ -609,9 +606,9 @@ const std::vector<Reviewed> kTheServers = {
       "panel/Image_184/enemyInBatSetup/hero6/Text_Lv", "panel/Image_184/enemyInBatSetup/hero6/Text_Name"},
      "the point's defenders, its guards or the fleet that took it, which the server sends"},
     {"ui/worldMapUI/MapItemBuildUI",
-     {"panel/Image_upgrade/Text_name", "panel/Image_upgrade/Text_output"},
-     "the point's level and output, which its level table ships without rows and the server raises; no map item of "
-     "the shipped world is a building"},
+     {"panel/Image_upgrade/Text_output"},
+     "the point's output, which its level table ships without rows and the server raises; no map item of the shipped "
+     "world is a building"},
     {"ui/worldMapUI/SearchNode", {"Text_1"}, "other players' messages, names and standing, which the server sends"},
     {"ui/activity/RankRedBagNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
     {"ui/kuafuzhan/SanGuoRankNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
@@ -692,6 +689,12 @@ const std::vector<Reviewed> kTheServers = {
 // Texts whose template reads the value that their rule gives.
 const std::vector<Reviewed> kAsTheyStand = {
     {"ui/faction/AbandonCity", {"Text_333_Copy"}, "the caption of the port name's column, as the popup gives it"},
+    {"ui/activity/Hefu",
+     {"panel/ProjectNode_1/Text_2"},
+     "the caption of the player name's column, as the merge boards give it on every board"},
+    {"ui/activity/HefuRankNode",
+     {"Text_2"},
+     "the caption of the player name's column, as the merge boards give it on every board"},
     {"ui/faction/JunFu", {"Panel/fightTimes"}, "the sorties' quantity, which starts at one"},
     {"ui/palace/CreateFactionUI", {"panel/chuangjian1"}, "the caption of the name row, as the dialog gives it"},
     {"ui/palace/FactionL", {"panel/Text_1_Copy"}, "the caption of the name column, as the list gives it"},
@@ -899,7 +902,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/home/PlayerSysBeauty", {"Image_role_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/home/PlayerSysBeautyItemNode1", {"TxtName"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/home/PlayerSysEquipDecomposeNode",
      {"Text_Attr1", "Text_Attr2", "Text_Info", "Text_Name"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "

@@ -180,6 +180,20 @@ TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
 
 // A fishery row shows the plant of its place: its port's name before the cabin's, its level and the food that the
 // fishery cabin's level yields in an hour of its production periods. A place past the plants listed shows none.
+// The income's bonus is what the player's guild title adds to trade's silver: none without a title, and the first
+// title's 56 + 14 = 70% once the player holds it.
+TEST_F(TradeScreens, TheIncomeBonusIsTheTitlesSilverBonus) {
+  const auto bonus = [this] {
+    scene::Node& screen = preview.open("ui/business/BusinessRouteUI");
+    const std::string line = test::textAt(screen, "panel/Image_content_bg/buffAdd");
+    preview.close(screen);
+    return line;
+  };
+  EXPECT_EQ(bonus(), "수익 보너스: +0%");
+  preview.sample().guild.title = 1;
+  EXPECT_EQ(bonus(), "수익 보너스: +70%");
+}
+
 TEST(FisheryRows, ShowTheirPlantsNameLevelAndFoodAnHour) {
   data::Tables tables{test::dataFolder()};
   data::startUp(tables);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
@@ -60,6 +62,9 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                  {kSpar, {}, {}, "panel/soulNum", "15/30"},
                  // Under the visits, the fragment that they yield with the count of it held.
                  {kSpar, {}, {}, "panel/hasNum", "15"},
+                 // Each column's slot counts what one of its activities yields: a visit one fragment, a spar won two.
+                 {kSpar, {}, {}, "panel/icon1/itemNum", "1"},
+                 {kSpar, {}, {}, "panel/icon2/itemNum", "2"},
                  {kSpar, {"panel/qc"}, "ui/instanceMapUI/ReadyToBattle"},
                  {kSpar, {"panel/qc2"}, "ui/instanceMapUI/AutoVisitFightUI"},
              });
@@ -67,6 +72,18 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
 
 // A hunt's band shows the food that its fight spends, as the squad that sails for it does: a stage's own cost, and none
 // for a stage that costs nothing to enter.
+// The map's resource point is a fishery, as its popup's labels say, named with its level and the level beside its
+// mark; the template's silver mine goes.
+TEST_F(WorldMapScreens, TheResourcePointIsNamedAFisheryAtItsLevel) {
+  for (const int level : {1, 3}) {
+    preview.sample().fisheryPointLevel = level;
+    scene::Node& popup = preview.open("MAPITEMBUILDUI");
+    EXPECT_EQ(test::textAt(popup, "panel/Image_upgrade/Text_name"), fmt::format("Lv{} 어장", level));
+    EXPECT_EQ(test::textAt(popup, "panel/Image_upgrade/Image_lv/label"), std::to_string(level));
+    preview.close(popup);
+  }
+}
+
 TEST(HuntChoice, ABandsFoodIsWhatItsSortieSpends) {
   for (const auto& [noCost, food] : {std::pair{-1, "30"}, std::pair{1, "0"}}) {
     data::Tables tables{test::dataFolder()};
@@ -389,8 +406,12 @@ TEST_F(WorldMapScreens, TheCaptainsDayIsSpentForTheRun) {
                         {kSpar, {}, {}, "panel/timesLeft", "10"},
                         {kSpar, {}, {}, "panel/baiFangLeft", "30"},
                         {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "29"},
+                        // A visit brings its fragment, ten visits ten, which the counts held follow.
+                        {kSpar, {}, {}, "panel/hasNum", "16"},
                         {kSpar, {"panel/bf2"}, {}, "panel/baiFangLeft", "19"},
                         {kSpar, {}, {}, "panel/baiFangLeft", "19"},
+                        {kSpar, {}, {}, "panel/hasNum", "26"},
+                        {kSpar, {}, {}, "panel/soulNum", "26/30"},
                         {kSpar, {"panel/Button_Jia"}, "ui/heroui/CostConfirmUI", "panel/copper", "10"},
                         {kSpar, {"panel/Button_Jia", "panel/cancel"}, {}, "panel/timesLeft", "10"},
                         {kSpar, {"panel/Button_Jia", "panel/confirm"}, {}, "panel/timesLeft", "11"},

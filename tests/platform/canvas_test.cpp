@@ -362,6 +362,22 @@ TEST(Sketch, OnlyAColourTooLikeItsGroundIsShifted) {
   EXPECT_LT(Paint{}.legibleOn(light).luminance(), 0.1);
 }
 
+// The top bars set silver, food and gold side by side: a sketch that drew two of them alike would show one twice.
+TEST(Sketch, SilverFoodAndGoldAreToldApart) {
+  std::vector<unsigned> centres;
+  for (const char* picture : {"common_coin.png", "common2_food.png", "common2_gold.png", "worldMapUI_liangcao.png"}) {
+    Catalogue catalogue;
+    catalogue.add("it", [&] { return node({image("money", picture).size(40, 40).at(50, 50)}); });
+    const Surface drawn = Canvas().render(*catalogue.create("it"), {0, 0, kSide, kSide});
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(drawn.get()));
+    centres.push_back(pixels[50 * kSide + 50] & 0xFFFFFF);
+  }
+  EXPECT_NE(centres[0], centres[1]);
+  EXPECT_NE(centres[1], centres[2]);
+  EXPECT_NE(centres[0], centres[2]);
+  EXPECT_EQ(centres[3], centres[1]) << "food is drawn alike under either of its names";
+}
+
 // Glows are kept as drawn; one drawn again must look as if drawn afresh, wherever it stands and however it is clipped.
 TEST(Sketch, AGlowDrawnAgainIsDrawnAsAfresh) {
   enum class Shown { Nothing, Whole, Clipped };

@@ -27,6 +27,7 @@
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/ship_looks.h"
+#include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/help_pages.h"
@@ -34,6 +35,7 @@
 #include "data/text/notices.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
+#include "data/world/port_visits.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -1237,8 +1239,8 @@ constexpr int kSmallestCellText = 12;
 
 // The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
 // them, and then the hunt stages that show them among their rewards, each with its port. A port is cleared once its
-// normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's. The
-// ports and stages together are a list, which shows at most its first kMostRowsShown.
+// normal hunt is; the sample has cleared only the first port's. The ports and stages together are a list, which shows
+// at most its first kMostRowsShown.
 void fillPlaces(Preview& preview, scene::Node& row) {
   const data::Hero* captain = sourcesCaptain(preview);
   if (!captain) return;
@@ -1513,7 +1515,11 @@ void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero
     if (port.heroId != captain.id) continue;
     scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
     cell.at<scene::TextNode>("Text_CityId").setText(port.name);
-    cell.at<scene::TextNode>("Text_Rest").setText("");
+    // The count left at a port that the player has opened is that of the day's visits to its captain, as the port's
+    // spar and visit screen counts them; a port not yet opened has none to pay, and its plate says it is not cleared.
+    const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+    const int left = vip ? data::captainVisitsLeft(*vip, preview.sample().portVisits.visitsToday[captain.id]) : 0;
+    cell.at<scene::TextNode>("Text_Rest").setText(preview.sample().ports.contains(port.id) ? fmt::format("남은 방문 {}", left) : "");
     cell.at("Image_2/Text_UnPass").visible = !(port.id == ports.begin()->id && preview.sample().hunts.normalCleared);
   }
 }

@@ -833,8 +833,35 @@ constexpr ResonanceTrack kResonanceTracks[] = {
     {data::ResonanceKind::Quality, &Sample::Equipment::rank},
 };
 
-std::string bonusOf(const data::EquipResonance& level) {
-  return level.attr.empty() ? std::string("+0") : "+" + std::to_string(std::lround(level.attr[0].amount));
+/// The bonus line and the five spare lines under it of a level's box, "Cur" or "Next".
+constexpr std::size_t kResonanceBonusLines = 6;
+
+std::string bonusLinePath(std::string_view box, std::size_t line) {
+  return fmt::format("Text_{}{}", box, line == 0 ? 1 : line + 1);
+}
+
+/// A level's bonuses: one bonus alone reads "+150", as its track names the attribute; several are each named ("방어
+/// +150"), one a line from the bonus line into the spare lines, the rest joined on the last. A box with no level, or a
+/// level without bonuses, reads "+0".
+void showResonanceBonuses(scene::Node& popup, std::string_view box, const data::EquipResonance* level) {
+  const std::vector<std::vector<data::AttribBonus>> lines =
+      level ? data::resonanceBonusLines(*level, kResonanceBonusLines) : std::vector<std::vector<data::AttribBonus>>{};
+  const bool named = level && level->attr.size() > 1;
+  for (std::size_t line = 0; line < kResonanceBonusLines; ++line) {
+    auto& text = popup.at<scene::TextNode>("panel/" + bonusLinePath(box, line));
+    if (line > 0) text.visible = line < lines.size();
+    if (line >= lines.size()) {
+      if (line == 0) text.setText("+0");
+      continue;
+    }
+    std::string words;
+    for (const data::AttribBonus& bonus : lines[line]) {
+      if (!words.empty()) words += ", ";
+      if (named) words += fmt::format("{} ", attributeWord(bonus.name).empty() ? bonus.name : attributeWord(bonus.name));
+      words += "+" + std::to_string(std::lround(bonus.amount));
+    }
+    text.setText(words);
+  }
 }
 
 /// A resonance skill, as its formula describes it at the level its row names.
@@ -853,13 +880,13 @@ void showResonance(Preview& preview, scene::Node& popup, const ResonanceTrack& t
     return popup.at<scene::TextNode>("panel/" + std::string(path));
   };
   text("Text_CurLv").setText(std::to_string(standing.reached ? standing.reached->level : 0));
-  text("Text_Cur1").setText(standing.reached ? bonusOf(*standing.reached) : "+0");
+  showResonanceBonuses(popup, "Cur", standing.reached);
   text("Text_Cur7").visible = standing.reached;
   if (standing.reached) describeResonanceSkill(preview, text("Text_Cur7"), standing.reached->skill);
   for (const char* path : {"Text_NextLv", "Text_Next1", "Text_Next7", "Text_Condition"}) text(path).visible = standing.next;
+  showResonanceBonuses(popup, "Next", standing.next);
   if (standing.next) {
     text("Text_NextLv").setText(std::to_string(standing.next->level));
-    text("Text_Next1").setText(bonusOf(*standing.next));
     describeResonanceSkill(preview, text("Text_Next7"), standing.next->skill);
     text("Text_Condition").setText(data::resonanceCondition(track.kind, standing.next->needLv));
   }
@@ -903,6 +930,10 @@ void showGemResonance(Preview& preview, scene::Node& popup) {
   };
   const auto& table = preview.tables().load(data::Config_StoneResonate);
   const int level = gemResonanceLevel(preview);
+  // A gem level's four bonuses have lines of their own: the spare lines of the other kinds go.
+  for (const std::string_view box : {"Cur", "Next"}) {
+    for (std::size_t line = 1; line < kResonanceBonusLines; ++line) text(bonusLinePath(box, line)).visible = false;
+  }
   text("Text_CurLv").setText(std::to_string(level));
   if (const data::GemResonance* reached = table.find(level)) {
     showGemBonuses(preview, popup.at("panel/Node_1"), *reached);

@@ -70,10 +70,13 @@ void showContestTier(Preview& preview, scene::Node& profile) {
   profile.at<scene::TextNode>("panel/RankDuanwei").setText(stage ? stage->name : std::string(kNoContestTier));
 }
 
-// The other player's name, level, guild, post and ranks, and its figure and power, are the server's to send, so they
-// keep the template's; its tier is named by the ladder's stages.
+// The other player's name, level, guild and ranks, and its figure and power, are the server's to send, so they keep the
+// template's; its tier is named by the ladder's stages. Its post is one of the guild's posts, which the roads from the
+// player's own guild name; where none is known, as for a player of another guild, the post reads "-", as what the
+// server has not sent of a member does.
 const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     withoutBarTitle(),
+    runs([](Preview&, scene::Node& profile) { profile.at<scene::TextNode>("panel/Official").setText("-"); }),
     runs(showContestTier),
     holds("panel/head1", "ui/common/HeroHeadSimple2").named("head"),
     hides("panel/head1/head/Text_Name"),
@@ -121,7 +124,9 @@ Wire stackedSections() {
 
 /// The captain of the other player as the inspection holds it: its level, stars and rank. The inspection sends no
 /// breakthrough stage.
-HeldAs inspectedAs(const Sample::Inspected& inspected) { return {inspected.level, inspected.star, inspected.rank}; }
+HeldAs inspectedAs(const Sample::Inspected& inspected) {
+  return {.level = inspected.level, .star = inspected.star, .rank = inspected.rank, .talents = inspected.talentsActivated};
+}
 
 /// The inspected captain's figure, aptitude badge and name, from its row, and its combat power where it stands, by the
 /// captains' one rule.

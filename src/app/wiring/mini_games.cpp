@@ -48,17 +48,60 @@ int numberIn(scene::Node& root, std::string_view text) {
 // A golden egg's reward taken at once gives up the triple reward, so the game asks first. Once confirmed, the egg's
 // claim is spent for the rest of the event and its button greys; it costs no hammer. What the egg holds is the
 // server's roll, which the reward slots would show and which the preview leaves empty, so the claim opens no reward.
+// An egg smashed has given what it held, and has no claim left.
 Wire claimsOnceSure(int egg) {
   const std::string button = "Button_lingqu_" + std::to_string(egg);
   return group({
       runs([egg, button](Preview& preview, scene::Node& root) {
-        root.at<scene::ButtonNode>(button).enabled = !preview.sample().goldenEggsClaimed.contains(egg);
+        root.at<scene::ButtonNode>(button).enabled =
+            !preview.sample().goldenEggsClaimed.contains(egg) && !preview.sample().goldenEggsSmashed.contains(egg);
       }),
       onTap(button, runs([egg](Preview& preview, scene::Node&) {
-              if (preview.sample().goldenEggsClaimed.contains(egg)) return;
+              if (preview.sample().goldenEggsClaimed.contains(egg) || preview.sample().goldenEggsSmashed.contains(egg)) {
+                return;
+              }
               showMessage(preview, {data::dialogs::kLosesTheTripleChance, {}, [&preview, egg](int answer) {
                                       if (answer == 2) preview.sample().goldenEggsClaimed.insert(egg);
                                     }});
+            })),
+  });
+}
+
+constexpr int kEggs = 3;
+constexpr int kHammersASmash = 1;
+constexpr std::string_view kNoHammerLeft = "남은 망치가 없습니다";
+constexpr std::string_view kSmashedInOrder = "황금알은 순서대로 부숴야 합니다";
+
+/// Whether an egg is still whole: neither smashed nor claimed directly.
+bool eggWhole(const Sample& sample, int egg) {
+  return !sample.goldenEggsSmashed.contains(egg) && !sample.goldenEggsClaimed.contains(egg);
+}
+
+// A smash takes a hammer and breaks the egg, in order from the left: an egg waits until those before it are smashed or
+// claimed, and without a hammer nothing breaks; each refusal says why. A smashed or claimed egg greys. What a smash
+// finds is the server's roll, so it opens no reward here.
+Wire smashesInOrder(int egg) {
+  const std::string button = "Button_jindan_" + std::to_string(egg);
+  return group({
+      // The eggs have no grey face of their own: a broken or claimed one is tinted grey, as a chest taken is.
+      runs([egg, button](Preview& preview, scene::Node& root) {
+        showBox(root.at<scene::ButtonNode>(button), eggWhole(preview.sample(), egg) ? BoxState::Waiting : BoxState::Taken);
+      }),
+      onTap(button, runs([egg](Preview& preview, scene::Node&) {
+              Sample& sample = preview.sample();
+              if (!eggWhole(sample, egg)) return;
+              for (int before = 1; before < egg; ++before) {
+                if (eggWhole(sample, before)) {
+                  showToast(preview, kSmashedInOrder);
+                  return;
+                }
+              }
+              if (sample.hammersLeft < kHammersASmash) {
+                showToast(preview, kNoHammerLeft);
+                return;
+              }
+              sample.hammersLeft -= kHammersASmash;
+              sample.goldenEggsSmashed.insert(egg);
             })),
   });
 }
@@ -226,12 +269,14 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     }),
     // The rewards obtained are the server's: their list stays empty.
     each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
-    // What a smash finds is the server's: an egg opens nothing here.
-    each(1, 3, unanswered("Button_jindan_#", "what a smash finds is the server's")),
-    each(1, 3, std::function<Wire(int)>(claimsOnceSure)),
-    // The reset sets the three eggs up again for a new round: every direct claim spent is renewed, and it costs no
-    // hammer and no money.
-    onTap("Button_14", runs([](Preview& preview, scene::Node&) { preview.sample().goldenEggsClaimed.clear(); })),
+    each(1, kEggs, std::function<Wire(int)>(smashesInOrder)),
+    each(1, kEggs, std::function<Wire(int)>(claimsOnceSure)),
+    // The reset sets the three eggs up again for a new round: every egg smashed is whole again and every direct claim
+    // spent is renewed, and it costs no hammer and no money.
+    onTap("Button_14", runs([](Preview& preview, scene::Node&) {
+            preview.sample().goldenEggsClaimed.clear();
+            preview.sample().goldenEggsSmashed.clear();
+          })),
 });
 
 // While a round runs, its clock and its catch stand in the place of the best round, and the ready art over the count.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -124,7 +125,7 @@ void setText(scene::Node& root, std::string_view path, const std::string& words)
   root.at<scene::TextNode>(path).setText(words);
 }
 
-// No table holds the beauties or their gifts: the gift list keeps its template rows. Her intimacy and talks are the
+// No table holds the beauties: her gifts are the preview's choice (`kBeautyGifts`), and her intimacy and talks are the
 // sample's (`Sample::Beauty`).
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
     unanswered("Image_990", "the page's backdrop takes touches, and the game gives it nothing to do"),
@@ -189,8 +190,57 @@ const Wiring talks = wiring("ui/home/PlayerSysBeautyNode2").of({
     runs(showTalks),
 });
 
+/// A gift that the beauty takes, and the intimacy experience that one of it brings. No table holds the beauties: the
+/// gifts are the farm's three crops, the rarer bringing more.
+struct BeautyGift {
+  int item;
+  int exp;
+};
+constexpr BeautyGift kBeautyGifts[] = {{30023, 10}, {30024, 20}, {30025, 50}};
+constexpr std::string_view kNoGiftHeld = "선물할 아이템이 부족합니다.";
+
+/// Gives her some of a gift: the items go, and her intimacy experience rises, passing as many levels as it covers.
+void giveGift(Preview& preview, const BeautyGift& gift, std::int64_t count) {
+  Sample& sample = preview.sample();
+  const auto found = sample.items.find(gift.item);
+  if (found == sample.items.end()) return;
+  count = std::min(count, found->second);
+  if (count <= 0) return;
+  found->second -= count;
+  Sample::Beauty& beauty = sample.beauty;
+  std::int64_t exp = data::saturatedSum(std::int64_t{beauty.intimacyExp}, data::saturatedProduct(count, std::int64_t{gift.exp}));
+  for (;;) {
+    const std::int64_t needed = data::saturatedProduct(std::int64_t{beauty.intimacy}, beauty.expPerLevel);
+    if (needed <= 0 || exp < needed) break;
+    exp -= needed;
+    ++beauty.intimacy;
+  }
+  beauty.intimacyExp = static_cast<int>(std::min<std::int64_t>(exp, std::numeric_limits<int>::max()));
+}
+
+std::int64_t giftsHeld(const Sample& sample, const BeautyGift& gift) {
+  const auto found = sample.items.find(gift.item);
+  return found == sample.items.end() ? 0 : found->second;
+}
+
+// A row for each gift: its item, what one brings, the count held, and its button, which gives one; with none held, a
+// line says so.
+void showGift(Preview& preview, scene::Node& row, const BeautyGift& gift) {
+  const std::int64_t held = giftsHeld(preview.sample(), gift);
+  const data::Reward item{data::RewardType::Item, gift.item, held};
+  fillSlot(preview, row.at("ProjectNode_1"), item);
+  setText(row, "TxtName", lookOfReward(preview.tables(), item).name);
+  setText(row, "TxtDes", "친밀도 +" + std::to_string(gift.exp));
+  setText(row, "TxtNum", "보유: " + std::to_string(held));
+  whenTapped(row.at("Button_Give"), [&preview, &gift] {
+    if (giftsHeld(preview.sample(), gift) <= 0) return void(showToast(preview, kNoGiftHeld));
+    giveGift(preview, gift, 1);
+  });
+}
+
+// Opened by itself, the row is the first gift's.
 const Wiring giftRow = wiring("ui/home/PlayerSysBeautyItemNode1").of({
-    unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
+    runs([](Preview& preview, scene::Node& row) { showGift(preview, row, kBeautyGifts[0]); }),
 });
 
 // Her intimacy: its level, and the experience toward the next, which a level n of intimacy takes n times the
@@ -205,10 +255,24 @@ void showIntimacy(Preview& preview, scene::Node& node) {
                  : 100.0;
 }
 
+// The gift list, a row a gift, and the button that gives every gift held at once.
+void showGifts(Preview& preview, scene::Node& node) {
+  std::size_t n = 0;
+  for (scene::Node* row : rowsOf(node.at("Image_item_list_content"))) {
+    if (n < std::size(kBeautyGifts)) showGift(preview, *row, kBeautyGifts[n]);
+    row->visible = n++ < std::size(kBeautyGifts);
+  }
+  whenTapped(node.at("Button_Give"), [&preview] {
+    const bool any = std::ranges::any_of(kBeautyGifts, [&](const BeautyGift& gift) { return giftsHeld(preview.sample(), gift) > 0; });
+    if (!any) return void(showToast(preview, kNoGiftHeld));
+    for (const BeautyGift& gift : kBeautyGifts) giveGift(preview, gift, giftsHeld(preview.sample(), gift));
+  });
+}
+
 const Wiring gifts = wiring("ui/home/PlayerSysBeautyNode1").of({
-    unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
-    rows("Image_item_list_content", "ui/home/PlayerSysBeautyItemNode1", 3),
+    rows("Image_item_list_content", "ui/home/PlayerSysBeautyItemNode1", static_cast<int>(std::size(kBeautyGifts))),
     runs(showIntimacy),
+    runs(showGifts),
 });
 
 // What a page or a screen over the frame spends shows at once on the top bars: the frame's, and the screen's own.
@@ -725,8 +789,9 @@ void showPet(Preview& preview, scene::Node& page) {
   }
   setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
   showEnhancement(preview, page, "LoadingBar_21", {pet.exp, now.needExp, now.upRate, now.itemId, now.num});
-  // Which skill a slot holds is the server's: the icons stay the template's, the levels are the sample's where the
-  // skill costs have them.
+  // Which skills a pet has learnt is the server's, as its level is: no table gives a pet its four skills (its row of
+  // the catalogue names only the one that its rider carries), so the icons stay the template's; the levels are the
+  // sample's where the skill costs have them.
   const auto& skillLevels = preview.tables().load(data::Config_MountUpSkill);
   for (std::size_t slot = 0; slot < pet.skillLevels.size(); ++slot) {
     if (!skillLevels.find(pet.skillLevels[slot])) continue;

@@ -18,6 +18,7 @@
 #include "data/config/game_data.h"
 #include "data/text/named_dialogs.h"
 #include "data/world/buildings.h"
+#include "data/world/guild.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
@@ -141,8 +142,14 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
     says("panel/Image_content_bg/totalIncome_0", "총 수익:"),
     paintsResource("panel/Image_content_bg/Image_yin", &data::ImagePaths::Common::coin, {27, 29}),
     runs(showIncome),
-    // What raises the income is the server's: the line names the bonus and leaves its amount out.
-    says("panel/Image_content_bg/buffAdd", "수익 보너스:"),
+    // The income's bonus is what the guild title that the player holds adds to trade's silver; the player's talents,
+    // which the preview does not hold, add none.
+    runs([](Preview& preview, scene::Node& root) {
+      const data::NobleTitle* title =
+          preview.tables().load(data::Config_FactionCityJob).find(preview.sample().guild.title);
+      root.at<scene::TextNode>("panel/Image_content_bg/buffAdd")
+          .setText(fmt::format("수익 보너스: +{}%", data::tradeIncomeBonus(title)));
+    }),
     tabs({
         tab("panel/BtnBusinessRoute"),
         tab("panel/BtnFishProcess", listsFisheries),

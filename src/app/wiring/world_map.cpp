@@ -19,6 +19,7 @@
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
+#include "data/world/map_items.h"
 #include "data/world/port_visits.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
@@ -399,11 +400,9 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
   const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
   if (captain == nullptr) return;
   root.at<scene::TextNode>("panel/heroName").setText(captain->name);
-  for (const char* slot : {"panel/icon1", "panel/icon2"}) {
-    fillSlot(preview, root.at(slot), {data::RewardType::Item, captain->needSoul, 1});
-    // How many an activity yields is the server's to say.
-    root.at<scene::TextNode>(std::string(slot) + "/itemNum").setText("");
-  }
+  // Each column's slot shows what one of its activities yields: a visit's fragment, a spar won's two.
+  fillSlot(preview, root.at("panel/icon1"), {data::RewardType::Item, captain->needSoul, data::fragmentsOfVisits(1)});
+  fillSlot(preview, root.at("panel/icon2"), {data::RewardType::Item, captain->needSoul, data::kFragmentsOfASparWon});
   // The small slot under the visits is the same fragment, with the count of it that the player holds beside it.
   const data::Reward fragment{data::RewardType::Item, captain->needSoul, 1};
   fillSlot(preview, root.at("panel/has"), fragment);
@@ -445,13 +444,19 @@ void fillDailyCounts(Preview& preview, scene::Node& root) {
   root.at<scene::ButtonNode>("panel/jingjiu").enabled = data::drinksLeft(game, day.drinksToday) > 0;
 }
 
-// A visit spends one of the day's visits to this captain; ten at once spend ten, or the rest where fewer are left.
+// A visit spends one of the day's visits to this captain and brings its fragment; ten at once spend ten, or the rest
+// where fewer are left, and bring one each.
 Wire visits(std::string_view button, int times) {
   return onTap(button, runs([times](Preview& preview, scene::Node& root) {
                  const std::optional<int> captain = portCaptain(preview);
                  if (!captain) return;
-                 preview.sample().portVisits.visitsToday[*captain] += std::min(times, visitsLeft(preview));
+                 const int made = std::min(times, visitsLeft(preview));
+                 preview.sample().portVisits.visitsToday[*captain] += made;
+                 if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(*captain); hero && made > 0) {
+                   receive(preview, data::Reward{data::RewardType::Item, hero->needSoul, data::fragmentsOfVisits(made)});
+                 }
                  fillDailyCounts(preview, root);
+                 fillPortCaptain(preview, root);
                }));
 }
 
@@ -528,11 +533,22 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 
 // Resource points.
 
-// A fishery yields every three seconds, as the tip of its level-up says: the interval reads so. A point's level, name,
-// output, cost and time come from its level data, which ships with no rows, and its defenders from the server: the
-// popups keep the template's places for them.
+// A fishery yields every three seconds, as the tip of its level-up says: the interval reads so. The point is named as
+// a fishery at the sample's level, which stands beside the level mark too. Its output, cost and time come from its
+// level data, which ships with no rows, and its defenders from the server: the popups keep the template's places for
+// them.
 const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
     says("panel/Image_upgrade/Text_interval", "00:00:03"),
+    runs([](Preview& preview, scene::Node& popup) {
+      const int level = preview.sample().fisheryPointLevel;
+      popup.at<scene::TextNode>("panel/Image_upgrade/Text_name").setText(data::resourcePointTitle(level));
+      scene::Node& mark = popup.at("panel/Image_upgrade/Image_lv");
+      if (scene::Node* shown = mark.find("label")) {
+        shown->as<scene::TextNode>()->setText(std::to_string(level));
+      } else {
+        labels("", std::to_string(level), {52, 12}).code(preview, mark);
+      }
+    }),
     shows("panel/Image_184/Image_1373"),
     // The point's picture is the one that its level-up shows.
     paints("panel/Image_95/Image_Icon", kBuildingPicture, {200, 146}),
