@@ -21,6 +21,7 @@
 #include "data/economy/vip.h"
 #include "data/text/utf8.h"
 #include "data/world/buildings.h"
+#include "data/world/court.h"
 #include "data/world/guild.h"
 #include "data/world/pirate_revenge.h"
 #include "data/world/port_exchange.h"
@@ -334,6 +335,11 @@ Sample endOf(const data::Tables& registry) {
   sample.court.salaryClaimed = true;
   sample.court.blessedToday = true;
   sample.court.audiencedToday = true;
+  // The treasury's goods on offer bought to their limits.
+  for (const data::TreasuryGoods& goods :
+       data::treasuryGoods(tables.load(data::Config_Item), sample.court.treasuryResets)) {
+    sample.court.treasuryBought[goods.itemId] = goods.limit;
+  }
   sample.signIn.signedToday = true;
   sample.instanceGate.stagesCleared = 5;
   sample.hunts.normalCleared = true;

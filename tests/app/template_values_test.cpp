@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <regex>
@@ -126,10 +127,12 @@ struct Spot {
   auto operator<=>(const Spot&) const = default;
 };
 
-/// Where a template's value stayed: the screens and states that showed it, and what it read.
+/// Where a template's value stayed: the screens and states that showed it, the layouts of the screens that held it
+/// (its own, or those that place it as a row or a page), and what it read.
 struct Kept {
   std::set<std::string> screens;
   std::set<std::string> states;
+  std::set<std::string> hosts;
   std::string text;
 };
 
@@ -158,6 +161,7 @@ class Survey : public test::ScreenWalk {
     // A tap that brings the screen up again shows nothing new.
     if (road.find(" > ") != std::string::npos && layout && *layout == layout_) return;
     screen_ = road;
+    host_ = layout ? *layout : road;
     if (layout) shown_.insert(*layout);
     visit(root, {layout ? *layout : screen_, ""});
   }
@@ -166,6 +170,7 @@ class Survey : public test::ScreenWalk {
     Kept& entry = (*kept_)[spot];
     entry.screens.insert(screen_);
     entry.states.insert(std::string(test::nameOf(state_)));
+    entry.hosts.insert(host_);
     entry.text = text;
   }
 
@@ -208,14 +213,17 @@ class Survey : public test::ScreenWalk {
   std::map<Spot, Kept>* kept_ = nullptr;
   std::string layout_;
   std::string screen_;
+  std::string host_;
   std::set<std::string> shown_;
 };
 
-/// Texts of a layout that keep their template's value, by their name paths from the layout's root, and why.
+/// Texts of a layout that keep their template's value, by their name paths from the layout's root, and why. A row that
+/// several screens place may be reviewed on some of them alone: then it holds only on the screens named.
 struct Reviewed {
   std::string layout;
   std::vector<std::string> paths;
   std::string reason;
+  std::vector<std::string> on = {};
 };
 
 // The values that only the server knows: other players, a ranking, a running timer, a payment or a battle.
@@ -562,8 +570,8 @@ const std::vector<Reviewed> kTheServers = {
      "place it"},
     {"ui/shop/ShopItem7",
      {"Price"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
+     "the cross-server shop's goods and their prices, which the server draws: the goods table holds no offer of it",
+     {"ui/shop/ShopKuafu"}},
     {"ui/shop/ShopTowerItem",
      {"condition", "name", "price"},
      "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
@@ -957,7 +965,7 @@ const std::vector<Reviewed> kNotYetFilled = {
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/shop/BuyItems",
-     {"panel/name", "panel/num1_Copy_0_Copy"},
+     {"panel/num1_Copy_0_Copy"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/shop/BuyTimes",
@@ -1046,8 +1054,14 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
     }
   }
   std::string unreviewed, stale;
-  for (const auto& [spot, where] : kept) {
-    if (listed.contains(spot)) continue;
+  for (auto [spot, where] : kept) {
+    if (const auto found = listed.find(spot); found != listed.end()) {
+      const std::vector<std::string>& on = found->second->on;
+      if (on.empty()) continue;
+      std::erase_if(where.hosts, [&on](const std::string& host) { return std::ranges::find(on, host) != on.end(); });
+      if (where.hosts.empty()) continue;
+      where.screens = where.hosts;
+    }
     std::string states;
     for (const std::string& state : where.states) states += (states.empty() ? "" : ", ") + state;
     unreviewed += fmt::format("  {} {} reads \"{}\" at {} on {}{}\n", spot.layout, spot.path, where.text, states,
