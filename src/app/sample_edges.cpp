@@ -249,8 +249,10 @@ Sample endOf(const data::Tables& registry) {
   }
   for (Sample::Trade::Fishery& plant : sample.trade.fisheries)
     plant.level = lastBuildingLevel(tables, data::kManorFarm, 1);
-  // Every port that the server describes, and both ports of the route, has its exchange active at the top level.
-  for (const int port : {sample.trade.startPort, sample.trade.endPort}) sample.portReports.try_emplace(port);
+  // Every port that the server describes, and both ports of every route, has its exchange active at the top level.
+  for (const Sample::Trade::Route& route : sample.trade.routes) {
+    for (const int port : {route.start, route.end}) sample.portReports.try_emplace(port);
+  }
   for (auto& [port, report] : sample.portReports) {
     report.exchangeLevel = data::kTopExchangeLevel;
     sample.trade.exchangesActive.insert(port);

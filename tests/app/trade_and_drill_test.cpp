@@ -128,7 +128,9 @@ TEST_F(TradeScreens, TheDispatchShowsTheIncomeOfItsRoute) {
     tap(*rowsOf(top().at("panel/layout/routes")).at(static_cast<std::size_t>(place - 1))->find("Button_1"));
     ASSERT_EQ(screen(), "ui/business/BusinessDispatch");
     // The squad formed on the first route stays formed for the next.
-    if (place == 1) EXPECT_EQ(test::textAt(top(), "panel/Text_Tip"), "수익 0%") << "an empty squad";
+    if (place == 1) {
+      EXPECT_EQ(test::textAt(top(), "panel/Text_Tip"), "수익 0%") << "an empty squad";
+    }
     tap("panel/BtnOneKey");
     EXPECT_EQ(test::textAt(top(), "panel/Text_Tip"), income) << place;
     while (!preview.openLayouts().empty()) preview.close(top());
@@ -383,13 +385,14 @@ TEST_F(TradeScreens, InvestingRaisesTheExchangeToItsTopLevel) {
             std::to_string(data::kTopExchangeLevel));
 }
 
-// The visit activates the exchange, which opens the trade route: the route's notice follows the announcement.
+// The visit activates the exchange, which opens the special trade route: the route's notice follows the
+// announcement, and names the route's end.
 TEST_F(TradeScreens, AnActivatedExchangeAnnouncesTheRouteItOpens) {
   test::play(*this, {{"BUSINESSTRADEUI",
                       {"panel/Image_open/Button_Go", "panel/Button_1"},
                       "ui/business/BusinessOpenLineTip",
                       "panel/Text_4",
-                      "낭트"}});
+                      "갈매기항"}});
 }
 
 // Short of the silver, an investment opens the bank and raises nothing; an exchange not yet active takes none. A

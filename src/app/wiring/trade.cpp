@@ -214,8 +214,11 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     // Each port's mark shows while its exchange can be raised, and its picture opens its exchange.
     runs([](Preview& preview, scene::Node& row) {
       const Sample::Trade& trade = preview.sample().trade;
-      for (const auto& [mark, picture, port] : {std::tuple{"Image_ke", "startCityImg", trade.startPort},
-                                                std::tuple{"Image_ke_0", "endCityImg", trade.endPort}}) {
+      const int place = placeOfRow(row);
+      if (place < 1 || static_cast<std::size_t>(place) > trade.routes.size()) return;
+      const Sample::Trade::Route route = trade.routes[static_cast<std::size_t>(place - 1)];
+      for (const auto& [mark, picture, port] :
+           {std::tuple{"Image_ke", "startCityImg", route.start}, std::tuple{"Image_ke_0", "endCityImg", route.end}}) {
         row.at(mark).visible = exchangeCanBeRaised(preview.sample(), port);
         whenTapped(row.at(picture), [&preview, port] {
           if (!featureReached(preview, "businessTrade")) return;
