@@ -164,6 +164,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.beauty.intimacyExp = 0;
   sample.beauty.talksLeft = sample.beauty.talksADay;
   sample.beauty.talksMade = 0;
+  for (Sample::Beauty::Gift& gift : sample.beauty.gifts) gift.held = 0;
   sample.soulRefining = {firstKey(tables.load(data::Config_ChainSoul), 1), 0};
   sample.warGoddessLevel = 0;
   sample.ports = {firstKey(tables.load(data::Config_City), 1)};

@@ -748,10 +748,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"NodeMenu/Button_Shoufu/Image_des/Text_progress", "NodeMenu/Button_Shoufu/Image_des/Text_progress/Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/Qublichouse/QublichouseUI",
-     {"panel/lashenyou/pos21", "panel/pos11", "panel/pos20", "panel/word1", "panel/word2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/activity/Activity2",
      {"panel/jf"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -840,10 +836,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Button_Shoufu/Image_des/Text_progress", "Button_Shoufu/Image_des/Text_progress/Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/common/IconHero",
-     {"name"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/common/LayerCartoon",
      {"Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -864,7 +856,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"rankNode"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/farm/BoatHuanHuaItem", {"Text_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/heroui/HeroTupoSuccess",
      {"panel/Text_79"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -873,7 +864,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"node2/Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/heroui/Layer", {"panel/Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/heroui/WuShengLvUp",
      {"panel/node2/Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -884,12 +874,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "nothing, is still to make"},
     {"ui/home/MountNode",
      {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/home/PlayerSysBeauty", {"Image_role_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/home/PlayerSysBeautyItemNode1", {"TxtName"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/home/PlayerSysEquipDecomposeNode",
-     {"Text_Attr1", "Text_Attr2", "Text_Info", "Text_Name"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/home/PlayerSysJobLvUpLayer",
@@ -930,11 +914,6 @@ const std::vector<Reviewed> kNotYetFilled = {
     {"ui/loading/ShuoMing",
      {"panel/ScrollView_1/bg/node/Node_3/text6_5", "panel/ScrollView_1/bg/node/Node_3/text6_6",
       "panel/ScrollView_1/bg/node1/Node_1/blank6_5"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/login/register3",
-     {"Node_Edit/cityId", "Node_Edit/refreshGap", "Node_Edit/showHint", "Node_Edit/value1", "Node_Edit/value2",
-      "Node_Edit/value3"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/nvwangbaoku/NvWangBaokuZhiShu",

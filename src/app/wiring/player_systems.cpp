@@ -124,9 +124,10 @@ void setText(scene::Node& root, std::string_view path, const std::string& words)
   root.at<scene::TextNode>(path).setText(words);
 }
 
-// No table holds the beauties or their gifts: the gift list keeps its template rows. Her intimacy and talks are the
-// sample's (`Sample::Beauty`).
+// No table holds the beauties or their gifts: her name, her gifts, her intimacy and talks are the sample's
+// (`Sample::Beauty`). Her portrait is the game's art.
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
+    runs([](Preview& preview, scene::Node& page) { setText(page, "Image_role_name", preview.sample().beauty.name); }),
     unanswered("Image_990", "the page's backdrop takes touches, and the game gives it nothing to do"),
     tabs({tab("Button_Gift", shows("ProjectNode_1")), tab("Button_Say", shows("ProjectNode_2"))}),
 });
@@ -189,9 +190,30 @@ const Wiring talks = wiring("ui/home/PlayerSysBeautyNode2").of({
     runs(showTalks),
 });
 
+// A gift's row: the gift's name, its line and how many are held. A row by itself shows the first gift.
+void showGift(scene::Node& row, const Sample::Beauty::Gift& gift) {
+  setText(row, "TxtName", gift.name);
+  setText(row, "TxtDes", gift.description);
+  setText(row, "TxtNum", "보유: " + std::to_string(gift.held));
+}
+
 const Wiring giftRow = wiring("ui/home/PlayerSysBeautyItemNode1").of({
     unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
+    runs([](Preview& preview, scene::Node& row) {
+      const auto& gifts = preview.sample().beauty.gifts;
+      if (!gifts.empty()) showGift(row, gifts.front());
+    }),
 });
+
+// The gift list holds a row for each gift, in their order; rows past the gifts go.
+void showGifts(Preview& preview, scene::Node& node) {
+  const auto& gifts = preview.sample().beauty.gifts;
+  const std::vector<scene::Node*> listed = rowsOf(node.at("Image_item_list_content"));
+  for (std::size_t at = 0; at < listed.size(); ++at) {
+    listed[at]->visible = at < gifts.size();
+    if (at < gifts.size()) showGift(*listed[at], gifts[at]);
+  }
+}
 
 // Her intimacy: its level, and the experience toward the next, which a level n of intimacy takes n times the
 // sample's step to pass.
@@ -208,6 +230,7 @@ void showIntimacy(Preview& preview, scene::Node& node) {
 const Wiring gifts = wiring("ui/home/PlayerSysBeautyNode1").of({
     unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
     rows("Image_item_list_content", "ui/home/PlayerSysBeautyItemNode1", 3),
+    runs(showGifts),
     runs(showIntimacy),
 });
 

@@ -171,11 +171,17 @@ void drawsTen(Preview& preview, scene::Node& root) {
 }
 
 // One side is stretched at a time, and a tap on the closed one changes over. The figures above the sides are pictures
-// only. Nobody speaks in the preview. The bar's title is the word on the main menu's tavern button.
+// only. Nobody speaks in the preview: the bubbles go with their lines. The empty texts at the places of the free lines
+// serve nothing, the free lines saying what they would. The bar's title is the word on the main menu's tavern button.
 const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_jiuguanmenu.png"),
     hides("panel/word1bg"),
     hides("panel/word2bg"),
+    hides("panel/word1"),
+    hides("panel/word2"),
+    hides("panel/pos11"),
+    hides("panel/pos20"),
+    hides("panel/lashenyou/pos21"),
     paints("panel/Image_22", kFigurePicture, {200, 240}),
     paints("panel/Image_23", kFigurePicture, {200, 240}),
     tabs({
