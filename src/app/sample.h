@@ -175,7 +175,8 @@ struct Sample {
     int talksMade = 12;                 ///< Made so far, over the days, toward the chests at 30 and 60 talks.
     std::int64_t silverPerTalk = 2000;  ///< What one talk costs.
     std::string name = "세레나";        ///< Her name, shown under her portrait.
-    /// A gift that the player holds for her, which no table lists either: its name, its line and how many are held.
+    /// A gift that the player holds for her, which no table lists either: its name, its short line (the row has room
+    /// for a few words beside its button) and how many are held.
     struct Gift {
       std::string name;
       std::string description;
@@ -183,9 +184,7 @@ struct Sample {
       bool operator==(const Gift&) const = default;
     };
     /// The gifts, in the order of her gift list; each held a few times.
-    std::vector<Gift> gifts = {{"장미 꽃다발", "그녀가 좋아하는 붉은 장미", 4},
-                               {"진주 목걸이", "남쪽 바다에서 건진 진주", 2},
-                               {"고급 분갑", "향기로운 분이 담긴 작은 함", 1}};
+    std::vector<Gift> gifts = {{"장미 꽃다발", "붉은 장미", 4}, {"진주 목걸이", "남해의 진주", 2}, {"고급 분갑", "향기로운 분", 1}};
     bool operator==(const Beauty&) const = default;
   } beauty;
 

@@ -792,9 +792,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/time"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/activity/TimeLimitShenJiangHeroNode",
-     {"hero_box/name_txt"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/activity/XfRankInfo",
      {"panel/time"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -807,7 +804,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/Text_special_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/battle/RecoverTerritory", {"panel/Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/boss/BossMapInfo",
      {"Text_147"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
