@@ -673,8 +673,8 @@ const std::vector<Reviewed> kTheServers = {
      "place it"},
     {"ui/shop/ShopItem5",
      {"Text_Name"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
+     "the level-up shop's goods, the one shop that places the cell: the server sends them, with their prices and the "
+     "shop's end"},
     {"ui/shop/ShopItem7",
      {"Text_Name"},
      "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
@@ -934,7 +934,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/Text_277"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/qijinqichu/QiJinQiChuCityNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/season/SeasonExplain",
      {"all/ScrollView_1/bg/xuzhi/content"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
