@@ -202,6 +202,10 @@ struct Sample {
   /// open.
   std::set<int> ports = {1};
 
+  /// The level of the fishery that the world map marks: its first, at every state, as the points' level table ships
+  /// without rows and so holds no level past it.
+  int fisheryPointLevel = 1;
+
   /// What the player has left for the day.
   struct Today {
     /// Sweeps of hunts; the sweep count dialog stops at them, and a sweep spends them.
@@ -246,6 +250,8 @@ struct Sample {
     /// The notice that its master has put up.
     std::string notice = "오늘도 대해전에서 만납시다!";
     int level = 1;
+    /// The slot of the guild's noble title that the player holds: none, as the guild's titles go to its other members.
+    int title = 0;
     /// The six members that its member list shows.
     int members = 6;
     /// A member other than the player: its name, empty while the server has not sent it, and its post, 1 the master to

@@ -15,10 +15,12 @@
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/economy/vip.h"
 #include "data/startup.h"
 #include "data/text/notices.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
+#include "data/world/port_visits.h"
 #include "data/world/ports.h"
 #include "data/world/voyage_trials.h"
 #include "layout/catalogue.h"
@@ -144,6 +146,15 @@ TEST_F(CaptainScreens, TheFragmentSourcesListThePortsOfTheCaptain) {
   EXPECT_EQ(cells[0]->at<scene::TextNode>("Text_CityId").text, own[0]->name);
   EXPECT_FALSE(cells[0]->at("Image_2/Text_UnPass").visible);
   EXPECT_TRUE(cells[1]->at("Image_2/Text_UnPass").visible);
+  // A port's count left is that of the day's visits to its captain, as the port's own screen counts them.
+  const data::VipLevel& vip = *data::vipLevelFor(test::shipped(data::Config_Vip), preview.sample().player.vipExp);
+  const int visits = data::captainVisitsLeft(vip, 0);
+  ASSERT_GT(visits, 0);
+  EXPECT_EQ(cells[0]->at<scene::TextNode>("Text_Rest").text, fmt::format("남은 방문 {}", visits));
+  EXPECT_EQ(cells[1]->at<scene::TextNode>("Text_Rest").text, "") << "a port not opened has no visits to pay";
+  preview.sample().portVisits.visitsToday[1001] = 1;
+  EXPECT_EQ(test::textAt(*preview.open("GETHEROSOUL").search("ListView")->children()[0], "Text_Rest"),
+            fmt::format("남은 방문 {}", visits - 1));
 
   // A row for each of the captain's three ways, in their order, the last past the area's foot until it scrolls.
   const auto& rows = popup.at("panel/back/rows").children();
@@ -1252,6 +1263,45 @@ TEST_F(CaptainScreens, ASkillShortOfItsSilverLeadsToTheBank) {
                              {"HEROSKILLLVUP", {}, {}, "panel/GoGet_Button", {}, false},
                              {"HEROSKILLLVUP", {}, {}, "panel/tip", {}, true},
                          });
+}
+
+// The level-up's red dot shows while an experience item is held and the captain can take it, and the growth bar's loose
+// dot while any sub-tab's does; the card of a captain not yet held calls once its fragments reach what its star takes.
+TEST_F(CaptainScreens, TheLevelUpAndRecruitDotsFollowWhatCanBeDone) {
+  Sample& sample = preview.sample();
+  sample.player.silver = 0;  // no training, skill level or star can be paid for
+  const auto dots = [this] {
+    Node& bar = preview.open("ui/heroui/HeroAttribRight_UI");
+    const std::pair shown{bar.at("Button_levelup/Image_red").visible, bar.at("tishi").visible};
+    preview.close(bar);
+    return shown;
+  };
+  sample.items[data::kCaptainExperienceItem] = 1;
+  EXPECT_EQ(dots(), std::pair(true, true));
+  sample.items[data::kCaptainExperienceItem] = 0;
+  EXPECT_EQ(dots(), std::pair(false, false));
+  sample.items[data::kCaptainExperienceItem] = 1;
+  const auto& levels = test::shipped(data::Config_HeroLv);
+  sample.captain.level = levels.keys().back();
+  sample.captain.levelExp = levels.at(sample.captain.level).exp;
+  EXPECT_EQ(dots(), std::pair(false, false));
+
+  const data::Hero& unheld = test::shipped(data::Config_Hero).at(1002);
+  const int needed = test::shipped(data::Config_HeroStar).at(unheld.star).soul;
+  const auto cardDot = [&] {
+    Node& list = preview.open("ui/heroui/HeroUi").at("panel/right_bg/list");
+    for (const auto& entry : list.children()) {
+      const Node* name = entry->search("NameText");
+      if (entry->search("soulNumText") && name && name->as<scene::TextNode>()->text == unheld.name)
+        return entry->at("tishi").visible;
+    }
+    ADD_FAILURE() << "no card of " << unheld.name;
+    return false;
+  };
+  sample.items[unheld.needSoul] = needed - 1;
+  EXPECT_FALSE(cardDot());
+  sample.items[unheld.needSoul] = needed;
+  EXPECT_TRUE(cardDot());
 }
 
 // A skill's red dot, and the skill tab's, show while a level of an open skill can be had now: the captain's level and

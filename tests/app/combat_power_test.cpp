@@ -6,7 +6,10 @@
 #include <set>
 
 #include "app/filling/captains.h"
+#include "app/skill_trial.h"
 #include "data/captain/fleet_bonuses.h"
+#include "data/captain/heroes.h"
+#include "data/captain/talents.h"
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/screens.h"
@@ -19,7 +22,27 @@ namespace {
 
 using scene::Node;
 
-/// Every figure that the rule gives on the sample state: each captain of the table where the sample holds it (or at
+/// The rule, held apart from the screens' filling: the captain's level, star, rank, stage and trainings, and what each
+/// talent activated adds for good, as the formula book gives it with no units (as `keel skill` does).
+std::optional<std::int64_t> ruleOf(Preview& preview, const data::Hero& captain, const HeldAs& held) {
+  data::Tables& tables = preview.tables();
+  std::vector<data::AttribBonus> talents;
+  SkillTrial book(tables, {});
+  for (int step = 1; step <= std::min(held.talents, data::kTalentSteps); ++step) {
+    const auto talent = data::talentOf(captain, step);
+    if (!talent || !book.book().contains(talent->skillId)) continue;
+    const auto lasting = book.evaluate(talent->skillId, talent->lv).permanentIncAttr;
+    for (const auto& [name, key] : {std::pair{"atk", data::skill::Key::atk}, std::pair{"def", data::skill::Key::def},
+                                    std::pair{"maxHp", data::skill::Key::maxHp}}) {
+      if (const auto amount = lasting ? lasting->number(key) : std::nullopt) talents.push_back({name, *amount});
+    }
+  }
+  return data::combatPower(
+      tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality), tables.load(data::Config_HeroStar),
+      captain, {held.level, held.star, held.rank, held.stage, trainedBonusesOf(preview, captain, held), talents});
+}
+
+/// Every figure that the rule gives on the player's state: each captain of the table where the state holds it (or at
 /// its first level), and a step of growth either side of where a held one stands, as results show them; the captain
 /// that an inspection shows; and the sum of every choice of the captains held, which the fleet's total and a squad's
 /// power are.
@@ -27,7 +50,7 @@ std::set<std::int64_t> ruleFigures(Preview& preview) {
   std::set<std::int64_t> figures;
   const Sample& sample = preview.sample();
   const auto add = [&](const data::Hero& captain, HeldAs held) {
-    if (const auto power = powerOf(preview, captain, held)) figures.insert(*power);
+    if (const auto power = ruleOf(preview, captain, held)) figures.insert(*power);
   };
   for (const data::Hero& captain : preview.tables().load(data::Config_Hero)) {
     const HeldAs held = standingOf(sample, captain);
@@ -52,14 +75,27 @@ std::set<std::int64_t> ruleFigures(Preview& preview) {
     }
   }
   if (const data::Hero* inspected = preview.tables().load(data::Config_Hero).find(sample.inspected.captain)) {
-    add(*inspected, {sample.inspected.level, sample.inspected.star, sample.inspected.rank});
+    add(*inspected, {.level = sample.inspected.level,
+                     .star = sample.inspected.star,
+                     .rank = sample.inspected.rank,
+                     .talents = sample.inspected.talentsActivated});
   }
   std::vector<std::int64_t> held;
   std::vector<Sample::Captain> records = {sample.captain};
   records.insert(records.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
   for (const Sample::Captain& record : records) {
     const data::Hero* captain = preview.tables().load(data::Config_Hero).find(record.id);
-    if (const auto power = captain ? powerOf(preview, *captain, heldAs(record)) : std::nullopt) held.push_back(*power);
+    if (const auto power = captain ? ruleOf(preview, *captain, heldAs(record)) : std::nullopt) held.push_back(*power);
+  }
+  // Where every captain is held, the choices are too many to go through: the whole fleet and each run of captains in
+  // the order held stand for them, and no captain.
+  if (held.size() > 16) {
+    figures.insert(0);
+    for (std::size_t first = 0; first < held.size(); ++first) {
+      std::int64_t sum = 0;
+      for (std::size_t at = first; at < held.size(); ++at) figures.insert(sum += held[at]);
+    }
+    return figures;
   }
   for (std::size_t choice = 0; choice < (std::size_t{1} << held.size()); ++choice) {
     std::int64_t sum = 0;
@@ -146,23 +182,31 @@ std::optional<std::int64_t> wholeNumber(std::string_view text) {
   return number;
 }
 
+// At each state: at the end every captain held has all its talents, and the inspected captain has nine at every state.
 TEST(CombatPower, EveryPowerOnEveryScreenIsAFigureOfTheRule) {
-  std::size_t checked = 0;
-  for (const std::string& screen : test::screensAndPages()) {
-    if (kOthersPowers.contains(screen)) continue;
-    test::Player player;
-    const std::set<std::int64_t> figures = ruleFigures(player.preview);
-    std::vector<scene::TextNode*> powers;
-    findPowers(screen, player.preview.open(screen), powers);
-    for (const scene::TextNode* power : powers) {
-      if (screen == "HEROTUPOSUCCESS" && kTalentRows.contains(power->name)) continue;
-      if (kOthersSides.contains({screen, power->name})) continue;
-      ++checked;
-      const auto figure = wholeNumber(power->text);
-      EXPECT_TRUE(figure && figures.contains(*figure)) << screen << " " << power->name << ": \"" << power->text << "\"";
+  for (const test::State state : test::kStates) {
+    std::size_t checked = 0;
+    std::set<std::int64_t> figures;
+    {
+      test::Player player(state);
+      figures = ruleFigures(player.preview);
     }
+    for (const std::string& screen : test::screensAndPages()) {
+      if (kOthersPowers.contains(screen)) continue;
+      test::Player player(state);
+      std::vector<scene::TextNode*> powers;
+      findPowers(screen, player.preview.open(screen), powers);
+      for (const scene::TextNode* power : powers) {
+        if (screen == "HEROTUPOSUCCESS" && kTalentRows.contains(power->name)) continue;
+        if (kOthersSides.contains({screen, power->name})) continue;
+        ++checked;
+        const auto figure = wholeNumber(power->text);
+        EXPECT_TRUE(figure && figures.contains(*figure))
+            << test::nameOf(state) << ": " << screen << " " << power->name << ": \"" << power->text << "\"";
+      }
+    }
+    EXPECT_GT(checked, 0U) << test::nameOf(state);
   }
-  EXPECT_GT(checked, 0U);
 }
 
 using CombatPowerOnScreens = test::Playing;
@@ -220,6 +264,34 @@ TEST_F(CombatPowerOnScreens, APromotionRaisesThePowerEverywhere) {
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(test::textAt(list, "node2/process"), std::to_string(after) + "/" + std::to_string(next->needTotalPower));
   EXPECT_EQ(test::textAt(list.at("node2/Node_dengji"), "label"), std::to_string(levelAt(after)));
+}
+
+// A talent activated adds to the captain's values for good, so the card's power and the fleet's total rise with it:
+// captain 1001's first talent adds 35 attack.
+TEST_F(CombatPowerOnScreens, ATalentActivatedRaisesTheCardAndTheFleet) {
+  Sample& sample = preview.sample();
+  // The first stage of talents asks the captain's level and star of the talents' limits.
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  sample.player.level = std::max(game.newBie.openLvs.at("heroTalent").lv, game.heroTalentLimit.at(0).lv);
+  sample.captain.level = game.heroTalentLimit.at(0).lv;
+  sample.captain.star = game.heroTalentLimit.at(0).star;
+  sample.player.silver = preview.tables().load(data::Config_TalentCost).at(1).costSilver;
+  const data::Hero& captain = preview.tables().load(data::Config_Hero).at(sample.captain.id);
+  sample.items[captain.needSoul] = preview.tables().load(data::Config_TalentCost).at(1).costSoul;
+  const std::int64_t own = *powerOf(preview, captain, heldAs(sample.captain));
+  const std::int64_t fleet = fleetPower(preview);
+  preview.open("HEROATTRIBUI");
+  tap("panel/Talent");
+  tap(*top().search("active"));
+  ASSERT_EQ(sample.captain.talentsActivated, 1);
+  HeldAs without = heldAs(sample.captain);
+  without.talents = 0;
+  EXPECT_EQ(attributesOf(preview, captain, heldAs(sample.captain))->atk,
+            attributesOf(preview, captain, without)->atk + 35);
+  const std::int64_t raised = own + 35;
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/heroui/HeroAttribUI"), "Layout/firstNode/card/hero_box/Image_261/power"),
+            std::to_string(raised));
+  EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/Node_FightPos/number"), std::to_string(fleet + 35));
 }
 
 // The rank-up result's first end is the captain as his card shows him before the step, at every state: with the

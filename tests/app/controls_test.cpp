@@ -248,7 +248,8 @@ enum class Why {
   Payment,  ///< It buys for money.
   Battle,   ///< It starts or steers a battle.
   NoTap,    ///< It is no control: a backdrop, a body, a window or an area that keeps the taps on it, given none.
-  Held,     ///< A control of a row, a slot or a panel, which the layout that holds it answers.
+  Held,     ///< A control of a row, a slot or a panel, which the layout that holds it, or the screen that opens it on
+            ///< its object, answers.
   Hidden,   ///< It stays hidden wherever it stands.
   Typing,   ///< A text field laid over it takes the typing.
 };
@@ -261,9 +262,7 @@ struct Reviewed {
 
 // Every node that the wiring leaves unanswered, held against what its layout's feature gives it to do and the tables.
 const std::vector<Reviewed> kReviewed = {
-    {"ui/activity/Activity2", {"panel/Button"}, Why::Server},
     {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
-    {"ui/activity/HefuRankNode_copy1", {"Button_bug"}, Why::Server},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
     {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}, Why::Server},
     {"ui/activity/ZaJinDan", {"Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
@@ -275,7 +274,6 @@ const std::vector<Reviewed> kReviewed = {
      {"Layout/firstNode/Button_get", "Layout/secondNode/Occlusion/Button_get_sec"},
      Why::Server},
     {"ui/season/SeasonShop", {"Button_once", "Button_ten"}, Why::Server},
-    {"ui/shop/BuyItems", {"panel/add", "panel/add10", "panel/sub", "panel/sub10"}, Why::Server},
     {"ui/activity/ActivityMount", {"panel/Button_Submit"}, Why::Payment},
     {"ui/activity/GiftShop", {"panel/Button_1"}, Why::Payment},
     {"ui/activity/JiJinReward", {"panel/Button_buy"}, Why::Payment},
@@ -368,6 +366,7 @@ const std::vector<Reviewed> kReviewed = {
      Why::NoTap},
     {"ui/season/SeasonShop", {"Node_reward/Image_mask"}, Why::NoTap},
     {"ui/shebajingsai/SheJian", {"Image_1"}, Why::NoTap},
+    {"ui/shop/BuyItems", {"panel/add", "panel/add10", "panel/sub", "panel/sub10"}, Why::Held},
     {"ui/activity/ActivityItemDetail", {"Button_1"}, Why::Held},
     {"ui/activity/ActivityItemDetail1", {"get1"}, Why::Held},
     {"ui/activity/ActivityItemDetail2", {"Button_1"}, Why::Held},
@@ -423,6 +422,8 @@ const std::vector<Reviewed> kReviewed = {
 const std::vector<Reviewed> kWantingContent = {
     {"ui/activity/DeadTreasure", {"panel/Btn_shop"}},
     {"ui/activity/KingdomFortress", {"panel/btn_saodang"}},
+    {"ui/activity/Activity2", {"panel/Button"}},
+    {"ui/activity/HefuRankNode_copy1", {"Button_bug"}},
 };
 
 // Reasons that no review has yet held against what their feature gives the control to do: each may be a choice
@@ -440,6 +441,10 @@ const std::set<std::string> kHeldAnsweredByTapCases = {
     "ui/login/FileListNode Button_1",              // DeveloperTools: the rows of the file search
     "ui/login/FileListNode Button_1_Copy",         // DeveloperTools: the rows of the file search
     "ui/login/FileListNode Button_2",              // DeveloperTools: the rows of the file search
+    "ui/shop/BuyItems panel/add",                  // Shops: a market offer's purchase steps its count
+    "ui/shop/BuyItems panel/add10",                // Shops: a market offer's purchase steps its count
+    "ui/shop/BuyItems panel/sub",                  // Shops: a market offer's purchase steps its count
+    "ui/shop/BuyItems panel/sub10",                // Shops: a market offer's purchase steps its count
 };
 
 /// The words that a reason of its kind must hold, so that it names what lies outside the preview.

@@ -105,10 +105,11 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = gems, .node = "text_gongming4", .text = "크리티컬 피해 저항: 1.5%"},
           // The captain's own values: at level 80 and rank 2 its ship type grows 26.9775 attack a level's point,
           // which its third star multiplies by 2.8 at its aptitude grade, 4 (178 × 26.9775 × 2.8 = 13445.8); at that
-          // star it costs 100 food, and its row gives it 10 hit and no critical rating.
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "13445"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "3135"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "1444952"},
+          // star it costs 100 food, and its row gives it 10 hit and no critical rating. Its first nine talents add 70
+          // attack, 70 defence and 700 HP besides.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "13515"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "3205"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "1445652"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cost", .text = "100"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},

@@ -109,6 +109,24 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = {
     {{"ui/heroui/HeroAttribUI", "panel/Talent_Copy/tishi"}, breakthroughToPay},
 };
 
+/// The buttons of a layout's tabs: those that its wiring makes tabs, and those that it wires by hand as tabs, whose tap
+/// swaps what shows and is noted as a choice, so that filling the screen again keeps it.
+std::vector<std::string> tabsOf(const std::string& layout) {
+  std::vector<std::string> buttons = test::tabButtonsOf(layout);
+  for (const Wiring& wiring : allWiring()) {
+    if (wiring.layout != layout) continue;
+    for (const Wire& wire : wiring.wires) {
+      if (wire.kind != Wire::Kind::OnTap) continue;
+      // A tap that runs code on its own button, among its own wires, notes itself chosen: it cannot tap itself.
+      const auto notesItself = [&wire](const Wire& part) {
+        return part.kind == Wire::Kind::Runs && part.node == wire.node;
+      };
+      if (std::ranges::any_of(wire.parts, notesItself)) buttons.push_back(wire.node);
+    }
+  }
+  return buttons;
+}
+
 /// A mark of a layout: its name path under the layout's root, and whether its template shows it.
 struct Mark {
   std::string layout;
@@ -122,10 +140,18 @@ struct Mark {
 class MarksTagged {
  public:
   static constexpr int kTag = 800'000'000;
+  /// The roots of the layouts whose wiring gives tabs are tagged too, far above the marks, so that the check can
+  /// select the tabs of a page or a held layout where it stands in a screen.
+  static constexpr int kRootTag = 850'000'000;
 
   explicit MarksTagged(bool turned) {
     for (const std::string& path : layout::layouts().paths()) {
-      const layout::Element tagged(changed(layout::layouts().at(path).description(), path, "", turned));
+      layout::Description description = changed(layout::layouts().at(path).description(), path, "", turned);
+      if (!tabsOf(path).empty() && !isMark(description)) {
+        description.common.tag = kRootTag + static_cast<int>(tabbed_.size());
+        tabbed_.push_back(path);
+      }
+      const layout::Element tagged(description);
       catalogue_.add(path, [tagged] { return tagged; });
     }
   }
@@ -135,6 +161,12 @@ class MarksTagged {
   const Mark* markOf(const Node& node) const {
     if (!node.tag || *node.tag < kTag || *node.tag >= kTag + static_cast<int>(marks_.size())) return nullptr;
     return &marks_[static_cast<std::size_t>(*node.tag - kTag)];
+  }
+
+  /// The layout whose root a node is, where that layout's wiring gives tabs.
+  const std::string* tabbedLayoutOf(const Node& node) const {
+    if (!node.tag || *node.tag < kRootTag || *node.tag >= kRootTag + static_cast<int>(tabbed_.size())) return nullptr;
+    return &tabbed_[static_cast<std::size_t>(*node.tag - kRootTag)];
   }
 
  private:
@@ -156,6 +188,7 @@ class MarksTagged {
   }
 
   std::vector<Mark> marks_;
+  std::vector<std::string> tabbed_;
   layout::Catalogue catalogue_;
 };
 
@@ -179,6 +212,7 @@ struct MarksSeen {
   std::set<std::string> leftAsBuilt;  ///< Shown as their templates have them, whatever the state.
   std::set<std::string> against;      ///< Shown against their rules, and at which state.
   int marks = 0;                      ///< Marks seen in view.
+  int innerTabs = 0;                  ///< Tabs selected in a page or a held layout, below a screen's root.
   int unlike = 0;                     ///< Trees that the two catalogues built unlike each other, which go unread.
 };
 
@@ -189,7 +223,7 @@ void compare(Preview& preview, const std::string& state, const std::string& scre
   // rule holds is as wrong as shown while it fails.
   if (const Mark* mark = asBuilt().markOf(built); mark && inView) {
     ++seen.marks;
-    if (built.visible && built.visible != turned.visible) seen.leftAsBuilt.insert(markName(screen, *mark));
+    if (built.visible != turned.visible) seen.leftAsBuilt.insert(markName(screen, *mark));
     if (const auto rule = kRules.find({mark->layout, mark->path}); rule != kRules.end()) {
       if (built.visible != rule->second(preview, built)) seen.against.insert(markName(screen, *mark) + " at " + state);
     }
@@ -204,23 +238,89 @@ void compare(Preview& preview, const std::string& state, const std::string& scre
   }
 }
 
-/// Builds a screen from both catalogues on one state, and reads its marks on its first tab and then on each other.
-void readMarks(test::Player& built, test::Player& turned, const std::string& state, const std::string& layout,
-               MarksSeen& seen) {
-  try {
-    std::unique_ptr<Node> one = built.preview.build(layout);
-    std::unique_ptr<Node> other = turned.preview.build(layout);
-    compare(built.preview, state, layout, *one, *other, true, seen);
-    for (const std::string& tab : test::tabButtonsOf(layout)) {
-      Node* first = one->find(tab);
-      Node* second = other->find(tab);
+/// A node by the places among their siblings of it and its holders, from a root; null where the tree has none there.
+using Place = std::vector<std::size_t>;
+
+Node* at(Node& root, const Place& place) {
+  Node* node = &root;
+  for (const std::size_t child : place) {
+    if (child >= node->children().size()) return nullptr;
+    node = node->children()[child].get();
+  }
+  return node;
+}
+
+/// The places of the roots of layouts with tabs below a node, not the node itself nor what stands below such a root.
+void tabbedRootsBelow(const Node& node, Place& place, std::vector<Place>& found) {
+  for (std::size_t child = 0; child < node.children().size(); ++child) {
+    place.push_back(child);
+    const Node& below = *node.children()[child];
+    if (asBuilt().tabbedLayoutOf(below)) {
+      found.push_back(place);
+    } else {
+      tabbedRootsBelow(below, place, found);
+    }
+    place.pop_back();
+  }
+}
+
+/// One screen built from both catalogues on one state, whose marks are read as each of its tabs is selected.
+struct ScreenPair {
+  test::Player& built;
+  Node& one;
+  Node& other;
+  const std::string& state;
+  const std::string& layout;
+  MarksSeen& seen;
+
+  void compareAll() { compare(built.preview, state, layout, one, other, true, seen); }
+
+  /// Selects each tab of the layout whose root stands at a place, in both trees, and reads the marks with it selected,
+  /// then looks behind the tabs of the pages and held layouts that it shows.
+  void readTabsAt(const Place& place, int depth) {
+    Node* root = at(one, place);
+    const std::string* tabbed = root ? asBuilt().tabbedLayoutOf(*root) : nullptr;
+    bool selected = false;
+    for (const std::string& tab : tabbed ? tabsOf(*tabbed) : std::vector<std::string>{}) {
+      // The roots are found again for each tab, for a tap may build again what holds them.
+      Node* first = at(one, place);
+      Node* second = at(other, place);
+      if (first && second) first = first->find(tab), second = second->find(tab);
       if (!first || !second || !first->onTap || !second->onTap) continue;
       const std::function<void()> tapFirst = first->onTap;
       const std::function<void()> tapSecond = second->onTap;
       tapFirst();
       tapSecond();
-      compare(built.preview, state, layout, *one, *other, true, seen);
+      selected = true;
+      if (!place.empty()) ++seen.innerTabs;
+      compareAll();
+      readBelow(place, depth);
     }
+    if (!selected) readBelow(place, depth);
+  }
+
+  void readBelow(const Place& place, int depth) {
+    // Pages hold no pages of their own deeper than this.
+    constexpr int kDeepest = 4;
+    Node* root = at(one, place);
+    if (!root || depth >= kDeepest) return;
+    std::vector<Place> below;
+    Place from = place;
+    tabbedRootsBelow(*root, from, below);
+    for (const Place& inner : below) readTabsAt(inner, depth + 1);
+  }
+};
+
+/// Builds a screen from both catalogues on one state, and reads its marks on its first tab and then on each other, and
+/// on each tab of each page or held layout that a tab shows.
+void readMarks(test::Player& built, test::Player& turned, const std::string& state, const std::string& layout,
+               MarksSeen& seen) {
+  try {
+    std::unique_ptr<Node> one = built.preview.build(layout);
+    std::unique_ptr<Node> other = turned.preview.build(layout);
+    ScreenPair pair{built, *one, *other, state, layout, seen};
+    pair.compareAll();
+    pair.readTabsAt({}, 0);
   } catch (const std::exception& error) {
     ADD_FAILURE() << layout << " at " << state << ": " << error.what();
   }
@@ -260,10 +360,33 @@ const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
      "whether the free single draw is ready is the server's: its timer runs there"},
     {"ui/season/Season ui/season/SeasonShop:Button_chooseReward/red",
      "whether a captain reward choice waits is the server's, whose season draw tables ship empty"},
+    {"ui/activity/ShenJiang ui/activity/ShenJiang:panel/tishi2",
+     "whether a task of the adventure book is done is the server's, which counts its progress"},
+    {"ui/activity/ShenJiang ui/activity/ShenJiang:panel/tishi3",
+     "whether a challenge of the adventure book is won is a battle's, fought on the server"},
+    {"ui/huangcheng/huangChengMain ui/huangcheng/watchNode:watchNode1/tishi",
+     "what waits at a stand is the server's: other players take its places and its experience runs on its timer"},
+    {"ui/huangcheng/huangChengMain ui/huangcheng/watchNode:watchNode2/tishi",
+     "what waits at a stand is the server's: other players take its places and its experience runs on its timer"},
+    {"ui/huangcheng/huangChengMain ui/huangcheng/watchNode:watchNode3/tishi",
+     "what waits at a stand is the server's: other players take its places and its experience runs on its timer"},
 };
 
 // The marks that this check has found left as their templates have them, and that are still to be set by their rules.
-const std::map<std::string, std::string, std::less<>> kStillToMend = {};
+const std::map<std::string, std::string, std::less<>> kStillToMend = {
+    {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button2/tishi",
+     "the green tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
+    {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button4/tishi",
+     "the purple tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
+    {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button2/tishi",
+     "the green tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
+    {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button4/tishi",
+     "the purple tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
+    {"ui/shop/ShopTower ui/shop/ShopTower:panel/button2/tishi",
+     "the rewards tab's dot: what the tab lists is still to be chosen, and when its dot shows"},
+    {"ui/shop/ShopUI1 ui/shop/ShopUI1:panel/button2/tishi",
+     "the rewards tab's dot: what the tab lists is still to be chosen, and the dot with it"},
+};
 
 /// A state with its captains formed into two teams, as a player forms them: the first captain held alone in the first
 /// team, which is in view, and the others in a second.
@@ -282,14 +405,17 @@ Sample withTeams(Sample sample) {
 // the template has it, is left unset at that state; a mark whose rule the check knows is held to it.
 TEST(Marks, ShowByTheirRulesOnEveryScreen) {
   MarksSeen seen;
-  for (const test::State state : test::kStates) {
-    for (const bool teamed : {false, true}) {
-      test::Player built(test::shippedTables(), asBuilt().catalogue());
-      test::Player turned(test::shippedTables(), turnedRound().catalogue());
-      const Sample sample = test::stateOf(state);
-      built.preview.sample() = turned.preview.sample() = teamed ? withTeams(sample) : sample;
-      const std::string name = std::string(test::nameOf(state)) + (teamed ? " with teams" : "");
-      for (const std::string& layout : layoutsToRead(built.preview)) readMarks(built, turned, name, layout, seen);
+  for (data::Tables* tables : {&test::shippedTables(), &test::tablesWithEveryFeatureOpen()}) {
+    for (const test::State state : test::kStates) {
+      for (const bool teamed : {false, true}) {
+        test::Player built(*tables, asBuilt().catalogue());
+        test::Player turned(*tables, turnedRound().catalogue());
+        const Sample sample = test::stateOf(state, *tables);
+        built.preview.sample() = turned.preview.sample() = teamed ? withTeams(sample) : sample;
+        const std::string name = std::string(test::nameOf(state)) + (teamed ? " with teams" : "") +
+                                 (tables == &test::shippedTables() ? "" : " with every feature open");
+        for (const std::string& layout : layoutsToRead(built.preview)) readMarks(built, turned, name, layout, seen);
+      }
     }
   }
 
@@ -315,6 +441,7 @@ TEST(Marks, ShowByTheirRulesOnEveryScreen) {
   EXPECT_EQ(unused, "") << "exceptions that no mark needs";
   // The check reads the screens: marks are in view, and the two catalogues build the same trees.
   EXPECT_GT(seen.marks, 100);
+  EXPECT_GT(seen.innerTabs, 0);
   EXPECT_EQ(seen.unlike, 0);
 }
 

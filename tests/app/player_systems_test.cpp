@@ -225,14 +225,38 @@ TEST_F(PlayerSystems, APiecesBaseComesFromItsQualityAndTheBestSpareIsRecommended
 
 // The information tab's dot calls while a spare piece is recommended for some part, the gems tab's while three equal
 // gems can be merged; with nothing held neither calls.
+// A part's slot calls for its own part, and the gems panel as its tab does.
 TEST_F(PlayerSystems, TheEquipmentTabsDotsCallForAPieceToWearAndGemsToMerge) {
+  const auto slotDots = [](scene::Node& page) {
+    int shown = 0;
+    for (int part = 1; part <= 8; ++part) shown += page.at("e" + std::to_string(part) + "/tishi").visible;
+    return shown;
+  };
   scene::Node& page = preview.open("ui/home/PlayerSysEquip");
   EXPECT_TRUE(page.at("tishi1").visible);
   EXPECT_TRUE(page.at("tishi4").visible);
+  EXPECT_TRUE(page.at("node5/tishi").visible);
+  EXPECT_GT(slotDots(page), 0);
   preview.sample().items.clear();
   scene::Node& bare = preview.open("ui/home/PlayerSysEquip");
   EXPECT_FALSE(bare.at("tishi1").visible);
   EXPECT_FALSE(bare.at("tishi4").visible);
+  EXPECT_FALSE(bare.at("node5/tishi").visible);
+  EXPECT_EQ(slotDots(bare), 0);
+}
+
+// The instance map's practice button calls while the equipment page does, and not while the player's systems or the
+// equipment are shut to the player's level.
+TEST(PracticeDot, CallsWhileTheEquipmentPageDoes) {
+  const auto dot = [](test::Player& player) {
+    return player.preview.open("FUBENMAP").at("Button_practice/tishi").visible;
+  };
+  test::Player open(test::tablesWithEveryFeatureOpen());
+  EXPECT_TRUE(dot(open));
+  open.preview.sample().items.clear();
+  EXPECT_FALSE(dot(open));
+  test::Player shut;
+  EXPECT_FALSE(dot(shut));
 }
 
 // "장비 해제" empties the chosen part's slot, here and on the resonance; "장착" puts the row's piece on it, out of
@@ -857,6 +881,39 @@ TEST(ShipTypeStages, MoreStagesThanTheColumnHoldsScroll) {
   EXPECT_EQ(list->size, area.size);
   EXPECT_TRUE(screen.at("left/Image_arrow").visible);
   EXPECT_EQ(test::textAt(*rowsOf(*list).back(), "Text_1"), "제6단계");
+}
+
+// A resonance level of several bonuses names each, the first on the bonus line and the rest on the spare lines under
+// it; a level of one keeps the "+150" form, and the gem kind shows its own four lines alone.
+TEST(EquipmentResonance, ALevelOfSeveralBonusesShowsThemAll) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_EquipLegion.json", R"("attr": "def_150",)", R"("attr": "def_150,atk_50",)");
+  folder.replace("Config_EquipLegion.json", R"("attr": "def_300",)",
+                 R"("attr": "def_300,atk_100,maxHp_2000,criValue_5,hitValue_5,dodgeValue_5,toughValue_5",)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& popup = player.preview.open("PLAYERSYSEQUIPGROUPEFFECT");
+  const auto shown = [&](const std::string& line) {
+    const scene::Node& node = popup.at("panel/" + line);
+    return node.visible ? test::textAt(popup, "panel/" + line) : std::string("(hidden)");
+  };
+  // The sample's parts stand at strengthening 18: the first level is reached, the second is next.
+  EXPECT_EQ(shown("Text_Cur1"), "방어 +150");
+  EXPECT_EQ(shown("Text_Cur2"), "공격 +50");
+  EXPECT_EQ(shown("Text_Cur3"), "(hidden)");
+  EXPECT_EQ(shown("Text_Next1"), "방어 +300");
+  EXPECT_EQ(shown("Text_Next5"), "명중 +5");
+  EXPECT_EQ(shown("Text_Next6"), "회피 +5, 근성 +5") << "a bonus past the sixth line joins the last";
+  player.tap("panel/Button_4");
+  for (const char* line : {"Text_Cur2", "Text_Next2", "Text_Next6"}) EXPECT_EQ(shown(line), "(hidden)") << line;
+  player.tap("panel/Button_1");
+  EXPECT_EQ(shown("Text_Cur2"), "공격 +50");
+  // One bonus a level, as every shipped row has.
+  player.tap("panel/Button_2");
+  EXPECT_EQ(shown("Text_Cur2"), "(hidden)");
+  EXPECT_EQ(shown("Text_Next1").front(), '+');
 }
 
 TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {

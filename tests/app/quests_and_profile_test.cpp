@@ -145,6 +145,20 @@ TEST_F(QuestScreens, AClaimedQuestsPointsOpenTheChestsThatTheyReach) {
   EXPECT_EQ(test::boxLook(quests.at<scene::ButtonNode>(chest + "2/Button_bx2")), "unreached");
 }
 
+// The chests' points along the track are those that the player's tier of the chests' table asks.
+TEST(ActivityChests, StandAtThePointsOfTheirTier) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_Liveness.json", R"({"id": 1, "condition": "10",)", R"({"id": 1, "condition": "15",)");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  tables.edit(data::Config_GameData).newBie.openLvs.at("dailyQuest").lv = app::Sample{}.player.level;
+  test::Player player{tables};
+  scene::Node& quests = player.preview.open("MISSIONUI");
+  EXPECT_EQ(test::textAt(quests, "panel/Image_185/Text_jifen1"), "15");
+  EXPECT_EQ(test::textAt(quests, "panel/Image_185/Text_jifen5"), "100");
+}
+
 // The fill runs along the points track, so the 10 points of a claimed quest reach the first chest, which stands at 10 %
 // of it.
 TEST_F(QuestScreens, TheActivityFillReachesTheChestOfThePointsEarned) {

@@ -49,6 +49,7 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
                   "panel/num1_Copy_0",
                   "100000"},
                  {"SHOPUI", {buy, "panel/sub10"}, "ui/shop/BuyItems", "panel/num1_Copy_0", "5000"},
+                 {"SHOPUI", {buy, "panel/add"}, "ui/shop/BuyItems", "panel/num1", "2"},
                  {"BUYTIMES", {"panel/add", "panel/add"}, {}, "panel/num1_Copy_0", "30"},
                  {"BUYTIMES", {}, {}, "panel/num1_Copy_0", "5"},
                  {"USE1", {"panel/Button_8", "panel/Button_8", "panel/Button_7"}, {}, "panel/num", "2"},

@@ -137,8 +137,8 @@ struct Kept {
 /// layout's own.
 class Survey : public test::ScreenWalk {
  public:
-  explicit Survey(test::State state)
-      : ScreenWalk(test::shippedTables(), marked().catalogue()), state_(state), sample_(test::stateOf(state)) {}
+  explicit Survey(test::State state, data::Tables& tables = test::shippedTables())
+      : ScreenWalk(tables, marked().catalogue()), state_(state), sample_(test::stateOf(state, tables)) {}
 
   /// Looks at a screen as it opens, at each page behind its tabs, and at each screen that its buttons open, as they
   /// fill it; each from the screen opened afresh.
@@ -251,10 +251,8 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/GiftShopNode",
      {"node1/Price", "node1/offPrice", "node1/xiangounum", "node2/Price", "node2/offPrice", "node2/xiangounum"},
      "a payment: the store's products and prices, which the preview leaves out"},
-    {"ui/activity/Hefu",
-     {"panel/ProjectNode_1/Text_2", "panel/ProjectNode_1/Text_dengji"},
-     "a ranking of other players, which the server sends"},
-    {"ui/activity/HefuRankNode", {"Text_2", "Text_dengji"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/Hefu", {"panel/ProjectNode_1/Text_dengji"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/HefuRankNode", {"Text_dengji"}, "a ranking of other players, which the server sends"},
     {"ui/activity/HefuRankNode_copy",
      {"factionname", "grade", "name"},
      "a ranking of other players, which the server sends"},
@@ -601,9 +599,9 @@ const std::vector<Reviewed> kTheServers = {
       "panel/Image_184/enemyInBatSetup/hero6/Text_Lv", "panel/Image_184/enemyInBatSetup/hero6/Text_Name"},
      "the point's defenders, its guards or the fleet that took it, which the server sends"},
     {"ui/worldMapUI/MapItemBuildUI",
-     {"panel/Image_upgrade/Text_name", "panel/Image_upgrade/Text_output"},
-     "the point's level and output, which its level table ships without rows and the server raises; no map item of "
-     "the shipped world is a building"},
+     {"panel/Image_upgrade/Text_output"},
+     "the point's output, which its level table ships without rows and the server raises; no map item of the shipped "
+     "world is a building"},
     {"ui/worldMapUI/SearchNode", {"Text_1"}, "other players' messages, names and standing, which the server sends"},
     {"ui/activity/RankRedBagNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
     {"ui/kuafuzhan/SanGuoRankNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
@@ -684,6 +682,12 @@ const std::vector<Reviewed> kTheServers = {
 // Texts whose template reads the value that their rule gives.
 const std::vector<Reviewed> kAsTheyStand = {
     {"ui/faction/AbandonCity", {"Text_333_Copy"}, "the caption of the port name's column, as the popup gives it"},
+    {"ui/activity/Hefu",
+     {"panel/ProjectNode_1/Text_2"},
+     "the caption of the player name's column, as the merge boards give it on every board"},
+    {"ui/activity/HefuRankNode",
+     {"Text_2"},
+     "the caption of the player name's column, as the merge boards give it on every board"},
     {"ui/faction/JunFu", {"Panel/fightTimes"}, "the sorties' quantity, which starts at one"},
     {"ui/palace/CreateFactionUI", {"panel/chuangjian1"}, "the caption of the name row, as the dialog gives it"},
     {"ui/palace/FactionL", {"panel/Text_1_Copy"}, "the caption of the name column, as the list gives it"},
@@ -740,6 +744,10 @@ const std::vector<Reviewed> kAsTheyStand = {
     {"ui/shop/ShopGems",
      {"panel/zijin1zijin_Copy"},
      "the spare text under the close button, which the shop leaves empty"},
+    {"ui/mission/MissionUI",
+     {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
+      "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
+     "the activity chests' points, which every tier of the chests' table asks as the template reads them"},
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
@@ -992,6 +1000,18 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
       }
     }
     shown.insert(survey.shown().begin(), survey.shown().end());
+  }
+  // Many features, the daily quests among them, open above the last player level that the tables ship: every screen is
+  // read again with every feature open.
+  for (const test::State state : test::kStates) {
+    Survey survey(state, test::tablesWithEveryFeatureOpen());
+    for (const std::string& screen : screens) {
+      try {
+        survey.of(screen, kept);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << " with every feature open: " << error.what();
+      }
+    }
   }
   // A layout with wiring that no screen shows at any state, such as the panel of a battle lost, is looked at by itself.
   std::set<std::string> alone;

@@ -76,6 +76,8 @@ TEST_F(TradeScreens, TheTopBarBearsTheTradeWord) {
 TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   scene::Node& screen = preview.open("BUSINESSROUTEUI");
   const auto routeIncome = [&] { return test::textAt(*rowsOf(screen.at("panel/layout")).back(), "Image_3/Desc"); };
+  // The route tab calls while there is income to take in.
+  EXPECT_TRUE(screen.at("panel/BtnBusinessRoute/tishi1").visible);
   EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "4000");
   EXPECT_EQ(rowsOf(screen.at("panel/layout")).size(), 4U);
   EXPECT_EQ(routeIncome(), "1000");
@@ -85,12 +87,27 @@ TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   preview.close(top());
   EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "0");
   EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
+  EXPECT_FALSE(screen.at("panel/BtnBusinessRoute/tishi1").visible);
   EXPECT_EQ(routeIncome(), "0");
   EXPECT_EQ(preview.sample().player.silver, 504000);
 }
 
 // A fishery row shows the plant of its place: its port's name before the cabin's, its level and the food that the
 // fishery cabin's level yields in an hour of its production periods. A place past the plants listed shows none.
+// The income's bonus is what the player's guild title adds to trade's silver: none without a title, and the first
+// title's 56 + 14 = 70% once the player holds it.
+TEST_F(TradeScreens, TheIncomeBonusIsTheTitlesSilverBonus) {
+  const auto bonus = [this] {
+    scene::Node& screen = preview.open("ui/business/BusinessRouteUI");
+    const std::string line = test::textAt(screen, "panel/Image_content_bg/buffAdd");
+    preview.close(screen);
+    return line;
+  };
+  EXPECT_EQ(bonus(), "수익 보너스: +0%");
+  preview.sample().guild.title = 1;
+  EXPECT_EQ(bonus(), "수익 보너스: +70%");
+}
+
 TEST(FisheryRows, ShowTheirPlantsNameLevelAndFoodAnHour) {
   data::Tables tables{test::dataFolder()};
   data::startUp(tables);
@@ -112,7 +129,7 @@ TEST(FisheryRows, ShowTheirPlantsNameLevelAndFoodAnHour) {
 }
 
 // A plant's can-upgrade mark shows while its next level can be raised now: not while the main ship's level is short of
-// it, nor with too little silver, nor at the last level.
+// it, nor with too little silver, nor at the last level. The fishery tab calls while one plant's does.
 TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
   data::Tables tables{test::dataFolder()};
   data::startUp(tables);
@@ -128,7 +145,7 @@ TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
   const auto marks = [&] {
     scene::Node& trade = player.preview.open("BUSINESSROUTEUI");
     player.tap(trade.at("panel/BtnFishProcess"));
-    std::vector<bool> shown;
+    std::vector<bool> shown{trade.at("panel/BtnFishProcess/tishi2").visible};
     for (scene::Node* row : rowsOf(trade.at("panel/layout"))) {
       if (!row->visible) continue;
       const auto& mark = row->at<scene::ImageNode>("lbl_layout/Image_ke");
@@ -140,9 +157,9 @@ TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
     player.preview.close(trade);
     return shown;
   };
-  EXPECT_EQ(marks(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(marks(), (std::vector<bool>{true, false, true, false}));
   sample.player.silver = 3999;
-  EXPECT_EQ(marks(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(marks(), (std::vector<bool>{false, false, false, false}));
 }
 
 // A fleet sets out on the route whose row opened the dispatch, and that row shows it being run, after the tabs have

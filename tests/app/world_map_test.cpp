@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
@@ -67,6 +69,18 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
 
 // A hunt's band shows the food that its fight spends, as the squad that sails for it does: a stage's own cost, and none
 // for a stage that costs nothing to enter.
+// The map's resource point is a fishery, as its popup's labels say, named with its level and the level beside its
+// mark; the template's silver mine goes.
+TEST_F(WorldMapScreens, TheResourcePointIsNamedAFisheryAtItsLevel) {
+  for (const int level : {1, 3}) {
+    preview.sample().fisheryPointLevel = level;
+    scene::Node& popup = preview.open("MAPITEMBUILDUI");
+    EXPECT_EQ(test::textAt(popup, "panel/Image_upgrade/Text_name"), fmt::format("Lv{} 어장", level));
+    EXPECT_EQ(test::textAt(popup, "panel/Image_upgrade/Image_lv/label"), std::to_string(level));
+    preview.close(popup);
+  }
+}
+
 TEST(HuntChoice, ABandsFoodIsWhatItsSortieSpends) {
   for (const auto& [noCost, food] : {std::pair{-1, "30"}, std::pair{1, "0"}}) {
     data::Tables tables{test::dataFolder()};

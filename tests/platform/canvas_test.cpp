@@ -164,7 +164,13 @@ TEST_F(RealArt, AFewPagesOfATextOfManyColoursAreDrawnInTime) {
     }
     const auto started = std::chrono::steady_clock::now();
     draw(*root);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << boxed;
+    // The fault took minutes; a sanitized build on a busy machine takes some twenty seconds when sound.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr std::chrono::seconds kInTime{60};
+#else
+    constexpr std::chrono::seconds kInTime{10};
+#endif
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kInTime) << boxed;
     EXPECT_GT(count(kRed, {0, 0, 25, 100}), 200) << boxed;
   }
 }
@@ -354,6 +360,22 @@ TEST(Sketch, OnlyAColourTooLikeItsGroundIsShifted) {
   EXPECT_EQ(brown.legibleOn(light).red, brown.red);
   EXPECT_GT(brown.legibleOn(dark).luminance(), 0.35);
   EXPECT_LT(Paint{}.legibleOn(light).luminance(), 0.1);
+}
+
+// The top bars set silver, food and gold side by side: a sketch that drew two of them alike would show one twice.
+TEST(Sketch, SilverFoodAndGoldAreToldApart) {
+  std::vector<unsigned> centres;
+  for (const char* picture : {"common_coin.png", "common2_food.png", "common2_gold.png", "worldMapUI_liangcao.png"}) {
+    Catalogue catalogue;
+    catalogue.add("it", [&] { return node({image("money", picture).size(40, 40).at(50, 50)}); });
+    const Surface drawn = Canvas().render(*catalogue.create("it"), {0, 0, kSide, kSide});
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(drawn.get()));
+    centres.push_back(pixels[50 * kSide + 50] & 0xFFFFFF);
+  }
+  EXPECT_NE(centres[0], centres[1]);
+  EXPECT_NE(centres[1], centres[2]);
+  EXPECT_NE(centres[0], centres[2]);
+  EXPECT_EQ(centres[3], centres[1]) << "food is drawn alike under either of its names";
 }
 
 // Glows are kept as drawn; one drawn again must look as if drawn afresh, wherever it stands and however it is clipped.

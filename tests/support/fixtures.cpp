@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "data/config/game_data.h"
+#include "data/config/player_levels.h"
 #include "data/startup.h"
 
 namespace keel::test {
@@ -20,6 +22,17 @@ data::Tables& shippedTables() {
   static data::Tables tables = [] {
     data::Tables loaded(dataFolder());
     data::startUp(loaded);
+    return loaded;
+  }();
+  return tables;
+}
+
+data::Tables& tablesWithEveryFeatureOpen() {
+  static data::Tables tables = [] {
+    data::Tables loaded(dataFolder());
+    data::startUp(loaded);
+    const int first = loaded.load(data::Config_PlayerExp).keys().front();
+    for (auto& [key, feature] : loaded.edit(data::Config_GameData).newBie.openLvs) feature.lv = first;
     return loaded;
   }();
   return tables;

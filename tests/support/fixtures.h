@@ -19,6 +19,11 @@ std::string sourceFolder();
 /// The project's own tables after start-up, shared by the tests that only read them.
 data::Tables& shippedTables();
 
+/// The project's own tables after start-up, but with every feature open from the first player level: the levels that
+/// the tables ship end below many features' open levels (the daily quests', the equipment's), so that at no state of
+/// the sample could their screens and pages be seen otherwise.
+data::Tables& tablesWithEveryFeatureOpen();
+
 template <class Value>
 const Value& shipped(const data::TableOf<Value>& table) {
   return shippedTables().load(table);

@@ -8,6 +8,7 @@
 #include "app/connect.h"
 #include "app/filling/skills.h"
 #include "app/placing.h"
+#include "app/skill_trial.h"
 #include "data/captain/bonds.h"
 #include "data/captain/card_art.h"
 #include "data/captain/combat_power.h"
@@ -94,7 +95,7 @@ std::string headPictureOf(Preview& preview, const data::Hero& captain) {
 }
 
 HeldAs heldAs(const Sample::Captain& held) {
-  return {held.level, held.star, held.rank, held.stage, held.rank, held.trained};
+  return {held.level, held.star, held.rank, held.stage, held.rank, held.trained, held.talentsActivated};
 }
 
 const Sample::Captain* heldRecord(const Sample& sample, int id) {
@@ -117,11 +118,31 @@ std::vector<data::AttribBonus> trainedBonusesOf(Preview& preview, const data::He
                               captain.job, held.trainedRank, held.trained);
 }
 
+std::vector<data::AttribBonus> talentBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held) {
+  if (held.talents <= 0) return {};
+  using data::skill::Key;
+  // Outside a battle no talent reads a unit, so none is given: the captain's own units are made from this very rule.
+  SkillTrial trial(preview.tables(), {});
+  std::vector<data::AttribBonus> bonuses;
+  for (int step = 1; step <= std::min(held.talents, data::kTalentSteps); ++step) {
+    const auto talent = data::talentOf(captain, step);
+    if (!talent || !trial.book().contains(talent->skillId)) continue;
+    const data::skill::SkillEffect effect = trial.evaluate(talent->skillId, talent->lv);
+    if (!effect.permanentIncAttr) continue;
+    for (const auto& [name, key] :
+         {std::pair{"atk", Key::atk}, std::pair{"def", Key::def}, std::pair{"maxHp", Key::maxHp}}) {
+      if (const auto amount = effect.permanentIncAttr->number(key)) bonuses.push_back({name, *amount});
+    }
+  }
+  return bonuses;
+}
+
 std::optional<data::CaptainAttributes> attributesOf(Preview& preview, const data::Hero& captain, HeldAs held) {
   data::Tables& tables = preview.tables();
-  return data::captainAttributes(
-      tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality), tables.load(data::Config_HeroStar),
-      captain, {held.level, held.star, held.rank, held.stage, trainedBonusesOf(preview, captain, held)});
+  return data::captainAttributes(tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality),
+                                 tables.load(data::Config_HeroStar), captain,
+                                 {held.level, held.star, held.rank, held.stage,
+                                  trainedBonusesOf(preview, captain, held), talentBonusesOf(preview, captain, held)});
 }
 
 std::optional<std::int64_t> powerOf(Preview& preview, const data::Hero& captain, HeldAs held) {

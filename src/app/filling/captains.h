@@ -30,6 +30,8 @@ struct HeldAs {
   /// 0 for a captain of whom none are known.
   int trainedRank = 0;
   std::set<int> trained = {};
+  /// The talents activated, counted from its first.
+  int talents = 0;
 };
 
 /// A captain as the sample holds it.
@@ -41,8 +43,11 @@ HeldAs standingOf(const Sample& sample, const data::Hero& captain);
 
 /// What the trainings that a captain has done have granted, each an amount of one attribute.
 std::vector<data::AttribBonus> trainedBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
-/// A captain's attack, defence and HP where it stands, with what its trainings granted, by the captains' rule of the
-/// data library; none where the tables lack a row that it needs.
+/// What the talents that a captain has activated add to its attack, defence and HP for good: the lasting part of each
+/// talent skill at its level, as the formula book gives it outside a battle.
+std::vector<data::AttribBonus> talentBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
+/// A captain's attack, defence and HP where it stands, with what its trainings granted and its talents add, by the
+/// captains' rule of the data library; none where the tables lack a row that it needs.
 std::optional<data::CaptainAttributes> attributesOf(Preview& preview, const data::Hero& captain, HeldAs held);
 /// Its combat power, by the same rule.
 std::optional<std::int64_t> powerOf(Preview& preview, const data::Hero& captain, HeldAs held);

@@ -27,6 +27,7 @@
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/ship_looks.h"
+#include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/help_pages.h"
@@ -34,6 +35,7 @@
 #include "data/text/notices.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
+#include "data/world/port_visits.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -172,6 +174,8 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     if (!grade || grade->soul <= 0) continue;
     const auto found = sample.items.find(captain.needSoul);
     const std::int64_t have = found == sample.items.end() ? 0 : found->second;
+    // What can be done for a captain not yet held is to recruit it, once its fragments reach what its star takes.
+    card.at("tishi").visible = have >= grade->soul;
     head.at("Image_jdt").visible = true;
     for (int pip = 1; pip <= 5; ++pip) head.at("rank" + std::to_string(pip)).visible = false;
     head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(grade->soul));
@@ -271,11 +275,14 @@ const Wiring fleetLevelUp = wiring("ui/heroui/WuShengLvUp").of({
     }),
 });
 
+// A cell's red dot is its list's to set, by its captain; a cell that shows no captain has nothing to do.
 const Wiring ownedCell = wiring("ui/heroui/HeroInfoActivated").of({
+    hides("tishi"),
     opens("bgBox", "HEROATTRIBUI"),
     madeTouchable("bgBox", "a tap on a captain's cell opens the captain's details"),
 });
 const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({
+    hides("tishi"),
     opens("bgBox", "GETHEROSOUL"),
     madeTouchable("bgBox", "a tap on the card of a captain not yet held shows where its fragments come from"),
 });
@@ -484,13 +491,28 @@ bool hasStarToRaise(Preview& preview) {
          preview.sample().player.silver >= data::silverForNextStar(stars, viewed.star).value_or(0);
 }
 
-// A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, a skill
-// level open to the captain's level and the silver, a star to raise. The level-up's stays hidden: no experience item
-// is held.
+/// Whether the captain in view can take an experience item: the level-up open, one held, and the captain short of its
+/// last level's full experience.
+bool hasLevelToGain(Preview& preview) {
+  const Sample::Captain& viewed = preview.sample().viewedCaptain();
+  const auto held = preview.sample().items.find(data::kCaptainExperienceItem);
+  return featureOpen(preview, "heroLvUp") && held != preview.sample().items.end() && held->second > 0 &&
+         data::canGainExperience(preview.tables().load(data::Config_HeroLv), {viewed.level, viewed.levelExp});
+}
+
+// A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, an
+// experience item to use, a skill level open to the captain's level and the silver, a star to raise. The bar's loose
+// dot, outside the four, sums them up: it shows while any of them does.
 void showGrowthDots(Preview& preview, scene::Node& bar) {
-  bar.at("Button_xunlian/Image_red").visible = hasTrainingToDo(preview);
-  bar.at("Button_jineng/Image_red").visible = hasSkillToRaise(preview);
-  bar.at("Button_shengxing/Image_red").visible = hasStarToRaise(preview);
+  bool any = false;
+  for (const auto& [dot, waits] : {std::pair{"Button_xunlian/Image_red", hasTrainingToDo(preview)},
+                                   std::pair{"Button_levelup/Image_red", hasLevelToGain(preview)},
+                                   std::pair{"Button_jineng/Image_red", hasSkillToRaise(preview)},
+                                   std::pair{"Button_shengxing/Image_red", hasStarToRaise(preview)}}) {
+    bar.at(dot).visible = waits;
+    any = any || waits;
+  }
+  bar.at("tishi").visible = any;
 }
 
 // A held captain's cell in the list carries its red dot while any tab of its detail screen would carry one: a side tab
@@ -502,8 +524,8 @@ bool somethingToDoFor(Preview& preview, std::size_t place) {
   const bool waits = (featureOpen(preview, "heroTalent") && hasTalentToActivate(preview)) ||
                      (featureOpen(preview, "jiban") && hasBondToRaise(preview)) ||
                      (featureOpen(preview, "shenqi") && hasExclusiveItemToAdvance(preview)) || hasMasteryToRaise(preview) ||
-                     hasBreakthroughToPay(preview) ||
-                     hasTrainingToDo(preview) || hasSkillToRaise(preview) || hasStarToRaise(preview);
+                     hasBreakthroughToPay(preview) || hasTrainingToDo(preview) || hasLevelToGain(preview) ||
+                     hasSkillToRaise(preview) || hasStarToRaise(preview);
   sample.captainInView = inView;
   return waits;
 }
@@ -1217,8 +1239,8 @@ constexpr int kSmallestCellText = 12;
 
 // The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
 // them, and then the hunt stages that show them among their rewards, each with its port. A port is cleared once its
-// normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's. The
-// ports and stages together are a list, which shows at most its first kMostRowsShown.
+// normal hunt is; the sample has cleared only the first port's. The ports and stages together are a list, which shows
+// at most its first kMostRowsShown.
 void fillPlaces(Preview& preview, scene::Node& row) {
   const data::Hero* captain = sourcesCaptain(preview);
   if (!captain) return;
@@ -1342,6 +1364,7 @@ void fillChooser(Preview& preview, scene::Node& root) {
     scene::Node& cell = summary.at("ProjectNode_55");
     fillCaptainFace(cell, *captain);
     fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(held));
+    cell.at("tishi").visible = somethingToDoFor(preview, place);
     summary.at<scene::TextNode>("Text_Name").setText(captain->name);
     summary.at<scene::TextNode>("Text_LV").setText("Lv." + std::to_string(held.level));
     // The rank's row gives its quality only as a number, which no table words: the summary writes it after the word
@@ -1492,7 +1515,11 @@ void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero
     if (port.heroId != captain.id) continue;
     scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
     cell.at<scene::TextNode>("Text_CityId").setText(port.name);
-    cell.at<scene::TextNode>("Text_Rest").setText("");
+    // The count left at a port that the player has opened is that of the day's visits to its captain, as the port's
+    // spar and visit screen counts them; a port not yet opened has none to pay, and its plate says it is not cleared.
+    const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+    const int left = vip ? data::captainVisitsLeft(*vip, preview.sample().portVisits.visitsToday[captain.id]) : 0;
+    cell.at<scene::TextNode>("Text_Rest").setText(preview.sample().ports.contains(port.id) ? fmt::format("남은 방문 {}", left) : "");
     cell.at("Image_2/Text_UnPass").visible = !(port.id == ports.begin()->id && preview.sample().hunts.normalCleared);
   }
 }

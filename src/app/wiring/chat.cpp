@@ -408,6 +408,10 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     runs(listPartners),
     runs(listFriends),
     runs(countFriends),
+    // The channels' lines are the server's: no channel's tab calls for an unread one.
+    hides("panel/Button_JT/Image_tip"),
+    hides("panel/Button_Own/Image_tip"),
+    hides("panel/Button_sys/Image_tip"),
     runs(friendsHaveOnlyTheirMenu),
     tabs({
         channel("panel/Button_InterService", spoken("ui/home/ChatNodeWorld", 4)),
@@ -468,7 +472,8 @@ void asksToJoinRecruiter(Preview& preview, scene::Node& row) {
 const Wiring chatRows[] = {
     // What the system announces and what other guilds' notices say are the server's: the rows keep the template's.
     wiring("ui/home/ChatNodeFaction").of({runs(asksToJoinRecruiter)}),
-    wiring("ui/home/ChatNode1").of({madeTouchable("head", "a tap on a partner's head chooses that partner"), toggles("head", "Image_liang")}),
+    // A partner's messages are the server's: no partner calls for an unread one.
+    wiring("ui/home/ChatNode1").of({hides("Image_23"), madeTouchable("head", "a tap on a partner's head chooses that partner"), toggles("head", "Image_liang")}),
     wiring("ui/home/ChatNodeWorld").of({madeTouchable("head", "a tap on the speaker's portrait opens the player card"), opens("head", "CHATPOPK"), opensCard()}),
     wiring("ui/home/ChatNodePersonal").of({madeTouchable("head", "a tap on the speaker's portrait opens the player card"), opens("head", "CHATPOPK"), opensCard()}),
 };
@@ -524,6 +529,8 @@ void friendActions(Preview& preview, scene::Node& row) {
 // The list that holds a row gives its middle button what it does there: a friend request, or the acceptance of one;
 // on the friends page it hides. No list shows the left button.
 const Wiring friendRow = wiring(kFriendRow).of({
+    // A friend's messages are the server's: no friend calls for an unread one.
+    hides("item/Image_red"),
     unanswered("item/Button_1", "the list that holds the row gives it its action, and on the friends page it hides"),
     unanswered("item/Button_3", "no list of players shows the left button"),
     opens("item/Button_2", "CHATPOPK1"),

@@ -341,7 +341,9 @@ Wire goal(int row, std::string_view title) {
   });
 }
 
-// No table keys rewards by role and outcome: they are the server's, and their slots stay empty.
+// The rewards of a role's outcomes would stand in a table of the designers' own, by role and outcome, that the game
+// does not ship yet; the system's other rewards (ranks, points, stages) pay for something else. Their slots stay
+// empty until such a table is written.
 const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of({
     paints("panel/Image_197", "common_qizhi_12.png"),
     paints("panel/sf", "artText_kfznw.png"),

@@ -12,6 +12,7 @@
 #include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
@@ -307,12 +308,19 @@ const data::Item* recommendedPiece(Preview& preview, int part);
 std::vector<data::Reward> mergeAll(Preview& preview, bool spend);
 
 // The red dot of the information tab calls while a spare piece held is recommended for any part, as the replace
-// button's dot does for the part chosen; that of the gems tab while three equal gems held can be merged.
+// button's dot does for the part chosen, and each part's slot for its own part; that of the gems tab, and the gems
+// panel's own, while three equal gems held can be merged.
 void markTabs(Preview& preview, scene::Node& page) {
   bool toWear = false;
-  for (int part = 1; part <= 8 && !toWear; ++part) toWear = recommendedPiece(preview, part) != nullptr;
+  for (int part = 1; part <= 8; ++part) {
+    const bool recommended = recommendedPiece(preview, part) != nullptr;
+    page.at("e" + std::to_string(part) + "/tishi").visible = recommended;
+    toWear = toWear || recommended;
+  }
   page.at("tishi1").visible = toWear;
-  page.at("tishi4").visible = !mergeAll(preview, false).empty();
+  const bool toMerge = !mergeAll(preview, false).empty();
+  page.at("tishi4").visible = toMerge;
+  page.at("node5/tishi").visible = toMerge;
 }
 
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
@@ -645,6 +653,10 @@ void listCandidates(Preview& preview, scene::Node& popup) {
 
 const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({runs(listCandidates)});
 
+// An equipment slot calls only on the equipment page, for a part that a spare piece held would better; a slot alone,
+// on a row of pieces or on another player's card has no part of the player's to call for.
+const Wiring equipmentSlot = wiring("ui/home/PlayerSysEquipNode").of({hides("tishi")});
+
 // A spare piece's row shows its picture in a slot; no table gives a spare piece a level or stars, so the slot shows
 // none. The recommended mark waits for the list, which knows the part.
 const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
@@ -843,8 +855,35 @@ constexpr ResonanceTrack kResonanceTracks[] = {
     {data::ResonanceKind::Quality, &Sample::Equipment::rank},
 };
 
-std::string bonusOf(const data::EquipResonance& level) {
-  return level.attr.empty() ? std::string("+0") : "+" + std::to_string(std::lround(level.attr[0].amount));
+/// The bonus line and the five spare lines under it of a level's box, "Cur" or "Next".
+constexpr std::size_t kResonanceBonusLines = 6;
+
+std::string bonusLinePath(std::string_view box, std::size_t line) {
+  return fmt::format("Text_{}{}", box, line == 0 ? 1 : line + 1);
+}
+
+/// A level's bonuses: one bonus alone reads "+150", as its track names the attribute; several are each named ("방어
+/// +150"), one a line from the bonus line into the spare lines, the rest joined on the last. A box with no level, or a
+/// level without bonuses, reads "+0".
+void showResonanceBonuses(scene::Node& popup, std::string_view box, const data::EquipResonance* level) {
+  const std::vector<std::vector<data::AttribBonus>> lines =
+      level ? data::resonanceBonusLines(*level, kResonanceBonusLines) : std::vector<std::vector<data::AttribBonus>>{};
+  const bool named = level && level->attr.size() > 1;
+  for (std::size_t line = 0; line < kResonanceBonusLines; ++line) {
+    auto& text = popup.at<scene::TextNode>("panel/" + bonusLinePath(box, line));
+    if (line > 0) text.visible = line < lines.size();
+    if (line >= lines.size()) {
+      if (line == 0) text.setText("+0");
+      continue;
+    }
+    std::string words;
+    for (const data::AttribBonus& bonus : lines[line]) {
+      if (!words.empty()) words += ", ";
+      if (named) words += fmt::format("{} ", attributeWord(bonus.name).empty() ? bonus.name : attributeWord(bonus.name));
+      words += "+" + std::to_string(std::lround(bonus.amount));
+    }
+    text.setText(words);
+  }
 }
 
 /// A resonance skill, as its formula describes it at the level its row names.
@@ -863,13 +902,13 @@ void showResonance(Preview& preview, scene::Node& popup, const ResonanceTrack& t
     return popup.at<scene::TextNode>("panel/" + std::string(path));
   };
   text("Text_CurLv").setText(std::to_string(standing.reached ? standing.reached->level : 0));
-  text("Text_Cur1").setText(standing.reached ? bonusOf(*standing.reached) : "+0");
+  showResonanceBonuses(popup, "Cur", standing.reached);
   text("Text_Cur7").visible = standing.reached;
   if (standing.reached) describeResonanceSkill(preview, text("Text_Cur7"), standing.reached->skill);
   for (const char* path : {"Text_NextLv", "Text_Next1", "Text_Next7", "Text_Condition"}) text(path).visible = standing.next;
+  showResonanceBonuses(popup, "Next", standing.next);
   if (standing.next) {
     text("Text_NextLv").setText(std::to_string(standing.next->level));
-    text("Text_Next1").setText(bonusOf(*standing.next));
     describeResonanceSkill(preview, text("Text_Next7"), standing.next->skill);
     text("Text_Condition").setText(data::resonanceCondition(track.kind, standing.next->needLv));
   }
@@ -913,6 +952,10 @@ void showGemResonance(Preview& preview, scene::Node& popup) {
   };
   const auto& table = preview.tables().load(data::Config_StoneResonate);
   const int level = gemResonanceLevel(preview);
+  // A gem level's four bonuses have lines of their own: the spare lines of the other kinds go.
+  for (const std::string_view box : {"Cur", "Next"}) {
+    for (std::size_t line = 1; line < kResonanceBonusLines; ++line) text(bonusLinePath(box, line)).visible = false;
+  }
   text("Text_CurLv").setText(std::to_string(level));
   if (const data::GemResonance* reached = table.find(level)) {
     showGemBonuses(preview, popup.at("panel/Node_1"), *reached);
@@ -1100,6 +1143,7 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
 
 const Wiring gems = wiring("ui/home/PlayerSysEquipInfoNode5").of({
     runs([](Preview& preview, scene::Node& tab) { showGems(preview, tab, 1); }),
+    runs([](Preview& preview, scene::Node& tab) { tab.at("tishi").visible = !mergeAll(preview, false).empty(); }),
     opens("Node_Shop/Button_2_Copy", "SHOPGEMS"),
     opens("Node_Shop/Button_2", "PLAYERSYSGEMSYNTHESIS"),
 });
@@ -1373,4 +1417,13 @@ const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
 });
 
 }  // namespace
+
+bool equipmentCalls(Preview& preview) {
+  if (!featureLevelReached(preview, "equip")) return false;
+  for (int part = 1; part <= 8; ++part) {
+    if (recommendedPiece(preview, part) != nullptr) return true;
+  }
+  return !mergeAll(preview, false).empty();
+}
+
 }  // namespace keel::app

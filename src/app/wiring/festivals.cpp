@@ -345,15 +345,14 @@ const Wiring serverMerge[] = {
         rows("bg", "ui/activity/ActivityItemDetail_copy", 3).cell(620, 153),
         paints("Image_4", kFigurePicture, {290, 470}),
     }),
-    // The merge shop's goods are the server's: no shop table holds them. The market's offers carry the market's shop
-    // type alone, and the two exchange stores ship without rows; the page names no cell for its goods. The goods' area
-    // stays empty.
+    // The merge shop's goods would be rows of the shops' goods table under a shop type of their own; that table holds
+    // rows of the market's type alone, so the goods' area stays empty until the designers add them.
     wiring("ui/activity/HefuRankNode_copy1").of({
         paints("body", kFigurePicture, {290, 490}),
         // What the shop sells, and so what its one buy button buys, comes with the goods: the button opens nothing here.
         unanswered("Button_bug",
-                   "the merge shop's goods are the server's: no shop table or shop type holds them, so the button has "
-                   "nothing to buy"),
+                   "the shops' goods table holds no rows but the market's, so the merge shop has no goods for its "
+                   "button to buy"),
     }),
 };
 

@@ -121,7 +121,9 @@ Wire stackedSections() {
 
 /// The captain of the other player as the inspection holds it: its level, stars and rank. The inspection sends no
 /// breakthrough stage.
-HeldAs inspectedAs(const Sample::Inspected& inspected) { return {inspected.level, inspected.star, inspected.rank}; }
+HeldAs inspectedAs(const Sample::Inspected& inspected) {
+  return {.level = inspected.level, .star = inspected.star, .rank = inspected.rank, .talents = inspected.talentsActivated};
+}
 
 /// The inspected captain's figure, aptitude badge and name, from its row, and its combat power where it stands, by the
 /// captains' one rule.

@@ -289,8 +289,11 @@ const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
     paints("panel/bg", kPopupBack, {1172, 566}),
     rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
     picksOne("panel/ScrollView", "Image_35", "Image_liang"),
-    // The points and what they buy are the server's: the exchange waits for it.
-    unanswered("panel/Button", "the offers that points buy are the server's, so there is nothing to exchange"),
+    // What the recharge's points buy would stand in a table of its own, which the game does not ship: the cards keep
+    // their template, and the exchange waits for it. The limited draw opens this screen on its own offers.
+    unanswered("panel/Button",
+               "the game's tables hold no rows of offers that the recharge's points buy, so there is "
+               "nothing to exchange"),
 });
 
 /// The offered pet's name, found in the mount catalogue by its item. An item that names no pet leaves the

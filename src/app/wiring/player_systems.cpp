@@ -748,8 +748,9 @@ void showPet(Preview& preview, scene::Node& page) {
   }
   setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
   showEnhancement(preview, page, "LoadingBar_21", {pet.exp, now.needExp, now.upRate, now.itemId, now.num});
-  // Which skill a slot holds is the server's: the icons stay the template's, the levels are the sample's where the
-  // skill costs have them.
+  // Which skills a pet has learnt is the server's, as its level is: no table gives a pet its four skills (its row of
+  // the catalogue names only the one that its rider carries), so the icons stay the template's; the levels are the
+  // sample's where the skill costs have them.
   const auto& skillLevels = preview.tables().load(data::Config_MountUpSkill);
   for (std::size_t slot = 0; slot < pet.skillLevels.size(); ++slot) {
     if (!skillLevels.find(pet.skillLevels[slot])) continue;

@@ -345,6 +345,10 @@ bool hasExclusiveItemToAdvance(Preview& preview);
 /// One of its two masteries has a level ahead whose silver and item are held.
 bool hasMasteryToRaise(Preview& preview);
 
+/// The equipment page calls, once its feature is open: a spare piece held is recommended for some part, or three equal
+/// gems held can be merged.
+bool equipmentCalls(Preview& preview);
+
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);
 

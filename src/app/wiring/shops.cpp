@@ -525,7 +525,10 @@ void confirmsNothingYet(Preview&, scene::Node& dialog) {
 const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
     closes("panel/cancel"),
     runs(confirmsNothingYet),
-    each({"sub10", "sub", "add", "add10"}, unanswered("panel/#", "goods that are the server's have no price to count against: the market's own offers step")),
+    each({"sub10", "sub", "add", "add10"}, unanswered("panel/#",
+                                                      "opened by itself the dialog names no goods, so it has no count to step: a screen that "
+                                                      "opens it on its goods (the market's offers, a revival, a supply) steps the count and its "
+                                                      "cost")),
 });
 
 // A cell for each offer; the cells of missing offers stay hidden.

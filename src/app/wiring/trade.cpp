@@ -16,6 +16,7 @@
 #include "data/config/game_data.h"
 #include "data/text/named_dialogs.h"
 #include "data/world/buildings.h"
+#include "data/world/guild.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
@@ -47,11 +48,16 @@ Wire invests(std::string_view button) {
                }));
 }
 
-/// The income that the routes have earned; the collect-all button rests while there is none.
+bool fisheryToUpgrade(Preview& preview);
+
+/// The income that the routes have earned; the collect-all button rests while there is none. The route tab's dot calls
+/// while there is income to take in, and the fishery tab's while a plant's next level can be raised now.
 void showIncome(Preview& preview, scene::Node& root) {
   const Sample::Trade& trade = preview.sample().trade;
   root.at<scene::TextNode>("panel/Image_content_bg/totalIncome").setText(std::to_string(trade.income));
   root.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled = trade.income > 0;
+  root.at("panel/BtnBusinessRoute/tishi1").visible = trade.income > 0;
+  root.at("panel/BtnFishProcess/tishi2").visible = fisheryToUpgrade(preview);
 }
 
 /// A route's bar shows the silver that it has earned: its share of what the routes hold.
@@ -118,8 +124,14 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
     says("panel/Image_content_bg/totalIncome_0", "총 수익:"),
     paintsResource("panel/Image_content_bg/Image_yin", &data::ImagePaths::Common::coin, {27, 29}),
     runs(showIncome),
-    // What raises the income is the server's: the line names the bonus and leaves its amount out.
-    says("panel/Image_content_bg/buffAdd", "수익 보너스:"),
+    // The income's bonus is what the guild title that the player holds adds to trade's silver; the player's talents,
+    // which the preview does not hold, add none.
+    runs([](Preview& preview, scene::Node& root) {
+      const data::NobleTitle* title =
+          preview.tables().load(data::Config_FactionCityJob).find(preview.sample().guild.title);
+      root.at<scene::TextNode>("panel/Image_content_bg/buffAdd")
+          .setText(fmt::format("수익 보너스: +{}%", data::tradeIncomeBonus(title)));
+    }),
     tabs({
         tab("panel/BtnBusinessRoute", listsRoutes),
         tab("panel/BtnFishProcess", listsFisheries),
@@ -180,6 +192,15 @@ std::optional<std::int64_t> fisheryOutputPerHour(data::Tables& tables, int level
 
 constexpr std::string_view kCanUpgradeMark = "artText_paoshang_keshengji.png";
 
+/// Whether a plant's next level can be raised now, by the main ship's level and the silver held; not at its last level.
+bool mayUpgradeFishery(Preview& preview, const Sample::Trade::Fishery& plant) {
+  const Sample& sample = preview.sample();
+  const auto mainShip = sample.buildingLevels.find(data::kCaptainsCabin);
+  const int mainLv = mainShip == sample.buildingLevels.end() ? 1 : mainShip->second;
+  const auto upgrade = data::nextBuildingUpgrade(preview.tables(), data::kManorFarm, plant.level);
+  return upgrade && upgrade->isAllowed(mainLv, sample.player.level, sample.player.silver);
+}
+
 // A row shows the plant of its place among those that the server lists: the port's name before the cabin's,
 // "어업 가공장", its level after the level caption's "Lv", and its food an hour. A place past the plants listed shows
 // none.
@@ -205,15 +226,15 @@ void showFishery(Preview& preview, scene::Node& row, std::size_t place) {
   auto& income = panel.at<scene::TextNode>("income");
   const std::size_t unit = income.text.find('/');
   if (output) income.setText(std::to_string(*output) + (unit == std::string::npos ? "/시간" : income.text.substr(unit)));
-  // The mark is the route rows' can-upgrade mark: it shows while the plant's next level can be raised now, by the main
-  // ship's level and the silver held, and goes at its last level.
-  const Sample& sample = preview.sample();
-  const auto mainShip = sample.buildingLevels.find(data::kCaptainsCabin);
-  const int mainLv = mainShip == sample.buildingLevels.end() ? 1 : mainShip->second;
-  const auto upgrade = data::nextBuildingUpgrade(preview.tables(), data::kManorFarm, plant.level);
+  // The mark is the route rows' can-upgrade mark.
   auto& mark = panel.at<scene::ImageNode>("Image_ke");
-  mark.visible = upgrade && upgrade->isAllowed(mainLv, sample.player.level, sample.player.silver);
+  mark.visible = mayUpgradeFishery(preview, plant);
   if (mark.visible) showPicture(mark, kCanUpgradeMark, {90, 37});
+}
+
+bool fisheryToUpgrade(Preview& preview) {
+  return std::ranges::any_of(preview.sample().trade.fisheries,
+                             [&preview](const Sample::Trade::Fishery& plant) { return mayUpgradeFishery(preview, plant); });
 }
 
 // A row opened by itself shows the first plant.

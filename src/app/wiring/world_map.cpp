@@ -19,6 +19,7 @@
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
+#include "data/world/map_items.h"
 #include "data/world/port_visits.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
@@ -528,11 +529,22 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 
 // Resource points.
 
-// A fishery yields every three seconds, as the tip of its level-up says: the interval reads so. A point's level, name,
-// output, cost and time come from its level data, which ships with no rows, and its defenders from the server: the
-// popups keep the template's places for them.
+// A fishery yields every three seconds, as the tip of its level-up says: the interval reads so. The point is named as
+// a fishery at the sample's level, which stands beside the level mark too. Its output, cost and time come from its
+// level data, which ships with no rows, and its defenders from the server: the popups keep the template's places for
+// them.
 const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
     says("panel/Image_upgrade/Text_interval", "00:00:03"),
+    runs([](Preview& preview, scene::Node& popup) {
+      const int level = preview.sample().fisheryPointLevel;
+      popup.at<scene::TextNode>("panel/Image_upgrade/Text_name").setText(data::resourcePointTitle(level));
+      scene::Node& mark = popup.at("panel/Image_upgrade/Image_lv");
+      if (scene::Node* shown = mark.find("label")) {
+        shown->as<scene::TextNode>()->setText(std::to_string(level));
+      } else {
+        labels("", std::to_string(level), {52, 12}).code(preview, mark);
+      }
+    }),
     shows("panel/Image_184/Image_1373"),
     // The point's picture is the one that its level-up shows.
     paints("panel/Image_95/Image_Icon", kBuildingPicture, {200, 146}),
@@ -594,6 +606,10 @@ const Wiring chartScreen = wiring("mapField/FubenMap").of({
     hides("Button_Mall/Image_Tip"),
     runs([](Preview& preview, scene::Node& chart) {
       chart.at("Button_Juntuan/tishi").visible = preview.sample().guild.joined && preview.sample().guild.applications > 0;
+    }),
+    // The practice button calls, once the player's systems open, while their equipment page does.
+    runs([](Preview& preview, scene::Node& chart) {
+      chart.at("Button_practice/tishi").visible = featureLevelReached(preview, "heroPractice") && equipmentCalls(preview);
     }),
 });
 

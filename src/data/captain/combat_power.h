@@ -1,8 +1,8 @@
 #pragma once
 
-// What a captain is worth in a fight: its attack, defence and HP as its level, promotion rank, stars, breakthrough and
-// trainings make them, and the one figure of combat power that the screens show for it. The fleet's total power, which
-// the fleet power levels of Config_Wusheng go by, is the sum of this figure over the captains held.
+// What a captain is worth in a fight: its attack, defence and HP as its level, promotion rank, stars, breakthrough,
+// trainings and talents make them, and the one figure of combat power that the screens show for it. The fleet's total
+// power, which the fleet power levels of Config_Wusheng go by, is the sum of this figure over the captains held.
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +20,7 @@ struct CaptainGrowth {
   int rank;
   int stage = 0;                          ///< The breakthrough stage reached: 0 before any.
   std::vector<AttribBonus> trained = {};  ///< What its trainings have granted.
+  std::vector<AttribBonus> talents = {};  ///< What its activated talents add for good.
 };
 
 /// The growth figures that a captain gains per point of its level's attack, defence and HP: its rank's for its ship
@@ -44,11 +45,11 @@ struct CaptainAttributes {
   bool operator==(const CaptainAttributes&) const = default;
 };
 
-/// Each attribute is the level's own times its growth figure, rounded down, plus what the breakthrough stage reached
-/// and the trainings done add; HP is raised besides by the share that the rank, the star (at the aptitude grade) and
-/// the stage give, a share of the level's HP alone. The
-/// fleet power level's flat bonus is left out: it follows from the total of these, and counting it would raise the
-/// total that it follows. Nothing where a row that it needs is missing.
+/// Each attribute is the level's own times its growth figure, rounded down, plus what the breakthrough stage reached,
+/// the trainings done and the talents activated add; HP is raised besides by the share that the rank, the star (at the
+/// aptitude grade) and the stage give, a share of the level's HP alone. The fleet power level's flat bonus is left out:
+/// it follows from the total of these, and counting it would raise the total that it follows. Nothing where a row that
+/// it needs is missing.
 std::optional<CaptainAttributes> captainAttributes(const Rows<HeroLevel>& levels, const Rows<HeroRank>& ranks,
                                                    const Rows<HeroStar>& stars, const Hero& captain,
                                                    CaptainGrowth growth);

@@ -35,6 +35,16 @@ std::string resonanceCondition(ResonanceKind track, int needLv) {
   return fmt::format("{} Lv.{}", resonanceTrackWord(track), needLv);
 }
 
+std::vector<std::vector<AttribBonus>> resonanceBonusLines(const EquipResonance& level, std::size_t lines) {
+  std::vector<std::vector<AttribBonus>> shown;
+  if (lines == 0) return shown;
+  for (const AttribBonus& bonus : level.attr) {
+    if (shown.size() < lines) shown.emplace_back();
+    shown.back().push_back(bonus);
+  }
+  return shown;
+}
+
 ResonanceStanding equipResonance(const Rows<EquipResonance>& levels, ResonanceKind kind,
                                  const std::array<int, kEquipmentParts>& partLevels) {
   const EquipResonance* reached =

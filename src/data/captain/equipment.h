@@ -57,6 +57,10 @@ std::string_view resonanceTrackWord(ResonanceKind track);
 /// What a resonance level asks of the parts on its track, in the words of the resonance popup: "강화 Lv.10".
 std::string resonanceCondition(ResonanceKind track, int needLv);
 
+/// The bonus lines of a resonance level: a bonus a line, in the row's order, on at most `lines` lines; a row of more
+/// bonuses than lines puts the rest on the last line beside the one that begins it. None for a row without bonuses.
+std::vector<std::vector<AttribBonus>> resonanceBonusLines(const EquipResonance& level, std::size_t lines);
+
 /// Where equipment stands whose parts have these levels on the track of `kind`.
 ResonanceStanding equipResonance(const Rows<EquipResonance>& levels, ResonanceKind kind,
                                  const std::array<int, kEquipmentParts>& partLevels);

@@ -116,6 +116,15 @@ std::vector<const NobleTitle*> titleSlotsOf(const Rows<NobleTitle>& titles, int 
   return titles.where(&NobleTitle::type, grade);
 }
 
+int tradeIncomeBonus(const NobleTitle* title) {
+  int bonus = 0;
+  if (!title) return bonus;
+  for (const TitleBonus& income : title->attribute) {
+    if (income.type == TitleBonusType::SilverIncome) addTo(bonus, income.value);
+  }
+  return bonus;
+}
+
 int seaBattleRevives(int vipAllowance, const NobleTitle* title) {
   if (!title) return vipAllowance;
   int revives = vipAllowance;

@@ -133,6 +133,10 @@ int tierOfSlot(const GameData::NobleTitles& official, int slot);
 /// The titles of a grade's tree, slot 1 first.
 std::vector<const NobleTitle*> titleSlotsOf(const Rows<NobleTitle>& titles, int grade);
 
+/// What a title adds to the silver that trade routes earn, in percent: its silver-income bonuses together; none
+/// without a title.
+int tradeIncomeBonus(const NobleTitle* title);
+
 /// A player's captain revives in the great sea battle: `cityWarReviveTimes` of Config_Vip, and what a title adds.
 int seaBattleRevives(int vipAllowance, const NobleTitle* title);
 

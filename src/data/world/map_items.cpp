@@ -1,5 +1,7 @@
 #include "data/world/map_items.h"
 
+#include <fmt/format.h>
+
 namespace keel::data {
 namespace {
 
@@ -10,6 +12,8 @@ const Listed listed{&Config_MapItem, &Config_eventInfo, &Config_CityPos};
 std::vector<const MapItem*> mapItemsOfPort(const Rows<MapItem>& items, int portId) {
   return items.where(&MapItem::cityId, portId);
 }
+
+std::string resourcePointTitle(int level) { return fmt::format("Lv{} 어장", level); }
 
 std::vector<const SeaEvent*> seaEventsOfType(const Rows<SeaEvent>& events, int type) {
   return events.where(&SeaEvent::type, type);

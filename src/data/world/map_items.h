@@ -27,6 +27,10 @@ inline constexpr Table<MapItem> Config_MapItem{"Config_MapItem", &MapItem::index
 
 std::vector<const MapItem*> mapItemsOfPort(const Rows<MapItem>& items, int portId);
 
+/// A resource point as its popup names it, by its level and its kind: "Lv1 어장". The world's resource points are
+/// fisheries, as the popup's own labels and art and the map's marker say; no other kind is known.
+std::string resourcePointTitle(int level);
+
 struct SeaEvent {
   int id;
   int type;

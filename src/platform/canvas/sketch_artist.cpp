@@ -189,6 +189,13 @@ class Pen {
   double radius_;
 };
 
+/// A currency's disc: silver grey, food the brown of a crust, anything else gold.
+unsigned coinColour(std::string_view name) {
+  if (name.find("coin") != std::string_view::npos) return 0xBCC6CF;
+  if (name.find("food") != std::string_view::npos || name.find("liangcao") != std::string_view::npos) return 0xB0764A;
+  return 0xE0B452;
+}
+
 Paint buttonFace(const Stroke& stroke) {
   const std::string& name = stroke.texture.name;
   if (stroke.use == Use::DisabledFace || name.find("gray") != std::string::npos) return Paint::hex(0xA9AFB5);
@@ -359,7 +366,8 @@ void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
       break;
     case Look::Dot: pen.disc(0.7, Paint::hex(0xE5584F), kPale); break;
     case Look::Coin:
-      pen.disc(0.85, Paint::hex(name.find("coin") == std::string::npos ? 0xE0B452 : 0xBCC6CF), kPale);
+      // Silver, food and gold stand side by side on every top bar, so each has its own colour there.
+      pen.disc(0.85, Paint::hex(coinColour(name)), kPale);
       break;
     case Look::Star: pen.star(Paint::hex(0xF0C95C)); break;
     case Look::EmptyStar: pen.star(kEdge.faded(0.3)); break;
