@@ -184,7 +184,8 @@ struct Sample {
       bool operator==(const Gift&) const = default;
     };
     /// The gifts, in the order of her gift list; each held a few times.
-    std::vector<Gift> gifts = {{"장미 꽃다발", "붉은 장미", 4}, {"진주 목걸이", "남해의 진주", 2}, {"고급 분갑", "향기로운 분", 1}};
+    std::vector<Gift> gifts = {
+        {"장미 꽃다발", "붉은 장미", 4}, {"진주 목걸이", "남해의 진주", 2}, {"고급 분갑", "향기로운 분", 1}};
     bool operator==(const Beauty&) const = default;
   } beauty;
 

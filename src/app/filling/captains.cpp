@@ -233,7 +233,8 @@ void fillPortraitCard(Preview& preview, scene::Node& card, const data::Hero& cap
   }
   if (const auto quality = qualityOf(preview, held.rank)) {
     setPicture(card, "qualityTop", fmt::format("common2_heroTop{}.png", *quality));
-    for (const char* light : {"qualityZuo", "qualityYou"}) setPicture(card, light, fmt::format("common2_hero{}.png", *quality));
+    for (const char* light : {"qualityZuo", "qualityYou"})
+      setPicture(card, light, fmt::format("common2_hero{}.png", *quality));
   }
   showMarks(card, "star", held.star);
   showMarks(card, "j", held.rank);
