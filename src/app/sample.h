@@ -62,6 +62,9 @@ struct Sample {
     std::int64_t gold = 20000;
     std::int64_t silver = 500000;
     std::int64_t food = 20000;
+    /// The player's own merit, which the guild's ports and wars pay and the famous captains' merit purchases spend:
+    /// enough for one purchase of ten at the shipped price of 2000, short of a second.
+    std::int64_t merit = 3000;
     /// The command tokens, the resource that the ocean expedition's stages pay: none yet.
     std::int64_t commandTokens = 0;
     /// The gold that a new name costs: the server's price, which no table gives; the template shows the same.
@@ -102,6 +105,10 @@ struct Sample {
       // The equipment shop's coins and essence, which its readouts show.
       {30068, 50},
       {30073, 8},
+      // Gifts for the beauty: no wheat, whose gift refuses, and grapes and a pair of golden olives, which together
+      // bring her a level of intimacy.
+      {30024, 8},
+      {30025, 2},
       // The storm realm's coins, which the tower shop's readout shows.
       {30061, 600},
       // Two purchases at the treasury's price of 2000, and no third.
@@ -175,17 +182,6 @@ struct Sample {
     int talksMade = 12;                 ///< Made so far, over the days, toward the chests at 30 and 60 talks.
     std::int64_t silverPerTalk = 2000;  ///< What one talk costs.
     std::string name = "세레나";        ///< Her name, shown under her portrait.
-    /// A gift that the player holds for her, which no table lists either: its name, its short line (the row has room
-    /// for a few words beside its button) and how many are held.
-    struct Gift {
-      std::string name;
-      std::string description;
-      int held = 0;
-      bool operator==(const Gift&) const = default;
-    };
-    /// The gifts, in the order of her gift list; each held a few times.
-    std::vector<Gift> gifts = {
-        {"장미 꽃다발", "붉은 장미", 4}, {"진주 목걸이", "남해의 진주", 2}, {"고급 분갑", "향기로운 분", 1}};
     bool operator==(const Beauty&) const = default;
   } beauty;
 
@@ -329,6 +325,19 @@ struct Sample {
     /// server's: the counts fill each column of the fleet page.
     int campFleetsAttacking = 2;
     int campFleetsDefending = 1;
+    /// What the player has set on the military camp, which its page and its full screen share and keep however often
+    /// they are shown: the fleet chosen, 1 to 5; the sorties that it makes; the three preferences, all on at first;
+    /// the ports left out of the sorties, by their keys in Config_City, none at first, so that every port is picked;
+    /// and whether the sorties have set out, so that the camp offers to withdraw them.
+    struct Camp {
+      int fleet = 1;
+      int sorties = 1;
+      std::array<bool, 3> preferences = {true, true, true};
+      std::set<int> portsLeftOut;
+      bool sortiesOut = false;
+      bool operator==(const Camp&) const = default;
+    };
+    Camp camp;
     /// The fleets on the field of the battle over the port at war, of the attacking guilds and of the holder: other
     /// players' fleets, which the server counts, the same on the battle screen and in its information.
     int attackingFleets = 7;
@@ -732,8 +741,9 @@ struct Sample {
 
   /// What the player has reached, signed and claimed in the events, the quests and the season.
   struct Events {
-    /// The steps whose rewards are claimed, each by the table that lists it and its key there.
-    std::set<std::pair<std::string, int>> claimed;
+    /// The steps whose rewards are claimed, each by the table that lists it and its key there: the storm realm's first
+    /// chest, of the two that the floors cleared reach, so that the tower shop's second waits.
+    std::set<std::pair<std::string, int>> claimed = {{"Config_dimNormal", 6}};
     /// The days logged in since the login events began: three, so that days both reached and ahead show.
     int loginDays = 3;
     /// The minutes online today: past the first tiers of the online rewards, short of the later ones.
@@ -791,12 +801,11 @@ struct Sample {
     /// The silver that the routes have earned, in equal shares, and that the collect-all button takes in; the server
     /// counts it.
     std::int64_t income = 4000;
-    /// The port exchange's captain to visit, a row of Config_Hero, and the gold that an investment brings back: the
-    /// exchange tables are absent, so both are the server's.
-    int exchangeCaptain = 1001;
-    int investmentGold = 100;
-    /// Whether the port exchange is active: not yet, so that it shows the captain to visit first.
-    bool exchangeActive = false;
+    /// The port whose exchange was opened last, by its key of Config_City, and the ports whose exchanges are active:
+    /// none yet, so that the exchange shows the port's captain to visit first. An exchange's level is its port's
+    /// `exchangeLevel`.
+    int exchangePort = 1;
+    std::set<int> exchangesActive;
     /// The route whose dispatch screen was opened last, and the routes on which a fleet is out, by their places in the
     /// list from 1: none out yet.
     int routeDispatched = 1;
@@ -923,10 +932,13 @@ struct Sample {
     bool operator==(const TreasureHouse&) const = default;
   } treasureHouse;
 
-  /// The hammers that the golden egg event's recharges have earned and that are left: the server counts them.
+  /// The hammers that the golden egg event's recharges have earned and that are left, which smashes spend: enough for
+  /// the three eggs of one round.
   int hammersLeft = 3;
   /// The golden eggs, by their place from the left, whose reward has been claimed directly: none yet.
   std::set<int> goldenEggsClaimed;
+  /// The golden eggs smashed in this round, by their place from the left: none yet.
+  std::set<int> goldenEggsSmashed;
 
   /// The archery contest.
   struct Archery {

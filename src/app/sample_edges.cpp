@@ -23,6 +23,7 @@
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
 #include "data/world/pirate_revenge.h"
+#include "data/world/port_exchange.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
 
@@ -49,7 +50,7 @@ constexpr std::string_view kClaimedSteps[] = {
     "Config_GodsTreasure",   "Config_HeroPowerMission", "Config_Junshen",        "Config_Liveness",
     "Config_LuxuryRecharge", "Config_MeanMission",      "Config_Mission",        "Config_PlayerExp",
     "Config_SevenLoTest",    "Config_SevenLogin",       "Config_ShenjiangLogin", "Config_ShenjiangMission",
-    "Config_ThreeMission",   "Config_Zhengshui",        "Config_sprFesMission",
+    "Config_ThreeMission",   "Config_Zhengshui",        "Config_sprFesMission",  "Config_dimNormal",
 };
 
 /// Claims every row of a table that has number keys.
@@ -144,6 +145,8 @@ Sample beginningOf(const data::Tables& registry) {
   sample.player.gold = 0;
   sample.player.silver = 0;
   sample.player.food = 0;
+  sample.player.merit = 0;
+  sample.hammersLeft = 0;
   sample.player.commandTokens = 0;
   sample.items.clear();
   sample.universalStones = 0;
@@ -164,7 +167,6 @@ Sample beginningOf(const data::Tables& registry) {
   sample.beauty.intimacyExp = 0;
   sample.beauty.talksLeft = sample.beauty.talksADay;
   sample.beauty.talksMade = 0;
-  for (Sample::Beauty::Gift& gift : sample.beauty.gifts) gift.held = 0;
   sample.soulRefining = {firstKey(tables.load(data::Config_ChainSoul), 1), 0};
   sample.warGoddessLevel = 0;
   sample.ports = {firstKey(tables.load(data::Config_City), 1)};
@@ -194,6 +196,9 @@ Sample beginningOf(const data::Tables& registry) {
   sample.buildQueue.open = {1, 2};
   for (auto& [building, level] : sample.buildingLevels) level = 1;
   for (Sample::Trade::Fishery& plant : sample.trade.fisheries) plant.level = 1;
+  // No port's exchange is active yet, and each stands at its first level.
+  sample.trade.exchangesActive.clear();
+  for (auto& [port, report] : sample.portReports) report.exchangeLevel = data::kFirstExchangeLevel;
 
   sample.signIn = {0, false, {}};
   sample.bank = {};
@@ -243,6 +248,12 @@ Sample endOf(const data::Tables& registry) {
   }
   for (Sample::Trade::Fishery& plant : sample.trade.fisheries)
     plant.level = lastBuildingLevel(tables, data::kManorFarm, 1);
+  // Every port that the server describes, and both ports of the route, has its exchange active at the top level.
+  for (const int port : {sample.trade.startPort, sample.trade.endPort}) sample.portReports.try_emplace(port);
+  for (auto& [port, report] : sample.portReports) {
+    report.exchangeLevel = data::kTopExchangeLevel;
+    sample.trade.exchangesActive.insert(port);
+  }
   sample.buildQueue.busy.clear();
   sample.buildQueue.raising.clear();
   const auto capOf = [&](int building, std::int64_t otherwise) -> std::int64_t {

@@ -1,11 +1,16 @@
 #include <fmt/core.h>
 
+#include <array>
+#include <set>
+
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/startup.h"
+#include "data/text/markup.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -165,6 +170,30 @@ TEST_F(Battle, TheSquadListsHoldTheCaptainsOfTheTabsShipType) {
     }
     preview.close(top());
   }
+}
+
+// Each placed ship's badge bears its captain's ship type, whichever the type, and a light glows under the ship; an
+// empty slot has neither.
+TEST_F(Battle, APlacedShipBearsItsShipTypeAndItsLight) {
+  std::array<int, Sample::Squads::kSlots> slots{};
+  std::vector<int> held = {preview.sample().captain.id};
+  for (const auto& other : preview.sample().otherCaptains) held.push_back(other.id);
+  for (std::size_t n = 0; n < held.size() && n < slots.size(); ++n) slots[n] = held[n];
+  preview.sample().squads.teams = {slots};
+  preview.sample().squads.inView = 1;
+  preview.open("PREPAREFORBATTLE");
+  std::set<int> types;
+  for (int slot = 1; slot <= Sample::Squads::kSlots; ++slot) {
+    scene::Node& node = top().at("panel/Node_Hero" + std::to_string(slot));
+    const int id = slots[static_cast<std::size_t>(slot - 1)];
+    EXPECT_EQ(node.at("lightbg").find("light") != nullptr, id != 0) << slot;
+    if (id == 0) continue;
+    const int job = test::shipped(data::Config_Hero).at(id).job;
+    types.insert(job);
+    EXPECT_TRUE(node.at("heroLayout1/battle_job").visible) << slot;
+    EXPECT_EQ(node.at<scene::ImageNode>("heroLayout1/battle_job").texture.name, fmt::format("battle_job_{}.png", job));
+  }
+  EXPECT_GT(types.size(), 1U) << "the sample's captains should stand for more than one ship type";
 }
 
 // The fleet's first three slots bear the front-row marker. A touch on a listed captain puts him into the first empty
@@ -939,6 +968,41 @@ TEST_F(Battle, ScreensThatCoverOrLackTheirCloseButtonCanBeLeft) {
     tap(exit);
     ASSERT_THAT(preview.openLayouts(), testing::IsEmpty()) << screen;
   }
+}
+
+// A tap on a captain's head in the battle opens the list of the states that its skills bring, helpful ones first, each
+// row with its state's icon and its name and effect from the skill table; the list opened by itself shows the lead's.
+TEST_F(Battle, AHeadOpensTheStatesOfItsCaptainsSkills) {
+  preview.open("PREPAREFORBATTLE");
+  tap("panel/BtnOneKey");
+  preview.close(top());
+  preview.open("BATTLEUI");
+  const auto fleet = preview.sample().squads.inViewCaptains();
+  ASSERT_GE(fleet.size(), 2U);
+  const data::Hero& second = test::shipped(data::Config_Hero).at(fleet[1]);
+  const auto groups =
+      data::stateGroupsOf(test::shipped(data::Config_HeroSkill), {second.sk1, second.sk2, second.sk3, second.sk4});
+  ASSERT_FALSE(groups.empty());
+  tap("Node_2/(placed)/Node/Layout");
+  ASSERT_EQ(screen(), "ui/battle/BattleSkillDescribe");
+  std::vector<std::string> shown, wanted;
+  for (const auto& row : top().at("ListView").children()) {
+    if (scene::Node* title = row->search("Text_Title")) shown.push_back(title->as<scene::TextNode>()->text);
+    if (scene::Node* line = row->search("Text_Desc")) {
+      shown.push_back(line->as<scene::TextNode>()->text + " " +
+                      row->search("icon")->as<scene::ImageNode>()->texture.name);
+    }
+  }
+  for (const data::StateGroup& group : groups) {
+    wanted.push_back(group.title);
+    for (const data::HeroSkill* state : group.states) {
+      std::string plain;
+      for (const data::MarkupRun& run : data::parseColorMarkup(data::stateLine(*state))) plain += run.text;
+      wanted.push_back(plain + " icons_skill" + std::to_string(state->icon) + ".png");
+    }
+  }
+  EXPECT_EQ(shown, wanted);
+  EXPECT_EQ(test::looksOf(top()).find("--------"), std::string::npos);
 }
 
 }  // namespace

@@ -264,12 +264,8 @@ struct Reviewed {
 const std::vector<Reviewed> kReviewed = {
     {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
-    {"ui/activity/KingdomFortress", {"Image_title_bg/Button_Shop"}, Why::Server},
-    {"ui/activity/ZaJinDan", {"Button_jindan_1", "Button_jindan_2", "Button_jindan_3"}, Why::Server},
     {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
     {"ui/palace/TianXingRank", {"panel/Button_2"}, Why::Server},
-    {"ui/home/PlayerSysBeautyItemNode1", {"Button_Give"}, Why::Server},
-    {"ui/home/PlayerSysBeautyNode1", {"Button_Give"}, Why::Server},
     {"ui/season/SeasonAward",
      {"Layout/firstNode/Button_get", "Layout/secondNode/Occlusion/Button_get_sec"},
      Why::Server},

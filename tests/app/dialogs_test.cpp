@@ -57,6 +57,9 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
           // The sea's characters speak their rows' lines.
           {"ui/common/TalkBoxNodeRight2", {}, "", "TalkContent", "그 누구도 도망갈 수 없다!"},
+          // The captains with a small portrait answer them with the story's own lines.
+          {"ui/common/TalkBoxNodeLeft", {}, "", "TalkContent", "유령 선장의 함대다! 모두 포문을 열어라!"},
+          {"ui/common/TalkBoxNodeRight", {}, "", "TalkContent", "겁먹지 마라. 이 바다에서 물러설 곳은 없다!"},
           {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
       });
 }

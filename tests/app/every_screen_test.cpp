@@ -236,7 +236,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"FUBENINFO", "i4"},
     {"FUBENINFO", "i5"},
     {"GETHEROSOUL", "panel/back/rows/Node/ListView/Layer/Image_1"},
-    {"HEROINFO", "LeftNode/hero_box/Image_lv"},
     {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/ListView_1/Layer/Image_1"},
     {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/bg/(placed)/Node/Image_di"},
     {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/title"},
@@ -305,7 +304,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     // What tables that ship without rows would hold: the treasure board's rewards, the guild boxes' contents and the
     // exchange's certificate.
     {"BUSINESSTRADEUI", "panel/Image_open/Image_icon"},
-    {"BUSINESSTRADEUI", "panel/Image_open/Node_icon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell1/itemIcon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell10/itemIcon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell11/itemIcon/icon"},
@@ -546,7 +544,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"LUCKYBAG", "panel/titleRight"},
     {"MAINRANK", "panel/Image_bottom"},
     {"MAPITEMBUILDUPGRADEUI", "panel/Image_95/Image_Icon"},
-    {"MINGJIANGDETAIL", "LeftNode/hero_box/Image_lv"},
     {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/bg/(placed)/Node/Image_di"},
     {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/title"},
     {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_czdi"},

@@ -249,7 +249,14 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // One war declared today, of the three slots of its level.
           {"NEWPALACEUI", {}, "", "panel/Image_xuanzhan_bg/DeclareNum", "1/3"},
           {"NEWPALACEUI", {}, "", "panel/lv", "1"},
-          {"NEWPALACEUI", {"panel/Button_Leave"}, "ui/palace/Palace"},
+          // Leaving asks first; "취소" keeps the player in the guild, "확인" takes it out.
+          {"NEWPALACEUI",
+           {"panel/Button_Leave"},
+           "ui/common/MessageBox",
+           "panel/Desc",
+           "길드를 떠나시겠습니까? 떠난 후 24시간 동안은 다른 길드에 가입하거나 길드를 창설할 수 없습니다."},
+          {"NEWPALACEUI", {"panel/Button_Leave", "panel/Button_1"}, "ui/palace/NewPalaceUI", "panel/lv", "1"},
+          {"NEWPALACEUI", {"panel/Button_Leave", "panel/Button_2"}, "ui/palace/Palace"},
           // A row for each guild of the list, with its own level and its members against that level's cap.
           {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 3},
           {"FACTIONL", {}, "", "panel/bgRef/(placed)/Node/lv", "3"},
@@ -607,6 +614,8 @@ TEST_F(GuildScreens, TheGuildRulesRefuseWithTheirTexts) {
 
   // Out of the guild, the player waits a day before founding or joining another.
   tap(preview.open("NEWPALACEUI").at("panel/Button_Leave"));
+  EXPECT_TRUE(preview.sample().guild.joined);
+  tap(preview.findOpen("ui/common/MessageBox")->at("panel/Button_2"));
   EXPECT_FALSE(preview.sample().guild.joined);
   tap(preview.open("FACTIONL").at("panel/bgRef/(placed)/Node/Button_1"));
   EXPECT_EQ(toastLine(), data::textOf(texts, std::string("wmsj")));
@@ -1045,6 +1054,7 @@ TEST_F(GuildScreens, TheConfirmedFlagIsTheGuilds) {
 
   // Out of the guild, the editor of a guild being founded names it by the name typed, and the new guild bears the flag.
   tap(preview.open("NEWPALACEUI").at("panel/Button_Leave"));
+  tap("panel/Button_2");
   preview.sample().guild.hoursSinceLeaving.reset();
   Node& founding = preview.open("CREATEFACTIONUI");
   EXPECT_EQ(founding.at<scene::ImageNode>("panel/flag_bg").texture.name, "common_qizhi_11.png");
@@ -1138,7 +1148,7 @@ TEST_F(GuildScreens, TheTerritoryMapMarksTheGuildsPorts) {
   }
 }
 
-// The held ports' hour of silver is collected once: the dot that calls for it goes, and the button greys.
+// The held ports' hour of silver and merit is collected once: the dot that calls for it goes, and the button greys.
 TEST_F(GuildScreens, ThePortsIncomeIsCollectedOnce) {
   scene::Node& territory = preview.open("COUNTRYWARMANOR");
   EXPECT_TRUE(territory.at("panel/Button_2/tishi").visible);
@@ -1146,12 +1156,31 @@ TEST_F(GuildScreens, ThePortsIncomeIsCollectedOnce) {
   scene::Node& status = top();
   ASSERT_EQ(screen(), "ui/palace/CountryInfo");
   const std::int64_t silver = preview.sample().player.silver;
+  const std::int64_t merit = preview.sample().player.merit;
   tap(status.at("panel/Button_onekey"));
   EXPECT_EQ(preview.sample().player.silver, silver + 20000 + 10000);
+  EXPECT_EQ(preview.sample().player.merit, merit + 80 + 40);
   EXPECT_FALSE(status.at<scene::ButtonNode>("panel/Button_onekey").enabled);
   EXPECT_FALSE(territory.at("panel/Button_2/tishi").visible);
   tap(status.at("panel/Button_onekey"));
   EXPECT_EQ(preview.sample().player.silver, silver + 30000);
+  EXPECT_EQ(preview.sample().player.merit, merit + 120);
+}
+
+// A port's card counts the hours over which its income has accumulated: the hour that waits, none once collected. The
+// special port, which has no income row, pays nothing.
+TEST_F(GuildScreens, APortCardShowsItsAccumulatedIncome) {
+  preview.sample().guild.ports = {1, 6};
+  scene::Node& status = preview.open("COUNTRYINFO");
+  const auto cards = [&status] { return rowsOf(status, "panel/Image_77"); };
+  EXPECT_EQ(test::textAt(*cards().at(0), "time"), "1시간");
+  EXPECT_EQ(test::textAt(*cards().at(0), "r1"), "20000");
+  EXPECT_EQ(test::textAt(*cards().at(1), "name"), "왕관항");
+  EXPECT_EQ(test::textAt(*cards().at(1), "r1"), "0");
+  EXPECT_EQ(test::textAt(*cards().at(1), "r2"), "0");
+  tap(status.at("panel/Button_onekey"));
+  EXPECT_EQ(test::textAt(*cards().at(0), "time"), "0시간");
+  EXPECT_EQ(test::textAt(preview.open("ui/palace/CountryManorNode"), "time"), "0시간");
 }
 
 // The level-up's dot calls once the fund covers the next level, 1600000 at level 1.
@@ -1298,13 +1327,13 @@ TEST_F(GuildScreens, AnsweredApplicationsDoNotComeBack) {
   EXPECT_FALSE(preview.open("NEWPALACEUI").at("panel/Button_Apply/tishi").visible);
 }
 
-// A member reads alike on the member list and on the title appointment list: its level, its contribution and whether
-// it is in the game ("온라인" or "오프라인" in the appointment's column, the member list's mark shown or not). What the
-// server has not sent of a member reads "-" on both.
+// A member reads alike on the member list and on the title appointment list: its name, its level, its contribution and
+// whether it is in the game ("온라인" or "오프라인" in the appointment's column, the member list's mark shown or not).
+// What the server has not sent of a member, its name too, reads "-" on both.
 TEST_F(GuildScreens, AMemberReadsAlikeOnEveryListOfMembers) {
   tap(rowsOf(preview.open("APPLYMEM"), "panel/Image_1308").at(0)->at("admit"));
   struct Line {
-    std::string level, contribution;
+    std::string name, level, contribution;
     bool online;
     bool operator==(const Line&) const = default;
   };
@@ -1313,21 +1342,22 @@ TEST_F(GuildScreens, AMemberReadsAlikeOnEveryListOfMembers) {
     for (int row = 1; row <= 6; ++row) {
       Node& shown = block->at(std::to_string(row));
       if (!shown.visible || test::textAt(shown, "name") == preview.sample().player.name) continue;
-      onMemberList.push_back(
-          {test::textAt(shown, "lv"), test::textAt(shown, "gongxun"), shown.at("zhuangtai").visible});
+      onMemberList.push_back({test::textAt(shown, "name"), test::textAt(shown, "lv"), test::textAt(shown, "gongxun"),
+                              shown.at("zhuangtai").visible});
     }
   }
   std::vector<Line> onAppointments;
   for (Node* row : rowsOf(preview.open("FACTIONOFFICIALMEMBER"), "panel/Image_1308/members")) {
     const std::string online = test::textAt(*row, "time");
     EXPECT_TRUE(online == "온라인" || online == "오프라인") << online;
-    onAppointments.push_back({test::textAt(*row, "lv"), test::textAt(*row, "Text_Contribute"), online == "온라인"});
+    onAppointments.push_back({test::textAt(*row, "Text_Name"), test::textAt(*row, "lv"),
+                              test::textAt(*row, "Text_Contribute"), online == "온라인"});
   }
   ASSERT_EQ(onMemberList.size(), 6U);
   EXPECT_EQ(onAppointments, onMemberList);
   // The deputy is in the game at level 38; the member that the server has not sent shows nothing of its own.
-  EXPECT_EQ(onMemberList.front(), (Line{"38", "5200", true}));
-  EXPECT_EQ(onMemberList.back(), (Line{"-", "-", false}));
+  EXPECT_EQ(onMemberList.front(), (Line{"바다늑대", "38", "5200", true}));
+  EXPECT_EQ(onMemberList.back(), (Line{"-", "-", "-", false}));
   // The player's own row reads the player's level, in the game.
   Node& block = *rowsOf(preview.open("ui/palace/FactionMember"), "panel/members").at(0);
   EXPECT_EQ(test::textAt(block, "1/lv"), std::to_string(preview.sample().player.level));
@@ -1345,9 +1375,8 @@ TEST_F(GuildScreens, TheMemberListHasABlockForEverySixMembers) {
   const auto& others = preview.sample().guild.otherMembers;
   for (int row = 2; row <= 6; ++row)
     EXPECT_EQ(test::textAt(*shown[0], std::to_string(row) + "/name"), others.at(row - 2).name);
-  // The seventh member, whose name the server has not sent, keeps the template's name.
-  const auto plain = preview.build("ui/palace/FactionMNode");
-  EXPECT_EQ(test::textAt(*shown[1], "1/name"), test::textAt(*plain, "name"));
+  // The seventh member, whose name the server has not sent, reads "-" as on every list of members.
+  EXPECT_EQ(test::textAt(*shown[1], "1/name"), "-");
   // The seventh member's post is a plain member's, and the master may act on it.
   EXPECT_EQ(test::textAt(*shown[1], "1/job"), "일반 멤버");
   tap(shown[1]->at("1/liang"));

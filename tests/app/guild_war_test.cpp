@@ -206,6 +206,46 @@ TEST_F(GuildWarScreens, TheCampPagesSquadIsThatOfTheFleetInItsPager) {
   EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_chuandui").texture.name, "artText2_upper5.png");
 }
 
+// What the camp page is set to is kept while the hub shows another page: its fleet, its count, its preferences, its
+// ports and the sorties that it has started, on the page and on the full screen alike.
+TEST_F(GuildWarScreens, TheCampKeepsItsSettingsWhenShownAgain) {
+  preview.sample().player.level = 50;
+  const std::string camp = "Image_172/Image_91/Button_1", other = "Image_172/Image_91/Button_0";
+  scene::Node& hub = preview.open("FACTIONINFO");
+  const auto page = [&]() -> scene::Node& { return *hub.search("Panel")->parent(); };
+  tap(hub.at(camp));
+  for (const char* button : {"Panel/Button_right", "Panel/fightTimes_add", "Panel/option1/gou1", "Panel/Button_go"}) {
+    tap(page().at(button));
+  }
+  scene::Node* port = page().at("Panel/ListView_1").search("bg");
+  ASSERT_NE(port, nullptr);
+  tap(*port);
+  const std::string looks = test::looksOf(page());
+  tap(hub.at(other));
+  tap(hub.at(camp));
+  EXPECT_TRUE(test::looksOf(page()) == looks);
+  EXPECT_EQ(test::textAt(page(), "Panel/Text_jd"), "함대 2");
+  EXPECT_EQ(test::textAt(page(), "Panel/fightTimes"), "2");
+  EXPECT_FALSE(page().at("Panel/option1/gou2").visible);
+  EXPECT_FALSE(page().at("Panel/Button_go").visible);
+  EXPECT_TRUE(page().at("Panel/Button_stop").visible);
+  // Filled again as the state changes, it shows the same.
+  EXPECT_FALSE(page().at("Panel/ListView_1").search("selected")->visible);
+  EXPECT_EQ(test::lostOnRefill(preview), "");
+
+  // The full screen is the same camp: its second fleet is lit and its sorties are out.
+  scene::Node& screen = preview.open("JUNFUUI");
+  EXPECT_TRUE(screen.at<scene::ButtonNode>("panel/team2").lit);
+  EXPECT_TRUE(screen.at("panel/Button_stop").visible);
+  EXPECT_EQ(test::textAt(screen, "panel/fightTimes"), "2");
+  for (const char* button : {"panel/team3", "panel/option2/gou1", "panel/Button_stop"}) tap(top().at(button));
+  EXPECT_EQ(test::lostOnRefill(preview), "");
+  preview.close(top());
+  EXPECT_EQ(test::textAt(page(), "Panel/Text_jd"), "함대 3");
+  EXPECT_FALSE(page().at("Panel/option2/gou2").visible);
+  EXPECT_TRUE(page().at("Panel/Button_go").visible);
+}
+
 std::vector<scene::Node*> rowsOf(scene::Node& list) {
   std::vector<scene::Node*> rows;
   for (const auto& block : list.children()) {
@@ -489,33 +529,34 @@ TEST_F(GuildWarScreens, TheCampsLimitHoldsTheSortiesBelowItsLevel) {
   const std::string most = std::to_string(game.junfuHangTimes);
   const std::string refusal = "군영 제한 Lv" + std::to_string(game.newBie.openLvs.at("junfuLimit").lv) + " 오픈";
   preview.sample().player.level = game.newBie.openLvs.at("junfuLimit").lv - 1;
-  test::play(*this, {
-                        {"ui/faction/JunFu", {"Panel/fightTimes_add10"}, {}, "Panel/fightTimes", most},
-                        {"ui/junfu/JunFuUI", {"panel/fightTimes_add10"}, {}, "panel/fightTimes", most},
-                        {"ui/junfu/JunFuUI",
-                         {"panel/fightTimes_add10"},
-                         {},
-                         "panel/totalCost",
-                         std::to_string(100 * game.junfuHangTimes)},
-                        {"ui/junfu/JunFuUI",
-                         {"panel/fightTimes_add10", "panel/fightTimes_add"},
-                         "ui/common/FloatMessage",
-                         "TxtMsg",
-                         refusal},
-                        {"ui/faction/JunFu",
-                         {"Panel/fightTimes_add10", "Panel/fightTimes_add10"},
-                         "ui/common/FloatMessage",
-                         "TxtMsg",
-                         refusal},
-                    });
+  test::playApart(*this, {
+                             {"ui/faction/JunFu", {"Panel/fightTimes_add10"}, {}, "Panel/fightTimes", most},
+                             {"ui/junfu/JunFuUI", {"panel/fightTimes_add10"}, {}, "panel/fightTimes", most},
+                             {"ui/junfu/JunFuUI",
+                              {"panel/fightTimes_add10"},
+                              {},
+                              "panel/totalCost",
+                              std::to_string(100 * game.junfuHangTimes)},
+                             {"ui/junfu/JunFuUI",
+                              {"panel/fightTimes_add10", "panel/fightTimes_add"},
+                              "ui/common/FloatMessage",
+                              "TxtMsg",
+                              refusal},
+                             {"ui/faction/JunFu",
+                              {"Panel/fightTimes_add10", "Panel/fightTimes_add10"},
+                              "ui/common/FloatMessage",
+                              "TxtMsg",
+                              refusal},
+                         });
   preview.sample().player.level = game.newBie.openLvs.at("junfuLimit").lv;
+  preview.sample().guild.camp.sorties = 1;
   test::play(*this, {{"ui/junfu/JunFuUI", {"panel/fightTimes_add10"}, {}, "panel/fightTimes", "11"}});
 }
 
 TEST_F(GuildWarScreens, TheCampCountsTheFoodOfTheChosenFleetsSorties) {
   // Past the camp's limit, so that the count is not held to the sorties allowed below it.
   preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("junfuLimit").lv;
-  test::play(
+  test::playApart(
       *this,
       {
           {"ui/faction/JunFu", {"Panel/fightTimes_add10", "Panel/fightTimes_add"}, {}, "Panel/totalCost", "1200"},
@@ -629,8 +670,8 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
 // The sorties started and the ports picked stay so when the camp is filled again.
 TEST_F(GuildWarScreens, TheCampKeepsItsSortiesAndThePortsPicked) {
   const std::string firstPort = "/ListView_1/(placed)/Layer/";
-  test::play(*this,
-             {
+  test::playApart(
+      *this, {
                  {"ui/junfu/JunFuUI", {"panel/Button_go"}, {}, "panel/Button_stop", {}, true},
                  {"ui/junfu/JunFuUI", {"panel/Button_go", "panel/Button_stop"}, {}, "panel/Button_go", {}, true},
                  // Every port starts picked: a tap lets one go, and choosing all picks it again.

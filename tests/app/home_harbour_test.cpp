@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/config/game_data.h"
 #include "data/economy/festivals.h"
 #include "data/economy/vip.h"
 #include "data/startup.h"
@@ -12,7 +13,14 @@
 namespace keel::app {
 namespace {
 
-using HarbourScreens = test::Playing;
+/// The manor's open level, at which the harbour's buildings take their taps.
+int manorLevel(data::Tables& tables) { return tables.load(data::Config_GameData).newBie.openLvs.at("manor").lv; }
+
+/// The harbour's screens for a player who has reached the manor, whose buildings open their popups.
+class HarbourScreens : public test::Playing {
+ protected:
+  HarbourScreens() { preview.sample().player.level = manorLevel(preview.tables()); }
+};
 
 constexpr const char* kQueue = "ui/farm/FarmQueue";
 constexpr const char* kStore = "ui/farm/FarmBuildInfo";
@@ -25,6 +33,17 @@ std::string building(int number) { return "bg/Image_21/Button_Building_" + std::
 std::string appearance(int place, std::string_view node) {
   return "panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_" + std::to_string(place) + "/(placed)/Node/" +
          std::string(node);
+}
+
+// Below the manor's open level the harbour stays on show, but no building opens its popup, on any road: each says at
+// which level the manor opens.
+TEST_F(HarbourScreens, BelowTheManorsLevelNoBuildingOpens) {
+  preview.sample().player.level = manorLevel(preview.tables()) - 1;
+  std::vector<test::TapCase> cases;
+  for (const int number : {1, 2, 3, 4, 7, 8, 11}) {
+    cases.push_back({"HOMESTYLE1", {building(number)}, "ui/common/FloatMessage", "TxtMsg", "영지 Lv11 오픈"});
+  }
+  test::playApart(*this, cases);
 }
 
 // The war goddess opens on her own page, once the player has reached her level.
@@ -297,6 +316,9 @@ TEST_F(HarbourScreens, AQueueSlotIsBoughtForItsGold) {
 }
 
 TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
+  // The main ship's next level asks for the manor's own level, which the player lacks: its popup, opened alone, says
+  // so.
+  preview.sample().player.level = manorLevel(preview.tables()) - 1;
   const std::int64_t silver = preview.sample().player.silver;
   test::play(*this, {
                         {kStore, {}, {}, "panel/curLv/label", "1"},
@@ -306,6 +328,7 @@ TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
   EXPECT_EQ(preview.sample().player.silver, silver);
 
   preview.sample().buildingLevels[data::kCaptainsCabin] = 2;
+  preview.sample().player.level = manorLevel(preview.tables());
   test::play(*this, {
                         {"HOMESTYLE1", {}, {}, "bg/Image_21/Button_Building_1/Image_1/Image_3/label", "2"},
                         {"HOMESTYLE1", {building(3)}, kStore, "panel/nextLv/label", "2"},

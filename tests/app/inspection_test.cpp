@@ -5,6 +5,7 @@
 #include "data/captain/heroes.h"
 #include "data/captain/inspection.h"
 #include "data/captain/masteries.h"
+#include "data/captain/ship_types.h"
 #include "data/economy/limited_draw.h"
 #include "data/world/contest_ladder.h"
 #include "data/world/ports.h"
@@ -71,6 +72,8 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
            .opens = "ui/common/OtherPlayerHeroInfo"},
           // The one captain that the sample holds for the other player takes the first slot; the others stay hidden.
           {.screen = "OTHERPLAYERINFO", .node = "panel/head2", .shown = false},
+          // A player of another guild has no post that the player's guild knows.
+          {.screen = "OTHERPLAYERINFO", .node = "panel/Official", .text = "-"},
           // Its head wears its level and its three stars, as the inspection view reckons them.
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/Text_Lv", .text = "80"},
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star3", .shown = true},
@@ -315,6 +318,26 @@ TEST_F(Inspection, ThePreviewsSourcesListTheCaptainsOwnPorts) {
   tap(full.search("RightNode")->at("Button_1"));
   tap(full.search("RightNode")->at("Button_2"));
   EXPECT_EQ(listed(full), portsOf(1002));
+}
+
+// The ship display shows the previewed captain's ship, as its ship type draws it, on its topic alone.
+TEST_F(Inspection, TheShipDisplayShowsTheCaptainsShip) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  scene::Node& full = preview.open("HEROINFO");
+  scene::Node& strip = *full.search("RightNode");
+  EXPECT_FALSE(strip.at("Image_1044/ship").visible);
+  for (const int id : {preview.sample().viewedCaptain().id, 1002}) {
+    const data::Hero& captain = heroes.at(id);
+    previewCaptain(preview, full, captain);
+    tap(strip.at("Button_3"));
+    EXPECT_TRUE(strip.at("Image_1044/ship").visible) << id;
+    EXPECT_FALSE(strip.at("Image_1044/sources").visible) << id;
+    EXPECT_EQ(strip.at<scene::ImageNode>("Image_1044/ship/picture").texture.name,
+              "playerSys_jian" + std::to_string(captain.job) + ".png");
+    EXPECT_EQ(test::textAt(strip, "Image_1044/ship/words"), test::shipped(data::Config_HeroJob).at(captain.job).name);
+    tap(strip.at("Button_2"));
+    EXPECT_FALSE(strip.at("Image_1044/ship").visible) << id;
+  }
 }
 
 // A preview shows the captain that it is opened on: a featured captain not held has its own name, its stamp of one not

@@ -3,6 +3,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/training.h"
+#include "data/config/game_data.h"
 #include "data/world/buildings.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -65,6 +66,7 @@ TEST_F(LevelTables, ACabinShowsTheSkillsAndGainsOfItsOwnTable) {
   player.preview.close(cabin);
 
   tables.edit(data::Config_Gunpowder).at(2).atk = 321;
+  player.preview.sample().player.level = tables.load(data::Config_GameData).newBie.openLvs.at("manor").lv;
   player.preview.open("HOMESTYLE1");
   player.tap("bg/Image_21/Button_Building_9/TouchArea");
   ASSERT_EQ(player.screen(), "ui/farm/LaneBuildInfo");

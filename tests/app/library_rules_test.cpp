@@ -61,6 +61,7 @@ const Unused kUnused[] = {
     // The tables' own machinery: loading, the edition switch and the checks made at load.
     {"Document", Why::Reading}, {"TableOf", Why::Reading}, {"isLoaded", Why::Reading}, {"readFile", Why::Reading},
     {"isDraft", Why::Reading}, {"DropGroups", Why::Reading},
+    {"absent", Why::Reading, "a field's codec tells the printer of a table that an optional value is left out"},
     {"setInitMultiVersion", Why::Reading}, {"refuseRepeatedProducts", Why::Reading},
     {"checkTerrainDigits", Why::Reading}, {"requireColorMarkup", Why::Reading, "the descriptions refused at load"},
     {"shownInPlaces", Why::Reading, "the lists that `check` holds to the places of their screens"},
@@ -71,6 +72,7 @@ const Unused kUnused[] = {
     {"levelBattleOfStage", Why::Reading, "the captains whom a sortie admits"},
     {"isFree", Why::Reading, "the food of a hunt's fight and of its sweep: a free stage costs none"},
     {"portCap", Why::Reading, "the guild's port quotas"},
+    {"advancementTotals", Why::Another, "the overview shows a level's `singleTotalAttr`, which these sums must equal"},
 
     // The formula book and the battle's own rules.
     {"calAtkSpd", Why::Battle}, {"checkIsActiveSkill", Why::Battle}, {"capped", Why::Battle},

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "app/wiring/equipment.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "layout/description.h"
@@ -96,6 +97,25 @@ bool breakthroughToPay(Preview& preview, Node&) {
   return needed && held != sample.items.end() && held->second >= *needed;
 }
 
+// An equipment slot's dot: a spare piece held is recommended for the slot's part, the part that the slot's name
+// numbers, or, for the detail panel's head, the part chosen on the page. Another player's slots mark nothing of the
+// sample player's.
+bool spareToWearOnTheSlot(Preview& preview, Node& mark) {
+  const Node* slot = mark.parent();
+  if (!slot) return false;
+  for (const std::string_view own : {"e", "node"}) {
+    const std::string_view name = slot->name;
+    if (name.size() == own.size() + 1 && name.starts_with(own) && name.back() >= '1' && name.back() <= '8')
+      return spareToWearOn(preview, name.back() - '0');
+  }
+  if (slot->name != "rightIcon1" || !slot->parent()) return false;
+  for (int part = 1; part <= 8; ++part) {
+    const Node* chosen = slot->parent()->find("e" + std::to_string(part) + "/Image_Xuanzhong");
+    if (chosen && chosen->visible) return spareToWearOn(preview, part);
+  }
+  return spareToWearOn(preview, 1);
+}
+
 const std::map<std::pair<std::string, std::string>, Rule> kRules = {
     {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
     {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
@@ -107,6 +127,7 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = {
     {{"ui/common/CharHeadNode5", "img_team1"}, inAnotherTeamOnly},
     {{"ui/common/CharHeadNode5", "img_team2"}, inAnotherTeamOnly},
     {{"ui/heroui/HeroAttribUI", "panel/Talent_Copy/tishi"}, breakthroughToPay},
+    {{"ui/home/PlayerSysEquipNode", "tishi"}, spareToWearOnTheSlot},
 };
 
 /// The buttons of a layout's tabs: those that its wiring makes tabs, and those that it wires by hand as tabs, whose tap
@@ -349,6 +370,9 @@ std::set<std::string> layoutsToRead(Preview& preview) {
   for (const std::string& layout : test::wiredLayouts(preview)) {
     if (!held.contains(layout)) read.insert(layout);
   }
+  // The pages that the player-system frame holds are put in place by its side buttons, each at its own level, and
+  // fill themselves: they are read alone.
+  read.insert("ui/home/PlayerSysEquip");
   return read;
 }
 
@@ -382,8 +406,6 @@ const std::map<std::string, std::string, std::less<>> kStillToMend = {
      "the green tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
     {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button4/tishi",
      "the purple tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
-    {"ui/shop/ShopTower ui/shop/ShopTower:panel/button2/tishi",
-     "the rewards tab's dot: what the tab lists is still to be chosen, and when its dot shows"},
     {"ui/shop/ShopUI1 ui/shop/ShopUI1:panel/button2/tishi",
      "the rewards tab's dot: what the tab lists is still to be chosen, and the dot with it"},
 };

@@ -1,9 +1,12 @@
 #include "support/player.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <tuple>
 
+#include "data/config/game_data.h"
+#include "data/economy/activities.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
@@ -215,8 +218,8 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  // open no reward, and a direct claim of an egg only asks.
                  {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure"}, "ui/activity/DeadTreasure"},
                  {"ui/activity/DeadTreasure", {}, "", "panel/Node_Cells/cell7/Image_multiple", {}, false},
-                 {"ui/activity/ZaJinDan", {"Button_jindan_1"}, "ui/activity/ZaJinDan"},
                  {"ui/activity/ZaJinDan", {}, "", "Text_number", "3"},
+                 {"ui/activity/ZaJinDan", {"Button_jindan_1"}, "", "Text_number", "2"},
                  {"ui/activity/ZaJinDan", {"Button_lingqu_2"}, "ui/common/MessageBox"},
                  {"KINGDOMFORTRESS", {"panel/btn_Fight"}, "ui/activity/KingdomFortress"},
                  {"KINGDOMFORTRESS", {"panel/btn_saodang"}, "ui/activity/KingdomFortress"},
@@ -278,6 +281,43 @@ TEST_F(MiniGames, AGoldenEggIsClaimedDirectlyOnceAfterTheConfirmation) {
   EXPECT_EQ(preview.sample().hammersLeft, 3);
   tap("Button_lingqu_2");
   EXPECT_EQ(screen(), "ui/common/MessageBox");
+}
+
+// A smash takes a hammer and breaks the eggs from the left: the third waits for the second, the sample's three hammers
+// break the three, and with none left a smash after the reset says so. A smashed egg greys, and so does its claim.
+TEST_F(MiniGames, GoldenEggsAreSmashedInOrderWithAHammerEach) {
+  const auto toast = [this] { return test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"); };
+  const auto button = [this](const std::string& path) {
+    return preview.findOpen("ui/activity/ZaJinDan")->at<scene::ButtonNode>(path).enabled;
+  };
+  scene::Node& popup = preview.open("ui/activity/ZaJinDan");
+  EXPECT_EQ(test::textAt(popup, "Text_number"), "3");
+  tap(popup.at("Button_jindan_3"));
+  EXPECT_EQ(toast(), "황금알은 순서대로 부숴야 합니다");
+  EXPECT_EQ(preview.sample().hammersLeft, 3);
+  tap(preview.findOpen("ui/activity/ZaJinDan")->at("Button_jindan_1"));
+  EXPECT_EQ(preview.sample().hammersLeft, 2);
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/activity/ZaJinDan"), "Text_number"), "2");
+  EXPECT_FALSE(button("Button_jindan_1"));
+  EXPECT_FALSE(button("Button_lingqu_1"));
+  EXPECT_TRUE(button("Button_jindan_2"));
+  tap(preview.findOpen("ui/activity/ZaJinDan")->at("Button_jindan_2"));
+  tap(preview.findOpen("ui/activity/ZaJinDan")->at("Button_jindan_3"));
+  EXPECT_EQ(preview.sample().goldenEggsSmashed, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(preview.sample().hammersLeft, 0);
+  tap(preview.findOpen("ui/activity/ZaJinDan")->at("Button_14"));
+  EXPECT_TRUE(button("Button_jindan_1"));
+  tap(preview.findOpen("ui/activity/ZaJinDan")->at("Button_jindan_1"));
+  EXPECT_EQ(toast(), "남은 망치가 없습니다");
+  EXPECT_TRUE(preview.sample().goldenEggsSmashed.empty());
+}
+
+// An egg claimed directly counts as passed: the next one may be smashed.
+TEST_F(MiniGames, AGoldenEggClaimedLetsTheNextBeSmashed) {
+  preview.sample().goldenEggsClaimed = {1};
+  tap(preview.open("ui/activity/ZaJinDan").at("Button_jindan_2"));
+  EXPECT_EQ(preview.sample().goldenEggsSmashed, (std::set<int>{2}));
+  EXPECT_FALSE(preview.findOpen("ui/activity/ZaJinDan")->at<scene::ButtonNode>("Button_jindan_1").enabled);
 }
 
 // The player holds 120 flowers, has caught 64 at best and has three tries; a round catches 26 and ends when its 30
@@ -626,6 +666,40 @@ TEST(KingdomFortress, TheResetsLeftAreTheVipLevelsAndATapSpendsOne) {
   player.tap(fortress.at("panel/btn_reset"));
   EXPECT_EQ(player.preview.sample().today.fortressResets, 2);
   EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), "횟수가 부족합니다. Vip 등급을 올리면 더 구매할 수 있습니다.");
+}
+
+// The rules mark tells the fortress's rules with the tables' values: its open level, the resets that the VIP level
+// allows, and the days of its double drop, which follow an edit of the tables.
+TEST(KingdomFortress, TheRulesMarkTellsTheRulesByTheTables) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  for (data::VipLevel& level : tables.edit(data::Config_Vip)) level.strongHoldBuyTimes = 2;
+  const int doubled = tables.load(data::Config_GameData).doubleDrop.kingdomFortress;
+  tables.edit(data::Config_DoubleDrop).at(doubled).time = 7;
+  test::Player player{tables};
+  scene::Node& fortress = player.preview.open("KINGDOMFORTRESS");
+  player.tap(fortress.at("Image_title_bg/Image_intro"));
+  ASSERT_NE(player.screen(), "ui/activity/KingdomFortress");
+  const std::string looks = test::looksOf(player.top());
+  const int open = tables.load(data::Config_GameData).newBie.openLvs.at("kingdomFortress").lv;
+  for (const std::string& line :
+       {"Lv" + std::to_string(open) + "부터 도전할 수 있습니다.", std::string("하루에 2번 초기화할 수 있습니다."),
+        std::string("일요일에는 일반 보상이 2배입니다.")}) {
+    EXPECT_NE(looks.find(line), std::string::npos) << line;
+  }
+}
+
+// The fortress's shop is the market, which opens at its own level on this road too.
+TEST(KingdomFortress, TheShopIsTheMarketFromItsLevel) {
+  test::Player player;
+  const int shop = test::shipped(data::Config_GameData).newBie.openLvs.at("shop").lv;
+  player.preview.sample().player.level = shop - 1;
+  player.tap(player.preview.open("KINGDOMFORTRESS").at("Image_title_bg/Button_Shop"));
+  EXPECT_EQ(player.screen(), "ui/common/FloatMessage");
+  player.preview.close(player.top());
+  player.preview.sample().player.level = shop;
+  player.tap(player.top().at("Image_title_bg/Button_Shop"));
+  EXPECT_EQ(player.screen(), "ui/shop/ShopUI");
 }
 
 }  // namespace

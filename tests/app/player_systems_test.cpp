@@ -1005,6 +1005,40 @@ TEST_F(PlayerSystems, ATalkSpendsItsSilverAndOneOfTheDaysTalks) {
   EXPECT_EQ(sample.player.silver, silver);
 }
 
+// A gift row shows its item, what one brings and the count held; its button gives one, raising her intimacy through its
+// levels, and with none held says so. The node's button gives every gift held at once.
+TEST_F(PlayerSystems, AGiftRaisesHerIntimacy) {
+  Sample& sample = preview.sample();
+  scene::Node& node = preview.open("ui/home/PlayerSysBeautyNode1");
+  ASSERT_EQ(node.at("Image_item_list_content").children().size(), 1U);
+  const auto row = [this](std::size_t n) -> scene::Node& {
+    scene::Node& list = preview.findOpen("ui/home/PlayerSysBeautyNode1")->at("Image_item_list_content");
+    return *list.children().back()->children().at(n);
+  };
+  EXPECT_EQ(test::textAt(row(0), "TxtName"), "밀 이삭");
+  EXPECT_EQ(test::textAt(row(0), "TxtDes"), "친밀도 +10");
+  EXPECT_EQ(test::textAt(row(0), "TxtNum"), "보유: 0");
+  EXPECT_EQ(test::textAt(row(1), "TxtNum"), "보유: 8");
+  EXPECT_EQ(test::textAt(row(2), "TxtDes"), "친밀도 +50");
+  tap(row(1).at("Button_Give"));
+  EXPECT_EQ(sample.items.at(30024), 7);
+  EXPECT_EQ(sample.beauty.intimacyExp, 140);
+  EXPECT_EQ(test::textAt(row(1), "TxtNum"), "보유: 7");
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/home/PlayerSysBeautyNode1"), "Text_exp"), "140/300");
+  tap(row(0).at("Button_Give"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "선물할 아이템이 부족합니다.");
+  EXPECT_EQ(sample.beauty.intimacyExp, 140);
+  // 140 + 7 × 20 + 2 × 50 = 380 passes the 300 of level 3, and the rest carries over.
+  tap(preview.findOpen("ui/home/PlayerSysBeautyNode1")->at("Button_Give"));
+  EXPECT_EQ(sample.beauty.intimacy, 4);
+  EXPECT_EQ(sample.beauty.intimacyExp, 80);
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/home/PlayerSysBeautyNode1"), "Text_lv"), "친밀도 Lv4");
+  EXPECT_EQ(test::textAt(row(2), "TxtNum"), "보유: 0");
+  tap(preview.findOpen("ui/home/PlayerSysBeautyNode1")->at("Button_Give"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "선물할 아이템이 부족합니다.");
+  EXPECT_EQ(sample.beauty.intimacyExp, 80);
+}
+
 // The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.
 // The treasure's picture on the page opens nothing.
 TEST_F(PlayerSystems, TheTreasuresTipGivesItsStagesBonus) {
@@ -1452,6 +1486,31 @@ TEST_F(PlayerSystems, TheFrameIsTitledByItsOwnWord) {
 }
 
 // The pet page and the ship types, on tables that a designer has changed.
+// The info tab's older form, opened alone, shows the first part's values as the newer form does, and its buttons change
+// and take off that part's piece.
+TEST_F(PlayerSystems, TheOlderInfoTabShowsAndActsAsTheNewer) {
+  scene::Node& newer = preview.open("ui/home/PlayerSysEquipInfoNode1");
+  const std::pair<const char*, const char*> same[] = {{"Text_3_Copy", "Text_Attr1"},
+                                                      {"Text_3_Copy_Copy_1", "Text_Attr3"},
+                                                      {"Text_3_Copy_Copy_1_Copy", "Text_Attr4"},
+                                                      {"Text_3_Copy_Copy_1_Copy_Copy", "Text_Attr5"}};
+  std::vector<std::string> expected;
+  for (const auto& [older, shown] : same) expected.push_back(test::textAt(newer, shown));
+  preview.close(newer);
+  scene::Node& older = preview.open("ui/home/PlayerSysEquipInfoNode4");
+  for (std::size_t at = 0; at < std::size(same); ++at) {
+    EXPECT_EQ(test::textAt(older, same[at].first), expected[at]) << same[at].first;
+    EXPECT_EQ(test::textAt(older, same[at].first).find("1000"), std::string::npos) << same[at].first;
+  }
+  EXPECT_FALSE(older.at("Text_3_Copy_Copy_0").visible);
+  tap(older.at("Button_3"));
+  EXPECT_EQ(screen(), "ui/home/PlayerSysEquipChange");
+  preview.close(top());
+  tap(older.at("Button_3_Copy"));
+  EXPECT_EQ(preview.sample().equipment.worn.at(0), Sample::Equipment::kNoPiece);
+  EXPECT_FALSE(older.at("Text_3_Copy").visible);
+}
+
 class PlayerSystemTables : public testing::Test {
  protected:
   PlayerSystemTables() {

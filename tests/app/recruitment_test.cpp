@@ -645,8 +645,8 @@ TEST_F(RecruitmentScreens, ACaptainHeldAlreadyTurnsIntoFragments) {
 }
 
 // A famous captain's detail is its own offer's: the captain's four skills, no bonds and no ports where its rows hold
-// none, and a quantity that only that offer's purchases lower. The merit purchase buys, as the gold ones do, and
-// stops after the day's two; it recruits no captain.
+// none, and a quantity that only that offer's purchases lower. The merit purchase buys, as the gold ones do, spends the
+// player's merit, and stops after the day's two; it recruits no captain.
 TEST_F(RecruitmentScreens, AFamousCaptainsDetailIsItsOwnOffers) {
   const auto& heroes = test::shipped(data::Config_Hero);
   const auto& offers = test::shipped(data::Config_Mingjiang);
@@ -671,19 +671,42 @@ TEST_F(RecruitmentScreens, AFamousCaptainsDetailIsItsOwnOffers) {
   }
   EXPECT_EQ(bondRows, offered.heroYuan.size());
 
+  preview.sample().player.merit = 5000;
   tap("panel/Button_1");
   EXPECT_EQ(test::textAt(top(), "panel/pro"), "99");
   tap("panel/Button_3");
+  EXPECT_EQ(preview.sample().player.merit, 3000);
   EXPECT_EQ(Player::screen(), "ui/activity/MingJiangDetail");
   EXPECT_EQ(test::textAt(top(), "panel/pro"), "89");
   tap("panel/Button_3");
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_3").enabled);
   EXPECT_EQ(preview.sample().recruitment.meritPurchasesToday, 2);
+  EXPECT_EQ(preview.sample().player.merit, 1000);
   preview.close(top());
   preview.advance(0);
   tap(screen.at("panel/content/cards").children().front()->children().front()->at("hero_box"));
   EXPECT_EQ(test::textAt(top(), "panel/pro"), "100");
   EXPECT_EQ(test::textAt(top(), "node_top/Image_q/name_txt_279"), heroes.at(offers.at(1).heroId).name);
+}
+
+// The merit purchase takes the player's own merit, which the guild's screen shows: with the sample's 3000, one purchase
+// of ten at 2000, and then the button greys though the day allows a second; with none, at the beginning, it is grey.
+TEST_F(RecruitmentScreens, TheMeritPurchaseSpendsThePlayersMerit) {
+  const std::int64_t price = test::shipped(data::Config_Mingjiang).at(1).exploitTenTimes;
+  const std::int64_t merit = preview.sample().player.merit;
+  ASSERT_GE(merit, price);
+  ASSERT_LT(merit, 2 * price);
+  EXPECT_EQ(test::textAt(preview.open("NEWPALACEUI"), "panel/gongxun"), std::to_string(merit));
+  scene::Node& detail = preview.open("MINGJIANGDETAIL");
+  tap(detail.at("panel/Button_3"));
+  EXPECT_EQ(preview.sample().player.merit, merit - price);
+  EXPECT_FALSE(detail.at<scene::ButtonNode>("panel/Button_3").enabled);
+  tap(detail.at("panel/Button_3"));
+  EXPECT_EQ(preview.sample().recruitment.meritPurchasesToday, 1);
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/palace/NewPalaceUI"), "panel/gongxun"), std::to_string(merit - price));
+
+  test::Player beginning(test::State::beginning);
+  EXPECT_FALSE(beginning.preview.open("MINGJIANGDETAIL").at<scene::ButtonNode>("panel/Button_3").enabled);
 }
 
 // The top bar is titled with the word of the main menu's button that leads to the screen.

@@ -4,6 +4,7 @@
 #include "data/config/items.h"
 #include "data/startup.h"
 #include "data/world/arena.h"
+#include "data/world/storm_tower.h"
 #include "platform/scene/scrolling.h"
 #include "support/player.h"
 
@@ -263,6 +264,12 @@ TEST_F(BagAndShops, TheBagsDetailsAreThoseOfTheItemChosen) {
           {"ui/bag/BagUI", {"panel/Button_3", "panel/icon/bg"}, "ui/common/ItemInfo", "num", "15"},
           {"ui/bag/BagUI", {"panel/itemName"}},
           {"ui/bag/BagUI", {"panel/Button_2", "panel/itemName"}, "ui/common/EquipInfoRight", "Text_1", "낡은 단검"},
+          // A piece that no part wears gives its base on each attribute that the parts carry.
+          {"ui/bag/BagUI",
+           {"panel/Button_2", "panel/itemName"},
+           "ui/common/EquipInfoRight",
+           "Text_5",
+           "방어력 +100\n공격력 +100\n최대 HP +100"},
       });
 }
 
@@ -467,6 +474,42 @@ TEST(MarketOffers, NoneBelowTheLevelAtWhichTheShopTypeOpens) {
     for (int n = 1; n <= 8; ++n) {
       EXPECT_EQ(market.at("panel/Node_Item_" + std::to_string(n)).visible, n <= cells) << opensAt << ", cell " << n;
     }
+  }
+}
+
+// The tower shop's rewards tab lists the normal course's chests, each under the floor that reaches it: the sample's
+// twelve floors reach the chests after floors 5 and 10, of which the first is claimed, so the tab's dot calls for the
+// second. Its claim pays what the chest holds and the dot goes; the chest after floor 15 is not reached. At the
+// beginning nothing is reached, at the end everything is claimed, and the dot stays off.
+TEST_F(BagAndShops, TheTowerShopsRewardsAreItsChests) {
+  const auto rows = [this] {
+    scene::Node& list = preview.findOpen("ui/shop/ShopTower")->at("panel/Image_6/rewards");
+    return list.children().back()->children().size();
+  };
+  const auto row = [this](std::size_t n) -> scene::Node& {
+    return *preview.findOpen("ui/shop/ShopTower")->at("panel/Image_6/rewards").children().back()->children().at(n);
+  };
+  scene::Node& shop = preview.open("SHOPTOWER");
+  EXPECT_TRUE(shop.at("panel/button2/tishi").visible);
+  tap(shop.at("panel/button2"));
+  std::size_t chests = 0;
+  for (const data::TowerFloor& floor : test::shipped(data::Config_dimNormal)) chests += floor.isChest() ? 1 : 0;
+  EXPECT_EQ(rows(), chests);
+  EXPECT_EQ(test::textAt(row(1), "name"), "10층 보물상자");
+  EXPECT_EQ(test::textAt(row(0), "condition"), "수령 완료");
+  EXPECT_EQ(test::textAt(row(1), "condition"), "수령 가능");
+  EXPECT_EQ(test::textAt(row(2), "condition"), "최고 클리어 15층 필요");
+  EXPECT_FALSE(row(0).at<scene::ButtonNode>("Button_1").enabled);
+  EXPECT_FALSE(row(2).at<scene::ButtonNode>("Button_1").enabled);
+  const std::int64_t boxes = preview.sample().items[30052];
+  tap(row(1).at("Button_1"));
+  EXPECT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(preview.sample().items[30052], boxes + 110);
+  EXPECT_EQ(preview.sample().items[30060], 1);
+  EXPECT_FALSE(preview.findOpen("ui/shop/ShopTower")->at("panel/button2/tishi").visible);
+  for (const test::State state : {test::State::beginning, test::State::end}) {
+    test::Player player(state);
+    EXPECT_FALSE(player.preview.open("SHOPTOWER").at("panel/button2/tishi").visible) << test::nameOf(state);
   }
 }
 

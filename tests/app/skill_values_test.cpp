@@ -226,6 +226,8 @@ const std::set<std::pair<std::string, std::string>> kNotSkills = {
     {"ui/home/PlayerSysEquip", "Text_Attr5"},
     {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr4"},
     {"ui/home/PlayerSysEquipInfoNode1", "Text_Attr5"},
+    {"ui/home/PlayerSysEquipInfoNode4", "Text_3_Copy_Copy_1_Copy"},
+    {"ui/home/PlayerSysEquipInfoNode4", "Text_3_Copy_Copy_1_Copy_Copy"},
     {"ui/home/PlayerSysEquipInfoNode5", "text_att2"},
     {"ui/home/PlayerSysEquipGemstoneNode", "text_att2"},
     // a ship type's advancement lines, which share their skills with the captains' passives and read no captain

@@ -116,11 +116,15 @@ TEST(StartUp, ControlsDoWhatTheirScreensSay) {
                          {"CHANGESERVER", {}, "", "panel/myserver/select", {}, true},
                          {"CHANGESERVER", {}, "", "panel/node1/select", {}, true},
                          {"CHANGESERVER", {}, "", "panel/node2/select", {}, false},
+                         // The cells without a server go, rather than keep the template's name.
+                         {"CHANGESERVER", {}, "", "panel/node2", {}, false},
+                         {"CHANGESERVER", {}, "", "panel/node10", {}, false},
+                         {"CHANGESERVER", {}, "", "panel/node1", {}, true},
                      });
 }
 
 // The one server is the player's, named by its tag: the login strip shows the name and the mark that its cell in the
-// server choice shows, before the choice and after it; the other cells are the server list's and stay unnamed.
+// server choice shows, before the choice and after it; the other cells hold no server and go.
 TEST(StartUp, TheStripShowsTheChosenServersNameAndMark) {
   Player player;
   player.preview.open("LOGIN");
@@ -130,7 +134,7 @@ TEST(StartUp, TheStripShowsTheChosenServersNameAndMark) {
   EXPECT_EQ(strip("stat").as<ImageNode>()->texture.name, "artText_xf_xinqu.png");
   EXPECT_EQ(strip("server").as<TextNode>()->text, "S7");
   player.tap("panel/Node_Mid/serverNode/changeServer");
-  EXPECT_EQ(textAt(player.top(), "panel/node2/Text_2"), "-----");
+  EXPECT_FALSE(player.top().at("panel/node2").visible);
   for (const char* cell : {"panel/myserver", "panel/node1"}) {
     EXPECT_EQ(textAt(player.top(), std::string(cell) + "/Text_2"), "S7") << cell;
     EXPECT_EQ(player.top().at<ImageNode>(std::string(cell) + "/stat").texture.name, "artText_xf_xinqu.png") << cell;

@@ -5,6 +5,7 @@
 #include "data/captain/equipment.h"
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
+#include "data/captain/ship_types.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/player_levels.h"
@@ -45,10 +46,50 @@ TEST_F(TableEdits, TheStoresPrivilegeFactorIsTheManorRate) {
 // A production building's popup, opened from its button in the harbour, shows the output of its level.
 TEST_F(TableEdits, AProductionBuildingShowsTheOutputOfItsLevel) {
   for (data::FarmLevel& row : tables.edit(data::Config_Farm)) row.produceNum = 40 + row.farmlv;
+  player.preview.sample().player.level = tables.load(data::Config_GameData).newBie.openLvs.at("manor").lv;
   player.preview.open("HOMESTYLE1");
   player.tap("bg/Image_21/Button_Building_4/TouchArea");
   ASSERT_EQ(player.screen(), "ui/farm/FarmBuildInfo");
   EXPECT_EQ(test::textAt(player.top(), "panel/Text_Res"), "41");
+}
+
+// The ship-type overview shows the totals as the reached level's row gives them, not the sum of the levels' gains.
+TEST_F(TableEdits, TheShipTypeTotalsAreThoseOfTheReachedLevelsRow) {
+  const int reached = player.preview.sample().shipTypeLevels.at(0);
+  for (data::ShipAdvancement& row : tables.edit(data::Config_SoldierAdvanced)) {
+    if (row.realJob == 1 && row.level == reached) row.singleTotalAttr = {{"atk", 55}, {"def", 777}};
+  }
+  scene::Node& overview = player.preview.open("PLAYERSYSJOBATTR");
+  EXPECT_EQ(test::textAt(overview, "atk"), "55");
+  EXPECT_EQ(test::textAt(overview, "def"), "777");
+  EXPECT_EQ(test::textAt(overview, "maxHp"), "0");
+}
+
+// A captain's card bears the badge of its season in art digits, and none for a captain of no season; its golden
+// overlay marks a captain of the top aptitude; the open card's foot shows its ship type.
+TEST_F(TableEdits, ACaptainsCardShowsItsSeasonAptitudeAndShipType) {
+  const int viewed = player.preview.sample().viewedCaptain().id;
+  const auto badgeOn = [&](std::string_view screen) {
+    scene::Node& root = player.preview.open(screen);
+    scene::Node& badge = *root.search("hero_box")->search("Image_season");
+    const std::string seen = badge.visible ? badge.at<scene::ImageNode>("Image_num").texture.name : "none";
+    player.preview.close(root);
+    return seen;
+  };
+  EXPECT_EQ(badgeOn("HEROSTARUPSUCCESS"), "none");
+  tables.edit(data::Config_Hero).at(viewed).season = 3;
+  EXPECT_EQ(badgeOn("HEROSTARUPSUCCESS"), "artText_uiNum133.png");
+
+  data::Hero& captain = tables.edit(data::Config_Hero).at(viewed);
+  for (const int aptitude : {captain.showPotential, 99}) {
+    captain.showPotential = aptitude;
+    scene::Node& result = player.preview.open("HEROSTARUPSUCCESS");
+    EXPECT_EQ(result.search("hero_box")->search("potential")->visible, aptitude == 99) << aptitude;
+    player.preview.close(result);
+  }
+  scene::Node& open = player.preview.open("ui/heroui/NodeHero_copy");
+  EXPECT_EQ(open.search("Image_lv")->as<scene::ImageNode>()->texture.name,
+            "heroui_icon_job" + std::to_string(captain.job) + ".png");
 }
 
 // The market's one tab is titled with the market's name among the features; the others stand for nothing.

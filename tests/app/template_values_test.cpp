@@ -302,9 +302,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/battle/BattleDataViewNode",
      {"img_bg_difang/num2"},
      "the battle's figures, which the battle engine that the preview leaves out counts"},
-    {"ui/battle/BattleSkillDescNode",
-     {"Text_Desc"},
-     "the buffs and states on the battle's units, which the battle engine that the preview leaves out lays"},
     {"ui/battle/BattleUI",
      {"node_top/top_bg/ItemTxt", "node_top/top_bg/SilverTxt", "node_top/top_bg/Time"},
      "the battle's figures, which the battle engine that the preview leaves out counts"},
@@ -490,10 +487,6 @@ const std::vector<Reviewed> kTheServers = {
       "node4/a3/Text_1", "node4/b1/Text_1", "node4/b2/Text_1", "node4/b3/Text_1", "node5/Text_Rest", "node5/a1/Text_1",
       "node5/a2/Text_1", "node5/a3/Text_1", "node5/b1/Text_1", "node5/b2/Text_1", "node5/b3/Text_1"},
      "the cross-server war's camps and standings, which the servers send"},
-    {"ui/login/changeserver",
-     {"panel/node10/Text_2", "panel/node2/Text_2", "panel/node3/Text_2", "panel/node4/Text_2", "panel/node5/Text_2",
-      "panel/node6/Text_2", "panel/node7/Text_2", "panel/node8/Text_2", "panel/node9/Text_2"},
-     "the account and the servers' list, which the login server sends"},
     {"ui/login/register",
      {"Text_1_Copy_Copy_Copy", "Text_1_Copy_Copy_Copy_Copy"},
      "the account and the servers' list, which the login server sends"},
@@ -501,7 +494,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/ApplyNode",
      {"lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
-    {"ui/palace/CountryManorNode", {"time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/palace/CountryWarInfo",
      {"panel/c1/zhandouzhong/timeleft"},
      "the time left on the event, a running timer of the server's clock"},
@@ -844,14 +836,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/common/TalkBoxNodeLeft",
-     {"TalkContent"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/TalkBoxNodeRight",
-     {"TalkContent"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/common/XunyouBox",
      {"panel/time", "panel/tip"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -973,7 +957,7 @@ const std::vector<Reviewed> kNotYetFilled = {
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/worldMapUI/MapItemEnemyInfoUI",
-     {"panel/Text_18", "panel/Text_2", "panel/Text_dia", "panel/Text_name"},
+     {"panel/Text_name"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/worldMapUI/OrdinaryAndHardInstSelectPanel",

@@ -3,8 +3,10 @@
 #include "support/player.h"
 
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
 #include "data/startup.h"
 #include "data/world/buildings.h"
+#include "data/world/port_exchange.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -28,14 +30,19 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"},
                         // One visit wins the certificate: none is made while the exchange is locked.
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_open/Text_progress", "0/1"},
-                        {"BUSINESSTRADEUI", {"panel/Image_open/Button_Go"}, "", "panel/Image_upgrade", {}, true},
+                        {"BUSINESSTRADEUI",
+                         {"panel/Image_open/Button_Go"},
+                         "ui/common/MessageBox",
+                         "panel/Desc",
+                         "리스본 거래소가 오픈되었습니다"},
+                        {"BUSINESSTRADEUI", {}, "", "panel/Image_upgrade", {}, true},
                         // The exchange stays active once the captain has been visited.
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_open", {}, false},
                         {"BUSINESSTRADEUI",
                          {"panel/Image_upgrade/Button_Upgrade"},
                          "ui/common/MessageBox",
                          "panel/Desc",
-                         "투자에 성공하였습니다. 100 금화의 보상을 획득하였습니다"},
+                         "투자에 성공하였습니다. 10 금화의 보상을 획득하였습니다"},
                         // The pirates' encounter shows the rewards and the power of the first trade battle's stage.
                         {"BUSINESSEVENT", {}, "", "panel/icon1/itemNum", "100"},
                         {"BUSINESSEVENT", {}, "", "panel/icon2", {}, true},
@@ -254,17 +261,84 @@ TEST_F(TradeScreens, TheDispatchShowsTheFormationsSquads) {
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/team1").enabled);
 }
 
-// The gold that the investment dialog announces joins the purse, once for each investment.
-TEST_F(TradeScreens, AnInvestmentPaysTheGoldThatItsDialogAnnounces) {
-  preview.sample().trade.exchangeActive = true;
-  preview.open("BUSINESSTRADEUI");
-  const std::int64_t gold = preview.sample().player.gold;
-  for (int investment = 1; investment <= 2; ++investment) {
-    tap("panel/Image_upgrade/Button_Upgrade");
-    ASSERT_EQ(screen(), "ui/common/MessageBox");
-    EXPECT_EQ(preview.sample().player.gold, gold + 100 * investment);
+// Each investment spends its level's silver, raises the exchange a level at once and pays the gold that its dialog
+// announces; the port panel and the route row show the same level and mark. At the top level the button gives way to
+// the max mark, and the next card shows the top level again.
+TEST_F(TradeScreens, InvestingRaisesTheExchangeToItsTopLevel) {
+  Sample& sample = preview.sample();
+  sample.trade.exchangesActive.insert(1);
+  sample.portInView = 1;
+  sample.player.silver = 10'000'000;
+  scene::Node& exchange = preview.open("BUSINESSTRADEUI");
+  for (int level = data::kFirstExchangeLevel; level < data::kTopExchangeLevel; ++level) {
+    SCOPED_TRACE(level);
+    const data::ExchangeLevel row = *data::exchangeLevel(level);
+    const Sample before = sample;
+    EXPECT_EQ(test::textAt(exchange, "panel/Image_upgrade/Image_left_bg/Image_left_lv/level"), std::to_string(level));
+    EXPECT_EQ(test::textAt(exchange, "panel/Image_upgrade/Text_cur"), std::to_string(row.incomePerHour));
+    EXPECT_EQ(test::textAt(exchange, "panel/Image_upgrade/Text_next_item"),
+              std::to_string(data::exchangeLevel(level + 1)->dropPercent) + "%");
+    EXPECT_EQ(test::textAt(exchange, "panel/Image_upgrade/Text_coin"), std::to_string(*row.investCost));
+    EXPECT_EQ(test::textAt(preview.open("ui/worldMapUI/PortFrame"), "panel/Image_507/marketLv"), std::to_string(level));
     preview.close(top());
+    tap(exchange.at("panel/Image_upgrade/Button_Upgrade"));
+    ASSERT_EQ(screen(), "ui/common/MessageBox");
+    EXPECT_EQ(test::textAt(top(), "panel/Desc"),
+              fmt::format("투자에 성공하였습니다. {} 금화의 보상을 획득하였습니다", *row.investGold));
+    preview.close(top());
+    EXPECT_EQ(sample.player.silver, before.player.silver - *row.investCost);
+    EXPECT_EQ(sample.player.gold, before.player.gold + *row.investGold);
+    EXPECT_EQ(exchangeLevelOf(sample, 1), level + 1);
   }
+  EXPECT_FALSE(exchange.at("panel/Image_upgrade/Button_Upgrade").visible);
+  EXPECT_TRUE(exchange.at("panel/Image_upgrade/Image_max").visible);
+  EXPECT_FALSE(exchange.at("panel/Image_upgrade/Text_coin").visible);
+  EXPECT_EQ(test::textAt(exchange, "panel/Image_upgrade/Text_next"),
+            test::textAt(exchange, "panel/Image_upgrade/Text_cur"));
+  EXPECT_EQ(test::textAt(preview.open("ui/worldMapUI/PortFrame"), "panel/Image_507/marketLv"),
+            std::to_string(data::kTopExchangeLevel));
+}
+
+// The visit activates the exchange, which opens the trade route: the route's notice follows the announcement.
+TEST_F(TradeScreens, AnActivatedExchangeAnnouncesTheRouteItOpens) {
+  test::play(*this, {{"BUSINESSTRADEUI",
+                      {"panel/Image_open/Button_Go", "panel/Button_1"},
+                      "ui/business/BusinessOpenLineTip",
+                      "panel/Text_4",
+                      "낭트"}});
+}
+
+// Short of the silver, an investment opens the bank and raises nothing; an exchange not yet active takes none. A
+// route row marks the port whose exchange can be raised, and its picture opens that port's exchange from the trade
+// level on.
+TEST_F(TradeScreens, AnExchangeIsRaisedOnlyWhenActiveAndPaidFor) {
+  Sample& sample = preview.sample();
+  sample.trade.exchangesActive.insert(2);
+  EXPECT_FALSE(preview.open("ui/business/BusinessRouteItem").at("Image_ke").visible);
+  EXPECT_TRUE(top().at("Image_ke_0").visible);
+  tap("endCityImg");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "거래소 Lv16 오픈");
+  sample.player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("businessTrade").lv;
+  preview.close(top());
+  tap("endCityImg");
+  ASSERT_EQ(screen(), "ui/business/BusinessTradeUI");
+  EXPECT_EQ(sample.trade.exchangePort, 2);
+  EXPECT_TRUE(top().at("panel/Image_upgrade").visible);
+  sample.player.silver = *data::exchangeLevel(1)->investCost - 1;
+  const Sample before = sample;
+  tap("panel/Image_upgrade/Button_Upgrade");
+  EXPECT_EQ(screen(), "ui/PlayerInfo/FuKuUI");
+  EXPECT_EQ(exchangeLevelOf(sample, 2), 1);
+  EXPECT_EQ(sample.player.silver, before.player.silver);
+}
+
+// The details mark opens the exchange's rules, which name its top level.
+TEST_F(TradeScreens, TheDetailsMarkTellsTheExchangesRules) {
+  preview.sample().trade.exchangesActive.insert(1);
+  preview.open("BUSINESSTRADEUI");
+  tap("panel/Image_upgrade/Image_intro");
+  EXPECT_NE(screen(), "ui/business/BusinessTradeUI");
+  EXPECT_NE(test::looksOf(top()).find("최대 레벨은 Lv" + std::to_string(data::kTopExchangeLevel)), std::string::npos);
 }
 
 // An encounter whose stage shows one reward leaves the second slot hidden, and one that shows no power writes none.

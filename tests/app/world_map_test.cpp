@@ -62,13 +62,28 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                  {kSpar, {}, {}, "panel/soulNum", "15/30"},
                  // Under the visits, the fragment that they yield with the count of it held.
                  {kSpar, {}, {}, "panel/hasNum", "15"},
+                 // Each column's slot counts what one of its activities yields: a visit one fragment, a spar won two.
+                 {kSpar, {}, {}, "panel/icon1/itemNum", "1"},
+                 {kSpar, {}, {}, "panel/icon2/itemNum", "2"},
                  {kSpar, {"panel/qc"}, "ui/instanceMapUI/ReadyToBattle"},
                  {kSpar, {"panel/qc2"}, "ui/instanceMapUI/AutoVisitFightUI"},
              });
 }
 
-// A hunt's band shows the food that its fight spends, as the squad that sails for it does: a stage's own cost, and none
-// for a stage that costs nothing to enter.
+// Before an attack on a resource point, the line under the VS mark counts the captains whose power our side shows, the
+// mark names the battle, and the message says what a victory does; a captain more held counts one more.
+TEST_F(WorldMapScreens, TheResourcePointsBattleInformationSaysWhatTheBattleIs) {
+  const std::string counted = "선장 " + std::to_string(1 + preview.sample().otherCaptains.size()) + "명";
+  test::play(*this,
+             {
+                 {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_2", counted},
+                 {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_18", "자원 지점 공격"},
+                 {"MAPITEMENEMYINFOUI", {}, "", "panel/Text_dia", "수비 함대를 격파하면 이 자원 지점을 차지합니다."},
+             });
+  preview.sample().otherCaptains.clear();
+  test::play(*this, {{"MAPITEMENEMYINFOUI", {}, "", "panel/Text_2", "선장 1명"}});
+}
+
 // The map's resource point is a fishery, as its popup's labels say, named with its level and the level beside its
 // mark; the template's silver mine goes.
 TEST_F(WorldMapScreens, TheResourcePointIsNamedAFisheryAtItsLevel) {
@@ -81,6 +96,8 @@ TEST_F(WorldMapScreens, TheResourcePointIsNamedAFisheryAtItsLevel) {
   }
 }
 
+// A hunt's band shows the food that its fight spends, as the squad that sails for it does: a stage's own cost, and none
+// for a stage that costs nothing to enter.
 TEST(HuntChoice, ABandsFoodIsWhatItsSortieSpends) {
   for (const auto& [noCost, food] : {std::pair{-1, "30"}, std::pair{1, "0"}}) {
     data::Tables tables{test::dataFolder()};
@@ -403,8 +420,12 @@ TEST_F(WorldMapScreens, TheCaptainsDayIsSpentForTheRun) {
                         {kSpar, {}, {}, "panel/timesLeft", "10"},
                         {kSpar, {}, {}, "panel/baiFangLeft", "30"},
                         {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "29"},
+                        // A visit brings its fragment, ten visits ten, which the counts held follow.
+                        {kSpar, {}, {}, "panel/hasNum", "16"},
                         {kSpar, {"panel/bf2"}, {}, "panel/baiFangLeft", "19"},
                         {kSpar, {}, {}, "panel/baiFangLeft", "19"},
+                        {kSpar, {}, {}, "panel/hasNum", "26"},
+                        {kSpar, {}, {}, "panel/soulNum", "26/30"},
                         {kSpar, {"panel/Button_Jia"}, "ui/heroui/CostConfirmUI", "panel/copper", "10"},
                         {kSpar, {"panel/Button_Jia", "panel/cancel"}, {}, "panel/timesLeft", "10"},
                         {kSpar, {"panel/Button_Jia", "panel/confirm"}, {}, "panel/timesLeft", "11"},

@@ -139,6 +139,8 @@ void listFixedServer(Preview& preview, Node& choice) {
     if (!cell->as<NestedLayout>()) continue;
     const bool taken = cell->name == "myserver" || cell->name == "node1";
     cell->at<ButtonNode>("Button_1").enabled = cell->at("stat").visible = cell->at("select").visible = taken;
+    // A cell without a server stands for nothing: it goes, and the grid shows the group's servers alone.
+    cell->visible = taken;
     // The fixed server goes by its tag, as the login's strip names it.
     if (taken) cell->at<TextNode>("Text_2").setText(preview.sample().player.serverTag);
   }

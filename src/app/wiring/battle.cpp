@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/connect.h"
+#include "app/filling/markup.h"
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
@@ -22,6 +23,7 @@
 #include "data/config/game_data.h"
 #include "data/saturated.h"
 #include "data/text/language.h"
+#include "data/text/markup.h"
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/gem_contest.h"
@@ -289,6 +291,9 @@ void choosesTeams(Preview& preview, scene::Node& screen) {
   });
 }
 
+/// The light under a placed ship.
+constexpr std::string_view kShipLight = "common_dibanlight.png";
+
 /// A ship slot of the team in view, from 1: the ship and the badge with the captain's head, name and ship type, or
 /// neither where the slot is empty.
 void showShipSlot(Preview& preview, scene::Node& node, int slot) {
@@ -296,12 +301,20 @@ void showShipSlot(Preview& preview, scene::Node& node, int slot) {
   node.at("boat").visible = captain != nullptr;
   scene::Node& badge = node.at("heroLayout1");
   badge.visible = captain != nullptr;
+  // A placed ship has a light glowing on the water under it; the light goes with the ship.
+  scene::Node& light = node.at("lightbg");
+  if (scene::Node* was = light.find("light")) was->detach().reset();
   if (!captain) return;
+  light.add(std::make_unique<scene::ImageNode>(
+      scene::NodeRecord{.name = "light", .opacity = 150, .anchor = {0.5, 0.5}, .size = scene::Size{150, 60}},
+      scene::ImageRecord{.texture = {std::string(kShipLight)}}));
   badge.at<scene::TextNode>("hero_name").setText(captain->name);
   auto& head = badge.at<scene::ImageNode>("head_img");
   showCaptainsHead(preview, head, *captain, head.size.value_or(scene::Size{80, 80}));
-  // Only the first ship type's badge is a picture that the game names; the others' stay unshown.
-  badge.at("battle_job").visible = captain->job == 1;
+  // The badge of the captain's ship type, one frame a type of the ship-type table; a type that it lacks bears none.
+  const auto job = data::shipTypeBadgeFrame(preview.tables().load(data::Config_HeroJob), captain->job);
+  badge.at("battle_job").visible = job.has_value();
+  if (job) badge.at<scene::ImageNode>("battle_job").texture.name = *job;
 }
 
 /// The fleet's first three slots form its front row, the others its back row; each plate bears its row's marker.
@@ -652,8 +665,11 @@ const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     goesAfter(kIntroSeconds, "BATTLEUI"),
 });
 
+void listCaptainsStates(Preview& preview, scene::Node& panel, const data::Hero* captain);
+
 /// The captain positions hold the captains that sailed, in slot order, each head with its captain's name, level and
-/// stars; the positions left over stay empty.
+/// stars; the positions left over stay empty. A tap on a head opens the list of the states that its captain's skills
+/// bring.
 void headsOfTheFleet(Preview& preview, scene::Node& hud) {
   const auto held = sailingCaptains(preview);
   for (std::size_t n = 0; n < 5; ++n) {
@@ -663,6 +679,14 @@ void headsOfTheFleet(Preview& preview, scene::Node& hud) {
     if (!position.visible || !name) continue;
     const auto& [captain, record] = held[n];
     fillSimpleHead(preview, *name->parent(), *captain, heldAs(record));
+    if (scene::Node* head = position.search("Layout")) {
+      head->touch = true;
+      whenTapped(*head, [&preview, id = captain->id] {
+        preview.openFilled("ui/battle/BattleSkillDescribe", [id](Preview& preview, scene::Node& panel) {
+          listCaptainsStates(preview, panel, preview.tables().load(data::Config_Hero).find(id));
+        });
+      });
+    }
   }
 }
 
@@ -897,11 +921,49 @@ const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({
     closesAfter(kAnimationSeconds),
 });
 
-// Which buffs and states lie on the units is the battle's to tell: the rows keep the template's.
+/// The buff list of a captain: the states that its skills bring, the helpful ones under "버프상태" and the harmful ones
+/// under "디버프상태", each row with its state's icon and its name and effect. Which of them lie on the captain's ship
+/// at a moment is the battle's, so the list shows all that its skills can bring. Of a row's item slot only the back,
+/// the frame and the picture show: a state has no count, and no row is chosen.
+void showState(scene::Node& row, const data::HeroSkill& state) {
+  scene::Node& slot = *row.search("Node_Skill");
+  slot.at<scene::ImageNode>("icon").texture = {fmt::format("icons_skill{}.png", state.icon)};
+  slot.at("selected").visible = false;
+  slot.at("itemNum").visible = false;
+  setRuns(*row.search("Text_Desc")->as<scene::TextNode>(), data::parseColorMarkup(data::stateLine(state)));
+}
+
+void listCaptainsStates(Preview& preview, scene::Node& panel, const data::Hero* captain) {
+  scene::Node& list = panel.at("ListView");
+  removePlaced(list);
+  if (!captain) return;
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  const auto added = [&](std::string_view layout, double height) -> scene::Node& {
+    placeRows(preview, list, rows("", layout, 1).cell(450, height));
+    return *list.children().back();
+  };
+  for (const data::StateGroup& group : data::stateGroupsOf(skills, {captain->sk1, captain->sk2, captain->sk3, captain->sk4})) {
+    added("ui/battle/BattleSkillTitleNode", 30).search("Text_Title")->as<scene::TextNode>()->setText(group.title);
+    for (const data::HeroSkill* state : group.states) showState(added("ui/battle/BattleSkillDescNode", 50), *state);
+  }
+}
+
+// A row opened by itself shows the first state of the captain who leads the fleet.
+const Wiring stateRow = wiring("ui/battle/BattleSkillDescNode").of({
+    runs([](Preview& preview, scene::Node& row) {
+      const data::Hero* lead = ownLead(preview);
+      if (!lead) return;
+      const auto groups = data::stateGroupsOf(preview.tables().load(data::Config_HeroSkill),
+                                              {lead->sk1, lead->sk2, lead->sk3, lead->sk4});
+      if (!groups.empty()) showState(row, *groups.front().states.front());
+    }),
+});
+
+// Opened by itself, the list shows the captain who leads the fleet; from the battle, the captain whose position was
+// tapped.
 const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
     unanswered("Image_Bg", "the panel's back takes the touches on its area"),
-    rows("ListView", "ui/battle/BattleSkillTitleNode", 1).cell(450, 30),
-    rows("ListView", "ui/battle/BattleSkillDescNode", 5).cell(450, 50),
+    runs([](Preview& preview, scene::Node& panel) { listCaptainsStates(preview, panel, ownLead(preview)); }),
 });
 
 /// The result's captain nodes head the captains that sailed, in slot order; the nodes past them stay empty. Each shows the experience that a win of the hunt gives every captain of the fleet, and its bar the

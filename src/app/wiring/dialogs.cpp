@@ -250,7 +250,7 @@ std::string figureOf(int captain) { return fmt::format("heroBodyBig_{}.png", cap
 
 // The speakers are captains of the tables, each in its own figure: Edmund (1001) and the ghost captain (1003) beside
 // the large figures, Isabel (1002) and Lorenzo (1004) in the lines with a small one. A captain speaks under its row's
-// name; what it says is the story's, which no table holds, so its bubble stays empty.
+// name; the sea's characters say their rows' lines, and the captains who answer them the story's own.
 Wire speaker(int captain) {
   return runs([captain](Preview& preview, Node& node) {
     if (const data::Hero* row = preview.tables().load(data::Config_Hero).find(captain)) {
@@ -262,6 +262,9 @@ Wire speaker(int captain) {
 Wiring speech(std::string_view layout, int captain) {
   return wiring(layout).of({
       speaker(captain),
+      runs([captain](Preview&, Node& node) {
+        if (const auto reply = data::storyReply(captain)) node.at<scene::TextNode>("TalkContent").setText(std::string(*reply));
+      }),
       paints("Layout/Image_Role", figureOf(captain)),
       unanswered("Layout", "the small portrait's window keeps a tap on it from what lies beneath the line"),
   });

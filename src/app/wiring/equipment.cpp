@@ -12,6 +12,7 @@
 #include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
+#include "app/wiring/equipment.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
@@ -174,11 +175,14 @@ void letTapsThrough(scene::Node& picture) {
 /// What a part wears, as the sample holds it.
 int wornOn(Preview& preview, int part) { return preview.sample().equipment.worn.at(static_cast<std::size_t>(part - 1)); }
 
+const data::Item* recommendedPiece(Preview& preview, int part);
+
 // A slot shows what its part wears, with the part's refine stars: a spare piece put on shows its picture, a part
 // whose piece is taken off the empty slot's plus and no stars. The flagship's own pieces are the server's, and keep
-// the template's look.
+// the template's look. Its red dot marks a spare piece recommended for the part, as the replace button's does.
 void showWorn(Preview& preview, scene::Node& slot, int part) {
   showRefineStars(preview, slot, part);
+  slot.at("tishi").visible = recommendedPiece(preview, part) != nullptr;
   const int worn = wornOn(preview, part);
   slot.at("Image_Jia").visible = worn == Sample::Equipment::kNoPiece;
   if (worn == Sample::Equipment::kNoPiece) {
@@ -540,25 +544,72 @@ const data::Item* recommendedPiece(Preview& preview, int part) {
   return best && betterThanWorn(preview, part, best->id) ? best : nullptr;
 }
 
+}  // namespace
+
+bool spareToWearOn(Preview& preview, int part) { return recommendedPiece(preview, part) != nullptr; }
+
+std::vector<std::string> pieceBaseLines(Preview& preview, int piece) {
+  std::vector<std::string> lines, attributes;
+  const int quality = qualityOfPiece(preview, piece);
+  for (int part = 1; part <= std::ssize(kPartNames); ++part) {
+    const auto base = baseOfPiece(preview, part, quality);
+    if (!base || std::ranges::find(attributes, base->name) != attributes.end()) continue;
+    attributes.push_back(base->name);
+    lines.push_back(valueLine(base->name, base->amount));
+  }
+  return lines;
+}
+
+namespace {
+
+/// The nodes of an info tab's rows and buttons. The page's tab has rank and quality lines and a dot on its replace
+/// button; the older form of the tab, which nothing on the page opens and which stands alone, has neither.
+struct InfoTabNodes {
+  const char* rank;
+  const char* quality;
+  const char* base;
+  const char* secondBase;
+  const char* strengthening;
+  std::array<const char*, 2> refining;
+  const char* dot;
+  const char* replace;
+  const char* takeOff;
+};
+constexpr InfoTabNodes kInfoTab{"Text_Pin", "Text_Zhi", "Text_Attr1", "Text_Attr2", "Text_Attr3", {"Text_Attr4", "Text_Attr5"}, "tishi", "Button_2", "Button_1"};
+constexpr InfoTabNodes kOlderInfoTab{nullptr,
+                                     nullptr,
+                                     "Text_3_Copy",
+                                     "Text_3_Copy_Copy_0",
+                                     "Text_3_Copy_Copy_1",
+                                     {"Text_3_Copy_Copy_1_Copy", "Text_3_Copy_Copy_1_Copy_Copy"},
+                                     nullptr,
+                                     "Button_3",
+                                     "Button_3_Copy"};
+
+const InfoTabNodes& nodesOfInfoTab(scene::Node& tab) { return tab.find("Text_Attr1") ? kInfoTab : kOlderInfoTab; }
+
 // The part's bonuses: the piece's rank, quality and base, the strengthening bonus at its level and the flat refine
 // bonuses at its refine level. The replace button's dot marks a spare piece recommended for the part.
 void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
+  const InfoTabNodes& nodes = nodesOfInfoTab(tab);
   const Sample::Equipment& equipment = preview.sample().equipment;
   // The item's own values: none on a part whose piece is taken off.
   const int worn = wornOn(preview, part);
-  for (const char* item : {"Text_Pin", "Text_Zhi", "Text_Attr1"}) tab.at(item).visible = worn != Sample::Equipment::kNoPiece;
-  // A piece has the one base attribute.
-  tab.at("Text_Attr2").visible = false;
-  const int quality = qualityOfPiece(preview, worn);
-  tab.at<scene::TextNode>("Text_Zhi").setText(std::to_string(quality));
-  if (const auto base = baseOfPiece(preview, part, quality)) {
-    tab.at<scene::TextNode>("Text_Attr1").setText(valueLine(base->name, base->amount));
+  for (const char* item : {nodes.rank, nodes.quality, nodes.base}) {
+    if (item) tab.at(item).visible = worn != Sample::Equipment::kNoPiece;
   }
-  tab.at("tishi").visible = recommendedPiece(preview, part) != nullptr;
-  tab.at<scene::TextNode>("Text_Pin").setText(std::to_string(levelOf(equipment.rank, part)));
+  // A piece has the one base attribute.
+  tab.at(nodes.secondBase).visible = false;
+  const int quality = qualityOfPiece(preview, worn);
+  if (nodes.quality) tab.at<scene::TextNode>(nodes.quality).setText(std::to_string(quality));
+  if (const auto base = baseOfPiece(preview, part, quality)) {
+    tab.at<scene::TextNode>(nodes.base).setText(valueLine(base->name, base->amount));
+  }
+  if (nodes.dot) tab.at(nodes.dot).visible = recommendedPiece(preview, part) != nullptr;
+  if (nodes.rank) tab.at<scene::TextNode>(nodes.rank).setText(std::to_string(levelOf(equipment.rank, part)));
   const auto step =
       data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, levelOf(equipment.strengthening, part));
-  if (step) tab.at<scene::TextNode>("Text_Attr3").setText(valueLine(step->now.name, step->now.amount));
+  if (step) tab.at<scene::TextNode>(nodes.strengthening).setText(valueLine(step->now.name, step->now.amount));
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
   if (!row || row->rankUp2 == data::kNone) return;
   SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
@@ -570,9 +621,8 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
     const std::string_view name = data::skill::nameOf(key);
     if (!name.starts_with("note")) lines.push_back(valueLine(name, *effect.permanentIncAttr->number(key)));
   }
-  const char* const refineLines[] = {"Text_Attr4", "Text_Attr5"};
-  for (std::size_t at = 0; at < std::size(refineLines); ++at) {
-    auto& line = tab.at<scene::TextNode>(refineLines[at]);
+  for (std::size_t at = 0; at < nodes.refining.size(); ++at) {
+    auto& line = tab.at<scene::TextNode>(nodes.refining[at]);
     line.visible = at < lines.size();
     if (line.visible) line.setText(lines[at]);
   }
@@ -610,7 +660,8 @@ void describeCandidates(Preview& preview, const std::vector<scene::Node*>& liste
 // closes the choice; "장비 해제" takes the part's piece off.
 void connectReplacement(Preview& preview, scene::Node& tab) {
   // The rows are wired whenever the choice is filled, so that a filling keeps what they do.
-  whenTapped(tab.at("Button_2"), [&preview, &tab] {
+  const InfoTabNodes& nodes = nodesOfInfoTab(tab);
+  whenTapped(tab.at(nodes.replace), [&preview, &tab] {
     preview.openFilled("PLAYERSYSEQUIPCHANGE", [&tab](Preview& owner, scene::Node& popup) {
       const std::vector<const data::Item*> pieces = spareEquipment(owner);
       const std::vector<scene::Node*> listed = rowsOf(popup.at("panel/Image_4/list"));
@@ -624,18 +675,23 @@ void connectReplacement(Preview& preview, scene::Node& tab) {
       }
     });
   });
-  whenTapped(tab.at("Button_1"), [&preview, &tab] {
+  whenTapped(tab.at(nodes.takeOff), [&preview, &tab] {
     takeOff(preview, partOfTab(tab));
     showWornStep(preview, tab);
   });
 }
 
-const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
-    runs([](Preview& preview, scene::Node& tab) {
-      showPartBonuses(preview, tab, partOfTab(tab));
-      connectReplacement(preview, tab);
-    }),
-});
+Wire showsAndReplacesThePart() {
+  return runs([](Preview& preview, scene::Node& tab) {
+    showPartBonuses(preview, tab, partOfTab(tab));
+    connectReplacement(preview, tab);
+  });
+}
+
+const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({showsAndReplacesThePart()});
+// The tab's older form, which the page does not hold: opened alone, it shows the first part, as the newer form alone
+// does, and its two buttons change and take off that part's piece.
+const Wiring olderInfo = wiring("ui/home/PlayerSysEquipInfoNode4").of({showsAndReplacesThePart()});
 
 // The candidates are the spare pieces of equipment that the player holds, those that the recycle tab lists. No table
 // says which part a piece fits, so each is offered whatever the part chosen. Past the rows that fill the area, the

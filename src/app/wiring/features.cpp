@@ -61,6 +61,10 @@ const std::vector<FeatureScreens> kFeatures = {
     {"junfu", {"JUNFUUI", "ui/faction/JunFu", "TAOFALIST", "JUNFUTAOFALIST"}, {}, {}, true},
     {"dashasifang", {"ui/faction/Dashasifang", "DASHASIFANG"}, {}, {}, true},
     {"commandInfo", {"ui/faction/GroupInfoUI"}, {}, {}, true},
+    // The popups of the main ship's cabins: the captain's cabin with its ship's appearances, the stores and the
+    // production buildings, and the research cabins. The harbour itself stays on show below the manor's level, as the
+    // player's home port; only its buildings refuse.
+    {"manor", {"BUILDLIST", "FARMBUILDINFO", "LANEBUILDINFO", "BOATHUANHUA"}},
     {"heroPractice", {"PLAYERSYS"}},
     // The pages of the player-system frame.
     {"equip", {"ui/home/PlayerSysEquip"}},

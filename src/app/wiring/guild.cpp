@@ -329,6 +329,7 @@ void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/Image_lingdi_bg/ManorNum").setText(std::to_string(preview.sample().guild.ports.size()));
   screen.at<scene::TextNode>("panel/lv").setText(std::to_string(preview.sample().guild.level));
   screen.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().guild.fund));
+  screen.at<scene::TextNode>("panel/gongxun").setText(std::to_string(preview.sample().player.merit));
   if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level)) {
     screen.at<scene::TextNode>("panel/memnum").setText(memberLine(std::min(preview.sample().guild.members, level->perNum), level->perNum));
     screen.at<scene::TextNode>("panel/Image_xuanzhan_bg/DeclareNum")
@@ -367,6 +368,13 @@ Wire pageTab(const GuildPage& entry) {
   return tab(toggle + "/bg", shows(toggle + "/selected"), holds("panel/pos", entry.layout).at(entry.offset.x, entry.offset.y));
 }
 
+/// The question asked before the player leaves the guild: it names the day's wait before another guild may be joined
+/// or founded.
+std::string leavingQuestion() {
+  return fmt::format("길드를 떠나시겠습니까? 떠난 후 {}시간 동안은 다른 길드에 가입하거나 길드를 창설할 수 없습니다.",
+                     static_cast<int>(kHoursBeforeRejoining));
+}
+
 constexpr std::string_view kCalledToday = "오늘은 이미 월드 모집을 보냈습니다";
 
 // The screen has no tabs of its own: the preview puts a name toggle for each page into the strip above them.
@@ -396,15 +404,18 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
         if (posts) posts();
       });
     }),
-    // Out of the guild, the player stands before its entry again, and waits a day before joining another.
+    // Leaving asks first, and says what it costs. Out of the guild, the player stands before its entry again, and
+    // waits a day before joining another.
     goesTo("panel/Button_Leave", "PALACE"),
     runs([](Preview& preview, scene::Node& screen) {
       scene::Node& leave = screen.at("panel/Button_Leave");
       whenTapped(leave, [&preview, left = leave.onTap] {
-        preview.sample().guild.joined = false;
-        preview.sample().guild.hoursSinceLeaving = 0;
-        preview.sample().guild.flag.reset();
-        if (left) left();
+        askQuestion(preview, leavingQuestion(), [&preview, left] {
+          preview.sample().guild.joined = false;
+          preview.sample().guild.hoursSinceLeaving = 0;
+          preview.sample().guild.flag.reset();
+          if (left) left();
+        });
       });
     }),
 });
@@ -573,8 +584,9 @@ Sample::Guild::Member& memberHeld(Preview& preview, std::size_t other) {
 }
 
 /// A member as every screen that lists the guild's members shows it: the player, or another as the server sends it.
-/// What the server has not sent of another reads "-", and a member not sent counts as away.
+/// What the server has not sent of another reads "-", its name too, and a member not sent counts as away.
 struct MemberShown {
+  std::string name;
   std::string level;
   bool online;
   std::string contribution;
@@ -584,12 +596,12 @@ MemberShown shownMember(Preview& preview, const ListedMember& member) {
   constexpr std::string_view kNotSent = "-";
   const Sample& sample = preview.sample();
   if (!member.other) {
-    return {std::to_string(sample.player.level), true, std::to_string(sample.guild.contribution)};
+    return {sample.player.name, std::to_string(sample.player.level), true, std::to_string(sample.guild.contribution)};
   }
   const std::vector<Sample::Guild::Member>& sent = sample.guild.otherMembers;
-  if (*member.other >= sent.size()) return {std::string(kNotSent), false, std::string(kNotSent)};
+  if (*member.other >= sent.size()) return {std::string(kNotSent), std::string(kNotSent), false, std::string(kNotSent)};
   const Sample::Guild::Member& other = sent[*member.other];
-  return {other.level > 0 ? std::to_string(other.level) : std::string(kNotSent), other.online,
+  return {other.name.empty() ? std::string(kNotSent) : other.name, other.level > 0 ? std::to_string(other.level) : std::string(kNotSent), other.online,
           other.contribution ? std::to_string(*other.contribution) : std::string(kNotSent)};
 }
 
@@ -600,16 +612,11 @@ std::string onlineWord(Preview& preview, bool online) {
   return languageText(preview, online ? kOnline : kAway);
 }
 
-// A row for each member; the rows of the last block that no member fills are hidden. Each row has the member's level,
-// contribution and online mark as every list of members shows them; the other members are named as the server sends
-// them, which the mail's choice of a member shows too. Their powers, and the names the server has not sent, keep the
-// template's.
+// A row for each member; the rows of the last block that no member fills are hidden. Each row has the member's name,
+// level, contribution and online mark as every list of members shows them; the other members are named as the server
+// sends them, which the mail's choice of a member shows too. Their powers keep the template's.
 void fillMemberBlock(Preview& preview, scene::Node& block) {
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
-  const Sample::Guild& guild = preview.sample().guild;
-  // A block is filled as it is built, before it knows its place in the list, and again once it does: a row that is not
-  // the player's gets the template's name and level back.
-  const std::unique_ptr<scene::Node> plain = preview.build("ui/palace/FactionMNode");
   for (int row = 1; row <= kRowsOfBlock; ++row) {
     const std::optional<ListedMember> member = memberOfRow(preview, block, row);
     scene::Node& shown = block.at(std::to_string(row));
@@ -619,16 +626,10 @@ void fillMemberBlock(Preview& preview, scene::Node& block) {
       shown.at<scene::TextNode>("job").setText(data::guildPostName(posts, member->post));
     }
     const MemberShown values = shownMember(preview, *member);
+    shown.at<scene::TextNode>("name").setText(values.name);
     shown.at<scene::TextNode>("lv").setText(values.level);
     shown.at<scene::TextNode>("gongxun").setText(values.contribution);
     shown.at("zhuangtai").visible = values.online;
-    if (!member->other) {
-      shown.at<scene::TextNode>("name").setText(preview.sample().player.name);
-      continue;
-    }
-    const std::size_t other = *member->other;
-    const bool named = other < guild.otherMembers.size() && !guild.otherMembers[other].name.empty();
-    shown.at<scene::TextNode>("name").setText(named ? guild.otherMembers[other].name : plain->at<scene::TextNode>("name").text);
   }
 }
 
@@ -1235,30 +1236,34 @@ void confirmGivingUp(Preview& preview, int port) {
                      [port](Preview& owner, scene::Node& popup) { givesUp(owner, popup, port); });
 }
 
-// A card for each port that the guild holds shows what its port's class brings in an hour; the other cards stay out.
-// A tap on a card asks to give that port up.
+// A held port's card: its name and picture, what its port's class brings in an hour (nothing for the special port,
+// which has no income row), and how long that income has been accumulating: the hour since the last collection, none
+// once collected. A tap on the card asks to give that port up.
+void showPortCard(Preview& preview, scene::Node& card, const data::City& port) {
+  const data::PortIncome* income = data::portIncome(preview.tables().load(data::Config_CityReward), port.cityType);
+  card.at<scene::TextNode>("name").setText(port.name);
+  card.at<scene::ImageNode>("city").texture = scene::Texture{portClassPicture(port.cityType)};
+  card.at<scene::TextNode>("r1").setText(std::to_string(income ? income->silver : 0));
+  card.at<scene::TextNode>("r2").setText(std::to_string(income ? income->exploit : 0));
+  card.at<scene::TextNode>("time").setText(data::accruedIncomeTime(preview.sample().guild.incomeCollected ? 0 : 1));
+  whenTapped(card.at("bg"), [&preview, id = port.id] { confirmGivingUp(preview, id); });
+}
+
+// A card for each port that the guild holds; the other cards stay out.
 void showHeldPorts(Preview& preview, scene::Node& popup) {
   const auto& ports = preview.tables().load(data::Config_City);
-  const auto& incomes = preview.tables().load(data::Config_CityReward);
   const std::vector<int>& held = preview.sample().guild.ports;
   std::size_t next = 0;
   for (scene::Node* card : rowsOf(popup.at("panel/Image_77"))) {
     const data::City* port = next < held.size() ? ports.find(held[next]) : nullptr;
     ++next;
     card->visible = port != nullptr;
-    if (!port) continue;
-    card->at<scene::TextNode>("name").setText(port->name);
-    card->at<scene::ImageNode>("city").texture = scene::Texture{portClassPicture(port->cityType)};
-    whenTapped(card->at("bg"), [&preview, id = port->id] { confirmGivingUp(preview, id); });
-    // Without an income row for the port's size, the card keeps the template's.
-    if (const data::PortIncome* income = data::portIncome(incomes, port->cityType)) {
-      card->at<scene::TextNode>("r1").setText(std::to_string(income->silver));
-      card->at<scene::TextNode>("r2").setText(std::to_string(income->exploit));
-    }
+    if (port) showPortCard(preview, *card, *port);
   }
 }
 
-// Collected at once, the held ports pay their hour's silver together. Their merit is no reward that the popup shows.
+// Collected at once, the held ports pay their hour's silver together. Their merit is no reward that the popup shows:
+// it goes to the player's merit beside it.
 std::vector<data::Reward> heldPortsSilver(Preview& preview) {
   if (preview.sample().guild.incomeCollected) return {};
   const auto& ports = preview.tables().load(data::Config_City);
@@ -1273,12 +1278,27 @@ std::vector<data::Reward> heldPortsSilver(Preview& preview) {
   return {{data::RewardType::Silver, 1, silver}};
 }
 
+/// The merit that the held ports pay in an hour.
+std::int64_t heldPortsMerit(Preview& preview) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  const auto& incomes = preview.tables().load(data::Config_CityReward);
+  std::int64_t merit = 0;
+  for (const int id : preview.sample().guild.ports) {
+    const data::City* port = ports.find(id);
+    if (const data::PortIncome* income = port ? data::portIncome(incomes, port->cityType) : nullptr) {
+      data::addTo(merit, income->exploit);
+    }
+  }
+  return merit;
+}
+
 // Collected, the income is gone until the ports have earned again, which the server's clock tells: the button greys.
 void incomeIsCollectedOnce(Preview& preview, scene::Node& popup) {
   auto& collect = popup.at<scene::ButtonNode>("panel/Button_onekey");
   collect.enabled = !heldPortsSilver(preview).empty();
   whenTapped(collect, [&preview, &collect, paid = collect.onTap] {
     if (paid) paid();
+    if (!preview.sample().guild.incomeCollected) data::addTo(preview.sample().player.merit, heldPortsMerit(preview));
     preview.sample().guild.incomeCollected = true;
     collect.enabled = false;
   });
@@ -1293,12 +1313,12 @@ const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     runs(incomeIsCollectedOnce),
 });
 
-// A card's income is its port's, which the list that places it writes; the time to the next income runs on the
-// server's clock and keeps the template's.
+// Opened by itself, the card stands for the guild's first port, as the confirmation of giving a port up does.
 const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
     runs([](Preview& preview, scene::Node& card) {
       const std::vector<int>& held = preview.sample().guild.ports;
-      if (!held.empty()) whenTapped(card.at("bg"), [&preview, id = held.front()] { confirmGivingUp(preview, id); });
+      const data::City* port = held.empty() ? nullptr : preview.tables().load(data::Config_City).find(held.front());
+      if (port) showPortCard(preview, card, *port);
     }),
     madeTouchable("bg", "a tap on a port's card opens the confirmation of giving a port up"),
 });
@@ -1731,8 +1751,8 @@ const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
 });
 
 // A row for each member but the player, numbered in the member list's order, with its name, post, contribution, level
-// and online state as the member list shows them; the empty note stays while there is none. The name of a member whose
-// name the server has not sent keeps the template's. More than five rows scroll. The
+// and online state as the member list shows them; the empty note stays while there is none. More than five rows
+// scroll. The
 // appointment gives the title to the row's member and takes it from whoever held it.
 void listCandidates(Preview& preview, scene::Node& popup, int slot) {
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
@@ -1742,20 +1762,17 @@ void listCandidates(Preview& preview, scene::Node& popup, int slot) {
   popup.at("panel/wu").visible = others.empty();
   if (others.empty()) return;
   placeRows(preview, list, rows("", "ui/palace/FactionOfficialMemItem", static_cast<int>(others.size())).cell(640, 80));
-  const Sample::Guild& guild = preview.sample().guild;
   std::size_t n = 0;
   for (scene::Node* row : rowsOf(list)) {
     if (n >= others.size()) break;
     const ListedMember& member = others[n++];
     const std::size_t other = *member.other;
     row->at<scene::TextNode>("Text_Number").setText(std::to_string(n));
-    if (other < guild.otherMembers.size() && !guild.otherMembers[other].name.empty()) {
-      row->at<scene::TextNode>("Text_Name").setText(guild.otherMembers[other].name);
-    }
     if (member.post >= 1 && member.post <= static_cast<int>(posts.job.size())) {
       row->at<scene::TextNode>("Text_Position").setText(data::guildPostName(posts, member.post));
     }
     const MemberShown values = shownMember(preview, member);
+    row->at<scene::TextNode>("Text_Name").setText(values.name);
     row->at<scene::TextNode>("lv").setText(values.level);
     row->at<scene::TextNode>("Text_Contribute").setText(values.contribution);
     row->at<scene::TextNode>("time").setText(onlineWord(preview, values.online));

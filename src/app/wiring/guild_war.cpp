@@ -813,10 +813,32 @@ const Wiring portStrip = wiring("ui/faction/AdjustArmyList").of({runs(stripHeldP
 
 // The military camp.
 
-// Starting the sorties offers to withdraw them, and the other way round. The last of the two taps is made again when
-// the camp is filled again.
-Wire swaps(const std::string& tapped, const std::string& other) {
-  return onTap(tapped, hides(tapped), shows(other), chosen(tapped));
+// Starting the sorties offers to withdraw them, and the other way round; the camp keeps whether they are out.
+Wire setsOut(const std::string& body) {
+  return group({
+      runs([body](Preview& preview, scene::Node& root) {
+        const bool out = preview.sample().guild.camp.sortiesOut;
+        root.at(body + "/Button_go").visible = !out;
+        root.at(body + "/Button_stop").visible = out;
+      }),
+      onTap(body + "/Button_go", runs([](Preview& preview, scene::Node&) { preview.sample().guild.camp.sortiesOut = true; })),
+      onTap(body + "/Button_stop",
+            runs([](Preview& preview, scene::Node&) { preview.sample().guild.camp.sortiesOut = false; })),
+  });
+}
+
+// A preference is on while its tick shows; a tap on its box turns it over, and the camp keeps it.
+Wire keepsPreferences(const std::string& body) {
+  return runs([body](Preview& preview, scene::Node& root) {
+    for (std::size_t n = 0; n < 3; ++n) {
+      const std::string option = body + "/option" + std::to_string(n + 1);
+      root.at(option + "/gou2").visible = preview.sample().guild.camp.preferences.at(n);
+      whenTapped(root.at(option + "/gou1"), [&preview, n] {
+        bool& on = preview.sample().guild.camp.preferences.at(n);
+        on = !on;
+      });
+    }
+  });
 }
 
 constexpr int kMostSorties = 9999;
@@ -847,8 +869,14 @@ int mostSorties(Preview& preview) {
 
 Quantity sorties(const std::string& body) {
   return {body + "/fightTimes", 1, kMostSorties,
-          [body](Preview&, scene::Node& root, int count) { costSorties(body, root, count); }, mostSorties};
+          [body](Preview& preview, scene::Node& root, int count) {
+            preview.sample().guild.camp.sorties = count;
+            costSorties(body, root, count);
+          },
+          mostSorties};
 }
+
+int campSorties(Preview& preview) { return preview.sample().guild.camp.sorties; }
 
 int sortieCount(scene::Node& root, const std::string& body);
 
@@ -877,6 +905,7 @@ int sortieCount(scene::Node& root, const std::string& body) {
 
 // The fleet that the pager shows, of five, with its food and that of its sorties.
 const Quantity fleet{"Panel/Text_jd", 1, 5, [](Preview& preview, scene::Node& root, int team) {
+                       preview.sample().guild.camp.fleet = team;
                        root.at<scene::TextNode>("Panel/cost").setText(fleetFood(preview, team));
                        costSorties("Panel", root, sortieCount(root, "Panel")); },
                      [](Preview& preview) { return std::max(1, preview.sample().guild.campFleets); }};
@@ -890,32 +919,51 @@ void pickAllPorts(scene::Node& body) {
   }
 }
 
-// The ports picked are the camp's view, by their rows and their places in them: filled again, the camp picks the same.
-constexpr const char* kPortRows[] = {"ListView_1", "ListView_2"};
-
-std::string portPickAs(std::string_view row, std::size_t at) {
-  return "port " + std::string(row) + " " + std::to_string(at);
+// The ports of a class, in the order of the port table: the small ports head the camp's first row, the medium ports
+// its second.
+std::vector<const data::City*> portsOfClass(Preview& preview, data::PortClass kind) {
+  std::vector<const data::City*> ports;
+  for (const data::City& port : preview.tables().load(data::Config_City)) {
+    if (port.cityType == kind) ports.push_back(&port);
+  }
+  return ports;
 }
 
+constexpr std::pair<const char*, data::PortClass> kPortRows[] = {{"ListView_1", data::PortClass::Small},
+                                                                 {"ListView_2", data::PortClass::Medium}};
+
+// The ports picked are the camp's, kept with the player: a toggle that a tap puts out leaves its port out of the
+// sorties, and the camp shown again picks the same.
 void notePortPicks(Preview& preview, scene::Node& body) {
-  Preview::View& view = preview.view(body);
-  for (const char* row : kPortRows) {
+  std::set<int>& leftOut = preview.sample().guild.camp.portsLeftOut;
+  for (const auto& [row, kind] : kPortRows) {
+    const auto ports = portsOfClass(preview, kind);
     std::size_t at = 0;
-    for (const auto& port : body.at(row).children()) {
-      if (const scene::Node* mark = port->search("selected")) view[portPickAs(row, at)] = mark->visible ? 1 : 0;
-      ++at;
+    for (const auto& toggle : body.at(row).children()) {
+      const scene::Node* mark = toggle->search("selected");
+      if (at >= ports.size()) break;
+      const int port = ports[at++]->id;
+      if (!mark) continue;
+      if (mark->visible) {
+        leftOut.erase(port);
+      } else {
+        leftOut.insert(port);
+      }
     }
   }
 }
 
 void keepsPortPicks(Preview& preview, scene::Node& body) {
-  const Preview::View& view = preview.view(body);
-  for (const char* row : kPortRows) {
+  const std::set<int>& leftOut = preview.sample().guild.camp.portsLeftOut;
+  for (const auto& [row, kind] : kPortRows) {
+    const auto ports = portsOfClass(preview, kind);
     std::size_t at = 0;
-    for (const auto& port : body.at(row).children()) {
-      scene::Node* mark = port->search("selected");
-      scene::Node* pick = port->search("bg");
-      if (const auto kept = view.find(portPickAs(row, at++)); mark && kept != view.end()) mark->visible = kept->second != 0;
+    for (const auto& toggle : body.at(row).children()) {
+      if (at >= ports.size()) break;
+      const int port = ports[at++]->id;
+      scene::Node* mark = toggle->search("selected");
+      scene::Node* pick = toggle->search("bg");
+      if (mark) mark->visible = !leftOut.contains(port);
       if (!pick) continue;
       whenTapped(*pick, [&preview, &body, picked = pick->onTap] {
         if (picked) picked();
@@ -927,10 +975,7 @@ void keepsPortPicks(Preview& preview, scene::Node& body) {
 
 // A name toggle for each port of a class, in the order of the port table.
 void listPortsOfClass(Preview& preview, scene::Node& list, const std::string& toggle, double pitch, data::PortClass kind) {
-  std::vector<const data::City*> ports;
-  for (const data::City& port : preview.tables().load(data::Config_City)) {
-    if (port.cityType == kind) ports.push_back(&port);
-  }
+  const auto ports = portsOfClass(preview, kind);
   if (ports.empty()) return;
   placeRows(preview, list, rows("", toggle, static_cast<int>(ports.size())).cell(pitch, 60));
   auto next = ports.begin();
@@ -944,10 +989,8 @@ void listPortsOfClass(Preview& preview, scene::Node& list, const std::string& to
 // What the page and the screen have in common, under the node that holds the controls of each.
 Wiring campControls(std::string_view layout, const std::string& body, std::string_view portToggle, double pitch) {
   return wiring(layout).of({
-      hides(body + "/Button_stop"),
-      swaps(body + "/Button_go", body + "/Button_stop"),
-      swaps(body + "/Button_stop", body + "/Button_go"),
-      each(1, 3, toggles(body + "/option#/gou1", body + "/option#/gou2")),
+      setsOut(body),
+      keepsPreferences(body),
       runs([body, toggle = std::string(portToggle), pitch](Preview& preview, scene::Node& root) {
         listPortsOfClass(preview, root.at(body + "/ListView_1"), toggle, pitch, data::PortClass::Small);
         listPortsOfClass(preview, root.at(body + "/ListView_2"), toggle, pitch, data::PortClass::Medium);
@@ -981,7 +1024,12 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
               pickAllPorts(root.at(body));
               notePortPicks(preview, root.at(body));
             })),
-      onTap(body + "/Button_default", sorties(body).startsAt(1), each(1, 3, shows(body + "/option#/gou2"))),
+      // The defaults are one sortie and every preference on.
+      onTap(body + "/Button_default", runs([](Preview& preview, scene::Node&) {
+              Sample::Guild::Camp& camp = preview.sample().guild.camp;
+              camp.sorties = 1;
+              camp.preferences.fill(true);
+            })),
   });
 }
 
@@ -1084,8 +1132,8 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
       root.at<scene::TextNode>("Panel/cur_flotila_nums")
           .setText("현재 함대 보유량 " + std::to_string(preview.sample().guild.campFleets));
     }),
-    fleet.startsAt(1),
-    sorties("Panel").startsAt(1),
+    fleet.startsFrom([](Preview& preview) { return preview.sample().guild.camp.fleet; }),
+    sorties("Panel").startsFrom(campSorties),
     unanswered("Panel", "the page's panel takes the taps meant for the hub under it"),
     madeTouchable("Panel/button_all", "the page's picture of selecting all selects every port"),
     madeTouchable("Panel/Button_out", "the page's picture of transferring out takes the press"),
@@ -1093,8 +1141,10 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
 });
 
 // A tap on one of the screen's five fleets lights it, and counts the food of its sorties.
-Wire::Code choosesFleet(int chosen) {
-  return [chosen](Preview&, scene::Node& root) {
+Wire::Code choosesFleet(std::optional<int> tapped) {
+  return [tapped](Preview& preview, scene::Node& root) {
+    const int chosen = tapped.value_or(preview.sample().guild.camp.fleet);
+    preview.sample().guild.camp.fleet = chosen;
     // The fleet chosen is lit and, as the tabs of a group do, takes no tap.
     for (int team = 1; team <= 5; ++team) {
       auto& button = root.at<scene::ButtonNode>("panel/team" + std::to_string(team));
@@ -1128,13 +1178,10 @@ const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
         root.at<scene::TextNode>("panel/team" + std::to_string(team) + "/cost").setText(fleetFood(preview, team));
       }
     }),
-    // The fleet chosen is the screen's view: the tap that chose it is made again when the screen is filled again.
-    each(1, 5, [](int team) {
-      const std::string button = "panel/team" + std::to_string(team);
-      return onTap(button, runs(choosesFleet(team)), chosen(button));
-    }),
-    sorties("panel").startsAt(1),
-    runs(choosesFleet(1)),
+    // The fleet chosen is the camp's, which the page's pager shows too.
+    each(1, 5, [](int team) { return onTap("panel/team" + std::to_string(team), runs(choosesFleet(team))); }),
+    sorties("panel").startsFrom(campSorties),
+    runs(choosesFleet(std::nullopt)),
     runs(screenTitlesTargets),
 });
 

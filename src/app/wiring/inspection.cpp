@@ -70,10 +70,13 @@ void showContestTier(Preview& preview, scene::Node& profile) {
   profile.at<scene::TextNode>("panel/RankDuanwei").setText(stage ? stage->name : std::string(kNoContestTier));
 }
 
-// The other player's name, level, guild, post and ranks, and its figure and power, are the server's to send, so they
-// keep the template's; its tier is named by the ladder's stages.
+// The other player's name, level, guild and ranks, and its figure and power, are the server's to send, so they keep the
+// template's; its tier is named by the ladder's stages. Its post is one of the guild's posts, which the roads from the
+// player's own guild name; where none is known, as for a player of another guild, the post reads "-", as what the
+// server has not sent of a member does.
 const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     withoutBarTitle(),
+    runs([](Preview&, scene::Node& profile) { profile.at<scene::TextNode>("panel/Official").setText("-"); }),
     runs(showContestTier),
     holds("panel/head1", "ui/common/HeroHeadSimple2").named("head"),
     hides("panel/head1/head/Text_Name"),
@@ -648,6 +651,36 @@ scene::Node& sourcesList(Preview& preview, scene::Node& panel) {
   return scrollingList(preview, area, "sources");
 }
 
+/// The ship display: the captain's ship, as its ship type draws it, under the type's name art, with the type's name
+/// and the ship's own where its row gives one. It stands hidden in the content area until its topic is chosen.
+scene::Node& shipDisplay(scene::Node& panel) {
+  scene::Node& area = panel.at("Image_1044");
+  if (scene::Node* shown = area.find("ship")) return *shown;
+  scene::Node& display = area.add(std::make_unique<scene::Node>(scene::NodeRecord{.name = "ship", .visible = false}));
+  display.add(std::make_unique<scene::ImageNode>(
+      scene::NodeRecord{.name = "picture", .position = {350, 200}, .anchor = {0.5, 0.5}, .size = scene::Size{420, 250}},
+      scene::ImageRecord{}));
+  display.add(std::make_unique<scene::ImageNode>(
+      scene::NodeRecord{.name = "nameArt", .position = {350, 370}, .anchor = {0.5, 0.5}, .size = scene::Size{120, 40}},
+      scene::ImageRecord{}));
+  const scene::NodeRecord place{.name = "words", .colour = {255, 240, 200}, .position = {350, 50}, .anchor = {0.5, 0.5}};
+  display.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = "", .fontSize = 24, .shadow = scene::Shadow{}}));
+  return display;
+}
+
+void showShipDisplay(Preview& preview, scene::Node& panel, const data::Hero& captain) {
+  scene::Node& display = shipDisplay(panel);
+  display.at<scene::ImageNode>("picture").texture.name = data::shipTypePicture(captain.job);
+  const auto& names = preview.tables().load(data::Config_GameData).jobNameImg;
+  if (captain.job >= 1 && std::cmp_less_equal(captain.job, names.size())) {
+    display.at<scene::ImageNode>("nameArt").texture.name = names[static_cast<std::size_t>(captain.job - 1)];
+  }
+  const data::UnitType* type = preview.tables().load(data::Config_HeroJob).find(captain.job);
+  std::string words = type ? type->name : "";
+  if (captain.chuanname != "-1" && !captain.chuanname.empty()) words += (words.empty() ? "" : " · ") + captain.chuanname;
+  display.at<scene::TextNode>("words").setText(words);
+}
+
 void listWideSources(Preview& preview, scene::Node& panel, const data::Hero& captain) {
   scene::Node& area = panel.at("Image_1044");
   scene::Node* list = &sourcesList(preview, panel);
@@ -671,13 +704,18 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     // By itself the panel shows the sources of the captain whose fragments the sources popup shows.
     runs([](Preview& preview, scene::Node& panel) {
       sourcesList(preview, panel);
-      if (const data::Hero* captain = fragmentSourcesCaptain(preview)) listWideSources(preview, panel, *captain);
+      shipDisplay(panel);
+      if (const data::Hero* captain = fragmentSourcesCaptain(preview)) {
+        listWideSources(preview, panel, *captain);
+        showShipDisplay(preview, panel, *captain);
+      }
     }),
     tabs({
         tab("Button_2", shows("Image_1044/sources")),
         // The bonds' rows, none until a captain's bonds are placed.
         tab("Button_1", rows("Image_1044", kPreviewedBondRow, 0)),
-        tab("Button_3"),
+        // The ship display shows the captain's ship.
+        tab("Button_3", shows("Image_1044/ship")),
     }),
 });
 
@@ -782,6 +820,7 @@ void showCaptainInformation(Preview& app, scene::Node& panel, const data::Hero& 
   // The sources topic lists the ways of obtaining this captain's fragments, and does so again whenever it is chosen.
   const auto listSources = [&app, strip, &captain] { listWideSources(app, *strip, captain); };
   listSources();
+  showShipDisplay(app, *strip, captain);
   scene::Node& sourcesTab = strip->at("Button_2");
   whenTapped(sourcesTab, [listSources, choose = sourcesTab.onTap] {
     if (choose) choose();

@@ -15,6 +15,7 @@
 #include "app/wiring/waiting.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
+#include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/festivals.h"
 #include "data/economy/flower_catching.h"
@@ -25,6 +26,7 @@
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
+#include "data/world/fortress_rules.h"
 #include "data/world/pirate_revenge.h"
 
 namespace keel::app {
@@ -48,17 +50,60 @@ int numberIn(scene::Node& root, std::string_view text) {
 // A golden egg's reward taken at once gives up the triple reward, so the game asks first. Once confirmed, the egg's
 // claim is spent for the rest of the event and its button greys; it costs no hammer. What the egg holds is the
 // server's roll, which the reward slots would show and which the preview leaves empty, so the claim opens no reward.
+// An egg smashed has given what it held, and has no claim left.
 Wire claimsOnceSure(int egg) {
   const std::string button = "Button_lingqu_" + std::to_string(egg);
   return group({
       runs([egg, button](Preview& preview, scene::Node& root) {
-        root.at<scene::ButtonNode>(button).enabled = !preview.sample().goldenEggsClaimed.contains(egg);
+        root.at<scene::ButtonNode>(button).enabled =
+            !preview.sample().goldenEggsClaimed.contains(egg) && !preview.sample().goldenEggsSmashed.contains(egg);
       }),
       onTap(button, runs([egg](Preview& preview, scene::Node&) {
-              if (preview.sample().goldenEggsClaimed.contains(egg)) return;
+              if (preview.sample().goldenEggsClaimed.contains(egg) || preview.sample().goldenEggsSmashed.contains(egg)) {
+                return;
+              }
               showMessage(preview, {data::dialogs::kLosesTheTripleChance, {}, [&preview, egg](int answer) {
                                       if (answer == 2) preview.sample().goldenEggsClaimed.insert(egg);
                                     }});
+            })),
+  });
+}
+
+constexpr int kEggs = 3;
+constexpr int kHammersASmash = 1;
+constexpr std::string_view kNoHammerLeft = "남은 망치가 없습니다";
+constexpr std::string_view kSmashedInOrder = "황금알은 순서대로 부숴야 합니다";
+
+/// Whether an egg is still whole: neither smashed nor claimed directly.
+bool eggWhole(const Sample& sample, int egg) {
+  return !sample.goldenEggsSmashed.contains(egg) && !sample.goldenEggsClaimed.contains(egg);
+}
+
+// A smash takes a hammer and breaks the egg, in order from the left: an egg waits until those before it are smashed or
+// claimed, and without a hammer nothing breaks; each refusal says why. A smashed or claimed egg greys. What a smash
+// finds is the server's roll, so it opens no reward here.
+Wire smashesInOrder(int egg) {
+  const std::string button = "Button_jindan_" + std::to_string(egg);
+  return group({
+      // The eggs have no grey face of their own: a broken or claimed one is tinted grey, as a chest taken is.
+      runs([egg, button](Preview& preview, scene::Node& root) {
+        showBox(root.at<scene::ButtonNode>(button), eggWhole(preview.sample(), egg) ? BoxState::Waiting : BoxState::Taken);
+      }),
+      onTap(button, runs([egg](Preview& preview, scene::Node&) {
+              Sample& sample = preview.sample();
+              if (!eggWhole(sample, egg)) return;
+              for (int before = 1; before < egg; ++before) {
+                if (eggWhole(sample, before)) {
+                  showToast(preview, kSmashedInOrder);
+                  return;
+                }
+              }
+              if (sample.hammersLeft < kHammersASmash) {
+                showToast(preview, kNoHammerLeft);
+                return;
+              }
+              sample.hammersLeft -= kHammersASmash;
+              sample.goldenEggsSmashed.insert(egg);
             })),
   });
 }
@@ -206,6 +251,19 @@ void resetsFortress(Preview& preview, scene::Node& root) {
   });
 }
 
+/// The fortress's rules mark tells its rules under its name, with the values that the tables give: its open level, the
+/// resets that the VIP level allows a day, and the days of its double drop.
+void explainsFortress(Preview& preview, scene::Node&) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const auto feature = game.newBie.openLvs.find("kingdomFortress");
+  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  const data::DoubleDropEntry* doubled = preview.tables().load(data::Config_DoubleDrop).find(game.doubleDrop.kingdomFortress);
+  showExplanation(preview, feature == game.newBie.openLvs.end() ? std::string() : feature->second.name,
+                  data::fortressRules(feature == game.newBie.openLvs.end() ? 0 : feature->second.lv,
+                                      vip ? vip->strongHoldBuyTimes : 0,
+                                      doubled ? data::doubleDropDays(*doubled) : std::vector<int>{}));
+}
+
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     untitled(),
     hides("panel/Layout/secondNode"),
@@ -214,7 +272,10 @@ const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
     unanswered("panel/btn_saodang", "a sweep pays the gate's regular reward, and the gates' table holds no rows"),
     runs(resetsFortress),
-    unanswered("Image_title_bg/Button_Shop", "what the fortress shop sells is the server's: no table holds its goods"),
+    // The fortress's shop is the market, where the silver that its gates bring is spent.
+    opensFeature("Image_title_bg/Button_Shop", "SHOPUI", "shop"),
+    onTap("Image_title_bg/Image_intro", runs(explainsFortress)),
+    madeTouchable("Image_title_bg/Image_intro", "the rules mark tells the fortress's rules"),
 });
 
 const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
@@ -226,12 +287,14 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     }),
     // The rewards obtained are the server's: their list stays empty.
     each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
-    // What a smash finds is the server's: an egg opens nothing here.
-    each(1, 3, unanswered("Button_jindan_#", "what a smash finds is the server's")),
-    each(1, 3, std::function<Wire(int)>(claimsOnceSure)),
-    // The reset sets the three eggs up again for a new round: every direct claim spent is renewed, and it costs no
-    // hammer and no money.
-    onTap("Button_14", runs([](Preview& preview, scene::Node&) { preview.sample().goldenEggsClaimed.clear(); })),
+    each(1, kEggs, std::function<Wire(int)>(smashesInOrder)),
+    each(1, kEggs, std::function<Wire(int)>(claimsOnceSure)),
+    // The reset sets the three eggs up again for a new round: every egg smashed is whole again and every direct claim
+    // spent is renewed, and it costs no hammer and no money.
+    onTap("Button_14", runs([](Preview& preview, scene::Node&) {
+            preview.sample().goldenEggsClaimed.clear();
+            preview.sample().goldenEggsSmashed.clear();
+          })),
 });
 
 // While a round runs, its clock and its catch stand in the place of the best round, and the ready art over the count.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -124,8 +125,8 @@ void setText(scene::Node& root, std::string_view path, const std::string& words)
   root.at<scene::TextNode>(path).setText(words);
 }
 
-// No table holds the beauties or their gifts: her name, her gifts, her intimacy and talks are the sample's
-// (`Sample::Beauty`). Her portrait is the game's art.
+// No table holds the beauties: her gifts are the preview's choice (`kBeautyGifts`), and her name, her intimacy and
+// talks are the sample's (`Sample::Beauty`).
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
     runs([](Preview& preview, scene::Node& page) { setText(page, "Image_role_name", preview.sample().beauty.name); }),
     unanswered("Image_990", "the page's backdrop takes touches, and the game gives it nothing to do"),
@@ -190,30 +191,58 @@ const Wiring talks = wiring("ui/home/PlayerSysBeautyNode2").of({
     runs(showTalks),
 });
 
-// A gift's row: the gift's name, its line and how many are held. A row by itself shows the first gift.
-void showGift(scene::Node& row, const Sample::Beauty::Gift& gift) {
-  setText(row, "TxtName", gift.name);
-  setText(row, "TxtDes", gift.description);
-  setText(row, "TxtNum", "보유: " + std::to_string(gift.held));
-}
+/// A gift that the beauty takes, and the intimacy experience that one of it brings. No table holds the beauties: the
+/// gifts are the farm's three crops, the rarer bringing more.
+struct BeautyGift {
+  int item;
+  int exp;
+};
+constexpr BeautyGift kBeautyGifts[] = {{30023, 10}, {30024, 20}, {30025, 50}};
+constexpr std::string_view kNoGiftHeld = "선물할 아이템이 부족합니다.";
 
-const Wiring giftRow = wiring("ui/home/PlayerSysBeautyItemNode1").of({
-    unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
-    runs([](Preview& preview, scene::Node& row) {
-      const auto& gifts = preview.sample().beauty.gifts;
-      if (!gifts.empty()) showGift(row, gifts.front());
-    }),
-});
-
-// The gift list holds a row for each gift, in their order; rows past the gifts go.
-void showGifts(Preview& preview, scene::Node& node) {
-  const auto& gifts = preview.sample().beauty.gifts;
-  const std::vector<scene::Node*> listed = rowsOf(node.at("Image_item_list_content"));
-  for (std::size_t at = 0; at < listed.size(); ++at) {
-    listed[at]->visible = at < gifts.size();
-    if (at < gifts.size()) showGift(*listed[at], gifts[at]);
+/// Gives her some of a gift: the items go, and her intimacy experience rises, passing as many levels as it covers.
+void giveGift(Preview& preview, const BeautyGift& gift, std::int64_t count) {
+  Sample& sample = preview.sample();
+  const auto found = sample.items.find(gift.item);
+  if (found == sample.items.end()) return;
+  count = std::min(count, found->second);
+  if (count <= 0) return;
+  found->second -= count;
+  Sample::Beauty& beauty = sample.beauty;
+  std::int64_t exp = data::saturatedSum(std::int64_t{beauty.intimacyExp}, data::saturatedProduct(count, std::int64_t{gift.exp}));
+  for (;;) {
+    const std::int64_t needed = data::saturatedProduct(std::int64_t{beauty.intimacy}, beauty.expPerLevel);
+    if (needed <= 0 || exp < needed) break;
+    exp -= needed;
+    ++beauty.intimacy;
   }
+  beauty.intimacyExp = static_cast<int>(std::min<std::int64_t>(exp, std::numeric_limits<int>::max()));
 }
+
+std::int64_t giftsHeld(const Sample& sample, const BeautyGift& gift) {
+  const auto found = sample.items.find(gift.item);
+  return found == sample.items.end() ? 0 : found->second;
+}
+
+// A row for each gift: its item, what one brings, the count held, and its button, which gives one; with none held, a
+// line says so.
+void showGift(Preview& preview, scene::Node& row, const BeautyGift& gift) {
+  const std::int64_t held = giftsHeld(preview.sample(), gift);
+  const data::Reward item{data::RewardType::Item, gift.item, held};
+  fillSlot(preview, row.at("ProjectNode_1"), item);
+  setText(row, "TxtName", lookOfReward(preview.tables(), item).name);
+  setText(row, "TxtDes", "친밀도 +" + std::to_string(gift.exp));
+  setText(row, "TxtNum", "보유: " + std::to_string(held));
+  whenTapped(row.at("Button_Give"), [&preview, &gift] {
+    if (giftsHeld(preview.sample(), gift) <= 0) return void(showToast(preview, kNoGiftHeld));
+    giveGift(preview, gift, 1);
+  });
+}
+
+// Opened by itself, the row is the first gift's.
+const Wiring giftRow = wiring("ui/home/PlayerSysBeautyItemNode1").of({
+    runs([](Preview& preview, scene::Node& row) { showGift(preview, row, kBeautyGifts[0]); }),
+});
 
 // Her intimacy: its level, and the experience toward the next, which a level n of intimacy takes n times the
 // sample's step to pass.
@@ -227,11 +256,24 @@ void showIntimacy(Preview& preview, scene::Node& node) {
                  : 100.0;
 }
 
+// The gift list, a row a gift, and the button that gives every gift held at once.
+void showGifts(Preview& preview, scene::Node& node) {
+  std::size_t n = 0;
+  for (scene::Node* row : rowsOf(node.at("Image_item_list_content"))) {
+    if (n < std::size(kBeautyGifts)) showGift(preview, *row, kBeautyGifts[n]);
+    row->visible = n++ < std::size(kBeautyGifts);
+  }
+  whenTapped(node.at("Button_Give"), [&preview] {
+    const bool any = std::ranges::any_of(kBeautyGifts, [&](const BeautyGift& gift) { return giftsHeld(preview.sample(), gift) > 0; });
+    if (!any) return void(showToast(preview, kNoGiftHeld));
+    for (const BeautyGift& gift : kBeautyGifts) giveGift(preview, gift, giftsHeld(preview.sample(), gift));
+  });
+}
+
 const Wiring gifts = wiring("ui/home/PlayerSysBeautyNode1").of({
-    unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
-    rows("Image_item_list_content", "ui/home/PlayerSysBeautyItemNode1", 3),
-    runs(showGifts),
+    rows("Image_item_list_content", "ui/home/PlayerSysBeautyItemNode1", static_cast<int>(std::size(kBeautyGifts))),
     runs(showIntimacy),
+    runs(showGifts),
 });
 
 // What a page or a screen over the frame spends shows at once on the top bars: the frame's, and the screen's own.
@@ -1176,7 +1218,7 @@ Wire namesShipType(ShipTypeNodes nodes, int type) {
     const auto& names = preview.tables().load(data::Config_GameData).jobNameImg;
     root.at<scene::ImageNode>(nodes.nameArt).texture.name = names.at(static_cast<std::size_t>(type - 1));
     root.at<scene::ImageNode>(nodes.icon).texture.name = fmt::format("heroui_czxl_{}.png", type);
-    root.at<scene::ImageNode>(nodes.picture).texture.name = fmt::format("playerSys_jian{}.png", type);
+    root.at<scene::ImageNode>(nodes.picture).texture.name = data::shipTypePicture(type);
   });
 }
 
@@ -1225,14 +1267,17 @@ const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
     opens("Button_attr", "PLAYERSYSJOBATTR"),
 });
 
-// Each tab bears its ship type's name and shows the totals of the levels that the ship type has advanced; an
-// attribute that none of them raised shows 0.
+// Each tab bears its ship type's name and shows the totals that the row of the level it has reached gives; an
+// attribute that the row does not hold shows 0, and so does every one below the first level.
 void showShipTypeTotals(Preview& preview, scene::Node& popup, int job) {
-  const auto totals =
-      data::advancementTotals(preview.tables().load(data::Config_SoldierAdvanced), job, shipTypeLevel(preview, job));
+  const auto& totals =
+      data::reachedAdvancementTotals(preview.tables().load(data::Config_SoldierAdvanced), job, shipTypeLevel(preview, job));
   for (const char* attribute : {"atk", "def", "criValue", "maxHp", "hitValue", "dodgeValue", "toughValue"}) {
-    const auto total = std::ranges::find(totals, std::string_view(attribute), &data::AttribBonus::name);
-    setText(popup, attribute, std::to_string(total == totals.end() ? 0 : std::lround(total->amount)));
+    double total = 0;
+    for (const data::AttribBonus& gain : totals) {
+      if (gain.name == attribute) total += gain.amount;
+    }
+    setText(popup, attribute, std::to_string(std::lround(total)));
   }
 }
 

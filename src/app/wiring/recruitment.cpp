@@ -614,10 +614,10 @@ const data::FamousCaptainOffer* offerInView(Preview& preview) {
 }
 
 // An offer: its captain on the card and in the information beside it, its prices, and the quantity left after the
-// sample's purchases of it. A purchase is open while the quantity left and, for merit, the day's allowance permit it;
-// a gold one while the player's gold pays for it, and it spends the gold. How much merit the player has is the
-// server's, so no merit is spent: a merit purchase uses one of the day's. Each purchase lowers the quantity and brings
-// the captain's fragments, one for each of the quantity that it takes, which the bars count.
+// sample's purchases of it. A purchase is open while the quantity left and, for merit, the day's allowance permit it,
+// and while the player's gold or merit pays for it; it spends them, and a merit purchase uses one of the day's. Each
+// purchase lowers the quantity and brings the captain's fragments, one for each of the quantity that it takes, which
+// the bars count.
 void showOffer(Preview& preview, scene::Node& root) {
   const data::FamousCaptainOffer* offer = offerInView(preview);
   if (offer == nullptr) return;
@@ -644,7 +644,8 @@ void showOffer(Preview& preview, scene::Node& root) {
     const auto made = bought.famousCaptainsBought.find(offer->id);
     return data::famousCaptainPurchaseAllowed(*offer, purchase, made == bought.famousCaptainsBought.end() ? 0 : made->second,
                                               bought.meritPurchasesToday) &&
-           (purchase == Purchase::TenForMerit || preview.sample().player.gold >= data::famousCaptainPrice(*offer, purchase));
+           (purchase == Purchase::TenForMerit ? preview.sample().player.merit : preview.sample().player.gold) >=
+               data::famousCaptainPrice(*offer, purchase);
   };
   const auto refresh = [&preview, &root, offer, allowed] {
     const auto& bought = preview.sample().recruitment.famousCaptainsBought;
@@ -659,6 +660,7 @@ void showOffer(Preview& preview, scene::Node& root) {
       Sample::Recruitment& bought = preview.sample().recruitment;
       if (purchase == Purchase::TenForMerit) {
         ++bought.meritPurchasesToday;
+        data::takeFrom(preview.sample().player.merit, data::famousCaptainPrice(*offer, purchase));
       } else {
         data::takeFrom(preview.sample().player.gold, data::famousCaptainPrice(*offer, purchase));
       }

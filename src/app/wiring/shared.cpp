@@ -35,6 +35,7 @@
 #include "data/text/placeholders.h"
 #include "data/text/word_filters.h"
 #include "data/world/instances.h"
+#include "data/world/port_exchange.h"
 #include "data/world/ports.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/scrolling.h"
@@ -86,6 +87,18 @@ Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common:
 
 Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common::*picture, scene::Size size) {
   return paintsResource(node, picture, std::optional<scene::Size>(size));
+}
+
+int exchangeLevelOf(const Sample& sample, int port) {
+  const auto report = sample.portReports.find(port);
+  return data::clampExchangeLevel(report == sample.portReports.end() ? data::kFirstExchangeLevel
+                                                                     : report->second.exchangeLevel);
+}
+
+bool exchangeCanBeRaised(const Sample& sample, int port) {
+  if (!sample.trade.exchangesActive.contains(port)) return false;
+  const auto level = data::exchangeLevel(exchangeLevelOf(sample, port));
+  return level && level->investCost && sample.player.silver >= *level->investCost;
 }
 
 bool spendsGold(Preview& preview, std::int64_t gold) {
@@ -648,6 +661,12 @@ Wire Quantity::startsAt(int number) const {
   });
 }
 
+Wire Quantity::startsFrom(std::function<int(Preview& preview)> number) const {
+  return runs([quantity = *this, number = std::move(number)](Preview& preview, scene::Node& root) {
+    show(quantity, preview, root, number(preview));
+  });
+}
+
 double LevelProgress::percent() const { return std::clamp(100.0 * gained / needed, 0.0, 100.0); }
 
 std::optional<LevelProgress> levelProgress(Preview& preview) {
@@ -796,6 +815,24 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
   // The card's name line has the form of the top bars' name band, badge included.
   if (scene::Node* badge = card.search("Image_pai")) badge->as<scene::ImageNode>()->texture = {data::campBadgeFrame(captain)};
   if (scene::Node* band = card.search("Image_q")) band->as<scene::ImageNode>()->texture = {data::qualityBandFrame(captain)};
+  // The season badge bears the captain's season in art digits; a captain of no season bears none. Its digit is named
+  // with the editor's number on the draw's card ("Image_num_34").
+  scene::Node* box = card.search("hero_box");
+  if (scene::Node* badge = box ? box->search("Image_season") : nullptr) {
+    const auto digit = data::seasonNumberFrame(captain);
+    badge->visible = digit.has_value();
+    for (const auto& child : badge->children()) {
+      if (auto* number = child->as<scene::ImageNode>(); number && digit && child->name.starts_with("Image_num"))
+        number->texture = scene::Texture{*digit};
+    }
+  }
+  // The golden overlay marks a captain of the top aptitude, as the heads' top-aptitude frame does. The framed card's
+  // help mark stays hidden: its details strip opens the captain's details.
+  if (scene::Node* overlay = box ? box->search("potential") : nullptr) {
+    overlay->visible = data::hasTopAptitude(preview.tables().load(data::Config_Hero), captain);
+  }
+  // The open card's foot shows the captain's ship type.
+  if (scene::Node* foot = box ? box->search("Image_lv") : nullptr) foot->as<scene::ImageNode>()->texture = {data::shipTypeIconFrame(captain)};
   if (const auto stats = attributesOf(preview, captain, held)) {
     set("wu_txt", data::numberText(stats->atk));
     set("zhi_txt", data::numberText(stats->def));

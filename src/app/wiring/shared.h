@@ -71,6 +71,13 @@ Wire leadsToRecharge(std::string_view button, std::string_view screen = "VIPANDP
 /// size where one is given.
 Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common::*picture);
 Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common::*picture, scene::Size size);
+/// The level of a port's exchange, as the server reports it, held to the exchange's levels; a port that it does not
+/// describe stands at the first. The exchange screen, the port panel and the route rows all show this one.
+int exchangeLevelOf(const Sample& sample, int port);
+/// Whether a port's exchange can be raised now: it is active, below its top level, and the silver held pays the
+/// investment.
+bool exchangeCanBeRaised(const Sample& sample, int port);
+
 /// Spends the sample player's gold; with too little, spends nothing, opens the VIP and recharge screen unless the settings
 /// withhold recharge, and returns false.
 bool spendsGold(Preview& preview, std::int64_t gold);
@@ -390,6 +397,8 @@ struct Quantity {
   Wire min(std::string_view button) const;
   /// Sets the quantity as the layout is built, and what follows from it.
   Wire startsAt(int quantity) const;
+  /// Sets the quantity as the layout is built to what the sample state holds, and what follows from it.
+  Wire startsFrom(std::function<int(Preview& preview)> quantity) const;
 };
 
 /// Whether the player has reached the level at which a feature of Config_GameData.newBie.openLvs opens. Below it, a

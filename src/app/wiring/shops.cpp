@@ -10,6 +10,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/equipment.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
@@ -17,6 +18,7 @@
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
 #include "data/world/arena.h"
+#include "data/world/storm_tower.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -85,8 +87,8 @@ void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
     preview.open("ui/common/ItemInfo", 0, Preview::Touches::Blocked,
                  [&preview, chosen](Preview&, scene::Node& box) { fillItemInfo(preview, box, chosen); });
   };
-  // An equipment item's name opens its details panel; the item rows give no attribute lines, so the panel's stay as
-  // the template has them.
+  // An equipment item's name opens its details panel, whose attribute lines give the piece's base on each attribute
+  // that the parts carry, as the equipment page would give it on a part.
   auto& name = bag.at("panel/itemName");
   name.touch = item.type == data::ItemKind::Equipment;
   // The panel is filled with the item whenever it is filled, from the count held then.
@@ -95,6 +97,9 @@ void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
       fillSlot(owner, panel.at("icon"), data::Reward{data::RewardType::Item, item.id, heldCount(owner, item)});
       write(panel, "Text_1", item.name);
       write(panel, "Text_23", item.Desc);
+      std::string lines;
+      for (const std::string& line : pieceBaseLines(owner, item.id)) lines += (lines.empty() ? "" : "\n") + line;
+      write(panel, "Text_5", lines);
     });
   };
   bag.at<scene::ButtonNode>("panel/sail").enabled = item.price >= 0;
@@ -854,17 +859,81 @@ const Wiring shopkeepers[] = {
 };
 
 // The readouts show the player's gold, the storm realm's coins and the highest floor cleared. No table names the
-// tower shop's offers, so its rows keep the template's.
+// tower shop's goods, so the goods tab's rows keep the template's.
 void showTowerReadouts(Preview& preview, scene::Node& root) {
   write(root, "panel/Text_Gold", preview.sample().player.gold);
   write(root, "panel/Text_Taiping", held(preview, kTowerCoin));
   write(root, "panel/Text_MaxPass", preview.sample().arena.towerFloorCleared);
 }
 
+/// A chest of the normal course, and the battle floor after which it stands.
+struct TowerChest {
+  const data::TowerFloor* chest;
+  int floor;
+};
+
+std::vector<TowerChest> towerChests(Preview& preview) {
+  std::vector<TowerChest> chests;
+  int floor = 0;
+  for (const data::TowerFloor& row : preview.tables().load(data::Config_dimNormal)) {
+    if (row.isChest()) {
+      chests.push_back({&row, floor});
+    } else {
+      floor = row.level;
+    }
+  }
+  return chests;
+}
+
+bool chestWaits(Preview& preview, const TowerChest& chest) {
+  return preview.sample().arena.towerFloorCleared >= chest.floor && !claimed(preview, "Config_dimNormal", chest.chest->id);
+}
+
+constexpr std::string_view kTowerRewards = "rewards";
+
+// The rewards tab lists the normal course's chests in their order, in a list that scrolls: each row shows the chest's
+// first item in its slot and any second beside its price, the floor that reaches it, and claims it once that floor is
+// cleared. The tab's red dot calls while a chest reached waits to be claimed.
+void listTowerChests(Preview& preview, scene::Node& root) {
+  const std::vector<TowerChest> chests = towerChests(preview);
+  scene::Node& list = scrollingList(preview, root.at("panel/Image_6"), kTowerRewards);
+  root.at("panel/button2/tishi").visible =
+      std::ranges::any_of(chests, [&preview](const TowerChest& chest) { return chestWaits(preview, chest); });
+  if (chests.empty()) return;
+  placeRows(preview, list, rows("", "ui/shop/ShopTowerItem", static_cast<int>(chests.size())).cell(570, 120));
+  auto next = chests.begin();
+  for (scene::Node* row : rowsOf(list)) {
+    if (next == chests.end()) break;
+    const TowerChest& chest = *next++;
+    const std::vector<data::Reward>& rewards = *chest.chest->reward;
+    if (!rewards.empty()) {
+      fillSlot(preview, heldSlot(row->at("pos")), rewards.front());
+    }
+    write(*row, "name", std::to_string(chest.floor) + "층 " + chest.chest->name);
+    const bool reached = preview.sample().arena.towerFloorCleared >= chest.floor;
+    const bool taken = claimed(preview, "Config_dimNormal", chest.chest->id);
+    write(*row, "condition", taken ? std::string("수령 완료") : reached ? std::string("수령 가능")
+                                                                        : "최고 클리어 " + std::to_string(chest.floor) + "층 필요");
+    row->at("type").visible = false;
+    row->at("price").visible = false;
+    const bool second = rewards.size() > 1;
+    row->at("type1").visible = second;
+    row->at("price1").visible = second;
+    if (second) {
+      row->at<scene::ImageNode>("type1").texture.name = lookOfReward(preview.tables(), rewards[1]).picture;
+      write(*row, "price1", rewards[1].count);
+    }
+    row->at("tuijian").visible = false;
+    row->at<scene::ButtonNode>("Button_1").title = "수령";
+    claims(preview, row->at("Button_1"), {"Config_dimNormal", chest.chest->id, reached, rewards});
+  }
+}
+
 const Wiring towerShop = wiring("ui/shop/ShopTower").of({
     runs(showTowerReadouts),
-    plainTabs(2),
+    runs(listTowerChests),
     rows("panel/Image_6", "ui/shop/ShopTowerItem", 3).cell(570, 130),
+    tabs({tab("panel/button1", shows("panel/Image_6/(placed)")), tab("panel/button2", shows("panel/Image_6/rewards"))}),
 });
 
 std::vector<const data::ShopGoodsRow*> arenaGoods(Preview& preview) {

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 
+#include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
@@ -14,10 +16,12 @@
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/saturated.h"
 #include "data/text/named_dialogs.h"
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
 #include "data/world/instances.h"
+#include "data/world/port_exchange.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 
@@ -33,19 +37,6 @@ Wire namesPorts(const std::string& start, const std::string& end) {
       if (const data::City* port = ports.find(id)) root.at<scene::TextNode>(node).setText(port->name);
     }
   });
-}
-
-// The game confirms an investment and the gold that it brings, which joins the purse; here the investment opens a
-// route.
-Wire invests(std::string_view button) {
-  return onTap(button, runs([](Preview& preview, scene::Node&) {
-                 const int investmentGold = preview.sample().trade.investmentGold;
-                 receive(preview, data::Reward{data::RewardType::Gold, 1, investmentGold});
-                 const std::string gold = std::to_string(investmentGold);
-                 showMessage(preview, {data::dialogs::kInvested, {gold}, [&preview](int answer) {
-                                         if (answer == 1) preview.open("BUSINESSOPENLINETIP");
-                                       }});
-               }));
 }
 
 bool fisheryToUpgrade(Preview& preview);
@@ -171,6 +162,21 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     runs(showRouteIncome),
     paints("startCityImg", kBuildingPicture, {80, 58}),
     paints("endCityImg", kBuildingPicture, {80, 58}),
+    // Each port's mark shows while its exchange can be raised, and its picture opens its exchange.
+    runs([](Preview& preview, scene::Node& row) {
+      const Sample::Trade& trade = preview.sample().trade;
+      for (const auto& [mark, picture, port] : {std::tuple{"Image_ke", "startCityImg", trade.startPort},
+                                                std::tuple{"Image_ke_0", "endCityImg", trade.endPort}}) {
+        row.at(mark).visible = exchangeCanBeRaised(preview.sample(), port);
+        whenTapped(row.at(picture), [&preview, port] {
+          if (!featureReached(preview, "businessTrade")) return;
+          preview.sample().trade.exchangePort = port;
+          preview.open("BUSINESSTRADEUI");
+        });
+      }
+    }),
+    madeTouchable("startCityImg", "a port's picture opens its exchange"),
+    madeTouchable("endCityImg", "a port's picture opens its exchange"),
     opens("btn_event", "BUSINESSEVENT"),
     madeTouchable("btn_event", "the event mark takes touches while it shows"),
     onTap("Button_1", runs([](Preview& preview, scene::Node& row) {
@@ -282,31 +288,124 @@ const Wiring encounter = wiring("ui/business/BusinessEvent").of({
     closes("panel/Button_ok"),
 });
 
-// The port's trade certificate is won by one visit to its captain: the exchange tables that would say otherwise are
-// absent.
-constexpr int kVisitsForCertificate = 1;
+/// The port whose exchange shows, and its row of the port table.
+const data::City* exchangePort(Preview& preview) {
+  return preview.tables().load(data::Config_City).find(preview.sample().trade.exchangePort);
+}
 
-// The exchange starts locked. The visit to the captain opens it at once.
+/// A card's level: its number right after the card's level mark, the art of "Lv", which the template leaves without
+/// one.
+void showCardLevel(scene::Node& mark, int level) {
+  if (mark.find("level") == nullptr) {
+    const scene::Size box = mark.size.value_or(scene::Size{});
+    const scene::NodeRecord place{.name = "level", .position = {box.width + 4, box.height / 2}, .anchor = {0, 0.5}};
+    mark.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.fontSize = 24, .shadow = scene::Shadow{}}));
+  }
+  mark.at<scene::TextNode>("level").setText(std::to_string(level));
+}
+
+/// One card of the active exchange: its level, its base income, its drop rate and the item dropped.
+void showExchangeCard(Preview& preview, scene::Node& group, const data::ExchangeLevel& level, const std::string& side,
+                      const std::string& income, const std::string& drop, const std::string& slot) {
+  showCardLevel(group.at("Image_" + side + "_bg/Image_" + side + "_lv"), level.level);
+  group.at<scene::TextNode>(income).setText(std::to_string(level.incomePerHour));
+  group.at<scene::TextNode>(drop).setText(std::to_string(level.dropPercent) + "%");
+  fillSlot(preview, group.at(slot), data::Reward{data::RewardType::Item, level.itemId, 1});
+}
+
+// The locked exchange names its port's captain, whom a visit wins the certificate from, and counts the visits: none
+// yet. Its centre slot shows the item that trade through the opened exchange brings. The visit asks no gold, so the
+// gold mark stays hidden.
+//
+// The active exchange sets its level's card beside the next's; at the top level the next card shows the top level
+// again. An investment raises the level at once, so no time remains to wait for and nothing is there to speed up:
+// the time reads nothing left and the speed-up badge stays hidden. At the top level the investment's cost and time go
+// with its button.
+void showExchange(Preview& preview, scene::Node& root) {
+  const Sample& sample = preview.sample();
+  const int port = sample.trade.exchangePort;
+  const bool active = sample.trade.exchangesActive.contains(port);
+  scene::Node& locked = root.at("panel/Image_open");
+  scene::Node& group = root.at("panel/Image_upgrade");
+  locked.visible = !active;
+  group.visible = active;
+  const data::City* city = exchangePort(preview);
+  const data::Hero* captain = city ? preview.tables().load(data::Config_Hero).find(city->heroId) : nullptr;
+  if (captain) locked.at<scene::TextNode>("Image_heroName_bg/Text_heroName").setText(captain->name);
+  locked.at<scene::TextNode>("Text_progress")
+      .setText(fmt::format("{}/{}", active ? data::kVisitsForCertificate : 0, data::kVisitsForCertificate));
+  const auto level = data::exchangeLevel(exchangeLevelOf(sample, port));
+  if (!level) return;
+  fillSlot(preview, locked.at("Node_icon"), data::Reward{data::RewardType::Item, level->itemId, 1});
+  const auto next = data::exchangeLevel(level->level + 1).value_or(*level);
+  showExchangeCard(preview, group, *level, "left", "Text_cur", "Text_cur_item", "icon1");
+  showExchangeCard(preview, group, next, "right", "Text_next", "Text_next_item", "icon2");
+  const bool top = !level->investCost;
+  group.at("Button_Upgrade").visible = !top;
+  group.at("Image_max").visible = top;
+  for (const char* line : {"Text_coin_title", "Image_coin", "Text_coin", "Text_time_des", "Text_time"}) {
+    group.at(line).visible = !top;
+  }
+  if (!top) group.at<scene::TextNode>("Text_coin").setText(std::to_string(*level->investCost));
+  group.at<scene::TextNode>("Text_time").setText("00:00:00");
+  group.at("Image_Operate").visible = false;
+}
+
+// The visit to the port's captain wins the certificate and opens the exchange, which the game announces by its port;
+// the active exchange opens the trade route, whose notice follows.
+void visitsExchangeCaptain(Preview& preview, scene::Node&) {
+  const int port = preview.sample().trade.exchangePort;
+  if (!preview.sample().trade.exchangesActive.insert(port).second) return;
+  const data::City* city = exchangePort(preview);
+  showMessage(preview, {data::dialogs::kExchangeOpened, {city ? city->name : std::to_string(port)}, [&preview](int answer) {
+                          if (answer == 1) preview.open("BUSINESSOPENLINETIP");
+                        }});
+}
+
+// An investment pays the level's silver and raises the exchange a level at once; the game confirms it with the gold
+// that it brings back. Short of silver, the bank opens, as for every silver cost. At the top level there is none.
+void investsInExchange(Preview& preview, scene::Node&) {
+  Sample& sample = preview.sample();
+  const int port = sample.trade.exchangePort;
+  const auto level = data::exchangeLevel(exchangeLevelOf(sample, port));
+  if (!level || !level->investCost || !level->investGold || !sample.trade.exchangesActive.contains(port)) return;
+  if (sample.player.silver < *level->investCost) {
+    openBank(preview);
+    return;
+  }
+  data::takeFrom(sample.player.silver, *level->investCost);
+  sample.portReports[port].exchangeLevel = level->level + 1;
+  receive(preview, data::Reward{data::RewardType::Gold, 1, *level->investGold});
+  showMessage(preview, {data::dialogs::kInvested, {std::to_string(*level->investGold)}});
+}
+
+/// The rules of the exchange, worked out from its levels, which its details mark opens.
+std::string exchangeRules() {
+  const auto first = data::exchangeLevel(data::kFirstExchangeLevel);
+  const auto second = data::exchangeLevel(data::kFirstExchangeLevel + 1);
+  const auto top = data::exchangeLevel(data::kTopExchangeLevel);
+  if (!first || !second || !top) return {};
+  return fmt::format(
+      "항구의 선장을 방문하여 무역의 증표를 획득하면 거래소가 활성화됩니다.\n"
+      "은화를 투자할 때마다 거래소 레벨이 1 오르며, 최대 레벨은 Lv{}입니다.\n"
+      "레벨마다 기초 수익이 {} 은화, 아이템 드랍률이 {}% 오릅니다.\n"
+      "투자 소모는 Lv1에서 {} 은화이며 레벨마다 {} 은화씩 늘어납니다.",
+      top->level, second->incomePerHour - first->incomePerHour, second->dropPercent - first->dropPercent,
+      *first->investCost, *second->investCost - *first->investCost);
+}
+
 const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", kTradeTitle),
     paints("Image_role", kFigurePicture, {400, 560}),
-    runs([](Preview& preview, scene::Node& root) {
-      const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().trade.exchangeCaptain);
-      if (captain) root.at<scene::TextNode>("panel/Image_open/Image_heroName_bg/Text_heroName").setText(captain->name);
-    }),
-    // The locked exchange counts the visits toward its certificate: none yet, of the one that opens it. The count
-    // asks no gold, so its mark stays hidden.
-    runs([](Preview&, scene::Node& root) {
-      root.at<scene::TextNode>("panel/Image_open/Text_progress").setText(fmt::format("0/{}", kVisitsForCertificate));
-    }),
-    // The upgrade's time runs on the server's clock: the template's placeholder stays.
-    runs([](Preview& preview, scene::Node& root) {
-      const bool active = preview.sample().trade.exchangeActive;
-      root.at("panel/Image_open").visible = !active;
-      root.at("panel/Image_upgrade").visible = active;
-    }),
-    onTap("panel/Image_open/Button_Go", runs([](Preview& preview, scene::Node&) { preview.sample().trade.exchangeActive = true; })),
-    invests("panel/Image_upgrade/Button_Upgrade"),
+    runs(showExchange),
+    onTap("panel/Image_open/Button_Go", runs(visitsExchangeCaptain)),
+    onTap("panel/Image_upgrade/Button_Upgrade", runs(investsInExchange)),
+    onTap("panel/Image_upgrade/Image_intro", runs([](Preview& preview, scene::Node&) {
+            const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+            const auto feature = features.find("businessTrade");
+            showExplanation(preview, feature == features.end() ? std::string() : feature->second.name, exchangeRules());
+          })),
+    madeTouchable("panel/Image_upgrade/Image_intro", "the details mark opens the exchange's rules"),
     goesTo("panel/Button_paoshang", "BUSINESSROUTEUI"),
 });
 

@@ -288,13 +288,15 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
       // A port that nobody holds says so, in the word of a guild that is none.
       const std::string holder = holderOf(preview.sample(), preview.sample().portInView);
       root.at<scene::TextNode>("panel/Image_507/occupyName").setText(holder.empty() ? std::string(kNoGuild) : holder);
+      // The exchange's level is the one that the exchange screen shows and investing raises.
+      root.at<scene::TextNode>("panel/Image_507/marketLv")
+          .setText(std::to_string(exchangeLevelOf(preview.sample(), preview.sample().portInView)));
       const auto& reports = preview.sample().portReports;
       const auto report = reports.find(preview.sample().portInView);
       if (report == reports.end()) return;
       const Sample::Port& port = report->second;
       root.at<scene::TextNode>("panel/Image_507/defenderNum").setText(std::to_string(port.garrison));
       root.at<scene::TextNode>("panel/Image_507/defenderLv").setText(std::to_string(port.garrisonLevel));
-      root.at<scene::TextNode>("panel/Image_507/marketLv").setText(std::to_string(port.exchangeLevel));
     }),
     opensAtLevel("panel/Image_165/Button_Qiecuo", "QIECUOUI", "qiecuo"),
     opens("panel/Button_Enter", "ui/worldMapUI/Node_Europe"),
@@ -400,11 +402,9 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
   const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
   if (captain == nullptr) return;
   root.at<scene::TextNode>("panel/heroName").setText(captain->name);
-  for (const char* slot : {"panel/icon1", "panel/icon2"}) {
-    fillSlot(preview, root.at(slot), {data::RewardType::Item, captain->needSoul, 1});
-    // How many an activity yields is the server's to say.
-    root.at<scene::TextNode>(std::string(slot) + "/itemNum").setText("");
-  }
+  // Each column's slot shows what one of its activities yields: a visit's fragment, a spar won's two.
+  fillSlot(preview, root.at("panel/icon1"), {data::RewardType::Item, captain->needSoul, data::fragmentsOfVisits(1)});
+  fillSlot(preview, root.at("panel/icon2"), {data::RewardType::Item, captain->needSoul, data::kFragmentsOfASparWon});
   // The small slot under the visits is the same fragment, with the count of it that the player holds beside it.
   const data::Reward fragment{data::RewardType::Item, captain->needSoul, 1};
   fillSlot(preview, root.at("panel/has"), fragment);
@@ -446,13 +446,19 @@ void fillDailyCounts(Preview& preview, scene::Node& root) {
   root.at<scene::ButtonNode>("panel/jingjiu").enabled = data::drinksLeft(game, day.drinksToday) > 0;
 }
 
-// A visit spends one of the day's visits to this captain; ten at once spend ten, or the rest where fewer are left.
+// A visit spends one of the day's visits to this captain and brings its fragment; ten at once spend ten, or the rest
+// where fewer are left, and bring one each.
 Wire visits(std::string_view button, int times) {
   return onTap(button, runs([times](Preview& preview, scene::Node& root) {
                  const std::optional<int> captain = portCaptain(preview);
                  if (!captain) return;
-                 preview.sample().portVisits.visitsToday[*captain] += std::min(times, visitsLeft(preview));
+                 const int made = std::min(times, visitsLeft(preview));
+                 preview.sample().portVisits.visitsToday[*captain] += made;
+                 if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(*captain); hero && made > 0) {
+                   receive(preview, data::Reward{data::RewardType::Item, hero->needSoul, data::fragmentsOfVisits(made)});
+                 }
                  fillDailyCounts(preview, root);
+                 fillPortCaptain(preview, root);
                }));
 }
 
@@ -560,12 +566,28 @@ const Wiring pointUpgrade = wiring("ui/worldMapUI/MapItemBuildUpgradeUI").of({
     closes("panel/BtnUpgrade"),
 });
 
-// Our fleet's power is the sample's, under its heading; the enemy team and its power are the server's.
+// Our fleet's power is the sample's, under its heading, and the line under the VS mark counts the captains whose power
+// it sums; the mark names the battle, and the message says what a victory does. The enemy team and its power are the
+// server's.
 const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({
     labels("panel/label_title", "", {-15, 23}),
     runs([](Preview& preview, scene::Node& popup) {
       popup.at<scene::TextNode>("panel/label_title/label").setText(std::to_string(fleetPower(preview)));
+      const auto& heroes = preview.tables().load(data::Config_Hero);
+      const Sample& sample = preview.sample();
+      int counted = heroes.find(sample.captain.id) ? 1 : 0;
+      for (const Sample::HeldCaptain& other : sample.otherCaptains) counted += heroes.find(other.id) ? 1 : 0;
+      const data::ResourcePointBattleLines lines = data::resourcePointBattleLines(counted);
+      popup.at<scene::TextNode>("panel/Text_2").setText(lines.captains);
+      popup.at<scene::TextNode>("panel/Text_18").setText(lines.battle);
+      popup.at<scene::TextNode>("panel/Text_dia").setText(lines.message);
+      // As built, the two lines stand on the VS mark and over the message: the count goes before our power, and the
+      // battle's name over the mark, inside its art.
+      popup.at("panel/Text_2").anchor = {1, 0.5};
+      popup.at("panel/Text_18").anchor = {0.5, 0.5};
     }),
+    moves("panel/Text_2", 192, 151),
+    moves("panel/Text_18", 419, 222),
     opensSquad("panel/Button_1", "READYTOBATTLE", Sample::SortieFor::Other, true),
 });
 

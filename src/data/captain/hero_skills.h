@@ -63,4 +63,17 @@ inline double getParams(const HeroSkill& row, int n) {
   return std::get<double>(row.params[index]);
 }
 
+/// How a battle's state list groups the states of a captain's skills: the helpful ones under the title "버프상태",
+/// the harmful ones (`isHarm`) under "디버프상태".
+struct StateGroup {
+  std::string title;
+  std::vector<const HeroSkill*> states;
+};
+/// The states that a captain's skills bring, as the battle's state list shows them: for each skill in turn, its state
+/// rows X × 10 + 1 to X × 10 + 9 that the table marks as shown (`isShow`), in key order. The helpful group comes first;
+/// a group without states is left out. Which states lie on a unit at a moment is the battle's.
+std::vector<StateGroup> stateGroupsOf(const Rows<HeroSkill>& rows, const std::vector<int>& skills);
+/// A state's line in the list: its name, then what it does.
+std::string stateLine(const HeroSkill& state);
+
 }  // namespace keel::data

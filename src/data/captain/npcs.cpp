@@ -34,4 +34,13 @@ bool DeploymentSlot::isFriendOf(int otherParty) const {
   return std::ranges::find(friendlyPartys, otherParty) != friendlyPartys.end();
 }
 
+std::optional<std::string_view> storyReply(int captain) {
+  // Isabel, then Lorenzo, answer the ghost captain's crew, who have hailed the fleet and threatened it.
+  switch (captain) {
+    case 1002: return "유령 선장의 함대다! 모두 포문을 열어라!";
+    case 1004: return "겁먹지 마라. 이 바다에서 물러설 곳은 없다!";
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace keel::data

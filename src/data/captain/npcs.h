@@ -2,6 +2,9 @@
 
 // The units of a battle that are no player's captains, their lines, and the places from which a battle starts.
 
+#include <optional>
+#include <string_view>
+
 #include "data/captain/ship_types.h"
 #include "data/table.h"
 
@@ -55,6 +58,10 @@ struct NpcLine {
 KEEL_FIELDS(NpcLine, id, content);
 
 inline constexpr Table<NpcLine> Config_NpcTalk{"Config_NpcTalk", &NpcLine::id};
+
+/// The story's own script, beside the sea's characters' lines: what a captain answers them in the talk, by captain id.
+/// None for a captain who does not speak in it.
+std::optional<std::string_view> storyReply(int captain);
 
 struct DeploymentSlot {
   std::array<int, 2> tile;  ///< Column and row.

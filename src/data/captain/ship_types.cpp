@@ -16,12 +16,25 @@ void UnitType::check() const {
   if (text && *text != "-1") throw DataError("addAttribute: a text here must be \"-1\"");
 }
 
+std::optional<std::string> shipTypeBadgeFrame(const Rows<UnitType>& types, int job) {
+  if (!types.find(job)) return std::nullopt;
+  return "battle_job_" + std::to_string(job) + ".png";
+}
+
+std::string shipTypePicture(int job) { return "playerSys_jian" + std::to_string(job) + ".png"; }
+
 bool countersUnit(const UnitType& attacker, const UnitType& defender) {
   return attacker.restraintId != kNone && attacker.restraintId == defender.restrainType;
 }
 
 const ShipAdvancement* shipAdvancement(const Rows<ShipAdvancement>& levels, int job, int level) {
   return levels.first([&](const ShipAdvancement& row) { return row.realJob == job && row.level == level; });
+}
+
+const std::vector<AttribBonus>& reachedAdvancementTotals(const Rows<ShipAdvancement>& levels, int job, int level) {
+  static const std::vector<AttribBonus> none;
+  const ShipAdvancement* reached = shipAdvancement(levels, job, level);
+  return reached ? reached->singleTotalAttr : none;
 }
 
 std::vector<AttribBonus> advancementTotals(const Rows<ShipAdvancement>& levels, int job, int level) {

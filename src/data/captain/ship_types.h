@@ -2,6 +2,9 @@
 
 // The five ship types, the other units of a battlefield, and the advancement of each ship type.
 
+#include <optional>
+#include <string>
+
 #include "data/captain/columns.h"
 #include "data/table.h"
 
@@ -35,6 +38,13 @@ KEEL_FIELDS(UnitType, id, name, realJob, restrainType, restraintId, restrainValu
 
 inline constexpr Table<UnitType> Config_HeroJob{"Config_HeroJob", &UnitType::id};
 
+/// The badge of a ship type on a fleet's ship slot, "battle_job_<type>.png"; none for a type that the table lacks.
+std::optional<std::string> shipTypeBadgeFrame(const Rows<UnitType>& types, int job);
+
+/// The picture of a ship type's ship, "playerSys_jian<type>.png", the first type's being the templates' own: on the
+/// advancement page and on a captain's ship display alike.
+std::string shipTypePicture(int job);
+
 /// Whether an attack deals the extra damage of the counter triangle.
 bool countersUnit(const UnitType& attacker, const UnitType& defender);
 
@@ -57,6 +67,10 @@ KEEL_FIELDS(ShipAdvancement, id, realJob, level, itemId, itemNum, needMoney, sin
 inline constexpr Table<ShipAdvancement> Config_SoldierAdvanced{"Config_SoldierAdvanced", &ShipAdvancement::id};
 
 const ShipAdvancement* shipAdvancement(const Rows<ShipAdvancement>& levels, int job, int level);
+
+/// What a ship type's levels have added by the level it has reached: the totals that the reached level's row gives,
+/// none below the first level or for a level with no row.
+const std::vector<AttribBonus>& reachedAdvancementTotals(const Rows<ShipAdvancement>& levels, int job, int level);
 
 /// Sums a ship type's gains up to a level, in the order of the attribute vocabulary: what `singleTotalAttr` must hold.
 std::vector<AttribBonus> advancementTotals(const Rows<ShipAdvancement>& levels, int job, int level);

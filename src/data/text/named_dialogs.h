@@ -39,6 +39,7 @@ inline constexpr NamedDialog kLosesTheTripleChance{.number = 121};            //
 inline constexpr NamedDialog kOutOfFlowerRounds{.number = 123, .values = 1};  ///< The gold of one more round.
 inline constexpr NamedDialog kNoUsesLeft{.number = 124};                      ///< Today's purchases are all used.
 inline constexpr NamedDialog kInvested{.name = "businessUpgrade", .values = 1};
+inline constexpr NamedDialog kExchangeOpened{.name = "businessNewJys", .values = 1};  ///< Names the port.
 inline constexpr NamedDialog kOutOfDraws{.name = "getDrawErr", .values = 1};
 inline constexpr NamedDialog kBuyLuckyBag{.name = "getLuckyBag", .values = 1};
 inline constexpr NamedDialog kBuildQueueFull{.name = "farmvip1"};
@@ -70,6 +71,7 @@ inline constexpr std::array kAll{
     &kOutOfDraws,         &kBuyLuckyBag,          &kBuildQueueFull,    &kFriendsFull,   &kFriendAsked,
     &kFriendAskedAlready, &kDeleteFriend,         &kNameEmpty,         &kNameForbidden, &kDeclareNoRight,
     &kDeclareNoFund,      &kDeclareNoSlot,        &kDeclareNotNear,    &kChangeBadge,   &kOpenPortFirst,
+    &kExchangeOpened,
 };
 
 }  // namespace dialogs

@@ -19,4 +19,10 @@ std::vector<const SeaEvent*> seaEventsOfType(const Rows<SeaEvent>& events, int t
   return events.where(&SeaEvent::type, type);
 }
 
+ResourcePointBattleLines resourcePointBattleLines(int captainsCounted) {
+  return {.captains = "선장 " + std::to_string(captainsCounted) + "명",
+          .battle = "자원 지점 공격",
+          .message = "수비 함대를 격파하면 이 자원 지점을 차지합니다."};
+}
+
 }  // namespace keel::data

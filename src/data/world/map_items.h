@@ -2,6 +2,8 @@
 
 // What stands and happens around the ports: map items and sea events.
 
+#include <string>
+
 #include "data/reward.h"
 #include "data/table.h"
 
@@ -26,6 +28,15 @@ KEEL_FIELDS(MapItem, index, cityId, type, x, y, skin, looks, refreshGap, showHin
 inline constexpr Table<MapItem> Config_MapItem{"Config_MapItem", &MapItem::index};
 
 std::vector<const MapItem*> mapItemsOfPort(const Rows<MapItem>& items, int portId);
+
+/// The lines of the battle information before an attack on a resource point, beside the two powers: under the VS mark
+/// how many captains our power counts, on the mark what the battle is, and in the message what a victory does.
+struct ResourcePointBattleLines {
+  std::string captains;
+  std::string battle;
+  std::string message;
+};
+ResourcePointBattleLines resourcePointBattleLines(int captainsCounted);
 
 /// A resource point as its popup names it, by its level and its kind: "Lv1 어장". The world's resource points are
 /// fisheries, as the popup's own labels and art and the map's marker say; no other kind is known.

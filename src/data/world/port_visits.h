@@ -15,6 +15,11 @@ int captainVisitsLeft(const VipLevel& vip, int visitsToday);
 
 int drinksLeft(const GameData& game, int drinksToday);
 
+/// The captain's fragments that a visit brings: one each, so ten visits at once bring ten.
+constexpr int fragmentsOfVisits(int visits) { return visits > 0 ? visits : 0; }
+/// The captain's fragments that a spar won brings: two, for a fight is harder won than a visit.
+inline constexpr int kFragmentsOfASparWon = 2;
+
 /// Whether a favour from 0 to 5 fills one of the five marks, which are counted from 1 at the top.
 constexpr bool fillsFavourMark(int favour, int mark) { return mark <= favour; }
 

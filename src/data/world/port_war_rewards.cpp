@@ -1,5 +1,7 @@
 #include "data/world/port_war_rewards.h"
 
+#include <algorithm>
+
 #include "data/bands.h"
 #include "data/saturated.h"
 
@@ -40,5 +42,7 @@ std::int64_t dailyGuildFund(Tables& tables, std::span<const int> heldPorts) {
   }
   return fund;
 }
+
+std::string accruedIncomeTime(int hours) { return std::to_string(std::max(0, hours)) + "시간"; }
 
 }  // namespace keel::data

@@ -3,6 +3,7 @@
 // What the war over the ports pays: for each fight, for the day's kills, for the kill ranking and for each port held.
 
 #include <span>
+#include <string>
 
 #include "data/config/items.h"
 #include "data/world/ports.h"
@@ -86,5 +87,8 @@ inline constexpr Table<PortIncome> Config_CityReward{"Config_CityReward", &PortI
 const PortIncome* portIncome(const Rows<PortIncome>& incomes, PortClass portClass);
 /// The guild fund that the ports with these ids bring together at 18:00.
 std::int64_t dailyGuildFund(Tables& tables, std::span<const int> heldPorts);
+/// How a held port's card reads the time over which its income has been accumulating, after its "누적:": whole hours,
+/// as the ports pay by the hour ("1시간"); "0시간" once it is collected.
+std::string accruedIncomeTime(int hours);
 
 }  // namespace keel::data
