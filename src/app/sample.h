@@ -181,6 +181,7 @@ struct Sample {
     int talksLeft = 5;                  ///< Of today's.
     int talksMade = 12;                 ///< Made so far, over the days, toward the chests at 30 and 60 talks.
     std::int64_t silverPerTalk = 2000;  ///< What one talk costs.
+    std::string name = "세레나";        ///< Her name, shown under her portrait.
     bool operator==(const Beauty&) const = default;
   } beauty;
 

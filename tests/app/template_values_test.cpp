@@ -668,8 +668,8 @@ const std::vector<Reviewed> kTheServers = {
      "place it"},
     {"ui/shop/ShopItem5",
      {"Text_Name"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
+     "the level-up shop's goods, the one shop that places the cell: the server sends them, with their prices and the "
+     "shop's end"},
     {"ui/shop/ShopItem7",
      {"Text_Name"},
      "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
@@ -753,10 +753,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"NodeMenu/Button_Shoufu/Image_des/Text_progress", "NodeMenu/Button_Shoufu/Image_des/Text_progress/Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/Qublichouse/QublichouseUI",
-     {"panel/lashenyou/pos21", "panel/pos11", "panel/pos20", "panel/word1", "panel/word2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/activity/Activity2",
      {"panel/jf"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -801,9 +797,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/time"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/activity/TimeLimitShenJiangHeroNode",
-     {"hero_box/name_txt"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/activity/XfRankInfo",
      {"panel/time"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -816,7 +809,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/Text_special_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/battle/RecoverTerritory", {"panel/Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/boss/BossMapInfo",
      {"Text_147"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -845,10 +837,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Button_Shoufu/Image_des/Text_progress", "Button_Shoufu/Image_des/Text_progress/Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/common/IconHero",
-     {"name"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/common/LayerCartoon",
      {"Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -861,7 +849,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"rankNode"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/farm/BoatHuanHuaItem", {"Text_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/heroui/HeroTupoSuccess",
      {"panel/Text_79"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -870,7 +857,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"node2/Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/heroui/Layer", {"panel/Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/heroui/WuShengLvUp",
      {"panel/node2/Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -881,11 +867,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "nothing, is still to make"},
     {"ui/home/MountNode",
      {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/home/PlayerSysBeauty", {"Image_role_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/home/PlayerSysEquipDecomposeNode",
-     {"Text_Attr1", "Text_Attr2", "Text_Info", "Text_Name"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/home/PlayerSysJobLvUpLayer",
@@ -928,11 +909,6 @@ const std::vector<Reviewed> kNotYetFilled = {
       "panel/ScrollView_1/bg/node1/Node_1/blank6_5"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/login/register3",
-     {"Node_Edit/cityId", "Node_Edit/refreshGap", "Node_Edit/showHint", "Node_Edit/value1", "Node_Edit/value2",
-      "Node_Edit/value3"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/nvwangbaoku/NvWangBaokuZhiShu",
      {"Node_1/online/zaixian"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -955,7 +931,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/Text_277"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/qijinqichu/QiJinQiChuCityNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/season/SeasonExplain",
      {"all/ScrollView_1/bg/xuzhi/content"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "

@@ -1249,10 +1249,12 @@ void showPortOpened(Preview& preview, scene::Node& popup) {
   popup.at<scene::ImageNode>("panel/iconName").texture.name = fmt::format("artText2_{}.png", captain->id);
 }
 
-/// The port taken is the one that the sample player opened last, the next of those that it had not; without one, the
-/// template's name stays.
+/// The port taken is the one that the sample player opened last, the next of those that it had not; with every port
+/// held, the last that it opened, as the reward after the banner shows it.
 void nameNewPort(Preview& preview, scene::Node& banner) {
-  if (const data::City* port = nextPortToOpen(preview)) banner.at<scene::TextNode>("panel/Text_Name").setText(port->name);
+  const data::City* port = nextPortToOpen(preview);
+  if (!port) port = lastPortOpened(preview);
+  if (port) banner.at<scene::TextNode>("panel/Text_Name").setText(port->name);
 }
 
 // The banner has no control: it stands for a while, and gives way to the port's reward.

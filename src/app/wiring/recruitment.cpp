@@ -171,11 +171,17 @@ void drawsTen(Preview& preview, scene::Node& root) {
 }
 
 // One side is stretched at a time, and a tap on the closed one changes over. The figures above the sides are pictures
-// only. Nobody speaks in the preview. The bar's title is the word on the main menu's tavern button.
+// only. Nobody speaks in the preview: the bubbles go with their lines. The empty texts at the places of the free lines
+// serve nothing, the free lines saying what they would. The bar's title is the word on the main menu's tavern button.
 const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_jiuguanmenu.png"),
     hides("panel/word1bg"),
     hides("panel/word2bg"),
+    hides("panel/word1"),
+    hides("panel/word2"),
+    hides("panel/pos11"),
+    hides("panel/pos20"),
+    hides("panel/lashenyou/pos21"),
     paints("panel/Image_22", kFigurePicture, {200, 240}),
     paints("panel/Image_23", kFigurePicture, {200, 240}),
     tabs({
@@ -436,16 +442,22 @@ void showAptitude(scene::Node& card, std::string_view mark, const data::Hero& he
 
 // A slot shows its captain's stars, held or first, counts its fragments, and shows the owned stamp only on a captain
 // held.
-void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
-  write(slot, "LeftNode/hero_box/name_txt", hero.name);
-  slot.at<scene::ImageNode>("LeftNode/hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero.id)};
-  slot.at<scene::ImageNode>("LeftNode/Image_q").texture = {data::qualityBandFrame(hero)};
-  slot.at<scene::ImageNode>("LeftNode/hero_box/country_type").texture = {data::campBadgeFrame(hero)};
-  showAptitude(slot, "LeftNode/hero_box/zizhi", hero);
+/// A featured captain's card: the figure, the name, the quality band, the camp, the aptitude and the stars of the
+/// captain held, or its first stars.
+void fillFeaturedCaptain(Preview& preview, scene::Node& card, const data::Hero& hero) {
+  write(card, "hero_box/name_txt", hero.name);
+  card.at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero.id)};
+  card.at<scene::ImageNode>("Image_q").texture = {data::qualityBandFrame(hero)};
+  card.at<scene::ImageNode>("hero_box/country_type").texture = {data::campBadgeFrame(hero)};
+  showAptitude(card, "hero_box/zizhi", hero);
   const int stars = heldStar(preview.sample(), hero.id).value_or(hero.star);
   for (int star = 1; star <= 5; ++star) {
-    if (scene::Node* shown = slot.find("LeftNode/hero_box/star" + std::to_string(star))) shown->visible = star <= stars;
+    if (scene::Node* shown = card.find("hero_box/star" + std::to_string(star))) shown->visible = star <= stars;
   }
+}
+
+void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
+  fillFeaturedCaptain(preview, slot.at("LeftNode"), hero);
   slot.at("Image_1").visible = heldStar(preview.sample(), hero.id).has_value();
   showFragments(preview, slot, "process", "LoadingBar_1", hero);
 }
@@ -913,8 +925,18 @@ const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     runs(fillChallenges),
 });
 
+const data::LimitedDrawPeriod* runningPeriod(Preview& preview);
+
+// A card by itself shows the running period's first featured captain; the draw's slots fill theirs.
 const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").of({
     figureIn("hero_img", {200, 260}, {10, 52}),
+    runs([](Preview& preview, scene::Node& card) {
+      const data::LimitedDrawPeriod* period = runningPeriod(preview);
+      if (!period || period->showHeroId->empty()) return;
+      if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(period->showHeroId->front())) {
+        fillFeaturedCaptain(preview, card, *hero);
+      }
+    }),
 });
 
 // The first period runs: its three featured captains stand in the slots in the order that it lists them. The period's
