@@ -320,7 +320,7 @@ Sample endOf(const data::Tables& registry) {
 
   // Every step of the events and quests claimed, every day signed, and the day's uses spent.
   for (const std::string_view table : kClaimedSteps) claimAll(tables, table, sample.events.claimed);
-  for (int level = 0; level <= lastKey(vip, 0); ++level) {
+  for (const int level : vip.keys()) {
     sample.events.claimed.emplace("Config_Vip.cheapBag", level);
     sample.events.claimed.emplace("Config_Vip.freeBag", level);
   }
