@@ -1,5 +1,7 @@
 #include "app/sample_edges.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <stdexcept>
 
@@ -124,8 +126,13 @@ Sample::Captain captainAtTheEnd(data::Tables& tables, int id, int playerLevel) {
   }
   held.exclusiveItemStage = lastKey(tables.load(data::Config_artiFactLv), 0);
   const auto& skillLevels = tables.load(data::Config_artiFactSkillLv);
-  const std::vector<int> open =
-      data::openExclusiveSkills(tables.load(data::Config_artiFactOpenSkill), *hero, held.exclusiveItemStage);
+  const std::vector<int> open = [&] {
+    try {
+      return data::openExclusiveSkills(tables.load(data::Config_artiFactOpenSkill), *hero, held.exclusiveItemStage);
+    } catch (const data::DataError& error) {
+      throw data::DataError(fmt::format("{}: {}", tables.fileOf(data::Config_artiFactOpenSkill), error.what()));
+    }
+  }();
   const int cap = data::exclusiveSkillCap(skillLevels, held.exclusiveItemStage);
   for (std::size_t slot = 0; slot < std::size(held.exclusiveSkillLevels); ++slot) {
     const int skill = hero->artifactSkill[slot];

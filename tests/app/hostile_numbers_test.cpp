@@ -245,5 +245,17 @@ TEST(HostileNumbers, TrainingUpToARankPastTheTableGrantsEveryRankHeld) {
   }
 }
 
+// A slot that a captain's exclusive skill opens in, missing from its table, is named with the file and the captain.
+TEST(HostileNumbers, AMissingExclusiveSkillSlotNamesItsFileAndCaptain) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_artiFactOpenSkill.json", "[]");
+  const std::vector<std::string> faults = checkFaults(folder);
+  ASSERT_THAT(faults, testing::Not(testing::IsEmpty()));
+  for (const std::string& fault : faults) {
+    EXPECT_THAT(fault, testing::ContainsRegex("Config_artiFactOpenSkill\\.json: .*has no row 1: .*Config_Hero row"));
+  }
+}
+
 }  // namespace
 }  // namespace keel::app
