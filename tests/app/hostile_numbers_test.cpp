@@ -8,22 +8,22 @@
 #include <fstream>
 #include <functional>
 #include <future>
-#include <thread>
 #include <limits>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "app/commands.h"
 #include "app/placing.h"
+#include "app/sample_edges.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
-#include "data/captain/training.h"
 #include "data/captain/mounts.h"
+#include "data/captain/training.h"
 #include "data/saturated.h"
 #include "data/startup.h"
 #include "data/world/court.h"
 #include "data/world/world_boss.h"
-#include "app/sample_edges.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -175,7 +175,8 @@ TEST(HostileNumbers, AnIdOfNoneIsNeverRun) {
 }
 
 /// Sets the key of a table's last row to a JSON value, leaving every other row and table as shipped.
-void setLastKey(const test::TempFolder& folder, const std::string& table, const std::string& key, std::string_view value) {
+void setLastKey(const test::TempFolder& folder, const std::string& table, const std::string& key,
+                std::string_view value) {
   const std::string file = table + ".json";
   std::string content = contentOf(folder.path() + "/" + file);
   const std::string name = fmt::format("\"{}\": ", key);
