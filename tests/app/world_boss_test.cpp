@@ -76,11 +76,12 @@ TEST_F(WorldBossRaid, TheStatusLinesFollowTheDamageTheLayersAndTheFight) {
   preview.sample().worldBoss.inspireLayers = 3;
   preview.sample().worldBoss.hpBarsLeft = 0;
   const std::string share = std::to_string(std::lround(data::bossInspireBonus(game, 3) * 100));
-  test::playApart(*this, {
-                             {"BOSSMAPINFO", {}, "", "Text_Inspire2", "해신의 비호 3층: 공격·방어·체력 +" + share + "%"},
-                             {"BOSSMAPINFO", {}, "", "Text_148", {}, false},
-                             {"BOSSMAPINFO", {}, "", "Image_533_Copy", {}, false},
-                         });
+  test::playApart(*this,
+                  {
+                      {"BOSSMAPINFO", {}, "", "Text_Inspire2", "해신의 비호 3층: 공격·방어·체력 +" + share + "%"},
+                      {"BOSSMAPINFO", {}, "", "Text_148", {}, false},
+                      {"BOSSMAPINFO", {}, "", "Image_533_Copy", {}, false},
+                  });
 }
 
 // Both raid maps tell the end of the fight only once the boss has fallen, and the older one's treasure answers only
