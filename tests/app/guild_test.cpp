@@ -976,8 +976,8 @@ TEST_F(GuildScreens, ATitleIsGivenToAMemberOfTheGuild) {
   EXPECT_TRUE(alone.at("panel/Image_1308/members").children().empty());
 }
 
-// The master alone gives and takes titles: below it, the title's button and a row's appointment refuse, say who may, and
-// leave the titles and the list as they were.
+// The master alone gives and takes titles: below it, the title's button and a row's appointment refuse, say who may,
+// and leave the titles and the list as they were.
 TEST_F(GuildScreens, OnlyTheMasterGivesAndTakesTitles) {
   const auto toastLine = [this] { return test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"); };
   preview.sample().guild.post = 2;
