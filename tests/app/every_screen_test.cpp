@@ -251,7 +251,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ACTIVITYMOUNT", "panel/Icon3/icon"},
     {"ACTIVITYMOUNT", "panel/Icon4/icon"},
     {"BATTLERESULT", "panel/ListView/(placed)/Node/icon"},
-    {"BOSSMAPINFO", "Image_502"},
     {"CANBAIHUANGDI2", "panel/ProjectNode_1/icon"},
     {"CITYBATTLENODE1", "panel/item1/icon"},
     {"CITYBATTLENODE1", "panel/item2/icon"},

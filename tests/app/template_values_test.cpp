@@ -806,10 +806,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/Text_special_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/boss/BossMapInfo",
-     {"Text_147"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/boss/BossRankKill",
      {"Image_first/Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
