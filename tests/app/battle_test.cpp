@@ -94,6 +94,20 @@ TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
 // reach now, each with the art of its own page.
 // The formation's power and food lines carry the two frames that the image paths give the screen, as a table edit sets
 // them.
+// The spar's bar shows the port captain's power by the captains' rule, as the player holds it or at its first level,
+// and a refill keeps one figure.
+TEST_F(Battle, TheSparsBarShowsItsCaptainsPower) {
+  scene::Node& spar = preview.open("QIECUOUI");
+  const data::Hero* captain = test::shipped(data::Config_Hero).find(1001);
+  ASSERT_NE(captain, nullptr);
+  const auto power = powerOf(preview, *captain, standingOf(preview.sample(), *captain));
+  ASSERT_TRUE(power);
+  EXPECT_EQ(test::textAt(spar, "panel/heroName"), "에드먼드");
+  EXPECT_EQ(test::textAt(spar, "panel/Image_18/power"), std::to_string(*power));
+  tap(spar.at("panel/bf"));
+  EXPECT_EQ(spar.at("panel/Image_18").children().size(), 1U);
+}
+
 TEST(FormationLines, CarryTheScreensOwnFrames) {
   data::Tables tables{test::dataFolder()};
   data::startUp(tables);

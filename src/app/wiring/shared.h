@@ -375,6 +375,10 @@ std::optional<int> trailingNumber(std::string_view text);
 /// Puts a number in the place of the last number of a text, as the 60 of "추가 경험치 60%", or after a text without one.
 void putNumber(scene::TextNode& text, std::int64_t number);
 
+/// The figure of a power strip, right of its label, in the cards' colour of values. A strip filled again keeps one
+/// figure.
+void showCardPower(scene::Node& strip, std::int64_t power);
+
 /// A card shows as many stars as the captain's grade, its shown aptitude, its name, its attack, defence, HP and combat
 /// power where it stands (the power on its strip, which holds no node for the figure), and the food that it costs at
 /// its grade: its row lists one cost for each of the five grades. What the tables lack leaves the template's words.
