@@ -102,17 +102,7 @@ class Connector {
     switch (wire.kind) {
       case Kind::Opens:
         return whenTapped(node, [&preview, screen = wire.target, wires = wire.parts] {
-          if (!mayOpen(preview, screen)) return;
-          if (wires.empty()) return void(preview.open(screen));
-          // What fills the screen is applied again whenever it is filled anew; an action, once.
-          Node& opened = preview.openFilled(screen, [wires](Preview& owner, Node& fresh) {
-            for (const Wire& part : wires) {
-              if (!part.once) Connector(owner, fresh).apply(part);
-            }
-          });
-          for (const Wire& part : wires) {
-            if (part.once) Connector(preview, opened).apply(part);
-          }
+          if (mayOpen(preview, screen)) openWired(preview, screen, wires);
         });
       case Kind::GoesTo:
         return whenTapped(node, [&preview, &node, screen = wire.target] {
@@ -285,6 +275,20 @@ void connectBelow(Preview& preview, Node& node) {
 }
 
 }  // namespace
+
+Node& openWired(Preview& preview, std::string_view screen, const std::vector<Wire>& wires) {
+  if (wires.empty()) return preview.open(screen);
+  // What fills the screen is applied again whenever it is filled anew; an action, once.
+  Node& opened = preview.openFilled(screen, [wires](Preview& owner, Node& fresh) {
+    for (const Wire& part : wires) {
+      if (!part.once) Connector(owner, fresh).apply(part);
+    }
+  });
+  for (const Wire& part : wires) {
+    if (part.once) Connector(preview, opened).apply(part);
+  }
+  return opened;
+}
 
 void connect(Preview& preview, Node& root, std::string_view layout) {
   connectBelow(preview, root);

@@ -7,6 +7,9 @@ namespace keel::app {
 /// Applies to a freshly built layout, and to those nested in it, their wiring. A path that names no node throws.
 void connect(Preview& preview, scene::Node& root, std::string_view layout);
 
+/// Opens a screen filled by wires, as a button wired to open it with them does.
+scene::Node& openWired(Preview& preview, std::string_view screen, const std::vector<Wire>& wires);
+
 /// Makes a node, and the `TouchArea` under it, answer taps.
 void whenTapped(scene::Node& node, const std::function<void()>& action);
 /// The same, and a finger held on it repeats the action, as the level-up buttons do. An action that refuses disables

@@ -181,6 +181,7 @@ struct Sample {
     int talksLeft = 5;                  ///< Of today's.
     int talksMade = 12;                 ///< Made so far, over the days, toward the chests at 30 and 60 talks.
     std::int64_t silverPerTalk = 2000;  ///< What one talk costs.
+    std::string name = "세레나";        ///< Her name, shown under her portrait.
     bool operator==(const Beauty&) const = default;
   } beauty;
 
@@ -602,10 +603,9 @@ struct Sample {
     int equipmentRank = 1;
     /// The stage of the treasure that its player holds: the second, so that the stage's grade and values show.
     int treasureStage = 2;
-    /// The level of each of its bonds, and the star grade that the server sends with it: the tenth level, the first
-    /// whose bonus adds a share, of three stars, so that the grade's stars and the empty ones both show.
+    /// The level of each of its bonds: the tenth, the first whose bonus adds a share, and of three stars on the
+    /// shipped bonds, so that the grade's stars and the empty ones both show.
     int bondLevel = 10;
-    int bondStars = 3;
     int goddessLevel = 6;
     int petLevel = 5;
     /// The levels of its pet's four skills, left to right.
@@ -683,6 +683,8 @@ struct Sample {
     bool blessedToday = false;
     /// The treasury's resets bought today.
     int treasuryResets = 0;
+    /// The packs of each of the treasury's goods, by item, bought since its last reset: none yet.
+    std::map<int, int> treasuryBought;
     /// The generals who have paid the king an audience today, and the seconds to the next salary: the server's count
     /// and clock.
     int audiencesToday = 12;
@@ -783,11 +785,20 @@ struct Sample {
 
   /// The player's trade routes.
   struct Trade {
-    /// The route that the rows show runs from the first port to its neighbour.
-    int startPort = 1;
-    int endPort = 2;
-    /// The routes that the server lists.
-    int routes = 4;
+    /// A trade route, from one port to another, by their keys of Config_City.
+    struct Route {
+      int start;
+      int end;
+      bool operator==(const Route&) const = default;
+    };
+    /// The routes that the server lists, each from a port to a neighbour: four, as many as the list shows at once,
+    /// so that a route opened makes it scroll.
+    std::vector<Route> routes = {{1, 2}, {1, 3}, {2, 39}, {3, 44}};
+    /// The routes with an event pending, by their places in the list from 1: the first, so that one row shows the
+    /// event's mark and the others the recommended level that the mark would cover.
+    std::set<int> routesWithEvent = {1};
+    /// The special route that an investment in the port exchange opens, which then joins the list.
+    Route specialRoute = {4, 5};
     /// A fishery processing plant that the server lists: the port that it stands at, by its key of Config_City, and its
     /// level, a key of the fishery cabin's levels (Config_Farm).
     struct Fishery {

@@ -21,6 +21,7 @@
 #include "data/economy/vip.h"
 #include "data/text/utf8.h"
 #include "data/world/buildings.h"
+#include "data/world/court.h"
 #include "data/world/guild.h"
 #include "data/world/pirate_revenge.h"
 #include "data/world/port_exchange.h"
@@ -248,8 +249,10 @@ Sample endOf(const data::Tables& registry) {
   }
   for (Sample::Trade::Fishery& plant : sample.trade.fisheries)
     plant.level = lastBuildingLevel(tables, data::kManorFarm, 1);
-  // Every port that the server describes, and both ports of the route, has its exchange active at the top level.
-  for (const int port : {sample.trade.startPort, sample.trade.endPort}) sample.portReports.try_emplace(port);
+  // Every port that the server describes, and both ports of every route, has its exchange active at the top level.
+  for (const Sample::Trade::Route& route : sample.trade.routes) {
+    for (const int port : {route.start, route.end}) sample.portReports.try_emplace(port);
+  }
   for (auto& [port, report] : sample.portReports) {
     report.exchangeLevel = data::kTopExchangeLevel;
     sample.trade.exchangesActive.insert(port);
@@ -334,6 +337,11 @@ Sample endOf(const data::Tables& registry) {
   sample.court.salaryClaimed = true;
   sample.court.blessedToday = true;
   sample.court.audiencedToday = true;
+  // The treasury's goods on offer bought to their limits.
+  for (const data::TreasuryGoods& goods :
+       data::treasuryGoods(tables.load(data::Config_Item), sample.court.treasuryResets)) {
+    sample.court.treasuryBought[goods.itemId] = goods.limit;
+  }
   sample.signIn.signedToday = true;
   sample.instanceGate.stagesCleared = 5;
   sample.hunts.normalCleared = true;

@@ -120,6 +120,56 @@ TEST_F(ActivityCentre, OnlineTiersPayOnceTodaysTimeReachesThem) {
   EXPECT_EQ(test::textAt(preview.open("ui/activity/OnlineRewardDetail"), "Text_1"), std::to_string(tiers[0].minutes));
 }
 
+// A daily recharge tier shows every reward that its claim pays, on the row's four anchors: a tier of four shows four
+// and pays four. The event's time is its cycle's length. Its button has one face, so a tier not reached stands dimmed,
+// one reached waits in its own colours, and one claimed is greyed and titled done; a tier that pays more than four is
+// refused with the line that `check` gives it.
+TEST(DailyRecharge, ATierShowsEveryRewardAndItsState) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  tables.load(data::Config_DailyreCharge);
+  data::RechargeTier& first = tables.edit(data::Config_DailyreCharge).at(1);
+  first.reward = data::RewardSpec("3_30014_200000,3_30001_20,1_1_50,3_30013_7");
+  test::Player player{tables};
+  player.preview.sample().events.rechargedToday = first.needMoney;
+  const auto rowsShown = [&player] {
+    std::vector<scene::Node*> found;
+    for (const auto& block : player.top().at("Image_224/tiers").children()) {
+      for (const auto& row : block->children()) found.push_back(row.get());
+    }
+    return found;
+  };
+  scene::Node& popup = player.preview.open("EVERYDAYRECHARGED");
+  EXPECT_EQ(test::textAt(popup, "Text_time"), "3일간");
+  std::vector<scene::Node*> rows = rowsShown();
+  ASSERT_GE(rows.size(), 2U);
+  for (std::size_t n = 1; n <= 4; ++n) EXPECT_TRUE(rows[0]->at("node" + std::to_string(n)).visible) << n;
+  EXPECT_EQ(rows[0]->at("node4").search("itemNum")->as<scene::TextNode>()->text, "7");
+  EXPECT_EQ(test::boxLook(rows[0]->at<scene::ButtonNode>("Button_1")), "waiting");
+  EXPECT_EQ(test::boxLook(rows[1]->at<scene::ButtonNode>("Button_1")), "unreached");
+  const std::int64_t experience = player.preview.sample().items[30013];
+  player.tap(rows[0]->at("Button_1"));
+  ASSERT_EQ(player.screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(player.top().at("panel/Image_Content/slots").children().size(), 4U);
+  EXPECT_EQ(player.preview.sample().items[30013], experience + 7);
+  player.preview.close(player.top());
+  const auto& claimedButton = rowsShown()[0]->at<scene::ButtonNode>("Button_1");
+  EXPECT_EQ(test::boxLook(claimedButton), "taken");
+  EXPECT_EQ(claimedButton.title, "완료");
+  EXPECT_EQ(rowsShown()[1]->at<scene::ButtonNode>("Button_1").title, "수령");
+  player.preview.close(player.top());
+
+  first.reward = data::RewardSpec("3_30014_200000,3_30001_20,1_1_50,3_30013_7,3_30013_8");
+  try {
+    player.preview.open("EVERYDAYRECHARGED");
+    ADD_FAILURE() << "five rewards shown";
+  } catch (const data::TableFailed& error) {
+    EXPECT_EQ(std::string(error.what()),
+              tables.fileOf(data::Config_DailyreCharge) +
+                  ": row 1: reward: the list holds 5 entries, and the screen that shows it has 4 places");
+  }
+}
+
 // The marker under a reward popup's rows shows only while rows lie below the list's view: not when all fit, and not
 // once the list is dragged to its end.
 TEST_F(ActivityCentre, TheMarkerOfMoreRowsShowsOnlyWhileRowsLieBelow) {

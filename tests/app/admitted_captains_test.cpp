@@ -495,7 +495,7 @@ TEST_F(SortieCases, ATradeDispatchAfterAChallengeTakesEveryCaptainHeld) {
   preview.close(top());
   preview.close(top());
   preview.open("BUSINESSROUTEUI");
-  tap(*rowsOf(top().at("panel/layout")).front()->find("Button_1"));
+  tap(*rowsOf(top().at("panel/layout/routes")).front()->find("Button_1"));
   ASSERT_EQ(screen(), "ui/business/BusinessDispatch");
   EXPECT_EQ(captainsShown(), (std::set<int>{1001, 1004, 1005}));
   EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "3");

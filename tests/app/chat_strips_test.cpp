@@ -1,5 +1,6 @@
 // Every chat strip's red dot shows the chat's unread, the friend requests that wait, on every screen that carries one.
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ void findChatDots(Node& node, std::vector<const Node*>& found) {
   for (const auto& child : node.children()) findChatDots(*child, found);
 }
 
+/// How far apart two dots must stand to be told apart: the red dot's width.
+constexpr double kDotWidth = 24;
+
+// One rule, one dot: where two chat buttons stand on one place of a screen (a screen's own and its status bar's), one
+// dot shows the rule there and the other stays hidden, so that no two dots pile on one button.
 TEST(ChatStrips, EveryStripsDotShowsTheChatsUnread) {
   const std::set<std::string> screens = test::everyScreen();
   for (const int waiting : {3, 0}) {
@@ -34,11 +40,28 @@ TEST(ChatStrips, EveryStripsDotShowsTheChatsUnread) {
     std::set<std::string> carrying;
     for (const std::string& screen : screens) {
       Node& root = player.preview.open(screen);
+      player.preview.settle();
       std::vector<const Node*> dots;
       findChatDots(root, dots);
+      // The dots in piles: a dot within a dot's width of another stands on the same button.
+      std::vector<std::vector<const Node*>> piles;
       for (const Node* dot : dots) {
         carrying.insert(screen);
-        EXPECT_EQ(dot->visible, waiting > 0) << screen << " " << dot->parent()->parent()->name << "/" << dot->name;
+        const scene::Vec2 at = player.pointOf(*dot);
+        const auto pile = std::ranges::find_if(piles, [&](const auto& piled) {
+          const scene::Vec2 other = player.pointOf(*piled.front());
+          return std::hypot(at.x - other.x, at.y - other.y) < kDotWidth;
+        });
+        if (pile == piles.end()) {
+          piles.push_back({dot});
+        } else {
+          pile->push_back(dot);
+        }
+      }
+      for (const auto& piled : piles) {
+        const auto shown = std::ranges::count_if(piled, [](const Node* dot) { return dot->visible; });
+        EXPECT_EQ(shown, waiting > 0 ? 1 : 0) << screen << " " << piled.front()->parent()->parent()->name << "/"
+                                              << piled.front()->name << ": " << piled.size() << " dots in a pile";
       }
       player.preview.close(root);
     }

@@ -164,8 +164,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"BOSSBOXINFO", "panel/Image_Bg"},
     {"BOSSINSPIRE", "panel/Image_Bg"},
     {"BUILDLIST", "panel/Image_1"},
-    {"BUSINESSROUTEUI", "panel/layout/(placed)/Node/endCitybg"},
-    {"BUSINESSROUTEUI", "panel/layout/(placed)/Node/startCitybg"},
+    {"BUSINESSROUTEUI", "panel/layout/routes/(placed)/Node/endCitybg"},
+    {"BUSINESSROUTEUI", "panel/layout/routes/(placed)/Node/startCitybg"},
     {"BUYVALUEGIFTBAG", "panel/bg_Copy"},
     {"CALLBOARD", "Image_4"},
     {"CALLBOARDEDITOR", "Image_66/Image_66_Copy"},
@@ -243,14 +243,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"HEROUI", "panel/right_bg/list/Node/Node_Head/Image_32"},
     {"HEROZHUANJINGLVUP", "panel/Image_61"},
     {"HEROZHUANJINGLVUP", "panel/Image_82"},
-    {"HUANGJIABAOKU", "panel/node1/cell/recommend"},
-    {"HUANGJIABAOKU", "panel/node2/cell/recommend"},
-    {"HUANGJIABAOKU", "panel/node3/cell/recommend"},
-    {"HUANGJIABAOKU", "panel/node4/cell/recommend"},
-    {"HUANGJIABAOKU", "panel/node5/cell/recommend"},
-    {"HUANGJIABAOKU", "panel/node6/cell/recommend"},
-    {"HUANGJIABAOKU", "panel/node7/cell/recommend"},
-    {"HUANGJIABAOKU", "panel/node8/cell/recommend"},
     // What the server alone knows: the goods, packs and gifts on sale and what is sold out, the draws and drops and
     // what
     // a battle gives, the fleets of other players and of a battle field, the guilds at war and the raid's state.
@@ -293,14 +285,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"GIFTSHOP", "panel/bg/(placed)/Node/node1/soldout"},
     {"GIFTSHOP", "panel/bg/(placed)/Node/node2/soldout"},
     {"HAOLI", "panel/icon/icon"},
-    {"HUANGJIABAOKU", "panel/node1/cell/Icon/icon"},
-    {"HUANGJIABAOKU", "panel/node2/cell/Icon/icon"},
-    {"HUANGJIABAOKU", "panel/node3/cell/Icon/icon"},
-    {"HUANGJIABAOKU", "panel/node4/cell/Icon/icon"},
-    {"HUANGJIABAOKU", "panel/node5/cell/Icon/icon"},
-    {"HUANGJIABAOKU", "panel/node6/cell/Icon/icon"},
-    {"HUANGJIABAOKU", "panel/node7/cell/Icon/icon"},
-    {"HUANGJIABAOKU", "panel/node8/cell/Icon/icon"},
     // What tables that ship without rows would hold: the treasure board's rewards, the guild boxes' contents and the
     // exchange's certificate.
     {"BUSINESSTRADEUI", "panel/Image_open/Image_icon"},

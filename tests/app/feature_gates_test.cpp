@@ -358,5 +358,101 @@ TEST(FeatureGates, ATabBelowItsLevelIsNeverOnShow) {
   EXPECT_EQ(silent, "") << "tabs that refuse without saying at which level they open";
 }
 
+/// Row buttons that keep their face below their level, by layout and the row's list, with the reason.
+const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kNoGreyFace = {
+    // An entry of the market's shop list is an empty frame in every state, so grey would not show: it says the level,
+    // as a menu's entry does.
+    {{"ui/shop/ShopUI", "Image_172/Image_91/ListView"}, "the shop list's entries have no grey face"},
+};
+
+// A row's button below the level that its row waits for: where its tap would only say at which level something opens,
+// the button looks as it acts, grey, as a row's button that cannot claim, fight or exchange does. Walked over the rows
+// of every list on every wired screen and each of its tabs, at the sample state and its edges. (A menu's entry keeps
+// its face and says the level, as the gates above ask.)
+TEST(FeatureGates, ARowButtonThatOnlySaysALevelLooksGrey) {
+  test::Player player;
+  const std::string& tip = test::shipped(data::Config_GameData).levelUp.openTip;
+  const std::string tail = tip.substr(tip.find("%d") + 2);
+  const auto toastsALevel = [&] {
+    bool found = false;
+    for (const std::string& open : player.preview.openLayouts()) {
+      if (open != "ui/common/FloatMessage") continue;
+      walk(*player.preview.findOpen(open), [&](Node& node) {
+        if (const auto* text = node.as<TextNode>()) found |= text->text.find(tail) != std::string::npos;
+      });
+    }
+    return found;
+  };
+  test::State state = test::State::sample;
+  const auto start = [&](const std::string& layout, const std::string& tab) -> Node* {
+    for (std::vector<std::string> open; !(open = player.preview.openLayouts()).empty();)
+      player.preview.close(*player.preview.findOpen(open.back()));
+    player.preview.advance(0);
+    player.preview.sample() = test::stateOf(state);
+    try {
+      Node* root = &player.preview.open(layout);
+      if (!tab.empty()) {
+        Node* button = root->find(tab);
+        if (!button || !offered(*button)) return nullptr;
+        const std::function<void()> tap = button->onTap;
+        tap();
+        if (player.preview.openLayouts().back() != layout) return nullptr;
+      }
+      return root;
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  };
+  std::string live;
+  std::set<std::pair<std::string_view, std::string_view>> met;
+  int taps = 0;
+  for (const test::State at : test::kStates) {
+    state = at;
+    for (const std::string& layout : test::wiredLayouts(player.preview)) {
+      std::vector<std::string> tabs = test::tabButtonsOf(layout);
+      tabs.insert(tabs.begin(), "");
+      std::set<std::string> seen;
+      for (const std::string& tab : tabs) {
+        Node* root = start(layout, tab);
+        if (!root) continue;
+        for (const Place& node : test::tappablePlaces(*root)) {
+          const std::string path = test::pathOf(node);
+          if (path == tab || !seen.insert(path).second) continue;
+          root = start(layout, tab);
+          Node* button = root ? shownAt(*root, node) : nullptr;
+          if (!button || !offered(*button) || !button->as<ButtonNode>()) continue;
+          bool inARow = false;
+          for (Node* above = button->parent(); above && above != root; above = above->parent())
+            inARow |= above->as<ListNode>() != nullptr;
+          if (!inARow) continue;
+          const std::vector<std::string> before = player.preview.openLayouts();
+          ++taps;
+          try {
+            const std::function<void()> tap = button->onTap;
+            tap();
+          } catch (const std::exception&) {
+            continue;
+          }
+          std::vector<std::string> after = player.preview.openLayouts();
+          std::erase(after, "ui/common/FloatMessage");
+          const auto reviewed = std::ranges::find_if(kNoGreyFace, [&](const auto& entry) {
+            return entry.first.first == layout && path.starts_with(entry.first.second);
+          });
+          if (after != before || !toastsALevel()) continue;
+          if (reviewed != kNoGreyFace.end()) {
+            met.insert(reviewed->first);
+          } else {
+            live += fmt::format("  {}: {} {}\n", test::nameOf(state), layout, path);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(taps, 0);
+  EXPECT_EQ(live, "") << "row buttons that look live and only say at which level they open";
+  for (const auto& [list, reason] : kNoGreyFace)
+    EXPECT_TRUE(met.contains(list)) << "an exception that no row needs: " << list.second;
+}
+
 }  // namespace
 }  // namespace keel::app

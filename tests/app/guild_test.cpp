@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include "app/filling/captains.h"
+#include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/economy/shops.h"
+#include "data/economy/vip.h"
 #include "data/startup.h"
 #include "data/text/dialogs.h"
 #include "data/text/language.h"
@@ -194,6 +197,45 @@ TEST_F(GuildScreens, ARevivePaysACharmForEachCaptainTicked) {
   EXPECT_NE(screen(), "ui/palace/HeroRevive");
 }
 
+// More charms are bought as the market sells them: the plus, and a heal short of charms, open the purchase of the
+// market's offer of the charm, at its price and count, and the purchase adds them to those that the dialog counts. The
+// dialog says the player's revives in the great sea battle, the VIP level's and a title's.
+TEST_F(GuildScreens, TheReviveDialogBuysTheMarketsCharmAndSaysTheRevives) {
+  const data::ShopOffer* offer = marketOfferOfItem(preview, Sample::kReviveCharm);
+  ASSERT_NE(offer, nullptr);
+  preview.sample().player.level = offer->level;
+  ASSERT_EQ(offer->costType, static_cast<int>(data::RewardType::Gold));
+  preview.sample().player.gold = 2 * offer->costNum;
+  preview.sample().items[Sample::kReviveCharm] = 0;
+  const data::VipLevel* vip = data::vipLevelFor(test::shipped(data::Config_Vip), preview.sample().player.vipExp);
+  ASSERT_NE(vip, nullptr);
+  Node& dialog = preview.open("ui/palace/HeroRevive");
+  EXPECT_EQ(test::textAt(dialog, "panel/revives"), "대해전 부활 횟수: " + std::to_string(vip->cityWarReviveTimes));
+  tap("panel/selectAll");
+  for (const std::string_view road : {"heal", "plus"}) {
+    tap(road == "plus" ? "panel/add" : "panel/submit");
+    ASSERT_EQ(screen(), "ui/shop/BuyItems") << road;
+    EXPECT_EQ(test::textAt(top(), "panel/name"), "용부") << road;
+    EXPECT_EQ(test::textAt(top(), "panel/num1_Copy_0"), std::to_string(offer->costNum)) << road;
+    EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Button_21_Copy").enabled) << road;
+    tap("panel/Button_21_Copy");
+    EXPECT_EQ(screen(), "ui/palace/HeroRevive") << road;
+  }
+  EXPECT_EQ(preview.sample().items[Sample::kReviveCharm], 2 * offer->itemNum);
+  EXPECT_EQ(preview.sample().player.gold, 0);
+  EXPECT_TRUE(test::textAt(dialog, "panel/num").starts_with(std::to_string(2 * offer->itemNum) + "/"));
+
+  // A title that adds revives adds them to the count.
+  for (const data::NobleTitle& title : test::shipped(data::Config_FactionCityJob)) {
+    preview.sample().guild.title = title.id;
+    const int revives = data::seaBattleRevives(vip->cityWarReviveTimes, &title);
+    if (revives == vip->cityWarReviveTimes) continue;
+    EXPECT_EQ(test::textAt(preview.open("ui/palace/HeroRevive"), "panel/revives"),
+              "대해전 부활 횟수: " + std::to_string(revives));
+    break;
+  }
+}
+
 /// The text of the world channel's recruitment notice.
 std::string recruitmentNotice(scene::Node& chat) {
   for (scene::Node* row : rowsOf(chat, "panel/Image_65")) {
@@ -308,7 +350,8 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"COUNTRYWARINFO", {"panel/c1/lookup"}, "ui/common/FloatMessage", "TxtMsg", "대해전 Lv14 오픈"},
           {"HEROREVIVE", {}, "", "panel/bg/(placed)/Node/gou", {}, false},
           {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
-          {"HEROREVIVE", {"panel/add"}, "ui/shop/BuyItems"},
+          // The market offers the charm from its offer's level, 40.
+          {"HEROREVIVE", {"panel/add"}, "ui/common/FloatMessage", "TxtMsg", "용부 Lv40 오픈"},
           // Each port card names a held port and what its class brings in an hour; the first, Lisbon, is a large port.
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/name", "리스본"},
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r1", "20000"},

@@ -43,6 +43,19 @@ TEST_F(Inspection, TheBondsPageShowsTheCaptainsBondsAtTheirLevel) {
   EXPECT_FALSE(page.at("talent_1/star4").visible);
 }
 
+// A bond's stars are the grade of its level, by the rule of the captain's own bond screens: one at the first of its
+// twenty levels, three at the tenth, five at the last.
+TEST_F(Inspection, TheBondsStarsAreTheGradeOfTheirLevel) {
+  for (const auto& [level, grade] : {std::pair{1, 1}, {10, 3}, {19, 4}, {20, 5}}) {
+    preview.sample().inspected.bondLevel = level;
+    scene::Node& page = *preview.open("OTHERPLAYERHEROINFO").search("talent1")->parent();
+    int lit = 0;
+    for (int star = 1; star <= 5; ++star) lit += page.at("talent_1/star" + std::to_string(star)).visible ? 1 : 0;
+    EXPECT_EQ(lit, grade) << "level " << level;
+    preview.close(*preview.findOpen(preview.openLayouts().back()));
+  }
+}
+
 TEST_F(Inspection, TheFifteenPagesFillTheScrollAreaWithoutAGap) {
   auto& area = *preview.open("OTHERPLAYERHEROINFO").at("panel/ScrollView").as<scene::ScrollNode>();
   ASSERT_EQ(area.children().size(), 15u);

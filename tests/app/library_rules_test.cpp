@@ -64,7 +64,6 @@ const Unused kUnused[] = {
     {"absent", Why::Reading, "a field's codec tells the printer of a table that an optional value is left out"},
     {"setInitMultiVersion", Why::Reading}, {"refuseRepeatedProducts", Why::Reading},
     {"checkTerrainDigits", Why::Reading}, {"requireColorMarkup", Why::Reading, "the descriptions refused at load"},
-    {"shownInPlaces", Why::Reading, "the lists that `check` holds to the places of their screens"},
     // Steps of rules that screens call.
     {"fillParam", Why::Reading, "the title bonus lines"}, {"rankingEventBands", Why::Reading, "a rank's reward"},
     {"shopRefreshGold", Why::Reading, "the price of a run of the market's refreshes"},
@@ -99,7 +98,7 @@ const Unused kUnused[] = {
     {"serverMergeRewardFor", Why::Server}, {"flowerBoard", Why::Server},
     // The clock, the day, and what the server counts or answers.
     {"gameDayOf", Why::Server}, {"completedAfterDailyReset", Why::Server}, {"isHarvestHour", Why::Server},
-    {"activityCycles", Why::Server}, {"goalEventOpen", Why::Server},
+    {"activityCycles", Why::Reading}, {"goalEventOpen", Why::Server},
     {"activityTriggered", Why::Server, "what the trigger level starts"},
     {"levelBattlesOffered", Why::Server, "which tiers a rise of levels starts, and for how long; the contest shows the last reached"},
     {"isComplete", Why::Server, "how far an adventure task has come"},
@@ -138,7 +137,6 @@ const Unused kUnused[] = {
     // Port missions, guild technology and port caps.
     {"missionsOfPort", Why::NoScreen}, {"isMetByLevels", Why::NoScreen}, {"guildTechCost", Why::NoScreen},
     {"effectsAt", Why::NoScreen}, {"granaryBoxAt", Why::NoScreen},
-    {"seaBattleRevives", Why::NoScreen, "the revive dialog has no place for the count"},
     {"bossChestsAt", Why::NoScreen, "the chest popup has no place for its contents, which the server rolls"},
     {"shopRefreshMoney", Why::NoScreen, "the market charges its refreshes in gold"},
 

@@ -125,7 +125,11 @@ Place placeOf(const Node& root, const Node& node) {
 }
 
 /// Controls of rows that open the same for every row by design, by the layout opened alone and the row control.
-const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kReviewed = {};
+const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kReviewed = {
+    {{"ui/business/BusinessRouteUI", "panel/layout/routes/(placed)/Node/Button_1"},
+     "the dispatch names no route: its route shows in the income share of the captains placed, and an empty squad "
+     "earns none on any route"},
+};
 
 TEST(OwnObjects, EachRowsControlsActOnTheRowsOwnObject) {
   Taps taps;

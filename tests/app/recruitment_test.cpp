@@ -781,34 +781,41 @@ TEST_F(OpenBookScreens, TheLoginTabsDotShowsWhileADayWaits) {
 }
 
 // Below the running book's level the log shows the book and what it holds, but reaches none of it: no day waits to be
-// claimed, and a claim, an exchange or a challenge says at which level the book opens and pays or starts nothing.
+// claimed, a row's claim, exchange and challenge are grey, and the login panel's claim, which has no grey face, says at
+// which level the book opens. Nothing is paid or started. At the book's level the same rows act.
 TEST_F(RecruitmentScreens, ABookAboveThePlayersLevelRefusesEachOfItsControls) {
   const data::AdventureBook& book = *test::shipped(data::Config_Shenjiang).begin();
   ASSERT_LT(preview.sample().player.level, book.needLv);
   const std::string tip = book.name + " Lv" + std::to_string(book.needLv) + " 오픈";
   const Sample before = preview.sample();
   const auto firstRow = [](scene::Node& list) -> scene::Node& { return *list.children().front()->children().front(); };
-  const auto refuses = [&](scene::Node& button) {
-    const std::string from = screen();
-    EXPECT_TRUE(button.as<scene::ButtonNode>()->enabled) << from;
-    tap(button);
-    ASSERT_EQ(screen(), "ui/common/FloatMessage") << from;
-    EXPECT_EQ(test::textAt(top(), "TxtMsg"), tip);
-    preview.close(top());
-    EXPECT_EQ(screen(), from);
+  // The first row's button of the login, exchange and challenge lists, each on its tab.
+  const auto rowButtons = [&](scene::Node& log) {
+    std::vector<scene::ButtonNode*> buttons{&firstRow(log.at("panel/ListView1")).at<scene::ButtonNode>("goBtn1")};
+    tap("panel/tian4");
+    buttons.push_back(&firstRow(log.at("panel/ListView4")).at<scene::ButtonNode>("Button_1"));
+    tap("panel/tian3");
+    buttons.push_back(&firstRow(*log.at("panel/pos").search("ListView")).at<scene::ButtonNode>("goBtn1"));
+    return buttons;
   };
 
   scene::Node& log = preview.open("SHENJIANG");
   preview.advance(0);
   EXPECT_FALSE(log.at("panel/tishi1").visible);
   EXPECT_EQ(test::textAt(log, "panel/name"), book.name);
-  refuses(firstRow(log.at("panel/ListView1")).at("goBtn1"));
-  tap("panel/tian4");
-  refuses(firstRow(log.at("panel/ListView4")).at("Button_1"));
-  tap("panel/tian3");
-  refuses(firstRow(*log.at("panel/pos").search("ListView")).at("goBtn1"));
+  for (scene::ButtonNode* button : rowButtons(log)) {
+    EXPECT_FALSE(button->enabled) << button->name;
+    tap(*button);
+    EXPECT_EQ(screen(), "ui/activity/ShenJiang") << button->name;
+  }
   preview.close(log);
-  refuses(preview.open("ui/activity/ShenJiangDengLu").at("get"));
+  scene::Node& panel = preview.open("ui/activity/ShenJiangDengLu");
+  EXPECT_TRUE(panel.at<scene::ButtonNode>("get").enabled);
+  tap(panel.at("get"));
+  ASSERT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), tip);
+  preview.close(top());
+  preview.close(panel);
 
   const Sample& after = preview.sample();
   EXPECT_EQ(after.items, before.items);
@@ -817,6 +824,9 @@ TEST_F(RecruitmentScreens, ABookAboveThePlayersLevelRefusesEachOfItsControls) {
   EXPECT_EQ(after.events.claimed, before.events.claimed);
   EXPECT_EQ(after.recruitment.exchangesMade, before.recruitment.exchangesMade);
   EXPECT_EQ(after.hunts.chosen, before.hunts.chosen);
+
+  preview.sample().player.level = book.needLv;
+  for (scene::ButtonNode* button : rowButtons(preview.open("SHENJIANG"))) EXPECT_TRUE(button->enabled) << button->name;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/wiring/shared.h"
 #include "data/startup.h"
+#include "data/world/court.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -139,14 +140,15 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .taps = {"panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20"},
            .node = "panel/t22",
            .text = "60"},
-          // A cell's buy opens the purchase of its own goods (whose name is the server's: the template's empty one),
-          // at its price in the royal coin, of which the player holds 4000: two at the most, which spend them all.
+          // A cell's buy opens the purchase of its own goods, ten of a rare captain's fragments, at its price in the
+          // royal coin, of which the player holds 4000: two at the most, which spend them all.
           {.screen = "HUANGJIABAOKU", .node = "panel/t12", .text = "4000"},
+          {.screen = "HUANGJIABAOKU", .node = std::string(kTreasuryCell) + "/Text_Name", .text = "오스발트 조각"},
           {.screen = "HUANGJIABAOKU",
            .taps = {std::string(kTreasuryCell) + "/Button_1"},
            .opens = "ui/shop/BuyItems",
            .node = "panel/name",
-           .text = ""},
+           .text = "오스발트 조각"},
           {.screen = "HUANGJIABAOKU",
            .taps = {std::string(kTreasuryCell) + "/Button_1"},
            .opens = "ui/shop/BuyItems",
@@ -168,6 +170,48 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .node = "panel/t12",
            .text = "2000"},
       });
+}
+
+// The treasury sells the rare captains' fragments of the day's resets, ten a pack at 400 coins a step of quality: a
+// purchase gives the packs and spends the coins, no more than the goods' limit allows, after which the cell's buy
+// greys; a reset brings the next goods with their limits whole. At the end of the state every limit is spent.
+TEST_F(RoyalCourt, TheTreasurySellsItsGoodsWithinTheirLimits) {
+  const auto& items = preview.tables().load(data::Config_Item);
+  const std::vector<data::TreasuryGoods> goods = data::treasuryGoods(items, 0);
+  ASSERT_EQ(goods.size(), 8u);
+  // The third cell holds a captain of quality 6, sold once at 2400; the others, of quality 5, twice at 2000.
+  EXPECT_EQ(goods[2], (data::TreasuryGoods{.itemId = 21003, .count = 10, .price = 2400, .limit = 1}));
+  EXPECT_EQ(goods[5], (data::TreasuryGoods{.itemId = 21008, .count = 10, .price = 2000, .limit = 2}));
+  preview.sample().items[Sample::kRoyalCoin] = 10000;
+  scene::Node& treasury = preview.open("HUANGJIABAOKU");
+  const auto buy = [&](int cell) -> scene::ButtonNode& {
+    return treasury.at<scene::ButtonNode>("panel/node" + std::to_string(cell) + "/cell/Button_1");
+  };
+  EXPECT_EQ(test::textAt(treasury, "panel/node3/cell/Price"), "2400");
+  EXPECT_EQ(test::textAt(treasury, "panel/node3/cell/Text_Name"), items.at(21003).name);
+  for (const char* path : {"panel/node3/cell/Button_1", "panel/add", "panel/Button_21_Copy"}) tap(path);
+  EXPECT_EQ(preview.sample().items[21003], 10);
+  EXPECT_EQ(preview.sample().items[Sample::kRoyalCoin], 7600);
+  EXPECT_FALSE(buy(3).enabled);
+  EXPECT_TRUE(buy(6).enabled);
+  // Two packs of the sixth spend its limit: a third is not counted.
+  for (const char* path : {"panel/node6/cell/Button_1", "panel/add10"}) tap(path);
+  EXPECT_EQ(test::textAt(top(), "panel/num1"), "2");
+  tap("panel/Button_21_Copy");
+  EXPECT_EQ(preview.sample().items[21008], 20);
+  EXPECT_FALSE(buy(6).enabled);
+  tap(treasury.at("panel/t20"));
+  const std::vector<data::TreasuryGoods> next = data::treasuryGoods(items, 1);
+  EXPECT_EQ(test::textAt(treasury, "panel/node1/cell/Text_Name"), items.at(next[0].itemId).name);
+  EXPECT_NE(next[0].itemId, goods[0].itemId);
+  for (int cell = 1; cell <= data::kTreasuryCells; ++cell) EXPECT_TRUE(buy(cell).enabled) << cell;
+
+  while (!preview.openLayouts().empty()) preview.close(top());
+  preview.sample() = test::stateOf(test::State::end);
+  scene::Node& spent = preview.open("HUANGJIABAOKU");
+  for (int cell = 1; cell <= data::kTreasuryCells; ++cell) {
+    EXPECT_FALSE(spent.at<scene::ButtonNode>("panel/node" + std::to_string(cell) + "/cell/Button_1").enabled) << cell;
+  }
 }
 
 // The king names the rebels once, and only a guild that he picked; below him, while none is named, the decree says so.

@@ -95,8 +95,8 @@ const std::vector<Holding>& holdings() {
       {"arena", "arena coins counted", [](const Sample& s) { return s.arena.coins > 0; },
        [](Sample& s) { s.arena.coins = 0; }},
       {"buttonBusiness", "trade routes and their income",
-       [](const Sample& s) { return s.trade.routes > 0 || s.trade.income > 0; },
-       [](Sample& s) { s.trade.routes = 0, s.trade.fisheries.clear(), s.trade.income = 0; }},
+       [](const Sample& s) { return !s.trade.routes.empty() || s.trade.income > 0; },
+       [](Sample& s) { s.trade.routes.clear(), s.trade.fisheries.clear(), s.trade.income = 0; }},
   };
   return all;
 }
@@ -118,7 +118,8 @@ const std::map<std::pair<std::string_view, std::string_view>, Kept> kKept = {
     {{"saddle", "a pet of a level"}, {kOwnScreensFilled}},
     {{"saddle", "a pet's look applied"}, {kOwnScreensFilled}},
     {{"refineSoul", "soul refining under way"}, {kOwnScreensFilled}},
-    {{"buttonBusiness", "trade routes and their income"}, {kOwnPopups, {"ui/business/BusinessFishItem"}}},
+    {{"buttonBusiness", "trade routes and their income"},
+     {kOwnPopups, {"ui/business/BusinessFishItem", "ui/business/BusinessRouteItem"}}},
     {{"trea", "a treasure of a stage"}, {kOwnPopups, {"ui/common/ShowTreaInfo"}}},
     {{"equip", "strengthened equipment"},
      {kOwnPopups,

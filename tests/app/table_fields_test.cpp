@@ -1180,10 +1180,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "charges, a wait that a free draw used starts, the aptitudes that the filter opened by a button lists, the level "
      "from which the battle's auto button answers, the level that a sortie into a port's story battle asks, where a "
      "quest row's go button leads, the most sorties that the camp's count takes below its limit",
-     {"Config_Achieve.scene", "Config_City.simNeedPlayerLv", "Config_GameData.instance.drinkTimesOneDay",
-      "Config_GameData.instance.drinkCost", "Config_GameData.genCoolTime", "Config_GameData.goldCoolTime",
-      "Config_GameData.heroShowPotential[]", "Config_GameData.newBie.allowAutoBattleLv",
-      "Config_GameData.junfuHangTimes"}},
+     {"Config_Achieve.scene", "Config_GameData.instance.drinkTimesOneDay", "Config_GameData.instance.drinkCost",
+      "Config_GameData.genCoolTime", "Config_GameData.goldCoolTime", "Config_GameData.heroShowPotential[]",
+      "Config_GameData.newBie.allowAutoBattleLv", "Config_GameData.junfuHangTimes"}},
     {"Shown as the sample stands after a change too small to move it: the hard hunt's mop-up cap and the talent "
      "stages' limits stay on the same side of the sample; the level-up popup writes its open word only beside a "
      "feature that opens at the level that it announces; the world bonus's bands, bounds and rates doubled "
@@ -1340,7 +1339,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_BattleOfLevel.timeLimit",
       "Config_City.desc",
       "Config_City.cityBelong",
-      "Config_City.cityWordLv",
       "Config_City.cost",
       "Config_City.canLeadTo[]",
       "Config_City.simInstAward2",
@@ -1454,7 +1452,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Vip.buyCompetTimes",
       "Config_Vip.buyDimNormalTimes",
       "Config_Vip.buyDimEliteTimes",
-      "Config_Vip.cityWarReviveTimes",
       "Config_Vip.manorCleanUpBaseTime",
       "Config_Mission.type",
       "Config_Mission.times",

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <regex>
@@ -126,10 +127,12 @@ struct Spot {
   auto operator<=>(const Spot&) const = default;
 };
 
-/// Where a template's value stayed: the screens and states that showed it, and what it read.
+/// Where a template's value stayed: the screens and states that showed it, the layouts of the screens that held it
+/// (its own, or those that place it as a row or a page), and what it read.
 struct Kept {
   std::set<std::string> screens;
   std::set<std::string> states;
+  std::set<std::string> hosts;
   std::string text;
 };
 
@@ -158,6 +161,7 @@ class Survey : public test::ScreenWalk {
     // A tap that brings the screen up again shows nothing new.
     if (road.find(" > ") != std::string::npos && layout && *layout == layout_) return;
     screen_ = road;
+    host_ = layout ? *layout : road;
     if (layout) shown_.insert(*layout);
     visit(root, {layout ? *layout : screen_, ""});
   }
@@ -166,6 +170,7 @@ class Survey : public test::ScreenWalk {
     Kept& entry = (*kept_)[spot];
     entry.screens.insert(screen_);
     entry.states.insert(std::string(test::nameOf(state_)));
+    entry.hosts.insert(host_);
     entry.text = text;
   }
 
@@ -208,14 +213,17 @@ class Survey : public test::ScreenWalk {
   std::map<Spot, Kept>* kept_ = nullptr;
   std::string layout_;
   std::string screen_;
+  std::string host_;
   std::set<std::string> shown_;
 };
 
-/// Texts of a layout that keep their template's value, by their name paths from the layout's root, and why.
+/// Texts of a layout that keep their template's value, by their name paths from the layout's root, and why. A row that
+/// several screens place may be reviewed on some of them alone: then it holds only on the screens named.
 struct Reviewed {
   std::string layout;
   std::vector<std::string> paths;
   std::string reason;
+  std::vector<std::string> on = {};
 };
 
 // The values that only the server knows: other players, a ranking, a running timer, a payment or a battle.
@@ -242,9 +250,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/DeadTreasure",
      {"panel/jifen", "panel/titleTime_0_1"},
      "the points that the server's rolls earn and the free hunts that its rules renew"},
-    {"ui/activity/EveryDayRecharged",
-     {"Text_time"},
-     "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/GameForActivityItem",
      {"time1", "time2"},
      "the time to an event's opening, on the server's schedule and clock"},
@@ -565,8 +570,8 @@ const std::vector<Reviewed> kTheServers = {
      "place it"},
     {"ui/shop/ShopItem7",
      {"Price"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
+     "the cross-server shop's goods and their prices, which the server draws: the goods table holds no offer of it",
+     {"ui/shop/ShopKuafu"}},
     {"ui/shop/ShopTowerItem",
      {"condition", "name", "price"},
      "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
@@ -663,8 +668,8 @@ const std::vector<Reviewed> kTheServers = {
      "place it"},
     {"ui/shop/ShopItem5",
      {"Text_Name"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
+     "the level-up shop's goods, the one shop that places the cell: the server sends them, with their prices and the "
+     "shop's end"},
     {"ui/shop/ShopItem7",
      {"Text_Name"},
      "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
@@ -748,10 +753,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"NodeMenu/Button_Shoufu/Image_des/Text_progress", "NodeMenu/Button_Shoufu/Image_des/Text_progress/Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/Qublichouse/QublichouseUI",
-     {"panel/lashenyou/pos21", "panel/pos11", "panel/pos20", "panel/word1", "panel/word2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/activity/Activity2",
      {"panel/jf"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -796,9 +797,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/time"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/activity/TimeLimitShenJiangHeroNode",
-     {"hero_box/name_txt"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/activity/XfRankInfo",
      {"panel/time"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -811,7 +809,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/Text_special_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/battle/RecoverTerritory", {"panel/Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/boss/BossMapInfo",
      {"Text_147"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -840,10 +837,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Button_Shoufu/Image_des/Text_progress", "Button_Shoufu/Image_des/Text_progress/Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/common/IconHero",
-     {"name"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/common/LayerCartoon",
      {"Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -856,7 +849,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"rankNode"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/farm/BoatHuanHuaItem", {"Text_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/heroui/HeroTupoSuccess",
      {"panel/Text_79"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -865,7 +857,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"node2/Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/heroui/Layer", {"panel/Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/heroui/WuShengLvUp",
      {"panel/node2/Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -876,11 +867,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "nothing, is still to make"},
     {"ui/home/MountNode",
      {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/home/PlayerSysBeauty", {"Image_role_name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/home/PlayerSysEquipDecomposeNode",
-     {"Text_Attr1", "Text_Attr2", "Text_Info", "Text_Name"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/home/PlayerSysJobLvUpLayer",
@@ -923,11 +909,6 @@ const std::vector<Reviewed> kNotYetFilled = {
       "panel/ScrollView_1/bg/node1/Node_1/blank6_5"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/login/register3",
-     {"Node_Edit/cityId", "Node_Edit/refreshGap", "Node_Edit/showHint", "Node_Edit/value1", "Node_Edit/value2",
-      "Node_Edit/value3"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/nvwangbaoku/NvWangBaokuZhiShu",
      {"Node_1/online/zaixian"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -950,7 +931,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"panel/Text_277"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/qijinqichu/QiJinQiChuCityNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/season/SeasonExplain",
      {"all/ScrollView_1/bg/xuzhi/content"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
@@ -960,7 +940,7 @@ const std::vector<Reviewed> kNotYetFilled = {
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/shop/BuyItems",
-     {"panel/name", "panel/num1_Copy_0_Copy"},
+     {"panel/num1_Copy_0_Copy"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/shop/BuyTimes",
@@ -1049,8 +1029,14 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
     }
   }
   std::string unreviewed, stale;
-  for (const auto& [spot, where] : kept) {
-    if (listed.contains(spot)) continue;
+  for (auto [spot, where] : kept) {
+    if (const auto found = listed.find(spot); found != listed.end()) {
+      const std::vector<std::string>& on = found->second->on;
+      if (on.empty()) continue;
+      std::erase_if(where.hosts, [&on](const std::string& host) { return std::ranges::find(on, host) != on.end(); });
+      if (where.hosts.empty()) continue;
+      where.screens = where.hosts;
+    }
     std::string states;
     for (const std::string& state : where.states) states += (states.empty() ? "" : ", ") + state;
     unreviewed += fmt::format("  {} {} reads \"{}\" at {} on {}{}\n", spot.layout, spot.path, where.text, states,

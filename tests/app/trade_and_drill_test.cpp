@@ -7,6 +7,7 @@
 #include "data/startup.h"
 #include "data/world/buildings.h"
 #include "data/world/port_exchange.h"
+#include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -21,10 +22,9 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"BUSINESSROUTEUI", {}, "", "panel/Image_content_bg/rountNum", "항로 수: 4"},
                         {"ui/business/BusinessRouteItem", {"Button_1"}, "ui/business/BusinessDispatch"},
                         {"ui/business/BusinessRouteItem", {"btn_event"}, "ui/business/BusinessEvent"},
-                        // The sample route runs from Lisbon to Nantes, as the port table names them.
+                        // The first sample route runs from Lisbon to Nantes, as the port table names them.
                         {"ui/business/BusinessRouteItem", {}, "", "startCity", "리스본"},
                         {"ui/business/BusinessRouteItem", {}, "", "endCity", "낭트"},
-                        {"BUSINESSOPENLINETIP", {}, "", "panel/Text_4", "낭트"},
                         {"BUSINESSEVENT", {"panel/Button_attack"}, "ui/instanceMapUI/ReadyToBattle"},
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_upgrade", {}, false},
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"},
@@ -57,14 +57,98 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                     });
 }
 
+// Each route row shows its own route: its two ports by name, each with its level after the level caption, and, where
+// no event's mark covers the middle line, the captain level that the route recommends, that of the later port's story
+// battles. The special route that an investment opens is named on its notice, the words after each port's name
+// following it at once, and joins the list, which scrolls to reach it.
+TEST_F(TradeScreens, EachRouteRowShowsItsOwnRoute) {
+  const auto& ports = test::shipped(data::Config_City);
+  const auto rowsNow = [&] {
+    return rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes"));
+  };
+  preview.open("BUSINESSROUTEUI");
+  const std::vector<Sample::Trade::Route> routes = preview.sample().trade.routes;
+  ASSERT_EQ(rowsNow().size(), routes.size());
+  for (std::size_t n = 0; n < routes.size(); ++n) {
+    scene::Node& row = *rowsNow()[n];
+    const data::City& start = ports.at(routes[n].start);
+    const data::City& end = ports.at(routes[n].end);
+    EXPECT_EQ(test::textAt(row, "startCity"), start.name) << n;
+    EXPECT_EQ(test::textAt(row, "endCity"), end.name) << n;
+    EXPECT_EQ(test::textAt(row, "Image_254/value"), std::to_string(start.cityWordLv)) << n;
+    EXPECT_EQ(row.at("btn_event").visible, n == 0) << n;
+    EXPECT_EQ(row.at("text_suggest").visible, n != 0) << n;
+    if (n != 0) {
+      EXPECT_EQ(test::textAt(row, "text_suggest/value"),
+                "Lv" + std::to_string(std::max(start.simNeedPlayerLv, end.simNeedPlayerLv)))
+          << n;
+    }
+  }
+  EXPECT_EQ(test::textAt(*rowsNow()[2], "endCity"), ports.at(39).name);
+  preview.close(top());
+
+  scene::Node& notice = preview.open("BUSINESSOPENLINETIP");
+  const data::City& start = ports.at(preview.sample().trade.specialRoute.start);
+  const data::City& end = ports.at(preview.sample().trade.specialRoute.end);
+  EXPECT_EQ(test::textAt(notice, "panel/Text_1"), start.name + "–" + end.name + " 항로");
+  EXPECT_EQ(test::textAt(notice, "panel/Text_2"), start.name);
+  for (const auto& [name, words] : {std::pair{"panel/Text_2", "panel/Text_3"}, {"panel/Text_4", "panel/Text_5"}}) {
+    const scene::Node& text = notice.at(name);
+    EXPECT_NEAR(notice.at(words).position.x, text.position.x + text.extent(preview.canvas()).width + 6, 0.01) << words;
+  }
+  preview.close(notice);
+
+  // The visit that activates the exchange opens the route; a second exchange opens no second copy of it.
+  for (const int port : {preview.sample().trade.exchangePort, preview.sample().trade.exchangePort + 1}) {
+    preview.sample().trade.exchangePort = port;
+    preview.open("BUSINESSTRADEUI");
+    tap("panel/Image_open/Button_Go");
+    ASSERT_EQ(screen(), "ui/common/MessageBox");
+    tap("panel/Button_1");
+    ASSERT_EQ(screen(), "ui/business/BusinessOpenLineTip");
+    EXPECT_EQ(preview.sample().trade.routes.size(), routes.size() + 1);
+    while (!preview.openLayouts().empty()) preview.close(top());
+  }
+  while (!preview.openLayouts().empty()) preview.close(top());
+  scene::Node& trade = preview.open("BUSINESSROUTEUI");
+  ASSERT_EQ(rowsNow().size(), routes.size() + 1);
+  EXPECT_EQ(test::textAt(*rowsNow().back(), "startCity"), start.name);
+  EXPECT_EQ(test::textAt(trade, "panel/Image_content_bg/rountNum"), "항로 수: 5");
+  const auto* list = dynamic_cast<const scene::Scroller*>(trade.find("panel/layout/routes"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_GT(list->range(), 0);
+}
+
+// The dispatch shows the share of its route's income that the captains placed earn: 20 per cent each at the route's
+// recommended level or above, and below it a part in proportion. The sample's captains, of levels 10, 8 and 6, earn
+// the whole on the first route (Lv2), and 5, 4 and 3 per cent on the third (Lv39).
+TEST_F(TradeScreens, TheDispatchShowsTheIncomeOfItsRoute) {
+  for (const auto& [place, income] : {std::pair{1, "수익 60%"}, {3, "수익 12%"}}) {
+    preview.open("BUSINESSROUTEUI");
+    tap(*rowsOf(top().at("panel/layout/routes")).at(static_cast<std::size_t>(place - 1))->find("Button_1"));
+    ASSERT_EQ(screen(), "ui/business/BusinessDispatch");
+    // The squad formed on the first route stays formed for the next.
+    if (place == 1) {
+      EXPECT_EQ(test::textAt(top(), "panel/Text_Tip"), "수익 0%") << "an empty squad";
+    }
+    tap("panel/BtnOneKey");
+    EXPECT_EQ(test::textAt(top(), "panel/Text_Tip"), income) << place;
+    while (!preview.openLayouts().empty()) preview.close(top());
+  }
+  const int levels[] = {0, 1, 44, 99};
+  EXPECT_EQ(data::routeIncomePercent(44, levels), 0 + 0 + 20 + 20);
+  EXPECT_EQ(data::routeIncomePercent(0, levels), 60) << "a route that recommends no level";
+  EXPECT_EQ(data::routeIncomePercent(44, {}), 0);
+}
+
 // Both trade screens are titled with the word of the main menu's trade button.
 // A route's port names are no control: only its dispatch and its event mark lead on.
 TEST_F(TradeScreens, ARoutesPortNamesOpenNothing) {
   test::play(*this, {
-                        {.screen = "BUSINESSROUTEUI", .taps = {"panel/layout/(placed)/Node/startCityName"}},
-                        {.screen = "BUSINESSROUTEUI", .taps = {"panel/layout/(placed)/Node/endCityName"}},
+                        {.screen = "BUSINESSROUTEUI", .taps = {"panel/layout/routes/(placed)/Node/startCityName"}},
+                        {.screen = "BUSINESSROUTEUI", .taps = {"panel/layout/routes/(placed)/Node/endCityName"}},
                         {.screen = "BUSINESSROUTEUI",
-                         .taps = {"panel/layout/(placed)/Node/Button_1"},
+                         .taps = {"panel/layout/routes/(placed)/Node/Button_1"},
                          .opens = "ui/business/BusinessDispatch"},
                     });
 }
@@ -82,11 +166,13 @@ TEST_F(TradeScreens, TheTopBarBearsTheTradeWord) {
 // The four routes have earned 4000 silver, 1000 each, which the collect-all button takes in once.
 TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   scene::Node& screen = preview.open("BUSINESSROUTEUI");
-  const auto routeIncome = [&] { return test::textAt(*rowsOf(screen.at("panel/layout")).back(), "Image_3/Desc"); };
+  const auto routeIncome = [&] {
+    return test::textAt(*rowsOf(screen.at("panel/layout/routes")).back(), "Image_3/Desc");
+  };
   // The route tab calls while there is income to take in.
   EXPECT_TRUE(screen.at("panel/BtnBusinessRoute/tishi1").visible);
   EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "4000");
-  EXPECT_EQ(rowsOf(screen.at("panel/layout")).size(), 4U);
+  EXPECT_EQ(rowsOf(screen.at("panel/layout/routes")).size(), 4U);
   EXPECT_EQ(routeIncome(), "1000");
   tap("panel/BtnAcquireAll");
   ASSERT_EQ(this->screen(), "ui/common/AcquireItems");
@@ -174,7 +260,7 @@ TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
 TEST_F(TradeScreens, AFleetSetsOutOnTheRouteOfItsRow) {
   preview.open("BUSINESSROUTEUI");
   const auto row = [&](std::size_t place) -> scene::Node& {
-    return *rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout")).at(place - 1);
+    return *rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes")).at(place - 1);
   };
   tap(row(3).at("Button_1"));
   ASSERT_EQ(screen(), "ui/business/BusinessDispatch");
@@ -299,13 +385,14 @@ TEST_F(TradeScreens, InvestingRaisesTheExchangeToItsTopLevel) {
             std::to_string(data::kTopExchangeLevel));
 }
 
-// The visit activates the exchange, which opens the trade route: the route's notice follows the announcement.
+// The visit activates the exchange, which opens the special trade route: the route's notice follows the
+// announcement, and names the route's end.
 TEST_F(TradeScreens, AnActivatedExchangeAnnouncesTheRouteItOpens) {
   test::play(*this, {{"BUSINESSTRADEUI",
                       {"panel/Image_open/Button_Go", "panel/Button_1"},
                       "ui/business/BusinessOpenLineTip",
                       "panel/Text_4",
-                      "낭트"}});
+                      "갈매기항"}});
 }
 
 // Short of the silver, an investment opens the bank and raises nothing; an exchange not yet active takes none. A

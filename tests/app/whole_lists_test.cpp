@@ -340,6 +340,7 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/common/CharHeadNode5", "the captains of the sample's fleet"},
     {"ui/heroui/showHeroInfo", "the captains that the sample player holds"},
     {"ui/business/BusinessRouteItem", "the sample's trade routes"},
+    {"ui/business/BusinessFishItem", "the sample's fishery plants"},
     {"ui/faction/AdjustGroupNode", "the sample's fleets"},
     {"ui/faction/GroupInfoUINode", "the sample's fleets in each group"},
     {"ui/faction/AbandonCityNode", "the ports that the sample guild holds"},

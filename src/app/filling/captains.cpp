@@ -224,6 +224,23 @@ void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& capta
   setText(head, "Text_Name", captain.name);
 }
 
+void fillPortraitCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
+  if (scene::Node* portrait = card.find("layout")) {
+    if (scene::Node* picture = portrait->find("icon"); picture && picture->as<scene::ImageNode>()) {
+      constexpr scene::Size kPortraitWindow{130, 110};
+      showCaptainsHead(preview, *picture->as<scene::ImageNode>(), captain, kPortraitWindow);
+    }
+  }
+  if (const auto quality = qualityOf(preview, held.rank)) {
+    setPicture(card, "qualityTop", fmt::format("common2_heroTop{}.png", *quality));
+    for (const char* light : {"qualityZuo", "qualityYou"})
+      setPicture(card, light, fmt::format("common2_hero{}.png", *quality));
+  }
+  showMarks(card, "star", held.star);
+  showMarks(card, "j", held.rank);
+  setText(card, "name", captain.name);
+}
+
 void fillCardHead(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
   fillSimpleHead(preview, card.at("Node_Head"), captain, held);
   const auto attributes = attributesOf(preview, captain, held);

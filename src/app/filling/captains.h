@@ -87,6 +87,10 @@ void showLineUpBars(Preview& preview, scene::Node& holder, const data::Hero& cap
 void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held,
                     bool levelShown = true);
 
+/// The captain card ui/common/IconHero: the captain's head in its portrait window, the band and lights of the quality
+/// of its rank, its stars, one rank pip for each rank, and its name.
+void fillPortraitCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held);
+
 /// The card head ui/common/CharHeadNode: the compact head under `Node_Head`, and its HP bar and number, for a captain
 /// at its full HP where it stands (the sample has none hurt). The HP number stays where the tables cannot give it.
 void fillCardHead(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held);

@@ -101,8 +101,15 @@ const Wiring stepRows[] = {
           if (!data::onlineTiers().empty()) showOnlineTier(preview, row, data::onlineTiers().front());
         }),
     }),
+    // Alone, a tier row stands for the first tier.
     wiring("ui/activity/EveryDayRechargeDetail").of({
-        each(1, 3, itemIn("node#").scale(0.8)),
+        each(1, 4, itemIn("node#").scale(0.8)),
+        runs([](Preview& preview, scene::Node& row) {
+          const auto& tiers = preview.tables().load(data::Config_DailyreCharge);
+          if (tiers.empty()) return;
+          row.at<scene::TextNode>("Text_1").setText(std::to_string(tiers.begin()->needMoney));
+          showRowRewards(preview, row, *tiers.begin()->reward);
+        }),
         unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
     wiring("ui/activity/ThreeDayShopList").of({each(1, 4, itemIn("Node_#").at(119, 84))}),
@@ -601,17 +608,35 @@ const Wiring tierPopups[] = {
     tierPopup("ui/activity/SevenDayMassReward", group({runs(showClosedTestDays), marksRowsBelow("Image_224/days", "Image_225")})),
 };
 
-/// Today's recharge, and the tiers of the first group in their order, each with its amount and rewards, in a list that
-/// scrolls over the rows' area; a tier that today's recharge has reached can be claimed once.
+/// The language table's word for a step claimed, "완료".
+constexpr int kDoneWord = 15;
+
+/// Today's recharge, how long the event runs, and the tiers of the first group in their order, each with its amount
+/// and its rewards on the row's four anchors, in a list that scrolls over the rows' area; a tier that today's recharge
+/// has reached can be claimed once. The button has one face in every state, so a tier not yet reached stands dimmed
+/// and a claimed one greyed, titled as done.
 void fillDailyTiers(Preview& preview, scene::Node& popup) {
   const std::int64_t today = preview.sample().events.rechargedToday;
   popup.at<scene::TextNode>("text_yuanbao").setText(std::to_string(today));
+  // When the cycle began is the server's; its length is the schedule's.
+  if (const data::ActivityCycle* cycle = data::runningCycle(preview.tables().load(data::Config_ActivityOpen_quel),
+                                                            preview.tables().load(data::Config_ActivityOpen),
+                                                            data::ActivityCycleKind::DailyRecharge)) {
+    popup.at<scene::TextNode>("Text_time").setText(data::cycleLengthText(*cycle));
+  }
   const auto& tiers = preview.tables().load(data::Config_DailyreCharge);
   scene::Node& list = scrollingList(preview, popup.at("Image_224"), "tiers");
   if (tiers.empty()) return;
   const int group = tiers.begin()->teamId;
   const auto shown = tiers.where([group](const data::RechargeTier& tier) { return tier.teamId == group; });
+  // A tier that pays more than its row's anchors hold is refused, with the line that `check` gives it.
+  for (const data::RechargeTier* tier : shown) {
+    if (const auto fault =
+            rewardPlacesFault(preview, data::Config_DailyreCharge, "reward", tier->id, tier->reward->size()))
+      throw data::TableFailed(*fault);
+  }
   const auto reached = data::rechargeTiersReached(tiers, group, today);
+  const std::string* done = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{kDoneWord});
   placeRows(preview, list, rows("", "ui/activity/EveryDayRechargeDetail", static_cast<int>(shown.size())).scale(0.95).cell(650, 126));
   auto tier = shown.begin();
   for (const auto& block : list.children()) {
@@ -619,12 +644,18 @@ void fillDailyTiers(Preview& preview, scene::Node& popup) {
       if (tier == shown.end()) return;
       const data::RechargeTier& each = **tier++;
       row->at<scene::TextNode>("Text_1").setText(std::to_string(each.needMoney));
-      const Rewards rewards = *each.reward;
-      claims(preview, row->at("Button_1"),
-             {"Config_DailyreCharge", each.id, std::ranges::find(reached, &each) != reached.end(), *each.reward});
-      for (std::size_t slot = 0; slot < std::min<std::size_t>(3, rewards.size()); ++slot) {
-        fillSlot(preview, heldSlot(row->at("node" + std::to_string(slot + 1))), rewards[slot]);
-      }
+      showRowRewards(preview, *row, *each.reward);
+      auto& claim = row->at<scene::ButtonNode>("Button_1");
+      claimsBox(preview, claim,
+                {"Config_DailyreCharge", each.id, std::ranges::find(reached, &each) != reached.end(), *each.reward});
+      const auto titled = [&preview, &claim, done, key = each.id] {
+        if (done && claimed(preview, "Config_DailyreCharge", key)) claim.title = *done;
+      };
+      titled();
+      whenTapped(claim, [tap = claim.onTap, titled] {
+        if (tap) tap();
+        titled();
+      });
     }
   }
 }

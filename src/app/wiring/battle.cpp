@@ -482,6 +482,22 @@ Wire setsOut(std::string_view button) {
                }));
 }
 
+/// The share of the route's income that the captains placed earn, by the recommended level of the route whose row
+/// opened the screen.
+void showRouteIncome(Preview& preview, scene::Node& screen) {
+  const Sample::Trade& trade = preview.sample().trade;
+  if (trade.routeDispatched < 1 || static_cast<std::size_t>(trade.routeDispatched) > trade.routes.size()) return;
+  const Sample::Trade::Route& route = trade.routes[static_cast<std::size_t>(trade.routeDispatched - 1)];
+  const auto& ports = preview.tables().load(data::Config_City);
+  const data::City* start = ports.find(route.start);
+  const data::City* end = ports.find(route.end);
+  if (!start || !end) return;
+  std::vector<int> levels;
+  for (const auto& [captain, held] : sailingCaptains(preview)) levels.push_back(held.level);
+  screen.at<scene::TextNode>("panel/Text_Tip")
+      .setText(fmt::format("수익 {}%", data::routeIncomePercent(data::routeCaptainLevel(*start, *end), levels)));
+}
+
 // The list holds the captains held, and the automatic choice puts them into the five places that a fleet has, as the
 // formation does; the squads formed stand as tabs at the side, and the power is that of the captains placed. The food
 // total is the food that the player holds, and the cost the food that the captains placed use.
@@ -490,6 +506,7 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
       screen.at<scene::TextNode>("panel/TxtTotal").setText(std::to_string(preview.sample().player.food));
       screen.at<scene::TextNode>("panel/TxtCost").setText(std::to_string(captainsFood(preview)));
     }),
+    runs(showRouteIncome),
     shipTypeTabs(),
     formationCaptains(),
     squadListByTab(),
@@ -1245,10 +1262,12 @@ void showPortOpened(Preview& preview, scene::Node& popup) {
   popup.at<scene::ImageNode>("panel/iconName").texture.name = fmt::format("artText2_{}.png", captain->id);
 }
 
-/// The port taken is the one that the sample player opened last, the next of those that it had not; without one, the
-/// template's name stays.
+/// The port taken is the one that the sample player opened last, the next of those that it had not; with every port
+/// held, the last that it opened, as the reward after the banner shows it.
 void nameNewPort(Preview& preview, scene::Node& banner) {
-  if (const data::City* port = nextPortToOpen(preview)) banner.at<scene::TextNode>("panel/Text_Name").setText(port->name);
+  const data::City* port = nextPortToOpen(preview);
+  if (!port) port = lastPortOpened(preview);
+  if (port) banner.at<scene::TextNode>("panel/Text_Name").setText(port->name);
 }
 
 // The banner has no control: it stands for a while, and gives way to the port's reward.

@@ -1099,8 +1099,13 @@ const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
     runs([](Preview& preview, Node& question) {
       const data::ExclusiveItem* item = sampleExclusiveItem(preview);
       const Sample::Captain& shown = preview.sample().viewedCaptain();
-      const auto* next = preview.tables().load(data::Config_artiFactLv).find(shown.exclusiveItemStage + 1);
+      const auto& stages = preview.tables().load(data::Config_artiFactLv);
+      const auto* next = stages.find(shown.exclusiveItemStage + 1);
       if (!item || !next) {
+        // At the last stage nothing is lacking: the question names the material of the step into the stage reached,
+        // at no stone.
+        const auto* reached = stages.find(shown.exclusiveItemStage);
+        if (item && reached) askForStones(preview, question, data::exclusiveItemCost(*item, *reached).front(), 0);
         setText(question, "panel/Text_Num", "0");
       } else {
         const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);

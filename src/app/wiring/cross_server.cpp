@@ -129,7 +129,10 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     opens("Node_Left/Button_4", "SHOPKUAFU"),
     unanswered("Node_Left/Button_3", "who holds the camp's offices, players of every server, is the server's to send"),
     opens("Button_Shadi", "SHADIBANG"),
-    opensChat("Button_LiaoTian"),
+    // The screen's own chat button stands where the status bar's does: the bar's dot says what waits in the chat,
+    // so the screen's own dot stays hidden, and one dot shows.
+    opens("Button_LiaoTian", "CHATNODE"),
+    hides("Button_LiaoTian/Image_chatTip"),
     opens("Image_Mask/Button_13", "KUAFURANK"),
     closes("Button_97"),
 });

@@ -490,6 +490,8 @@ void offerValueEntry(Preview&, scene::Node& editor) {
                                   .anchor = {0.5, 0.5},
                                   .size = kField};
     place.parent()->add(std::make_unique<scene::TextField>(field, scene::TextFieldRecord{.prompt = value, .fontSize = 16}));
+    // The field shows what is typed; the empty text beneath it has nothing more to say.
+    place.visible = false;
   }
 }
 

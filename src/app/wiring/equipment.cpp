@@ -821,15 +821,20 @@ std::vector<const data::Item*> spareEquipment(Preview& preview) {
   return pieces;
 }
 
+// A row shows its piece's name and its picture in the row's slot. A row that showed a piece by itself before the
+// list took it has its picture already.
+void showPiece(Preview& preview, scene::Node& row, const data::Item& piece) {
+  row.at<scene::TextNode>("Text_Name").setText(piece.name);
+  scene::Node& holder = row.at("Icon/slot/icon");
+  scene::Node& picture = holder.children().empty() ? holder.add(preview.build(kItemSlot)) : *holder.children().front();
+  fillSlot(preview, picture, {data::RewardType::Item, piece.id, 1});
+  picture.at<scene::TextNode>("itemNum").setText("");
+}
+
 // The rows placed in an area, one for each piece, with its name and its slot.
 void showPieces(Preview& preview, scene::Node& area, const std::vector<const data::Item*>& pieces) {
   const std::vector<scene::Node*> listed = rowsOf(area);
-  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
-    listed[at]->at<scene::TextNode>("Text_Name").setText(pieces[at]->name);
-    scene::Node& picture = listed[at]->at("Icon/slot/icon").add(preview.build(kItemSlot));
-    fillSlot(preview, picture, {data::RewardType::Item, pieces[at]->id, 1});
-    picture.at<scene::TextNode>("itemNum").setText("");
-  }
+  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) showPiece(preview, *listed[at], *pieces[at]);
 }
 
 // A row describes its piece as the replacement list does, for the part chosen on the page.
@@ -867,8 +872,25 @@ const Wiring recycling = wiring("ui/home/PlayerSysEquipDecompose1").of({
     onTap("panel/Button_2", runs(breakDownChosen)),
 });
 
+// A row by itself shows the first spare piece held, or with none held the first piece of equipment that the items
+// list, as the list would describe it for the first part.
+void showFirstPiece(Preview& preview, scene::Node& row) {
+  std::vector<const data::Item*> pieces = spareEquipment(preview);
+  if (pieces.empty()) {
+    for (const data::Item& item : preview.tables().load(data::Config_Item)) {
+      if (item.type != data::ItemKind::Equipment) continue;
+      pieces.push_back(&item);
+      break;
+    }
+  }
+  if (pieces.empty()) return;
+  showPiece(preview, row, *pieces.front());
+  describePiece(preview, row, *pieces.front(), partOfTab(row));
+}
+
 const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({
     holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
+    runs(showFirstPiece),
     hides("Icon/slot/Image_Jia"),
     hides("Icon/slot/Text_Lv"),
     each(1, 5, hides("Icon/slot/Image_Star#")),

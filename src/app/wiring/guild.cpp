@@ -1518,7 +1518,7 @@ void healsThePicked(Preview& preview, scene::Node& dialog) {
     if (needed == 0) return;
     std::int64_t& held = preview.sample().items[Sample::kReviveCharm];
     if (held < needed) {
-      preview.open("BUYITEMS");
+      openMarketPurchaseOf(preview, Sample::kReviveCharm);
       return;
     }
     data::takeFrom(held, needed);
@@ -1526,15 +1526,37 @@ void healsThePicked(Preview& preview, scene::Node& dialog) {
   });
 }
 
+/// The player's revives in the great sea battle, by the VIP level and the noble title held.
+int revivesOfPlayer(Preview& preview) {
+  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  const int title = preview.sample().guild.title;
+  return data::seaBattleRevives(vip ? vip->cityWarReviveTimes : 0,
+                                title > 0 ? preview.tables().load(data::Config_FactionCityJob).find(title) : nullptr);
+}
+
+// The dialog says, at the left of its title, how many revives the player has in the great sea battle. The charms pay
+// for the heals here; the battle's own revives are counted by the server as it is fought, so a heal uses none.
+void showsRevives(Preview& preview, scene::Node& dialog) {
+  scene::Node& panel = dialog.at("panel");
+  if (scene::Node* shown = panel.find("revives")) {
+    shown->as<scene::TextNode>()->setText(fmt::format("대해전 부활 횟수: {}", revivesOfPlayer(preview)));
+    return;
+  }
+  const scene::NodeRecord place{.name = "revives", .position = {28, 500}, .anchor = {0, 0.5}};
+  const scene::TextRecord words{.text = fmt::format("대해전 부활 횟수: {}", revivesOfPlayer(preview)), .fontSize = 22};
+  panel.add(std::make_unique<scene::TextNode>(place, words));
+}
+
 // The captains fallen in the sea battle are the server's: the entries keep the template's.
 const Wiring revive = wiring("ui/palace/HeroRevive").of({
+    runs(showsRevives),
     rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
     runs(keepsPicks),
     runs(showReviveCharm),
     onTap("panel/selectAll", runs(pickEveryCaptain)),
     runs(healsThePicked),
-    // More of the item that healing costs is bought in the shop's quantity dialog.
-    opens("panel/add", "BUYITEMS"),
+    // More of the charm that healing costs is bought as the market sells it.
+    onTap("panel/add", runs([](Preview& preview, scene::Node&) { openMarketPurchaseOf(preview, Sample::kReviveCharm); })),
 });
 
 const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({

@@ -640,7 +640,14 @@ std::vector<scene::Node*> appearanceMarks(scene::Node& root, std::string_view ma
 }
 
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
-    rows("panel/PageView_Portrait", "ui/farm/BoatHuanHuaList", 2).cell(800, 150),
+    rows("panel/PageView_Portrait", "ui/farm/BoatHuanHuaList", data::kShipAppearances / 4).cell(800, 150),
+    // Each appearance is named by its place among them.
+    runs([](Preview&, scene::Node& root) {
+      const std::vector<scene::Node*> badges = appearanceMarks(root, kAppliedBadge);
+      for (std::size_t at = 0; at < badges.size(); ++at) {
+        badges[at]->parent()->at<scene::TextNode>("Text_name").setText(data::shipAppearanceName(static_cast<int>(at)));
+      }
+    }),
     // The view opens on the first of its pages, so only the arrow to the next one shows.
     shows("panel/downArrow"),
     runs(arrowsFollowTheAppearances),
@@ -690,6 +697,8 @@ const Wiring appearance = wiring("ui/farm/BoatHuanHuaItem").of({
       item.insert(0, std::make_unique<scene::ImageNode>(place, scene::ImageRecord{.texture = {"common_xuanzhong01.png"}}));
     }),
     paints("Node_Boat", kShipPicture, {170, 130}, {0, 40}),
+    // By itself the item shows the first appearance; the popup names each of its own.
+    runs([](Preview&, scene::Node& item) { item.at<scene::TextNode>("Text_name").setText(data::shipAppearanceName(0)); }),
     hides(kAppliedBadge),
 });
 

@@ -189,9 +189,11 @@ void showBonds(Preview& preview, scene::Node& page) {
       page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{:g}", attributeWord(level->bonus.name), level->bonus.flat));
       page.at<scene::TextNode>("talent" + n + "11").setText(fmt::format("{:g}%", std::round(level->bonus.fraction * 10000) / 100));
     }
+    // The grade of the bond's level, by the rule of the captain's own bond screens.
+    const int grade = bondGrade(*bond, inspected.bondLevel);
     scene::Node& stars = page.at("talent_" + n);
     stars.visible = true;
-    for (int star = 1; star <= 5; ++star) stars.at("star" + std::to_string(star)).visible = star <= inspected.bondStars;
+    for (int star = 1; star <= 5; ++star) stars.at("star" + std::to_string(star)).visible = star <= grade;
   }
 }
 

@@ -232,8 +232,17 @@ const Wiring bareHead = wiring("ui/common/CharHeadNode4").of({
     unanswered("Quality", "the head keeps the taps on its frame; no screen lists this head"),
 });
 
-// The captain card keeps the taps on its portrait and its frame from what lies beneath it, and opens nothing.
+// The captain card keeps the taps on its portrait and its frame from what lies beneath it, and opens nothing. By
+// itself it shows the captain on view; nested, it is the screen's to fill, and the fortress's gate captains whom its
+// cards show are the server's.
 const Wiring captainCard = wiring("ui/common/IconHero").of({
+    runs([](Preview& preview, scene::Node& card) {
+      if (card.as<scene::NestedLayout>()) return;
+      const Sample::Captain& viewed = preview.sample().viewedCaptain();
+      if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id)) {
+        fillPortraitCard(preview, card, *captain, heldAs(viewed));
+      }
+    }),
     unanswered("layout", "the card's portrait keeps the taps on it from what lies beneath"),
     unanswered("bg", "the card's frame keeps the taps on it from what lies beneath"),
 });

@@ -663,9 +663,17 @@ const Wiring pirateRevenge[] = {
         }),
         onTap("panel/Node_OnceMore/Button_OnceMore", runs(buyRun)),
     }),
-    // The map makes the picture of the stage that the player stands at touchable.
+    // The map makes the picture of the stage that the player stands at touchable. By itself a stage shows the first,
+    // as the map names each of its own.
     wiring("ui/qijinqichu/QiJinQiChuCityNode").of({
         madeTouchable("Image_City", "the current stage's picture opens its stage screen"),
+        runs([](Preview& preview, scene::Node& city) {
+          const auto& names = stageNames(preview);
+          const auto& pictures = preview.tables().load(data::Config_UIPath).qijinqichu;
+          if (names.empty() || pictures.empty()) return;
+          city.at<scene::TextNode>("Text_Name").setText(names.front());
+          city.at<scene::ImageNode>("Image_City").texture = {pictures.front()};
+        }),
     }),
     wiring("ui/qijinqichu/QiJinQiChuMain").of({
         paints("panel", kPopupBack),

@@ -125,9 +125,10 @@ void setText(scene::Node& root, std::string_view path, const std::string& words)
   root.at<scene::TextNode>(path).setText(words);
 }
 
-// No table holds the beauties: her gifts are the preview's choice (`kBeautyGifts`), and her intimacy and talks are the
-// sample's (`Sample::Beauty`).
+// No table holds the beauties: her gifts are the preview's choice (`kBeautyGifts`), and her name, her intimacy and
+// talks are the sample's (`Sample::Beauty`).
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
+    runs([](Preview& preview, scene::Node& page) { setText(page, "Image_role_name", preview.sample().beauty.name); }),
     unanswered("Image_990", "the page's backdrop takes touches, and the game gives it nothing to do"),
     tabs({tab("Button_Gift", shows("ProjectNode_1")), tab("Button_Say", shows("ProjectNode_2"))}),
 });

@@ -171,11 +171,17 @@ void drawsTen(Preview& preview, scene::Node& root) {
 }
 
 // One side is stretched at a time, and a tap on the closed one changes over. The figures above the sides are pictures
-// only. Nobody speaks in the preview. The bar's title is the word on the main menu's tavern button.
+// only. Nobody speaks in the preview: the bubbles go with their lines. The empty texts at the places of the free lines
+// serve nothing, the free lines saying what they would. The bar's title is the word on the main menu's tavern button.
 const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_jiuguanmenu.png"),
     hides("panel/word1bg"),
     hides("panel/word2bg"),
+    hides("panel/word1"),
+    hides("panel/word2"),
+    hides("panel/pos11"),
+    hides("panel/pos20"),
+    hides("panel/lashenyou/pos21"),
     paints("panel/Image_22", kFigurePicture, {200, 240}),
     paints("panel/Image_23", kFigurePicture, {200, 240}),
     tabs({
@@ -436,16 +442,22 @@ void showAptitude(scene::Node& card, std::string_view mark, const data::Hero& he
 
 // A slot shows its captain's stars, held or first, counts its fragments, and shows the owned stamp only on a captain
 // held.
-void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
-  write(slot, "LeftNode/hero_box/name_txt", hero.name);
-  slot.at<scene::ImageNode>("LeftNode/hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero.id)};
-  slot.at<scene::ImageNode>("LeftNode/Image_q").texture = {data::qualityBandFrame(hero)};
-  slot.at<scene::ImageNode>("LeftNode/hero_box/country_type").texture = {data::campBadgeFrame(hero)};
-  showAptitude(slot, "LeftNode/hero_box/zizhi", hero);
+/// A featured captain's card: the figure, the name, the quality band, the camp, the aptitude and the stars of the
+/// captain held, or its first stars.
+void fillFeaturedCaptain(Preview& preview, scene::Node& card, const data::Hero& hero) {
+  write(card, "hero_box/name_txt", hero.name);
+  card.at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero.id)};
+  card.at<scene::ImageNode>("Image_q").texture = {data::qualityBandFrame(hero)};
+  card.at<scene::ImageNode>("hero_box/country_type").texture = {data::campBadgeFrame(hero)};
+  showAptitude(card, "hero_box/zizhi", hero);
   const int stars = heldStar(preview.sample(), hero.id).value_or(hero.star);
   for (int star = 1; star <= 5; ++star) {
-    if (scene::Node* shown = slot.find("LeftNode/hero_box/star" + std::to_string(star))) shown->visible = star <= stars;
+    if (scene::Node* shown = card.find("hero_box/star" + std::to_string(star))) shown->visible = star <= stars;
   }
+}
+
+void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
+  fillFeaturedCaptain(preview, slot.at("LeftNode"), hero);
   slot.at("Image_1").visible = heldStar(preview.sample(), hero.id).has_value();
   showFragments(preview, slot, "process", "LoadingBar_1", hero);
 }
@@ -679,8 +691,9 @@ void placeLogRows(Preview& preview, scene::Node& root, int n, std::string_view r
   placeRows(preview, root.at(logList(n)), rows("", row, static_cast<int>(count)).cell(800, height));
 }
 
-// Which book runs is the server's: the log shows the first. A player below its level reaches none of it: each control
-// of the book keeps the look that the sample state gives it, and a tap on it says at which level the book opens.
+// Which book runs is the server's: the log shows the first. A player below its level reaches none of it: a row's
+// button, which cannot claim, fight or exchange there, is grey; the login panel's claim, which has no grey face, says
+// at which level the book opens.
 
 /// The book that runs, if the tables hold one.
 const data::AdventureBook* runningBook(Preview& preview) {
@@ -759,9 +772,9 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
     }
     return amounts;
   };
-  const auto refresh = [&row, &exchange, made, owned] {
+  const auto refresh = [&preview, &row, &exchange, made, owned] {
     write(row, "rest", std::to_string(exchange.timesLeft(made())));
-    row.at<scene::ButtonNode>("Button_1").enabled = exchange.canBeMade(made(), owned());
+    row.at<scene::ButtonNode>("Button_1").enabled = bookOpen(preview) && exchange.canBeMade(made(), owned());
   };
   refresh();
   whenTapped(row.at("Button_1"), [&preview, &exchange, refresh, made, owned] {
@@ -798,9 +811,9 @@ void fillBook(Preview& preview, scene::Node& root) {
     for (std::size_t slot = 0; slot < 5; ++slot) {
       showEntry(preview, dayRows[n]->at("i" + std::to_string(slot + 1)), *days[n]->rewards, slot);
     }
-    claimsInBook(preview, dayRows[n]->at("goBtn1"),
-                 {"Config_ShenjiangLogin", days[n]->id, days[n]->day <= preview.sample().events.loginDays,
-                  *days[n]->rewards});
+    claims(preview, dayRows[n]->at("goBtn1"),
+           {"Config_ShenjiangLogin", days[n]->id,
+            bookOpen(preview) && days[n]->day <= preview.sample().events.loginDays, *days[n]->rewards});
   }
   // The login tab's dot shows while a day reached waits to be claimed, and goes once the last is; no task is reached,
   // and which challenges are won is the server's, so their tabs show none. Below the book's level nothing waits.
@@ -894,6 +907,8 @@ void fillChallenges(Preview& preview, scene::Node& page) {
       for (std::size_t slot = 0; slot < 4; ++slot) {
         showEntry(preview, row->at("i" + std::to_string(slot + 1)), *challenge.rewards, slot);
       }
+      // Which challenges are won is the server's; below the book's level none can be fought.
+      row->at<scene::ButtonNode>("goBtn1").enabled = bookOpen(preview);
       whenTapped(row->at("goBtn1"), [&preview, &page, stage = challenge.instId] {
         if (!bookReached(preview)) return;
         goesOnWithStage(preview, page, stage, preview.tables().load(data::Config_GameData).batType.shenjiang,
@@ -910,8 +925,18 @@ const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     runs(fillChallenges),
 });
 
+const data::LimitedDrawPeriod* runningPeriod(Preview& preview);
+
+// A card by itself shows the running period's first featured captain; the draw's slots fill theirs.
 const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").of({
     figureIn("hero_img", {200, 260}, {10, 52}),
+    runs([](Preview& preview, scene::Node& card) {
+      const data::LimitedDrawPeriod* period = runningPeriod(preview);
+      if (!period || period->showHeroId->empty()) return;
+      if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(period->showHeroId->front())) {
+        fillFeaturedCaptain(preview, card, *hero);
+      }
+    }),
 });
 
 // The first period runs: its three featured captains stand in the slots in the order that it lists them. The period's

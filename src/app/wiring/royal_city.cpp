@@ -384,81 +384,115 @@ const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
 
-/// A reset costs the next of the court's rising amounts; past the last, the last. It is paid from the player's gold,
-/// and refused, with the recharge screen, when that falls short. The goods that it brings are the server's, so the same samples stay.
-void connectResets(Preview& preview, Node& treasury) {
+std::string treasuryCell(int n) { return "panel/node" + std::to_string(n) + "/cell"; }
+
+/// The goods of the day's resets.
+std::vector<data::TreasuryGoods> treasuryGoodsNow(Preview& preview) {
+  return data::treasuryGoods(preview.tables().load(data::Config_Item), preview.sample().court.treasuryResets);
+}
+
+/// The packs of goods that may still be bought until the next reset.
+int treasuryLeft(Preview& preview, const data::TreasuryGoods& goods) {
+  const auto& bought = preview.sample().court.treasuryBought;
+  const auto found = bought.find(goods.itemId);
+  return std::max(0, goods.limit - (found == bought.end() ? 0 : found->second));
+}
+
+data::Reward packOf(const data::TreasuryGoods& goods) { return {data::RewardType::Item, goods.itemId, goods.count}; }
+
+/// The coins, the gold and the next reset's cost along the foot, and in each cell its goods, their price in the royal
+/// coin and a buy button that greys once the goods' limit is spent, and no recommend mark; cells past the goods stay
+/// empty.
+void fillTreasury(Preview& preview, Node& treasury) {
   Sample& sample = preview.sample();
   treasury.at<TextNode>("panel/t12").setText(std::to_string(sample.items[Sample::kRoyalCoin]));
   treasury.at<TextNode>("panel/t32").setText(std::to_string(sample.player.gold));
   const auto& periods = preview.tables().load(data::Config_PalacePeriod);
+  if (!periods.empty() && !periods.begin()->yufuMoney.empty()) {
+    treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(periods.begin()->yufuMoney, sample.court.treasuryResets)));
+  }
+  const std::vector<data::TreasuryGoods> goods = treasuryGoodsNow(preview);
+  for (int n = 1; n <= data::kTreasuryCells; ++n) {
+    Node& cell = treasury.at(treasuryCell(n));
+    cell.visible = static_cast<std::size_t>(n) <= goods.size();
+    if (!cell.visible) continue;
+    const data::TreasuryGoods& each = goods[static_cast<std::size_t>(n - 1)];
+    fillSlot(preview, cell.at("Icon"), packOf(each));
+    cell.at<TextNode>("Text_Name").setText(lookOfReward(preview.tables(), packOf(each)).name);
+    cell.at<TextNode>("Price").setText(std::to_string(each.price));
+    cell.at<scene::ButtonNode>("Button_1").enabled = treasuryLeft(preview, each) > 0;
+    // No goods of the treasury are recommended above the others.
+    cell.at("recommend").visible = cell.at("tuijian").visible = false;
+  }
+}
+
+/// A reset costs the next of the court's rising amounts; past the last, the last, as often as the player pays. It is
+/// paid from the player's gold, and refused, with the recharge screen, when that falls short; it brings the next
+/// goods, each with its limit whole again.
+void connectTreasury(Preview& preview, Node& treasury) {
+  fillTreasury(preview, treasury);
+  const auto& periods = preview.tables().load(data::Config_PalacePeriod);
   if (periods.empty() || periods.begin()->yufuMoney.empty()) return;
   const std::vector<int> costs = periods.begin()->yufuMoney;
-  treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, sample.court.treasuryResets)));
-  whenTapped(treasury.at("panel/t20"), [&preview, &treasury, &sample, costs] {
-    if (!spendsGold(preview, data::nextPrice(costs, sample.court.treasuryResets))) return;
-    treasury.at<TextNode>("panel/t32").setText(std::to_string(sample.player.gold));
-    treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, ++sample.court.treasuryResets)));
+  whenTapped(treasury.at("panel/t20"), [&preview, &treasury, costs] {
+    Sample::Court& court = preview.sample().court;
+    if (!spendsGold(preview, data::nextPrice(costs, court.treasuryResets))) return;
+    ++court.treasuryResets;
+    court.treasuryBought.clear();
+    fillTreasury(preview, treasury);
   });
 }
 
-/// Gives a node the look of another built from the same layout: its pictures, texts and what shows.
-void copyLook(const Node& from, Node& to) {
-  to.visible = from.visible;
-  if (const auto* image = from.as<scene::ImageNode>(); image && to.as<scene::ImageNode>()) {
-    to.as<scene::ImageNode>()->texture = image->texture;
-  }
-  if (const auto* text = from.as<TextNode>(); text && to.as<TextNode>()) to.as<TextNode>()->setText(text->text);
-  for (std::size_t n = 0; n < from.children().size() && n < to.children().size(); ++n) {
-    copyLook(*from.children()[n], *to.children()[n]);
-  }
-}
-
-std::string treasuryCell(int n) { return "panel/node" + std::to_string(n) + "/cell"; }
-
-/// The goods on offer are the server's, so each cell keeps its template's goods and price. A cell's buy opens the
-/// purchase of that cell's goods, at its price in the royal coin; the count goes from one to what the coins held pay
-/// for, and the purchase spends them; it is refused while they pay for none.
+/// A cell's buy opens the purchase of that cell's goods, at its price in the royal coin; the count goes from one to
+/// what the coins held pay for and the goods' limit leaves, and the purchase spends the coins and gives the packs. It
+/// is refused while the coins pay for none, and the cell's buy greys once its limit is spent.
 Wire buysTreasuryGoods(int n) {
   return opensOn(treasuryCell(n) + "/Button_1", "BUYITEMS", runs([n](Preview& preview, Node& dialog) {
-                   Node* treasury = preview.findOpen("ui/huanggong/HuangJiaBaoKu");
-                   if (!treasury) return;
-                   Node& cell = treasury->at(treasuryCell(n));
-                   const long long price = trailingNumber(cell.at<TextNode>("Price").text).value_or(0);
-                   for (const char* goods : {"panel/name", "panel/Text_16", "panel/num"}) dialog.at(goods).visible = true;
-                   copyLook(cell.at("Icon"), dialog.at("panel/icon"));
-                   dialog.at<TextNode>("panel/name").setText(cell.at<TextNode>("Text_Name").text);
-                   dialog.at<scene::ImageNode>("panel/Image_297").texture = cell.at<scene::ImageNode>("CostType").texture;
-                   // How many of the goods the player holds is the server's.
-                   dialog.at<TextNode>("panel/num").setText("-");
+                   const std::vector<data::TreasuryGoods> all = treasuryGoodsNow(preview);
+                   if (static_cast<std::size_t>(n) > all.size()) return;
+                   const data::TreasuryGoods goods = all[static_cast<std::size_t>(n - 1)];
+                   const long long price = goods.price;
+                   for (const char* part : {"panel/name", "panel/icon", "panel/Text_16", "panel/num"}) dialog.at(part).visible = true;
+                   fillSlot(preview, dialog.at("panel/icon"), packOf(goods));
+                   dialog.at<TextNode>("panel/name").setText(lookOfReward(preview.tables(), packOf(goods)).name);
+                   dialog.at<TextNode>("panel/num").setText(std::to_string(preview.sample().items[goods.itemId]));
+                   if (const data::Item* item = preview.tables().load(data::Config_Item).find(goods.itemId)) {
+                     dialog.at<TextNode>("panel/tip").setText(item->Desc);
+                     dialog.at("panel/tip").visible = true;
+                   }
+                   dialog.at<scene::ImageNode>("panel/Image_297").texture.name = "common2_seyin.png";
                    // The count chosen is the dialog's view, which it keeps when it is filled again.
                    const Preview::View& view = preview.view(dialog);
                    const auto kept = view.find("count");
                    auto count = std::make_shared<long long>(kept == view.end() ? 1 : kept->second);
-                   // The confirm button buys while the coins held pay for the count.
-                   const auto show = [&preview, &dialog, count, price] {
+                   const auto canBuy = [&preview, goods, price](long long packs) {
+                     return packs >= 1 && packs <= treasuryLeft(preview, goods) &&
+                            data::saturatedProduct(packs, price) <= preview.sample().items[Sample::kRoyalCoin];
+                   };
+                   // The confirm button buys while the coins held pay for the count and the limit leaves it.
+                   const auto show = [&preview, &dialog, count, price, canBuy] {
                      preview.view(dialog)["count"] = static_cast<int>(*count);
                      dialog.at<TextNode>("panel/num1").setText(std::to_string(*count));
                      dialog.at<TextNode>("panel/num1_Copy_0").setText(std::to_string(data::saturatedProduct(*count, price)));
-                     dialog.at<scene::ButtonNode>("panel/Button_21_Copy").enabled =
-                         price > 0 && data::saturatedProduct(*count, price) <= preview.sample().items[Sample::kRoyalCoin];
+                     dialog.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = price > 0 && canBuy(*count);
                    };
                    show();
                    for (const auto& [button, by] : {std::pair{"panel/sub10", -10}, {"panel/sub", -1}, {"panel/add", 1}, {"panel/add10", 10}}) {
-                     whenTapped(dialog.at(button), [&preview, count, price, show, by] {
+                     whenTapped(dialog.at(button), [&preview, count, price, goods, show, by] {
                        const long long held = preview.sample().items[Sample::kRoyalCoin];
-                       const long long most = price > 0 ? std::max(1LL, held / price) : 1;
+                       const long long paid = price > 0 ? held / price : 1;
+                       const long long most = std::max(1LL, std::min<long long>(paid, treasuryLeft(preview, goods)));
                        *count = std::clamp(*count + by, 1LL, most);
                        show();
                      });
                    }
-                   whenTapped(dialog.at("panel/Button_21_Copy"), [&preview, &dialog, count, price] {
-                     std::int64_t& held = preview.sample().items[Sample::kRoyalCoin];
-                     if (price <= 0 || data::saturatedProduct(*count, price) > held) return;
-                     data::takeFrom(held, data::saturatedProduct(*count, price));
-                     if (Node* open = preview.findOpen("ui/huanggong/HuangJiaBaoKu")) {
-                       open->at<TextNode>("panel/t12").setText(std::to_string(held));
-                     }
+                   whenTapped(dialog.at("panel/Button_21_Copy"), [&preview, &dialog, count, price, goods, canBuy] {
+                     if (price <= 0 || !canBuy(*count)) return;
+                     data::takeFrom(preview.sample().items[Sample::kRoyalCoin], data::saturatedProduct(*count, price));
+                     preview.sample().court.treasuryBought[goods.itemId] += static_cast<int>(*count);
+                     receive(preview, data::Reward{data::RewardType::Item, goods.itemId, data::saturatedProduct(*count, goods.count)});
                      preview.close(dialog);
+                     if (Node* open = preview.findOpen("ui/huanggong/HuangJiaBaoKu")) fillTreasury(preview, *open);
                    });
                  }));
 }
@@ -467,8 +501,8 @@ const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of({
     paints("panel/bg", kPopupBack, {1190, 580}),
     paints("panel/renwu", kFigurePicture, {310, 490}),
     each(1, 8, holds("panel/node#", "ui/shop/ShopItem7").named("cell")),
-    runs(connectResets),
-    each(1, 8, buysTreasuryGoods),
+    runs(connectTreasury),
+    each(1, data::kTreasuryCells, buysTreasuryGoods),
 });
 
 /// Blessed today, the button gives way to the text that says so, and the cards show their results; the blessing is

@@ -29,6 +29,7 @@
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
 #include "data/economy/vip.h"
+#include "data/references.h"
 #include "data/saturated.h"
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
@@ -883,6 +884,16 @@ const data::MountModel* petOfStage(Preview& preview, const data::MountStage& sta
 const data::MountModel* appliedPet(Preview& preview) {
   const data::MountStage* stage = preview.tables().load(data::Config_MountRankItem).find(preview.sample().pet.lookStage);
   return stage ? petOfStage(preview, *stage) : nullptr;
+}
+
+std::optional<std::string> rewardPlacesFault(Preview& preview, const data::TableInfo& table, std::string_view field,
+                                             int row, std::size_t entries) {
+  for (const data::ShownInPlaces& shown : data::shownInPlaces()) {
+    if (shown.table != table.name() || shown.field != field || entries <= shown.places) continue;
+    return fmt::format("{}: row {}: {}: the list holds {} entries, and the screen that shows it has {} places",
+                       preview.tables().fileOf(table), row, field, entries, shown.places);
+  }
+  return std::nullopt;
 }
 
 double SlotLine::spacingOf(std::size_t count) const {

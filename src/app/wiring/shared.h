@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/filling/captains.h"
@@ -32,6 +34,7 @@ struct City;
 struct Hero;
 struct MountModel;
 struct MountStage;
+struct ShopOffer;
 }  // namespace keel::data
 
 namespace keel::app {
@@ -179,6 +182,10 @@ void showCurrentStoryQuest(Preview& preview, scene::Node& bubble);
 /// and field. A list that shows such a row refuses with the same line.
 std::vector<std::string> questRewardFaults(Preview& preview);
 std::vector<std::string> goalRewardFaults(Preview& preview);
+/// A reward list that a screen shows in the fixed places to which `check` holds it (`data::shownInPlaces`): the line
+/// that `check` gives the row where the list is longer, naming its file, row and field.
+std::optional<std::string> rewardPlacesFault(Preview& preview, const data::TableInfo& table, std::string_view field,
+                                             int row, std::size_t entries);
 
 /// The line of reward slots in a row: the template's places, then more at their spacing while they stand clear of the
 /// row's button by half the gap between two slots; a row that pays more closes them up to fit, each smaller in the same
@@ -403,6 +410,13 @@ struct Quantity {
   /// Sets the quantity as the layout is built to what the sample state holds, and what follows from it.
   Wire startsFrom(std::function<int(Preview& preview)> quantity) const;
 };
+
+/// The market's offer of an item: the first row of its goods that sells it; null where none does.
+const data::ShopOffer* marketOfferOfItem(Preview& preview, int item);
+/// Opens the market's purchase of an item, at the price and in the quantities of its offer, as a market cell's buy
+/// does. Below the level from which the market offers it, a toast says that level instead; an item that the market
+/// does not sell opens nothing.
+void openMarketPurchaseOf(Preview& preview, int item);
 
 /// Whether the player has reached the level at which a feature of Config_GameData.newBie.openLvs opens. Below it, a
 /// toast says the feature's name and that level, as every command of a feature not yet open does. A feature that the

@@ -2,11 +2,13 @@
 
 #include "data/economy/shops.h"
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -17,6 +19,7 @@
 #include "data/saturated.h"
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
+#include "data/text/placeholders.h"
 #include "data/world/arena.h"
 #include "data/world/storm_tower.h"
 #include "platform/scene/scrolling.h"
@@ -455,12 +458,15 @@ int countBought(scene::Node& dialog) { return trailingNumber(dialog.at<scene::Te
 // The dialog buys the n-th offer a number at a time, and names its goods and how many of them the player holds. The
 // confirm button buys the number shown, and is grey while the player's money falls short of its cost: a purchase
 // spends the money and adds the goods to what the player holds.
-Wire buysOffer(int n) {
+/// The offer that a purchase dialog buys, as the sample state stands.
+using OfferOf = std::function<const data::ShopOffer*(Preview&)>;
+
+Wire buysOfferOf(const OfferOf& offerOf) {
   const Quantity bought{
       .text = "panel/num1",
       .follows =
-          [n](Preview& preview, scene::Node& root, int count) {
-            const data::ShopOffer* offer = marketOffer(preview, n);
+          [offerOf](Preview& preview, scene::Node& root, int count) {
+            const data::ShopOffer* offer = offerOf(preview);
             if (!offer) return;
             const long long total = data::shopOfferTotal(*offer, count);
             write(root, "panel/num1_Copy_0", total);
@@ -470,14 +476,14 @@ Wire buysOffer(int n) {
           },
       // No more than the offer's limits leave, and 99 at the most.
       .mostFor =
-          [n](Preview& preview) {
-            const data::ShopOffer* offer = marketOffer(preview, n);
+          [offerOf](Preview& preview) {
+            const data::ShopOffer* offer = offerOf(preview);
             const std::optional<int> left = offer ? purchasesLeft(preview, *offer) : std::nullopt;
             return std::clamp(left.value_or(99), 1, 99);
           }};
   return group({
-      runs([n](Preview& preview, scene::Node& root) {
-        const data::ShopOffer* offer = marketOffer(preview, n);
+      runs([offerOf](Preview& preview, scene::Node& root) {
+        const data::ShopOffer* offer = offerOf(preview);
         if (!offer) return;
         const data::Reward goods = offer->goods();
         showsGoods(root, true);
@@ -511,6 +517,10 @@ Wire buysOffer(int n) {
       bought.step("panel/add", 1),
       bought.step("panel/add10", 10),
   });
+}
+
+Wire buysOffer(int n) {
+  return buysOfferOf([n](Preview& preview) { return marketOffer(preview, n); });
 }
 
 // What the dialog buys is given by the screen that opens it, which names the goods and enables its confirm button
@@ -1061,4 +1071,32 @@ const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
 });
 
 }  // namespace
+
+const data::ShopOffer* marketOfferOfItem(Preview& preview, int item) {
+  for (const data::ShopOffer& offer : preview.tables().load(data::Config_ShopDropItem)) {
+    const data::Reward goods = offer.goods();
+    if (offer.shopType == kMarketShopType && goods.type == data::RewardType::Item && goods.id == item) return &offer;
+  }
+  return nullptr;
+}
+
+void openMarketPurchaseOf(Preview& preview, int item) {
+  const data::ShopOffer* offer = marketOfferOfItem(preview, item);
+  if (!offer) return;
+  const int level = preview.sample().player.level;
+  const int shopLevel = [&] {
+    const data::ShopOpening* opening = preview.tables().load(data::Config_ShopNeedLv).find(kMarketShopType);
+    return opening ? opening->lv : 0;
+  }();
+  if (level < offer->level || !data::shopTypeOpen(preview.tables().load(data::Config_ShopNeedLv), kMarketShopType, level)) {
+    const auto& tip = preview.tables().load(data::Config_GameData).levelUp.openTip;
+    showToast(preview, lookOfReward(preview.tables(), offer->goods()).name + " " +
+                           data::fillPositional(tip, {std::to_string(std::max(offer->level, shopLevel))}));
+    return;
+  }
+  openWired(preview, "BUYITEMS", {buysOfferOf([id = offer->id](Preview& shown) {
+              return shown.tables().load(data::Config_ShopDropItem).find(id);
+            })});
+}
+
 }  // namespace keel::app

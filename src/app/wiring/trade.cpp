@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -28,15 +29,10 @@
 namespace keel::app {
 namespace {
 
-/// Names the route's two ports from the port table. A port that the table lacks keeps the template's text.
-Wire namesPorts(const std::string& start, const std::string& end) {
-  return runs([start, end](Preview& preview, scene::Node& root) {
-    const auto& ports = preview.tables().load(data::Config_City);
-    const Sample::Trade& trade = preview.sample().trade;
-    for (const auto& [node, id] : {std::pair{start, trade.startPort}, std::pair{end, trade.endPort}}) {
-      if (const data::City* port = ports.find(id)) root.at<scene::TextNode>(node).setText(port->name);
-    }
-  });
+/// The special route that the exchange's investment opens joins the routes of the trade screen, once.
+void openSpecialRoute(Preview& preview) {
+  Sample::Trade& trade = preview.sample().trade;
+  if (std::ranges::find(trade.routes, trade.specialRoute) == trade.routes.end()) trade.routes.push_back(trade.specialRoute);
 }
 
 bool fisheryToUpgrade(Preview& preview);
@@ -54,7 +50,17 @@ void showIncome(Preview& preview, scene::Node& root) {
 /// A route's bar shows the silver that it has earned: its share of what the routes hold.
 void showRouteIncome(Preview& preview, scene::Node& row) {
   const Sample::Trade& trade = preview.sample().trade;
-  if (trade.routes > 0) row.at<scene::TextNode>("Image_3/Desc").setText(std::to_string(trade.income / trade.routes));
+  if (!trade.routes.empty()) {
+    row.at<scene::TextNode>("Image_3/Desc").setText(std::to_string(trade.income / static_cast<std::int64_t>(trade.routes.size())));
+  }
+}
+
+/// The list that scrolls over the trade screen's list area with the route rows.
+constexpr std::string_view kRouteList = "panel/layout/routes";
+
+std::vector<scene::Node*> routeRows(scene::Node& screen) {
+  scene::Node* list = screen.find(kRouteList);
+  return list ? rowsOf(*list) : std::vector<scene::Node*>{};
 }
 
 /// Takes in what the routes have earned.
@@ -64,9 +70,7 @@ std::vector<data::Reward> collectIncome(Preview& preview) {
   const std::int64_t income = std::exchange(sample.trade.income, 0);
   if (scene::Node* screen = preview.findOpen("ui/business/BusinessRouteUI")) {
     showIncome(preview, *screen);
-    for (scene::Node* row : rowsOf(screen->at("panel/layout"))) {
-      if (row->find("Image_3/Desc") != nullptr) showRouteIncome(preview, *row);
-    }
+    for (scene::Node* row : routeRows(*screen)) showRouteIncome(preview, *row);
   }
   if (income == 0) return {};
   return {{data::RewardType::Silver, 1, income}};
@@ -87,7 +91,7 @@ int placeOfRow(const scene::Node& row) {
 /// the time on the route, which the server counts.
 void showRunningRoutes(Preview& preview, scene::Node& root) {
   const std::set<int>& running = preview.sample().trade.routesRunning;
-  for (scene::Node* row : rowsOf(root.at("panel/layout"))) {
+  for (scene::Node* row : routeRows(root)) {
     scene::Node* state = row->find("isRunning");
     if (state == nullptr) continue;
     // A route not run has no mark to show in that place.
@@ -99,9 +103,21 @@ void showRunningRoutes(Preview& preview, scene::Node& root) {
 }
 
 void showFishery(Preview& preview, scene::Node& row, std::size_t place);
+void showRoute(Preview& preview, scene::Node& row);
 
-// The routes and plants that the server lists stand in the sample, whose counts no action changes.
-const Wire listsRoutes = rows("panel/layout", "ui/business/BusinessRouteItem", Sample::Trade{}.routes).cell(1240, 108);
+/// A row for each route that the server lists, in a list that scrolls over the list area once they are more than it
+/// holds, and the count of them in the summary.
+void listRoutes(Preview& preview, scene::Node& root) {
+  scene::Node& list = scrollingList(preview, root.at("panel/layout"), "routes");
+  const int count = static_cast<int>(preview.sample().trade.routes.size());
+  placeRows(preview, list, rows("", "ui/business/BusinessRouteItem", count).cell(1240, 108));
+  // A row is filled before it takes its place, so it shows its route once it stands in the list.
+  for (scene::Node* row : routeRows(root)) showRoute(preview, *row);
+  root.at<scene::TextNode>("panel/Image_content_bg/rountNum").setText("항로 수: " + std::to_string(count));
+  showRunningRoutes(preview, root);
+}
+
+// The plants that the server lists stand in the sample, whose count no action changes.
 const Wire listsFisheries =
     rows("panel/layout", "ui/business/BusinessFishItem", static_cast<int>(Sample::Trade{}.fisheries.size())).columns(2).cell(620, 140);
 
@@ -124,19 +140,15 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
           .setText(fmt::format("수익 보너스: +{}%", data::tradeIncomeBonus(title)));
     }),
     tabs({
-        tab("panel/BtnBusinessRoute", listsRoutes),
+        tab("panel/BtnBusinessRoute"),
         tab("panel/BtnFishProcess", listsFisheries),
-    }),
-    // The routes are counted as the route tab, which is current at the start, lists them.
-    runs([](Preview&, scene::Node& root) {
-      root.at<scene::TextNode>("panel/Image_content_bg/rountNum")
-          .setText("항로 수: " + std::to_string(rowsOf(root.at("panel/layout")).size()));
     }),
     pays("panel/BtnAcquireAll", collectIncome),
     // The fishery tab lists its rows afresh whenever it is chosen, each showing the plant of its place.
     runs([](Preview& preview, scene::Node& root) {
       scene::Node& tab = root.at("panel/BtnFishProcess");
       tab.onTap = [then = tab.onTap, &preview, &root] {
+        if (scene::Node* routes = root.find(kRouteList)) routes->detach().reset();
         if (then) then();
         std::size_t place = 0;
         for (scene::Node* row : rowsOf(root.at("panel/layout"))) {
@@ -144,29 +156,69 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
         }
       };
     }),
-    // The route tab lists its rows afresh whenever it is chosen, and they show again which routes are run.
+    // The route tab, current at the start, lists its rows afresh whenever it is chosen, and they show again which
+    // routes are run.
     runs([](Preview& preview, scene::Node& root) {
-      showRunningRoutes(preview, root);
+      listRoutes(preview, root);
       scene::Node& tab = root.at("panel/BtnBusinessRoute");
       tab.onTap = [then = tab.onTap, &preview, &root] {
         if (then) then();
-        showRunningRoutes(preview, root);
+        listRoutes(preview, root);
       };
     }),
 });
 
-// The row has an event pending, whose mark lies on the recommended level.
+/// A text of the preview's own after a caption picture, in the style of a text of the row.
+scene::TextNode& valueAfter(scene::Node& caption, const scene::TextNode& style, double gap) {
+  if (scene::Node* was = caption.find("value")) return *was->as<scene::TextNode>();
+  const scene::Size box = caption.size.value_or(scene::Size{});
+  const scene::NodeRecord place{
+      .name = "value", .colour = style.colour, .position = {box.width + gap, box.height / 2}, .anchor = {0, 0.5}};
+  return *caption.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.fontSize = style.fontSize, .shadow = style.shadow}))
+              .as<scene::TextNode>();
+}
+
+/// A row shows the route of its place in the list (the first, opened by itself): each port's name, and its level
+/// (`cityWordLv`) after its level caption. A route with an event pending shows the event's mark, which covers the
+/// middle line; any other shows the recommended captain level there, after its caption. Which captains are out on a
+/// route, and so whether they fall below that level, is the server's: the warning stays hidden.
+void showRoute(Preview& preview, scene::Node& row) {
+  const Sample::Trade& trade = preview.sample().trade;
+  const int place = placeOfRow(row);
+  if (place < 1 || static_cast<std::size_t>(place) > trade.routes.size()) return;
+  const Sample::Trade::Route route = trade.routes[static_cast<std::size_t>(place - 1)];
+  const auto& ports = preview.tables().load(data::Config_City);
+  const data::City* start = ports.find(route.start);
+  const data::City* end = ports.find(route.end);
+  for (const auto& [port, name, caption] : {std::tuple{start, "startCity", "Image_254"}, {end, "endCity", "Image_255"}}) {
+    if (!port) continue;
+    auto& text = row.at<scene::TextNode>(name);
+    text.setText(port->name);
+    valueAfter(row.at(caption), text, 4).setText(std::to_string(port->cityWordLv));
+  }
+  const bool event = trade.routesWithEvent.contains(place);
+  row.at("btn_event").visible = event;
+  scene::Node& suggest = row.at("text_suggest");
+  suggest.visible = !event && start && end;
+  if (suggest.visible) {
+    valueAfter(suggest, row.at<scene::TextNode>("text_special"), 6)
+        .setText("Lv" + std::to_string(data::routeCaptainLevel(*start, *end)));
+  }
+}
+
 const Wiring route = wiring("ui/business/BusinessRouteItem").of({
-    hides("text_suggest"),
-    namesPorts("startCity", "endCity"),
+    runs(showRoute),
     runs(showRouteIncome),
     paints("startCityImg", kBuildingPicture, {80, 58}),
     paints("endCityImg", kBuildingPicture, {80, 58}),
     // Each port's mark shows while its exchange can be raised, and its picture opens its exchange.
     runs([](Preview& preview, scene::Node& row) {
       const Sample::Trade& trade = preview.sample().trade;
-      for (const auto& [mark, picture, port] : {std::tuple{"Image_ke", "startCityImg", trade.startPort},
-                                                std::tuple{"Image_ke_0", "endCityImg", trade.endPort}}) {
+      const int place = placeOfRow(row);
+      if (place < 1 || static_cast<std::size_t>(place) > trade.routes.size()) return;
+      const Sample::Trade::Route route = trade.routes[static_cast<std::size_t>(place - 1)];
+      for (const auto& [mark, picture, port] :
+           {std::tuple{"Image_ke", "startCityImg", route.start}, std::tuple{"Image_ke_0", "endCityImg", route.end}}) {
         row.at(mark).visible = exchangeCanBeRaised(preview.sample(), port);
         whenTapped(row.at(picture), [&preview, port] {
           if (!featureReached(preview, "businessTrade")) return;
@@ -356,6 +408,7 @@ void showExchange(Preview& preview, scene::Node& root) {
 void visitsExchangeCaptain(Preview& preview, scene::Node&) {
   const int port = preview.sample().trade.exchangePort;
   if (!preview.sample().trade.exchangesActive.insert(port).second) return;
+  openSpecialRoute(preview);
   const data::City* city = exchangePort(preview);
   showMessage(preview, {data::dialogs::kExchangeOpened, {city ? city->name : std::to_string(port)}, [&preview](int answer) {
                           if (answer == 1) preview.open("BUSINESSOPENLINETIP");
@@ -409,8 +462,24 @@ const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
     goesTo("panel/Button_paoshang", "BUSINESSROUTEUI"),
 });
 
+/// The notice names the special route and its two ports, each followed at once by the words after it, whatever the
+/// width of the name.
+void showOpenedRoute(Preview& preview, scene::Node& root) {
+  const Sample::Trade::Route route = preview.sample().trade.specialRoute;
+  const auto& ports = preview.tables().load(data::Config_City);
+  const data::City* start = ports.find(route.start);
+  const data::City* end = ports.find(route.end);
+  if (!start || !end) return;
+  root.at<scene::TextNode>("panel/Text_1").setText(data::routeName(*start, *end));
+  for (const auto& [name, words, port] : {std::tuple{"panel/Text_2", "panel/Text_3", start}, {"panel/Text_4", "panel/Text_5", end}}) {
+    auto& text = root.at<scene::TextNode>(name);
+    text.setText(port->name);
+    root.at(words).position.x = text.position.x + text.extent(preview.canvas()).width + 6;
+  }
+}
+
 const Wiring routeOpened = wiring("ui/business/BusinessOpenLineTip").of({
-    namesPorts("panel/Text_2", "panel/Text_4"),
+    runs(showOpenedRoute),
     paints("panel/Image_114", kFigurePicture, {386, 491}),
     closes("panel/Button_ok"),
 });

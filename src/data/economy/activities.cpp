@@ -103,6 +103,16 @@ std::vector<const ActivityCycle*> activityCycles(const Rows<ActivityCycle>& sche
   return orderedBy(schedule.where(&ActivityCycle::actType, kind), &ActivityCycle::version);
 }
 
+const ActivityCycle* runningCycle(const Rows<ActivityCycle>& edition, const Rows<ActivityCycle>& standard,
+                                  ActivityCycleKind kind) {
+  for (const auto* schedule : {&edition, &standard}) {
+    if (const auto cycles = activityCycles(*schedule, kind); !cycles.empty()) return cycles.front();
+  }
+  return nullptr;
+}
+
+std::string cycleLengthText(const ActivityCycle& cycle) { return std::to_string(cycle.continueDay) + "일간"; }
+
 const std::vector<OnlineTier>& onlineTiers() {
   static const std::vector<OnlineTier> tiers = {
       {10, {{RewardType::Silver, 1, 10000}}},

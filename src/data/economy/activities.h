@@ -3,6 +3,7 @@
 // Which activities exist and when they run. Whether one is running, and all progress in it, is the server's.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/encoded.h"
@@ -118,6 +119,12 @@ inline constexpr Table<ActivityCycle> Config_ActivityOpen_quel{"Config_ActivityO
 
 /// The cycles of one kind in the order in which they run.
 std::vector<const ActivityCycle*> activityCycles(const Rows<ActivityCycle>& schedule, ActivityCycleKind kind);
+/// The cycle of a kind that runs: the first of the edition's schedule, or, where that has none of the kind, the first
+/// of the default schedule; null where neither has one.
+const ActivityCycle* runningCycle(const Rows<ActivityCycle>& edition, const Rows<ActivityCycle>& standard,
+                                  ActivityCycleKind kind);
+/// How long a cycle runs, as its screen shows it: "3일간". When it began is the server's.
+std::string cycleLengthText(const ActivityCycle& cycle);
 
 /// A tier of the online-time rewards: the minutes online in a day that reach it, and what it pays once that day.
 struct OnlineTier {

@@ -132,4 +132,6 @@ std::optional<int> buildQueueSlotPrice(const GameData& game, int slot) {
   return prices[static_cast<std::size_t>(slot - 1)];
 }
 
+std::string shipAppearanceName(int appearance) { return "외형 " + std::to_string(appearance + 1); }
+
 }  // namespace keel::data

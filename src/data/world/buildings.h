@@ -3,6 +3,7 @@
 // The eleven buildings of the home port and their level tables. The level of the captain's cabin is the main level.
 
 #include <cstdint>
+#include <string>
 
 #include "data/config/game_data.h"
 #include "data/encoded.h"
@@ -201,5 +202,10 @@ const GameData::ManorRules::Form* buildingForm(const GameData& game, int buildin
 
 /// The gold that unlocks a slot of the build queue, counted from 1; nothing for a slot that the queue does not have.
 std::optional<int> buildQueueSlotPrice(const GameData& game, int slot);
+
+/// The main ship's appearances, which no table lists: the appearance popup offers eight, two rows of four.
+inline constexpr int kShipAppearances = 8;
+/// An appearance's name, counted from 0 in the popup's order: "외형" and its place from 1.
+std::string shipAppearanceName(int appearance);
 
 }  // namespace keel::data

@@ -1,5 +1,7 @@
 #include "data/world/court.h"
 
+#include <algorithm>
+
 namespace keel::data {
 namespace {
 
@@ -18,6 +20,27 @@ std::optional<CourtGrant> courtGrantOf(Tables& tables, int job) {
   const CourtSalary* salary = tables.load(Config_PalaceBaiguan).find(job);
   if (!office || !salary) return std::nullopt;
   return CourtGrant{office->title, *salary->rewards};
+}
+
+std::vector<TreasuryGoods> treasuryGoods(const Rows<Item>& items, int resets) {
+  constexpr int kRare = 5, kPack = 10;
+  constexpr long long kPricePerQuality = 400;
+  std::vector<const Item*> rare;
+  for (const Item& item : items) {
+    if (item.type == ItemKind::CaptainFragment && item.quality >= kRare) rare.push_back(&item);
+  }
+  std::vector<TreasuryGoods> goods;
+  if (rare.empty()) return goods;
+  const std::size_t first = static_cast<std::size_t>((static_cast<long long>(std::max(resets, 0)) * kTreasuryCells) %
+                                                     static_cast<long long>(rare.size()));
+  for (std::size_t n = 0; n < std::min<std::size_t>(kTreasuryCells, rare.size()); ++n) {
+    const Item& item = *rare[(first + n) % rare.size()];
+    goods.push_back({.itemId = item.id,
+                     .count = kPack,
+                     .price = kPricePerQuality * item.quality,
+                     .limit = std::max(1, 7 - item.quality)});
+  }
+  return goods;
 }
 
 }  // namespace keel::data

@@ -2,6 +2,7 @@
 
 // The royal court, held by the guild that wins the royal city. It has five offices; office 1 is the king.
 
+#include "data/config/items.h"
 #include "data/reward.h"
 #include "data/table.h"
 
@@ -47,6 +48,25 @@ inline constexpr Table<CourtLevel> Config_PalaceExpMoney{"Config_PalaceExpMoney"
 /// The experience of a level by the rule that the table follows: it rises by one and a half a level up to level 7,
 /// and from there by one and a half every two levels, rounded up.
 int courtLevelExp(int lv);
+
+/// One of the royal treasury's goods: a pack of a rare captain's fragments, priced in the royal coin, that may be
+/// bought a number of times until the goods are reset.
+struct TreasuryGoods {
+  int itemId;
+  int count;        ///< Fragments in a pack.
+  long long price;  ///< Royal coins a pack.
+  int limit;        ///< Packs that may be bought until the next reset.
+  bool operator==(const TreasuryGoods&) const = default;
+};
+
+/// The treasury's cells, two rows of four.
+inline constexpr int kTreasuryCells = 8;
+
+/// The goods on offer after a number of the day's resets. The treasury sells the fragments of the rare captains (those
+/// of quality 5 and above), ten a pack, at 400 coins a step of quality, rarer ones fewer times: 7 less the quality, at
+/// least once. The day begins with the first eight by id, and each reset brings the next eight, round again past the
+/// last; with fewer than eight, each shows once.
+std::vector<TreasuryGoods> treasuryGoods(const Rows<Item>& items, int resets);
 
 /// What the grant popup shows to the holder of an office.
 struct CourtGrant {

@@ -63,4 +63,20 @@ std::vector<Reward> portSpecialties(const City& port) {
   return items;
 }
 
+int routeCaptainLevel(const City& start, const City& end) {
+  return std::max(start.simNeedPlayerLv, end.simNeedPlayerLv);
+}
+
+int routeIncomePercent(int recommendedLevel, std::span<const int> captainLevels) {
+  constexpr long long kMostEach = 20;
+  long long percent = 0;
+  for (const int level : captainLevels) {
+    const long long reached = std::clamp<long long>(level, 0, std::max(recommendedLevel, 1));
+    percent += kMostEach * reached / std::max(recommendedLevel, 1);
+  }
+  return static_cast<int>(std::min<long long>(percent, 100 * static_cast<long long>(captainLevels.size())));
+}
+
+std::string routeName(const City& start, const City& end) { return start.name + "–" + end.name + " 항로"; }
+
 }  // namespace keel::data

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 // The ports of the world map. Which of them are open, held or at war is the server's to say.
 
 #include <array>
@@ -65,6 +67,18 @@ inline constexpr Table<City> Config_City{"Config_City", &City::id};
 /// The ports that must be open before this one, from the one it waits for back to the start of the chain.
 /// A chain that runs in a circle or names an unknown port throws DataError.
 std::vector<const City*> portsToOpenFirst(const Rows<City>& ports, const City& port);
+
+/// The captain level recommended for a trade route between two ports: the admiral level at which the later of the two
+/// opens its story battles (`simNeedPlayerLv`), so that routes farther out ask for captains grown farther.
+int routeCaptainLevel(const City& start, const City& end);
+
+/// The share of a route's income, in whole per cent, that a fleet of captains of these levels earns: each captain
+/// earns 20 once his level reaches the route's recommended level, and below it a part of that in proportion to his
+/// level, rounded down.
+int routeIncomePercent(int recommendedLevel, std::span<const int> captainLevels);
+
+/// A trade route's name, from its two ports: "리스본–런던 항로".
+std::string routeName(const City& start, const City& end);
 
 /// The admiral level at which a stage opens as one of a port's story battles: the `simNeedPlayerLv` of the first port
 /// whose story battles name it. Nothing for a stage that no port tells as a story battle.

@@ -132,6 +132,20 @@ TEST(Activities, CyclesOfAKindRunInVersionOrder) {
   EXPECT_EQ(rowIds(activityCycles(schedule, ActivityCycleKind::DailyRecharge)), (Ids{5, 4}));
 }
 
+// The daily recharge runs only in the edition's schedule; a kind that it lacks runs by the default one.
+TEST(Activities, TheRunningCycleIsTheEditionsFirstOrElseTheDefaults) {
+  const auto& edition = shipped(Config_ActivityOpen_quel);
+  const auto& standard = shipped(Config_ActivityOpen);
+  const ActivityCycle* daily = runningCycle(edition, standard, ActivityCycleKind::DailyRecharge);
+  ASSERT_NE(daily, nullptr);
+  EXPECT_EQ(daily->id, 4);
+  EXPECT_EQ(cycleLengthText(*daily), "3일간");
+  EXPECT_EQ(runningCycle(standard, edition, ActivityCycleKind::DailyRecharge), daily);
+  auto none = edition;
+  for (const int id : {4, 5}) none.at(id).actType = ActivityCycleKind::RechargeBenefit;
+  EXPECT_EQ(runningCycle(none, standard, ActivityCycleKind::DailyRecharge), nullptr);
+}
+
 TEST(EventTables, RefuseMalformedRows) {
   EXPECT_THAT(refusalAfterEdit(Config_Activity, "18,21,0", "18,21"), HasSubstr("row 3: endTime: "));
   EXPECT_THAT(refusalAfterEdit(Config_Activity, "18,21,0", "18,17,0"), HasSubstr("row 3: endTime: "));
