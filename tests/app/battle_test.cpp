@@ -308,9 +308,14 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"HEROHANDBOOKUI", {}, "", "panel/Text_name", "에드먼드"},
           {"HEROHANDBOOKUI", {}, "", "panel/Image_name", {}, false},
           {"HEROHANDBOOKUI", {}, "", "panel/Text_skill_des", "적 전체에 95%+49 피해를 입히며 3초 동안 기절시킵니다."},
-          // The task tab lowers the stage's task in place of the rampage banner; the defeat's cards lead to growth.
+          // The rampage banner waits for a running battle's moment, and the task tab lowers the stage's task into its
+          // place and raises it again without bringing the banner up; the defeat's cards lead to growth.
+          {"BATTLEUI", {}, "", "Image_103", {}, false},
           {"BATTLEUI", {"node_top/Button_4"}, "", "Image_103", {}, false},
-          {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, true},
+          {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, false},
+          {"BATTLEUI", {}, "", "node_top/guankarenwu", {}, false},
+          {"BATTLEUI", {"node_top/Button_4"}, "", "node_top/guankarenwu", {}, true},
+          {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "node_top/guankarenwu", {}, false},
           {"BATTLEUI", {"Button_Speed"}, "ui/common/FloatMessage", "TxtMsg", "낭트 크리어 후 가속 기능 오픈!"},
           // The fleet's three captains stand at the first three positions, the shown one first.
           {"BATTLEUI", {}, "", "Node_1/(placed)/Node/Text_Name", "에드먼드"},
@@ -882,6 +887,26 @@ TEST_F(Battle, TheStatisticsPairTheFleets) {
   EXPECT_EQ(test::textAt(*others[0], "img_bg_difang/name2"), "---");
   preview.sample().squads.teams.clear();
   EXPECT_THAT(statisticsRows(preview.open("BATTLEDATAVIEW")), testing::IsEmpty());
+}
+
+// The guild's flag stands over our captains' halves once the player stands in a guild with a flag, and over no empty
+// half; a player in no guild, or whose guild's flag is not known, shows none.
+TEST_F(Battle, TheGuildsFlagStandsOverOurCaptainsInTheStatistics) {
+  formTheFirstTeam();
+  const auto flags = [this] {
+    std::vector<std::string> shown;
+    for (scene::Node* row : statisticsRows(preview.open("BATTLEDATAVIEW"))) {
+      const auto& flag = row->at<scene::ImageNode>("factionFlag");
+      shown.push_back(flag.visible ? flag.texture.name : "");
+    }
+    return shown;
+  };
+  EXPECT_THAT(flags(), ElementsAre("", "", "", ""));
+  Sample::Guild& guild = preview.sample().guild;
+  guild.joined = true;
+  EXPECT_THAT(flags(), ElementsAre("", "", "", ""));
+  guild.flag = Sample::Guild::Flag{.style = 2, .colour = 3, .letterColour = 1, .letter = "K"};
+  EXPECT_THAT(flags(), ElementsAre("common_qizhi_32.png", "common_qizhi_32.png", "common_qizhi_32.png", ""));
 }
 
 // A hunt with a ship fewer shows a row fewer, and a fleet larger than the enemy's makes the rows.

@@ -102,10 +102,12 @@ scene::Colour letterColour(int number) {
   return kColours[static_cast<std::size_t>(std::clamp(number, 1, 5) - 1)];
 }
 
+}  // namespace
+
 /// A flag as every screen that shows a guild's flag draws it: the picture of its colour in its style, stretched to a
 /// size where one is given, with its letter in its letter colour across the flag's middle, two fifths of the flag
 /// high. A flag with no letter shows the picture alone.
-void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size = std::nullopt) {
+void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size) {
   if (size) {
     showPicture(image, flagPicture(flag), *size);
   } else {
@@ -124,6 +126,8 @@ void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::opt
                                  .shadow = scene::Shadow{}};
   image.add(std::make_unique<scene::TextNode>(place, letter));
 }
+
+namespace {
 
 // A join request that the guild rules allow is granted at once, and the player stands in that guild as a plain member.
 // The player has no other request waiting. A member of a guild asks to join none: its buttons are grey.
