@@ -351,7 +351,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"SHOPEQUIP", "panel/Image_138/(placed)/Node/Icon/icon"},
     {"SHOPGEMS", "panel/Image_138/(placed)/Node/Image_2/(placed)/Node/icon"},
     {"SHOPKUAFU", "Image_138/(placed)/Node/Icon/icon"},
-    {"SHOPTOWER", "panel/Image_6/(placed)/Node/pos/(placed)/Node/icon"},
     {"TIMELIMITBAG", "panel/Icon1/icon"},
     {"TIMELIMITBAG", "panel/Icon2/icon"},
     {"TIMELIMITBAG", "panel/Icon3/icon"},

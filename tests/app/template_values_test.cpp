@@ -569,10 +569,6 @@ const std::vector<Reviewed> kTheServers = {
      {"Price"},
      "the cross-server shop's goods and their prices, which the server draws: the goods table holds no offer of it",
      {"ui/shop/ShopKuafu"}},
-    {"ui/shop/ShopTowerItem",
-     {"condition", "name", "price"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
     {"ui/worldMapUI/CityBattleNode1",
      {"panel/time"},
      "the time left on the event, a running timer of the server's clock"},
