@@ -470,7 +470,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"OTHERPLAYERHEROINFO", "panel/ScrollView/(placed)/Node/Image_equip6"},
     {"OTHERPLAYERHEROINFO", "panel/ScrollView/(placed)/Node/Image_equip7"},
     {"OTHERPLAYERHEROINFO", "panel/ScrollView/(placed)/Node/Image_equip8"},
-    {"OTHERPLAYERINFO", "node_rewnu/body"},
     {"TAOFALIST", "panel/bgRef/(placed)/Node/icon"},
     {"WITHDRAWINFOUI", "panel/Node/hero1/Layout/Image_Head"},
     {"WITHDRAWINFOUI", "panel/Node/hero2/Layout/Image_Head"},
