@@ -403,9 +403,16 @@ void loadEveryTable(data::Tables& tables) {
 
 /// How many of `wanted` threads the system lets this process draw on: as many as can be started and held at once, each
 /// with room to draw in and for the short-lived threads in which the text library matches fonts, two at a time or
-/// now and then more. One where only those of this thread can be had, and none where not even those can.
+/// now and then more. One where only those of this thread can be had, and none where not even those can. The first
+/// drawing thread is held to more room than the others: on busy cores the text library's threads outlive their work
+/// and pile up, and a limit that leaves them too little room ends the run by the text library's abort, not a message.
 ThreadsHad threadsToBeHad(std::size_t wanted) {
+  constexpr std::size_t kFirst = 8;
   constexpr std::size_t kEach = 4;
+  const auto drawing = [](std::size_t threads) {
+    return threads < kFirst ? std::size_t{0} : 1 + (threads - kFirst) / kEach;
+  };
+  const std::size_t toHold = kFirst + (std::max<std::size_t>(wanted, 1) - 1) * kEach;
   constexpr std::size_t kRoom = std::size_t{64} << 20;  // reserved, never touched
   std::mutex mutex;
   std::condition_variable released;
@@ -414,8 +421,8 @@ ThreadsHad threadsToBeHad(std::size_t wanted) {
   std::vector<void*> room;
   bool memoryShort = false;
   try {
-    while (held.size() < wanted * kEach) {
-      if (held.size() % kEach == 0) {
+    while (held.size() < toHold) {
+      if (held.empty() || (held.size() >= kFirst && (held.size() - kFirst) % kEach == 0)) {
         room.push_back(std::malloc(kRoom));
         if (!room.back()) {
           memoryShort = true;
@@ -445,8 +452,7 @@ ThreadsHad threadsToBeHad(std::size_t wanted) {
   released.notify_all();
   for (std::thread& thread : held) thread.join();
   for (void* each : room) std::free(each);
-  if (had >= 2 * kEach) return {had / kEach, memoryShort};
-  return {had >= kEach ? std::size_t{1} : 0, memoryShort};
+  return {drawing(had), memoryShort};
 }
 
 std::string noThreadsToBeHad(std::string_view command, const ThreadsHad& had) {

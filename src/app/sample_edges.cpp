@@ -1,5 +1,7 @@
 #include "app/sample_edges.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <stdexcept>
 
@@ -124,8 +126,13 @@ Sample::Captain captainAtTheEnd(data::Tables& tables, int id, int playerLevel) {
   }
   held.exclusiveItemStage = lastKey(tables.load(data::Config_artiFactLv), 0);
   const auto& skillLevels = tables.load(data::Config_artiFactSkillLv);
-  const std::vector<int> open =
-      data::openExclusiveSkills(tables.load(data::Config_artiFactOpenSkill), *hero, held.exclusiveItemStage);
+  const std::vector<int> open = [&] {
+    try {
+      return data::openExclusiveSkills(tables.load(data::Config_artiFactOpenSkill), *hero, held.exclusiveItemStage);
+    } catch (const data::DataError& error) {
+      throw data::DataError(fmt::format("{}: {}", tables.fileOf(data::Config_artiFactOpenSkill), error.what()));
+    }
+  }();
   const int cap = data::exclusiveSkillCap(skillLevels, held.exclusiveItemStage);
   for (std::size_t slot = 0; slot < std::size(held.exclusiveSkillLevels); ++slot) {
     const int skill = hero->artifactSkill[slot];
@@ -320,7 +327,7 @@ Sample endOf(const data::Tables& registry) {
 
   // Every step of the events and quests claimed, every day signed, and the day's uses spent.
   for (const std::string_view table : kClaimedSteps) claimAll(tables, table, sample.events.claimed);
-  for (int level = 0; level <= lastKey(vip, 0); ++level) {
+  for (const int level : vip.keys()) {
     sample.events.claimed.emplace("Config_Vip.cheapBag", level);
     sample.events.claimed.emplace("Config_Vip.freeBag", level);
   }

@@ -95,6 +95,20 @@ TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
 // reach now, each with the art of its own page.
 // The formation's power and food lines carry the two frames that the image paths give the screen, as a table edit sets
 // them.
+// The spar's bar shows the port captain's power by the captains' rule, as the player holds it or at its first level,
+// and a refill keeps one figure.
+TEST_F(Battle, TheSparsBarShowsItsCaptainsPower) {
+  scene::Node& spar = preview.open("QIECUOUI");
+  const data::Hero* captain = test::shipped(data::Config_Hero).find(1001);
+  ASSERT_NE(captain, nullptr);
+  const auto power = powerOf(preview, *captain, standingOf(preview.sample(), *captain));
+  ASSERT_TRUE(power);
+  EXPECT_EQ(test::textAt(spar, "panel/heroName"), "에드먼드");
+  EXPECT_EQ(test::textAt(spar, "panel/Image_18/power"), std::to_string(*power));
+  tap(spar.at("panel/bf"));
+  EXPECT_EQ(spar.at("panel/Image_18").children().size(), 1U);
+}
+
 TEST(FormationLines, CarryTheScreensOwnFrames) {
   data::Tables tables{test::dataFolder()};
   data::startUp(tables);
@@ -295,9 +309,14 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"HEROHANDBOOKUI", {}, "", "panel/Text_name", "에드먼드"},
           {"HEROHANDBOOKUI", {}, "", "panel/Image_name", {}, false},
           {"HEROHANDBOOKUI", {}, "", "panel/Text_skill_des", "적 전체에 95%+49 피해를 입히며 3초 동안 기절시킵니다."},
-          // The task tab lowers the stage's task in place of the rampage banner; the defeat's cards lead to growth.
+          // The rampage banner waits for a running battle's moment, and the task tab lowers the stage's task into its
+          // place and raises it again without bringing the banner up; the defeat's cards lead to growth.
+          {"BATTLEUI", {}, "", "Image_103", {}, false},
           {"BATTLEUI", {"node_top/Button_4"}, "", "Image_103", {}, false},
-          {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, true},
+          {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, false},
+          {"BATTLEUI", {}, "", "node_top/guankarenwu", {}, false},
+          {"BATTLEUI", {"node_top/Button_4"}, "", "node_top/guankarenwu", {}, true},
+          {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "node_top/guankarenwu", {}, false},
           {"BATTLEUI", {"Button_Speed"}, "ui/common/FloatMessage", "TxtMsg", "낭트 크리어 후 가속 기능 오픈!"},
           // The fleet's three captains stand at the first three positions, the shown one first.
           {"BATTLEUI", {}, "", "Node_1/(placed)/Node/Text_Name", "에드먼드"},
@@ -869,6 +888,26 @@ TEST_F(Battle, TheStatisticsPairTheFleets) {
   EXPECT_EQ(test::textAt(*others[0], "img_bg_difang/name2"), "---");
   preview.sample().squads.teams.clear();
   EXPECT_THAT(statisticsRows(preview.open("BATTLEDATAVIEW")), testing::IsEmpty());
+}
+
+// The guild's flag stands over our captains' halves once the player stands in a guild with a flag, and over no empty
+// half; a player in no guild, or whose guild's flag is not known, shows none.
+TEST_F(Battle, TheGuildsFlagStandsOverOurCaptainsInTheStatistics) {
+  formTheFirstTeam();
+  const auto flags = [this] {
+    std::vector<std::string> shown;
+    for (scene::Node* row : statisticsRows(preview.open("BATTLEDATAVIEW"))) {
+      const auto& flag = row->at<scene::ImageNode>("factionFlag");
+      shown.push_back(flag.visible ? flag.texture.name : "");
+    }
+    return shown;
+  };
+  EXPECT_THAT(flags(), ElementsAre("", "", "", ""));
+  Sample::Guild& guild = preview.sample().guild;
+  guild.joined = true;
+  EXPECT_THAT(flags(), ElementsAre("", "", "", ""));
+  guild.flag = Sample::Guild::Flag{.style = 2, .colour = 3, .letterColour = 1, .letter = "K"};
+  EXPECT_THAT(flags(), ElementsAre("common_qizhi_32.png", "common_qizhi_32.png", "common_qizhi_32.png", ""));
 }
 
 // A hunt with a ship fewer shows a row fewer, and a fleet larger than the enemy's makes the rows.

@@ -126,9 +126,9 @@ const std::set<std::string> kOthersPowers = {
     "OTHERPLAYERINFO",
     // The power that a route's pirates call for, from their stage's row.
     "BUSINESSEVENT",
-    // Pages and rows built by themselves: the guild war's fleets, the applicants, the nian beast's admirals; each
-    // member's highest power, which the server keeps, the player's own row too, for no record of past powers is kept
-    // here; and an exclusive item's power, which is the server's to work out, as its page says.
+    // Pages and rows built by themselves: the guild war's fleets, the applicants, the nian beast's admirals; the
+    // member list's powers, the other members' the server's and a block opened alone without its list; and an
+    // exclusive item's power, which is the server's to work out, as its page says.
     "ui/faction/GroupNode2",
     "ui/palace/ApplyNode",
     "ui/activity/NianshouNode",

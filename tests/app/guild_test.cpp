@@ -879,6 +879,7 @@ TEST_F(GuildScreens, TheMemberMenuActsOnTheChosenMember) {
            "ui/common/OtherPlayerInfo",
            "panel/FactionName",
            "북해 함대"},
+          {"NEWPALACEUI", {list + "2/liang", actions + "Button_7"}, "ui/common/OtherPlayerInfo", "panel/Lv", "38"},
           // 바다늑대 expelled, once asked, the guild has five members and 푸른돛 stands second.
           {"NEWPALACEUI",
            {list + "2/liang", actions + "Button_4"},
@@ -973,6 +974,47 @@ TEST_F(GuildScreens, ATitleIsGivenToAMemberOfTheGuild) {
   Node& alone = preview.open("FACTIONOFFICIALMEMBER");
   EXPECT_TRUE(alone.at("panel/wu").visible);
   EXPECT_TRUE(alone.at("panel/Image_1308/members").children().empty());
+}
+
+// The master alone gives and takes titles: below it, the title's button and a row's appointment refuse, say who may,
+// and leave the titles and the list as they were.
+TEST_F(GuildScreens, OnlyTheMasterGivesAndTakesTitles) {
+  const auto toastLine = [this] { return test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"); };
+  preview.sample().guild.post = 2;
+  const std::vector<Node*> listed = rowsOf(preview.open("FACTIONOFFICIALMEMBER"), "panel/Image_1308/members");
+  ASSERT_FALSE(listed.empty());
+  tap(listed[1]->at("Button_Appoint"));
+  EXPECT_EQ(preview.sample().guild.otherMembers[1].title, 0);
+  EXPECT_EQ(toastLine(), "작위는 길드장만 수여할 수 있습니다.");
+  EXPECT_NE(preview.findOpen("ui/palace/FactionOfficialMember"), nullptr);
+  // A title held stays its holder's when the deputy presses its dismissal.
+  preview.sample().guild.otherMembers[0].title = 1;
+  tap(preview.open("FACTIONOFFICIALINFO").at("panel/Button_Appoint"));
+  EXPECT_EQ(preview.sample().guild.otherMembers[0].title, 1);
+  EXPECT_EQ(toastLine(), "작위는 길드장만 수여할 수 있습니다.");
+  // Made the master again, the player gives the title.
+  preview.sample().guild.post = 1;
+  tap(rowsOf(preview.open("FACTIONOFFICIALMEMBER"), "panel/Image_1308/members")[1]->at("Button_Appoint"));
+  EXPECT_EQ(preview.sample().guild.otherMembers[1].title, 1);
+}
+
+// A member whose name the server has not sent holds the title it is given, and the title names it as the lists do.
+TEST_F(GuildScreens, AnUnnamedMembersTitleReadsAsTheListsShowIt) {
+  preview.sample().guild.members = 11;
+  Node& list = preview.open("FACTIONOFFICIALMEMBER");
+  const std::vector<Node*> listed = rowsOf(list, "panel/Image_1308/members");
+  ASSERT_EQ(listed.size(), 10U);
+  EXPECT_EQ(test::textAt(*listed[5], "Text_Name"), "-");
+  auto& rows = list.at<scene::ScrollNode>("panel/Image_1308/members");
+  rows.scrollTo(rows.range());
+  preview.advance(0);
+  tap(listed[5]->at("Button_Appoint"));
+  Node& info = preview.open("FACTIONOFFICIALINFO");
+  EXPECT_EQ(test::textAt(info, "panel/Text_Name"), "-");
+  EXPECT_EQ(info.at<scene::ButtonNode>("panel/Button_Appoint").title, "작위 파면");
+  EXPECT_EQ(test::textAt(preview.open("ui/palace/FactionOfficialMain"),
+                         "ScrollView_Official/Node_Display/Node_Official1/Text_Name"),
+            "-");
 }
 
 // A change of the guild's flag costs the gold of its style's badge, which the cost line names; without the gold the

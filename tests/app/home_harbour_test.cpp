@@ -317,12 +317,15 @@ TEST_F(HarbourScreens, AQueueSlotIsBoughtForItsGold) {
 
 TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
   // The main ship's next level asks for the manor's own level, which the player lacks: its popup, opened alone, says
-  // so.
+  // so. A store's next level waits for the captain's cabin, and the home hint says that the cabin caps every other
+  // building.
   preview.sample().player.level = manorLevel(preview.tables()) - 1;
   const std::int64_t silver = preview.sample().player.silver;
+  const std::string cabinCaps = test::shipped(data::Config_Build).at(data::kCaptainsCabin).explain;
   test::play(*this, {
                         {kStore, {}, {}, "panel/curLv/label", "1"},
-                        {kStore, {"panel/Button_Upgrade"}, "ui/common/FloatMessage", "TxtMsg", "선장실2레벨"},
+                        {kStore, {"panel/Button_Upgrade"}, "ui/common/MessageBox", "panel/Desc", cabinCaps},
+                        {kStore, {"panel/Button_Upgrade"}, "ui/common/MessageBox", "panel/Button_1", {}, true},
                         {kCabin, {"panel/Button_Upgrade"}, "ui/common/FloatMessage", "TxtMsg", "Lv11"},
                     });
   EXPECT_EQ(preview.sample().player.silver, silver);

@@ -3,17 +3,23 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <limits>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "app/commands.h"
 #include "app/placing.h"
+#include "app/sample_edges.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
 #include "data/captain/mounts.h"
+#include "data/captain/training.h"
 #include "data/saturated.h"
 #include "data/startup.h"
 #include "data/world/court.h"
@@ -166,6 +172,90 @@ TEST(HostileNumbers, AnIdOfNoneIsNeverRun) {
   for (const char* field : {"levelUp", "rankUp1", "rankUp2"}) setEverywhere(folder, "Config_EquipSkills", field, "-1");
   for (const char* field : {"sk1", "sk2", "sk3", "sk4"}) setEverywhere(folder, "Config_Hero", field, "-1");
   EXPECT_THAT(checkFaults(folder), testing::IsEmpty());
+}
+
+/// Sets the key of a table's last row to a JSON value, leaving every other row and table as shipped.
+void setLastKey(const test::TempFolder& folder, const std::string& table, const std::string& key,
+                std::string_view value) {
+  const std::string file = table + ".json";
+  std::string content = contentOf(folder.path() + "/" + file);
+  const std::string name = fmt::format("\"{}\": ", key);
+  const std::size_t at = content.rfind(name);
+  ASSERT_NE(at, std::string::npos) << table << " has no field " << key;
+  const std::size_t from = at + name.size();
+  const std::size_t to = content.find_first_not_of("-0123456789", from);
+  ASSERT_GT(to, from) << table << "'s " << key << " is not a number";
+  content.replace(from, to - from, value);
+  folder.write(file, content);
+}
+
+/// Runs some work on a thread of its own and gives whether it ended within a minute; a run that has not is left to
+/// the end of the process, so that one that never ends fails the test rather than the suite.
+bool endsInAMinute(std::function<void()> work) {
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> ended = done->get_future();
+  std::thread([work = std::move(work), done] {
+    try {
+      work();
+      done->set_value();
+    } catch (...) {
+      done->set_exception(std::current_exception());
+    }
+  }).detach();
+  if (ended.wait_for(std::chrono::minutes(1)) != std::future_status::ready) return false;
+  ended.get();
+  return true;
+}
+
+// A single key at the top of its type, with every other row and table as shipped, costs what its row costs: the end
+// state, which holds every level and rank, and the check walk the rows there are, not every number up to the key.
+TEST(HostileNumbers, AKeyAtTheTopOfItsTypeCostsOnlyItsRow) {
+  struct Case {
+    std::string table, key;
+  };
+  for (const Case& each : {Case{"Config_Vip", "id"}, Case{"Config_HeroQuality", "rank"}}) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    setLastKey(folder, each.table, each.key, "2147483647");
+    std::vector<std::string> faults;
+    const bool ended = endsInAMinute([&] {
+      data::Tables tables(folder.path());
+      data::startUp(tables);
+      const Sample end = endOf(tables);
+      EXPECT_LE(end.events.claimed.size(), 100'000U) << each.table;
+      faults = checkFaults(folder);
+    });
+    ASSERT_TRUE(ended) << each.table << ": the end state or the check did not end";
+    for (const std::string& fault : faults) EXPECT_THAT(fault, testing::HasSubstr(".json")) << each.table;
+  }
+}
+
+// A game asks for the bonuses trained up to a rank that the table does not hold: those of every rank below it, at once.
+TEST(HostileNumbers, TrainingUpToARankPastTheTableGrantsEveryRankHeld) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  const auto& sets = tables.load(data::Config_HeroEquPolicy);
+  const auto& ranks = tables.load(data::Config_HeroQuality);
+  ASSERT_FALSE(ranks.keys().empty());
+  const int last = ranks.keys().back();
+  for (const int job : {1, 2, 3, 4, 5}) {
+    const std::vector<data::AttribBonus> held = data::trainedBonuses(sets, ranks, job, last, {1, 2, 3, 4});
+    std::vector<data::AttribBonus> past;
+    ASSERT_TRUE(endsInAMinute([&] { past = data::trainedBonuses(sets, ranks, job, 2147483647, {}); })) << job;
+    EXPECT_EQ(past.size(), held.size()) << job;
+  }
+}
+
+// A slot that a captain's exclusive skill opens in, missing from its table, is named with the file and the captain.
+TEST(HostileNumbers, AMissingExclusiveSkillSlotNamesItsFileAndCaptain) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_artiFactOpenSkill.json", "[]");
+  const std::vector<std::string> faults = checkFaults(folder);
+  ASSERT_THAT(faults, testing::Not(testing::IsEmpty()));
+  for (const std::string& fault : faults) {
+    EXPECT_THAT(fault, testing::ContainsRegex("Config_artiFactOpenSkill\\.json: .*has no row 1: .*Config_Hero row"));
+  }
 }
 
 }  // namespace

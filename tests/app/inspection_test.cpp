@@ -87,6 +87,9 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "OTHERPLAYERINFO", .node = "panel/head2", .shown = false},
           // A player of another guild has no post that the player's guild knows.
           {.screen = "OTHERPLAYERINFO", .node = "panel/Official", .text = "-"},
+          // The power under the figure is the player's total, which the fame page reads too; the figure and the
+          // picture are its strongest captain's.
+          {.screen = "OTHERPLAYERINFO", .node = "node_rewnu/zhanli/number", .text = "60000"},
           // Its head wears its level and its three stars, as the inspection view reckons them.
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/Text_Lv", .text = "80"},
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star3", .shown = true},

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -35,7 +36,9 @@ TEST(NamedDialogs, EveryDialogThatAScreenOpensByItsKeyIsHeldByTheCheck) {
   const test::TempFolder folder;
   folder.copyShippedData();
   std::string rows = textOf(fs::path(folder.path()) / "Config_Message.json");
-  for (const data::NamedDialog* dialog : data::dialogs::kAll) {
+  // The home hint is built while the table loads, and the load itself refuses a table without it: it stays.
+  const auto removable = [](const data::NamedDialog* dialog) { return dialog != &data::dialogs::kCabinCapsTheLevels; };
+  for (const data::NamedDialog* dialog : data::dialogs::kAll | std::views::filter(removable)) {
     const std::string key = shownKey(*dialog);
     const std::regex row(fmt::format(R"(\n *\{{"key": {},[^\n]*)", key));
     const std::string without = std::regex_replace(rows, row, "");
@@ -46,7 +49,7 @@ TEST(NamedDialogs, EveryDialogThatAScreenOpensByItsKeyIsHeldByTheCheck) {
 
   std::ostringstream out;
   const std::vector<std::string> faults = checkCommand({.dataFolder = folder.path()}, out);
-  for (const data::NamedDialog* dialog : data::dialogs::kAll) {
+  for (const data::NamedDialog* dialog : data::dialogs::kAll | std::views::filter(removable)) {
     EXPECT_THAT(faults, testing::Contains(fmt::format(
                             "{}/Config_Message.json: {}: a screen opens the dialog under this key, and there is none",
                             folder.path(), shownKey(*dialog))));

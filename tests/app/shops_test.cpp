@@ -374,13 +374,11 @@ TEST_F(BagAndShops, TheEquipmentAndGemShopsOpenWithTheEquipment) {
   }
 }
 
-// The equipment, gem, cross-server and tower shops sell what the server puts on offer: a cell's buy opens the purchase
-// dialog on the template's goods, whose confirm is grey and buys nothing, and the dialog closes only by its cancel.
+// The equipment, gem and cross-server shops sell what the server puts on offer: a cell's buy opens the purchase dialog
+// on the template's goods, whose confirm is grey and buys nothing, and the dialog closes only by its cancel.
 TEST_F(BagAndShops, ACellWhoseGoodsAreTheServersBuysNothing) {
-  const std::pair<const char*, const char*> shops[] = {{"SHOPEQUIP", "panel/Image_138"},
-                                                       {"SHOPGEMS", "panel/Image_138"},
-                                                       {"SHOPKUAFU", "Image_138"},
-                                                       {"SHOPTOWER", "panel/Image_6"}};
+  const std::pair<const char*, const char*> shops[] = {
+      {"SHOPEQUIP", "panel/Image_138"}, {"SHOPGEMS", "panel/Image_138"}, {"SHOPKUAFU", "Image_138"}};
   const std::int64_t gold = preview.sample().player.gold;
   const auto items = preview.sample().items;
   for (const auto& [shop, list] : shops) {
@@ -475,6 +473,46 @@ TEST(MarketOffers, NoneBelowTheLevelAtWhichTheShopTypeOpens) {
       EXPECT_EQ(market.at("panel/Node_Item_" + std::to_string(n)).visible, n <= cells) << opensAt << ", cell " << n;
     }
   }
+}
+
+// The tower shop's goods are what the chests of the climb give, each once, priced in the realm's coins at 100 a step
+// of quality and opened by the floor of the first chest that gives them. A buy spends and gives, and the coins left
+// grey what they no longer pay for; at the beginning no floor is cleared and every buy is grey.
+TEST_F(BagAndShops, TheTowerShopSellsWhatItsChestsGive) {
+  const auto row = [this](std::size_t n) -> scene::Node& {
+    return *preview.findOpen("ui/shop/ShopTower")->at("panel/Image_6/goods").children().back()->children().at(n);
+  };
+  preview.open("SHOPTOWER");
+  ASSERT_EQ(preview.findOpen("ui/shop/ShopTower")->at("panel/Image_6/goods").children().back()->children().size(), 3U);
+  struct Expected {
+    const char* name;
+    const char* price;
+    const char* condition;
+  };
+  const Expected expected[] = {{"초급 운석", "300", "최고 클리어 5층"},
+                               {"펫 사료", "400", "최고 클리어 5층"},
+                               {"펫 스킬북", "400", "최고 클리어 10층"}};
+  for (std::size_t n = 0; n < 3; ++n) {
+    EXPECT_EQ(test::textAt(row(n), "name"), expected[n].name) << n;
+    EXPECT_EQ(test::textAt(row(n), "price"), expected[n].price) << n;
+    EXPECT_EQ(test::textAt(row(n), "condition"), expected[n].condition) << n;
+    EXPECT_TRUE(row(n).at<scene::ButtonNode>("Button_1").enabled) << n;
+  }
+  ASSERT_EQ(preview.sample().items[30061], 600);
+  const std::int64_t food = preview.sample().items[30059];
+  tap(row(1).at("Button_1"));
+  EXPECT_EQ(preview.sample().items[30061], 200);
+  EXPECT_EQ(preview.sample().items[30059], food + 1);
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/shop/ShopTower"), "panel/Text_Taiping"), "200");
+  EXPECT_FALSE(row(0).at<scene::ButtonNode>("Button_1").enabled);
+  tap(row(0).at("Button_1"));
+  EXPECT_EQ(preview.sample().items[30061], 200);
+
+  test::Player player(test::State::beginning);
+  player.preview.sample().items[30061] = 1000;
+  scene::Node& goods = *player.preview.open("SHOPTOWER").at("panel/Image_6/goods").children().back()->children().at(0);
+  EXPECT_EQ(test::textAt(goods, "condition"), "최고 클리어 5층 필요");
+  EXPECT_FALSE(goods.at<scene::ButtonNode>("Button_1").enabled);
 }
 
 // The tower shop's rewards tab lists the normal course's chests, each under the floor that reaches it: the sample's

@@ -508,9 +508,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/FactionMNode",
      {"gongxun", "lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
-    {"ui/palace/FactionMNodeList",
-     {"1/zhanli", "2/zhanli", "3/zhanli", "4/zhanli", "5/zhanli", "6/zhanli"},
-     "the guild's other members and applicants, which the server sends"},
     {"ui/palace/FactionOfficialMember",
      {"panel/title2"},
      "the guild's other members and applicants, which the server sends"},
@@ -572,10 +569,6 @@ const std::vector<Reviewed> kTheServers = {
      {"Price"},
      "the cross-server shop's goods and their prices, which the server draws: the goods table holds no offer of it",
      {"ui/shop/ShopKuafu"}},
-    {"ui/shop/ShopTowerItem",
-     {"condition", "name", "price"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
     {"ui/worldMapUI/CityBattleNode1",
      {"panel/time"},
      "the time left on the event, a running timer of the server's clock"},
@@ -807,10 +800,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "nothing, is still to make"},
     {"ui/battle/HeroHandbookUI",
      {"panel/Text_special_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/boss/BossMapInfo",
-     {"Text_147"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/boss/BossRankKill",

@@ -326,7 +326,9 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/shop/ShopItem2", "no table names the gem shop's goods"},
     {"ui/shop/ShopItem3", "no table names the equipment shop's goods"},
     {"ui/shop/ShopItem7", "no table names the cross-server shop's goods"},
-    {"ui/shop/ShopTowerItem", "no table names the tower shop's offers"},
+    {"ui/shop/ShopTowerItem",
+     "the climb's floors stand at places that their keys fix, so a copy with its rows twice is refused; the goods list "
+     "each item of its chests once, however many chests give it"},
     {"ui/activity/KestraneMissNode", "the voyage's missions are the server's: their table ships without rows"},
     {"ui/activity/ActivityItemDetail_copy", "no table holds the merged servers' recharge milestones"},
     {"ui/home/ChatNode1", "the partners of the chats that the sample started, and of those that the server keeps"},

@@ -1,8 +1,10 @@
 #include "support/player.h"
 
+#include <cmath>
 #include <functional>
 #include <set>
 
+#include "data/config/game_data.h"
 #include "data/world/world_boss.h"
 #include "platform/scene/widgets.h"
 
@@ -58,6 +60,28 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
           {"BOSSRANK", {"panel/Button_3", "panel/Button_1"}, "", "panel/Image_129", {}, true},
           {"BOSSRANK", {"panel/Button_3", "panel/Button_1"}, "", "panel/Button_OneKey", {}, false},
       });
+}
+
+// The left status line tells the sample's 1950만 of damage; the inspire line hides until a layer is bought and then
+// shows the layers' share; the hint shows while the boss fights and goes once it has fallen.
+TEST_F(WorldBossRaid, TheStatusLinesFollowTheDamageTheLayersAndTheFight) {
+  test::playApart(*this, {
+                             {"BOSSMAPINFO", {}, "", "Text_147", "피해 1950만"},
+                             {"BOSSMAPINFO", {}, "", "Image_533", {}, true},
+                             {"BOSSMAPINFO", {}, "", "Text_Inspire2", {}, false},
+                             {"BOSSMAPINFO", {}, "", "Text_148", {}, true},
+                             {"BOSSMAPINFO", {}, "", "Image_533_Copy", {}, true},
+                         });
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  preview.sample().worldBoss.inspireLayers = 3;
+  preview.sample().worldBoss.hpBarsLeft = 0;
+  const std::string share = std::to_string(std::lround(data::bossInspireBonus(game, 3) * 100));
+  test::playApart(*this,
+                  {
+                      {"BOSSMAPINFO", {}, "", "Text_Inspire2", "해신의 비호 3층: 공격·방어·체력 +" + share + "%"},
+                      {"BOSSMAPINFO", {}, "", "Text_148", {}, false},
+                      {"BOSSMAPINFO", {}, "", "Image_533_Copy", {}, false},
+                  });
 }
 
 // Both raid maps tell the end of the fight only once the boss has fallen, and the older one's treasure answers only

@@ -825,8 +825,10 @@ void fightsByItselfFromItsLevel(Preview& preview, scene::Node& hud) {
 // button ends it. What the battle itself brings up (an incident, a skill's description, the mount's skill, the
 // rewards) it raises by itself, and its pictures take no tap.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
-    // The enemy's attack bonus is the battle's: its line keeps the template's "%s".
     overTheHuntsSea(),
+    // The enemy rages, and its banner names the bonus to its troops' attack, only at a moment of a running battle, which
+    // the battle decides; no battle runs here, so the banner stays down rather than show the template's "%s".
+    hides("Image_103"),
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
     runs(headsOfTheFleet),
     paints("node_top", kShipPicture, {170, 130}, kOwnShip),
@@ -838,8 +840,9 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     runs(nameTheEnemy),
     runs(showMountSkill),
     // The task tab lowers the stage's task from above the screen to just below itself, over the place of the rampage
-    // banner, and raises it again.
-    switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
+    // banner, and raises it again out of sight.
+    hides("node_top/guankarenwu"),
+    switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), shows("node_top/guankarenwu")),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
     toggles("Button_setting", "settingUI"),
     runs(pausesAndResumes),
@@ -1136,6 +1139,15 @@ void showHalf(scene::Node& half, int side, bool filled) {
   for (const char* part : {"head", "name", "bg", "bar", "num"}) half.at(fmt::format("{}{}", part, side)).visible = filled;
 }
 
+/// The guild's flag stands over each of our captains' halves while the player stands in a guild whose flag is known,
+/// drawn as the guild's screens draw it; over an empty half, and for a player in no guild, it stays hidden.
+void showOwnGuildsFlag(Preview& preview, scene::ImageNode& flag, bool captainShown) {
+  const Sample::Guild& guild = preview.sample().guild;
+  flag.visible = captainShown && guild.joined && guild.flag.has_value();
+  constexpr scene::Size kFlag{26, 32};
+  if (flag.visible) showFlag(flag, *guild.flag, kFlag);
+}
+
 /// The rows pair the two fleets in the order of their battle positions: the n-th row holds our fleet's n-th captain, in
 /// slot order, against the enemy fleet's n-th ship, in the order of the hunt's row. There is a row for each ship of
 /// the larger fleet, and the halves past the smaller one stay empty. The enemy half heads each ship as the battle's
@@ -1157,6 +1169,7 @@ void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
   for (scene::Node* row : rowsOf(list)) {
     scene::Node& ours = row->at("img_bg_wofang");
     showHalf(ours, 1, n < held.size());
+    showOwnGuildsFlag(preview, row->at<scene::ImageNode>("factionFlag"), n < held.size());
     if (n < held.size()) {
       const auto& [captain, record] = held[n];
       fillSimpleHead(preview, ours.at("head1"), *captain, heldAs(record));

@@ -102,10 +102,12 @@ scene::Colour letterColour(int number) {
   return kColours[static_cast<std::size_t>(std::clamp(number, 1, 5) - 1)];
 }
 
+}  // namespace
+
 /// A flag as every screen that shows a guild's flag draws it: the picture of its colour in its style, stretched to a
 /// size where one is given, with its letter in its letter colour across the flag's middle, two fifths of the flag
 /// high. A flag with no letter shows the picture alone.
-void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size = std::nullopt) {
+void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size) {
   if (size) {
     showPicture(image, flagPicture(flag), *size);
   } else {
@@ -124,6 +126,8 @@ void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::opt
                                  .shadow = scene::Shadow{}};
   image.add(std::make_unique<scene::TextNode>(place, letter));
 }
+
+namespace {
 
 // A join request that the guild rules allow is granted at once, and the player stands in that guild as a plain member.
 // The player has no other request waiting. A member of a guild asks to join none: its buttons are grey.
@@ -592,8 +596,13 @@ struct MemberShown {
   std::string contribution;
 };
 
+/// What the server has not sent of a member reads so.
+constexpr std::string_view kNotSent = "-";
+
+/// Another member's name as the lists show it: "-" while the server has not sent it.
+std::string shownName(const Sample::Guild::Member& member) { return member.name.empty() ? std::string(kNotSent) : member.name; }
+
 MemberShown shownMember(Preview& preview, const ListedMember& member) {
-  constexpr std::string_view kNotSent = "-";
   const Sample& sample = preview.sample();
   if (!member.other) {
     return {sample.player.name, std::to_string(sample.player.level), true, std::to_string(sample.guild.contribution)};
@@ -601,7 +610,7 @@ MemberShown shownMember(Preview& preview, const ListedMember& member) {
   const std::vector<Sample::Guild::Member>& sent = sample.guild.otherMembers;
   if (*member.other >= sent.size()) return {std::string(kNotSent), std::string(kNotSent), false, std::string(kNotSent)};
   const Sample::Guild::Member& other = sent[*member.other];
-  return {other.name.empty() ? std::string(kNotSent) : other.name, other.level > 0 ? std::to_string(other.level) : std::string(kNotSent), other.online,
+  return {shownName(other), other.level > 0 ? std::to_string(other.level) : std::string(kNotSent), other.online,
           other.contribution ? std::to_string(*other.contribution) : std::string(kNotSent)};
 }
 
@@ -614,7 +623,7 @@ std::string onlineWord(Preview& preview, bool online) {
 
 // A row for each member; the rows of the last block that no member fills are hidden. Each row has the member's name,
 // level, contribution and online mark as every list of members shows them; the other members are named as the server
-// sends them, which the mail's choice of a member shows too. Their powers keep the template's.
+// sends them, which the mail's choice of a member shows too.
 void fillMemberBlock(Preview& preview, scene::Node& block) {
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
   for (int row = 1; row <= kRowsOfBlock; ++row) {
@@ -630,6 +639,9 @@ void fillMemberBlock(Preview& preview, scene::Node& block) {
     shown.at<scene::TextNode>("lv").setText(values.level);
     shown.at<scene::TextNode>("gongxun").setText(values.contribution);
     shown.at("zhuangtai").visible = values.online;
+    // The highest power is the player's fleet's, the sum of its captains; another member's is the server's to send,
+    // which it has not, so it reads as what is not sent.
+    shown.at<scene::TextNode>("zhanli").setText(member->other ? std::string(kNotSent) : std::to_string(fleetPower(preview)));
   }
 }
 
@@ -696,10 +708,11 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
   whenTapped(actions.at("Button_5"), [&preview, &menu, name] {
     if (mayOpen(preview, "MAILRECEIVE")) setRecipient(preview.replace(menu, "MAILRECEIVE"), name);
   });
-  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, guildName = guild.name] {
+  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, level = shownMember(preview, member).level, guildName = guild.name] {
     preview.close(menu);
-    preview.openFilled("OTHERPLAYERINFO", [name, post, guildName](Preview&, scene::Node& profile) {
+    preview.openFilled("OTHERPLAYERINFO", [name, post, level, guildName](Preview&, scene::Node& profile) {
       if (!name.empty()) profile.at<scene::TextNode>("panel/name").setText(name);
+      profile.at<scene::TextNode>("panel/Lv").setText(level);
       profile.at<scene::TextNode>("panel/Official").setText(post);
       profile.at<scene::TextNode>("panel/FactionName").setText(guildName);
     });
@@ -1656,20 +1669,31 @@ const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
     onTap("intro", runs([](Preview& preview, scene::Node&) { showExplanation(preview, "작위 설명", titlesExplained(preview)); })),
 });
 
-/// The member who holds the title of a slot and whose name the server has sent; null while nobody does.
+/// The member who holds the title of a slot, named or not; null while nobody does.
 const Sample::Guild::Member* holderOfTitle(const Sample& sample, int slot) {
   const auto& others = sample.guild.otherMembers;
-  const auto found = std::ranges::find_if(others, [slot](const auto& member) { return member.title == slot && !member.name.empty(); });
+  const auto found = std::ranges::find_if(others, [slot](const auto& member) { return member.title == slot; });
   return found == others.end() ? nullptr : &*found;
+}
+
+/// Whether the player may give and take titles, which its post decides; where it may not, the refusal names the
+/// post that may and the press does nothing more.
+bool givesTitlesOrSays(Preview& preview) {
+  const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+  if (data::givesTitles(posts, preview.sample().guild.post)) return true;
+  const auto leader = static_cast<std::size_t>(posts.position.FACTION_MASTER);
+  const std::string giver = leader >= 1 && leader <= posts.job.size() ? posts.job[leader - 1] : "길드장";
+  showToast(preview, "작위는 " + giver + "만 수여할 수 있습니다.");
+  return false;
 }
 
 /// The word of the title popup's holder line for a title that nobody holds; a free slot of the tree says it too.
 constexpr std::string_view kFreeTitle = "없음";
 
-/// What a title's holder line says: the name of its holder, or that it is free.
+/// What a title's holder line says: the name of its holder as the member lists show it, or that it is free.
 std::string holderLine(const Sample& sample, int slot) {
   const Sample::Guild::Member* holder = holderOfTitle(sample, slot);
-  return holder ? holder->name : std::string(kFreeTitle);
+  return holder ? shownName(*holder) : std::string(kFreeTitle);
 }
 
 void listCandidates(Preview& preview, scene::Node& popup, int slot);
@@ -1688,6 +1712,7 @@ void showTitle(Preview& preview, scene::Node& popup, int slot) {
   // The popup is filled first as the top title's, then as the tapped one's: the word follows the slot shown.
   action.title = holderOfTitle(preview.sample(), slot) ? kDismissal : kAppointment;
   whenTapped(action, [&preview, &popup, slot] {
+    if (!givesTitlesOrSays(preview)) return;
     if (holderOfTitle(preview.sample(), slot)) {
       for (Sample::Guild::Member& member : preview.sample().guild.otherMembers) {
         if (member.title == slot) member.title = 0;
@@ -1800,6 +1825,7 @@ void listCandidates(Preview& preview, scene::Node& popup, int slot) {
     row->at<scene::TextNode>("time").setText(onlineWord(preview, values.online));
     scene::Node& appoint = row->at("Button_Appoint");
     whenTapped(appoint, [&preview, other, slot, then = appoint.onTap] {
+      if (!givesTitlesOrSays(preview)) return;
       for (Sample::Guild::Member& held : preview.sample().guild.otherMembers) {
         if (held.title == slot) held.title = 0;
       }

@@ -285,6 +285,17 @@ std::string upgradeCondition(Preview& preview, int building, const data::Buildin
              : data::fillPositional(game.Manor.title, {cabin ? cabin->name : "", std::to_string(upgrade.needMainLv)});
 }
 
+/// Says why a building's next level-up may not start: where it waits for the captain's cabin, the home hint that the
+/// cabin caps every other building's level; otherwise the condition in the words of the building's popup.
+void sayWhyItWaits(Preview& preview, int building, const data::BuildingUpgrade& upgrade) {
+  if (building != data::kCaptainsCabin && levelOf(preview, data::kCaptainsCabin) < upgrade.needMainLv &&
+      preview.tables().load(data::Config_Message).find(data::dialogs::kCabinCapsTheLevels)) {
+    showMessage(preview, {data::dialogs::kCabinCapsTheLevels});
+    return;
+  }
+  showToast(preview, upgradeCondition(preview, building, upgrade));
+}
+
 /// Starts a building's level-up in a slot: it spends the step's silver and runs for the step's time.
 void startUpgrade(Preview& preview, int building, const data::BuildingUpgrade& upgrade, int slot) {
   Sample& sample = preview.sample();
@@ -321,7 +332,7 @@ void upgradeInFirstIdleSlot(Preview& preview, scene::Node& root) {
     startUpgrade(preview, each.building, each.upgrade, *slot);
     return showHarbourQueue(preview, root);
   }
-  if (!candidates.empty()) showToast(preview, upgradeCondition(preview, candidates.front().building, candidates.front().upgrade));
+  if (!candidates.empty()) sayWhyItWaits(preview, candidates.front().building, candidates.front().upgrade);
 }
 
 const Wiring queue = wiring("ui/farm/FarmQueue").of({
@@ -373,7 +384,8 @@ void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) 
 // The level-up of a building starts once its level table allows it: the captain's cabin at the level that it asks,
 // the player's level and the silver. It takes the first idle slot of the build queue, spends the silver and leaves the
 // popup; the build runs on the server's clock, and the building's level rises when it ends. Otherwise it starts
-// nothing and says why: the condition of the popup, or, with no idle slot, that a higher VIP level builds more at once.
+// nothing and says why: the home hint where it waits for the captain's cabin, the condition of the popup where it
+// waits for the player's level or silver, or, with no idle slot, that a higher VIP level builds more at once.
 // A building whose level-up runs starts no second one.
 Wire upgrades(int building) {
   return onTap("panel/Button_Upgrade", runs([building](Preview& preview, scene::Node& root) {
@@ -381,7 +393,7 @@ Wire upgrades(int building) {
                  const auto upgrade = data::nextBuildingUpgrade(preview.tables(), building, levelOf(preview, building));
                  if (!upgrade || slotRaising(sample.buildQueue, building)) return;
                  if (!upgrade->isAllowed(levelOf(preview, data::kCaptainsCabin), sample.player.level, sample.player.silver)) {
-                   showToast(preview, root.at<TextNode>("panel/Text_Condition").text);
+                   sayWhyItWaits(preview, building, *upgrade);
                    return;
                  }
                  const std::optional<int> idle = idleSlot(sample.buildQueue);

@@ -59,6 +59,26 @@ void listInspectedCaptain(Preview& preview, scene::Node& profile) {
   fillSimpleHead(preview, profile.at("panel/head1/head"), *captain, {inspected.level, inspected.star, inspected.rank});
 }
 
+/// The profile's figure is its player's strongest captain, the first that it lists, drawn whole, and its picture in the
+/// frame is that captain's head; the power under the figure is the player's total, the one that the strongest-power
+/// ranking counts and the fame page reads. A profile filled again keeps one figure of the power.
+void showProfileFigure(Preview& preview, scene::Node& profile) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const std::string words = std::to_string(inspected.playerPower);
+  scene::Node& anchor = profile.at("node_rewnu/zhanli");
+  if (scene::Node* shown = anchor.find("number")) {
+    shown->as<scene::TextNode>()->setText(words);
+  } else {
+    const scene::NodeRecord place{.name = "number", .colour = {255, 224, 176}, .anchor = {0, 0.5}};
+    const scene::TextRecord text{.text = words, .fontSize = 24, .shadow = scene::Shadow{}};
+    anchor.add(std::make_unique<scene::TextNode>(place, text));
+  }
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  if (!captain) return;
+  showPicture(profile.at<scene::ImageNode>("node_rewnu/body"), fmt::format("heroBodyBig_{}.png", captain->id), {330, 495});
+  showCaptainsHead(preview, profile.at<scene::ImageNode>("panel/flag"), *captain, {70, 70});
+}
+
 /// The contest tier reads the name of the ladder's stage at which the player stands, in the season's group of stages;
 /// a player on no stage of the season has no tier.
 void showContestTier(Preview& preview, scene::Node& profile) {
@@ -70,8 +90,8 @@ void showContestTier(Preview& preview, scene::Node& profile) {
   profile.at<scene::TextNode>("panel/RankDuanwei").setText(stage ? stage->name : std::string(kNoContestTier));
 }
 
-// The other player's name, level, guild and ranks, and its figure and power, are the server's to send, so they keep the
-// template's; its tier is named by the ladder's stages. Its post is one of the guild's posts, which the roads from the
+// The other player's name, level, guild and ranks are the server's to send, so they keep the template's; its figure,
+// picture and power are its strongest captain's and its total's; its tier is named by the ladder's stages. Its post is one of the guild's posts, which the roads from the
 // player's own guild name; where none is known, as for a player of another guild, the post reads "-", as what the
 // server has not sent of a member does.
 const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
@@ -81,6 +101,7 @@ const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     holds("panel/head1", "ui/common/HeroHeadSimple2").named("head"),
     hides("panel/head1/head/Text_Name"),
     runs(listInspectedCaptain),
+    runs(showProfileFigure),
     opens("panel/head1/head/Image_Quality", "OTHERPLAYERHEROINFO"),
 });
 

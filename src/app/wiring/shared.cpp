@@ -774,10 +774,6 @@ std::map<data::skill::Key, double> masteryTotals(Preview& preview, const TrialSe
   return totals;
 }
 
-namespace {
-
-/// The figure of a card's power strip, right of its label, in the card's colour of values. A card filled again keeps
-/// one figure.
 void showCardPower(scene::Node& strip, std::int64_t power) {
   const std::string words = std::to_string(power);
   if (scene::Node* shown = strip.find("power")) {
@@ -790,8 +786,6 @@ void showCardPower(scene::Node& strip, std::int64_t power) {
   const scene::TextRecord text{.text = words, .fontSize = 20, .shadow = scene::Shadow{}, .hAlign = scene::HAlign::Left};
   strip.add(std::make_unique<scene::TextNode>(place, text));
 }
-
-}  // namespace
 
 void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
   const auto set = [&card](const char* name, const std::string& words) {

@@ -119,6 +119,9 @@ const std::vector<int>& portsHeld(const Sample& sample);
 /// stays, neither its ports, wars, members, notice and applications, nor its buff, sky and camp, nor its gate at the
 /// royal court. What the sample knows of a guild joined is what its row shows and its fund; the rest is the server's.
 void standsInGuild(Preview& preview, std::string name, int level, int members, std::int64_t fund, int post);
+/// Draws a guild's flag as every screen that shows one does: its picture, stretched to a size where one is given, with
+/// its letter across its middle.
+void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size = std::nullopt);
 /// The guild's call for members as the world channel shows it: its words, and its flag's picture, empty while the
 /// server's flag is not known.
 struct RecruitCall {
@@ -374,6 +377,10 @@ std::optional<int> trailingNumber(std::string_view text);
 
 /// Puts a number in the place of the last number of a text, as the 60 of "추가 경험치 60%", or after a text without one.
 void putNumber(scene::TextNode& text, std::int64_t number);
+
+/// The figure of a power strip, right of its label, in the cards' colour of values. A strip filled again keeps one
+/// figure.
+void showCardPower(scene::Node& strip, std::int64_t power);
 
 /// A card shows as many stars as the captain's grade, its shown aptitude, its name, its attack, defence, HP and combat
 /// power where it stands (the power on its strip, which holds no node for the figure), and the food that it costs at

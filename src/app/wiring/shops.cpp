@@ -868,8 +868,7 @@ const Wiring shopkeepers[] = {
     shopkeeper("ui/shop/ShopGems"),
 };
 
-// The readouts show the player's gold, the storm realm's coins and the highest floor cleared. No table names the
-// tower shop's goods, so the goods tab's rows keep the template's.
+// The readouts show the player's gold, the storm realm's coins and the highest floor cleared.
 void showTowerReadouts(Preview& preview, scene::Node& root) {
   write(root, "panel/Text_Gold", preview.sample().player.gold);
   write(root, "panel/Text_Taiping", held(preview, kTowerCoin));
@@ -939,11 +938,47 @@ void listTowerChests(Preview& preview, scene::Node& root) {
   }
 }
 
+constexpr std::string_view kTowerGoods = "goods";
+
+// The goods tab lists what the chests of the climb give, each a pack priced in the realm's coins, in a list that
+// scrolls. A row says the floor that opens it, and its buy greys below that floor or while the coins fall short; a
+// buy spends the price and gives the pack, and the shop shows the new counts.
+void listTowerGoods(Preview& preview, scene::Node& root) {
+  const std::vector<data::TowerGoods> goods =
+      data::towerGoods(preview.tables().load(data::Config_dimNormal), preview.tables().load(data::Config_Item));
+  scene::Node& list = scrollingList(preview, root.at("panel/Image_6"), kTowerGoods);
+  if (goods.empty()) return;
+  placeRows(preview, list, rows("", "ui/shop/ShopTowerItem", static_cast<int>(goods.size())).cell(570, 120));
+  auto next = goods.begin();
+  for (scene::Node* row : rowsOf(list)) {
+    if (next == goods.end()) break;
+    const data::TowerGoods each = *next++;
+    const data::Reward pack{data::RewardType::Item, each.itemId, each.count};
+    fillSlot(preview, heldSlot(row->at("pos")), pack);
+    write(*row, "name", lookOfReward(preview.tables(), pack).name);
+    const bool reached = preview.sample().arena.towerFloorCleared >= each.floor;
+    write(*row, "condition", reached ? std::string("최고 클리어 ") + std::to_string(each.floor) + "층" : "최고 클리어 " + std::to_string(each.floor) + "층 필요");
+    row->at<scene::ImageNode>("type").texture.name = "icons_item" + std::to_string(kTowerCoin) + ".png";
+    write(*row, "price", each.price);
+    row->at("type1").visible = row->at("price1").visible = false;
+    // No goods of the realm are recommended above the others.
+    row->at("tuijian").visible = false;
+    row->at<scene::ButtonNode>("Button_1").enabled = reached && held(preview, kTowerCoin) >= each.price;
+    // The preview fills the shop again after the purchase.
+    whenTapped(row->at("Button_1"), [&preview, each] {
+      std::int64_t& coins = preview.sample().items[kTowerCoin];
+      if (preview.sample().arena.towerFloorCleared < each.floor || coins < each.price) return;
+      data::takeFrom(coins, each.price);
+      data::addTo(preview.sample().items[each.itemId], each.count);
+    });
+  }
+}
+
 const Wiring towerShop = wiring("ui/shop/ShopTower").of({
     runs(showTowerReadouts),
     runs(listTowerChests),
-    rows("panel/Image_6", "ui/shop/ShopTowerItem", 3).cell(570, 130),
-    tabs({tab("panel/button1", shows("panel/Image_6/(placed)")), tab("panel/button2", shows("panel/Image_6/rewards"))}),
+    runs(listTowerGoods),
+    tabs({tab("panel/button1", shows("panel/Image_6/goods")), tab("panel/button2", shows("panel/Image_6/rewards"))}),
 });
 
 std::vector<const data::ShopGoodsRow*> arenaGoods(Preview& preview) {

@@ -35,6 +35,9 @@ const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({runs([](Preview& previ
   root.at<scene::TextNode>("Text_Hp").setText(std::to_string(preview.sample().worldBoss.hpBarsLeft));
 })});
 
+/// The boss has fallen once no bar of its hit points is left, as the HUD over the map counts them.
+bool bossFallen(Preview& preview) { return preview.sample().worldBoss.hpBarsLeft <= 0; }
+
 /// The revive panel counts down the whole wait, and the ranking panel shows the reward of the player's band.
 void fillRaid(Preview& preview, scene::Node& root) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
@@ -77,6 +80,19 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
             preview.sample().worldBoss.fleetSunk = false;
             root.at("Image_413").visible = false;
           })),
+    // The left status line tells the damage dealt, beside the damage ranking's own picture; the inspire line shows
+    // while layers are bought, and the hint on what damage earns while the boss still fights.
+    paints("Image_502", "boss_shanghaipaiming.png", {46, 46}),
+    runs([](Preview& preview, scene::Node& root) {
+      const Sample::WorldBoss& boss = preview.sample().worldBoss;
+      root.at<scene::TextNode>("Text_147").setText(data::bossDamageLine(boss.totalDamage));
+      root.at("Image_533").visible = true;
+      const auto inspire = data::bossInspireLine(preview.tables().load(data::Config_GameData), boss.inspireLayers);
+      auto& line = root.at<scene::TextNode>("Text_Inspire2");
+      line.visible = inspire.has_value();
+      if (inspire) line.setText(*inspire);
+      for (const char* hint : {"Text_148", "Image_533_Copy"}) root.at(hint).visible = !bossFallen(preview);
+    }),
     paints("Node_ShaXing/Image_482", kPopupBack),
     each(1, 5, paints("Node_ShaXing/node#", kCaptainPicture, {80, 80})),
 });
@@ -89,9 +105,6 @@ Wire closesSoon() {
     countdown.visible = true;
   });
 }
-
-/// The boss has fallen once no bar of its hit points is left, as the HUD over the map counts them.
-bool bossFallen(Preview& preview) { return preview.sample().worldBoss.hpBarsLeft <= 0; }
 
 // The lines of both raid maps tell the end of the fight: while the boss still fights, none of them shows.
 constexpr const char* kEndOfFightLines[] = {"Text_EndInfo1", "Text_EndInfo2", "Image_177", "Text_123"};

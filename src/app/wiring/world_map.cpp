@@ -402,6 +402,10 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
   const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
   if (captain == nullptr) return;
   root.at<scene::TextNode>("panel/heroName").setText(captain->name);
+  // The bar's power is the captain's own, by the captains' one rule: as the player holds it, or at its first level.
+  if (const auto power = powerOf(preview, *captain, standingOf(preview.sample(), *captain))) {
+    showCardPower(root.at("panel/Image_18"), *power);
+  }
   // Each column's slot shows what one of its activities yields: a visit's fragment, a spar won's two.
   fillSlot(preview, root.at("panel/icon1"), {data::RewardType::Item, captain->needSoul, data::fragmentsOfVisits(1)});
   fillSlot(preview, root.at("panel/icon2"), {data::RewardType::Item, captain->needSoul, data::kFragmentsOfASparWon});

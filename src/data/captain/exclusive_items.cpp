@@ -1,5 +1,7 @@
 #include "data/captain/exclusive_items.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,7 +38,10 @@ std::vector<int> openExclusiveSkills(const Rows<ExclusiveSkillSlot>& slots, cons
   std::vector<int> open;
   int slot = 0;
   for (const int skillId : hero.artifactSkill) {
-    if (itemLv >= slots.at(++slot).needArtifactLv) open.push_back(skillId);
+    ++slot;
+    const ExclusiveSkillSlot& row =
+        slots.at(slot, fmt::format("skill {} of artifactSkill of Config_Hero row {} opens in it", slot, hero.id));
+    if (itemLv >= row.needArtifactLv) open.push_back(skillId);
   }
   return open;
 }

@@ -24,9 +24,10 @@ const TrainingSet* trainingSetOf(const Rows<TrainingSet>& sets, const HeroRank& 
 std::vector<AttribBonus> trainedBonuses(const Rows<TrainingSet>& sets, const Rows<HeroRank>& ranks, int job, int rank,
                                         const std::set<int>& done) {
   std::vector<AttribBonus> granted;
-  for (int below = 1; below <= rank; ++below) {
-    const HeroRank* row = ranks.find(below);
-    const TrainingSet* set = row ? trainingSetOf(sets, *row, job) : nullptr;
+  // The ranks held are those of the table at or below the captain's, so a rank far past the table's costs nothing.
+  for (const int below : ranks.keys()) {
+    if (below < 1 || below > rank) continue;
+    const TrainingSet* set = trainingSetOf(sets, ranks.at(below), job);
     if (set == nullptr) continue;
     const auto slots = slotsOf(*set);
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {

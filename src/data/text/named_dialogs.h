@@ -43,6 +43,8 @@ inline constexpr NamedDialog kExchangeOpened{.name = "businessNewJys", .values =
 inline constexpr NamedDialog kOutOfDraws{.name = "getDrawErr", .values = 1};
 inline constexpr NamedDialog kBuyLuckyBag{.name = "getLuckyBag", .values = 1};
 inline constexpr NamedDialog kBuildQueueFull{.name = "farmvip1"};
+/// No cabin passes the captain's cabin: a level-up that waits for the cabin's level says so.
+inline constexpr NamedDialog kCabinCapsTheLevels{.name = "HomeHint"};
 
 // Friends and names.
 inline constexpr NamedDialog kFriendsFull{.name = "friendFull"};
@@ -71,7 +73,7 @@ inline constexpr std::array kAll{
     &kOutOfDraws,         &kBuyLuckyBag,          &kBuildQueueFull,    &kFriendsFull,   &kFriendAsked,
     &kFriendAskedAlready, &kDeleteFriend,         &kNameEmpty,         &kNameForbidden, &kDeclareNoRight,
     &kDeclareNoFund,      &kDeclareNoSlot,        &kDeclareNotNear,    &kChangeBadge,   &kOpenPortFirst,
-    &kExchangeOpened,
+    &kExchangeOpened,     &kCabinCapsTheLevels,
 };
 
 }  // namespace dialogs

@@ -53,6 +53,8 @@ const std::string& guildPostName(const GameData::Guild& guild, int post) {
   return guild.job[static_cast<std::size_t>(post - 1)];
 }
 
+bool givesTitles(const GameData::Guild& guild, int post) { return post == guild.position.FACTION_MASTER; }
+
 std::optional<std::string_view> joinRefusal(const GuildLevel& level, const JoinRequest& request) {
   constexpr int kMostPending = 3;
   constexpr double kWaitAfterLeaving = 24;

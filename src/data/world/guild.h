@@ -48,6 +48,9 @@ std::string territoryQuota(const GuildLevel& level, int row, int held);
 /// The name of a guild post, 1 the master to 5 a plain member, as the member list shows it.
 const std::string& guildPostName(const GameData::Guild& guild, int post);
 
+/// Whether a member of a post may give and take the guild's noble titles: the master alone does.
+bool givesTitles(const GameData::Guild& guild, int post);
+
 /// Where a player stands when asking to join a guild.
 struct JoinRequest {
   int pendingRequests;                      ///< Requests already waiting on other guilds.

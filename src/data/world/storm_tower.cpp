@@ -1,5 +1,7 @@
 #include "data/world/storm_tower.h"
 
+#include <algorithm>
+
 namespace keel::data {
 namespace {
 
@@ -29,6 +31,32 @@ const TowerFloor* towerBattleFloor(const Rows<TowerFloor>& floors, int level) {
 const TowerFloor* towerChestAfter(const Rows<TowerFloor>& floors, int level) {
   if (level < 1 || level % kBattlesInABlock != 0) return nullptr;
   return floors.find(level / kBattlesInABlock * kFloorsInABlock);
+}
+
+std::vector<TowerGoods> towerGoods(const Rows<TowerFloor>& floors, const Rows<Item>& items) {
+  constexpr std::int64_t kPricePerQuality = 100;
+  std::vector<TowerGoods> goods;
+  int floor = 0;
+  for (const TowerFloor& row : floors) {
+    if (!row.isChest()) {
+      floor = row.level;
+      continue;
+    }
+    // Items that earlier chests gave are on offer already; those of this chest are counted after it.
+    const std::size_t before = goods.size();
+    for (const Reward& reward : *row.reward) {
+      if (reward.type != RewardType::Item) continue;
+      const Item* item = items.find(reward.id);
+      const auto earlier = goods.begin() + static_cast<std::ptrdiff_t>(before);
+      if (!item || std::any_of(goods.begin(), earlier, [&](const TowerGoods& g) { return g.itemId == reward.id; }))
+        continue;
+      goods.push_back({.itemId = reward.id,
+                       .count = reward.count,
+                       .price = kPricePerQuality * std::max(item->quality, 1),
+                       .floor = floor});
+    }
+  }
+  return goods;
 }
 
 }  // namespace keel::data

@@ -2,6 +2,7 @@
 
 // The storm-realm tower: a normal course with a chest after every five battles, and an elite course that it opens.
 
+#include "data/config/items.h"
 #include "data/reward.h"
 #include "data/table.h"
 
@@ -46,5 +47,21 @@ struct TowerEliteFloor {
 KEEL_FIELDS(TowerEliteFloor, id, needNormalLevel, name, pointId, advicePower, firstReward, finalReward);
 
 inline constexpr Table<TowerEliteFloor> Config_dimElite{"Config_dimElite", &TowerEliteFloor::id};
+
+/// One of the storm realm shop's goods: a pack of an item that the normal course's chests give, priced in the realm's
+/// coins, that may be bought once the floor of the first chest that gives it is cleared.
+struct TowerGoods {
+  int itemId;
+  std::int64_t count;  ///< Items in a pack: as many as that first chest gives.
+  std::int64_t price;  ///< Realm coins a pack.
+  int floor;           ///< The battle floor after which that chest stands.
+  bool operator==(const TowerGoods&) const = default;
+};
+
+/// The shop sells what the climb pays in its chests: the first chest that gives an item sets its goods, one pack for
+/// each of its entries of that item, as large as the entry; the chests after it add no more of that item. The goods
+/// stand in the order of the chests and their entries, at 100 coins a step of the item's quality. An item with no row
+/// is left out.
+std::vector<TowerGoods> towerGoods(const Rows<TowerFloor>& floors, const Rows<Item>& items);
 
 }  // namespace keel::data

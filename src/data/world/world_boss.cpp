@@ -1,5 +1,7 @@
 #include "data/world/world_boss.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "data/bands.h"
@@ -38,5 +40,15 @@ std::optional<std::int64_t> bossInspireCost(const GameData& game, int bought, in
 }
 
 double bossInspireBonus(const GameData& game, int bought) { return bought * game.bossInspireBuffAdd; }
+
+std::optional<std::string> bossInspireLine(const GameData& game, int bought) {
+  if (bought <= 0) return std::nullopt;
+  return "해신의 비호 " + std::to_string(bought) + "층: 공격·방어·체력 +" +
+         std::to_string(std::lround(bossInspireBonus(game, bought) * 100)) + "%";
+}
+
+std::string bossDamageLine(std::int64_t totalDamage) {
+  return "피해 " + std::to_string(std::max<std::int64_t>(totalDamage, 0) / 10'000) + "만";
+}
 
 }  // namespace keel::data

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 
 #include "data/table.h"
 #include "data/world/row_forms.h"
@@ -51,5 +52,13 @@ std::optional<std::int64_t> bossInspireCost(const GameData& game, int bought, in
 
 /// The share by which the layers bought raise attack, defence and hit points.
 double bossInspireBonus(const GameData& game, int bought);
+
+/// The HUD's inspire line: the layers bought and the share they add, such as "해신의 비호 3층: 공격·방어·체력 +15%";
+/// nothing while none is bought, so that the line stays hidden.
+std::optional<std::string> bossInspireLine(const GameData& game, int bought);
+
+/// The HUD's left status line: the damage dealt over the raid, in whole ten-thousands as the ranking panel counts it,
+/// such as "피해 1950만".
+std::string bossDamageLine(std::int64_t totalDamage);
 
 }  // namespace keel::data
