@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "app/filling/skills.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -1036,12 +1037,47 @@ TEST_F(Battle, AHeadOpensTheStatesOfItsCaptainsSkills) {
     wanted.push_back(group.title);
     for (const data::HeroSkill* state : group.states) {
       std::string plain;
-      for (const data::MarkupRun& run : data::parseColorMarkup(data::stateLine(*state))) plain += run.text;
+      for (const data::MarkupRun& run : data::parseColorMarkup(stateLineOf(preview, second, *state))) plain += run.text;
       wanted.push_back(plain + " icons_skill" + std::to_string(state->icon) + ".png");
     }
   }
   EXPECT_EQ(shown, wanted);
   EXPECT_EQ(test::looksOf(top()).find("--------"), std::string::npos);
+}
+
+// A state whose description has value places shows them filled by the formula book at the level of the captain's skill
+// that brings it, as the skill pages fill the skill's own, never as "%s".
+TEST(BattleStates, ShowTheirValuesFilledAtTheLevelOfTheSkill) {
+  data::Tables tables(test::dataFolder());
+  tables.load("data.RequireAllConfig");
+  test::Player player(tables);
+  const int lead = player.preview.sample().captain.id;
+  tables.edit(data::Config_Hero).at(lead).sk1 = 1056;
+  scene::Node& panel = player.preview.open("ui/battle/BattleSkillDescribe");
+  std::string shown;
+  for (const auto& row : panel.at("ListView").children()) {
+    if (scene::Node* line = row->search("Text_Desc")) shown += line->as<scene::TextNode>()->text + "\n";
+  }
+  EXPECT_THAT(shown, testing::Not(testing::HasSubstr("%s")));
+  // The sample's captain holds his first skill at level 10, where the heal is 228 (120 at the first level).
+  EXPECT_THAT(shown, testing::HasSubstr("HP 228 회복, 피해 10% 감소, 사기 100 소모"));
+}
+
+// Over every shipped captain, the lines of the states that his skills bring have no value place left.
+TEST_F(Battle, EveryCaptainsStatesAreFilled) {
+  const auto& skills = test::shipped(data::Config_HeroSkill);
+  int lines = 0;
+  for (const data::Hero& captain : test::shipped(data::Config_Hero)) {
+    for (const data::StateGroup& group :
+         data::stateGroupsOf(skills, {captain.sk1, captain.sk2, captain.sk3, captain.sk4})) {
+      for (const data::HeroSkill* state : group.states) {
+        ++lines;
+        EXPECT_THAT(stateLineOf(preview, captain, *state), testing::Not(testing::HasSubstr("%s")))
+            << captain.id << " " << state->id;
+      }
+    }
+  }
+  EXPECT_GT(lines, 0);
 }
 
 }  // namespace

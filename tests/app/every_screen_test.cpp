@@ -150,6 +150,24 @@ TEST(EveryScreen, FillsAtBothEdgesOfTheSampleState) {
   }
 }
 
+void expectNoValuePlace(const std::string& screen, const Node& node) {
+  if (!node.visible) return;
+  if (const auto* text = node.as<TextNode>(); text && !kLeftToTheServer.contains({screen, node.name})) {
+    EXPECT_THAT(text->text, testing::Not(testing::HasSubstr("%s"))) << screen << " " << node.name;
+  }
+  for (const auto& child : node.children()) expectNoValuePlace(screen, *child);
+}
+
+// A value place of a table's text ("%s") is filled on every screen at both edges of the state too, as it is at the
+// sample state (checked above with the other placeholders).
+TEST(EveryScreen, FillsEveryValuePlaceAtBothEdges) {
+  for (const test::State state : {test::State::beginning, test::State::end}) {
+    SCOPED_TRACE(test::nameOf(state));
+    for (const std::string& screen : test::everyScreen())
+      expectNoValuePlace(screen, test::Player(state).preview.open(screen));
+  }
+}
+
 // The pictures that stay bare where a screen shows them, by screen and node path: those whose layout gives them no
 // picture and that nothing fills, or whose picture only the server knows.
 const std::set<std::pair<std::string, std::string>> kLeftBare = {

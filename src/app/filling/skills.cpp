@@ -1,6 +1,7 @@
 #include "app/filling/skills.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "app/skill_trial.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/saturated.h"
@@ -405,6 +407,21 @@ void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int l
 
 void describeSkill(Preview& preview, TextNode& text, const data::Hero* captain, int skillId, int level) {
   if (skillRows(preview).find(skillId)) setDescription(preview, text, captain, skillId, level);
+}
+
+std::string stateLineOf(Preview& preview, const data::Hero& captain, const data::HeroSkill& state) {
+  const auto& levels = preview.tables().load(data::Config_HeroSkillLv);
+  int level = levels.begin() == levels.end() ? 1 : levels.begin()->lv;
+  const std::array<int, 4> skills = {captain.sk1, captain.sk2, captain.sk3, captain.sk4};
+  const auto brings = std::find(skills.begin(), skills.end(), state.id / 10);
+  if (const Sample::Captain* held = heldRecord(preview.sample(), captain.id); held && brings != skills.end()) {
+    const auto number = static_cast<std::size_t>(brings - skills.begin());
+    level = shownSkillLevel(preview, held->rank, static_cast<int>(number) + 1, held->skillLevels.at(number));
+  }
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, &captain));
+  const data::skill::SkillEffect effect =
+      trial.book().contains(state.id) ? trial.evaluate(state.id, level) : data::skill::SkillEffect{};
+  return data::stateLine(state, data::skill::describe(state, effect));
 }
 
 void fillSkillInfo(Preview& preview, Node& popup, const data::Hero& captain, int level) {

@@ -82,6 +82,12 @@ void fillExclusiveSkillLevelUp(Preview& preview, scene::Node& popup, int skillId
 /// holds it (none for a skill that is no captain's); without its row, the text stays, and a skill that the book has no
 /// formula for is told by its words alone.
 void describeSkill(Preview& preview, scene::TextNode& text, const data::Hero* captain, int skillId, int level);
+/// The line of a state that a captain's skill brings, as the battle's state list shows it: its name, then its
+/// description with its values filled by the formula book, at the level at which the captain's skill pages show the
+/// skill that brings it (the state's key over ten) and with the captain's units, as `describeSkill` fills a skill's.
+/// A captain not held, or a state of none of his four skills, is taken at the first level of the skill levels. A state
+/// that the book has no formula for shows 0 in its places, as a skill's description does.
+std::string stateLineOf(Preview& preview, const data::Hero& captain, const data::HeroSkill& state);
 /// Fills "ui/common/ShowSkillInfo" with a captain's main skill; without its row, the template's words stay.
 void fillSkillInfo(Preview& preview, scene::Node& popup, const data::Hero& captain, int level);
 

@@ -945,12 +945,12 @@ const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({
 /// under "디버프상태", each row with its state's icon and its name and effect. Which of them lie on the captain's ship
 /// at a moment is the battle's, so the list shows all that its skills can bring. Of a row's item slot only the back,
 /// the frame and the picture show: a state has no count, and no row is chosen.
-void showState(scene::Node& row, const data::HeroSkill& state) {
+void showState(Preview& preview, scene::Node& row, const data::Hero& captain, const data::HeroSkill& state) {
   scene::Node& slot = *row.search("Node_Skill");
   slot.at<scene::ImageNode>("icon").texture = {fmt::format("icons_skill{}.png", state.icon)};
   slot.at("selected").visible = false;
   slot.at("itemNum").visible = false;
-  setRuns(*row.search("Text_Desc")->as<scene::TextNode>(), data::parseColorMarkup(data::stateLine(state)));
+  setRuns(*row.search("Text_Desc")->as<scene::TextNode>(), data::parseColorMarkup(stateLineOf(preview, captain, state)));
 }
 
 void listCaptainsStates(Preview& preview, scene::Node& panel, const data::Hero* captain) {
@@ -964,7 +964,7 @@ void listCaptainsStates(Preview& preview, scene::Node& panel, const data::Hero* 
   };
   for (const data::StateGroup& group : data::stateGroupsOf(skills, {captain->sk1, captain->sk2, captain->sk3, captain->sk4})) {
     added("ui/battle/BattleSkillTitleNode", 30).search("Text_Title")->as<scene::TextNode>()->setText(group.title);
-    for (const data::HeroSkill* state : group.states) showState(added("ui/battle/BattleSkillDescNode", 50), *state);
+    for (const data::HeroSkill* state : group.states) showState(preview, added("ui/battle/BattleSkillDescNode", 50), *captain, *state);
   }
 }
 
@@ -975,7 +975,7 @@ const Wiring stateRow = wiring("ui/battle/BattleSkillDescNode").of({
       if (!lead) return;
       const auto groups = data::stateGroupsOf(preview.tables().load(data::Config_HeroSkill),
                                               {lead->sk1, lead->sk2, lead->sk3, lead->sk4});
-      if (!groups.empty()) showState(row, *groups.front().states.front());
+      if (!groups.empty()) showState(preview, row, *lead, *groups.front().states.front());
     }),
 });
 

@@ -38,6 +38,8 @@ std::vector<StateGroup> stateGroupsOf(const Rows<HeroSkill>& rows, const std::ve
   return groups;
 }
 
-std::string stateLine(const HeroSkill& state) { return state.name + ": " + state.desc; }
+std::string stateLine(const HeroSkill& state, std::string_view description) {
+  return state.name + ": " + std::string(description);
+}
 
 }  // namespace keel::data

@@ -73,7 +73,8 @@ struct StateGroup {
 /// rows X × 10 + 1 to X × 10 + 9 that the table marks as shown (`isShow`), in key order. The helpful group comes first;
 /// a group without states is left out. Which states lie on a unit at a moment is the battle's.
 std::vector<StateGroup> stateGroupsOf(const Rows<HeroSkill>& rows, const std::vector<int>& skills);
-/// A state's line in the list: its name, then what it does.
-std::string stateLine(const HeroSkill& state);
+/// A state's line in the list: its name, then what it does, `description` being its `desc` with the value places filled
+/// (as `skill::describe` fills them).
+std::string stateLine(const HeroSkill& state, std::string_view description);
 
 }  // namespace keel::data
