@@ -1108,7 +1108,9 @@ void showWaysToGetStronger(Preview& preview, scene::Node& panel) {
   for (const StrongerWay& way : kStrongerWays) {
     scene::Node& card = panel.at(std::string("di/") + way.card);
     const auto [reached, highest] = cardsGrowth(preview, way.card);
-    const int share = highest > 0 ? std::clamp(100 * reached / highest, 0, 100) : 100;
+    // Counted wide, as a table's rank or stage may stand at the top of its type.
+    const int share =
+        highest > 0 ? static_cast<int>(std::clamp<std::int64_t>(std::int64_t{100} * reached / highest, 0, 100)) : 100;
     card.at<scene::TextNode>("PercentString").setText(fmt::format("{}%", share));
     card.at<scene::ProgressBarNode>("Button_1/Percent").percent = share;
     card.at<scene::ImageNode>("Button_1/text").texture.name = way.art;
