@@ -1,6 +1,7 @@
 // The road of a battle, stepped through by taps: formation, loading, versus intro, HUD, result and rewards.
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/core.h>
 
