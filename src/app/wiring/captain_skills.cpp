@@ -1,6 +1,7 @@
 // The pages of the captain detail screen on which skills, trainings, talents, bonds and masteries grow.
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -228,7 +229,8 @@ void showTrainings(Preview& preview, Node& page) {
   if (auto* once = page.search("Button_equip_once"); once && once->as<scene::ButtonNode>()) {
     once->as<scene::ButtonNode>()->enabled =
         static_cast<int>(captain.trained.size()) < kTrainingSlots ||
-        preview.tables().load(data::Config_HeroQuality).find(captain.rank + 1) != nullptr;
+        (captain.rank < std::numeric_limits<int>::max() &&
+         preview.tables().load(data::Config_HeroQuality).find(captain.rank + 1) != nullptr);
   }
 }
 
@@ -284,7 +286,9 @@ void promoteOnceTrained(Preview& preview) {
   Sample::Captain& captain = preview.sample().viewedCaptain();
   if (static_cast<int>(captain.trained.size()) < kTrainingSlots) return;
   // The last rank has none after it: its trainings stay done, and nothing is promoted.
-  if (!preview.tables().load(data::Config_HeroQuality).find(captain.rank + 1)) return;
+  if (captain.rank == std::numeric_limits<int>::max() ||
+      !preview.tables().load(data::Config_HeroQuality).find(captain.rank + 1))
+    return;
   captain.trained.clear();
   ++captain.rank;
   preview.openResult("HERORANKUPSUCCESS", preview.sample());
