@@ -11,6 +11,7 @@
 #include "data/config/image_paths.h"
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
+#include "data/startup.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -697,6 +698,39 @@ TEST_F(GuildWarScreens, TheArrowsScrollARowOfPortsByAPort) {
   for (int n = 0; n < small; ++n) tap("Panel/Image_arrow_right1");
   EXPECT_EQ(ports.offset(), ports.range());
   EXPECT_GT(ports.range(), 131);
+}
+
+// A coming battle's row and popup name the great sea battle over the port attacked, say it is today and hold what the
+// port brings once held, by its class: the guild fund's picture, an hour's silver and an hour's merit, as an edit of
+// the income table moves them. A port of no income row leaves the slots empty.
+TEST(ComingPortBattle, NamesItsBattleAndWhatThePortBrings) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  tables.load(data::Config_CityReward);
+  data::PortIncome& small = tables.edit(data::Config_CityReward).at(1);
+  small.silver = 7777;
+  small.exploit = 33;
+  test::Player player{tables};
+  const Sample::Guild& guild = player.preview.sample().guild;
+  ASSERT_EQ(tables.load(data::Config_City).at(guild.portAtWar).cityType, data::PortClass::Small);
+  const std::string title = tables.load(data::Config_City).at(guild.portAtWar).name + " " +
+                            tables.load(data::Config_GameData).newBie.openLvs.at("factionWar").name;
+  for (const std::string at : {"", "panel/"}) {
+    SCOPED_TRACE(at);
+    scene::Node& row = player.preview.open(at.empty() ? "ui/faction/CityBattleNode" : "CITYBATTLENODE1");
+    EXPECT_EQ(test::textAt(row, at + "title"), title);
+    EXPECT_EQ(test::textAt(row, at + "today"), "오늘");
+    EXPECT_EQ(row.at<scene::ImageNode>(at + "icon").texture.name, "common_zijin.png");
+    EXPECT_EQ(test::textAt(row, at + "item1/itemNum"), "7777");
+    EXPECT_EQ(test::textAt(row, at + "item2/itemNum"), "33");
+    EXPECT_EQ(row.at<scene::ImageNode>(at + "item2/icon").texture.name, "common2_jungong.png");
+    player.preview.close(row);
+  }
+  // The special port brings nothing.
+  player.preview.sample().guild.portAtWar = 6;
+  ASSERT_EQ(tables.load(data::Config_City).at(6).cityType, data::PortClass::Special);
+  scene::Node& row = player.preview.open("ui/faction/CityBattleNode");
+  for (const char* slot : {"icon", "item1", "item2"}) EXPECT_FALSE(row.at(slot).visible) << slot;
 }
 
 // The war's battle, its field and the player's fleets are the sample guild's, alike on every screen that shows them.

@@ -142,17 +142,43 @@ Wire namesAttack(const std::string& at) {
   });
 }
 
+// The guild fund's picture, which the guild's screens set beside its fund.
+constexpr std::string_view kGuildFundPicture = "common_zijin.png";
+
+// The battle's title, its day, and what the port attacked brings once held (`data::portIncome`): the guild fund on the
+// plain picture, an hour's silver and merit in the item slots. A player in no guild attacks no port, and a port of no
+// income row brings nothing: the title and the slots stay empty then. The hour and the minutes are the server's.
+void showsComingBattle(Preview& preview, scene::Node& root, const std::string& at) {
+  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const auto battle = features.find("factionWar");
+  root.at<scene::TextNode>(at + "title")
+      .setText(port ? data::portBattleTitle(port->name, battle == features.end() ? "" : battle->second.name) : "");
+  root.at<scene::TextNode>(at + "today").setText(std::string(data::kPortBattleDay));
+  const data::PortIncome* income =
+      port ? data::portIncome(preview.tables().load(data::Config_CityReward), port->cityType) : nullptr;
+  auto& fund = root.at<scene::ImageNode>(at + "icon");
+  fund.texture = scene::Texture{income ? std::string(kGuildFundPicture) : std::string()};
+  fund.visible = income != nullptr;
+  scene::Node& silver = root.at(at + "item1");
+  scene::Node& merit = root.at(at + "item2");
+  silver.visible = merit.visible = income != nullptr;
+  if (!income) return;
+  fillSlot(preview, silver, {data::RewardType::Silver, 1, income->silver});
+  fillMeritSlot(merit, income->exploit);
+}
+
 const Wiring comingBattle = wiring("ui/faction/CityBattleNode").of({
     namesAttack(""),
     paints("head", kCaptainPicture, {96, 96}),
-    paints("icon", kRewardPicture),
+    runs([](Preview& preview, scene::Node& root) { showsComingBattle(preview, root, ""); }),
     opens("Button_1", "CITYWARSETUPUI"),
 });
 
 const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({
     namesAttack("panel/"),
     paints("panel/head", kCaptainPicture, {66, 66}),
-    paints("panel/icon", kRewardPicture),
+    runs([](Preview& preview, scene::Node& root) { showsComingBattle(preview, root, "panel/"); }),
     goesTo("panel/Button_1", "CITYWARSETUPUI"),
 });
 

@@ -45,4 +45,11 @@ std::int64_t dailyGuildFund(Tables& tables, std::span<const int> heldPorts) {
 
 std::string accruedIncomeTime(int hours) { return std::to_string(std::max(0, hours)) + "시간"; }
 
+std::string portBattleTitle(std::string_view port, std::string_view battle) {
+  std::string title(port);
+  if (!title.empty() && !battle.empty()) title += ' ';
+  title += battle;
+  return title;
+}
+
 }  // namespace keel::data
