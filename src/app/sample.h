@@ -328,12 +328,14 @@ struct Sample {
     /// What the player has set on the military camp, which its page and its full screen share and keep however often
     /// they are shown: the fleet chosen, 1 to 5; the sorties that it makes; the three preferences, all on at first;
     /// the ports left out of the sorties, by their keys in Config_City, none at first, so that every port is picked;
-    /// and whether the sorties have set out, so that the camp offers to withdraw them.
+    /// the guilds in its three target slots, by name, none at first ("" for an empty slot); and whether the sorties
+    /// have set out, so that the camp offers to withdraw them.
     struct Camp {
       int fleet = 1;
       int sorties = 1;
       std::array<bool, 3> preferences = {true, true, true};
       std::set<int> portsLeftOut;
+      std::array<std::string, 3> targets;
       bool sortiesOut = false;
       bool operator==(const Camp&) const = default;
     };

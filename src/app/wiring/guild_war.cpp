@@ -1050,57 +1050,61 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
               pickAllPorts(root.at(body));
               notePortPicks(preview, root.at(body));
             })),
-      // The defaults are one sortie and every preference on.
-      onTap(body + "/Button_default", runs([](Preview& preview, scene::Node&) {
+      // The defaults are one sortie, every preference on, every port picked and no target guild. The fleet chosen and
+      // the sorties out are no settings: they stay.
+      onTap(body + "/Button_default", runs([body](Preview& preview, scene::Node& root) {
               Sample::Guild::Camp& camp = preview.sample().guild.camp;
               camp.sorties = 1;
               camp.preferences.fill(true);
+              camp.targets = {};
+              camp.portsLeftOut.clear();
+              pickAllPorts(root.at(body));
+              notePortPicks(preview, root.at(body));
             })),
   });
 }
 
 std::vector<std::pair<std::string, int>> otherGuilds(const Sample& sample);
 
-// The guilds in the camp's target slots are the camp's view, by their places among the guilds that it can take: filled
-// again, it shows them still.
-std::string targetAs(int slot) { return "camp target " + std::to_string(slot); }
-
-void noteTarget(Preview& preview, scene::Node& camp, int slot, const std::string& guild) {
+// The guilds in the camp's target slots are the camp's, kept with the player: the page and the full screen show the
+// same, however often they are filled. A guild that no longer holds a port, or that the player has joined, is no
+// target and its slot shows empty.
+void noteTarget(Preview& preview, int slot, const std::string& guild) {
+  if (slot < 1 || slot > 3) return;
   const auto guilds = otherGuilds(preview.sample());
-  const auto found = std::ranges::find(guilds, guild, &std::pair<std::string, int>::first);
-  if (found != guilds.end()) preview.view(camp)[targetAs(slot)] = static_cast<int>(found - guilds.begin());
+  if (std::ranges::find(guilds, guild, &std::pair<std::string, int>::first) == guilds.end()) return;
+  preview.sample().guild.camp.targets[static_cast<std::size_t>(slot - 1)] = guild;
 }
 
-// The guilds that the camp's view holds, by their slots.
-std::map<int, std::string> targetsOfView(Preview& preview, scene::Node& camp) {
-  const auto guilds = otherGuilds(preview.sample());
-  const Preview::View& view = preview.view(camp);
+// The guilds that the camp's slots hold, by their slots.
+std::map<int, std::string> campTargets(const Sample& sample) {
+  const auto guilds = otherGuilds(sample);
   std::map<int, std::string> targets;
   for (int slot = 1; slot <= 3; ++slot) {
-    const auto kept = view.find(targetAs(slot));
-    if (kept != view.end() && kept->second >= 0 && kept->second < std::ssize(guilds)) {
-      targets[slot] = guilds[static_cast<std::size_t>(kept->second)].first;
+    const std::string& guild = sample.guild.camp.targets[static_cast<std::size_t>(slot - 1)];
+    if (!guild.empty() && std::ranges::find(guilds, guild, &std::pair<std::string, int>::first) != guilds.end()) {
+      targets[slot] = guild;
     }
   }
   return targets;
 }
 
-void showTarget(scene::Node& slot, const std::string& guild) {
-  slot.at("add").visible = false;
-  slot.at("icon").visible = true;
-  slot.at<scene::TextNode>("Text").setText(guild);
-}
-
 void pageShowsTargets(Preview& preview, scene::Node& page) {
-  for (const auto& [n, guild] : targetsOfView(preview, page)) {
-    if (scene::Node* slot = page.search("taofa" + std::to_string(n))) showTarget(*slot, guild);
+  const auto targets = campTargets(preview.sample());
+  for (int n = 1; n <= 3; ++n) {
+    scene::Node* slot = page.search("taofa" + std::to_string(n));
+    if (!slot) continue;
+    const auto target = targets.find(n);
+    slot->at("add").visible = target == targets.end();
+    slot->at("icon").visible = target != targets.end();
+    if (target != targets.end()) slot->at<scene::TextNode>("Text").setText(target->second);
   }
 }
 
 // On the screen a slot is a button titled with its guild, under the guild's flag; an empty one shows the plus that an
 // empty slot of the page shows, and no flag.
 void screenTitlesTargets(Preview& preview, scene::Node& camp) {
-  const auto targets = targetsOfView(preview, camp);
+  const auto targets = campTargets(preview.sample());
   for (int n = 1; n <= 3; ++n) {
     auto& slot = camp.at<scene::ButtonNode>("panel/taofa" + std::to_string(n));
     const auto target = targets.find(n);
@@ -1239,14 +1243,14 @@ std::vector<std::string> tickedGuilds(scene::Node& list) {
 // that another slot holds is not listed, and is not put in twice.
 void putIntoSlots(Preview& preview, scene::Node& camp, std::vector<std::string> ticked) {
   const int pressed = slotPressed(preview, camp);
-  const auto targets = targetsOfView(preview, camp);
+  const auto targets = campTargets(preview.sample());
   std::erase_if(ticked, [&](const std::string& guild) {
     return std::ranges::any_of(targets, [&](const auto& target) { return target.first != pressed && target.second == guild; });
   });
   auto guild = ticked.begin();
-  if (pressed >= 1 && pressed <= 3 && guild != ticked.end()) noteTarget(preview, camp, pressed, *guild++);
+  if (pressed >= 1 && pressed <= 3 && guild != ticked.end()) noteTarget(preview, pressed, *guild++);
   for (int n = 1; n <= 3 && guild != ticked.end(); ++n) {
-    if (n != pressed && !targets.contains(n)) noteTarget(preview, camp, n, *guild++);
+    if (n != pressed && !targets.contains(n)) noteTarget(preview, n, *guild++);
   }
 }
 
@@ -1272,7 +1276,7 @@ void listOtherGuilds(Preview& preview, scene::Node& root, scene::Node* camp) {
   auto guilds = otherGuilds(preview.sample());
   if (camp) {
     const int pressed = slotPressed(preview, *camp);
-    for (const auto& [n, target] : targetsOfView(preview, *camp)) {
+    for (const auto& [n, target] : campTargets(preview.sample())) {
       if (n != pressed) std::erase_if(guilds, [&](const auto& guild) { return guild.first == target; });
     }
   }
