@@ -20,7 +20,8 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
       {
           {"KUAFUUI", {"Node_Left/Button_1"}, "ui/kuafuzhan/KuaFuRank"},
           {"KUAFUUI", {"Node_Left/Button_2"}, "ui/kuafuzhan/KuaFuTeams"},
-          {"KUAFUUI", {"Node_Left/Button_4"}, "ui/shop/ShopKuafu"},
+          // The shop opens with the expedition's shop, above the sample's level.
+          {"KUAFUUI", {"Node_Left/Button_4"}, "ui/common/FloatMessage", "TxtMsg", "원정 상점 Lv35 오픈"},
           {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name1", "탐"},
           {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name3", "상"},
           {"KUAFUUI", {}, "", "ProjectNode_27/Text_Info", "800"},

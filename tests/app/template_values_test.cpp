@@ -548,15 +548,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/shebajingsai/SheJianRankNode",
      {"Text_Score", "Text_Time"},
      "a ranking of other players, which the server sends"},
-    {"ui/shop/ShopItem2",
-     {"Price", "offPrice"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
-    {"ui/shop/ShopItem2", {"xiangounum"}, "the time left on the offer, a running timer of the server's clock"},
-    {"ui/shop/ShopItem3",
-     {"Price", "offPrice"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
     {"ui/shop/ShopItem4",
      {"Price", "offPrice"},
      "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
@@ -565,10 +556,6 @@ const std::vector<Reviewed> kTheServers = {
      {"Price", "offPrice"},
      "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
      "place it"},
-    {"ui/shop/ShopItem7",
-     {"Price"},
-     "the cross-server shop's goods and their prices, which the server draws: the goods table holds no offer of it",
-     {"ui/shop/ShopKuafu"}},
     {"ui/worldMapUI/CityBattleNode1",
      {"panel/time"},
      "the time left on the event, a running timer of the server's clock"},
@@ -651,10 +638,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/home/MailSys",
      {"panel/ScrollView_Txt/TxtContent", "panel/TxtName", "panel/TxtTitle"},
      "a mail's sender, title and body, which the server sends"},
-    {"ui/shop/ShopItem3",
-     {"Text_Name"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
     {"ui/shop/ShopItem4",
      {"Text_Name"},
      "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
@@ -663,10 +646,6 @@ const std::vector<Reviewed> kTheServers = {
      {"Text_Name"},
      "the level-up shop's goods, the one shop that places the cell: the server sends them, with their prices and the "
      "shop's end"},
-    {"ui/shop/ShopItem7",
-     {"Text_Name"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
 };
 
 // Texts whose template reads the value that their rule gives.
