@@ -418,8 +418,6 @@ const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
 
 // The marks that this check has found left as their templates have them, and that are still to be set by their rules.
 const std::map<std::string, std::string, std::less<>> kStillToMend = {
-    {"ui/shop/ShopUI1 ui/shop/ShopUI1:panel/button2/tishi",
-     "the rewards tab's dot: what the tab lists is still to be chosen, and the dot with it"},
 };
 
 /// A state with its captains formed into two teams, as a player forms them: the first captain held alone in the first

@@ -438,6 +438,25 @@ TEST_F(BagAndShops, TheEquipmentGemAndCrossServerShopsSellWhatTheItemsMake) {
   }
 }
 
+// The arena shop's rewards tab lists the bands of the day's ranking in rank order, each named by its ranks and showing
+// the coins that it is sent; the rewards come by mail, so nothing waits on the tab and its dot stays down.
+TEST_F(BagAndShops, TheArenaShopsRewardsTabListsTheDaysRankingBands) {
+  const auto bands = data::arenaDailyBands(preview.tables().load(data::Config_ArenaDayRankReward));
+  ASSERT_GT(bands.size(), 2U);
+  preview.open("SHOPUI1");
+  EXPECT_FALSE(top().at("panel/Image_138/rewards").visible);
+  tap("panel/button2");
+  EXPECT_FALSE(top().at("panel/Image_138/goods").visible);
+  const auto rows = rowsOf(top().at("panel/Image_138/rewards"));
+  ASSERT_EQ(rows.size(), bands.size());
+  EXPECT_EQ(test::textAt(*rows.front(), "name"), "1위");
+  EXPECT_EQ(test::textAt(heldSlot(rows.front()->at("pos")), "itemNum"), "6000");
+  EXPECT_EQ(test::textAt(*rows[50], "name"), "51~100위");
+  EXPECT_EQ(test::textAt(*rows.back(), "name"), std::to_string(bands[bands.size() - 2].lastRank + 1) + "위 이하");
+  EXPECT_FALSE(rows.front()->at("Button_1").visible);
+  EXPECT_FALSE(top().at("panel/button2/tishi").visible);
+}
+
 // A day's limit on an offer caps the dialog's count and, once spent, greys the cell's buy button.
 TEST(MarketLimits, AnOffersDailyLimitCapsItsPurchases) {
   data::Tables tables{test::dataFolder()};

@@ -1054,11 +1054,37 @@ void listArenaGoods(Preview& preview, scene::Node& root) {
   showArenaCoins(preview, root);
 }
 
-// The rewards tab and the two unlabelled ones are the server's: only the goods tab lists, and the goods leave the area
-// while the rewards tab is chosen.
+// The rewards tab lists what each band of the day's ranking is sent (`data::arenaDailyBands`), in rank order, in a
+// list that scrolls: a row names its ranks and shows the reward in its slot, the arena coins that the goods are bought
+// with. The rewards come by mail when the day's ranking is settled, so no row is claimed here and nothing on the tab
+// waits for the player: its red dot stays down. Which band the player stands in today is the server's ranking.
+void listArenaRewards(Preview& preview, scene::Node& root) {
+  const auto bands = data::arenaDailyBands(preview.tables().load(data::Config_ArenaDayRankReward));
+  scene::Node& list = scrollingList(preview, root.at("panel/Image_138"), "rewards");
+  root.at("panel/button2/tishi").visible = false;
+  if (bands.empty()) return;
+  placeRows(preview, list, rows("", "ui/shop/ShopItem6", static_cast<int>(bands.size())).cell(570, 120));
+  auto next = bands.begin();
+  for (scene::Node* row : rowsOf(list)) {
+    if (next == bands.end()) break;
+    const data::ArenaDailyBand& band = *next++;
+    const std::vector<data::Reward>& rewards = *band.row->reward;
+    scene::Node& slot = heldSlot(row->at("pos"));
+    slot.visible = !rewards.empty();
+    if (!rewards.empty()) fillSlot(preview, slot, rewards.front());
+    write(*row, "name", data::arenaBandName(band));
+    for (const char* part : {"condition", "condition1", "oriprice", "down", "type", "price", "Button_1", "tuijian"}) {
+      if (scene::Node* node = row->find(part)) node->visible = false;
+    }
+  }
+}
+
+// The two unlabelled tabs stand for nothing: the goods leave the area while the rewards tab is chosen, and the rewards
+// while the goods tab is.
 const Wiring arenaShop = wiring("ui/shop/ShopUI1").of({
     runs(listArenaGoods),
-    tabs({tab("panel/button1", shows("panel/Image_138/goods")), tab("panel/button2")}),
+    runs(listArenaRewards),
+    tabs({tab("panel/button1", shows("panel/Image_138/goods")), tab("panel/button2", shows("panel/Image_138/rewards"))}),
     hides("panel/button3"),
     hides("panel/button4"),
     each(3, 4, unanswered("panel/button#", "the arena shop lists its goods and its rewards alone, so its two unlabelled tabs stay hidden")),
