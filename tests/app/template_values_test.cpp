@@ -548,10 +548,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/shebajingsai/SheJianRankNode",
      {"Text_Score", "Text_Time"},
      "a ranking of other players, which the server sends"},
-    {"ui/shop/ShopItem4",
-     {"Price", "offPrice"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
     {"ui/shop/ShopItem5",
      {"Price", "offPrice"},
      "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
@@ -638,10 +634,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/home/MailSys",
      {"panel/ScrollView_Txt/TxtContent", "panel/TxtName", "panel/TxtTitle"},
      "a mail's sender, title and body, which the server sends"},
-    {"ui/shop/ShopItem4",
-     {"Text_Name"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
     {"ui/shop/ShopItem5",
      {"Text_Name"},
      "the level-up shop's goods, the one shop that places the cell: the server sends them, with their prices and the "

@@ -14,6 +14,8 @@
 #include "data/config/mount_lookups.h"
 #include "data/config/settings.h"
 #include "data/economy/recharge.h"
+#include "data/economy/shop_stock.h"
+#include "data/economy/shops.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
@@ -501,6 +503,50 @@ const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
     each(1, 8, holds("panel/node#", "ui/shop/ShopItem5")),
 });
 
+// What the player holds of a market currency, gold or silver; none for another.
+std::int64_t* purseOf(Sample& sample, int costType) {
+  if (costType == static_cast<int>(data::RewardType::Gold)) return &sample.player.gold;
+  if (costType == static_cast<int>(data::RewardType::Silver)) return &sample.player.silver;
+  return nullptr;
+}
+
+// The merchant's offers (`data::merchantOffers`): each slot shows its goods, the market's price struck through and the
+// merchant's below it, in the market's currency. An offer sells once: its buy spends the price and gives the goods,
+// and stays grey afterwards, as it does while the money held falls short. A slot with no offer stays empty. How long
+// the merchant stays is the server's, and its time keeps the template's.
+void showMerchantOffers(Preview& preview, Node& root) {
+  const auto offers = data::merchantOffers(preview.tables().load(data::Config_Mingmen),
+                                           preview.tables().load(data::Config_ShopDropItem), 1);
+  for (int slot = 1; slot <= data::kMerchantSlots; ++slot) {
+    Node& anchor = root.at("panel/Node_" + std::to_string(slot));
+    const auto offer = std::ranges::find(offers, slot, &data::MerchantOffer::slot);
+    anchor.visible = offer != offers.end();
+    if (offer == offers.end() || anchor.children().empty()) continue;
+    Node& cell = heldSlot(anchor);
+    const data::Reward goods = offer->goods->goods();
+    fillSlot(preview, cell.at("Icon"), goods);
+    setText(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
+    const int costType = offer->goods->costType;
+    cell.at<scene::ImageNode>("CostType").texture.name =
+        costType == static_cast<int>(data::RewardType::Silver) ? "common_coin.png" : "common2_gold.png";
+    setText(cell, "Price", std::to_string(offer->listed));
+    setText(cell, "offPrice", std::to_string(offer->paid));
+    cell.at("offPrice").visible = cell.at("offLine").visible = offer->listed != offer->paid;
+    cell.at("tuijian").visible = false;
+    const std::pair<std::string, int> record{"Config_Mingmen", offer->rate->id};
+    const std::int64_t* purse = purseOf(preview.sample(), costType);
+    cell.at<scene::ButtonNode>("Button_1").enabled =
+        !preview.sample().events.claimed.contains(record) && purse && *purse >= offer->paid;
+    whenTapped(cell.at("Button_1"), [&preview, record, costType, paid = offer->paid, goods] {
+      std::int64_t* money = purseOf(preview.sample(), costType);
+      if (preview.sample().events.claimed.contains(record) || !money || *money < paid) return;
+      data::takeFrom(*money, paid);
+      preview.sample().events.claimed.insert(record);
+      receive(preview, goods);
+    });
+  }
+}
+
 const Wiring merchantShop = wiring("ui/activity/MingMen").of({
     paints("Image_body", kFigurePicture, {390, 620}),
     runs([](Preview& preview, Node& root) {
@@ -509,6 +555,7 @@ const Wiring merchantShop = wiring("ui/activity/MingMen").of({
       setText(root, "node_top/lbl_gold", std::to_string(preview.sample().player.gold));
     }),
     each(1, 3, holds("panel/Node_#", "ui/shop/ShopItem4")),
+    runs(showMerchantOffers),
 });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/economy/shop_stock.h"
 
+#include <algorithm>
 #include <map>
 
 #include "data/saturated.h"
@@ -48,6 +49,25 @@ std::vector<StockGoods> gemShopGoods(const Rows<Gem>& gems) {
     if (const std::int64_t price = priceOf(gem, priceOf, 0); price > 0) goods.push_back({gem.id, 1, price});
   }
   return goods;
+}
+
+std::vector<MerchantOffer> merchantOffers(const Rows<MysteriousMerchantRate>& rates, const Rows<ShopOffer>& market,
+                                          int marketShopType) {
+  std::vector<const ShopOffer*> goods;
+  for (const ShopOffer& offer : market) {
+    if (offer.shopType == marketShopType) goods.push_back(&offer);
+  }
+  std::vector<MerchantOffer> offers;
+  for (const MysteriousMerchantRate& rate : rates) {
+    if (rate.type < 1 || rate.type > kMerchantSlots || static_cast<std::size_t>(rate.type) > goods.size()) continue;
+    if (std::ranges::any_of(offers, [&rate](const MerchantOffer& taken) { return taken.slot == rate.type; })) continue;
+    const ShopOffer* sold = goods[static_cast<std::size_t>(rate.type - 1)];
+    const std::int64_t listed = std::max(0, sold->costNum);
+    const std::int64_t off = std::clamp(rate.rate, 0, 100);
+    offers.push_back({rate.type, &rate, sold, listed, listed * (100 - off) / 100});
+  }
+  std::ranges::sort(offers, {}, &MerchantOffer::slot);
+  return offers;
 }
 
 }  // namespace keel::data

@@ -1,13 +1,15 @@
 #pragma once
 
-// What the equipment shop, the cross-server shop and the gem shop sell. No goods table lists their goods: they are
-// made from the items and the gems.
+// What the equipment shop, the cross-server shop, the gem shop and the mysterious merchant sell. No goods table lists
+// their goods: they are made from the items, the gems and the market's goods.
 
 #include <cstdint>
 #include <vector>
 
 #include "data/captain/gems.h"
 #include "data/config/items.h"
+#include "data/economy/famous_captains.h"
+#include "data/economy/shops.h"
 
 namespace keel::data {
 
@@ -36,5 +38,23 @@ inline constexpr int kGemShopTopLevel = 3;
 /// gem of level 1, and for a higher one the price of the gems that it is made of (`needId` times `needNum`), so that
 /// buying a gem costs what buying its makings would. A gem whose makings the table does not hold is not sold.
 std::vector<StockGoods> gemShopGoods(const Rows<Gem>& gems);
+
+/// The mysterious merchant's offers, one for each of its offer slots.
+inline constexpr int kMerchantSlots = 3;
+
+/// One of the mysterious merchant's offers: goods of the market at the rate of its type off their market price.
+struct MerchantOffer {
+  int slot;  ///< 1 to kMerchantSlots: the offer type.
+  const MysteriousMerchantRate* rate;
+  const ShopOffer* goods;
+  std::int64_t listed;  ///< The market's price, which the cell strikes through.
+  std::int64_t paid;    ///< The merchant's: `rate` percent off, rounded down.
+};
+
+/// The offer of type N stands in slot N and sells the N-th goods of the market's shop type (by key), once, in the
+/// market's currency at its `rate` percent off (a rate is held to 0 to 100). A type outside the slots, or one with no
+/// N-th goods, offers nothing; of two rows of one type the first by key holds.
+std::vector<MerchantOffer> merchantOffers(const Rows<MysteriousMerchantRate>& rates, const Rows<ShopOffer>& market,
+                                          int marketShopType);
 
 }  // namespace keel::data
