@@ -1035,7 +1035,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"What a draw or a roll yields and how likely each outcome is: the server draws, and no screen shows the odds",
      {"Config_CityKillEquipDrop",
       "Config_LandInfo",
-      "Config_Mingmen",
       "Config_FourSidesWarFreeShop",
       "Config_FourSidesWarGoldShop",
       "Config_ShopDropItem.probability",
@@ -1083,7 +1082,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_ActivityOpen",
       "Config_ActivityOpen_quel",
       "Config_ActivityParam",
-      "Config_ArenaDayRankReward",
       "Config_ArenaInst",
       "Config_ArenaUpRankReward",
       "Config_CityAtkNpcType",
@@ -1598,10 +1596,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "list that its see button opens; and a mastery level's currency, which decides whether the level-up pays and "
      "which no text shows",
      {"Config_SoldierMasteryLv.currencyType", "Config_RecruitTotalTimes"}},
-    {"A gem's synthesis, what it takes and its silver, acts when gems are picked or a socket's level-up is used, not "
-     "as a screen is built; a gem's level is its place among its kind's ids, and no cost line shows gold, 0 in every "
-     "row",
-     {"Config_Stone.lv", "Config_Stone.needNum", "Config_Stone.silver", "Config_Stone.gold"}},
+    {"A gem's synthesis silver acts when gems are picked or a socket's level-up is used, not as a screen is built, and "
+     "no cost line shows gold, 0 in every row",
+     {"Config_Stone.silver", "Config_Stone.gold"}},
     {"An exclusive item's icon is a bare id, for which no pattern names a picture, and what its type selects is not "
      "given: the page's picture slot stays bare",
      {"Config_artiFact.icon", "Config_artiFact.type"}},
