@@ -9,9 +9,9 @@
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
+#include "data/startup.h"
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
-#include "data/startup.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -615,7 +615,12 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
                         // The reset empties the slots, on both.
                         {"ui/junfu/JunFuUI", {"panel/Button_default"}, {}, "panel/taofa3", "+"},
                         {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, true},
-                        {"ui/faction/JunFu", {pressThird, "panel/Button_1", "Panel/Button_default"}, {}, "Panel/taofa3/add", {}, true},
+                        {"ui/faction/JunFu",
+                         {pressThird, "panel/Button_1", "Panel/Button_default"},
+                         {},
+                         "Panel/taofa3/add",
+                         {},
+                         true},
                     });
   ASSERT_EQ(preview.sample().guild.camp.targets, (std::array<std::string, 3>{}));
 

@@ -417,8 +417,7 @@ const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
 };
 
 // The marks that this check has found left as their templates have them, and that are still to be set by their rules.
-const std::map<std::string, std::string, std::less<>> kStillToMend = {
-};
+const std::map<std::string, std::string, std::less<>> kStillToMend = {};
 
 /// A state with its captains formed into two teams, as a player forms them: the first captain held alone in the first
 /// team, which is in view, and the others in a second.

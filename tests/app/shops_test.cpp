@@ -1,7 +1,7 @@
 #include "data/economy/shops.h"
 #include "app/wiring/shared.h"
-#include "data/config/game_data.h"
 #include "data/captain/gems.h"
+#include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/economy/shop_stock.h"
 #include "data/startup.h"
