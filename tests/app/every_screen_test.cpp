@@ -426,7 +426,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"LUCKYBAG", "panel/Icon4/icon"},
     {"LUCKYBAG", "panel/Icon5/icon"},
     {"LUCKYBAG", "panel/Icon6/icon"},
-    {"NIANSHOUPAIHANGBANG", "panel/Image_Bg"},
     {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online1/icon/icon"},
     {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online2/icon/icon"},
     {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online3/icon/icon"},
