@@ -341,6 +341,27 @@ TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
   EXPECT_EQ(screen(), "homeStyle/HomeStyle1");
 }
 
+// A popup's condition and silver show green while they are met and red while not: the store's next level waits for
+// the captain's cabin, the cabin's own for the player's level, and either for the silver.
+TEST_F(HarbourScreens, AConditionLooksMetOnlyWhileItIsMet) {
+  constexpr scene::Colour kMet{79, 243, 41};
+  constexpr scene::Colour kUnmet{255, 0, 0};
+  const auto colourOf = [this](const char* popup, const char* text) {
+    return preview.open(popup).at(std::string("panel/") + text).colour;
+  };
+  preview.sample().player.level = manorLevel(preview.tables());
+  EXPECT_EQ(colourOf(kStore, "Text_Condition"), kUnmet) << "the cabin stands at level 1 and the store asks for 2";
+  EXPECT_EQ(colourOf(kStore, "Text_Coin"), kMet);
+  EXPECT_EQ(colourOf(kCabin, "Text_Condition"), kMet);
+  preview.sample().buildingLevels[data::kCaptainsCabin] = 2;
+  EXPECT_EQ(colourOf(kStore, "Text_Condition"), kMet);
+  preview.sample().player.level = 1;
+  EXPECT_EQ(colourOf(kCabin, "Text_Condition"), kUnmet);
+  preview.sample().player.silver = 0;
+  EXPECT_EQ(colourOf(kStore, "Text_Coin"), kUnmet);
+  EXPECT_EQ(colourOf(kResearch, "Text_Coin"), kUnmet);
+}
+
 // The one-tap upgrade starts the level-up of the lowest building whose next level may start, in the first idle slot,
 // for that level's silver and time, and its timer stands over that building. With no slot idle it starts nothing and
 // says so, as the building's own popup does.
