@@ -471,6 +471,12 @@ TEST_F(HarbourScreens, AtTheLastLevelTheNextLevelsValuesGo) {
   scene::Node& store = preview.open("FARMBUILDINFO");
   EXPECT_FALSE(store.at("panel/Text_Coin").visible);
   EXPECT_FALSE(store.at("panel/Text_Condition").visible);
+  // Nor does a level past the last stand beside the next level's mark, nor the research's gain at it.
+  EXPECT_FALSE(store.at("panel/nextLv").visible);
+  EXPECT_FALSE(store.at("panel/Image_16").visible);
+  scene::Node& research = preview.open("LANEBUILDINFO");
+  EXPECT_FALSE(research.at("panel/nextLv").visible);
+  EXPECT_FALSE(research.at("panel/Node_2").visible);
 }
 
 // At the sample's first main-ship level the food store can rise no further than the levels that the first main level
