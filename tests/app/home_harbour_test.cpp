@@ -477,6 +477,7 @@ TEST_F(HarbourScreens, AtTheLastLevelTheNextLevelsValuesGo) {
   scene::Node& research = preview.open("LANEBUILDINFO");
   EXPECT_FALSE(research.at("panel/nextLv").visible);
   EXPECT_FALSE(research.at("panel/Node_2").visible);
+  EXPECT_FALSE(research.at("panel/Image_19").visible);
 }
 
 // At the sample's first main-ship level the food store can rise no further than the levels that the first main level

@@ -372,7 +372,7 @@ void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) 
   if (!upgrade) {
     // At the last level there is no next one: its mark and arrow, a research's gain at it, its condition, cost and
     // time go, and the level-up has nothing to start.
-    for (const char* row : {"Image_16", "nextLv", "Node_2", "Text_ConditionHint", "Text_14", "Text_Condition",
+    for (const char* row : {"Image_16", "nextLv", "Image_19", "Node_2", "Text_ConditionHint", "Text_14", "Text_Condition",
                             "Text_CostHint", "Text_CoinHint", "Image_42", "Image_6", "Text_Cost", "Text_Coin",
                             "Text_TimeHint", "Text_Time"}) {
       if (scene::Node* node = panel.find(row)) node->visible = false;
