@@ -869,6 +869,15 @@ struct Sample {
     bool operator==(const NianExchange&) const = default;
   } nianExchange;
 
+  /// The player's standing in the Spring Festival's points ranking, which the server keeps from the points that the
+  /// festival's battles bring: the points gained, and the place that they hold, past the six places that the ranking
+  /// lists. None while the player has no points.
+  struct NianRanking {
+    std::int64_t points = 2600;
+    std::optional<int> place = 12;
+    bool operator==(const NianRanking&) const = default;
+  } nianRanking;
+
   /// The Spring Festival's red packets. The milestones and what they hand out are the server's; the sample stands for
   /// them.
   struct RedPackets {

@@ -98,6 +98,28 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
   EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg3/(placed)/Node/head").texture.name, "heroHead2_1005.png");
 }
 
+// Each holy city wears the label of the role that holds it, on the main screen and the situation alike, and the
+// player's own box and goal rewards the label of the player's role.
+TEST_F(CrossServerWars, EachHolyCityWearsTheLabelOfTheRoleThatHoldsIt) {
+  const auto label = [](scene::Node& screen, const std::string& path) {
+    return screen.at<scene::ImageNode>(path).texture.name;
+  };
+  scene::Node& main = preview.open("SANGUOSHAMAIN");
+  EXPECT_EQ(label(main, "panel/node1/Image_ID"), "artText_kfzgw.png");
+  EXPECT_EQ(label(main, "panel/node2/Image_ID"), "artText_kfzqs.png");
+  EXPECT_EQ(label(main, "panel/node3/Image_ID"), "artText_kfzctz.png");
+  EXPECT_EQ(label(main, "panel/node4/Image_ID"), "artText_kfzctz.png");
+  EXPECT_EQ(label(main, "panel/node5/Image_ID"), "artText_kfznw.png");
+  EXPECT_EQ(label(main, "panel/Image_ID"), "artText_kfznw.png");
+  EXPECT_EQ(label(preview.open("SANGUOZHANKUANG"), "node2/Image_ID"), "artText_kfzqs.png");
+  EXPECT_EQ(test::textAt(main, "panel/Text_F5"), "(본인)");
+  EXPECT_EQ(test::textAt(main, "panel/Text_F1"), "");
+  EXPECT_EQ(label(main, "panel/Button_Status/Image_37"), "artText_kfzzk.png");
+  preview.sample().crossServer.role = 1;
+  EXPECT_EQ(label(preview.open("SANGUOSHAMAIN"), "panel/Image_ID"), "artText_kfzgw.png");
+  EXPECT_EQ(label(preview.open("ui/kuafuzhan/SanGuoInfo"), "panel/sf"), "artText_kfzgw.png");
+}
+
 // Constants that leave a camp out leave its name and flag as the templates have them.
 TEST(CrossServerCamps, AScreenOpensWhenTheConstantsLackACamp) {
   test::TempFolder folder;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/connect.h"
+#include "app/filling/memory_chart.h"
 #include "app/filling/notices.h"
 #include "app/placing.h"
 #include "data/config/game_data.h"
@@ -42,11 +43,7 @@ void offerDeveloperTools(Preview& preview, Node& login) {
     top.at(control).visible = developer;
   if (developer && settings.editCallBoard)
     whenTapped(top.at("Button_Notice"), [&preview] { preview.open("CALLBOARDEDITOR"); });
-  if (settings.showMemory) {
-    Node& chart = login.add(preview.build("ui/common/CheckMemory"));
-    chart.position = {20, 45};
-    chart.scale = {0.5, 0.5};
-  }
+  if (settings.showMemory) chartMemory(preview, login, {20, 45}, 0.5);
 }
 
 void showLogo(ImageNode& slot, Size size) { showPicture(slot, "needLoad/game_logo.png", size); }

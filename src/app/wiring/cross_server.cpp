@@ -288,7 +288,11 @@ const typename List::value_type* ofOwnRole(Preview& preview, const List& byRole)
   return role < byRole.size() ? &byRole[role] : nullptr;
 }
 
-/// Each city node bears its city's name and, on its flag, the city's mark.
+/// The label of the player's own role.
+std::string ownRoleLabel(Preview& preview) { return data::roleLabelFrame(preview.sample().crossServer.role); }
+
+/// Each city node bears its city's name, on its flag the city's mark, and under its plate the label of the role that
+/// holds it: every role is shown, as the role rows name every role's city.
 Wire holyCities(const std::string& nodes) {
   return runs([nodes](Preview& preview, scene::Node& root) {
     const data::GameData& game = preview.tables().load(data::Config_GameData);
@@ -297,6 +301,7 @@ Wire holyCities(const std::string& nodes) {
       const std::string& name = game.sanGuoShaCity[number - 1].name;
       city.at<scene::TextNode>("Text_Name").setText(name);
       city.at<scene::TextNode>("Text_Name1").setText(data::holyCityMark(game, name).value_or(""));
+      city.at<scene::ImageNode>("Image_ID").texture.name = data::roleLabelFrame(data::holyCityRole(number).value_or(0));
     }
   });
 }
@@ -310,6 +315,12 @@ void nameRoleCities(Preview& preview, scene::Node& root) {
   }
   root.at<scene::TextNode>("panel/Text_106")
       .setText(ownCityMark(preview, game));
+  root.at<scene::ImageNode>("panel/Image_ID").texture.name = ownRoleLabel(preview);
+  // The row of the player's own holy city says so at its end; the others need nothing past their city.
+  const int own = preview.sample().crossServer.holyCity;
+  for (int row = 1; row <= 5; ++row) {
+    root.at<scene::TextNode>("panel/Text_F" + std::to_string(row)).setText(row == own ? "(본인)" : "");
+  }
   const auto* goals = ofOwnRole(preview, game.sanGuoShaWinDes);
   if (goals && !goals->empty()) root.at<scene::TextNode>("panel/des").setText(goals->front());
 }
@@ -319,6 +330,10 @@ const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
     untitled(),
     holyCities("panel/node"),
     runs(nameRoleCities),
+    paints("panel/Button_Status/Image_37", "artText_kfzzk.png"),
+    paints("panel/Button_Queue/Image_36", "artText_kfzdw.png"),
+    paints("panel/Image_45/Image_160", "artText_kfzjl.png"),
+    paints("panel/Image_45_0/Image_160_177", "artText_kfzwd.png"),
     opens("panel/Button_Status", "SANGUOZHANKUANG"),
     opens("panel/Button_Queue", "KUAFUTEAMS"),
     opens("panel/Button_Rank", "SANGUORANK"),
@@ -351,6 +366,7 @@ const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of({
     paints("panel/Image_197", "common_qizhi_12.png"),
     paints("panel/sf", "artText_kfznw.png"),
     runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::ImageNode>("panel/sf").texture.name = ownRoleLabel(preview);
       const data::GameData& game = preview.tables().load(data::Config_GameData);
       root.at<scene::TextNode>("panel/Text_233")
           .setText(ownCityMark(preview, game));

@@ -1,5 +1,7 @@
 #include "data/world/cross_server.h"
 
+#include <array>
+
 #include "data/bands.h"
 #include "data/config/game_data.h"
 
@@ -34,6 +36,21 @@ std::optional<std::string> holyCityMark(const GameData& game, std::string_view c
     if (game.sanGuoName[place] == cityName) return game.sanGuoName1[place];
   }
   return std::nullopt;
+}
+
+std::optional<int> holyCityRole(int city) {
+  static constexpr std::array<int, 5> kRoleOfCity = {1, 2, 3, 3, 4};
+  if (city < 1 || city > static_cast<int>(kRoleOfCity.size())) return std::nullopt;
+  return kRoleOfCity[static_cast<std::size_t>(city - 1)];
+}
+
+std::string roleLabelFrame(int role) {
+  switch (role) {
+    case 1: return "artText_kfzgw.png";
+    case 2: return "artText_kfzqs.png";
+    case 3: return "artText_kfzctz.png";
+    default: return "artText_kfznw.png";
+  }
 }
 
 }  // namespace keel::data

@@ -48,4 +48,13 @@ const CrossKingBand* crossKingBand(const Rows<CrossKingBand>& bands, int rank);
 /// The one syllable on the flag of a city of the role battle; nothing for any other name.
 std::optional<std::string> holyCityMark(const GameData& game, std::string_view cityName);
 
+/// The role that holds a holy city of the role battle, by the city's place in `sanGuoShaCity`: the king the first, the
+/// knight the second, the usurpers the third and the fourth, the spy the fifth (1 king, 2 knight, 3 usurper, 4 spy).
+/// Nothing for a place past the five.
+std::optional<int> holyCityRole(int city);
+
+/// The word art of a role of the role battle, as the cities and the player's own box wear it. The layouts' own label,
+/// "artText_kfznw.png", is the spy's; a role past the four wears it too.
+std::string roleLabelFrame(int role);
+
 }  // namespace keel::data
