@@ -240,6 +240,9 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/ActivityItemDetail_copy",
      {"Text_Progress"},
      "the merge recharge's milestones, which no table holds and the server sends with its event"},
+    {"ui/activity/ActivityMount",
+     {"panel/Image_553/Text_end"},
+     "the time left on the pack's offer, a running timer of the server's clock"},
     {"ui/activity/CityRace",
      {"panel/status4"},
      "other players' guilds and the court's holders, which the server sends"},
@@ -742,36 +745,12 @@ const std::vector<Reviewed> kAsTheyStand = {
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {
-    {"mapField/FubenMap",
-     {"NodeMenu/Button_Shoufu/Image_des/Text_progress", "NodeMenu/Button_Shoufu/Image_des/Text_progress/Text_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/Activity2",
-     {"panel/jf"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/ActivityMount",
-     {"panel/Image_553/Text_end", "panel/Text"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/BattleOfLevelUI",
-     {"panel/ProjectNode_2/Text_1", "panel/ProjectNode_2/Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/activity/CityRace",
      {"panel/status3"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/activity/DouJiu",
-     {"panel/node/Text_1", "panel/node/Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/activity/Hefu",
      {"panel/Image_flag/Text_3"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/JunShen",
-     {"node/Text_1", "node/Text_2"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/activity/LuckyBag",
@@ -820,10 +799,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "nothing, is still to make"},
     {"ui/common/AdjustSkilAni",
      {"Text_31"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/CommonMenu",
-     {"Button_Shoufu/Image_des/Text_progress", "Button_Shoufu/Image_des/Text_progress/Text_des"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/common/LayerCartoon",

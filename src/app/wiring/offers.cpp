@@ -285,8 +285,15 @@ const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
     runs(claimsFirstRecharge),
 });
 
+/// The recharge's points are earned one a gold recharged in the running event; as nothing here spends them, they are
+/// all held.
+void showRechargePoints(Preview& preview, Node& exchange) {
+  exchange.at<TextNode>("panel/jf").setText(std::to_string(preview.sample().events.rechargedInEvent));
+}
+
 const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
     paints("panel/bg", kPopupBack, {1172, 566}),
+    runs(showRechargePoints),
     rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
     picksOne("panel/ScrollView", "Image_35", "Image_liang"),
     // What the recharge's points buy would stand in a table of its own, which the game does not ship: the cards keep
@@ -307,8 +314,10 @@ void showOfferedPet(Preview& preview, Node& popup) {
 
 // The pack's items, price and time left are the server's, and so is which pet it is built around: the sample names
 // one. No table gives the pet an attribute text, so its line is emptied: its template's words are no attributes. The
-// pet's screen model has no picture here, so the figure is the stand-in.
+// pet's screen model has no picture here, so the figure is the stand-in. The green line beside the attributes carries
+// nothing of its own: the attributes are one block. The time left on the offer runs on the server's clock.
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
+    hides("panel/Text"),
     unanswered("panel/Image_429", "it takes the taps meant for what lies under it"),
     unanswered("panel/Button_Submit", "a purchase is a payment, which the preview leaves out"),
     runs(showOfferedPet),
