@@ -268,12 +268,17 @@ const std::vector<Reviewed> kTheServers = {
      {"panel/progress1", "panel/progress2", "panel/progress3", "panel/progress4", "panel/progress5"},
      "the player's points over what each point reward needs: the server counts the points on missions and rewards "
      "whose two tables ship without rows"},
+    {"ui/activity/LuckyBag", {"panel/time"}, "the time left on the bag's sale, a running timer of the server's clock"},
+    {"ui/activity/LvUpShop", {"panel/TimeLeft"}, "the time left on the shop, a running timer of the server's clock"},
     {"ui/activity/MainRank",
      {"panel/Text_333_Copy", "panel/rank", "panel/time"},
      "a ranking of other players, which the server sends"},
     {"ui/activity/MingJiang",
      {"panel/Text_128_Copy"},
      "the time left on the event, a running timer of the server's clock"},
+    {"ui/activity/MingMen",
+     {"panel/time"},
+     "the time left on the merchant's offers, a running timer of the server's clock"},
     {"ui/activity/NianshouNode", {"batPower", "name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/NianshouPaihangbang",
      {"panel/Text_1_0", "panel/Text_jifen", "panel/Text_paiming"},
@@ -289,6 +294,9 @@ const std::vector<Reviewed> kTheServers = {
      {"Text_1_Copy_Copy", "Text_TodayRest", "rank", "score"},
      "a ranking of other players, which the server sends"},
     {"ui/activity/RankRedBagNode", {"Text_Faction", "Text_Num"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/RechargerRankInfo",
+     {"panel/time"},
+     "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/RechargerRankInfoNode", {"Text_name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/RedBagPop", {"Text_RestTime"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/ThreeDayDes", {"panel/Text_1"}, "the time left on the event, a running timer of the server's clock"},
@@ -298,6 +306,7 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/TreasureHouse",
      {"panel/TimeLeft", "panel/one", "panel/percent", "panel/ten"},
      "the searches' prices and the luck gauge, which the server's draw keeps, and the time left on its clock"},
+    {"ui/activity/XfRankInfo", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/XfRankInfoNode", {"Text_name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/YwBattleReportNode",
      {"bg/lvl", "bg/time"},
@@ -322,6 +331,9 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/battle/YwOpenBattleResult",
      {"panel/TextBg/Current", "panel/TextBg/Target"},
      "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/boss/BossRankKill",
+     {"Image_first/Text_1"},
+     "the player who dealt the boss its last blow, whom the server's battle names"},
     {"ui/boss/BossRankProcess", {"Text_1"}, "a ranking of other players, which the server sends"},
     {"ui/caochuanjiejian/CaoChuanJieJianRank",
      {"panel/Text_333_Copy", "panel/rank"},
@@ -745,54 +757,6 @@ const std::vector<Reviewed> kAsTheyStand = {
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {
-    {"ui/activity/CityRace",
-     {"panel/status3"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/Hefu",
-     {"panel/Image_flag/Text_3"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/LuckyBag",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/LvUpShop",
-     {"panel/TimeLeft"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/MingMen",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/RechargerRankInfo",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/XfRankInfo",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/YwWinPrizes",
-     {"panel/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/battle/HeroHandbookUI",
-     {"panel/Text_special_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/boss/BossRankKill",
-     {"Image_first/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/business/BusinessRouteItem",
-     {"text_special"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/caochuanjiejian/CaoChuanJieJianMainPanel",
-     {"txt_counting"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/common/AcquireItemsSimple",
      {"panel/Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "

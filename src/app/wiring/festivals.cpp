@@ -332,9 +332,12 @@ Wire mergeBoard(int board) {
 }
 
 const Wiring serverMerge[] = {
+    // The banner under the pages names the page on show, as its tab's label does.
     wiring("ui/activity/Hefu").of({
         untitled(),
-        tabs({each(1, 3, tab("Image_qi/tian#", shows("panel/ProjectNode_#")))}),
+        tabs({tab("Image_qi/tian1", shows("panel/ProjectNode_1"), says("panel/Image_flag/Text_3", "합병 랭킹")),
+              tab("Image_qi/tian2", shows("panel/ProjectNode_2"), says("panel/Image_flag/Text_3", "충전 서프라이즈")),
+              tab("Image_qi/tian3", shows("panel/ProjectNode_3"), says("panel/Image_flag/Text_3", "합병 상점"))}),
     }),
     wiring("ui/activity/HefuRankNode").of({
         mergeBoard(1),
