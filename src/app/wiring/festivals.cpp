@@ -331,13 +331,17 @@ Wire mergeBoard(int board) {
   return group(wires);
 }
 
+/// A tab of the merge screen: it shows its page, and the banner names it.
+Wire mergePage(int page, std::string_view name) {
+  const std::string number = std::to_string(page);
+  return tab("Image_qi/tian" + number, shows("panel/ProjectNode_" + number), says("panel/Image_flag/Text_3", name));
+}
+
 const Wiring serverMerge[] = {
     // The banner under the pages names the page on show, as its tab's label does.
     wiring("ui/activity/Hefu").of({
         untitled(),
-        tabs({tab("Image_qi/tian1", shows("panel/ProjectNode_1"), says("panel/Image_flag/Text_3", "합병 랭킹")),
-              tab("Image_qi/tian2", shows("panel/ProjectNode_2"), says("panel/Image_flag/Text_3", "충전 서프라이즈")),
-              tab("Image_qi/tian3", shows("panel/ProjectNode_3"), says("panel/Image_flag/Text_3", "합병 상점"))}),
+        tabs({mergePage(1, "합병 랭킹"), mergePage(2, "충전 서프라이즈"), mergePage(3, "합병 상점")}),
     }),
     wiring("ui/activity/HefuRankNode").of({
         mergeBoard(1),

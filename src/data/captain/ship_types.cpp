@@ -28,7 +28,8 @@ std::string shipTypeSpeciality(const Rows<UnitType>& types, int job) {
   if (!type) return {};
   if (type->restraintId != kNone) {
     for (const UnitType& other : types) {
-      if (other.realJob == other.id && other.restrainType == type->restraintId) return type->name + " · " + other.name + "에 강함";
+      if (other.realJob == other.id && other.restrainType == type->restraintId)
+        return type->name + " · " + other.name + "에 강함";
     }
   }
   return type->name;
