@@ -11,6 +11,7 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
+#include "data/captain/mounts.h"
 #include "data/config/mount_lookups.h"
 #include "data/config/settings.h"
 #include "data/economy/recharge.h"
@@ -312,16 +313,26 @@ void showOfferedPet(Preview& preview, Node& popup) {
   popup.at<TextNode>("panel/Text_Name_6").setText(game.gameMountDataCache[static_cast<std::size_t>(pet.index - 1)].name);
 }
 
+/// A pet's attributes are those of the pet level that the player has reached, whichever pet he rides: the pack's pet
+/// would bring that level's attack, defence and HP, a line each. Short of the first level it brings none.
+void showOfferedPetsAttributes(Preview& preview, Node& popup) {
+  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(preview.sample().pet.level);
+  const auto line = [level](std::string_view word, std::string_view attribute) {
+    return std::string(word) + " +" + std::to_string(level ? std::lround(data::amountOf(level->stageAttri, attribute)) : 0);
+  };
+  popup.at<TextNode>("panel/Text_Info_2").setText(line("공격", "atk") + "\n" + line("방어", "def") + "\n" + line("HP", "maxHp"));
+}
+
 // The pack's items, price and time left are the server's, and so is which pet it is built around: the sample names
-// one. No table gives the pet an attribute text, so its line is emptied: its template's words are no attributes. The
-// pet's screen model has no picture here, so the figure is the stand-in. The green line beside the attributes carries
-// nothing of its own: the attributes are one block. The time left on the offer runs on the server's clock.
+// one. The pet's screen model has no picture here, so the figure is the stand-in. The green line beside the
+// attributes carries nothing of its own: the attributes are one block. The time left on the offer runs on the
+// server's clock.
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
     hides("panel/Text"),
     unanswered("panel/Image_429", "it takes the taps meant for what lies under it"),
     unanswered("panel/Button_Submit", "a purchase is a payment, which the preview leaves out"),
     runs(showOfferedPet),
-    says("panel/Text_Info_2", ""),
+    runs(showOfferedPetsAttributes),
     paints("panel/idle6_0003_2", kFigurePicture, {300, 300}, {23, 33}),
 });
 
