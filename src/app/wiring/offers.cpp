@@ -313,12 +313,13 @@ void showOfferedPet(Preview& preview, Node& popup) {
   popup.at<TextNode>("panel/Text_Name_6").setText(game.gameMountDataCache[static_cast<std::size_t>(pet.index - 1)].name);
 }
 
-/// A pet's attributes are those of the pet level that the player has reached, whichever pet he rides: the pack's pet
-/// would bring that level's attack, defence and HP, a line each. Short of the first level it brings none.
+/// The pack's pet comes at the first pet level, whatever the player's own pet has reached: that level's attack,
+/// defence and HP, a line each. With no level in the table it brings none.
 void showOfferedPetsAttributes(Preview& preview, Node& popup) {
-  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(preview.sample().pet.level);
-  const auto line = [level](std::string_view word, std::string_view attribute) {
-    return std::string(word) + " +" + std::to_string(level ? std::lround(data::amountOf(level->stageAttri, attribute)) : 0);
+  const auto& levels = preview.tables().load(data::Config_MountUpRank);
+  const data::MountLevel* first = levels.begin() == levels.end() ? nullptr : &*levels.begin();
+  const auto line = [first](std::string_view word, std::string_view attribute) {
+    return std::string(word) + " +" + std::to_string(first ? std::lround(data::amountOf(first->stageAttri, attribute)) : 0);
   };
   popup.at<TextNode>("panel/Text_Info_2").setText(line("공격", "atk") + "\n" + line("방어", "def") + "\n" + line("HP", "maxHp"));
 }
