@@ -899,6 +899,8 @@ TEST_F(CaptainScreens, ABreakthroughStepsTheStageAndTheScreensFollowIt) {
     EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtAtk"), amount(stage + 1, 0));
     EXPECT_TRUE(top().at("panel/NodeStarAfter/ImgStar" + std::to_string(stage + 1)).visible);
     EXPECT_FALSE(top().at("panel/NodeStarBefore/ImgStar" + std::to_string(stage + 1)).visible);
+    // The note says what the step took.
+    EXPECT_EQ(test::textAt(top(), "panel/Text_79"), fmt::format("{} 조각 {}개 사용", captain.name, 20 * (stage + 1)));
     if (stage == 1) {
       EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtPreAtk"), "563");
       EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtHp"), "12208");

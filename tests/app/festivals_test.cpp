@@ -62,6 +62,10 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
           {"MAINRANK", {"panel/anniu2", "panel/anniu1"}, "", "panel/condition1", "나의 레벨:"},
           {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_2", {}, true},
           {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
+          // The banner under the pages names the page on show.
+          {"ui/activity/Hefu", {}, "", "panel/Image_flag/Text_3", "합병 랭킹"},
+          {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/Image_flag/Text_3", "충전 서프라이즈"},
+          {"ui/activity/Hefu", {"Image_qi/tian3", "Image_qi/tian1"}, "", "panel/Image_flag/Text_3", "합병 랭킹"},
           // No table holds the merge shop's goods: its area stays empty.
           {"ui/activity/HefuRankNode_copy1", {}, "", "bg", {}, {}, 0},
           // The great sea battle opens at the level of `factionWar`, 14; the sample player is level 10.

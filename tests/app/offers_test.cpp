@@ -27,8 +27,9 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
       {
           // 1200 gold recharged in all reaches VIP 4 (1000) and misses 800 of VIP 5 (2000).
           {.screen = "VIPANDPAY", .node = "panel/lv", .text = "4"},
-          // No table gives the pet pack's pet an attribute text: none is made up, and the template's words go.
-          {.screen = "ACTIVITYMOUNT", .node = "panel/Text_Info_2", .text = ""},
+          // The pack's pet comes at the first pet level, with its attributes, whatever the player's own pet has
+          // reached.
+          {.screen = "ACTIVITYMOUNT", .node = "panel/Text_Info_2", .text = "공격 +2\n방어 +1\nHP +30"},
           // The pack's pet is named from the mount catalogue by its item.
           {.screen = "ACTIVITYMOUNT", .node = "panel/Text_Name_6", .text = "비휴"},
           {.screen = "VIPANDPAY", .node = "panel/Image_2/lv_Copy", .text = "5"},

@@ -994,11 +994,8 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_HeroJob.hitShake",
       "Config_HeroJob.form",
       "Config_HeroJob.unitType",
-      "Config_HeroJob.restrainType",
-      "Config_HeroJob.restraintId",
       "Config_HeroJob.restrainValue",
       "Config_HeroJob.restrainPower",
-      "Config_HeroJob.realJob",
       "Config_HeroSkill.skillPower[]",
       "Config_HeroSkill.priority",
       "Config_HeroSkill.source",
@@ -1578,8 +1575,8 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Mission.needMissionId", "Config_Mission.scene", "Config_Mission.icon", "Config_Mission.acqPlayerExp",
       "Config_Mission.activeValue"}},
     {"The hero contest offers its first tier at level 31, above the sample player's: its popup lists no tier, so a "
-     "tier's captain, story and stage rewards show once the player's level reaches it",
-     {"Config_BattleOfLevel.desc", "Config_BattleOfLevel.heroId", "Config_BattleOfLevel.reward"}},
+     "tier's captain and stage rewards show once the player's level reaches it",
+     {"Config_BattleOfLevel.heroId", "Config_BattleOfLevel.reward"}},
     {"A discount shows by its first percentage, the share of the price paid: the changes tried move only its second, "
      "which no price reads",
      {"Config_ShopDropItem.discountRate"}},

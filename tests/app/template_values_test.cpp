@@ -240,6 +240,9 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/ActivityItemDetail_copy",
      {"Text_Progress"},
      "the merge recharge's milestones, which no table holds and the server sends with its event"},
+    {"ui/activity/ActivityMount",
+     {"panel/Image_553/Text_end"},
+     "the time left on the pack's offer, a running timer of the server's clock"},
     {"ui/activity/CityRace",
      {"panel/status4"},
      "other players' guilds and the court's holders, which the server sends"},
@@ -265,12 +268,17 @@ const std::vector<Reviewed> kTheServers = {
      {"panel/progress1", "panel/progress2", "panel/progress3", "panel/progress4", "panel/progress5"},
      "the player's points over what each point reward needs: the server counts the points on missions and rewards "
      "whose two tables ship without rows"},
+    {"ui/activity/LuckyBag", {"panel/time"}, "the time left on the bag's sale, a running timer of the server's clock"},
+    {"ui/activity/LvUpShop", {"panel/TimeLeft"}, "the time left on the shop, a running timer of the server's clock"},
     {"ui/activity/MainRank",
      {"panel/Text_333_Copy", "panel/rank", "panel/time"},
      "a ranking of other players, which the server sends"},
     {"ui/activity/MingJiang",
      {"panel/Text_128_Copy"},
      "the time left on the event, a running timer of the server's clock"},
+    {"ui/activity/MingMen",
+     {"panel/time"},
+     "the time left on the merchant's offers, a running timer of the server's clock"},
     {"ui/activity/NianshouNode", {"batPower", "name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/NianshouPaihangbang", {"panel/Text_1_0"}, "a ranking of other players, which the server sends"},
     {"ui/activity/PlayerGetHongbao", {"Panel/num"}, "the packet's amount, which the server draws"},
@@ -284,6 +292,9 @@ const std::vector<Reviewed> kTheServers = {
      {"Text_1_Copy_Copy", "Text_TodayRest", "rank", "score"},
      "a ranking of other players, which the server sends"},
     {"ui/activity/RankRedBagNode", {"Text_Faction", "Text_Num"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/RechargerRankInfo",
+     {"panel/time"},
+     "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/RechargerRankInfoNode", {"Text_name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/RedBagPop", {"Text_RestTime"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/ThreeDayDes", {"panel/Text_1"}, "the time left on the event, a running timer of the server's clock"},
@@ -293,6 +304,7 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/TreasureHouse",
      {"panel/TimeLeft", "panel/one", "panel/percent", "panel/ten"},
      "the searches' prices and the luck gauge, which the server's draw keeps, and the time left on its clock"},
+    {"ui/activity/XfRankInfo", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/XfRankInfoNode", {"Text_name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/YwBattleReportNode",
      {"bg/lvl", "bg/time"},
@@ -317,6 +329,9 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/battle/YwOpenBattleResult",
      {"panel/TextBg/Current", "panel/TextBg/Target"},
      "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/boss/BossRankKill",
+     {"Image_first/Text_1"},
+     "the player who dealt the boss its last blow, whom the server's battle names"},
     {"ui/boss/BossRankProcess", {"Text_1"}, "a ranking of other players, which the server sends"},
     {"ui/caochuanjiejian/CaoChuanJieJianRank",
      {"panel/Text_333_Copy", "panel/rank"},
@@ -710,118 +725,6 @@ const std::vector<Reviewed> kAsTheyStand = {
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {
-    {"mapField/FubenMap",
-     {"NodeMenu/Button_Shoufu/Image_des/Text_progress", "NodeMenu/Button_Shoufu/Image_des/Text_progress/Text_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/Activity2",
-     {"panel/jf"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/ActivityMount",
-     {"panel/Image_553/Text_end", "panel/Text"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/BattleOfLevelUI",
-     {"panel/ProjectNode_2/Text_1", "panel/ProjectNode_2/Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/CityRace",
-     {"panel/status3"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/DouJiu",
-     {"panel/node/Text_1", "panel/node/Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/Hefu",
-     {"panel/Image_flag/Text_3"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/JunShen",
-     {"node/Text_1", "node/Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/LuckyBag",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/LvUpShop",
-     {"panel/TimeLeft"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/MingMen",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/RechargerRankInfo",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/XfRankInfo",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/YwWinPrizes",
-     {"panel/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/battle/HeroHandbookUI",
-     {"panel/Text_special_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/boss/BossRankKill",
-     {"Image_first/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/business/BusinessRouteItem",
-     {"text_special"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/caochuanjiejian/CaoChuanJieJianMainPanel",
-     {"txt_counting"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/AcquireItemsSimple",
-     {"panel/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/AdjustSkilAni",
-     {"Text_31"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/CommonMenu",
-     {"Button_Shoufu/Image_des/Text_progress", "Button_Shoufu/Image_des/Text_progress/Text_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/LayerCartoon",
-     {"Text_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/XunyouBox",
-     {"panel/time", "panel/tip"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/faction/ShadibangNode",
-     {"rankNode"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/heroui/HeroTupoSuccess",
-     {"panel/Text_79"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/heroui/HeroUi",
-     {"node2/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/heroui/WuShengLvUp",
-     {"panel/node2/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/heroui/WuShengNode",
-     {"Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/home/MountNode",
      {"Text_2"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "

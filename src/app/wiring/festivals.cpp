@@ -331,10 +331,17 @@ Wire mergeBoard(int board) {
   return group(wires);
 }
 
+/// A tab of the merge screen: it shows its page, and the banner names it.
+Wire mergePage(int page, std::string_view name) {
+  const std::string number = std::to_string(page);
+  return tab("Image_qi/tian" + number, shows("panel/ProjectNode_" + number), says("panel/Image_flag/Text_3", name));
+}
+
 const Wiring serverMerge[] = {
+    // The banner under the pages names the page on show, as its tab's label does.
     wiring("ui/activity/Hefu").of({
         untitled(),
-        tabs({each(1, 3, tab("Image_qi/tian#", shows("panel/ProjectNode_#")))}),
+        tabs({mergePage(1, "합병 랭킹"), mergePage(2, "충전 서프라이즈"), mergePage(3, "합병 상점")}),
     }),
     wiring("ui/activity/HefuRankNode").of({
         mergeBoard(1),

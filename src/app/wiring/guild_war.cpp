@@ -515,8 +515,10 @@ const Wiring killRanking = wiring("ui/faction/Shadibang").of({
     madeTouchable("panel/box", "a tap on the player's own chest shows the rewards of its rank"),
 });
 
+// Every rank shows as its number on its back, the top ranks too: the text beside the number has nothing to add.
 const Wiring killRow = wiring("ui/faction/ShadibangNode").of({
     madeTouchable("box", "a tap on a row's chest shows the rewards of its rank"),
+    hides("rankNode"),
 });
 
 const Wiring rankReward = wiring("ui/faction/ShadiTip").of({

@@ -393,6 +393,10 @@ const Wiring flowerCatching[] = {
         // The event's time left runs on the server's clock; the sample's stands still.
         runs(showTimeLeft("txt_leftTime")),
         runs(showFlowers),
+        // Before a round nothing is counted down: the large count stands empty until a round starts.
+        runs([](Preview&, scene::Node& panel) {
+          if (!panel.at("Image_294").visible) panel.at<scene::TextNode>("txt_counting").setText("");
+        }),
         onTap("Image_59", runs(startRound)),
         madeTouchable("Image_59", "a tap on the play field starts a round, and the prompt stands in its middle"),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),

@@ -11,6 +11,7 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
+#include "data/captain/mounts.h"
 #include "data/config/mount_lookups.h"
 #include "data/config/settings.h"
 #include "data/economy/recharge.h"
@@ -287,8 +288,15 @@ const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
     runs(claimsFirstRecharge),
 });
 
+/// The recharge's points are earned one a gold recharged in the running event; as nothing here spends them, they are
+/// all held.
+void showRechargePoints(Preview& preview, Node& exchange) {
+  exchange.at<TextNode>("panel/jf").setText(std::to_string(preview.sample().events.rechargedInEvent));
+}
+
 const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
     paints("panel/bg", kPopupBack, {1172, 566}),
+    runs(showRechargePoints),
     rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
     picksOne("panel/ScrollView", "Image_35", "Image_liang"),
     // What the recharge's points buy would stand in a table of its own, which the game does not ship: the cards keep
@@ -307,14 +315,27 @@ void showOfferedPet(Preview& preview, Node& popup) {
   popup.at<TextNode>("panel/Text_Name_6").setText(game.gameMountDataCache[static_cast<std::size_t>(pet.index - 1)].name);
 }
 
+/// The pack's pet comes at the first pet level, whatever the player's own pet has reached: that level's attack,
+/// defence and HP, a line each. With no level in the table it brings none.
+void showOfferedPetsAttributes(Preview& preview, Node& popup) {
+  const auto& levels = preview.tables().load(data::Config_MountUpRank);
+  const data::MountLevel* first = levels.begin() == levels.end() ? nullptr : &*levels.begin();
+  const auto line = [first](std::string_view word, std::string_view attribute) {
+    return std::string(word) + " +" + std::to_string(first ? std::lround(data::amountOf(first->stageAttri, attribute)) : 0);
+  };
+  popup.at<TextNode>("panel/Text_Info_2").setText(line("공격", "atk") + "\n" + line("방어", "def") + "\n" + line("HP", "maxHp"));
+}
+
 // The pack's items, price and time left are the server's, and so is which pet it is built around: the sample names
-// one. No table gives the pet an attribute text, so its line is emptied: its template's words are no attributes. The
-// pet's screen model has no picture here, so the figure is the stand-in.
+// one. The pet's screen model has no picture here, so the figure is the stand-in. The green line beside the
+// attributes carries nothing of its own: the attributes are one block. The time left on the offer runs on the
+// server's clock.
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
+    hides("panel/Text"),
     unanswered("panel/Image_429", "it takes the taps meant for what lies under it"),
     unanswered("panel/Button_Submit", "a purchase is a payment, which the preview leaves out"),
     runs(showOfferedPet),
-    says("panel/Text_Info_2", ""),
+    runs(showOfferedPetsAttributes),
     paints("panel/idle6_0003_2", kFigurePicture, {300, 300}, {23, 33}),
 });
 

@@ -90,9 +90,11 @@ StoryQuests storyQuests(Preview& preview) {
 }  // namespace
 
 // The bubble grows to the left from its right end, which stays in place, so that the line of the quest stands whole
-// between its go-to marker, at its left, and its right end.
+// between its go-to marker, at its left, and its right end. Where the main line offers no quest, before its first
+// quest's level or once every quest is claimed, the bubble has nothing to say and goes.
 void showCurrentStoryQuest(Preview& preview, scene::Node& bubble) {
   const auto mainLine = storyQuests(preview).mainLine;
+  bubble.visible = mainLine.has_value();
   if (!mainLine || !bubble.size) return;
   const std::int64_t condition = *mainLine->quest->condition;
   auto& progress = bubble.at<scene::TextNode>("Text_progress");

@@ -205,6 +205,10 @@ const Wiring contestEnd = wiring("ui/huangcheng/huangChengEnd").of({
     goesTo("panel/Button_Exit", "APPOINTENEMY"),
 });
 
+// The countdown to the contest is the server's; its label says what it counts, so the second status line beside the
+// label has nothing more to say and stands hidden.
+const Wiring contestCountdown = wiring("ui/activity/CityRace").of({hides("panel/status3")});
+
 void rankKillers(Preview& preview, Node& popup);
 
 // The guilds ranked, their kills, the player's guild's place and the time left are the server's, so the names, kills
