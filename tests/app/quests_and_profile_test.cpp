@@ -558,6 +558,7 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
   preview.sample().player.vipExp = 0;
   test::play(*this, {
                         {.screen = "SIGNR", .node = "panel/Image_56/b3/label", .text = "3", .shown = true},
+                        {.screen = "SIGNR", .node = "panel/Image_56/b1", .text = "미달성", .shown = true},
                         {.screen = "SIGNR", .node = "panel/Image_56/k2", .shown = false},
                     });
 }

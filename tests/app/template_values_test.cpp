@@ -854,18 +854,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/home/MountNode",
-     {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/home/PlayerSysJobLvUpLayer",
-     {"panel/Text_140", "panel/Text_26"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/home/SignR",
-     {"panel/Image_56/b1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/huangcheng/StanceNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/huangcheng/cityRaceFinalRank",
      {"panel/Text_427"},
