@@ -647,6 +647,9 @@ struct Sample {
     int secondsToOpening = 3600;
     /// The opening notice has been closed with its box ticked today, and so does not show again today: not yet.
     bool openingNoticeOffToday = false;
+    /// The cities, by their anchors on the expedition's map, that the player's attacking and defending fleets sail
+    /// for: the centre city, and the first of the outer ring.
+    std::array<int, 2> fleetTargets = {23, 1};
     bool operator==(const CrossServer&) const = default;
   } crossServer;
 

@@ -478,6 +478,9 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/huanggong/HuangGongMain",
      {"panel/Text_FactionName", "panel/Text_Name"},
      "other players' guilds and the court's holders, which the server sends"},
+    {"ui/huanggong/Sacrifice",
+     {"panel/node1/name", "panel/node2/name", "panel/node3/name"},
+     "the guilds whose specialty output the king's blessing raises, other players' guilds, which the server sends"},
     {"ui/junfu/TaoFaList", {"panel/Text_5"}, "other players' guilds and the court's holders, which the server sends"},
     {"ui/kuafuzhan/KuaFuShiQi",
      {"Text_B1", "Text_B2", "Text_B3"},
@@ -860,11 +863,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/huanggong/Sacrifice",
-     {"panel/node1/name", "panel/node2/name", "panel/node3/name"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/kuafuzhan/KuaFuMapNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/kuafuzhan/teamNode1", {"Image_1/cityName"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/loading/LoadingUI",
      {"Logo/desc"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
