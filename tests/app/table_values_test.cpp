@@ -14,6 +14,7 @@
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/text/language.h"
+#include "data/text/notices.h"
 #include "data/world/buildings.h"
 #include "data/world/port_war_fleets.h"
 #include "platform/scene/widgets.h"
@@ -176,6 +177,14 @@ TEST_F(TableEdits, SpeakersAndGatesAreNamedByTheirRows) {
   std::vector<std::string> names;
   for (scene::Node* card : rowsOf(stances.at("panel/ScrollView_1"))) names.push_back(test::textAt(*card, "Text_Name"));
   EXPECT_EQ(names, (std::vector<std::string>{"수비군", "새 대장", "수비 통솔자", "수비군"}));
+}
+
+// The loading screen shows the first loading tip above its bar and the next beside its picture.
+TEST_F(TableEdits, TheLoadingScreenShowsTheFirstTwoTips) {
+  tables.edit(data::Config_BroadTips).at(2).con = "새 팁";
+  scene::Node& loading = player.preview.open("LOADING");
+  EXPECT_EQ(test::textAt(loading, "Panel_1/Text_1"), tables.load(data::Config_BroadTips).at(1).con);
+  EXPECT_EQ(test::textAt(loading, "Logo/desc"), "새 팁");
 }
 
 // The archery bar reaches each chest's place, a fifth of the track each, at the score that opens it: the sample's score

@@ -863,15 +863,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/loading/LoadingUI",
-     {"Logo/desc"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/loading/ShuoMing",
-     {"panel/ScrollView_1/bg/node/Node_3/text6_5", "panel/ScrollView_1/bg/node/Node_3/text6_6",
-      "panel/ScrollView_1/bg/node1/Node_1/blank6_5"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/nvwangbaoku/NvWangBaokuZhiShu",
      {"Node_1/online/zaixian"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
