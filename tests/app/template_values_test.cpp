@@ -863,10 +863,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/nvwangbaoku/NvWangBaokuZhiShu",
-     {"Node_1/online/zaixian"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/palace/FactionAffairMail", {"panel/TxtName"}, "a name's stand-in that its screen's wiring does not fill yet"},
     {"ui/palace/FactionCampNode",
      {"Text_2"},
