@@ -514,6 +514,11 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/FactionCampNode",
      {"Text_1"},
      "the captains fallen in the great sea battle, which the battle engine that the preview leaves out decides"},
+    {"ui/palace/FactionCampNode",
+     {"Text_2"},
+     "the power of the captains fallen in the great sea battle, whom the battle engine that the preview leaves out "
+     "decides",
+     {"ui/palace/HeroRevive"}},
     {"ui/palace/FactionMNode",
      {"gongxun", "lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
@@ -690,6 +695,7 @@ const std::vector<Reviewed> kAsTheyStand = {
     {"ui/faction/JunFu", {"Panel/fightTimes"}, "the sorties' quantity, which starts at one"},
     {"ui/palace/CreateFactionUI", {"panel/chuangjian1"}, "the caption of the name row, as the dialog gives it"},
     {"ui/palace/FactionL", {"panel/Text_1_Copy"}, "the caption of the name column, as the list gives it"},
+    {"ui/palace/FactionMember", {"panel/Name"}, "the caption of the name column, as the member list gives it"},
     {"ui/home/VipNode", {"mprice1"}, "the free pack's current price, which is 0 whatever its row holds"},
     {"ui/login/callBoardEditor",
      {"Text_18s", "Text_20s", "Text_24s"},
@@ -861,24 +867,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "nothing, is still to make"},
     {"ui/heroui/WuShengNode",
      {"Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionAffairMail", {"panel/TxtName"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/palace/FactionCampNode",
-     {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionCampNode1",
-     {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionChangeNameOrDismiss",
-     {"panel/changename"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionMember", {"panel/Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/palace/TianXingRank",
-     {"panel/Text_277"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/season/SeasonExplain",
