@@ -381,6 +381,21 @@ TEST_F(SeasonShop, TheBarShowsTheSampleDrawsOnTheChestScale) {
   EXPECT_DOUBLE_EQ(season.search("LoadingBar")->as<scene::ProgressBarNode>()->percent, 40);
 }
 
+// The draws cost what the tavern's gold draws cost; free single draws left stand in the single draw's price line.
+TEST_F(SeasonShop, TheDrawsCostTheTavernsGoldDrawsUntilFreeOnesAreLeft) {
+  const data::GameData& game = test::shipped(data::Config_GameData);
+  const auto shop = [this]() -> scene::Node& { return preview.open("ui/season/SeasonShop"); };
+  EXPECT_EQ(test::textAt(shop(), "Text_rest_gold"), std::to_string(game.oneTimesNeedGold));
+  EXPECT_EQ(test::textAt(shop(), "Text_rest_gold_0"), std::to_string(game.tenTimesNeedGold));
+  EXPECT_FALSE(shop().at("Text_rest_free").visible);
+  preview.sample().events.seasonFreeDraws = 2;
+  scene::Node& free = shop();
+  EXPECT_EQ(test::textAt(free, "Text_rest_free"), "무료 2회");
+  EXPECT_TRUE(free.at("Text_rest_free").visible);
+  EXPECT_FALSE(free.at("Text_rest_gold").visible || free.at("icon_gold").visible);
+  EXPECT_TRUE(free.at("Text_rest_gold_0").visible);
+}
+
 TEST_F(SeasonShop, TheCaptainChoiceKeepsTapsFromTheDrawsOnlyWhileItIsOpen) {
   scene::Node& season = preview.open("SEASON");
   tap(season.at("Image_172/Image_91/Button_3"));

@@ -869,14 +869,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      {"Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
-    {"ui/season/SeasonExplain",
-     {"all/ScrollView_1/bg/xuzhi/content"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/season/SeasonShop",
-     {"Text_rest_free", "Text_rest_gold", "Text_rest_gold_0"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
     {"ui/shop/BuyItems",
      {"panel/num1_Copy_0_Copy"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
