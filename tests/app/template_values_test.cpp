@@ -749,6 +749,7 @@ const std::vector<Reviewed> kAsTheyStand = {
     {"ui/shop/ShopGems",
      {"panel/zijin1zijin_Copy"},
      "the spare text under the close button, which the shop leaves empty"},
+    {"ui/shop/BuyTimes", {"panel/name"}, "the dialog's title, as the purchase-count dialog gives it"},
     {"ui/mission/MissionUI",
      {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
       "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
@@ -867,23 +868,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "nothing, is still to make"},
     {"ui/heroui/WuShengNode",
      {"Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/BuyItems",
-     {"panel/num1_Copy_0_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/BuyTimes",
-     {"panel/num1_Copy_0_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/BuyTimes", {"panel/name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/shop/ShopGems",
-     {"panel/button1/info"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/ShopUI1",
-     {"panel/button1/info", "panel/button2/info"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
     {"ui/worldMapUI/MapItemBuildUpgradeUI",

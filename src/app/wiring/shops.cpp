@@ -537,8 +537,10 @@ void confirmsNothingYet(Preview&, scene::Node& dialog) {
   dialog.at("panel/tip").visible = false;
 }
 
+// The spare line under the cost frame says nothing: the cost and the count held above it tell the purchase.
 const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
     closes("panel/cancel"),
+    says("panel/num1_Copy_0_Copy", ""),
     runs(confirmsNothingYet),
     each({"sub10", "sub", "add", "add10"}, unanswered("panel/#",
                                                       "opened by itself the dialog names no goods, so it has no count to step: a screen that "
@@ -652,7 +654,9 @@ void buysRefreshes(Preview& preview, scene::Node& dialog) {
   });
 }
 
+// The spare line between the count and the cost says nothing.
 const Wiring buyRefreshes = wiring("ui/shop/BuyTimes").of({
+    says("panel/num1_Copy_0_Copy", ""),
     runs(buysRefreshes),
     refreshesBought.startsAt(1),
     refreshesBought.step("panel/sub", -1),
@@ -1054,8 +1058,10 @@ void listArenaGoods(Preview& preview, scene::Node& root) {
 
 // The rewards tab and the two unlabelled ones are the server's: only the goods tab lists, and the goods leave the area
 // while the rewards tab is chosen.
+// A tab's word is its art label: the text beside it says nothing.
 const Wiring arenaShop = wiring("ui/shop/ShopUI1").of({
     runs(listArenaGoods),
+    each(1, 2, says("panel/button#/info", "")),
     tabs({tab("panel/button1", shows("panel/Image_138/goods")), tab("panel/button2")}),
     hides("panel/button3"),
     hides("panel/button4"),
@@ -1086,6 +1092,8 @@ const Wiring equipmentShop = wiring("ui/shop/ShopEquip").of({
 
 const Wiring gemShop = wiring("ui/shop/ShopGems").of({
     runs([](Preview& preview, scene::Node& root) { write(root, "panel/Text_3", preview.sample().player.gold); }),
+    // The tab's word is its art label: the text beside it says nothing.
+    says("panel/button1/info", ""),
     plainTabs(1),
     rows("panel/Image_138", "ui/shop/ShopItem2", 6).scale(0.85).columns(3).cell(188, 208),
     marksNoGoods("panel/Image_138", {"tuijian", "soldout"}),
