@@ -587,6 +587,9 @@ const std::vector<Reviewed> kTheServers = {
      {"panel/time"},
      "the time left on the event, a running timer of the server's clock"},
     {"ui/worldMapUI/MapItemEnemyInfoUI",
+     {"panel/Text_name"},
+     "the name of the point's defenders, its guards or the fleet that took it, which the server sends"},
+    {"ui/worldMapUI/MapItemEnemyInfoUI",
      {"panel/enemyInBatSetup/hero1/Text_Lv", "panel/enemyInBatSetup/hero1/Text_Name",
       "panel/enemyInBatSetup/hero2/Text_Lv", "panel/enemyInBatSetup/hero2/Text_Name",
       "panel/enemyInBatSetup/hero3/Text_Lv", "panel/enemyInBatSetup/hero3/Text_Name",
@@ -603,6 +606,10 @@ const std::vector<Reviewed> kTheServers = {
       "panel/Image_184/enemyInBatSetup/hero6/Text_Lv", "panel/Image_184/enemyInBatSetup/hero6/Text_Name"},
      "the point's defenders, its guards or the fleet that took it, which the server sends"},
     {"ui/worldMapUI/MapItemBuildUI",
+     {"panel/Image_upgrade/Text_output"},
+     "the point's output, which its level table ships without rows and the server raises; no map item of the shipped "
+     "world is a building"},
+    {"ui/worldMapUI/MapItemBuildUpgradeUI",
      {"panel/Image_upgrade/Text_output"},
      "the point's output, which its level table ships without rows and the server raises; no map item of the shipped "
      "world is a building"},
@@ -868,23 +875,6 @@ const std::vector<Reviewed> kNotYetFilled = {
      "nothing, is still to make"},
     {"ui/heroui/WuShengNode",
      {"Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/MapItemBuildUpgradeUI",
-     {"panel/Image_upgrade/Text_output", "panel/Image_upgrade/Text_xiaohao", "panel/Node_next/Text_output",
-      "panel/Text_time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/MapItemEnemyInfoUI",
-     {"panel/Text_name"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/OrdinaryAndHardInstSelectPanel",
-     {"panel/hBg/Text_2_copy1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/PortFrame",
-     {"panel/Image_1/Text_1"},
      "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
      "nothing, is still to make"},
 };
