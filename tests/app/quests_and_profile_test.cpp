@@ -111,9 +111,12 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                  {.screen = "SEASON", .taps = {tab + "3", page + "Button_ten"}},
                  // The season's task table ships empty: the task list holds no made-up task.
                  {.screen = "SEASON", .node = page + "ListView", .rows = 0},
-                 // The season's shop and rank tables ship empty: no price and no rank reward is made up.
-                 {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold", .text = ""},
-                 {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold_0", .text = ""},
+                 // The season's shop and rank tables ship empty: the draws cost what the tavern's gold draws cost,
+                 // and no rank reward is made up.
+                 {.screen = "SEASON",
+                  .taps = {tab + "3"},
+                  .node = page + "Text_rest_gold",
+                  .text = std::to_string(test::shipped(data::Config_GameData).oneTimesNeedGold)},
                  {.screen = "SEASON",
                   .taps = {tab + "2"},
                   .node = page + "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_1",
