@@ -649,6 +649,9 @@ struct Sample {
     int secondsToOpening = 3600;
     /// The opening notice has been closed with its box ticked today, and so does not show again today: not yet.
     bool openingNoticeOffToday = false;
+    /// The cities, by their anchors on the expedition's map, that the player's attacking and defending fleets sail
+    /// for: the centre city, and the first of the outer ring.
+    std::array<int, 2> fleetTargets = {23, 1};
     bool operator==(const CrossServer&) const = default;
   } crossServer;
 
@@ -780,6 +783,9 @@ struct Sample {
     std::set<int> fundsBought = {0};
     /// The draws of the season so far, which fill the bar up to the second chest and some way on.
     int seasonDraws = 12;
+    /// The season shop's free single draws left, which the season's rank rewards give: none, for those are the
+    /// server's to pay.
+    int seasonFreeDraws = 0;
     /// The pet whose gift pack is on offer, by its item: a special pet (비휴), one that the player has not activated.
     int petPackItem = 90033;
     bool operator==(const Events&) const = default;

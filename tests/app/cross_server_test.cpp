@@ -63,6 +63,13 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"KUAFUTEAMS", {}, "", "panel/contentBg1/(placed)/Node/Image_1/name", "1"},
           {"KUAFUTEAMS", {}, "", "panel/contentBg2/(placed)/Node/Image_1/name", "2"},
           {"KUAFUTEAMS", {}, "", "panel/contentBg3/(placed)/Node/name", "3"},
+          // An attacking fleet sails for the centre city, the royal city; the defending one holds the first of the
+          // ring, the first port.
+          {"KUAFUTEAMS", {}, "", "panel/contentBg1/(placed)/Node/Image_1/cityName", "왕관항"},
+          {"KUAFUTEAMS", {}, "", "panel/contentBg2/(placed)/Node/Image_1/cityName", "리스본"},
+          // The expedition's cities are the world map's ports: the royal city at the centre, the others in turn.
+          {"KUAFUMAP", {}, "", "sea/chart/Image_23/(placed)/Node/Text_Name", "왕관항"},
+          {"KUAFUMAP", {}, "", "sea/chart/Image_2/(placed)/Node/Text_Name", "낭트"},
           {"SANGUOSHAMAIN", {}, "", "panel/des", "국왕, 기사, 찬탈자의 성지 소멸"},
           {"SANGUOSHAMAIN", {}, "", "panel/Text_106", "아"},
           {"SANGUOSHAMAIN", {}, "", "panel/Text_C4", "(마르세유)"},

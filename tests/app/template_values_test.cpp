@@ -467,6 +467,12 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/huangcheng/cityRaceFinalRank1",
      {"panel/Text_333_Copy", "panel/rank"},
      "a ranking of other players, which the server sends"},
+    {"ui/huangcheng/huangChengEnd",
+     {"panel/Text_Name"},
+     "the guild knocked out in the round, another player's, whom the server's contest names"},
+    {"ui/huangcheng/huangChengMain",
+     {"Image_293/name"},
+     "the guild that won the contest, another player's, whom the server's contest names"},
     {"ui/huangcheng/huangChengMain",
      {"Image_1/node1/factionName", "Image_1/node2/factionName", "Image_1/node4/factionName",
       "Image_1/node5/factionName", "watchNode/watchNode1/limit", "watchNode/watchNode2/limit",
@@ -485,6 +491,9 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/huanggong/HuangGongMain",
      {"panel/Text_FactionName", "panel/Text_Name"},
      "other players' guilds and the court's holders, which the server sends"},
+    {"ui/huanggong/Sacrifice",
+     {"panel/node1/name", "panel/node2/name", "panel/node3/name"},
+     "the guilds whose specialty output the king's blessing raises, other players' guilds, which the server sends"},
     {"ui/junfu/TaoFaList", {"panel/Text_5"}, "other players' guilds and the court's holders, which the server sends"},
     {"ui/kuafuzhan/KuaFuShiQi",
      {"Text_B1", "Text_B2", "Text_B3"},
@@ -518,6 +527,11 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/FactionCampNode",
      {"Text_1"},
      "the captains fallen in the great sea battle, which the battle engine that the preview leaves out decides"},
+    {"ui/palace/FactionCampNode",
+     {"Text_2"},
+     "the power of the captains fallen in the great sea battle, whom the battle engine that the preview leaves out "
+     "decides",
+     {"ui/palace/HeroRevive"}},
     {"ui/palace/FactionMNode",
      {"gongxun", "lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
@@ -569,6 +583,9 @@ const std::vector<Reviewed> kTheServers = {
      {"panel/time"},
      "the time left on the event, a running timer of the server's clock"},
     {"ui/worldMapUI/MapItemEnemyInfoUI",
+     {"panel/Text_name"},
+     "the name of the point's defenders, its guards or the fleet that took it, which the server sends"},
+    {"ui/worldMapUI/MapItemEnemyInfoUI",
      {"panel/enemyInBatSetup/hero1/Text_Lv", "panel/enemyInBatSetup/hero1/Text_Name",
       "panel/enemyInBatSetup/hero2/Text_Lv", "panel/enemyInBatSetup/hero2/Text_Name",
       "panel/enemyInBatSetup/hero3/Text_Lv", "panel/enemyInBatSetup/hero3/Text_Name",
@@ -585,6 +602,10 @@ const std::vector<Reviewed> kTheServers = {
       "panel/Image_184/enemyInBatSetup/hero6/Text_Lv", "panel/Image_184/enemyInBatSetup/hero6/Text_Name"},
      "the point's defenders, its guards or the fleet that took it, which the server sends"},
     {"ui/worldMapUI/MapItemBuildUI",
+     {"panel/Image_upgrade/Text_output"},
+     "the point's output, which its level table ships without rows and the server raises; no map item of the shipped "
+     "world is a building"},
+    {"ui/worldMapUI/MapItemBuildUpgradeUI",
      {"panel/Image_upgrade/Text_output"},
      "the point's output, which its level table ships without rows and the server raises; no map item of the shipped "
      "world is a building"},
@@ -664,6 +685,7 @@ const std::vector<Reviewed> kAsTheyStand = {
     {"ui/faction/JunFu", {"Panel/fightTimes"}, "the sorties' quantity, which starts at one"},
     {"ui/palace/CreateFactionUI", {"panel/chuangjian1"}, "the caption of the name row, as the dialog gives it"},
     {"ui/palace/FactionL", {"panel/Text_1_Copy"}, "the caption of the name column, as the list gives it"},
+    {"ui/palace/FactionMember", {"panel/Name"}, "the caption of the name column, as the member list gives it"},
     {"ui/home/VipNode", {"mprice1"}, "the free pack's current price, which is 0 whatever its row holds"},
     {"ui/login/callBoardEditor",
      {"Text_18s", "Text_20s", "Text_24s"},
@@ -717,6 +739,7 @@ const std::vector<Reviewed> kAsTheyStand = {
     {"ui/shop/ShopGems",
      {"panel/zijin1zijin_Copy"},
      "the spare text under the close button, which the shop leaves empty"},
+    {"ui/shop/BuyTimes", {"panel/name"}, "the dialog's title, as the purchase-count dialog gives it"},
     {"ui/mission/MissionUI",
      {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
       "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
@@ -724,116 +747,7 @@ const std::vector<Reviewed> kAsTheyStand = {
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
-const std::vector<Reviewed> kNotYetFilled = {
-    {"ui/home/MountNode",
-     {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/home/PlayerSysJobLvUpLayer",
-     {"panel/Text_140", "panel/Text_26"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/home/SignR",
-     {"panel/Image_56/b1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/huangcheng/StanceNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/huangcheng/cityRaceFinalRank",
-     {"panel/Text_427"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/huangcheng/huangChengEnd",
-     {"panel/Text_Name"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/huangcheng/huangChengMain",
-     {"status3_Copy", "time_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/huangcheng/huangChengMain",
-     {"Image_293/name"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/huangcheng/huangChengMain",
-     {"node_top/Text_CoinYield", "node_top/Text_FoodYield"},
-     "a rate that its screen's wiring does not fill yet"},
-    {"ui/huanggong/Sacrifice",
-     {"panel/node1/name", "panel/node2/name", "panel/node3/name"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/kuafuzhan/KuaFuMapNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/kuafuzhan/teamNode1", {"Image_1/cityName"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/loading/LoadingUI",
-     {"Logo/desc"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/loading/ShuoMing",
-     {"panel/ScrollView_1/bg/node/Node_3/text6_5", "panel/ScrollView_1/bg/node/Node_3/text6_6",
-      "panel/ScrollView_1/bg/node1/Node_1/blank6_5"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/nvwangbaoku/NvWangBaokuZhiShu",
-     {"Node_1/online/zaixian"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionAffairMail", {"panel/TxtName"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/palace/FactionCampNode",
-     {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionCampNode1",
-     {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionChangeNameOrDismiss",
-     {"panel/changename"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionMember", {"panel/Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/palace/TianXingRank",
-     {"panel/Text_277"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/season/SeasonExplain",
-     {"all/ScrollView_1/bg/xuzhi/content"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/season/SeasonShop",
-     {"Text_rest_free", "Text_rest_gold", "Text_rest_gold_0"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/BuyItems",
-     {"panel/num1_Copy_0_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/BuyTimes",
-     {"panel/num1_Copy_0_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/BuyTimes", {"panel/name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/shop/ShopGems",
-     {"panel/button1/info"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/ShopUI1",
-     {"panel/button1/info", "panel/button2/info"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/MapItemBuildUpgradeUI",
-     {"panel/Image_upgrade/Text_output", "panel/Image_upgrade/Text_xiaohao", "panel/Node_next/Text_output",
-      "panel/Text_time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/MapItemEnemyInfoUI",
-     {"panel/Text_name"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/OrdinaryAndHardInstSelectPanel",
-     {"panel/hBg/Text_2_copy1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/PortFrame",
-     {"panel/Image_1/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-};
+const std::vector<Reviewed> kNotYetFilled = {};
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   std::map<Spot, Kept> kept;

@@ -176,7 +176,11 @@ void runLoading(Preview& preview, Node& loading) {
   showPicture(picture, "needLoad/loading.jpg", kDesignSize);
   picture.touch = true;
   const auto& tips = preview.tables().load(data::Config_BroadTips);
-  if (!tips.empty()) loading.at<TextNode>("Panel_1/Text_1").setText(tips.begin()->con);
+  // The first tip stands above the bar and the next beside the picture, as its description; with one tip, the
+  // picture has none.
+  auto tip = tips.begin();
+  if (tip != tips.end()) loading.at<TextNode>("Panel_1/Text_1").setText((tip++)->con);
+  loading.at<TextNode>("Logo/desc").setText(tip != tips.end() ? tip->con : "");
   runBar(preview, loading.at<ProgressBarNode>("Panel_1/LoadingBar_1"), loading.at<TextNode>("Panel_1/Text_12"),
          [&preview, &loading] {
            preview.replace(loading, "MAINUI");

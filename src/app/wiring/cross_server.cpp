@@ -190,10 +190,27 @@ void scrollsTheSea(Preview& preview, scene::Node& map) {
   upAndDown.scrollTo(screen.height / 2 - centre.y + (down.innerSize.height - screen.height));
 }
 
+/// The name of the city at an anchor of the expedition's map; empty for one that stands for no port.
+std::string expeditionCityName(Preview& preview, int anchor) {
+  const data::City* city = data::expeditionCity(preview.tables().load(data::Config_City), anchor);
+  return city ? city->name : "";
+}
+
+// Each city bears the name of the port that stands at its anchor.
+Wire namesExpeditionCity(int anchor) {
+  return runs([anchor](Preview& preview, scene::Node& map) {
+    const std::string at = "sea/chart/Image_" + std::to_string(anchor);
+    if (scene::Node* anchored = map.find(at)) {
+      heldSlot(*anchored).at<scene::TextNode>("Text_Name").setText(expeditionCityName(preview, anchor));
+    }
+  });
+}
+
 const Wiring map = wiring("ui/kuafuzhan/KuaFuMap").of({
     runs(scrollsTheSea),
     // Which camp holds a city is the server's: each city keeps its flag hidden, as its template has it.
-    each(1, 23, holds("sea/chart/Image_#", "ui/kuafuzhan/KuaFuMapNode").scale(0.85).at(23, 23)),
+    each(1, data::kExpeditionCities, holds("sea/chart/Image_#", "ui/kuafuzhan/KuaFuMapNode").scale(0.85).at(23, 23)),
+    each(1, data::kExpeditionCities, namesExpeditionCity),
     opens("sea/chart/Image_Mask/Button_13", "KUAFURANK"),
 });
 
@@ -254,6 +271,12 @@ void numberFleets(Preview& preview, scene::Node& root) {
       if (!entry->visible) continue;
       entry->at<scene::ImageNode>(std::string(inside) + "head").texture = {data::numberedFrame(heads, captains[fleet]->id)};
       entry->at<scene::TextNode>(std::string(inside) + "name").setText(std::to_string(++fleet));
+      // An attacking or defending fleet names the city that it sails for.
+      if (column != kColumns[2].first) {
+        const std::size_t target = column == kColumns[0].first ? 0 : 1;
+        entry->at<scene::TextNode>("Image_1/cityName")
+            .setText(expeditionCityName(preview, preview.sample().crossServer.fleetTargets[target]));
+      }
     }
   }
 }

@@ -520,9 +520,14 @@ const Wiring queensTreasury[] = {
             tab("panel/Node_Left/Button_2", rows("panel/Node_Right/bg", "ui/nvwangbaoku/NvWangBaokuDuiHuanNode", 3).cell(888, 134)),
         }),
     }),
-    // The steps' rewards, the online time and the claim states are the server's.
+    // The steps' rewards and the claim states are the server's. The online time is the day's, as the other online
+    // rewards count it, in the clock form of the steps' labels.
     wiring("ui/nvwangbaoku/NvWangBaokuZhiShu").of({
         runs(showMaterialsHeld),
+        runs([](Preview& preview, scene::Node& page) {
+          const std::chrono::minutes online{preview.sample().events.onlineMinutes};
+          page.at<scene::TextNode>("Node_1/online/zaixian").setText("오늘 접속 " + data::clockCountdownText(online));
+        }),
         tabs({each(1, 3, tab("Node_Top/Button_#", shows("Node_#")))}),
         rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 1).cell(880, 112),
         rows("Node_3/ListView", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", 1).cell(880, 107),

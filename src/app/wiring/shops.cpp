@@ -539,8 +539,10 @@ void confirmsNothingYet(Preview&, scene::Node& dialog) {
   dialog.at("panel/tip").visible = false;
 }
 
+// The spare line under the cost frame says nothing: the cost and the count held above it tell the purchase.
 const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
     closes("panel/cancel"),
+    says("panel/num1_Copy_0_Copy", ""),
     runs(confirmsNothingYet),
     each({"sub10", "sub", "add", "add10"}, unanswered("panel/#",
                                                       "opened by itself the dialog names no goods, so it has no count to step: a screen that "
@@ -654,7 +656,9 @@ void buysRefreshes(Preview& preview, scene::Node& dialog) {
   });
 }
 
+// The spare line between the count and the cost says nothing.
 const Wiring buyRefreshes = wiring("ui/shop/BuyTimes").of({
+    says("panel/num1_Copy_0_Copy", ""),
     runs(buysRefreshes),
     refreshesBought.startsAt(1),
     refreshesBought.step("panel/sub", -1),
@@ -1084,6 +1088,8 @@ void listArenaRewards(Preview& preview, scene::Node& root) {
 const Wiring arenaShop = wiring("ui/shop/ShopUI1").of({
     runs(listArenaGoods),
     runs(listArenaRewards),
+    // A tab's word is its art label: the text beside it says nothing.
+    each(1, 2, says("panel/button#/info", "")),
     tabs({tab("panel/button1", shows("panel/Image_138/goods")), tab("panel/button2", shows("panel/Image_138/rewards"))}),
     hides("panel/button3"),
     hides("panel/button4"),
@@ -1195,6 +1201,8 @@ const Wiring gemShop = wiring("ui/shop/ShopGems").of({
       listStock(preview, root.at("panel/Image_138"), "goods", data::gemShopGoods(preview.tables().load(data::Config_Stone)),
                 {"ui/shop/ShopItem2", 3, {188, 208}, 0.85}, gold());
     }),
+    // The tab's word is its art label: the text beside it says nothing.
+    says("panel/button1/info", ""),
     plainTabs(1),
 });
 

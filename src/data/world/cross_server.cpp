@@ -13,6 +13,18 @@ const Listed listed{&Config_CsBoxReward, &Config_CsKillRankingReward, &Config_Cs
 
 }  // namespace
 
+const City* expeditionCity(const Rows<City>& ports, int anchor) {
+  if (anchor < 1 || anchor > kExpeditionCities) return nullptr;
+  const bool centre = anchor == kExpeditionCities;
+  int others = 0;
+  for (const City& port : ports) {
+    const bool special = port.cityType == PortClass::Special;
+    if (centre && special) return &port;
+    if (!centre && !special && ++others == anchor) return &port;
+  }
+  return nullptr;
+}
+
 std::vector<int> GranaryBox::dropGroups(double roll) const {
   std::vector<int> groups{genDropId};
   groups.insert(groups.end(), static_cast<std::size_t>(drawCount(bigNumber, roll).value_or(0)), bigDropId);

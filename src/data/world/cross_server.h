@@ -6,6 +6,7 @@
 
 #include "data/reward_rows.h"
 #include "data/table.h"
+#include "data/world/ports.h"
 #include "data/world/row_forms.h"
 
 namespace keel::data {
@@ -44,6 +45,14 @@ KEEL_FIELDS(CrossKingBand, id, minRank, maxRank, reward);
 inline constexpr Table<CrossKingBand> Config_CrossKingRanking{"Config_CrossKingRanking", &CrossKingBand::id};
 
 const CrossKingBand* crossKingBand(const Rows<CrossKingBand>& bands, int rank);
+
+/// The anchors of the expedition's map: an outer ring of 18, four round the centre, and the centre city, the last.
+inline constexpr int kExpeditionCities = 23;
+
+/// The port of the world map that stands at an anchor of the expedition's map, numbered from 1: the centre city is the
+/// royal city, the map's special port, and the others are its other ports in the order of their keys. Null for an
+/// anchor off the map or a port that the table lacks.
+const City* expeditionCity(const Rows<City>& ports, int anchor);
 
 /// The one syllable on the flag of a city of the role battle; nothing for any other name.
 std::optional<std::string> holyCityMark(const GameData& game, std::string_view cityName);

@@ -88,6 +88,12 @@ inline constexpr Table<PortIncome> Config_CityReward{"Config_CityReward", &PortI
 const PortIncome* portIncome(const Rows<PortIncome>& incomes, PortClass portClass);
 /// The guild fund that the ports with these ids bring together at 18:00.
 std::int64_t dailyGuildFund(Tables& tables, std::span<const int> heldPorts);
+/// What the ports with these ids pay their guild's members together in an hour: silver and merit.
+struct HourlyPortIncome {
+  std::int64_t silver = 0;
+  std::int64_t merit = 0;
+};
+HourlyPortIncome hourlyPortIncome(Tables& tables, std::span<const int> heldPorts);
 /// How a held port's card reads the time over which its income has been accumulating, after its "누적:": whole hours,
 /// as the ports pay by the hour ("1시간"); "0시간" once it is collected.
 std::string accruedIncomeTime(int hours);
