@@ -1,6 +1,7 @@
 #include "app/placing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -159,6 +160,25 @@ void showPicture(ImageNode& slot, std::string_view picture, Size size) {
   slot.capInsets = Rect{};
   slot.size = size;
   slot.visible = true;
+}
+
+double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text) {
+  scene::TextRecord line = text;
+  line.runs.clear();
+  line.fixedBox = false;
+  line.text = "가";
+  const double lineHeight = canvas.textSize(line).height;
+  const double width = text.size ? text.size->width : 0;
+  double height = 0;
+  std::size_t start = 0;
+  while (start <= text.text.size()) {
+    const std::size_t end = std::min(text.text.find('\n', start), text.text.size());
+    line.text = text.text.substr(start, end - start);
+    const double drawn = line.text.empty() ? 0 : canvas.textSize(line).width;
+    height += lineHeight * std::max(1.0, width > 0 ? std::ceil(drawn / width) : 1.0);
+    start = end + 1;
+  }
+  return height;
 }
 
 }  // namespace keel::app

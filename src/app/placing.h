@@ -3,6 +3,7 @@
 // Putting pages, rows and pictures into the nodes that hold them.
 
 #include "app/wire.h"
+#include "platform/canvas/canvas.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -20,6 +21,9 @@ void placePicture(scene::Node& holder, const Wire& wire);
 bool holdsRows(const scene::Node& node);
 /// Takes out the layouts, rows and images that have been put in, and leaves the holder's own children.
 void removePlaced(scene::Node& holder);
+
+/// The height that a text takes wrapped in its box's width: each of its paragraphs as many lines as it fills.
+double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text);
 
 /// Shows a picture, stretched to a size, in an image that its template leaves empty.
 void showPicture(scene::ImageNode& slot, std::string_view picture, scene::Size size);

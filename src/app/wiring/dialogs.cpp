@@ -361,26 +361,6 @@ struct GuideBlock {
   bool markup = true;
 };
 
-/// The height that a text takes wrapped in its box's width: each of its paragraphs as many lines as it fills.
-double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text) {
-  scene::TextRecord line = text;
-  line.runs.clear();
-  line.fixedBox = false;
-  line.text = "가";
-  const double lineHeight = canvas.textSize(line).height;
-  const double width = text.size ? text.size->width : 0;
-  double height = 0;
-  std::size_t start = 0;
-  while (start <= text.text.size()) {
-    const std::size_t end = std::min(text.text.find('\n', start), text.text.size());
-    line.text = text.text.substr(start, end - start);
-    const double drawn = line.text.empty() ? 0 : canvas.textSize(line).width;
-    height += lineHeight * std::max(1.0, width > 0 ? std::ceil(drawn / width) : 1.0);
-    start = end + 1;
-  }
-  return height;
-}
-
 /// Each block of a guide's page is as tall as its text: its text box and its plate keep their tops and end a margin
 /// below the text, and the blocks stand one under another from the top of the list.
 void fitBlocksToTheirTexts(Preview& preview, scene::ScrollNode& list, const std::vector<scene::Node*>& blocks) {
