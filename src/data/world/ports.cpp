@@ -79,4 +79,25 @@ int routeIncomePercent(int recommendedLevel, std::span<const int> captainLevels)
 
 std::string routeName(const City& start, const City& end) { return start.name + "–" + end.name + " 항로"; }
 
+int treasureBoxGrade(const City& port) { return std::clamp(static_cast<int>(port.cityType), 1, kTreasureBoxGrades); }
+
+std::array<int, kTreasureBoxGrades> treasureBoxesMade(const Rows<City>& cities, std::span<const int> held) {
+  std::array<int, kTreasureBoxGrades> made{};
+  for (const int id : held) {
+    if (const City* port = cities.find(id)) ++made[static_cast<std::size_t>(treasureBoxGrade(*port) - 1)];
+  }
+  return made;
+}
+
+const City* seizedBoxPort(const Rows<City>& cities, std::span<const int> held, bool least) {
+  const City* taken = nullptr;
+  for (const int id : held) {
+    const City* port = cities.find(id);
+    if (!port) continue;
+    const int grade = treasureBoxGrade(*port);
+    if (!taken || (least ? grade < treasureBoxGrade(*taken) : grade > treasureBoxGrade(*taken))) taken = port;
+  }
+  return taken;
+}
+
 }  // namespace keel::data
