@@ -1,5 +1,7 @@
 #include "app/placing.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -112,9 +114,20 @@ void placeScene(Preview& preview, Node& root, const Wire& wire) {
   root.insert(0, buildScaled(preview, wire)).position = wire.offset;
 }
 
+void noteListCut(Preview& preview, const Node& holder, std::optional<std::size_t> wanted) {
+  std::string path;
+  for (const Node* step = &holder; step && step->parent(); step = step->parent()) {
+    path = path.empty() ? step->name : step->name + "/" + path;
+  }
+  const std::string rows = wanted ? fmt::format("{} rows", *wanted) : fmt::format("more than {} rows", kMostRowsShown);
+  preview.noteListCut(fmt::format("{}: the state gives its list {}, of which a list shows only the first {}",
+                                  path.empty() ? holder.name : path, rows, kMostRowsShown));
+}
+
 void placeRows(Preview& preview, Node& holder, const Wire& asked) {
   Wire wire = asked;
   wire.count = std::min(asked.count, kMostRowsShown);
+  if (asked.count > kMostRowsShown) noteListCut(preview, holder, static_cast<std::size_t>(asked.count));
   if (auto* list = holder.as<ListNode>()) return fillList(preview, *list, wire);
   if (auto* pages = holder.as<PageNode>()) return fillPages(preview, *pages, wire);
 

@@ -2,6 +2,8 @@
 
 // Putting pages, rows and pictures into the nodes that hold them.
 
+#include <optional>
+
 #include "app/wire.h"
 #include "platform/canvas/canvas.h"
 #include "platform/scene/widgets.h"
@@ -13,6 +15,10 @@ void placeScene(Preview& preview, scene::Node& root, const Wire& wire);
 /// The most rows that a list shows: some eight times the 65 of the longest list on the shipped tables. A list that a
 /// designer's table makes longer shows its first rows, so that its screen builds in bounded time and memory.
 inline constexpr int kMostRowsShown = 500;
+
+/// Says on the preview that a list under a holder, which the state gives `wanted` rows, or more than any list may show
+/// where that is not counted, shows only the first kMostRowsShown.
+void noteListCut(Preview& preview, const scene::Node& holder, std::optional<std::size_t> wanted = {});
 
 void placeRows(Preview& preview, scene::Node& holder, const Wire& wire);
 void placePicture(scene::Node& holder, const Wire& wire);

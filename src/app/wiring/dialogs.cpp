@@ -437,6 +437,10 @@ Wire::Code announcementsPage(std::string_view feature = {}) {
     }
     std::vector<GuideBlock> blocks;
     const auto& announcements = game.levelUp.openLvs;
+    if (announcements.size() > static_cast<std::size_t>(kMostRowsShown)) {
+      preview.noteListCut(fmt::format("{}: levelUp.openLvs: {} announcements, of which a guide shows only the first {}",
+                                      preview.tables().fileOf(data::Config_GameData), announcements.size(), kMostRowsShown));
+    }
     for (const auto& announcement :
          std::span(announcements).first(std::min(announcements.size(), static_cast<std::size_t>(kMostRowsShown)))) {
       const bool belongs = name.empty() || (!announcement.title.empty() && (name.find(announcement.title) != std::string::npos ||
