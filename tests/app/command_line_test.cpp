@@ -200,6 +200,9 @@ TEST(CommandLine, ATextThatAScreenWouldDrawInPartIsRefusedWhereverItIsRead) {
       {"Config_HeroSkill.json", R"("name": "구사일생")", R"("name": ")" + longName + "\"",
        "Config_HeroSkill.json: row 1001: name: the text holds 16385 characters, more than the 16384 that a screen "
        "draws of a text"},
+      // A trade route's name holds two ports' names.
+      {"Config_City.json", R"("name": "리스본")", R"("name": ")" + std::string(8'191, 'a') + "\"",
+       "Config_City.json: row 1: name: 8191 characters, past the 8190 of a port, whose trade routes name two"},
   };
   for (const Case& c : cases) {
     const test::TempFolder folder;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "data/saturated.h"
+#include "data/text/utf8.h"
 
 namespace keel::data {
 namespace {
@@ -30,6 +31,12 @@ bool City::isNextTo(int portId) const { return listHolds(near, portId); }
 
 void City::check() const {
   if (cityType < PortClass::Small || cityType > PortClass::Special) throw DataError("cityType: must be 1 to 4");
+  // A trade route is named by two ports, and its name is drawn whole as any text: each name takes at most half.
+  constexpr std::size_t kLongestName = (kLongestText - 4) / 2;
+  if (characterCount(name) > kLongestName) {
+    throw DataError(fmt::format("name: {} characters, past the {} of a port, whose trade routes name two",
+                                characterCount(name), kLongestName));
+  }
 }
 
 std::vector<const City*> portsToOpenFirst(const Rows<City>& ports, const City& port) {
