@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "data/economy/ranking_rewards.h"
@@ -40,6 +41,11 @@ TEST(FestivalRanking, ABandNamesItsOwnRanks) {
   EXPECT_EQ(data::rankingBandText(0, 1), "1위");
   EXPECT_EQ(data::rankingBandText(3, 10), "4~10위");
   EXPECT_EQ(data::rankingBandText(9, 10), "10위");
+  // A band after one at the greatest rank names its own rank, not a wrapped one.
+  constexpr int kGreatest = std::numeric_limits<int>::max();
+  EXPECT_EQ(data::rankingBandText(kGreatest, kGreatest), "2147483647위");
+  EXPECT_EQ(data::rankingBandText(kGreatest, 3), "3위");
+  EXPECT_EQ(data::rankingBandText(kGreatest - 2, kGreatest), "2147483646~2147483647위");
 }
 
 TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {

@@ -1539,6 +1539,27 @@ TEST(GuildLevels, TheirScreensOpenWithoutThem) {
   EXPECT_NO_THROW(player.preview.open("COUNTRYWARMANOR"));
 }
 
+// A reward cell shows what its band pays, read by its type: a band of the item alone hides the template's silver, and
+// one that pays silver first still counts the item beside its picture.
+TEST(ConstellationRanking, ACellShowsWhatItsBandPays) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_FactionStarRank.json", R"("reward": "3_30013_15000,2_1_1000000")", R"("reward": "3_30013_15000")");
+  folder.replace("Config_FactionStarRank.json", R"("reward": "3_30013_12000,2_1_800000")", R"("reward": "2_1_800000,3_30013_12000")");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& popup = player.preview.open("TIANXINGRANK");
+  EXPECT_EQ(test::textAt(popup, "panel/j1/gold"), "15000");
+  EXPECT_FALSE(popup.at("panel/j1/silver").visible);
+  EXPECT_FALSE(popup.at("panel/j1/Image_2").visible);
+  EXPECT_EQ(test::textAt(popup, "panel/j2/gold"), "12000");
+  EXPECT_EQ(test::textAt(popup, "panel/j2/silver"), "800000");
+  EXPECT_EQ(popup.at<scene::ImageNode>("panel/j2/Image_1").texture.name,
+            popup.at<scene::ImageNode>("panel/j3/Image_1").texture.name);
+  EXPECT_TRUE(popup.at("panel/j2/silver").visible);
+}
+
 // The top bar is titled with the word of the main menu's button that leads to the screen.
 TEST_F(GuildScreens, TheTopBarNamesTheScreens) {
   for (const auto& [screen, title] :

@@ -1949,19 +1949,25 @@ const Wiring constellation = wiring("ui/palace/TianXing").of({
 
 constexpr int kRewardCells = 10;
 
-// The ten cells show the rewards of ranks 1 to 10, the rows that stand for one rank each: the item, then the silver.
+// The ten cells show the rewards of ranks 1 to 10, the rows that stand for one rank each: the item, then the silver,
+// each read by its type wherever it stands in the band; a part that the band does not pay is hidden with its picture.
 void showRankRewards(Preview& preview, scene::Node& popup) {
   int cell = 0;
   for (const data::ConstellationBand& band : preview.tables().load(data::Config_FactionStarRank)) {
     if (++cell > kRewardCells) return;
     scene::Node& shown = popup.at("panel/j" + std::to_string(cell));
     shown.at<scene::TextNode>("Text_3").setText(band.rank);
-    const auto& reward = *band.reward;
-    if (reward.size() < 2) continue;
-    shown.at<scene::ImageNode>("Image_1").texture.name =
-        data::numberedFrame(preview.tables().load(data::Config_UIPath).common.item, reward[0].id);
-    shown.at<scene::TextNode>("gold").setText(std::to_string(reward[0].count));
-    shown.at<scene::TextNode>("silver").setText(std::to_string(reward[1].count));
+    const data::Reward* item = data::constellationBandItem(band);
+    const data::Reward* silver = data::constellationBandSilver(band);
+    shown.at("Image_1").visible = item != nullptr;
+    shown.at("gold").visible = item != nullptr;
+    if (item) {
+      shown.at<scene::ImageNode>("Image_1").texture.name = lookOfReward(preview.tables(), *item).picture;
+      shown.at<scene::TextNode>("gold").setText(std::to_string(item->count));
+    }
+    shown.at("Image_2").visible = silver != nullptr;
+    shown.at("silver").visible = silver != nullptr;
+    if (silver) shown.at<scene::TextNode>("silver").setText(std::to_string(silver->count));
   }
 }
 
@@ -1969,7 +1975,7 @@ void showRankRewards(Preview& preview, scene::Node& popup) {
 void showRankRules(Preview& preview, scene::Node& popup) {
   const auto& bands = preview.tables().load(data::Config_FactionStarRank);
   std::string item;
-  if (!bands.empty() && !bands.begin()->reward->empty()) item = lookOfReward(preview.tables(), bands.begin()->reward->front()).name;
+  if (const data::Reward* named = data::constellationRankItem(bands)) item = lookOfReward(preview.tables(), *named).name;
   popup.at<scene::TextNode>("panel/Text_277").setText(data::constellationRulesText(bands, kRewardCells, item));
 }
 

@@ -1,5 +1,7 @@
 #include "data/economy/ranking_rewards.h"
 
+#include <cstdint>
+
 #include "data/bands.h"
 
 namespace keel::data {
@@ -33,7 +35,8 @@ std::vector<const RankingEventReward*> festivalRankingBands(const Rows<RankingEv
 }
 
 std::string rankingBandText(int previous, int last) {
-  const int first = previous + 1;
+  // Wide, so that a band after one at the greatest rank names its own rank and not a wrapped one.
+  const std::int64_t first = std::int64_t{previous} + 1;
   return (first >= last ? std::to_string(last) : std::to_string(first) + "~" + std::to_string(last)) + "위";
 }
 

@@ -51,9 +51,19 @@ inline constexpr Table<ConstellationBand> Config_FactionStarRank{"Config_Faction
 
 const ConstellationBand* constellationBand(const Rows<ConstellationBand>& bands, int rank);
 
+/// What a band pays beside its silver, which its cell shows by its picture and count: its first part that is not
+/// silver, or null.
+const Reward* constellationBandItem(const ConstellationBand& band);
+/// A band's silver, which its cell counts beside the coin, or null.
+const Reward* constellationBandSilver(const ConstellationBand& band);
+/// The item that the rules line names: what the first band pays beside its silver, or null.
+const Reward* constellationRankItem(const Rows<ConstellationBand>& bands);
+
 /// The ranking popup's rules line for the bands past the first `shownCells`, which its reward cells leave out: from
-/// which rank they run, and the ranges of their item (named `itemName`) and silver, "11위 이하 구간 보상: 선장 경험치
-/// 5000~2000개, 은화 310000~100000". Empty where no band is left out, or a band holds fewer than two parts.
+/// which rank they run, and the ranges of their item (`constellationRankItem`, named `itemName`) and silver, each
+/// read by its type and id wherever it stands in a band: "11위 이하 구간 보상: 선장 경험치 5000~2000개, 은화
+/// 310000~100000". A part is said only where every band left out pays it; empty where no band is left out or none
+/// of them pays either.
 std::string constellationRulesText(const Rows<ConstellationBand>& bands, int shownCells, std::string_view itemName);
 
 }  // namespace keel::data

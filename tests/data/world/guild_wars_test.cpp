@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/text/language.h"
 #include "data/world/constellation.h"
 #include "data/world/court.h"
@@ -47,6 +49,27 @@ TEST(ConstellationRanking, TheRulesLineSpansTheBandsPastTheCells) {
             "11위 이하 구간 보상: 선장 경험치 5000~2000개, 은화 310000~100000");
   EXPECT_EQ(constellationRulesText(bands, 17, "X"), "5001위 이하 구간 보상: X 2000~2000개, 은화 100000~100000");
   EXPECT_EQ(constellationRulesText(bands, 18, "X"), "");
+}
+
+// Each part of a band is read by its type and id, wherever it stands: the item is what the first band pays beside its
+// silver, and a part that a band left out does not pay is not said.
+TEST(ConstellationRanking, TheRulesLineReadsEachRewardByItsType) {
+  const auto bandsOf = [](std::string_view later) {
+    return Config_FactionStarRank.parse(fmt::format(R"([
+      {{"id": 1, "maxId": 1, "rank": "1위", "reward": "3_30013_15000"}},
+      {{"id": 2, "maxId": 10, "rank": "2~10", "reward": "{}"}},
+      {{"id": 11, "maxId": 9999999, "rank": "11+", "reward": "{}"}}])", later, later), "file");
+  };
+  EXPECT_EQ(constellationRulesText(bandsOf("2_1_5,3_30013_7"), 1, "X"), "2위 이하 구간 보상: X 7~7개, 은화 5~5");
+  EXPECT_EQ(constellationRulesText(bandsOf("2_1_5"), 1, "X"), "2위 이하 구간 보상: 은화 5~5");
+  EXPECT_EQ(constellationRulesText(bandsOf("3_30014_5,3_30013_7"), 1, "X"), "2위 이하 구간 보상: X 7~7개");
+  EXPECT_EQ(constellationRulesText(bandsOf("3_30014_5"), 1, "X"), "");
+  const auto silverFirst = Config_FactionStarRank.parse(R"([
+    {"id": 1, "maxId": 1, "rank": "1위", "reward": "2_1_9,3_30013_8"},
+    {"id": 2, "maxId": 9999999, "rank": "2+", "reward": "3_30013_6,2_1_4"}])", "file");
+  ASSERT_NE(constellationRankItem(silverFirst), nullptr);
+  EXPECT_EQ(constellationRankItem(silverFirst)->id, 30013);
+  EXPECT_EQ(constellationRulesText(silverFirst, 1, "X"), "2위 이하 구간 보상: X 6~6개, 은화 4~4");
 }
 
 TEST(GranaryBoxes, FollowTheWorldLevelWithinTheirKind) {
