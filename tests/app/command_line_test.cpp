@@ -139,8 +139,17 @@ TEST(CommandLine, CheckReportsAListLongerThanAnyListShows) {
   std::string sources = "1";
   for (int more = 1; more < 600; ++more) sources += ",1";
   folder.replace("Config_Hero.json", R"("SoulAcquire": [)", R"("SoulAcquire": [)" + sources + ",");
+  // The festival ranking's bands, a list that its wiring lays out itself.
+  std::string bands;
+  for (int band = 1; band <= 600; ++band) {
+    bands += fmt::format(R"(,{{"id": {}, "type": 18, "rank": {}, "rewards": "2_1_100", "showPanel": 1}})", 1000 + band,
+                         band);
+  }
+  folder.replace("Config_RankReward.json", "\n]", bands + "]");
   const Outcome outcome = run({"--data", folder.path(), "check"});
   EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors, HasSubstr("ui/activity/NianshouPaihangbang: panel/Image_Bg/bands: the state gives its "
+                                        "list 610 rows, of which a list shows only the first 500"));
   EXPECT_THAT(outcome.errors, HasSubstr("ui/activity/SevenDayLogin: ListView: the state gives its list 600 rows, of "
                                         "which a list shows only the first 500"));
   EXPECT_THAT(outcome.errors,

@@ -518,10 +518,15 @@ void showOwnFestivalStanding(Preview& preview, scene::Node& root) {
 }
 
 /// The left column lists what each band of ranks pays, from the first, in a list that scrolls past the column: the
-/// band's ranks at the left and its rewards beside them.
+/// band's ranks at the left and its rewards beside them. Past the most rows that a list shows, the rest are cut, and
+/// the cut is noted as any list's.
 void listFestivalRankingRewards(Preview& preview, scene::Node& root) {
   scene::Node& list = scrollingList(preview, root.at("panel/Image_Bg"), "bands");
-  const auto bands = data::festivalRankingBands(preview.tables().load(data::Config_RankReward));
+  auto bands = data::festivalRankingBands(preview.tables().load(data::Config_RankReward));
+  if (bands.size() > static_cast<std::size_t>(kMostRowsShown)) {
+    noteListCut(preview, list, bands.size());
+    bands.resize(kMostRowsShown);
+  }
   constexpr double kBandHeight = 90;
   constexpr double kSlotScale = 0.7;
   constexpr double kSlotSpacing = 80;
