@@ -23,6 +23,7 @@
 #include "data/economy/activities.h"
 #include "data/economy/limited_draw.h"
 #include "data/economy/quests.h"
+#include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "data/economy/vip.h"
 #include "data/skill/book.h"
@@ -227,6 +228,8 @@ class Checker {
 
 constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_AncTreaProReward", "reward", 4},      // a step of the treasure house's count rewards
+    {"Config_ArenaDayRankReward", "reward", 1},    // a band of the arena's day ranking, in the arena shop's tab
+    {"Config_City", "treasure", 5},                // a port's treasure, on the guild treasure's reward panel
     {"Config_CityCumuReward", "item", 4},          // a step of the day's kill rewards
     {"Config_CityRankReward", "acqItem", 3},       // a rank of the port race's final ranking
     {"Config_DailyreCharge", "reward", 4},         // a tier of the day's recharge
@@ -236,6 +239,8 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_Junshen", "reward", 2},               // a step of the war god's bouts
     {"Config_LuxuryRecharge", "dropReward", 4},    // the day's recharge pack
     {"Config_PlayerExp", "rewardStr", 3},          // the gifts of a level reached
+    // A band of the festival's points ranking, in its column beside the band's ranks.
+    {"Config_RankReward", "rewards", 2, "type", kFestivalRankingRewardType},
     {"Config_SevenLoTest", "reward", 4},           // a day of the closed test's gift
     {"Config_SevenLogin", "reward", 4},            // a day of the seven-day login
     {"Config_SevenLogin", "twreward", 4},          // the same day in the zh-tw edition
@@ -244,7 +249,17 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_ShenjiangLogin", "rewards", 5},       // a day of the adventure log's login
     {"Config_ShenjiangMission", "rewards", 1},     // a task of the adventure log
     {"Config_clientDisplay", "clientDisplay", 5},  // a season's display
+    {"Config_dimNormal", "reward", 2},             // a chest of the climb, in its slot and beside its price
 };
+
+/// Whether a row goes to the screen whose places bound it: any row, or one whose column names that screen.
+bool shownOnItsScreen(const ShownInPlaces& shown, const RowView& row) {
+  if (shown.whereField.empty()) return true;
+  const auto column = std::ranges::find(row.fields, shown.whereField, &FieldView::name);
+  if (column == row.fields.end()) return false;
+  const int* value = column->as<int>();
+  return value && *value == shown.whereValue;
+}
 
 /// Checks the fields that say by their type or their name what they hold, whatever their table.
 void checkCommonForms(Checker& check, const TableInfo& table, const RowView& row) {
@@ -258,7 +273,7 @@ void checkCommonForms(Checker& check, const TableInfo& table, const RowView& row
     for (const Reward& reward : rewardsIn(field)) check.reward(place, reward.type, reward.id);
     check.keys(place, Config_HeroSkill, idsIn(skillsIn(field)));
     for (const ShownInPlaces& shown : kShownInPlaces) {
-      if (shown.table == table.name() && shown.field == field.name)
+      if (shown.table == table.name() && shown.field == field.name && shownOnItsScreen(shown, row))
         check.places(place, rewardsIn(field).size(), shown.places);
     }
     if (const int* id = field.as<int>()) {

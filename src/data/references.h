@@ -21,11 +21,14 @@ namespace keel::data {
 /// checked all the same.
 /// A reward list that a screen shows in a fixed number of places, its template's: a longer list would show its first
 /// entries and pay them all, so `referenceFaults` reports a row whose list is longer. `places` are those of the screen
-/// that has the fewest.
+/// that has the fewest. A table whose rows go to several screens by a column, such as a ranking's rewards by their
+/// event's type, is bounded for the rows of one screen: those whose `whereField` holds `whereValue`.
 struct ShownInPlaces {
   std::string_view table;
   std::string_view field;
   std::size_t places;
+  std::string_view whereField = {};
+  int whereValue = 0;
 };
 
 std::span<const ShownInPlaces> shownInPlaces();

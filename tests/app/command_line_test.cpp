@@ -157,6 +157,32 @@ TEST(CommandLine, CheckReportsAListLongerThanAnyListShows) {
                                      "the fragments, of which a list shows only the first 500"));
 }
 
+// A reward list longer than the places of the screen that shows it is drawn in part and paid whole: `check` names its
+// row, here on the guild treasure's panel, the arena shop's rewards tab, the festival ranking's column and the climb's
+// chests. A ranking's rewards are bounded by the screen of their event's type: a row of another type is not.
+TEST(CommandLine, CheckReportsARewardListLongerThanItsScreenShows) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_City.json", R"("treasure": "2_1_3000,3_21008_5,1_1_50")",
+                 R"("treasure": "2_1_3000,3_21008_5,1_1_50,3_21001_5,3_21002_5,3_21003_5")");
+  folder.replace("Config_ArenaDayRankReward.json", R"("reward": "3_30006_6000")", R"("reward": "3_30006_6000,2_1_5")");
+  folder.replace("Config_RankReward.json", R"("rewards": "1_1_1000")", R"("rewards": "1_1_1000,2_1_5,3_21001_5")");
+  folder.replace("Config_RankReward.json", R"("rewards": "2_1_1500000,3_30014_500000")",
+                 R"("rewards": "2_1_1500000,3_30014_500000,3_21001_5")");
+  folder.replace("Config_dimNormal.json", R"("reward": "2_1_2000,3_30061_60")", R"("reward": "2_1_2000,3_30061_60,3_21001_5")");
+  const Outcome outcome = run({"--data", folder.path(), "check"});
+  EXPECT_EQ(outcome.status, 1);
+  for (const char* fault : {
+           "Config_City.json: row 1: treasure: the list holds 6 entries, and the screen that shows it has 5 places",
+           "Config_ArenaDayRankReward.json: row 1: reward: the list holds 2 entries, and the screen that shows it has 1 places",
+           "Config_RankReward.json: row 31: rewards: the list holds 3 entries, and the screen that shows it has 2 places",
+           "Config_dimNormal.json: row 1: reward: the list holds 3 entries, and the screen that shows it has 2 places",
+       }) {
+    EXPECT_THAT(outcome.errors, HasSubstr(fault));
+  }
+  EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("Config_RankReward.json: row 1:")));
+}
+
 TEST(CommandLine, CheckReportsEveryDamagedTable) {
   const test::TempFolder folder;
   folder.copyShippedData();

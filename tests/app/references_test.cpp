@@ -57,19 +57,34 @@ TEST(References, ADanglingIdIsNamedWithItsTableRowAndField) {
 }
 
 TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
-  // The first row of each table, its list one entry longer than the places.
+  // The first row of each table that goes to the bounded screen, its list one entry longer than the places; where a
+  // table's rows go to several screens, its first row goes to another and is lengthened too, and names no fault.
   std::map<std::string, std::string> edited;
+  std::map<const data::ShownInPlaces*, std::string> rowOf;
   for (const data::ShownInPlaces& shown : data::shownInPlaces()) {
     const auto [at, first] = edited.try_emplace(std::string(shown.table));
     if (first) at->second = test::shippedTables().readFile(*data::findTable(shown.table));
     std::string& json = at->second;
     const std::string field = fmt::format("\"{}\": \"", shown.field);
-    const std::size_t found = json.find(field);
-    ASSERT_NE(found, std::string::npos) << shown.table << "." << shown.field;
-    const std::size_t begin = found + field.size();
     std::string longer = "3_30000_1";
     for (std::size_t entry = 0; entry < shown.places; ++entry) longer += ",3_30000_1";
-    json.replace(begin, json.find('"', begin) - begin, longer);
+    const auto lengthen = [&](std::size_t from) {
+      const std::size_t found = json.find(field, from);
+      ASSERT_NE(found, std::string::npos) << shown.table << "." << shown.field;
+      const std::size_t begin = found + field.size();
+      json.replace(begin, json.find('"', begin) - begin, longer);
+    };
+    rowOf[&shown] = "1";
+    if (!shown.whereField.empty()) {
+      const std::size_t where = json.find(fmt::format("\"{}\": {},", shown.whereField, shown.whereValue));
+      ASSERT_NE(where, std::string::npos) << shown.table << "." << shown.whereField;
+      const std::size_t from = json.rfind("{\"id\": ", where);
+      const std::size_t key = from + std::string_view("{\"id\": ").size();
+      rowOf[&shown] = json.substr(key, json.find(',', key) - key);
+      ASSERT_NE(rowOf[&shown], "1") << shown.table << ": its first row goes to the bounded screen";
+      lengthen(from);
+    }
+    lengthen(0);
   }
   const test::TempFolder folder;
   folder.copyShippedData();
@@ -80,8 +95,8 @@ TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
   const std::vector<std::string> faults = data::referenceFaults(tables, layouts().paths());
   for (const data::ShownInPlaces& shown : data::shownInPlaces()) {
     EXPECT_THAT(faults, Contains(EndsWith(fmt::format(
-                            "{}.json: row 1: {}: the list holds {} entries, and the screen that shows it has {} places",
-                            shown.table, shown.field, shown.places + 1, shown.places))));
+                            "{}.json: row {}: {}: the list holds {} entries, and the screen that shows it has {} places",
+                            shown.table, rowOf.at(&shown), shown.field, shown.places + 1, shown.places))));
   }
   EXPECT_EQ(faults.size(), data::shownInPlaces().size()) << testing::PrintToString(faults);
 }

@@ -883,6 +883,8 @@ const data::MountModel* appliedPet(Preview& preview) {
 std::optional<std::string> rewardPlacesFault(Preview& preview, const data::TableInfo& table, std::string_view field,
                                              int row, std::size_t entries) {
   for (const data::ShownInPlaces& shown : data::shownInPlaces()) {
+    // A bound for some rows of a table needs the row's column, which `check` reads.
+    if (!shown.whereField.empty()) continue;
     if (shown.table != table.name() || shown.field != field || entries <= shown.places) continue;
     return fmt::format("{}: row {}: {}: the list holds {} entries, and the screen that shows it has {} places",
                        preview.tables().fileOf(table), row, field, entries, shown.places);
