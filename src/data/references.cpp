@@ -239,8 +239,6 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_Junshen", "reward", 2},               // a step of the war god's bouts
     {"Config_LuxuryRecharge", "dropReward", 4},    // the day's recharge pack
     {"Config_PlayerExp", "rewardStr", 3},          // the gifts of a level reached
-    // A band of the festival's points ranking, in its column beside the band's ranks.
-    {"Config_RankReward", "rewards", 2, "type", kFestivalRankingRewardType},
     {"Config_SevenLoTest", "reward", 4},           // a day of the closed test's gift
     {"Config_SevenLogin", "reward", 4},            // a day of the seven-day login
     {"Config_SevenLogin", "twreward", 4},          // the same day in the zh-tw edition
@@ -250,6 +248,9 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_ShenjiangMission", "rewards", 1},     // a task of the adventure log
     {"Config_clientDisplay", "clientDisplay", 5},  // a season's display
     {"Config_dimNormal", "reward", 2},             // a chest of the climb, in its slot and beside its price
+    // A band of the festival's points ranking, in its column beside the band's ranks: only the rows of that event's
+    // type go there.
+    {"Config_RankReward", "rewards", 2, "type", kFestivalRankingRewardType},
 };
 
 /// Whether a row goes to the screen whose places bound it: any row, or one whose column names that screen.

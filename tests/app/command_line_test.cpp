@@ -169,13 +169,16 @@ TEST(CommandLine, CheckReportsARewardListLongerThanItsScreenShows) {
   folder.replace("Config_RankReward.json", R"("rewards": "1_1_1000")", R"("rewards": "1_1_1000,2_1_5,3_21001_5")");
   folder.replace("Config_RankReward.json", R"("rewards": "2_1_1500000,3_30014_500000")",
                  R"("rewards": "2_1_1500000,3_30014_500000,3_21001_5")");
-  folder.replace("Config_dimNormal.json", R"("reward": "2_1_2000,3_30061_60")", R"("reward": "2_1_2000,3_30061_60,3_21001_5")");
+  folder.replace("Config_dimNormal.json", R"("reward": "2_1_2000,3_30061_60")",
+                 R"("reward": "2_1_2000,3_30061_60,3_21001_5")");
   const Outcome outcome = run({"--data", folder.path(), "check"});
   EXPECT_EQ(outcome.status, 1);
   for (const char* fault : {
            "Config_City.json: row 1: treasure: the list holds 6 entries, and the screen that shows it has 5 places",
-           "Config_ArenaDayRankReward.json: row 1: reward: the list holds 2 entries, and the screen that shows it has 1 places",
-           "Config_RankReward.json: row 31: rewards: the list holds 3 entries, and the screen that shows it has 2 places",
+           "Config_ArenaDayRankReward.json: row 1: reward: the list holds 2 entries, and the screen that shows it has "
+           "1 places",
+           "Config_RankReward.json: row 31: rewards: the list holds 3 entries, and the screen that shows it has 2 "
+           "places",
            "Config_dimNormal.json: row 1: reward: the list holds 3 entries, and the screen that shows it has 2 places",
        }) {
     EXPECT_THAT(outcome.errors, HasSubstr(fault));

@@ -1544,8 +1544,10 @@ TEST(GuildLevels, TheirScreensOpenWithoutThem) {
 TEST(ConstellationRanking, ACellShowsWhatItsBandPays) {
   test::TempFolder folder;
   folder.copyShippedData();
-  folder.replace("Config_FactionStarRank.json", R"("reward": "3_30013_15000,2_1_1000000")", R"("reward": "3_30013_15000")");
-  folder.replace("Config_FactionStarRank.json", R"("reward": "3_30013_12000,2_1_800000")", R"("reward": "2_1_800000,3_30013_12000")");
+  folder.replace("Config_FactionStarRank.json", R"("reward": "3_30013_15000,2_1_1000000")",
+                 R"("reward": "3_30013_15000")");
+  folder.replace("Config_FactionStarRank.json", R"("reward": "3_30013_12000,2_1_800000")",
+                 R"("reward": "2_1_800000,3_30013_12000")");
   data::Tables tables(folder.path());
   data::startUp(tables);
   test::Player player(tables);

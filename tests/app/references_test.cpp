@@ -94,9 +94,10 @@ TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
 
   const std::vector<std::string> faults = data::referenceFaults(tables, layouts().paths());
   for (const data::ShownInPlaces& shown : data::shownInPlaces()) {
-    EXPECT_THAT(faults, Contains(EndsWith(fmt::format(
-                            "{}.json: row {}: {}: the list holds {} entries, and the screen that shows it has {} places",
-                            shown.table, rowOf.at(&shown), shown.field, shown.places + 1, shown.places))));
+    EXPECT_THAT(faults,
+                Contains(EndsWith(fmt::format(
+                    "{}.json: row {}: {}: the list holds {} entries, and the screen that shows it has {} places",
+                    shown.table, rowOf.at(&shown), shown.field, shown.places + 1, shown.places))));
   }
   EXPECT_EQ(faults.size(), data::shownInPlaces().size()) << testing::PrintToString(faults);
 }

@@ -34,7 +34,8 @@ const ConstellationStage* claimableConstellationStage(const Rows<ConstellationSt
 }
 
 const Reward* constellationBandItem(const ConstellationBand& band) {
-  const auto found = std::ranges::find_if(*band.reward, [](const Reward& part) { return part.type != RewardType::Silver; });
+  const auto found =
+      std::ranges::find_if(*band.reward, [](const Reward& part) { return part.type != RewardType::Silver; });
   return found == band.reward->end() ? nullptr : &*found;
 }
 

@@ -58,7 +58,9 @@ TEST(ConstellationRanking, TheRulesLineReadsEachRewardByItsType) {
     return Config_FactionStarRank.parse(fmt::format(R"([
       {{"id": 1, "maxId": 1, "rank": "1위", "reward": "3_30013_15000"}},
       {{"id": 2, "maxId": 10, "rank": "2~10", "reward": "{}"}},
-      {{"id": 11, "maxId": 9999999, "rank": "11+", "reward": "{}"}}])", later, later), "file");
+      {{"id": 11, "maxId": 9999999, "rank": "11+", "reward": "{}"}}])",
+                                                    later, later),
+                                        "file");
   };
   EXPECT_EQ(constellationRulesText(bandsOf("2_1_5,3_30013_7"), 1, "X"), "2위 이하 구간 보상: X 7~7개, 은화 5~5");
   EXPECT_EQ(constellationRulesText(bandsOf("2_1_5"), 1, "X"), "2위 이하 구간 보상: 은화 5~5");
@@ -66,7 +68,8 @@ TEST(ConstellationRanking, TheRulesLineReadsEachRewardByItsType) {
   EXPECT_EQ(constellationRulesText(bandsOf("3_30014_5"), 1, "X"), "");
   const auto silverFirst = Config_FactionStarRank.parse(R"([
     {"id": 1, "maxId": 1, "rank": "1위", "reward": "2_1_9,3_30013_8"},
-    {"id": 2, "maxId": 9999999, "rank": "2+", "reward": "3_30013_6,2_1_4"}])", "file");
+    {"id": 2, "maxId": 9999999, "rank": "2+", "reward": "3_30013_6,2_1_4"}])",
+                                                        "file");
   ASSERT_NE(constellationRankItem(silverFirst), nullptr);
   EXPECT_EQ(constellationRankItem(silverFirst)->id, 30013);
   EXPECT_EQ(constellationRulesText(silverFirst, 1, "X"), "2위 이하 구간 보상: X 6~6개, 은화 4~4");
