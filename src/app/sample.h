@@ -199,6 +199,10 @@ struct Sample {
   /// open.
   std::set<int> ports = {1};
 
+  /// Whether the player has broken a gate of the kingdom fortress: the one before the current gate, so that its pages
+  /// show a broken gate and the current one. Which gates they are is the server's, which numbers them.
+  bool fortressGateBroken = true;
+
   /// The level of the fishery that the world map marks: its first, at every state, as the points' level table ships
   /// without rows and so holds no level past it.
   int fisheryPointLevel = 1;

@@ -193,6 +193,7 @@ Sample beginningOf(const data::Tables& registry) {
 
   sample.today = {};
   sample.today.lastSweepRuns = 0;
+  sample.fortressGateBroken = false;
   sample.guild.level = firstKey(tables.load(data::Config_FactionLv), 1);
   sample.guild.fund = 0;
   sample.guild.killsToday = 0;

@@ -18,10 +18,10 @@ namespace {
 
 using namespace scene;
 
-/// The pictures of marks that a rule shows or hides: the red dot of something to do, in its two looks, and the frame
-/// of a captain of the top aptitude.
+/// The pictures of marks that a rule shows or hides: the red dot of something to do, in its two looks, the frame
+/// of a captain of the top aptitude, and the kingdom fortress's dots of its gates.
 const std::set<std::string, std::less<>> kMarkPictures = {"common_red.png", "heroui_redpoint.png",
-                                                          "common_zuigaopinzhi.png"};
+                                                          "common_zuigaopinzhi.png", "KingdomFortress_white.png"};
 
 /// A mark is a picture that shows or hides. A button with a mark's face, such as a mastery's level point, shows its
 /// rule by its enabled and disabled looks, and is no mark here.
@@ -116,19 +116,31 @@ bool spareToWearOnTheSlot(Preview& preview, Node& mark) {
   return spareToWearOn(preview, 1);
 }
 
-const std::map<std::pair<std::string, std::string>, Rule> kRules = {
-    {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
-    {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
-    {{"ui/common/CharHeadNode2", "yishangzhen"}, sentInTheTeamInView},
-    {{"ui/common/CharHeadNode4", "yishangzhen"}, sentInTheTeamInView},
-    {{"ui/common/CharHeadNode5", "yishangzhen"}, sentInTheTeamInView},
-    {{"ui/common/CharHeadNode2", "Image_team"}, inAnotherTeamOnly},
-    {{"ui/common/CharHeadNode4", "Image_team"}, inAnotherTeamOnly},
-    {{"ui/common/CharHeadNode5", "img_team1"}, inAnotherTeamOnly},
-    {{"ui/common/CharHeadNode5", "img_team2"}, inAnotherTeamOnly},
-    {{"ui/heroui/HeroAttribUI", "panel/Talent_Copy/tishi"}, breakthroughToPay},
-    {{"ui/home/PlayerSysEquipNode", "tishi"}, spareToWearOnTheSlot},
-};
+// The fortress's dots: one for each gate that its pages show, the broken gate before the current one and the current
+// gate, or the current gate alone while none is broken; the dots past them stay hidden.
+Rule fortressGateDot(int dot) {
+  return [dot](Preview& preview, Node&) { return dot <= (preview.sample().fortressGateBroken ? 2 : 1); };
+}
+
+const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
+  std::map<std::pair<std::string, std::string>, Rule> rules = {
+      {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
+      {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
+      {{"ui/common/CharHeadNode2", "yishangzhen"}, sentInTheTeamInView},
+      {{"ui/common/CharHeadNode4", "yishangzhen"}, sentInTheTeamInView},
+      {{"ui/common/CharHeadNode5", "yishangzhen"}, sentInTheTeamInView},
+      {{"ui/common/CharHeadNode2", "Image_team"}, inAnotherTeamOnly},
+      {{"ui/common/CharHeadNode4", "Image_team"}, inAnotherTeamOnly},
+      {{"ui/common/CharHeadNode5", "img_team1"}, inAnotherTeamOnly},
+      {{"ui/common/CharHeadNode5", "img_team2"}, inAnotherTeamOnly},
+      {{"ui/heroui/HeroAttribUI", "panel/Talent_Copy/tishi"}, breakthroughToPay},
+      {{"ui/home/PlayerSysEquipNode", "tishi"}, spareToWearOnTheSlot},
+  };
+  for (int dot = 1; dot <= 12; ++dot) {
+    rules[{"ui/activity/KingdomFortress", "Image_title_bg/p" + std::to_string(dot)}] = fortressGateDot(dot);
+  }
+  return rules;
+}();
 
 /// The buttons of a layout's tabs: those that its wiring makes tabs, and those that it wires by hand as tabs, whose tap
 /// swaps what shows and is noted as a choice, so that filling the screen again keeps it.
