@@ -197,6 +197,49 @@ TEST_F(GuildScreens, ARevivePaysACharmForEachCaptainTicked) {
   EXPECT_NE(screen(), "ui/palace/HeroRevive");
 }
 
+// The formation's lists mark the captain that the sample holds fallen, a stand-in for the battle's, and a touch on his
+// image leads to the revive dialog instead of into the fleet. The dialog lists him alone, by name and level; healing
+// him spends a charm and raises him, so that the list then puts him into the fleet. At the beginning no one is fallen.
+TEST_F(GuildScreens, AFallenCaptainsHeadInTheFormationLeadsToTheReviveDialog) {
+  ASSERT_EQ(preview.sample().guild.fallenCaptains, std::vector<int>{1005});
+  const data::Hero& fallen = test::shipped(data::Config_Hero).at(1005);
+  preview.sample().items[Sample::kReviveCharm] = 1;
+  const auto headOf = [this](const std::string& name) -> Node& {
+    for (Node* head : rowsOf(top(), "panel/ImgTableContent")) {
+      if (head->visible && test::textAt(*head, "TxtName") == name) return *head;
+    }
+    throw std::runtime_error("no head of " + name);
+  };
+  for (const char* formation : {"READYTOBATTLE", "PREPAREFORBATTLE"}) {
+    preview.open(formation);
+    EXPECT_TRUE(headOf(fallen.name).at("zhenwang").visible) << formation;
+    EXPECT_FALSE(headOf(test::shipped(data::Config_Hero).at(1001).name).at("zhenwang").visible) << formation;
+    tap(headOf(fallen.name).at("Quality"));
+    ASSERT_EQ(screen(), "ui/palace/HeroRevive") << formation;
+    EXPECT_TRUE(preview.sample().squads.inViewCaptains().empty()) << formation;
+    ASSERT_EQ(rowsOf(top(), "panel/bg").size(), 1U) << formation;
+    EXPECT_EQ(test::textAt(*rowsOf(top(), "panel/bg").at(0), "Text_1"), fallen.name) << formation;
+    EXPECT_EQ(test::textAt(*rowsOf(top(), "panel/bg").at(0), "lvNode/Text"),
+              std::to_string(preview.sample().otherCaptains.back().level));
+    preview.close(top());
+    preview.close(top());
+  }
+  preview.open("PREPAREFORBATTLE");
+  tap(headOf(fallen.name).at("Quality"));
+  tap(rowsOf(top(), "panel/bg").at(0)->at("Button_2"));
+  tap("panel/submit");
+  EXPECT_EQ(screen(), "ui/instanceMapUI/PrepareForBattle");
+  EXPECT_TRUE(preview.sample().guild.fallenCaptains.empty());
+  EXPECT_EQ(preview.sample().items[Sample::kReviveCharm], 0);
+  EXPECT_FALSE(headOf(fallen.name).at("zhenwang").visible);
+  tap(headOf(fallen.name).at("Quality"));
+  EXPECT_EQ(preview.sample().squads.inViewCaptains(), std::vector<int>{1005});
+
+  test::Player beginning{test::State::beginning};
+  EXPECT_TRUE(beginning.preview.sample().guild.fallenCaptains.empty());
+  EXPECT_TRUE(rowsOf(beginning.preview.open("HEROREVIVE"), "panel/bg").empty());
+}
+
 // More charms are bought as the market sells them: the plus, and a heal short of charms, open the purchase of the
 // market's offer of the charm, at its price and count, and the purchase adds them to those that the dialog counts. The
 // dialog says the player's revives in the great sea battle, the VIP level's and a title's.

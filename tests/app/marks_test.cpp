@@ -116,6 +116,13 @@ bool spareToWearOnTheSlot(Preview& preview, Node& mark) {
   return spareToWearOn(preview, 1);
 }
 
+// A head's fallen mark: its captain lies fallen from the great sea battle.
+bool fallenOfTheHead(Preview& preview, Node& mark) {
+  const data::Hero* captain = captainOfTheHead(preview.tables(), mark);
+  return captain && std::ranges::find(preview.sample().guild.fallenCaptains, captain->id) !=
+                        preview.sample().guild.fallenCaptains.end();
+}
+
 // The fortress's dots: one for each gate that its pages show, the broken gate before the current one and the current
 // gate, or the current gate alone while none is broken; the dots past them stay hidden.
 Rule fortressGateDot(int dot) {
@@ -135,6 +142,8 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
       {{"ui/common/CharHeadNode5", "img_team2"}, inAnotherTeamOnly},
       {{"ui/heroui/HeroAttribUI", "panel/Talent_Copy/tishi"}, breakthroughToPay},
       {{"ui/home/PlayerSysEquipNode", "tishi"}, spareToWearOnTheSlot},
+      {{"ui/common/CharHeadNode2", "zhenwang"}, fallenOfTheHead},
+      {{"ui/common/CharHeadNode5", "zhenwang"}, fallenOfTheHead},
   };
   for (int dot = 1; dot <= 12; ++dot) {
     rules[{"ui/activity/KingdomFortress", "Image_title_bg/p" + std::to_string(dot)}] = fortressGateDot(dot);

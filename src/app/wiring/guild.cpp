@@ -1448,12 +1448,38 @@ const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
 });
 
 /// The captains' cards, in their order.
-std::vector<scene::Node*> cardsToPick(scene::Node& dialog) {
-  std::vector<scene::Node*> cards;
-  for (const auto& block : dialog.at("panel/bg").children()) {
-    for (const auto& entry : block->children()) cards.push_back(entry.get());
+std::vector<scene::Node*> cardsToPick(scene::Node& dialog) { return rowsOf(dialog.at("panel/bg")); }
+
+/// The fallen captains that the player holds, in the order in which they fell.
+std::vector<int> fallenHeld(const Sample& sample) {
+  std::vector<int> fallen;
+  for (const int id : sample.guild.fallenCaptains) {
+    if (heldRecord(sample, id)) fallen.push_back(id);
   }
-  return cards;
+  return fallen;
+}
+
+// A card for each fallen captain, four to a row, with his portrait, name and level, and the check box that picks him.
+// His combat power while fallen is the battle's: it stays empty.
+void listFallen(Preview& preview, scene::Node& dialog) {
+  scene::Node& area = dialog.at("panel/bg");
+  removePlaced(area);
+  const std::vector<int> fallen = fallenHeld(preview.sample());
+  if (fallen.empty()) return;
+  placeRows(preview, area, rows("", "ui/palace/FactionCampNode", static_cast<int>(fallen.size())).columns(4).cell(190, 350));
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  std::size_t n = 0;
+  for (scene::Node* card : rowsOf(area)) {
+    if (n >= fallen.size()) break;
+    const int id = fallen[n++];
+    const data::Hero* captain = heroes.find(id);
+    const Sample::Captain* held = heldRecord(preview.sample(), id);
+    if (!captain || !held) continue;
+    card->at<scene::TextNode>("Text_1").setText(captain->name);
+    showCaptainsHead(preview, card->at<scene::ImageNode>("Image_Head"), *captain, {160, 150});
+    card->at("lvNode").visible = true;
+    card->at<scene::TextNode>("lvNode/Text").setText(std::to_string(held->level));
+  }
 }
 
 std::string pickedAs(std::size_t card) { return "picked " + std::to_string(card); }
@@ -1531,6 +1557,13 @@ void healsThePicked(Preview& preview, scene::Node& dialog) {
       return;
     }
     data::takeFrom(held, needed);
+    // The healed captains rise again and leave the fallen.
+    const std::vector<int> fallen = fallenHeld(preview.sample());
+    const std::vector<scene::Node*> cards = cardsToPick(dialog);
+    for (std::size_t n = 0; n < cards.size() && n < fallen.size(); ++n) {
+      if (cards[n]->at("gou").visible) std::erase(preview.sample().guild.fallenCaptains, fallen[n]);
+    }
+    preview.view(dialog).clear();
     preview.close(dialog);
   });
 }
@@ -1556,10 +1589,10 @@ void showsRevives(Preview& preview, scene::Node& dialog) {
   panel.add(std::make_unique<scene::TextNode>(place, words));
 }
 
-// The captains fallen in the sea battle are the server's: the entries keep the template's.
+// Which captains fall in the sea battle is the battle's: the dialog lists those that the sample holds fallen.
 const Wiring revive = wiring("ui/palace/HeroRevive").of({
     runs(showsRevives),
-    rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
+    runs(listFallen),
     runs(keepsPicks),
     runs(showReviveCharm),
     onTap("panel/selectAll", runs(pickEveryCaptain)),
