@@ -6,6 +6,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/economy/shops.h"
 #include "data/economy/vip.h"
 #include "data/startup.h"
@@ -1156,6 +1157,32 @@ TEST_F(GuildScreens, AFreeTitleSaysSoOnItsSlotAsInItsPopup) {
   EXPECT_EQ(test::textAt(slot(), "Text_Name"), "바다늑대");
   EXPECT_EQ(holderInPopup(), "바다늑대");
   EXPECT_TRUE(slot().at<scene::ImageNode>("Image_Head").texture);
+}
+
+// A held title's slot bears the tag of its holder's guild post, the post's place in the tags' list; a free slot none.
+// A table edit of the list moves the tag.
+TEST(GuildTitles, AHeldSlotBearsItsHoldersPostTag) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  test::Player player{tables};
+  const auto tagOf = [&player](int slot) -> std::string {
+    scene::Node& tree = player.preview.open("ui/palace/FactionOfficialMain").at("ScrollView_Official/Node_Display");
+    const Node* tag = tree.at("Node_Official" + std::to_string(slot)).find("postTag");
+    return tag && tag->visible ? tag->as<scene::ImageNode>()->texture.name : std::string("(none)");
+  };
+  const std::vector<std::string>& tags = tables.load(data::Config_UIPath).factionOfficial.positionTag;
+  ASSERT_EQ(tags.size(), 6U);
+  EXPECT_EQ(tagOf(1), "(none)");
+  auto& members = player.preview.sample().guild.otherMembers;
+  members.at(0).title = 1;   // a deputy, post 2
+  members.at(3).title = 10;  // a plain member, post 5
+  EXPECT_EQ(tagOf(1), tags[1]);
+  EXPECT_EQ(tagOf(10), tags[4]);
+  EXPECT_EQ(tagOf(2), "(none)");
+  tables.edit(data::Config_UIPath).factionOfficial.positionTag[1] = "palace_99.png";
+  EXPECT_EQ(tagOf(1), "palace_99.png");
+  members.at(0).title = 0;
+  EXPECT_EQ(tagOf(1), "(none)");
 }
 
 // The flag confirmed is the guild's: the main screen bears it and the editor opens on it. A guild joined bears its own,

@@ -1794,11 +1794,25 @@ void showSlot(Preview& preview, scene::Node& item, int slot) {
   }
   item.at<scene::TextNode>("Text_Name").setText(holderLine(preview.sample(), slot));
   auto& head = item.at<scene::ImageNode>("Image_Head");
-  if (holderOfTitle(preview.sample(), slot)) {
+  const Sample::Guild::Member* holder = holderOfTitle(preview.sample(), slot);
+  if (holder) {
     showPicture(head, kCaptainPicture, {80, 80});
   } else {
     head.texture = {};
   }
+  // A held slot bears the tag of its holder's guild post over the head's upper left corner.
+  const std::string* tag = holder ? data::guildPostTag(preview.tables().load(data::Config_UIPath), holder->post) : nullptr;
+  scene::Node* shown = item.find("postTag");
+  if (!tag) {
+    if (shown) shown->visible = false;
+    return;
+  }
+  if (!shown) {
+    const scene::NodeRecord place{.name = "postTag", .position = {-30, 50}, .anchor = {0.5, 0.5}};
+    shown = &item.add(std::make_unique<scene::ImageNode>(place, scene::ImageRecord{}));
+  }
+  shown->visible = true;
+  showPicture(*shown->as<scene::ImageNode>(), *tag, {34, 34});
 }
 
 /// A slot keeps only the frame of its tier, which opens its title, and names its title and its holder, as the title's
