@@ -150,7 +150,8 @@ Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharH
 // A head keeps the taps on its frame. The lists that hold heads place captains by their automatic choice, and a touch
 // on a fallen captain's head leads to the revive dialog; by itself a head stands for the captain in view.
 constexpr std::string_view kHeadsTouch =
-    "the head keeps the taps on its frame; in the formation's lists a fallen captain's head leads to the revive dialog";
+    "the head keeps the taps on its frame; only a captain fallen in battle answers one, in the formation's lists, where "
+    "his head leads to the revive dialog";
 
 // The heads show all their marks at once until the game picks some. These are captains in harbour, not chosen.
 const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({

@@ -1465,6 +1465,8 @@ void listFallen(Preview& preview, scene::Node& dialog) {
   scene::Node& area = dialog.at("panel/bg");
   removePlaced(area);
   const std::vector<int> fallen = fallenHeld(preview.sample());
+  // With no one fallen there is no one to pick.
+  dialog.at<scene::ButtonNode>("panel/selectAll").enabled = !fallen.empty();
   if (fallen.empty()) return;
   placeRows(preview, area, rows("", "ui/palace/FactionCampNode", static_cast<int>(fallen.size())).columns(4).cell(190, 350));
   const auto& heroes = preview.tables().load(data::Config_Hero);
