@@ -1337,7 +1337,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_City.cost",
       "Config_City.canLeadTo[]",
       "Config_City.simInstAward2",
-      "Config_City.treasure",
       "Config_City.random",
       "Config_City.random1",
       "Config_City.random2",

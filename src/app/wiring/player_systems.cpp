@@ -1002,6 +1002,7 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   // The grid shows the first of them that a list shows.
   const int lines = std::min((static_cast<int>(pets.size()) + kPetsInARow - 1) / kPetsInARow,
                              kMostRowsShown / kPetsInARow);
+  if (pets.size() > static_cast<std::size_t>(lines) * kPetsInARow) noteListCut(preview, list, pets.size());
   if (lines > 0) placeRows(preview, list, rows("", "ui/home/MountList", lines).cell(575, 130));
   auto* scroller = dynamic_cast<scene::Scroller*>(&list);
   const auto showArrows = [&popup, scroller] {
