@@ -152,7 +152,9 @@ TEST_F(Filling, ACaptainsRewardSlotOpensHisPreviewStampedAsHeldOrNot) {
     Node* window = preview.findOpen("ui/common/HeroInfo1");
     ASSERT_NE(window, nullptr) << rewards;
     EXPECT_EQ(window->at<ImageNode>("panel/status").texture.name, stamp) << rewards;
-    if (*word) EXPECT_EQ(textAt(*window, "panel/type"), word) << rewards;
+    if (*word) {
+      EXPECT_EQ(textAt(*window, "panel/type"), word) << rewards;
+    }
     tap(window->at("panel/Button_Close"));
     EXPECT_EQ(preview.findOpen("ui/common/HeroInfo1"), nullptr);
     tap(popup.at("panel/Button_Confirm"));
