@@ -661,8 +661,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"HEROZHUANJINGLVUP panel/Button_3", "short of the next level's silver and items, or past the last, nothing rises"},
     // The coupon field opens empty, and an empty code is not sent.
     {"GIFT panel/Button_1", "no code is typed, and an empty code is not sent"},
-    // The golden eggs' reset renews the claims spent, and before any is spent there is nothing to renew.
-    {"ZAJINDAN Button_14", "no egg's claim is spent yet, so the reset has nothing to renew"},
     // The older raid layer's treasure is there only once the boss has fallen, when the server's raid says so.
     {"BOSSMAP1 Image_Click", "the treasure comes only after the boss's fall, which the server's raid decides"},
 };
@@ -672,7 +670,33 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
 const std::set<std::string> kIdleNotYetReviewed = {};
 
 // Controls that act, and that tapped again from the state that they leave come to idle, each for its reviewed reason.
-const std::map<std::string, std::string_view> kIdleOnceActedReviewed = {};
+const std::map<std::string, std::string_view> kIdleOnceActedReviewed = {
+    // A one-key pick fills the squad with the strongest captains held; picked again, it picks the same.
+    {"BUSINESSDISPATCH panel/BtnOneKey", "the squad holds the one-key pick already"},
+    {"PREPAREFORBATTLE panel/BtnOneKey", "the squad holds the one-key pick already"},
+    {"READYTOBATTLE panel/BtnOneKey", "the squad holds the one-key pick already"},
+    // A slot's ship takes its captain back to the list; the slot then stands empty, with no ship to touch again.
+    {"PREPAREFORBATTLE panel/Node_Hero1/boatTouch", "the slot is empty once its captain is taken back"},
+    {"PREPAREFORBATTLE panel/Node_Hero2/boatTouch", "the slot is empty once its captain is taken back"},
+    {"PREPAREFORBATTLE panel/Node_Hero3/boatTouch", "the slot is empty once its captain is taken back"},
+    {"PREPAREFORBATTLE panel/Node_Hero4/boatTouch", "the slot is empty once its captain is taken back"},
+    {"PREPAREFORBATTLE panel/Node_Hero5/boatTouch", "the slot is empty once its captain is taken back"},
+    {"PREPAREFORBATTLE panel/Node_Hero6/boatTouch", "the slot is empty once its captain is taken back"},
+    // The player watches from the seat chosen, whose mark shows.
+    {"HUANGCHENGMAIN watchNode/watchNode1/Image_134", "the seat is the one watched from, as its mark shows"},
+    {"HUANGCHENGMAIN watchNode/watchNode2/Image_134", "the seat is the one watched from, as its mark shows"},
+    {"HUANGCHENGMAIN watchNode/watchNode3/Image_134", "the seat is the one watched from, as its mark shows"},
+    {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the seat is the one watched from, as its mark shows"},
+    // A card turned shows its face, with nothing left on it to turn.
+    {"EXTRAAWARD panel/Image_card_bg3", "the card is turned, and shows its face"},
+    {"EXTRAAWARD panel/Image_card_bg4", "the card is turned, and shows its face"},
+    {"EXTRAAWARD panel/Image_card_bg5", "the card is turned, and shows its face"},
+    // A box taken is dimmed, the island's look of a box with nothing left to give.
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "the box is taken, and dimmed"},
+};
+
+// The same, still to mend: a refresh past the day's free ones is paid at a price that is still to choose.
+const std::set<std::string> kIdleOnceActedNotYetMended = {"INNMAIN panel/refresh"};
 
 /// How many times a control that acted is tapped again, from the state that each tap leaves: enough to run a quantity
 /// or a purse of a few steps dry.
@@ -684,6 +708,13 @@ void note(std::map<std::string, std::string>& at, const std::string& control, te
   if (states.empty() || !states.ends_with(test::nameOf(state))) {
     states += (states.empty() ? "" : ", ") + std::string(test::nameOf(state));
   }
+}
+
+/// Runs a tap's action as an input does: once it has changed the state, every open screen is filled again.
+void asInput(Preview& preview, const std::function<void()>& action) {
+  const Sample before = preview.sample();
+  action();
+  if (!(preview.sample() == before)) preview.follow();
 }
 
 /// Whether a control that has just acted on the state, tapped again as a player would (what it opened put away, the
@@ -701,8 +732,7 @@ bool idlesOnceActed(Preview& preview, const std::vector<std::string>& stack, con
     Node* same = nodeAt(root, place);
     if (pathOf(root, *same) != path) return false;
     const Seen now = seen(preview);
-    const std::function<void()> tap = same->onTap;
-    tap();
+    asInput(preview, same->onTap);
     ++taps;
     if (seen(preview) == now) return true;
   }
@@ -752,6 +782,7 @@ TEST(Controls, EveryTapDoesSomething) {
           continue;
         }
         if (after.state != before.state) {
+          preview.follow();
           if (idlesOnceActed(preview, stack, place, path, taps)) note(idleOnceActed, screen + " " + path, state);
           continue;
         }
@@ -774,8 +805,7 @@ TEST(Controls, EveryTapDoesSomething) {
           const std::string insidePath = pathOf(*preview.findOpen(stack.back()), *inside);
           if (!tried.insert(insidePath).second) continue;
           const Sample held = preview.sample();
-          const std::function<void()> act = inside->onTap;
-          act();
+          asInput(preview, inside->onTap);
           ++taps;
           if (preview.sample() == held) continue;
           if (idlesOnceActed(preview, stack, next, insidePath, taps)) {
@@ -801,9 +831,12 @@ TEST(Controls, EveryTapDoesSomething) {
   EXPECT_EQ(stale, "") << "listed controls that do something now";
   std::string stopped, goOn;
   for (const auto& [control, states] : idleOnceActed) {
-    if (!kIdleOnceActedReviewed.contains(control)) stopped += fmt::format("  \"{}\"   (at {})\n", control, states);
+    if (!kIdleOnceActedReviewed.contains(control) && !kIdleOnceActedNotYetMended.contains(control)) stopped += fmt::format("  \"{}\"   (at {})\n", control, states);
   }
   for (const auto& [control, reason] : kIdleOnceActedReviewed) {
+    if (!idleOnceActed.contains(control)) goOn += "  " + control + "\n";
+  }
+  for (const std::string& control : kIdleOnceActedNotYetMended) {
     if (!idleOnceActed.contains(control)) goOn += "  " + control + "\n";
   }
   EXPECT_EQ(stopped, "") << "controls that act, and tapped again once a cap or a purse stops them take the tap and "

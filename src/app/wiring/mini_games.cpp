@@ -291,6 +291,11 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     each(1, kEggs, std::function<Wire(int)>(claimsOnceSure)),
     // The reset sets the three eggs up again for a new round: every egg smashed is whole again and every direct claim
     // spent is renewed, and it costs no hammer and no money.
+    // Before any egg is smashed or claimed it has nothing to renew, and greys.
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::ButtonNode>("Button_14").enabled =
+          !preview.sample().goldenEggsClaimed.empty() || !preview.sample().goldenEggsSmashed.empty();
+    }),
     onTap("Button_14", runs([](Preview& preview, scene::Node&) {
             preview.sample().goldenEggsClaimed.clear();
             preview.sample().goldenEggsSmashed.clear();

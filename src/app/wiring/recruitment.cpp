@@ -104,9 +104,16 @@ void priceDraws(Preview& preview, scene::Node& root) {
   if (scene::Node* gold = root.find("node_top/bg_top/Image_gold_bg/lbl_gold")) {
     gold->at<scene::TextNode>("").setText(std::to_string(preview.sample().player.gold));
   }
-  // The ten general draws are offered while the liquor held pays for them.
+  // The ten general draws are offered while the liquor held pays for them, a single one while its free draw is ready
+  // or the liquor pays for it.
   root.at<scene::ButtonNode>("panel/lashenzuo/button_genTenRecruit").enabled =
       held != preview.sample().items.end() && held->second >= 10LL * constants.needItemNum;
+  for (const char* single : {"panel/lashenzuo/button_genRecruit", "panel/lashenzuo1/button_genRecruit_2"}) {
+    if (auto* button = root.find(single) ? &root.at<scene::ButtonNode>(single) : nullptr) {
+      button->enabled = preview.sample().recruitment.generalFreeDrawReady ||
+                        (held != preview.sample().items.end() && held->second >= constants.needItemNum);
+    }
+  }
   // The full price is struck through, and the half price shown, while a half-price ten-draw of the day is left.
   const int next = tenDrawGold(preview);
   const bool halved = next < constants.tenTimesNeedGold;
