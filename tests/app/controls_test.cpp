@@ -695,8 +695,8 @@ const std::map<std::string, std::string_view> kIdleOnceActedReviewed = {
     {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "the box is taken, and dimmed"},
 };
 
-// The same, still to mend: a refresh past the day's free ones is paid at a price that is still to choose.
-const std::set<std::string> kIdleOnceActedNotYetMended = {"INNMAIN panel/refresh"};
+// The same, still to mend.
+const std::set<std::string> kIdleOnceActedNotYetMended = {};
 
 /// How many times a control that acted is tapped again, from the state that each tap leaves: enough to run a quantity
 /// or a purse of a few steps dry.

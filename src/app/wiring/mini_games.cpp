@@ -528,7 +528,9 @@ void showExchangeRow(Preview& preview, scene::Node& row) {
   auto& button = row.at<scene::ButtonNode>("Button_1");
   const bool covered = exchangeCovered(preview.sample(), costs);
   button.enabled = covered;
-  button.colour = covered ? scene::Colour{} : kExchangeGreyed;
+  // Its face is blank: the grey shows on its icon and its label.
+  for (scene::Node* face : {static_cast<scene::Node*>(&button), &button.at("Image"), &button.at("Text")})
+    face->colour = covered ? scene::Colour{} : kExchangeGreyed;
 }
 
 /// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. What
