@@ -650,6 +650,7 @@ TEST_F(ActivityCentre, TheHeroContestOffersTheTierThatThePlayersLevelReached) {
   };
   EXPECT_TRUE(stagesShown().empty());
   EXPECT_EQ(figure(), "");
+  EXPECT_EQ(test::textAt(top(), "panel/ProjectNode_2/Text_1"), "레벨 31 미달!");
   // No stage won waits to be claimed, so the card bears no red dot; its plate names the level of the lowest tier.
   EXPECT_FALSE(preview.open("GAMEFORACTIVITY").at("Image_Content/pair/tip1").visible);
   EXPECT_EQ(test::textAt(top(), "Image_Content/pair/lv1/text"), "LV 31");
@@ -666,6 +667,7 @@ TEST_F(ActivityCentre, TheHeroContestOffersTheTierThatThePlayersLevelReached) {
     const std::vector<scene::Node*> rows = stagesShown();
     ASSERT_EQ(rows.size(), tiers.at(tier).instance.size());
     EXPECT_EQ(figure(), "heroBodyBig_" + std::to_string(tiers.at(tier).heroId) + ".png");
+    EXPECT_EQ(test::textAt(top(), "panel/ProjectNode_2/Text_1"), tiers.at(tier).name + " · 3일간");
     tap(rows[1]->at("goBtn1"));
     ASSERT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
     EXPECT_EQ(preview.sample().hunts.chosen, tiers.at(tier).instance[1]);
@@ -823,6 +825,10 @@ TEST_F(ActivityCentre, CountLaddersListEveryStep) {
       }
     }
     EXPECT_EQ(shown, counts) << screen;
+    // Under the steps, the count so far.
+    const std::string panel = std::string(area).substr(0, std::string(area).find("/bg"));
+    EXPECT_EQ(test::textAt(top(), panel + "/Text_1"),
+              std::string(screen) == "DOUJIU" ? "술 대결 누적 12회" : "군신 대전 누적 6회");
     ASSERT_EQ(titles.size(), counts.size()) << screen;
     EXPECT_EQ(titles.front(), first) << screen;
     EXPECT_THAT(titles.back(), testing::EndsWith(" " + counts.back().substr(counts.back().find('/') + 1) + "회"))

@@ -906,6 +906,8 @@ TEST_F(CaptainScreens, ABreakthroughStepsTheStageAndTheScreensFollowIt) {
     EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtAtk"), amount(stage + 1, 0));
     EXPECT_TRUE(top().at("panel/NodeStarAfter/ImgStar" + std::to_string(stage + 1)).visible);
     EXPECT_FALSE(top().at("panel/NodeStarBefore/ImgStar" + std::to_string(stage + 1)).visible);
+    // The note says what the step took.
+    EXPECT_EQ(test::textAt(top(), "panel/Text_79"), fmt::format("{} 조각 {}개 사용", captain.name, 20 * (stage + 1)));
     if (stage == 1) {
       EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtPreAtk"), "563");
       EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtHp"), "12208");
@@ -1055,6 +1057,26 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   EXPECT_EQ(sample.captain.exclusiveItemStage, 2);
   EXPECT_EQ(sample.items[30052], 45);
   EXPECT_EQ(sample.universalStones, 30);
+}
+
+// Opened alone, the universal stone question says "short" only of a material that is lacking: with the price held it
+// says the material is enough, and at the last stage that the item has reached it; neither asks for a stone.
+TEST(CaptainsAlone, TheStoneQuestionSaysShortOnlyOfAMaterialLacking) {
+  const auto line = [](test::Player& player) {
+    scene::Node& question = player.preview.open("LAYER");
+    return test::textAt(question, "panel/Text_Name") + " " + test::textAt(question, "panel/Text_9") + " / " +
+           test::textAt(question, "panel/Text_Num");
+  };
+  test::Player lacking;
+  EXPECT_EQ(line(lacking), "초급 운석 부족합니다. 만능석을 소모하시겠습니까? / 100");
+  test::Player held;
+  held.preview.sample().items[30052] = 100;
+  EXPECT_EQ(line(held), "초급 운석 충분합니다. / 0");
+  test::Player end(test::State::end);
+  const std::string ending = line(end);
+  EXPECT_EQ(ending.find("부족"), std::string::npos) << ending;
+  EXPECT_NE(ending.find("최고 단계입니다."), std::string::npos) << ending;
+  EXPECT_TRUE(ending.ends_with("/ 0")) << ending;
 }
 
 // Opened alone, the skill page's level-up panel shows the captain's first skill, as the page does when it opens: its

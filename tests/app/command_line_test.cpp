@@ -49,6 +49,15 @@ TEST(CommandLine, PrintsLayoutsAndTablesAsJson) {
                "VIPANDPAY_TW");
 }
 
+TEST(CommandLine, HelpNamesWhatEachOptionTakesInOneWord) {
+  const auto help = run({"--help"});
+  EXPECT_EQ(help.status, 0) << help.errors;
+  EXPECT_THAT(help.out, HasSubstr("--data DIR "));
+  EXPECT_THAT(help.out, HasSubstr("--assets DIR "));
+  // A check's description must not stand glued to the value's name, as in ":DIR" or "DIR:DIR".
+  EXPECT_THAT(help.out, testing::Not(HasSubstr(":DIR")));
+}
+
 TEST(CommandLine, RendersSeveralLayoutsWithAContactSheet) {
   const test::TempFolder folder;
   EXPECT_EQ(run({"render", "MESSAGEBOX", "ui/common/Icon", "-o", folder.path()}).status, 0);

@@ -22,8 +22,10 @@
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
+#include "data/text/dialogs.h"
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
+#include "data/text/placeholders.h"
 #include "data/world/level_battles.h"
 #include "layout/catalogue.h"
 #include "platform/scene/scrolling.h"
@@ -455,6 +457,11 @@ void listSteps(Preview& preview, scene::Node& area, const std::vector<const data
                const std::vector<const data::CountStep*>& reached, std::string_view table, std::string_view counted,
                int count) {
   scene::Node& list = scrollingList(preview, area, "steps");
+  // The generic panel that holds the area says above it what the event is, and below it the count so far.
+  if (scene::Node* panel = area.parent()) {
+    panel->at<scene::TextNode>("Text_2").setText(data::countLadderRule(counted));
+    panel->at<scene::TextNode>("Text_1").setText(data::countSoFar(counted, count));
+  }
   if (steps.empty()) return;
   placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail", static_cast<int>(steps.size())).cell(580, 175));
   auto step = steps.begin();
@@ -518,15 +525,27 @@ void showFirstContestStage(Preview& preview, scene::Node& row) {
   if (contest) showContestStage(preview, row, *contest, 0);
 }
 
-// The tier on offer runs: its captain's figure, its description, and a row for each of its stages in play order,
-// numbered, with what winning the stage pays in the row's slots and a sortie into the stage. Below the level of every
-// tier, none is offered and the popup lists nothing.
+// The tier on offer runs: its captain's figure, its description, a row for each of its stages in play order,
+// numbered, with what winning the stage pays in the row's slots and a sortie into the stage, and below them the
+// event's name and how long the tier stays open. Below the level of every tier, none is offered: the popup lists
+// nothing, describes the lowest tier and says, as its card's refusal does, the level that it needs.
 void showContestStages(Preview& preview, scene::Node& root) {
   const data::LevelBattleTier* offered = contestOffered(preview);
-  if (!offered) return;
+  auto& description = root.at<scene::TextNode>("panel/ProjectNode_2/Text_2");
+  auto& line = root.at<scene::TextNode>("panel/ProjectNode_2/Text_1");
+  if (!offered) {
+    const auto& tiers = preview.tables().load(data::Config_BattleOfLevel);
+    if (tiers.begin() == tiers.end()) return;
+    const data::LevelBattleTier& lowest = *std::ranges::min_element(tiers, {}, &data::LevelBattleTier::level);
+    description.setText(lowest.desc);
+    line.setText(data::fillDialog(preview.tables().load(data::Config_Message).at(data::dialogs::kLevelTooLow).desc,
+                                  {std::to_string(lowest.level)}));
+    return;
+  }
   const data::LevelBattleTier& contest = *offered;
   showPicture(root.at<scene::ImageNode>("panel/body"), "heroBodyBig_" + std::to_string(contest.heroId) + ".png", {330, 488});
-  root.at<scene::TextNode>("panel/ProjectNode_2/Text_2").setText(contest.desc);
+  description.setText(contest.desc);
+  line.setText(data::levelBattleLine(contest));
   const int stages = static_cast<int>(contest.instance.size());
   scene::Node& list = root.at("panel/ProjectNode_2/ListView");
   placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail1", stages).cell(580, 164));

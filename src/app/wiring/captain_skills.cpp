@@ -981,6 +981,11 @@ void askForStones(Preview& preview, Node& question, const data::MaterialCost& mi
   setText(question, "panel/Text_Num", std::to_string(stones));
 }
 
+/// The rest of the question's line where nothing is lacking: after the first material of a price held whole, and after
+/// the item's name at its last stage, where there is nothing more to pay.
+constexpr std::string_view kNothingLacking = "충분합니다.";
+constexpr std::string_view kLastStage = "최고 단계입니다.";
+
 // The item of the captain at its stage: its name and the bonuses that it gives at the stage, each slot's skill, open or
 // locked by the stage, and the price of the next stage, which the advance pays only once the captain's level allows
 // it. The item's picture is the server's, whose file the game picks.
@@ -1106,16 +1111,16 @@ const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
       const auto& stages = preview.tables().load(data::Config_artiFactLv);
       const auto* next = stages.find(shown.exclusiveItemStage + 1);
       if (!item || !next) {
-        // At the last stage nothing is lacking: the question names the material of the step into the stage reached,
-        // at no stone.
-        const auto* reached = stages.find(shown.exclusiveItemStage);
-        if (item && reached) askForStones(preview, question, data::exclusiveItemCost(*item, *reached).front(), 0);
+        // At the last stage there is nothing to pay: the line names the item and says so, at no stone.
+        if (item) setText(question, "panel/Text_Name", item->name);
+        setText(question, "panel/Text_9", std::string(kLastStage));
         setText(question, "panel/Text_Num", "0");
       } else {
         const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
-        askForStones(preview, question,
-                     lackingMaterial(preview.sample(), cost).value_or(data::MaterialCost{cost.front().itemId, 0}),
+        const auto lacking = lackingMaterial(preview.sample(), cost);
+        askForStones(preview, question, lacking.value_or(data::MaterialCost{cost.front().itemId, 0}),
                      stonesLacking(preview.sample(), cost));
+        if (!lacking) setText(question, "panel/Text_9", std::string(kNothingLacking));
       }
       whenTapped(question.at("panel/Button_Submit"), [&preview, &question] { advanceWithStones(preview, question); });
     }),

@@ -231,6 +231,7 @@ void fillFleetBar(Preview& preview, scene::Node& bar) {
   bar.at<scene::TextNode>("process").setText(
       standing.next ? std::to_string(power) + "/" + std::to_string(standing.next->needTotalPower) : std::to_string(power));
   bar.at<scene::ProgressBarNode>("LoadingBar_1").percent = data::powerProgressPercent(standing, power);
+  bar.at<scene::TextNode>("Text_1").setText(data::powerToNextText(standing, power));
 }
 
 const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({
@@ -1017,6 +1018,10 @@ void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
   panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
   saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, stepFrom + 1);
+  // The note under the rows says what the step took of the captain's fragments.
+  if (const auto fragments = data::breakthroughFragments(stepFrom + 1)) {
+    panel.at<scene::TextNode>("Text_79").setText(fmt::format("{} 조각 {}개 사용", captain->name, *fragments));
+  }
 }
 
 const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({

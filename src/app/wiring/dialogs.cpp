@@ -133,6 +133,9 @@ const Wiring fewRewards = wiring("ui/common/AcquireItemsSimple").of({
     closesOnAnyTap(),
     closes("panel/Image_34/slots"),
     madeTouchable("", "the popup has no button: a tap anywhere puts it away"),
+    // The line in the reward area's lower half would fall over the rewards' names, which it has nothing to add to: it
+    // stays hidden.
+    hides("panel/Text_1"),
 });
 
 const Wiring chestContents = wiring("ui/common/RewardBox").of({
@@ -240,7 +243,8 @@ const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
 
 const Wiring comic = wiring("ui/common/LayerCartoon").of({
     paints("Image_bg", "needLoad/comic.jpg", {668, 376}),
-    // The comic's captions are the story's, which no table holds: the caption stays empty.
+    // The comic leads into the story's talk; its caption is the story's own, beside the talk's lines.
+    says("Text_des", data::storyComicCaption()),
     goesTo("container", "TALKBOX"),
     closes("Button_2"),
     each({"left", "right", "top", "bottom"}, unanswered("Node_cover/img_cover_#", "the letterbox's bars keep the taps on them from the screens beneath")),
@@ -573,10 +577,12 @@ const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
 });
 
 /// The merchant who comes to the sample player is the last of those whose level it has reached: his name, and the
-/// whole of his stay left. Below the first merchant's level none comes, and both lines stay empty.
+/// whole of his stay left. Below the first merchant's level none comes, and the two lines, having no one to name,
+/// stay hidden.
 void announceMerchant(Preview& preview, Node& prompt) {
   const auto come =
       data::wanderingMerchantsFor(preview.tables().load(data::Config_Xunyou), preview.sample().player.level);
+  for (const char* line : {"panel/tip", "panel/time"}) prompt.at(line).visible = !come.empty();
   if (come.empty()) return;
   const data::WanderingMerchant& merchant = *come.back();
   prompt.at<scene::TextNode>("panel/tip").setText(merchant.name);

@@ -163,8 +163,9 @@ void showSeasons(Preview& preview, scene::Node& root) {
 const Wiring season = wiring("ui/activity/YwRule").of({runs(showSeasons)});
 
 // The popup lists one row for each row of the drill's streak reward table, which holds none yet: the list stays empty
-// and the best streak is the server's.
-const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({});
+// and the best streak is the server's. The loose line above the box's corner would stand outside the popup: it says
+// nothing and stays hidden.
+const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({hides("panel/Text_1")});
 
 }  // namespace
 }  // namespace keel::app
