@@ -68,7 +68,8 @@ TEST(LuxurySignIn, TheEndsDaysReachEveryGiftClaimed) {
   const Sample& sample = end.preview.sample();
   for (const data::GroupedCountStep& step : test::shipped(data::Config_Doujiu))
     EXPECT_GE(sample.events.drinkingRounds, step.times);
-  for (const data::CountStep& step : test::shipped(data::Config_Junshen)) EXPECT_GE(sample.events.warGodBouts, step.times);
+  for (const data::CountStep& step : test::shipped(data::Config_Junshen))
+    EXPECT_GE(sample.events.warGodBouts, step.times);
 
   test::Player past;
   past.preview.sample().events.luxuryDays = 30;

@@ -831,7 +831,8 @@ TEST(Controls, EveryTapDoesSomething) {
   EXPECT_EQ(stale, "") << "listed controls that do something now";
   std::string stopped, goOn;
   for (const auto& [control, states] : idleOnceActed) {
-    if (!kIdleOnceActedReviewed.contains(control) && !kIdleOnceActedNotYetMended.contains(control)) stopped += fmt::format("  \"{}\"   (at {})\n", control, states);
+    if (!kIdleOnceActedReviewed.contains(control) && !kIdleOnceActedNotYetMended.contains(control))
+      stopped += fmt::format("  \"{}\"   (at {})\n", control, states);
   }
   for (const auto& [control, reason] : kIdleOnceActedReviewed) {
     if (!idleOnceActed.contains(control)) goOn += "  " + control + "\n";

@@ -2,12 +2,12 @@
 #include <tuple>
 
 #include "data/captain/bonds.h"
-#include "data/startup.h"
 #include "data/captain/heroes.h"
 #include "data/captain/inspection.h"
 #include "data/captain/masteries.h"
 #include "data/captain/ship_types.h"
 #include "data/economy/limited_draw.h"
+#include "data/startup.h"
 #include "data/world/contest_ladder.h"
 #include "data/world/ports.h"
 
@@ -302,13 +302,13 @@ TEST(InspectedMastery, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {
   test::Player player(tables);
   app::Preview& preview = player.preview;
   test::play(player, {
-                        {.screen = page, .node = "Text_categorylv", .text = "나무돛 숨기기 Lv.11"},
-                        {.screen = page, .node = "Text_close", .shown = false},
-                        {.screen = page, .node = "bingZhong2", .text = "방어: 820"},
-                        {.screen = page, .node = "bingZhong3", .text = "HP: 2640"},
-                        {.screen = page, .node = "bingZhong6", .text = "근성: 18"},
-                        {.screen = page, .node = "bingZhong9", .text = "크리티컬 피해량: 3%"},
-                    });
+                         {.screen = page, .node = "Text_categorylv", .text = "나무돛 숨기기 Lv.11"},
+                         {.screen = page, .node = "Text_close", .shown = false},
+                         {.screen = page, .node = "bingZhong2", .text = "방어: 820"},
+                         {.screen = page, .node = "bingZhong3", .text = "HP: 2640"},
+                         {.screen = page, .node = "bingZhong6", .text = "근성: 18"},
+                         {.screen = page, .node = "bingZhong9", .text = "크리티컬 피해량: 3%"},
+                     });
   preview.sample().inspected.mastery = 1;
   scene::Node& shown = preview.open(page);
   EXPECT_EQ(shown.at<scene::ImageNode>("Image_category").texture.name, "common_qibing.png");
@@ -317,10 +317,10 @@ TEST(InspectedMastery, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {
 
   preview.sample().inspected.level = second.needHeroLv - 1;
   test::play(player, {
-                        {.screen = page, .node = "Text_close", .text = "마스터리 미오픈", .shown = true},
-                        {.screen = page, .node = "Text_categorylv", .shown = false},
-                        {.screen = page, .node = "bingZhong2", .text = "방어: 0"},
-                    });
+                         {.screen = page, .node = "Text_close", .text = "마스터리 미오픈", .shown = true},
+                         {.screen = page, .node = "Text_categorylv", .shown = false},
+                         {.screen = page, .node = "bingZhong2", .text = "방어: 0"},
+                     });
 }
 
 TEST_F(Inspection, ThePreviewsSourcesListTheCaptainsOwnPorts) {

@@ -9,8 +9,8 @@
 #include "app/wiring/equipment.h"
 #include "app/wiring/features.h"
 #include "data/captain/heroes.h"
-#include "data/config/items.h"
 #include "data/config/game_data.h"
+#include "data/config/items.h"
 #include "data/economy/shop_stock.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
@@ -337,7 +337,8 @@ void compare(Preview& preview, const std::string& state, const std::string& scre
     // Whatever its own rule, a mark on a road that a shut feature closes has nothing to offer there: the road refuses.
     if (built.visible) {
       if (const std::string shut = shutRoadOf(preview, mark->layout, mark->path); !shut.empty()) {
-        seen.against.insert(fmt::format("{} at {}, on the road to {}, which is shut", markName(screen, *mark), state, shut));
+        seen.against.insert(
+            fmt::format("{} at {}, on the road to {}, which is shut", markName(screen, *mark), state, shut));
       }
     }
   }

@@ -418,8 +418,8 @@ TEST_F(MiniGames, TheTreasuryTabOnShowTakesNoPress) {
 }
 
 // The dew row holds three stages' dew at two a stage. Its claim adds the six to the dew held, which the top bar shows,
-// and leaves the row empty and its claim grey, so that a second claim adds nothing. The treasury's entry in the activity centre marks the
-// dew while it waits.
+// and leaves the row empty and its claim grey, so that a second claim adds nothing. The treasury's entry in the
+// activity centre marks the dew while it waits.
 TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
   const auto entryMarked = [this] {
     return preview.open("ACTIVITYUI").at("Image_172/column/NVWANGBAOKU/tishi").visible;

@@ -31,8 +31,8 @@ KEEL_FIELDS(InnExclusion, id);
 
 inline constexpr Table<InnExclusion> Config_InnNoShow{"Config_InnNoShow", &InnExclusion::id};
 
-/// The gold that a refresh of the inn's candidates costs once the day's free refreshes are used: the price that the inn's
-/// template names, since no table holds one.
+/// The gold that a refresh of the inn's candidates costs once the day's free refreshes are used: the price that the
+/// inn's template names, since no table holds one.
 inline constexpr int kInnRefreshGold = 300;
 
 /// Those of the captains whom the inn may offer, in their order.
