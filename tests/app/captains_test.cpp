@@ -534,7 +534,8 @@ TEST_F(CaptainScreens, TheSideTabsRedDotsShowWhatTheirPagesCanDo) {
 }
 
 // An owned cell's red dot shows while any tab of the captain's detail screen would show one, for that captain and not
-// only the one in view: here a star table that asks the five fragments held of the second captain for its next star.
+// only the one in view: here a star table that asks the five fragments held of the second captain for its next star,
+// once the star-up's level is reached.
 TEST(CaptainList, ACellsRedDotShowsWhatItsCaptainsDetailCanDo) {
   data::Tables tables(test::dataFolder());
   data::startUp(tables);
@@ -560,6 +561,9 @@ TEST(CaptainList, ACellsRedDotShowsWhatItsCaptainsDetailCanDo) {
   EXPECT_THAT(dots(), ElementsAre(false, false, false));
   tables.edit(data::Config_HeroStar).at(second.star + 1).soul = 5;
   tables.edit(data::Config_HeroStar).at(second.star + 1).cost = 0;
+  ASSERT_LT(sample.player.level, tables.load(data::Config_GameData).newBie.openLvs.at("starUp").lv);
+  EXPECT_THAT(dots(), ElementsAre(false, false, false));
+  tables.edit(data::Config_GameData).newBie.openLvs.at("starUp").lv = sample.player.level;
   EXPECT_THAT(dots(), ElementsAre(false, true, false));
   EXPECT_EQ(sample.captainInView, 0U);
 
