@@ -735,6 +735,21 @@ TEST_F(ActivityCentre, TheDrinkingContestIsNamedAndOpensAsItsCardSays) {
   EXPECT_EQ(test::textAt(*steps.front(), "Text_Title").rfind(name + " ", 0), 0U);
 }
 
+// Each contest's card gives its weekly schedule and the length of an opening, and counts down from the server's day
+// and hour to its next start, or to the end of the opening under way.
+TEST_F(ActivityCentre, TheContestsCardsGiveTheirOpeningsAndCountDownToTheNext) {
+  preview.sample().events.dayOfWeek = 2;
+  preview.sample().events.hourOfDay = 10;
+  scene::Node& cards = preview.open("GAMEFORACTIVITY").at("Image_Content/pair");
+  EXPECT_EQ(test::textAt(cards, "Image_wen_2/Text_1"), data::openingSchedule(data::kDrinkingContestOpening));
+  EXPECT_EQ(test::textAt(cards, "Image_wen_2/Text_2"), "매번 이벤트는 60분 지속됩니다.");
+  EXPECT_EQ(test::textAt(cards, "time1"), "33:00:00");  // Wednesday at 19:00
+  EXPECT_EQ(test::textAt(cards, "time2"), "10:00:00");  // today at 20:00
+  preview.close(top());
+  preview.sample().events.hourOfDay = 20;
+  EXPECT_EQ(test::textAt(preview.open("GAMEFORACTIVITY"), "Image_Content/pair/time2"), "01:00:00");  // under way
+}
+
 // The double drop notice shows the row of the sample's day of the week, the days on which it runs, and leads to its
 // feature; on a day without one it leads nowhere.
 TEST_F(ActivityCentre, TheDoubleDropNoticeShowsTodaysRow) {

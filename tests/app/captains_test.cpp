@@ -2221,7 +2221,11 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
 // the bonuses of the levels reached in the mastery followed.
 TEST_F(CaptainScreens, TheFirstMasteryChoiceIsFreeAndTheOverviewSumsTheFollowedMastery) {
   const data::Hero& captain = test::shipped(data::Config_Hero).at(1001);
-  const std::string second = test::shipped(data::Config_SoldierMastery).at(captain.soldierMasteryId[1]).name;
+  const data::Mastery& mastery = test::shipped(data::Config_SoldierMastery).at(captain.soldierMasteryId[1]);
+  const std::string second = mastery.name;
+  const auto skillOf = [&](int which) {
+    return test::shipped(data::Config_HeroSkill).at(*(which == 1 ? mastery.skill1 : mastery.skill2)).name;
+  };
   preview.open("HEROATTRIBUI");
   tap("panel/Zhuanjing");
   Node* medallion = top().search("Button_31");
@@ -2234,16 +2238,26 @@ TEST_F(CaptainScreens, TheFirstMasteryChoiceIsFreeAndTheOverviewSumsTheFollowedM
   EXPECT_FALSE(medallion->visible);
   EXPECT_TRUE(top().search("Button_31_Copy")->visible);
   preview.sample().captain.masteryLevels[1] = 11;
-  test::play(*this, {
-                        {"ui/heroui/HeroSelectZhuanJing", {}, "", "Button_4", {}, false},
-                        {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, true},
-                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1312", second + " 2"},
-                        // Its first eleven levels: the first grade's ten, and the second's first.
-                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy1", "공격: 88"},
-                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy3", "HP: 2640"},
-                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy4", "크리티컬 피해량: 3%"},
-                    });
+  test::play(*this,
+             {
+                 {"ui/heroui/HeroSelectZhuanJing", {}, "", "Button_4", {}, false},
+                 {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, true},
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1312", second + " 2"},
+                 // Its first eleven levels: the first grade's ten, and the second's first.
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy1", "공격: 88"},
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy3", "HP: 2640"},
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy4", "크리티컬 피해량: 3%"},
+                 // The fifth row would name the fourth's attributes again.
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy9", {}, false},
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "ScrollView_2/skill2", second + " 2  " + skillOf(1)},
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "ScrollView_2/skill5", second + " 5  " + skillOf(2)},
+             });
   EXPECT_FALSE(preview.open("ui/heroui/HeroSelectZhuanJing").at<scene::ButtonNode>("Node_4/Button_2").enabled);
+  // The second grade is reached, the fifth not yet: its skill is faded.
+  Node& overview = preview.open("ui/heroui/HeroZhuanJingAttribute");
+  EXPECT_EQ(overview.at("ScrollView_2/skill2").opacity, 255);
+  EXPECT_LT(overview.at("ScrollView_2/skill5").opacity, 255);
+  EXPECT_FALSE(overview.at<scene::TextNode>("ScrollView_2/desc2").text.empty());
 }
 
 // A captain whose row lists a fourth bond shows four bond rows.

@@ -300,8 +300,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"GIFTSHOP", "panel/bg/(placed)/Node/node1/soldout"},
     {"GIFTSHOP", "panel/bg/(placed)/Node/node2/soldout"},
     {"HAOLI", "panel/icon/icon"},
-    // What tables that ship without rows would hold: the treasure board's rewards, the guild boxes' contents and the
-    // exchange's certificate.
+    // What tables that ship without rows would hold: the treasure board's rewards and the exchange's certificate.
     {"BUSINESSTRADEUI", "panel/Image_open/Image_icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell1/itemIcon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell10/itemIcon/icon"},
@@ -325,11 +324,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"DEADTREASURE", "panel/Node_Cells/cell7/itemIcon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell8/itemIcon/icon"},
     {"DEADTREASURE", "panel/Node_Cells/cell9/itemIcon/icon"},
-    {"FACTIONTREASURESHOW", "panel/icon1/icon"},
-    {"FACTIONTREASURESHOW", "panel/icon2/icon"},
-    {"FACTIONTREASURESHOW", "panel/icon3/icon"},
-    {"FACTIONTREASURESHOW", "panel/icon4/icon"},
-    {"FACTIONTREASURESHOW", "panel/icon5/icon"},
     // Filled from the screen that opens it, with what it hands it; opened by itself it stands for nothing: the loading
     // of a battle with no team sent.
     {"BATTLELOADING", "panel/vs/attacker/Panel/head"},

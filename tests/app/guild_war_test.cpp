@@ -960,5 +960,40 @@ TEST_F(GuildWarScreens, ASeizeIsPaidInGuildMaterial) {
   EXPECT_FALSE(again.at<scene::ButtonNode>("panel/submit").enabled);
 }
 
+// Under each box stands how many of its grade the guild's ports make, a port making a box of its class. A seize takes
+// the best box and wins its port's treasure; ten seizes take the basic box, the lowest made, ten times.
+TEST_F(GuildWarScreens, TheBoxesAreThoseOfTheHeldPortsAndASeizeWinsItsPortsTreasure) {
+  const auto& cities = test::shipped(data::Config_City);
+  preview.sample().guild.ports = {1, 4};  // a large port and a medium one
+  ASSERT_EQ(cities.at(1).cityType, data::PortClass::Large);
+  ASSERT_EQ(cities.at(4).cityType, data::PortClass::Medium);
+  const auto& faction = test::shipped(data::Config_GameData).faction;
+  preview.sample().items[faction.materialId] = faction.treasureCost * 11;
+  scene::Node& page = preview.open("ui/faction/FactionTreasure");
+  for (const auto& [grade, made] : {std::pair{1, "0"}, {2, "1"}, {3, "1"}, {4, "0"}, {5, "0"}}) {
+    EXPECT_EQ(test::textAt(page, "panel/t" + std::to_string(grade)), made) << grade;
+  }
+  const std::vector<data::Reward>& large = *cities.at(1).treasure;
+  ASSERT_EQ(large.size(), 3U);
+  const std::int64_t silver = preview.sample().player.silver;
+  tap(page.at("panel/submit"));
+  ASSERT_EQ(screen(), "ui/faction/FactionTreasureShow");
+  EXPECT_EQ(preview.sample().player.silver, silver + large[0].count);
+  EXPECT_EQ(test::textAt(top(), "panel/icon2/itemNum"), std::to_string(large[1].count));
+  EXPECT_FALSE(top().at("panel/icon4").visible);
+  preview.close(top());
+  tap(page.at("panel/button_auto"));
+  ASSERT_EQ(screen(), "ui/faction/FactionTreasureShow");
+  EXPECT_EQ(test::textAt(top(), "panel/icon2/itemNum"), std::to_string((*cities.at(4).treasure)[1].count * 10));
+  // With no port held no box is made, and neither seize is offered.
+  preview.close(top());
+  preview.sample().items[faction.materialId] = faction.treasureCost * 10;
+  preview.sample().guild.ports.clear();
+  scene::Node& bare = preview.open("ui/faction/FactionTreasure");
+  EXPECT_EQ(test::textAt(bare, "panel/t3"), "0");
+  EXPECT_FALSE(bare.at<scene::ButtonNode>("panel/submit").enabled);
+  EXPECT_FALSE(bare.at<scene::ButtonNode>("panel/button_auto").enabled);
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -19,9 +19,11 @@
 #include "data/config/game_data.h"
 #include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
+#include "data/economy/festivals.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
+#include "data/economy/timed_events.h"
 #include "data/text/dialogs.h"
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
@@ -419,10 +421,25 @@ void showDrinkingLevel(Preview& preview, scene::Node& pair) {
 constexpr std::string_view kEventPicture = "common_sanri1.jpg";
 constexpr scene::Size kEventPictureSize{540, 220};
 
+/// A card of the pair gives its event's weekly schedule and the length of each opening, and counts down to the end of
+/// the opening under way or, between openings, to the next start, from the server's day and hour.
+void showOpenings(Preview& preview, scene::Node& pair) {
+  const auto& events = preview.sample().events;
+  const data::WeeklyOpening* openings[] = {&data::kHeroContestOpening, &data::kDrinkingContestOpening};
+  for (int card = 1; card <= 2; ++card) {
+    const data::WeeklyOpening& opening = *openings[card - 1];
+    const std::string panel = "Image_wen_" + std::to_string(card) + "/";
+    pair.at<scene::TextNode>(panel + "Text_1").setText(data::openingSchedule(opening));
+    pair.at<scene::TextNode>(panel + "Text_2").setText(data::openingLength(opening));
+    const auto left = data::secondsToOpeningTurn(opening, events.dayOfWeek, std::int64_t{events.hourOfDay} * 3600);
+    if (left) pair.at<scene::TextNode>("time" + std::to_string(card)).setText(data::clockCountdownText(std::chrono::seconds{*left}));
+  }
+}
+
 // The events are the three that the tables hold: the pair of cards is the hero contest and the drinking contest, the
 // single card the war god, each under its name. The contests' levels are their own: the hero contest's its tiers
-// give, the drinking contest's is the activity centre's. The events' schedules, durations and countdowns are the
-// server's, as no table holds weekly openings: the cards keep the template's.
+// give, the drinking contest's is the activity centre's; their weekly openings are set beside the events' tables.
+// The war god runs every day at any hour, with no opening to give: its card's description panel stays empty.
 const Wiring eventCards[] = {
     wiring("ui/activity/GameForActivityItem").of({
         says("name1", "영웅 대회"),
@@ -431,6 +448,7 @@ const Wiring eventCards[] = {
         runs(showDrinkingLevel),
         opens("Image_2", "DOUJIU"),
         runs(markEventsToClaim),
+        runs(showOpenings),
         each(1, 2, madeTouchable("Image_#", "a tap on a card opens its event")),
         each(1, 2, paints("img#", kEventPicture, kEventPictureSize)),
     }),

@@ -158,7 +158,10 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
   int cards = 0;
   for (const data::Hero& captain : heroes) {
     if (captain.isShow == 0 || isHeld(captain.id) || (job && captain.job != *job)) continue;
-    if (++cards > kMostRowsShown) break;
+    if (++cards > kMostRowsShown) {
+      noteListCut(preview, list);
+      break;
+    }
     scene::Node& card = placeEntry(preview, list, "ui/heroui/HeroInfoUnactivated", {across, kCardsDown});
     across += kCardPitch;
     // The card opens the sources of its own captain's fragments.
@@ -1273,7 +1276,10 @@ void fillPlaces(Preview& preview, scene::Node& row) {
   constexpr scene::Size kStageCell{340, 110};
   for (const data::InstanceStage* stage :
        data::instancesYielding(preview.tables().load(data::Config_InstanceData), captain->needSoul)) {
-    if (std::ssize(list.children()) >= kMostRowsShown) break;
+    if (std::ssize(list.children()) >= kMostRowsShown) {
+      noteListCut(preview, list);
+      break;
+    }
     auto holder = std::make_unique<scene::Node>(scene::NodeRecord{.name = "stage", .size = kStageCell});
     // The cell's root is a bare point with its back around it, reaching further right and up than left and down:
     // its back is centred in the list's place.
@@ -1480,7 +1486,14 @@ std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, c
   };
   std::vector<std::unique_ptr<scene::Node>> rows;
   for (const int kind : captain.SoulAcquire) {
-    if (std::ssize(rows) == kMostRowsShown) break;
+    if (std::ssize(rows) == kMostRowsShown) {
+      preview.noteListCut(fmt::format(
+          "{}: row {}: SoulAcquire: {} ways of finding the fragments, of which a list shows "
+          "only the first {}",
+          preview.tables().fileOf(data::Config_Hero), captain.id,
+          captain.SoulAcquire.size(), kMostRowsShown));
+      break;
+    }
     switch (kind) {
       case kInnSource: {
         if (!wide) {
@@ -1526,8 +1539,11 @@ void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero
   list.clearRows();
   const auto& ports = preview.tables().load(data::Config_City);
   for (const data::City& port : ports) {
-    if (std::ssize(list.children()) >= kMostRowsShown) break;
     if (port.heroId != captain.id) continue;
+    if (std::ssize(list.children()) >= kMostRowsShown) {
+      noteListCut(preview, list);
+      break;
+    }
     scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
     cell.at<scene::TextNode>("Text_CityId").setText(port.name);
     // The count left at a port that the player has opened is that of the day's visits to its captain, as the port's

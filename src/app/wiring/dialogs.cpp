@@ -365,26 +365,6 @@ struct GuideBlock {
   bool markup = true;
 };
 
-/// The height that a text takes wrapped in its box's width: each of its paragraphs as many lines as it fills.
-double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text) {
-  scene::TextRecord line = text;
-  line.runs.clear();
-  line.fixedBox = false;
-  line.text = "가";
-  const double lineHeight = canvas.textSize(line).height;
-  const double width = text.size ? text.size->width : 0;
-  double height = 0;
-  std::size_t start = 0;
-  while (start <= text.text.size()) {
-    const std::size_t end = std::min(text.text.find('\n', start), text.text.size());
-    line.text = text.text.substr(start, end - start);
-    const double drawn = line.text.empty() ? 0 : canvas.textSize(line).width;
-    height += lineHeight * std::max(1.0, width > 0 ? std::ceil(drawn / width) : 1.0);
-    start = end + 1;
-  }
-  return height;
-}
-
 /// Each block of a guide's page is as tall as its text: its text box and its plate keep their tops and end a margin
 /// below the text, and the blocks stand one under another from the top of the list.
 void fitBlocksToTheirTexts(Preview& preview, scene::ScrollNode& list, const std::vector<scene::Node*>& blocks) {
@@ -461,6 +441,10 @@ Wire::Code announcementsPage(std::string_view feature = {}) {
     }
     std::vector<GuideBlock> blocks;
     const auto& announcements = game.levelUp.openLvs;
+    if (announcements.size() > static_cast<std::size_t>(kMostRowsShown)) {
+      preview.noteListCut(fmt::format("{}: levelUp.openLvs: {} announcements, of which a guide shows only the first {}",
+                                      preview.tables().fileOf(data::Config_GameData), announcements.size(), kMostRowsShown));
+    }
     for (const auto& announcement :
          std::span(announcements).first(std::min(announcements.size(), static_cast<std::size_t>(kMostRowsShown)))) {
       const bool belongs = name.empty() || (!announcement.title.empty() && (name.find(announcement.title) != std::string::npos ||

@@ -334,8 +334,9 @@ std::int64_t heldOf(Preview& preview, int item) {
 }
 
 // A seize costs the guild material that the guild constants name, and ten seizes ten times that: each is offered only
-// while the player holds its price, and the ten from their VIP level on. A seize spends its price and shows the box;
-// what a box holds is the server's.
+// while the player holds its price and the guild's ports make a box, and the ten from their VIP level on. A seize
+// takes the best box that the ports make, and pays the treasure of its port; ten seizes take the basic box, the
+// lowest that they make, ten times, as the page's note says. The reward panel shows what was won.
 struct Seize {
   const char* button;
   int times;
@@ -346,12 +347,34 @@ std::int64_t seizePrice(Preview& preview, const Seize& seize) {
   return std::int64_t{preview.tables().load(data::Config_GameData).faction.treasureCost} * seize.times;
 }
 
+/// What a seize wins: the treasure of the port whose box it takes, once for each time; nothing where no box is made.
+std::vector<data::Reward> seizeWinnings(Preview& preview, int times) {
+  const data::City* port = data::seizedBoxPort(preview.tables().load(data::Config_City), preview.sample().guild.ports, times > 1);
+  std::vector<data::Reward> won;
+  if (!port) return won;
+  for (data::Reward reward : port->treasure) {
+    reward.count = data::saturatedProduct(reward.count, std::int64_t{times});
+    won.push_back(reward);
+  }
+  return won;
+}
+
 void offerSeizes(Preview& preview, scene::Node& root) {
   const auto& guild = preview.tables().load(data::Config_GameData).faction;
   const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
   for (const Seize& seize : kSeizes) {
     const bool open = seize.times == 1 || (vip && vip->id >= kVipOfTenSeizes);
-    root.at<scene::ButtonNode>(seize.button).enabled = open && heldOf(preview, guild.materialId) >= seizePrice(preview, seize);
+    root.at<scene::ButtonNode>(seize.button).enabled = open && !seizeWinnings(preview, seize.times).empty() &&
+                                                       heldOf(preview, guild.materialId) >= seizePrice(preview, seize);
+  }
+}
+
+/// The reward panel's five slots, filled from the first with what was won; the slots past it go.
+void showWinnings(Preview& preview, scene::Node& panel, const std::vector<data::Reward>& won) {
+  for (std::size_t slot = 1; slot <= 5; ++slot) {
+    scene::Node& icon = panel.at("panel/icon" + std::to_string(slot));
+    icon.visible = slot <= won.size();
+    if (icon.visible) fillSlot(preview, icon, won[slot - 1]);
   }
 }
 
@@ -359,14 +382,21 @@ void priceSeize(Preview& preview, scene::Node& root) {
   const auto& guild = preview.tables().load(data::Config_GameData).faction;
   root.at<scene::TextNode>("panel/costtxt").setText(std::to_string(guild.treasureCost));
   fillSlot(preview, root.at("panel/cost"), {data::RewardType::Item, guild.materialId, guild.treasureCost});
+  // Under each box, how many of its grade the guild's ports make at each of the day's three hours.
+  const auto made = data::treasureBoxesMade(preview.tables().load(data::Config_City), preview.sample().guild.ports);
+  for (int grade = 1; grade <= data::kTreasureBoxGrades; ++grade) {
+    root.at<scene::TextNode>("panel/t" + std::to_string(grade)).setText(std::to_string(made[static_cast<std::size_t>(grade - 1)]));
+  }
   offerSeizes(preview, root);
   for (const Seize& seize : kSeizes) {
     auto& button = root.at<scene::ButtonNode>(seize.button);
     whenTapped(button, [&preview, &root, &button, &seize, material = guild.materialId] {
       if (!button.enabled) return;
+      const std::vector<data::Reward> won = seizeWinnings(preview, seize.times);
       data::takeFrom(preview.sample().items[material], seizePrice(preview, seize));
+      receive(preview, won);
       offerSeizes(preview, root);
-      preview.open("FACTIONTREASURESHOW");
+      preview.openFilled("FACTIONTREASURESHOW", [won](Preview& owner, scene::Node& panel) { showWinnings(owner, panel, won); });
     });
   }
 }
@@ -378,7 +408,9 @@ const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     explains("panel/Button_25", "panel/Text_Title", {"panel/Text_Title", "panel/Text_1", "panel/Text_15"}),
 });
 
+// Opened by itself, the panel shows what a single seize wins.
 const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({
+    runs([](Preview& preview, scene::Node& panel) { showWinnings(preview, panel, seizeWinnings(preview, 1)); }),
     closes(""),
     madeTouchable("", "the panel has no close button: a tap puts it away"),
 });
