@@ -1400,9 +1400,27 @@ TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {
   preview.sample().captain.level = 50;
   preview.sample().captain.star = 4;
   preview.open(kPage);
+  // The slots tell the activated talents from those still ahead: one look for each, the same over the stage.
+  const auto looks = [this] {
+    std::vector<std::string> seen;
+    for (int slot = 1; slot <= data::kTalentsPerTier; ++slot) {
+      Node& frame = top().at("t" + std::to_string(slot));
+      seen.push_back(fmt::format("{} {} {}", frame.opacity, frame.at("icon").opacity, top().at("att" + std::to_string(slot)).opacity));
+    }
+    return seen;
+  };
+  const std::vector<std::string> none = looks();
+  EXPECT_THAT(none, testing::Each(none[0]));
   tap("active");
   EXPECT_EQ(preview.sample().captain.talentsActivated, 1);
   EXPECT_EQ(test::textAt(top(), "soulcost"), "10/5");
+  const std::vector<std::string> one = looks();
+  EXPECT_NE(one[0], none[0]);
+  EXPECT_EQ(std::vector(one.begin() + 1, one.end()), std::vector(none.begin() + 1, none.end()));
+  // With every talent activated, the last stage shows all nine in the activated look.
+  preview.sample().captain.talentsActivated = data::kTalentSteps;
+  preview.open(kPage);
+  EXPECT_THAT(looks(), testing::Each(one[0]));
 }
 
 // The rank-up result's heads are the captain in view before the step and after it, each with its rank's quality
