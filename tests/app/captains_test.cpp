@@ -2371,6 +2371,22 @@ TEST_F(CaptainScreens, TheFleetBonusBeforeTheFirstLevelAndPastTheLast) {
   EXPECT_EQ(test::textAt(top(), "panel/node2/process"), std::to_string(power));
 }
 
+// The bar's total power starts right after its label, clear of it, from the sample's five digits to the end's seven.
+TEST(FleetBar, ThePowerStandsRightAfterItsLabel) {
+  for (const test::State state : {test::State::sample, test::State::end}) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    Node& bar = player.preview.open("HEROUI").at("node2");
+    const auto& canvas = player.canvas;
+    Node& figure = bar.at("pos1/label");
+    const double left = bar.at("pos1").position.x + figure.bounds(canvas).x;
+    const double label = bar.at("jia").bounds(canvas).right();
+    EXPECT_EQ(test::textAt(bar, "pos1/label"), std::to_string(fleetPower(player.preview)));
+    EXPECT_GE(left, label);
+    EXPECT_LE(left, label + 10);
+  }
+}
+
 // The fragment sources list the captain's own trial stages after its ports: each stage cell sits in its place in the
 // list, names the stage and, as no port holds it, its number from the stage's own words, the two texts clear of each
 // other on the cell's back.

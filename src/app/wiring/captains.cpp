@@ -214,10 +214,10 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     unanswered("Image_4", "the tab column takes the taps between its tabs"),
 });
 
-/// A figure that the bar's anchors hold, as the preview writes its own texts.
-void addFigure(scene::Node& anchor, const std::string& words, scene::Vec2 place) {
-  const scene::NodeRecord middle{.name = "label", .position = place, .anchor = {0.5, 0.5}};
-  const scene::TextRecord text{.text = words, .fontSize = 22, .hAlign = scene::HAlign::Centre};
+/// A figure that the bar's anchors hold, as the preview writes its own texts: centred on its place, or from it rightwards.
+void addFigure(scene::Node& anchor, const std::string& words, scene::Vec2 place, bool fromTheLeft = false) {
+  const scene::NodeRecord middle{.name = "label", .position = place, .anchor = {fromTheLeft ? 0.0 : 0.5, 0.5}};
+  const scene::TextRecord text{.text = words, .fontSize = 22, .hAlign = fromTheLeft ? scene::HAlign::Left : scene::HAlign::Centre};
   anchor.add(std::make_unique<scene::TextNode>(middle, text));
 }
 
@@ -226,7 +226,8 @@ void fillFleetBar(Preview& preview, scene::Node& bar) {
   const std::int64_t power = fleetPower(preview);
   const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), power);
   addFigure(bar.at("Node_dengji"), std::to_string(standing.reached ? standing.reached->lv : 0), {0, 0});
-  addFigure(bar.at("pos1"), std::to_string(power), {30, 0});
+  // The total power starts right after its label, however many digits it has.
+  addFigure(bar.at("pos1"), std::to_string(power), {0, 0}, true);
   // Past the last level there is nothing to reach: the bar, full, reads the power alone.
   bar.at<scene::TextNode>("process").setText(
       standing.next ? std::to_string(power) + "/" + std::to_string(standing.next->needTotalPower) : std::to_string(power));
