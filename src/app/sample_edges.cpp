@@ -237,6 +237,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.nianExchange = {{}, 0};
   sample.treasuryMaterials = {0, 0, 0};
   sample.dewStagesUnclaimed = 0;
+  sample.court.rebelNamingsToday = 0;
   return sample;
 }
 
@@ -344,6 +345,7 @@ Sample endOf(const data::Tables& registry) {
   sample.court.salaryClaimed = true;
   sample.court.blessedToday = true;
   sample.court.audiencedToday = true;
+  sample.court.rebelNamingsToday = data::kRebelNamingsPerDay;
   // The treasury's goods on offer bought to their limits.
   for (const data::TreasuryGoods& goods :
        data::treasuryGoods(tables.load(data::Config_Item), sample.court.treasuryResets)) {
