@@ -98,7 +98,7 @@ int lastMasteryLevel(const data::Rows<data::MasteryLevel>& levels, int mastery) 
   return last;
 }
 
-/// A captain at the end: the highest level that the player's allows, and its last star, rank, breakthrough, skill,
+/// A captain at the end: the highest level that the player's allows, full, and its last star, rank, breakthrough, skill,
 /// talent, bond, mastery and exclusive stage, with every training of its rank done.
 Sample::Captain captainAtTheEnd(data::Tables& tables, int id, int playerLevel) {
   Sample::Captain held;
@@ -108,7 +108,9 @@ Sample::Captain captainAtTheEnd(data::Tables& tables, int id, int playerLevel) {
   held.rank = lastKey(tables.load(data::Config_HeroQuality), 1);
   // No skill passes the captain's level.
   held.skillLevels.fill(std::min(held.level, lastKey(tables.load(data::Config_HeroSkillLv), held.level)));
-  held.levelExp = 0;
+  // He stands full at that level: past it experience takes him no further.
+  const data::HeroLevel* row = tables.load(data::Config_HeroLv).find(held.level);
+  held.levelExp = row ? std::max(0, row->exp) : 0;
   held.trained = {1, 2, 3, 4};
   held.talentsActivated = data::kTalentSteps;
   const data::Hero* hero = tables.load(data::Config_Hero).find(id);

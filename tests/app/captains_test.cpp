@@ -595,13 +595,15 @@ TEST_F(CaptainScreens, TheLevelUpPagesShipTypeNameOpensNothing) {
 }
 
 // A use spends one experience item for its experience, and the page shows the captain's new level and experience;
-// past a level's need the rest carries into the next. Holding none, the use tells where the items come from.
+// past a level's need the rest carries into the next, below the player's level. Holding none, the use tells where the
+// items come from.
 TEST_F(CaptainScreens, AUseOfExperienceRaisesTheCaptain) {
   const auto& levels = test::shipped(data::Config_HeroLv);
   constexpr const char* kSlot = "nodeExp/expItemBox/itemIcon_1/itemNum";
   Sample::Captain& captain = preview.sample().viewedCaptain();
   const int need = levels.at(captain.level).exp;
   const int before = captain.level;
+  preview.sample().player.level = before + 1;
   captain.levelExp = need - 10;
   preview.sample().items[data::kCaptainExperienceItem] = 2;
   Node& page = preview.open("ui/heroui/NodeLvUp");
@@ -616,6 +618,33 @@ TEST_F(CaptainScreens, AUseOfExperienceRaisesTheCaptain) {
   tap("Button_shengji");
   EXPECT_EQ(test::textAt(page, kSlot), "0");
   EXPECT_EQ(screen(), "ui/heroui/GetExpBook");
+}
+
+// A captain rises no higher than the player's level: there his experience fills to the level's need and stops, a
+// further use spends nothing, and the level-up's dots go, on the sub-tab and on his cell in the list.
+TEST_F(CaptainScreens, ACaptainRisesNoHigherThanThePlayer) {
+  const auto& levels = test::shipped(data::Config_HeroLv);
+  Sample& sample = preview.sample();
+  Sample::Captain& captain = sample.viewedCaptain();
+  ASSERT_EQ(captain.level, sample.player.level);
+  const int need = levels.at(captain.level).exp;
+  captain.levelExp = need - 10;
+  sample.items[data::kCaptainExperienceItem] = 3;
+  Node& page = preview.open("ui/heroui/NodeLvUp");
+  tap("Button_shengji");
+  EXPECT_EQ(std::pair(captain.level, captain.levelExp), std::pair(sample.player.level, need));
+  EXPECT_EQ(test::textAt(page, "Text_3"), fmt::format("{}/{}", need, need));
+  tap("Button_shengji");
+  EXPECT_EQ(sample.items.at(data::kCaptainExperienceItem), 2);
+  EXPECT_EQ(captain.level, sample.player.level);
+  preview.close(page);
+  Node* subTab = preview.open("HEROATTRIBUI").search("Button_levelup");
+  ASSERT_NE(subTab, nullptr);
+  EXPECT_FALSE(subTab->at("Image_red").visible);
+  // A level up of the player's lets him rise again.
+  ++sample.player.level;
+  subTab = preview.open("HEROATTRIBUI").search("Button_levelup");
+  EXPECT_TRUE(subTab->at("Image_red").visible);
 }
 
 // The row's first slot holds the experience item and the others none: the tip tells of the item over its slot alone,
@@ -694,6 +723,11 @@ TEST(CaptainExperience, RisesLevelByLevelAndStopsFullAtTheLast) {
   EXPECT_FALSE(data::canGainExperience(levels, {last, levels.at(last).exp}));
   EXPECT_TRUE(data::canGainExperience(levels, {last, 0}));
   EXPECT_EQ(data::gainExperience(levels, {0, 5}, 100), (data::LevelProgress{0, 5}));  // no row: stays
+  // The player's level stops him as the last row does.
+  EXPECT_EQ(data::gainExperience(levels, {1, 0}, two + 3, 2), (data::LevelProgress{2, levels.at(2).exp}));
+  EXPECT_FALSE(data::canGainExperience(levels, {2, levels.at(2).exp}, 2));
+  EXPECT_TRUE(data::canGainExperience(levels, {2, 0}, 2));
+  EXPECT_FALSE(data::canGainExperience(levels, {3, 0}, 2));
 }
 
 // The growth pages lead to their popups and show what the tables give, and the star tower's question names the

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/wiring/equipment.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "layout/description.h"
@@ -116,7 +117,26 @@ bool spareToWearOnTheSlot(Preview& preview, Node& mark) {
   return spareToWearOn(preview, 1);
 }
 
+// The level-up sub-tab's dot: its feature open, an experience item held, and the captain in view still able to rise,
+// below the ladder's last level and the player's, which he never passes, or short of his level's experience.
+bool experienceToTake(Preview& preview, Node&) {
+  const Sample& sample = preview.sample();
+  const Sample::Captain& viewed = sample.viewedCaptain();
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const auto feature = features.find("heroLvUp");
+  const auto held = sample.items.find(data::kCaptainExperienceItem);
+  const auto& levels = preview.tables().load(data::Config_HeroLv);
+  const data::HeroLevel* row = levels.find(viewed.level);
+  if (feature == features.end() || sample.player.level < feature->second.lv || held == sample.items.end() ||
+      held->second <= 0 || !row || row->exp <= 0 || levels.keys().empty()) {
+    return false;
+  }
+  const int top = std::min(sample.player.level, levels.keys().back());
+  return viewed.level < top || (viewed.level == top && viewed.levelExp < row->exp);
+}
+
 const std::map<std::pair<std::string, std::string>, Rule> kRules = {
+    {{"ui/heroui/HeroAttribRight_UI", "Button_levelup/Image_red"}, experienceToTake},
     {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
     {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
     {{"ui/common/CharHeadNode2", "yishangzhen"}, sentInTheTeamInView},

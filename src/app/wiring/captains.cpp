@@ -492,13 +492,14 @@ bool hasStarToRaise(Preview& preview) {
          preview.sample().player.silver >= data::silverForNextStar(stars, viewed.star).value_or(0);
 }
 
-/// Whether the captain in view can take an experience item: the level-up open, one held, and the captain short of its
-/// last level's full experience.
+/// Whether the captain in view can take an experience item: the level-up open, one held, and the captain short of the
+/// full experience of his last level, the ladder's or the player's, past which he does not rise.
 bool hasLevelToGain(Preview& preview) {
   const Sample::Captain& viewed = preview.sample().viewedCaptain();
   const auto held = preview.sample().items.find(data::kCaptainExperienceItem);
   return featureOpen(preview, "heroLvUp") && held != preview.sample().items.end() && held->second > 0 &&
-         data::canGainExperience(preview.tables().load(data::Config_HeroLv), {viewed.level, viewed.levelExp});
+         data::canGainExperience(preview.tables().load(data::Config_HeroLv), {viewed.level, viewed.levelExp},
+                                 preview.sample().player.level);
 }
 
 // A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, an
@@ -657,8 +658,8 @@ int chosenExperienceSlot(scene::Node& page) {
 
 // A use spends one of the chosen slot's item on the captain in view, and again and again while the button is held;
 // the page shows the new level and experience. Holding none of it, or with an empty slot chosen, the player is told
-// where the items come from; at the last level, with its experience full, the captain takes no more and nothing is
-// spent.
+// where the items come from; at the last level, or at the player's, with its experience full, the captain takes no
+// more and nothing is spent.
 void useExperienceItem(Preview& preview, scene::Node& page) {
   if (chosenExperienceSlot(page) != 1) {
     preview.open("GETEXPBOOK");
@@ -672,8 +673,10 @@ void useExperienceItem(Preview& preview, scene::Node& page) {
   Sample::Captain& captain = preview.sample().viewedCaptain();
   const auto& levels = preview.tables().load(data::Config_HeroLv);
   const data::LevelProgress now{captain.level, captain.levelExp};
-  if (!data::canGainExperience(levels, now)) return;
-  const data::LevelProgress gained = data::gainExperience(levels, now, data::kExperiencePerItem);
+  // A captain rises no higher than the player's level.
+  const int highest = preview.sample().player.level;
+  if (!data::canGainExperience(levels, now, highest)) return;
+  const data::LevelProgress gained = data::gainExperience(levels, now, data::kExperiencePerItem, highest);
   data::takeFrom(held, 1);
   captain.level = gained.level;
   captain.levelExp = static_cast<int>(std::min<std::int64_t>(gained.exp, std::numeric_limits<int>::max()));
