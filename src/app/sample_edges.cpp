@@ -98,8 +98,8 @@ int lastMasteryLevel(const data::Rows<data::MasteryLevel>& levels, int mastery) 
   return last;
 }
 
-/// A captain at the end: the highest level that the player's allows, full, and its last star, rank, breakthrough, skill,
-/// talent, bond, mastery and exclusive stage, with every training of its rank done.
+/// A captain at the end: the highest level that the player's allows, full, and its last star, rank, breakthrough,
+/// skill, talent, bond, mastery and exclusive stage, with every training of its rank done.
 Sample::Captain captainAtTheEnd(data::Tables& tables, int id, int playerLevel) {
   Sample::Captain held;
   held.id = id;

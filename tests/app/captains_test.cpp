@@ -1439,7 +1439,8 @@ TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {
     std::vector<std::string> seen;
     for (int slot = 1; slot <= data::kTalentsPerTier; ++slot) {
       Node& frame = top().at("t" + std::to_string(slot));
-      seen.push_back(fmt::format("{} {} {}", frame.opacity, frame.at("icon").opacity, top().at("att" + std::to_string(slot)).opacity));
+      seen.push_back(fmt::format("{} {} {}", frame.opacity, frame.at("icon").opacity,
+                                 top().at("att" + std::to_string(slot)).opacity));
     }
     return seen;
   };

@@ -34,7 +34,8 @@ class CostQuestions : public test::ScreenWalk {
  public:
   CostQuestions(test::State state) : ScreenWalk(state), state_(state) {}
 
-  std::map<std::string, std::string> silent;  ///< The roads whose question closed on "확인" with nothing changed, and when.
+  std::map<std::string, std::string>
+      silent;  ///< The roads whose question closed on "확인" with nothing changed, and when.
   int asked = 0;
 
  private:
@@ -66,7 +67,8 @@ TEST(CostQuestions, AnsweredYesGoOnOrSayWhyNot) {
   std::string listed;
   for (const auto& [road, when] : silent) {
     // The server's purchases still answer a shortfall of gold, which the beginning holds.
-    const bool server = kBoughtByTheServer.contains(road) && when.find(test::nameOf(test::State::beginning)) == std::string::npos;
+    const bool server =
+        kBoughtByTheServer.contains(road) && when.find(test::nameOf(test::State::beginning)) == std::string::npos;
     if (!server) listed += "  " + road + when + "\n";
   }
   EXPECT_EQ(listed, "") << "questions that close on their confirmation as if the cost were paid";

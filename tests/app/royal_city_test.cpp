@@ -317,20 +317,23 @@ TEST_F(RoyalCourt, TheKingNamesTheRebelsOnceAndTheOthersReadHisDecree) {
   for (const char* left : {"확인 1/2", "확인 0/2"}) {
     court.rebelsNamed = false;
     const bool named = std::string(left) != "확인 0/2";
-    test::play(*this, {
-                          {.screen = "HUANGDI", .node = count, .text = left},
-                          {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = named},
-                      });
+    test::play(
+        *this,
+        {
+            {.screen = "HUANGDI", .node = count, .text = left},
+            {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = named},
+        });
   }
   // With no guild offered the slot keeps its empty look and nothing is named.
   court.rebels.clear();
   court.rebelsNamed = false;
   court.rebelNamingsToday = 0;
-  test::play(*this, {
-                        {.screen = "HUANGDI", .node = "panel/Node_8/name", .text = "----"},
-                        {.screen = "HUANGDI", .node = "panel/Node_8/Image_Flag", .shown = false},
-                        {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = false},
-                    });
+  test::play(*this,
+             {
+                 {.screen = "HUANGDI", .node = "panel/Node_8/name", .text = "----"},
+                 {.screen = "HUANGDI", .node = "panel/Node_8/Image_Flag", .shown = false},
+                 {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = false},
+             });
 }
 
 // Each row of the guild rankings stands for its rank and shows that rank's band of rewards.
