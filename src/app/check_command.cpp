@@ -138,6 +138,7 @@ std::vector<std::string> checkAll(const Options& options, std::ostream& out) {
           rethrowOnScreen(entry->name);
         }
         if (options.assetFolder) drawSmall(preview, *root);
+        for (const std::string& cut : preview.listsCut()) faults.add(fmt::format("{}: {}", entry->name, cut));
       });
       // Every screen fills at the two edges of the sample state too; a screen that fails at the sample state is
       // reported once, there.
@@ -146,6 +147,10 @@ std::vector<std::string> checkAll(const Options& options, std::ostream& out) {
           Preview preview(tables, canvas);
           preview.sample() = edge;
           preview.open(entry->name);
+          for (const std::string& cut : preview.listsCut()) {
+            const std::string fault = fmt::format("{} at {}: {}", entry->name, state, cut);
+            if (!faults.has(fmt::format("{}: {}", entry->name, cut))) faults.add(fault);
+          }
         } catch (const platform::NoRoom&) {
           throw;
         } catch (const std::bad_alloc&) {

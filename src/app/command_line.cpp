@@ -87,9 +87,10 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
       [](const CLI::App*, const CLI::Error& error) { return fmt::format("keel: {}\n", error.what()); });
 
   Options options{ownDataFolder};
+  // The check's own word would stand beside the name ("DIR:DIR"); the name says it.
   keel.add_option("--data", options.dataFolder, "The folder of the tables")
-      ->check(CLI::ExistingDirectory)
-      ->type_name("");
+      ->check(CLI::Validator(CLI::ExistingDirectory).description(""))
+      ->type_name("DIR");
   keel.add_option("--assets", options.assetFolder, "The folder of the art; without it pictures are sketched")
       ->type_name("DIR");
   keel.add_option("--language", options.edition.language, "The edition")

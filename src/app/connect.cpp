@@ -348,6 +348,7 @@ std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring) {
       faults.push_back("wiring of " + wiring.layout + ": " + error.what());
     }
   }
+  for (const std::string& cut : preview.listsCut()) faults.push_back(wiring.layout + ": " + cut);
   return faults;
 }
 

@@ -1,6 +1,9 @@
 #include "app/placing.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -111,9 +114,20 @@ void placeScene(Preview& preview, Node& root, const Wire& wire) {
   root.insert(0, buildScaled(preview, wire)).position = wire.offset;
 }
 
+void noteListCut(Preview& preview, const Node& holder, std::optional<std::size_t> wanted) {
+  std::string path;
+  for (const Node* step = &holder; step && step->parent(); step = step->parent()) {
+    path = path.empty() ? step->name : step->name + "/" + path;
+  }
+  const std::string rows = wanted ? fmt::format("{} rows", *wanted) : fmt::format("more than {} rows", kMostRowsShown);
+  preview.noteListCut(fmt::format("{}: the state gives its list {}, of which a list shows only the first {}",
+                                  path.empty() ? holder.name : path, rows, kMostRowsShown));
+}
+
 void placeRows(Preview& preview, Node& holder, const Wire& asked) {
   Wire wire = asked;
   wire.count = std::min(asked.count, kMostRowsShown);
+  if (asked.count > kMostRowsShown) noteListCut(preview, holder, static_cast<std::size_t>(asked.count));
   if (auto* list = holder.as<ListNode>()) return fillList(preview, *list, wire);
   if (auto* pages = holder.as<PageNode>()) return fillPages(preview, *pages, wire);
 
@@ -159,6 +173,25 @@ void showPicture(ImageNode& slot, std::string_view picture, Size size) {
   slot.capInsets = Rect{};
   slot.size = size;
   slot.visible = true;
+}
+
+double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text) {
+  scene::TextRecord line = text;
+  line.runs.clear();
+  line.fixedBox = false;
+  line.text = "가";
+  const double lineHeight = canvas.textSize(line).height;
+  const double width = text.size ? text.size->width : 0;
+  double height = 0;
+  std::size_t start = 0;
+  while (start <= text.text.size()) {
+    const std::size_t end = std::min(text.text.find('\n', start), text.text.size());
+    line.text = text.text.substr(start, end - start);
+    const double drawn = line.text.empty() ? 0 : canvas.textSize(line).width;
+    height += lineHeight * std::max(1.0, width > 0 ? std::ceil(drawn / width) : 1.0);
+    start = end + 1;
+  }
+  return height;
 }
 
 }  // namespace keel::app

@@ -2,7 +2,10 @@
 
 // Putting pages, rows and pictures into the nodes that hold them.
 
+#include <optional>
+
 #include "app/wire.h"
+#include "platform/canvas/canvas.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -13,6 +16,10 @@ void placeScene(Preview& preview, scene::Node& root, const Wire& wire);
 /// designer's table makes longer shows its first rows, so that its screen builds in bounded time and memory.
 inline constexpr int kMostRowsShown = 500;
 
+/// Says on the preview that a list under a holder, which the state gives `wanted` rows, or more than any list may show
+/// where that is not counted, shows only the first kMostRowsShown.
+void noteListCut(Preview& preview, const scene::Node& holder, std::optional<std::size_t> wanted = {});
+
 void placeRows(Preview& preview, scene::Node& holder, const Wire& wire);
 void placePicture(scene::Node& holder, const Wire& wire);
 /// Whether a node is a block of rows that a list, a grid or a page has been given, rather than the wrapper of a layout
@@ -20,6 +27,9 @@ void placePicture(scene::Node& holder, const Wire& wire);
 bool holdsRows(const scene::Node& node);
 /// Takes out the layouts, rows and images that have been put in, and leaves the holder's own children.
 void removePlaced(scene::Node& holder);
+
+/// The height that a text takes wrapped in its box's width: each of its paragraphs as many lines as it fills.
+double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text);
 
 /// Shows a picture, stretched to a size, in an image that its template leaves empty.
 void showPicture(scene::ImageNode& slot, std::string_view picture, scene::Size size);

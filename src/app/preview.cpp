@@ -714,4 +714,10 @@ bool Preview::runTasks(double seconds) {
   return changed;
 }
 
+void Preview::noteListCut(std::string words) {
+  // A bounded record: a list cut again and again, as the screen follows the state, is one fault.
+  if (listsCut_.size() < 100 && std::ranges::find(listsCut_, words) == listsCut_.end())
+    listsCut_.push_back(std::move(words));
+}
+
 }  // namespace keel::app

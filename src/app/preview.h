@@ -112,6 +112,12 @@ class Preview final : public platform::WindowClient {
   /// Whether the screen that holds a node is filled again when the state changes.
   bool follows(const scene::Node& inside);
 
+  /// Says that a list that the state makes longer than any list may show shows only its first rows: `check` reports
+  /// each. Each is said once, in the words given.
+  void noteListCut(std::string words);
+  /// Those said since the preview was made.
+  const std::vector<std::string>& listsCut() const { return listsCut_; }
+
   void press(scene::Vec2 point) override;
   void move(scene::Vec2 point) override;
   void release(scene::Vec2 point) override;
@@ -214,6 +220,7 @@ class Preview final : public platform::WindowClient {
   View looseView_;                                   ///< The view of what is built on no screen.
   bool building_ = false;
   int builds_ = 0;  ///< How deep the builds now under way are nested.
+  std::vector<std::string> listsCut_;
   bool following_ = false;
   bool acting_ = false;
   /// Trees that screens had before they were filled again, while anything can still reach them; which screen each was.

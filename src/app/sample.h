@@ -328,12 +328,14 @@ struct Sample {
     /// What the player has set on the military camp, which its page and its full screen share and keep however often
     /// they are shown: the fleet chosen, 1 to 5; the sorties that it makes; the three preferences, all on at first;
     /// the ports left out of the sorties, by their keys in Config_City, none at first, so that every port is picked;
-    /// and whether the sorties have set out, so that the camp offers to withdraw them.
+    /// the guilds in its three target slots, by name, none at first ("" for an empty slot); and whether the sorties
+    /// have set out, so that the camp offers to withdraw them.
     struct Camp {
       int fleet = 1;
       int sorties = 1;
       std::array<bool, 3> preferences = {true, true, true};
       std::set<int> portsLeftOut;
+      std::array<std::string, 3> targets;
       bool sortiesOut = false;
       bool operator==(const Camp&) const = default;
     };
@@ -647,6 +649,9 @@ struct Sample {
     int secondsToOpening = 3600;
     /// The opening notice has been closed with its box ticked today, and so does not show again today: not yet.
     bool openingNoticeOffToday = false;
+    /// The cities, by their anchors on the expedition's map, that the player's attacking and defending fleets sail
+    /// for: the centre city, and the first of the outer ring.
+    std::array<int, 2> fleetTargets = {23, 1};
     bool operator==(const CrossServer&) const = default;
   } crossServer;
 
@@ -780,6 +785,9 @@ struct Sample {
     std::set<int> fundsBought = {0};
     /// The draws of the season so far, which fill the bar up to the second chest and some way on.
     int seasonDraws = 12;
+    /// The season shop's free single draws left, which the season's rank rewards give: none, for those are the
+    /// server's to pay.
+    int seasonFreeDraws = 0;
     /// The pet whose gift pack is on offer, by its item: a special pet (비휴), one that the player has not activated.
     int petPackItem = 90033;
     bool operator==(const Events&) const = default;
@@ -868,6 +876,15 @@ struct Sample {
     int currencyHeld = 640;
     bool operator==(const NianExchange&) const = default;
   } nianExchange;
+
+  /// The player's standing in the Spring Festival's points ranking, which the server keeps from the points that the
+  /// festival's battles bring: the points gained, and the place that they hold, past the six places that the ranking
+  /// lists. None while the player has no points.
+  struct NianRanking {
+    std::int64_t points = 2600;
+    std::optional<int> place = 12;
+    bool operator==(const NianRanking&) const = default;
+  } nianRanking;
 
   /// The Spring Festival's red packets. The milestones and what they hand out are the server's; the sample stands for
   /// them.

@@ -237,6 +237,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.arena.coins = 0;
   sample.arena.towerFloorCleared = 0;
   sample.nianExchange = {{}, 0};
+  sample.nianRanking = {0, std::nullopt};
   sample.treasuryMaterials = {0, 0, 0};
   sample.dewStagesUnclaimed = 0;
   sample.court.rebelNamingsToday = 0;

@@ -4,6 +4,7 @@
 #include "data/config/game_data.h"
 #include "data/config/screens.h"
 #include "data/config/settings.h"
+#include "data/skill/book.h"
 #include "data/text/dialogs.h"
 #include "data/text/language.h"
 #include "data/text/update_texts.h"
@@ -22,6 +23,14 @@ void startUp(Tables& tables) {
   tables.load(Config_Message);
 
   setInitMultiVersion(tables);
+
+  // The formula book, which reads the skills' table and, loading, unpacks the mounts' effects in its row: loaded here
+  // by the one thread that starts the registry up, so that the threads that then share it only read. A book that does
+  // not load is kept as failed, and said where it is needed, as any other table.
+  try {
+    tables.load(Config_SkillUpgrade);
+  } catch (const DataError&) {
+  }
 }
 
 }  // namespace keel::data

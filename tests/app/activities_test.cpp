@@ -664,6 +664,7 @@ TEST_F(ActivityCentre, TheHeroContestOffersTheTierThatThePlayersLevelReached) {
   };
   EXPECT_TRUE(stagesShown().empty());
   EXPECT_EQ(figure(), "");
+  EXPECT_EQ(test::textAt(top(), "panel/ProjectNode_2/Text_1"), "레벨 31 미달!");
   // No stage won waits to be claimed, so the card bears no red dot; its plate names the level of the lowest tier.
   EXPECT_FALSE(preview.open("GAMEFORACTIVITY").at("Image_Content/pair/tip1").visible);
   EXPECT_EQ(test::textAt(top(), "Image_Content/pair/lv1/text"), "LV 31");
@@ -680,6 +681,7 @@ TEST_F(ActivityCentre, TheHeroContestOffersTheTierThatThePlayersLevelReached) {
     const std::vector<scene::Node*> rows = stagesShown();
     ASSERT_EQ(rows.size(), tiers.at(tier).instance.size());
     EXPECT_EQ(figure(), "heroBodyBig_" + std::to_string(tiers.at(tier).heroId) + ".png");
+    EXPECT_EQ(test::textAt(top(), "panel/ProjectNode_2/Text_1"), tiers.at(tier).name + " · 3일간");
     tap(rows[1]->at("goBtn1"));
     ASSERT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
     EXPECT_EQ(preview.sample().hunts.chosen, tiers.at(tier).instance[1]);
@@ -744,6 +746,21 @@ TEST_F(ActivityCentre, TheDrinkingContestIsNamedAndOpensAsItsCardSays) {
   const std::vector<scene::Node*> steps = rowsOf(top().at("panel/node/bg/steps"));
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(test::textAt(*steps.front(), "Text_Title").rfind(name + " ", 0), 0U);
+}
+
+// Each contest's card gives its weekly schedule and the length of an opening, and counts down from the server's day
+// and hour to its next start, or to the end of the opening under way.
+TEST_F(ActivityCentre, TheContestsCardsGiveTheirOpeningsAndCountDownToTheNext) {
+  preview.sample().events.dayOfWeek = 2;
+  preview.sample().events.hourOfDay = 10;
+  scene::Node& cards = preview.open("GAMEFORACTIVITY").at("Image_Content/pair");
+  EXPECT_EQ(test::textAt(cards, "Image_wen_2/Text_1"), data::openingSchedule(data::kDrinkingContestOpening));
+  EXPECT_EQ(test::textAt(cards, "Image_wen_2/Text_2"), "매번 이벤트는 60분 지속됩니다.");
+  EXPECT_EQ(test::textAt(cards, "time1"), "33:00:00");  // Wednesday at 19:00
+  EXPECT_EQ(test::textAt(cards, "time2"), "10:00:00");  // today at 20:00
+  preview.close(top());
+  preview.sample().events.hourOfDay = 20;
+  EXPECT_EQ(test::textAt(preview.open("GAMEFORACTIVITY"), "Image_Content/pair/time2"), "01:00:00");  // under way
 }
 
 // The double drop notice shows the row of the sample's day of the week, the days on which it runs, and leads to its
@@ -837,6 +854,10 @@ TEST_F(ActivityCentre, CountLaddersListEveryStep) {
       }
     }
     EXPECT_EQ(shown, counts) << screen;
+    // Under the steps, the count so far.
+    const std::string panel = std::string(area).substr(0, std::string(area).find("/bg"));
+    EXPECT_EQ(test::textAt(top(), panel + "/Text_1"),
+              std::string(screen) == "DOUJIU" ? "술 대결 누적 12회" : "군신 대전 누적 6회");
     ASSERT_EQ(titles.size(), counts.size()) << screen;
     EXPECT_EQ(titles.front(), first) << screen;
     EXPECT_THAT(titles.back(), testing::EndsWith(" " + counts.back().substr(counts.back().find('/') + 1) + "회"))

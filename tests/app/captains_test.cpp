@@ -933,6 +933,8 @@ TEST_F(CaptainScreens, ABreakthroughStepsTheStageAndTheScreensFollowIt) {
     EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtAtk"), amount(stage + 1, 0));
     EXPECT_TRUE(top().at("panel/NodeStarAfter/ImgStar" + std::to_string(stage + 1)).visible);
     EXPECT_FALSE(top().at("panel/NodeStarBefore/ImgStar" + std::to_string(stage + 1)).visible);
+    // The note says what the step took.
+    EXPECT_EQ(test::textAt(top(), "panel/Text_79"), fmt::format("{} 조각 {}개 사용", captain.name, 20 * (stage + 1)));
     if (stage == 1) {
       EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtPreAtk"), "563");
       EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtHp"), "12208");
@@ -1082,6 +1084,26 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   EXPECT_EQ(sample.captain.exclusiveItemStage, 2);
   EXPECT_EQ(sample.items[30052], 45);
   EXPECT_EQ(sample.universalStones, 30);
+}
+
+// Opened alone, the universal stone question says "short" only of a material that is lacking: with the price held it
+// says the material is enough, and at the last stage that the item has reached it; neither asks for a stone.
+TEST(CaptainsAlone, TheStoneQuestionSaysShortOnlyOfAMaterialLacking) {
+  const auto line = [](test::Player& player) {
+    scene::Node& question = player.preview.open("LAYER");
+    return test::textAt(question, "panel/Text_Name") + " " + test::textAt(question, "panel/Text_9") + " / " +
+           test::textAt(question, "panel/Text_Num");
+  };
+  test::Player lacking;
+  EXPECT_EQ(line(lacking), "초급 운석 부족합니다. 만능석을 소모하시겠습니까? / 100");
+  test::Player held;
+  held.preview.sample().items[30052] = 100;
+  EXPECT_EQ(line(held), "초급 운석 충분합니다. / 0");
+  test::Player end(test::State::end);
+  const std::string ending = line(end);
+  EXPECT_EQ(ending.find("부족"), std::string::npos) << ending;
+  EXPECT_NE(ending.find("최고 단계입니다."), std::string::npos) << ending;
+  EXPECT_TRUE(ending.ends_with("/ 0")) << ending;
 }
 
 // Opened alone, the skill page's level-up panel shows the captain's first skill, as the page does when it opens: its
@@ -2241,7 +2263,11 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
 // the bonuses of the levels reached in the mastery followed.
 TEST_F(CaptainScreens, TheFirstMasteryChoiceIsFreeAndTheOverviewSumsTheFollowedMastery) {
   const data::Hero& captain = test::shipped(data::Config_Hero).at(1001);
-  const std::string second = test::shipped(data::Config_SoldierMastery).at(captain.soldierMasteryId[1]).name;
+  const data::Mastery& mastery = test::shipped(data::Config_SoldierMastery).at(captain.soldierMasteryId[1]);
+  const std::string second = mastery.name;
+  const auto skillOf = [&](int which) {
+    return test::shipped(data::Config_HeroSkill).at(*(which == 1 ? mastery.skill1 : mastery.skill2)).name;
+  };
   preview.open("HEROATTRIBUI");
   tap("panel/Zhuanjing");
   Node* medallion = top().search("Button_31");
@@ -2254,16 +2280,26 @@ TEST_F(CaptainScreens, TheFirstMasteryChoiceIsFreeAndTheOverviewSumsTheFollowedM
   EXPECT_FALSE(medallion->visible);
   EXPECT_TRUE(top().search("Button_31_Copy")->visible);
   preview.sample().captain.masteryLevels[1] = 11;
-  test::play(*this, {
-                        {"ui/heroui/HeroSelectZhuanJing", {}, "", "Button_4", {}, false},
-                        {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, true},
-                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1312", second + " 2"},
-                        // Its first eleven levels: the first grade's ten, and the second's first.
-                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy1", "공격: 88"},
-                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy3", "HP: 2640"},
-                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy4", "크리티컬 피해량: 3%"},
-                    });
+  test::play(*this,
+             {
+                 {"ui/heroui/HeroSelectZhuanJing", {}, "", "Button_4", {}, false},
+                 {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, true},
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1312", second + " 2"},
+                 // Its first eleven levels: the first grade's ten, and the second's first.
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy1", "공격: 88"},
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy3", "HP: 2640"},
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy4", "크리티컬 피해량: 3%"},
+                 // The fifth row would name the fourth's attributes again.
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy9", {}, false},
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "ScrollView_2/skill2", second + " 2  " + skillOf(1)},
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "ScrollView_2/skill5", second + " 5  " + skillOf(2)},
+             });
   EXPECT_FALSE(preview.open("ui/heroui/HeroSelectZhuanJing").at<scene::ButtonNode>("Node_4/Button_2").enabled);
+  // The second grade is reached, the fifth not yet: its skill is faded.
+  Node& overview = preview.open("ui/heroui/HeroZhuanJingAttribute");
+  EXPECT_EQ(overview.at("ScrollView_2/skill2").opacity, 255);
+  EXPECT_LT(overview.at("ScrollView_2/skill5").opacity, 255);
+  EXPECT_FALSE(overview.at<scene::TextNode>("ScrollView_2/desc2").text.empty());
 }
 
 // A captain whose row lists a fourth bond shows four bond rows.

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <rapidjson/document.h>
 
 #include <sys/resource.h>
@@ -47,6 +48,15 @@ TEST(CommandLine, PrintsLayoutsAndTablesAsJson) {
   EXPECT_STREQ(run({"table", "Config_Item"}).json()["21003"]["data"].GetString(), "200");
   EXPECT_STREQ(run({"--language", "zh-tw", "table", "Config_UI"}).json()["VIPANDPAY"]["hasLogic"].GetString(),
                "VIPANDPAY_TW");
+}
+
+TEST(CommandLine, HelpNamesWhatEachOptionTakesInOneWord) {
+  const auto help = run({"--help"});
+  EXPECT_EQ(help.status, 0) << help.errors;
+  EXPECT_THAT(help.out, HasSubstr("--data DIR "));
+  EXPECT_THAT(help.out, HasSubstr("--assets DIR "));
+  // A check's description must not stand glued to the value's name, as in ":DIR" or "DIR:DIR".
+  EXPECT_THAT(help.out, testing::Not(HasSubstr(":DIR")));
 }
 
 TEST(CommandLine, RendersSeveralLayoutsWithAContactSheet) {
@@ -116,6 +126,28 @@ TEST(CommandLine, FailsWithAMessageAndNoOutput) {
   }
 }
 
+// A list that a designer's table makes longer than any list shows is drawn in part: `check` says so, naming the list,
+// and the table's row and field where a row's own list is the long one.
+TEST(CommandLine, CheckReportsAListLongerThanAnyListShows) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  std::string days = "[";
+  for (int day = 1; day <= 600; ++day) {
+    days += fmt::format(R"({}{{"id": {}, "reward": "1_1_100", "twreward": "1_1_100"}})", day == 1 ? "" : ",", day);
+  }
+  folder.write("Config_SevenLogin.json", days + "]");
+  std::string sources = "1";
+  for (int more = 1; more < 600; ++more) sources += ",1";
+  folder.replace("Config_Hero.json", R"("SoulAcquire": [)", R"("SoulAcquire": [)" + sources + ",");
+  const Outcome outcome = run({"--data", folder.path(), "check"});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors, HasSubstr("ui/activity/SevenDayLogin: ListView: the state gives its list 600 rows, of "
+                                        "which a list shows only the first 500"));
+  EXPECT_THAT(outcome.errors,
+              testing::ContainsRegex("Config_Hero.json: row [0-9]+: SoulAcquire: [0-9]+ ways of finding "
+                                     "the fragments, of which a list shows only the first 500"));
+}
+
 TEST(CommandLine, CheckReportsEveryDamagedTable) {
   const test::TempFolder folder;
   folder.copyShippedData();
@@ -168,6 +200,9 @@ TEST(CommandLine, ATextThatAScreenWouldDrawInPartIsRefusedWhereverItIsRead) {
       {"Config_HeroSkill.json", R"("name": "구사일생")", R"("name": ")" + longName + "\"",
        "Config_HeroSkill.json: row 1001: name: the text holds 16385 characters, more than the 16384 that a screen "
        "draws of a text"},
+      // A trade route's name holds two ports' names.
+      {"Config_City.json", R"("name": "리스본")", R"("name": ")" + std::string(8'191, 'a') + "\"",
+       "Config_City.json: row 1: name: 8191 characters, past the 8190 of a port, whose trade routes name two"},
   };
   for (const Case& c : cases) {
     const test::TempFolder folder;

@@ -20,7 +20,8 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
       {
           {"KUAFUUI", {"Node_Left/Button_1"}, "ui/kuafuzhan/KuaFuRank"},
           {"KUAFUUI", {"Node_Left/Button_2"}, "ui/kuafuzhan/KuaFuTeams"},
-          {"KUAFUUI", {"Node_Left/Button_4"}, "ui/shop/ShopKuafu"},
+          // The shop opens with the expedition's shop, above the sample's level.
+          {"KUAFUUI", {"Node_Left/Button_4"}, "ui/common/FloatMessage", "TxtMsg", "원정 상점 Lv35 오픈"},
           {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name1", "탐"},
           {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name3", "상"},
           {"KUAFUUI", {}, "", "ProjectNode_27/Text_Info", "800"},
@@ -62,6 +63,13 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"KUAFUTEAMS", {}, "", "panel/contentBg1/(placed)/Node/Image_1/name", "1"},
           {"KUAFUTEAMS", {}, "", "panel/contentBg2/(placed)/Node/Image_1/name", "2"},
           {"KUAFUTEAMS", {}, "", "panel/contentBg3/(placed)/Node/name", "3"},
+          // An attacking fleet sails for the centre city, the royal city; the defending one holds the first of the
+          // ring, the first port.
+          {"KUAFUTEAMS", {}, "", "panel/contentBg1/(placed)/Node/Image_1/cityName", "왕관항"},
+          {"KUAFUTEAMS", {}, "", "panel/contentBg2/(placed)/Node/Image_1/cityName", "리스본"},
+          // The expedition's cities are the world map's ports: the royal city at the centre, the others in turn.
+          {"KUAFUMAP", {}, "", "sea/chart/Image_23/(placed)/Node/Text_Name", "왕관항"},
+          {"KUAFUMAP", {}, "", "sea/chart/Image_2/(placed)/Node/Text_Name", "낭트"},
           {"SANGUOSHAMAIN", {}, "", "panel/des", "국왕, 기사, 찬탈자의 성지 소멸"},
           {"SANGUOSHAMAIN", {}, "", "panel/Text_106", "아"},
           {"SANGUOSHAMAIN", {}, "", "panel/Text_C4", "(마르세유)"},
@@ -95,6 +103,28 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
   EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg1/(placed)/Node/Image_1/head").texture.name,
             "heroHead2_1001.png");
   EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg3/(placed)/Node/head").texture.name, "heroHead2_1005.png");
+}
+
+// Each holy city wears the label of the role that holds it, on the main screen and the situation alike, and the
+// player's own box and goal rewards the label of the player's role.
+TEST_F(CrossServerWars, EachHolyCityWearsTheLabelOfTheRoleThatHoldsIt) {
+  const auto label = [](scene::Node& screen, const std::string& path) {
+    return screen.at<scene::ImageNode>(path).texture.name;
+  };
+  scene::Node& main = preview.open("SANGUOSHAMAIN");
+  EXPECT_EQ(label(main, "panel/node1/Image_ID"), "artText_kfzgw.png");
+  EXPECT_EQ(label(main, "panel/node2/Image_ID"), "artText_kfzqs.png");
+  EXPECT_EQ(label(main, "panel/node3/Image_ID"), "artText_kfzctz.png");
+  EXPECT_EQ(label(main, "panel/node4/Image_ID"), "artText_kfzctz.png");
+  EXPECT_EQ(label(main, "panel/node5/Image_ID"), "artText_kfznw.png");
+  EXPECT_EQ(label(main, "panel/Image_ID"), "artText_kfznw.png");
+  EXPECT_EQ(label(preview.open("SANGUOZHANKUANG"), "node2/Image_ID"), "artText_kfzqs.png");
+  EXPECT_EQ(test::textAt(main, "panel/Text_F5"), "(본인)");
+  EXPECT_EQ(test::textAt(main, "panel/Text_F1"), "");
+  EXPECT_EQ(label(main, "panel/Button_Status/Image_37"), "artText_kfzzk.png");
+  preview.sample().crossServer.role = 1;
+  EXPECT_EQ(label(preview.open("SANGUOSHAMAIN"), "panel/Image_ID"), "artText_kfzgw.png");
+  EXPECT_EQ(label(preview.open("ui/kuafuzhan/SanGuoInfo"), "panel/sf"), "artText_kfzgw.png");
 }
 
 // Constants that leave a camp out leave its name and flag as the templates have them.

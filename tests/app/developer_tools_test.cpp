@@ -336,18 +336,19 @@ TEST_F(DeveloperTools, TheAnimationAdjusterShowsOneChoiceOfEachGroup) {
   }
 }
 
-// The multiplier beside the scale slider is the one that the slider gives: 1 at its middle.
+// The multiplier beside the scale slider is the one that the slider gives: 1 at its middle; after it stands the
+// slider's place on its length.
 TEST_F(DeveloperTools, TheAnimationAdjusterShowsTheSlidersScale) {
   Node& adjuster = preview.open("ADJUSTSKILANI");
   const auto multiplier = [&] {
     preview.advance(0.1);
-    return test::textAt(adjuster, "Text_Mul");
+    return test::textAt(adjuster, "Text_Mul") + " " + test::textAt(adjuster, "Text_31");
   };
-  EXPECT_EQ(multiplier(), "1");
+  EXPECT_EQ(multiplier(), "1 (50%)");
   tap(adjuster.at("Slider_Scale"), {0.75, 0.5});
-  EXPECT_EQ(multiplier(), "1.5");
+  EXPECT_EQ(multiplier(), "1.5 (75%)");
   tap(adjuster.at("Slider_Scale"), {0, 0.5});
-  EXPECT_EQ(multiplier(), "0");
+  EXPECT_EQ(multiplier(), "0 (0%)");
 }
 
 // The replay plays the skill's first effect on the tile's dot, anchored and scaled as tuned, in place of the one

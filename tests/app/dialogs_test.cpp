@@ -28,8 +28,9 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           {"CITYOPENPROMPT", {}, "", "panel/Text_sanri", "Lv18 오픈"},
           {"CITYOPENPROMPT", {}, "", "panel/Text_TrialTip", "Lv20 오픈"},
           {"CITYOPENPROMPT", {}, "", "panel/Text_chongji", "Lv21 오픈"},
-          // No merchant comes to a player below the first merchant's level.
-          {"XUNYOUBOX", {}, "", "panel/tip", ""},
+          // No merchant comes to a player below the first merchant's level: the prompt names none.
+          {"XUNYOUBOX", {}, "", "panel/tip", {}, false},
+          {"XUNYOUBOX", {}, "", "panel/time", {}, false},
           // Going to the merchant turns the main screen to the world map, where the merchants come.
           {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "map", {}, true},
           {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "harbour", {}, false},
@@ -171,6 +172,7 @@ TEST_F(Prompts, TheMerchantWhoComesIsTheLastWhoseLevelThePlayerHasReached) {
     scene::Node& prompt = preview.open("XUNYOUBOX");
     EXPECT_EQ(test::textAt(prompt, "panel/tip"), merchant) << level;
     EXPECT_EQ(test::textAt(prompt, "panel/time"), "24:00:00") << level;
+    EXPECT_TRUE(prompt.at("panel/tip").visible && prompt.at("panel/time").visible) << level;
   }
 }
 

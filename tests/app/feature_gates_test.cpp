@@ -253,12 +253,7 @@ TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
       if (!button || !offered(*button)) continue;
       const auto before = roads.showing();
       ++taps;
-      try {
-        const std::function<void()> tap = button->onTap;
-        tap();
-      } catch (const std::exception&) {
-        continue;
-      }
+      if (!test::tap(*button)) continue;
       for (const FeatureScreens* feature : roads.reached(before, roads.showing())) {
         if (!roads.isOwn(*feature, layout)) found.push_back({layout, node, feature});
       }
@@ -427,12 +422,7 @@ TEST(FeatureGates, ARowButtonThatOnlySaysALevelLooksGrey) {
           if (!inARow) continue;
           const std::vector<std::string> before = player.preview.openLayouts();
           ++taps;
-          try {
-            const std::function<void()> tap = button->onTap;
-            tap();
-          } catch (const std::exception&) {
-            continue;
-          }
+          if (!test::tap(*button)) continue;
           std::vector<std::string> after = player.preview.openLayouts();
           std::erase(after, "ui/common/FloatMessage");
           const auto reviewed = std::ranges::find_if(kNoGreyFace, [&](const auto& entry) {

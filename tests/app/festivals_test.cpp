@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/economy/ranking_rewards.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
@@ -12,6 +13,34 @@ namespace keel::app {
 namespace {
 
 using Festivals = test::Playing;
+
+// The points ranking's left column lists what each rank pays, as the main ranking's points board does, past the
+// column's height so that it scrolls and its arrow shows; the own line shows the player's standing, and no place
+// before any points are gained.
+TEST_F(Festivals, ThePointsRankingListsWhatEachRankPaysAndThePlayersOwnStanding) {
+  scene::Node& ranking = preview.open("NIANSHOUPAIHANGBANG");
+  const auto& bands = ranking.at("panel/Image_Bg/bands").children();
+  const auto paid = data::festivalRankingBands(preview.tables().load(data::Config_RankReward));
+  ASSERT_EQ(bands.size(), paid.size());
+  ASSERT_GE(bands.size(), 2U);
+  EXPECT_EQ(test::textAt(*bands.front(), "ranks"), "1위");
+  EXPECT_EQ(test::textAt(*bands.back(), "ranks"), std::to_string(paid.back()->rank) + "위");
+  EXPECT_EQ(test::textAt(*bands.front(), "Node/itemNum"), std::to_string((*paid.front()->rewards)[0].count));
+  EXPECT_TRUE(ranking.at("panel/Image_2").visible);
+  EXPECT_EQ(test::textAt(ranking, "panel/Text_paiming"), "12");
+  EXPECT_EQ(test::textAt(ranking, "panel/Text_jifen"), "2600");
+
+  test::Player beginning(test::State::beginning);
+  scene::Node& first = beginning.preview.open("NIANSHOUPAIHANGBANG");
+  EXPECT_EQ(test::textAt(first, "panel/Text_paiming"), "-");
+  EXPECT_EQ(test::textAt(first, "panel/Text_jifen"), "0");
+}
+
+TEST(FestivalRanking, ABandNamesItsOwnRanks) {
+  EXPECT_EQ(data::rankingBandText(0, 1), "1위");
+  EXPECT_EQ(data::rankingBandText(3, 10), "4~10위");
+  EXPECT_EQ(data::rankingBandText(9, 10), "10위");
+}
 
 TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
   test::play(
@@ -33,8 +62,11 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
           {"MAINRANK", {"panel/anniu2", "panel/anniu1"}, "", "panel/condition1", "나의 레벨:"},
           {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_2", {}, true},
           {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
-          // No table holds the festival ranking's rewards, nor the merge shop's goods: their areas stay empty.
-          {"NIANSHOUPAIHANGBANG", {}, "", "panel/Image_Bg", {}, {}, 0},
+          // The banner under the pages names the page on show.
+          {"ui/activity/Hefu", {}, "", "panel/Image_flag/Text_3", "합병 랭킹"},
+          {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/Image_flag/Text_3", "충전 서프라이즈"},
+          {"ui/activity/Hefu", {"Image_qi/tian3", "Image_qi/tian1"}, "", "panel/Image_flag/Text_3", "합병 랭킹"},
+          // No table holds the merge shop's goods: its area stays empty.
           {"ui/activity/HefuRankNode_copy1", {}, "", "bg", {}, {}, 0},
           // The great sea battle opens at the level of `factionWar`, 14; the sample player is level 10.
           {"ui/activity/Nianshou", {"panel/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "대해전 Lv14 오픈"},

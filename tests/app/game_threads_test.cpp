@@ -17,6 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "data/skill/book.h"
+#include "data/skill/mount_effects.h"
+#include "data/startup.h"
 #include "layout/catalogue.h"
 #include "support/fixtures.h"
 
@@ -95,6 +98,26 @@ TEST(GameThreads, ThreadsStartUpTablesOfTheirOwnTogether) {
     ASSERT_EQ(ran.status, 0) << "run " << run;
     ASSERT_EQ(ran.lines, std::vector<std::string>(kThreads, "started")) << "run " << run;
   }
+}
+
+// A registry started up by one thread is then read by several together: the formula book with it, which the first
+// thread to ask for it would otherwise load while the others read the skills' row that its load rewrites.
+TEST(GameThreads, ThreadsShareARegistryStartedUpByOne) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  std::vector<std::string> errors(kThreads);
+  together([&](int place) {
+    try {
+      if (place % 2 == 0) {
+        static_cast<void>(tables.load(data::Config_SkillUpgrade).ids());
+      } else {
+        static_cast<void>(data::skill::mountEffectsOf(tables.load(data::Config_HeroSkill).at(8101)));
+      }
+    } catch (const std::exception& error) {
+      errors[static_cast<std::size_t>(place)] = error.what();
+    }
+  });
+  EXPECT_EQ(errors, std::vector<std::string>(kThreads));
 }
 
 // The tests may be run from a copy of their program in another folder, without the program beside it.

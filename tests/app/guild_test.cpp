@@ -379,6 +379,11 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
           {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
           {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
+          {"TIANXINGRANK",
+           {},
+           "",
+           "panel/Text_277",
+           "11위 이하 구간 보상: 선장 경험치 5000~2000개, 은화 310000~100000"},
           // The guild's one large port activates the first grade alone: the page tells what activates the next, and
           // then what activates the grade pressed, which keeps its face.
           {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 3개 점령"},

@@ -9,6 +9,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
+#include "data/startup.h"
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
 #include "data/world/port_war_rewards.h"
@@ -584,45 +585,44 @@ TEST_F(GuildWarScreens, TheCampCountsTheFoodOfTheChosenFleetsSorties) {
 }
 
 // A chosen guild goes into the slot pressed, and one that a slot holds is not offered to another: the list for a second
-// slot leaves it out. An empty slot shows a plus on the page and on the screen alike.
+// slot leaves it out. The targets are the camp's: the page and the full screen show the same, however often they are
+// opened, until the reset empties the slots. An empty slot shows a plus on the page and on the screen alike.
 TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
   const std::string pressThird = "Panel/taofa3/Button";
   test::play(*this, {
-                        {"ui/faction/JunFu", {pressThird}, "ui/faction/TaoFaList"},
-                        {"ui/faction/JunFu", {pressThird, "panel/Button_1"}, {}, "Panel/taofa3/Text", "원양 길드"},
-                        {"ui/faction/JunFu", {pressThird, "panel/Button_1"}, {}, "Panel/taofa1/add", {}, true},
-                        {"ui/faction/JunFu",
-                         {pressThird, "panel/Button_1", "Panel/taofa2/Button"},
-                         "ui/faction/TaoFaList",
-                         "panel/bgRef",
-                         {},
-                         {},
-                         0},
-                        {"ui/faction/JunFu",
-                         {pressThird, "panel/Button_1", "Panel/taofa2/Button", "panel/Button_1"},
-                         {},
-                         "Panel/taofa2/add",
-                         {},
-                         true},
                         {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, true},
                         {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1", "+"},
                         {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1/icon", {}, false},
-                        {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "원양 길드"},
-                        {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2/icon", {}, true},
-                        {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa1", "+"},
-                        {"ui/junfu/JunFuUI",
-                         {"panel/taofa2", "panel/Button_1", "panel/taofa1", "panel/Button_1"},
-                         {},
-                         "panel/taofa1",
-                         "+"},
+                        {"ui/faction/JunFu", {pressThird}, "ui/faction/TaoFaList"},
+                        {"ui/faction/JunFu", {pressThird, "panel/Button_1"}, {}, "Panel/taofa3/Text", "원양 길드"},
+                        // Opened again, the page and the screen show the guild chosen.
+                        {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, false},
+                        {"ui/faction/JunFu", {}, {}, "Panel/taofa1/add", {}, true},
+                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa3", "원양 길드"},
+                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa3/icon", {}, true},
+                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1", "+"},
+                        // The one guild that the sample knows is held: the list for another slot is empty.
+                        {"ui/junfu/JunFuUI", {"panel/taofa2"}, "ui/junfu/TaoFaList", "panel/bgRef", {}, {}, 0},
+                        {"ui/faction/JunFu", {"Panel/taofa2/Button"}, "ui/faction/TaoFaList", "panel/bgRef", {}, {}, 0},
+                        {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "+"},
                         // A guild let go in the list stays so while the list is open.
                         {"ui/junfu/JunFuUI",
-                         {"panel/taofa2", "panel/bgRef/(placed)/Node/bg"},
+                         {"panel/taofa3", "panel/bgRef/(placed)/Node/bg"},
                          "ui/junfu/TaoFaList",
                          "panel/bgRef/(placed)/Node/gou",
                          {},
                          false},
+                        // The reset empties the slots, on both.
+                        {"ui/junfu/JunFuUI", {"panel/Button_default"}, {}, "panel/taofa3", "+"},
+                        {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, true},
+                        {"ui/faction/JunFu",
+                         {pressThird, "panel/Button_1", "Panel/Button_default"},
+                         {},
+                         "Panel/taofa3/add",
+                         {},
+                         true},
                     });
+  ASSERT_EQ(preview.sample().guild.camp.targets, (std::array<std::string, 3>{}));
 
   // The sample knows one other guild, which holds the port at war: the list names it once, with its one port, and a
   // confirm fills one slot with it.
@@ -638,6 +638,7 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
 
   // Each guild that the server names holds a row, in the order of its first port; a guild unticked is left out.
   while (!screen().empty()) preview.close(top());
+  preview.sample().guild.camp.targets = {};
   preview.sample().portReports[3] = {10, 5, 1, "남양 길드"};
   preview.sample().portReports[5] = {10, 5, 1, "원양 길드"};
   preview.open("ui/junfu/JunFuUI");
@@ -656,6 +657,7 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
   // The page in the guild war hub puts the first guild ticked into the slot pressed as well, and the next into the
   // first empty one.
   while (!screen().empty()) preview.close(top());
+  preview.sample().guild.camp.targets = {};
   preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("junfu").lv;
   preview.open("FACTIONINFO");
   tap("Image_172/Image_91/Button_1");
@@ -665,6 +667,12 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
   EXPECT_EQ(test::textAt(*top().search("taofa2"), "Text"), "원양 길드");
   EXPECT_EQ(test::textAt(*top().search("taofa1"), "Text"), "남양 길드");
   EXPECT_TRUE(top().search("taofa3")->at("add").visible);
+  // Another page and back, or the full screen, show them still.
+  tap("Image_172/Image_91/Button_0");
+  tap("Image_172/Image_91/Button_1");
+  EXPECT_EQ(test::textAt(*top().search("taofa2"), "Text"), "원양 길드");
+  EXPECT_FALSE(top().search("taofa2")->at("add").visible);
+  EXPECT_EQ(preview.open("ui/junfu/JunFuUI").at<scene::ButtonNode>("panel/taofa1").title, "남양 길드");
 }
 
 // The sorties started and the ports picked stay so when the camp is filled again.
@@ -676,6 +684,13 @@ TEST_F(GuildWarScreens, TheCampKeepsItsSortiesAndThePortsPicked) {
                  {"ui/junfu/JunFuUI", {"panel/Button_go", "panel/Button_stop"}, {}, "panel/Button_go", {}, true},
                  // Every port starts picked: a tap lets one go, and choosing all picks it again.
                  {"ui/junfu/JunFuUI", {"panel" + firstPort + "bg"}, {}, "panel" + firstPort + "selected", {}, false},
+                 // The reset picks every port again.
+                 {"ui/junfu/JunFuUI",
+                  {"panel" + firstPort + "bg", "panel/Button_default"},
+                  {},
+                  "panel" + firstPort + "selected",
+                  {},
+                  true},
                  {"ui/faction/JunFu",
                   {"Panel" + firstPort + "bg", "Panel/button_all"},
                   {},
@@ -697,6 +712,39 @@ TEST_F(GuildWarScreens, TheArrowsScrollARowOfPortsByAPort) {
   for (int n = 0; n < small; ++n) tap("Panel/Image_arrow_right1");
   EXPECT_EQ(ports.offset(), ports.range());
   EXPECT_GT(ports.range(), 131);
+}
+
+// A coming battle's row and popup name the great sea battle over the port attacked, say it is today and hold what the
+// port brings once held, by its class: the guild fund's picture, an hour's silver and an hour's merit, as an edit of
+// the income table moves them. A port of no income row leaves the slots empty.
+TEST(ComingPortBattle, NamesItsBattleAndWhatThePortBrings) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  tables.load(data::Config_CityReward);
+  data::PortIncome& small = tables.edit(data::Config_CityReward).at(1);
+  small.silver = 7777;
+  small.exploit = 33;
+  test::Player player{tables};
+  const Sample::Guild& guild = player.preview.sample().guild;
+  ASSERT_EQ(tables.load(data::Config_City).at(guild.portAtWar).cityType, data::PortClass::Small);
+  const std::string title = tables.load(data::Config_City).at(guild.portAtWar).name + " " +
+                            tables.load(data::Config_GameData).newBie.openLvs.at("factionWar").name;
+  for (const std::string at : {"", "panel/"}) {
+    SCOPED_TRACE(at);
+    scene::Node& row = player.preview.open(at.empty() ? "ui/faction/CityBattleNode" : "CITYBATTLENODE1");
+    EXPECT_EQ(test::textAt(row, at + "title"), title);
+    EXPECT_EQ(test::textAt(row, at + "today"), "오늘");
+    EXPECT_EQ(row.at<scene::ImageNode>(at + "icon").texture.name, "common_zijin.png");
+    EXPECT_EQ(test::textAt(row, at + "item1/itemNum"), "7777");
+    EXPECT_EQ(test::textAt(row, at + "item2/itemNum"), "33");
+    EXPECT_EQ(row.at<scene::ImageNode>(at + "item2/icon").texture.name, "common2_jungong.png");
+    player.preview.close(row);
+  }
+  // The special port brings nothing.
+  player.preview.sample().guild.portAtWar = 6;
+  ASSERT_EQ(tables.load(data::Config_City).at(6).cityType, data::PortClass::Special);
+  scene::Node& row = player.preview.open("ui/faction/CityBattleNode");
+  for (const char* slot : {"icon", "item1", "item2"}) EXPECT_FALSE(row.at(slot).visible) << slot;
 }
 
 // The war's battle, its field and the player's fleets are the sample guild's, alike on every screen that shows them.
@@ -910,6 +958,41 @@ TEST_F(GuildWarScreens, ASeizeIsPaidInGuildMaterial) {
   EXPECT_EQ(screen(), "ui/faction/FactionTreasureShow");
   EXPECT_EQ(held, 0);
   EXPECT_FALSE(again.at<scene::ButtonNode>("panel/submit").enabled);
+}
+
+// Under each box stands how many of its grade the guild's ports make, a port making a box of its class. A seize takes
+// the best box and wins its port's treasure; ten seizes take the basic box, the lowest made, ten times.
+TEST_F(GuildWarScreens, TheBoxesAreThoseOfTheHeldPortsAndASeizeWinsItsPortsTreasure) {
+  const auto& cities = test::shipped(data::Config_City);
+  preview.sample().guild.ports = {1, 4};  // a large port and a medium one
+  ASSERT_EQ(cities.at(1).cityType, data::PortClass::Large);
+  ASSERT_EQ(cities.at(4).cityType, data::PortClass::Medium);
+  const auto& faction = test::shipped(data::Config_GameData).faction;
+  preview.sample().items[faction.materialId] = faction.treasureCost * 11;
+  scene::Node& page = preview.open("ui/faction/FactionTreasure");
+  for (const auto& [grade, made] : {std::pair{1, "0"}, {2, "1"}, {3, "1"}, {4, "0"}, {5, "0"}}) {
+    EXPECT_EQ(test::textAt(page, "panel/t" + std::to_string(grade)), made) << grade;
+  }
+  const std::vector<data::Reward>& large = *cities.at(1).treasure;
+  ASSERT_EQ(large.size(), 3U);
+  const std::int64_t silver = preview.sample().player.silver;
+  tap(page.at("panel/submit"));
+  ASSERT_EQ(screen(), "ui/faction/FactionTreasureShow");
+  EXPECT_EQ(preview.sample().player.silver, silver + large[0].count);
+  EXPECT_EQ(test::textAt(top(), "panel/icon2/itemNum"), std::to_string(large[1].count));
+  EXPECT_FALSE(top().at("panel/icon4").visible);
+  preview.close(top());
+  tap(page.at("panel/button_auto"));
+  ASSERT_EQ(screen(), "ui/faction/FactionTreasureShow");
+  EXPECT_EQ(test::textAt(top(), "panel/icon2/itemNum"), std::to_string((*cities.at(4).treasure)[1].count * 10));
+  // With no port held no box is made, and neither seize is offered.
+  preview.close(top());
+  preview.sample().items[faction.materialId] = faction.treasureCost * 10;
+  preview.sample().guild.ports.clear();
+  scene::Node& bare = preview.open("ui/faction/FactionTreasure");
+  EXPECT_EQ(test::textAt(bare, "panel/t3"), "0");
+  EXPECT_FALSE(bare.at<scene::ButtonNode>("panel/submit").enabled);
+  EXPECT_FALSE(bare.at<scene::ButtonNode>("panel/button_auto").enabled);
 }
 
 }  // namespace

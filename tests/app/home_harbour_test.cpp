@@ -341,6 +341,27 @@ TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
   EXPECT_EQ(screen(), "homeStyle/HomeStyle1");
 }
 
+// A popup's condition and silver show green while they are met and red while not: the store's next level waits for
+// the captain's cabin, the cabin's own for the player's level, and either for the silver.
+TEST_F(HarbourScreens, AConditionLooksMetOnlyWhileItIsMet) {
+  constexpr scene::Colour kMet{79, 243, 41};
+  constexpr scene::Colour kUnmet{255, 0, 0};
+  const auto colourOf = [this](const char* popup, const char* text) {
+    return preview.open(popup).at(std::string("panel/") + text).colour;
+  };
+  preview.sample().player.level = manorLevel(preview.tables());
+  EXPECT_EQ(colourOf(kStore, "Text_Condition"), kUnmet) << "the cabin stands at level 1 and the store asks for 2";
+  EXPECT_EQ(colourOf(kStore, "Text_Coin"), kMet);
+  EXPECT_EQ(colourOf(kCabin, "Text_Condition"), kMet);
+  preview.sample().buildingLevels[data::kCaptainsCabin] = 2;
+  EXPECT_EQ(colourOf(kStore, "Text_Condition"), kMet);
+  preview.sample().player.level = 1;
+  EXPECT_EQ(colourOf(kCabin, "Text_Condition"), kUnmet);
+  preview.sample().player.silver = 0;
+  EXPECT_EQ(colourOf(kStore, "Text_Coin"), kUnmet);
+  EXPECT_EQ(colourOf(kResearch, "Text_Coin"), kUnmet);
+}
+
 // The one-tap upgrade starts the level-up of the lowest building whose next level may start, in the first idle slot,
 // for that level's silver and time, and its timer stands over that building. With no slot idle it starts nothing and
 // says so, as the building's own popup does.
@@ -450,6 +471,13 @@ TEST_F(HarbourScreens, AtTheLastLevelTheNextLevelsValuesGo) {
   scene::Node& store = preview.open("FARMBUILDINFO");
   EXPECT_FALSE(store.at("panel/Text_Coin").visible);
   EXPECT_FALSE(store.at("panel/Text_Condition").visible);
+  // Nor does a level past the last stand beside the next level's mark, nor the research's gain at it.
+  EXPECT_FALSE(store.at("panel/nextLv").visible);
+  EXPECT_FALSE(store.at("panel/Image_16").visible);
+  scene::Node& research = preview.open("LANEBUILDINFO");
+  EXPECT_FALSE(research.at("panel/nextLv").visible);
+  EXPECT_FALSE(research.at("panel/Node_2").visible);
+  EXPECT_FALSE(research.at("panel/Image_19").visible);
 }
 
 // At the sample's first main-ship level the food store can rise no further than the levels that the first main level

@@ -10,6 +10,7 @@
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/economy/shop_stock.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
 #include "support/player.h"
@@ -117,6 +118,21 @@ bool spareToWearOnTheSlot(Preview& preview, Node& mark) {
   return spareToWearOn(preview, 1);
 }
 
+// A dot on a tab of the equipment shop, or of the cross-server shop, which sell the same goods: something on the tab
+// can be bought with what the player holds of the shop's currency, the equipment coins (item 30068) or the
+// expedition's gold.
+bool tabsGoodsCanBeBought(Preview& preview, Node& mark) {
+  const Node* tab = mark.parent();
+  if (!tab || !tab->name.starts_with("button") || !tab->parent()) return false;
+  const int number = tab->name.back() - '0';
+  const bool equipmentShop = tab->parent()->name == "panel";
+  const auto found = preview.sample().items.find(30068);
+  const std::int64_t held = equipmentShop ? (found == preview.sample().items.end() ? 0 : found->second)
+                                          : preview.sample().crossServer.expeditionGold;
+  const auto goods = data::equipmentShopGoods(preview.tables().load(data::Config_Item), number);
+  return std::ranges::any_of(goods, [held](const data::StockGoods& each) { return held >= each.price; });
+}
+
 // The level-up sub-tab's dot: its feature open, an experience item held, and the captain in view still able to rise,
 // below the ladder's last level and the player's, which he never passes, or short of his level's experience.
 bool experienceToTake(Preview& preview, Node&) {
@@ -136,6 +152,10 @@ bool experienceToTake(Preview& preview, Node&) {
 }
 
 const std::map<std::pair<std::string, std::string>, Rule> kRules = {
+    {{"ui/shop/ShopEquip", "panel/button2/tishi"}, tabsGoodsCanBeBought},
+    {{"ui/shop/ShopEquip", "panel/button4/tishi"}, tabsGoodsCanBeBought},
+    {{"ui/shop/ShopKuafu", "button2/tishi"}, tabsGoodsCanBeBought},
+    {{"ui/shop/ShopKuafu", "button4/tishi"}, tabsGoodsCanBeBought},
     {{"ui/heroui/HeroAttribRight_UI", "Button_levelup/Image_red"}, experienceToTake},
     {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
     {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
@@ -417,18 +437,7 @@ const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
 };
 
 // The marks that this check has found left as their templates have them, and that are still to be set by their rules.
-const std::map<std::string, std::string, std::less<>> kStillToMend = {
-    {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button2/tishi",
-     "the green tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
-    {"ui/shop/ShopEquip ui/shop/ShopEquip:panel/button4/tishi",
-     "the purple tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
-    {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button2/tishi",
-     "the green tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
-    {"ui/shop/ShopKuafu ui/shop/ShopKuafu:button4/tishi",
-     "the purple tab's dot: which goods the tab lists is still to be chosen, and the dot with them"},
-    {"ui/shop/ShopUI1 ui/shop/ShopUI1:panel/button2/tishi",
-     "the rewards tab's dot: what the tab lists is still to be chosen, and the dot with it"},
-};
+const std::map<std::string, std::string, std::less<>> kStillToMend = {};
 
 /// A state with its captains formed into two teams, as a player forms them: the first captain held alone in the first
 /// team, which is in view, and the others in a second.

@@ -199,6 +199,8 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  {"TREASUREHOUSE", {}, "", "panel/tip", {}, true},
                  {"SHEJIANRANK", {}, "", "panel/RightNode/node3/Text_14", "60"},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {}, "", "Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"},
+                 // The treasury's online track counts the day's 35 minutes, in its steps' clock form.
+                 {"ui/nvwangbaoku/NvWangBaokuZhiShu", {}, "", "Node_1/online/zaixian", "오늘 접속 00:35:00"},
                  // The range and its ranking give one standing.
                  {"SHEJIAN", {}, "", "LeftNode/Text_Score", "현재 총 득점:50"},
                  {"SHEJIAN", {}, "", "LeftNode/Text_Rank", "현재 순위:5"},

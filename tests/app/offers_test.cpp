@@ -2,6 +2,8 @@
 #include <sstream>
 
 #include "app/wiring/shared.h"
+#include "data/economy/famous_captains.h"
+#include "data/economy/shops.h"
 #include "data/economy/vip.h"
 #include "data/startup.h"
 #include "platform/scene/scrolling.h"
@@ -25,8 +27,9 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
       {
           // 1200 gold recharged in all reaches VIP 4 (1000) and misses 800 of VIP 5 (2000).
           {.screen = "VIPANDPAY", .node = "panel/lv", .text = "4"},
-          // No table gives the pet pack's pet an attribute text: none is made up, and the template's words go.
-          {.screen = "ACTIVITYMOUNT", .node = "panel/Text_Info_2", .text = ""},
+          // The pack's pet comes at the first pet level, with its attributes, whatever the player's own pet has
+          // reached.
+          {.screen = "ACTIVITYMOUNT", .node = "panel/Text_Info_2", .text = "공격 +2\n방어 +1\nHP +30"},
           // The pack's pet is named from the mount catalogue by its item.
           {.screen = "ACTIVITYMOUNT", .node = "panel/Text_Name_6", .text = "비휴"},
           {.screen = "VIPANDPAY", .node = "panel/Image_2/lv_Copy", .text = "5"},
@@ -143,10 +146,10 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
 }
 
 // A bought fund pays the levels that the player has reached, each once; one not bought pays none.
-// A cell of the level-up shop and of the merchant buys what it shows: the purchase dialog names its goods and their
-// price in its currency, one at a time. The goods are the server's, so it buys nothing.
+// A cell of the level-up shop buys what it shows: the purchase dialog names its goods and their price in its currency,
+// one at a time. The goods are the server's, so it buys nothing.
 TEST_F(Offers, AShopCellsBuyOpensThePurchaseOfThatCellsGoods) {
-  for (const char* shop : {"LVUPSHOP", "MINGMEN"}) {
+  for (const char* shop : {"LVUPSHOP"}) {
     SCOPED_TRACE(shop);
     scene::Node& cell = *preview.open(shop).search("Button_1")->parent();
     const bool struck = cell.at("offLine").visible;
@@ -163,6 +166,46 @@ TEST_F(Offers, AShopCellsBuyOpensThePurchaseOfThatCellsGoods) {
     for (const std::string& open : preview.openLayouts()) preview.close(*preview.findOpen(open));
     preview.advance(0);
   }
+}
+
+// The merchant's slot N sells the market's N-th goods, once, at its type's rate off the market's price, struck
+// through above the merchant's. A buy spends the price and gives the goods; the cell greys after it and while the gold
+// falls short. An edit of the rate moves the price.
+TEST(MysteriousMerchant, SellsTheMarketsGoodsOnceAtItsRateOff) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  tables.load(data::Config_Mingmen);
+  tables.edit(data::Config_Mingmen).at(2).rate = 50;
+  test::Player player{tables};
+  std::vector<const data::ShopOffer*> market;
+  for (const data::ShopOffer& offer : tables.load(data::Config_ShopDropItem)) {
+    if (offer.shopType == 1) market.push_back(&offer);
+  }
+  ASSERT_GE(market.size(), 3U);
+  Sample& sample = player.preview.sample();
+  const auto cellOf = [&player](int slot) -> scene::Node& {
+    return heldSlot(player.top().at("panel/Node_" + std::to_string(slot)));
+  };
+  player.preview.open("MINGMEN");
+  const std::int64_t firstPrice = market[0]->costNum * 70 / 100;
+  EXPECT_EQ(test::textAt(cellOf(1), "Price"), std::to_string(market[0]->costNum));
+  EXPECT_EQ(test::textAt(cellOf(1), "offPrice"), std::to_string(firstPrice));
+  EXPECT_TRUE(cellOf(1).at("offLine").visible);
+  EXPECT_EQ(test::textAt(cellOf(2), "offPrice"), std::to_string(market[1]->costNum / 2));
+  const data::Reward goods = market[0]->goods();
+  const std::int64_t gold = sample.player.gold, held = sample.items[goods.id];
+  player.tap(cellOf(1).at("Button_1"));
+  EXPECT_EQ(sample.player.gold, gold - firstPrice);
+  EXPECT_EQ(sample.items[goods.id], held + goods.count);
+  EXPECT_FALSE(cellOf(1).at<scene::ButtonNode>("Button_1").enabled);
+  player.tap(cellOf(1).at("Button_1"));
+  EXPECT_EQ(sample.player.gold, gold - firstPrice);
+  // Short of gold, the other offers grey.
+  sample.player.gold = 0;
+  player.preview.close(player.top());
+  player.preview.open("MINGMEN");
+  EXPECT_FALSE(cellOf(2).at<scene::ButtonNode>("Button_1").enabled);
+  EXPECT_FALSE(cellOf(3).at<scene::ButtonNode>("Button_1").enabled);
 }
 
 TEST_F(Offers, FundsPayTheLevelsReachedOfABoughtFund) {

@@ -129,6 +129,9 @@ const std::map<std::pair<std::string_view, std::string_view>, std::string_view> 
     {{"ui/business/BusinessRouteUI", "panel/layout/routes/(placed)/Node/Button_1"},
      "the dispatch names no route: its route shows in the income share of the captains placed, and an empty squad "
      "earns none on any route"},
+    {{"ui/huangcheng/Stances", "panel/ScrollView_1/(placed)/Node/Button_Submit"},
+     "the challenge's squad is the player's own, the same for every defender of the gate: the defender's fleet is met "
+     "only in the battle, which the preview leaves out"},
 };
 
 TEST(OwnObjects, EachRowsControlsActOnTheRowsOwnObject) {

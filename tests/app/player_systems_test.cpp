@@ -818,7 +818,10 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "Image_5"), {}, true},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume1", "25"},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "30000"},
+                        // Over the map, the stage's levels taken.
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_26", "제1단계 2/8"},
                         {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", point(3, "Image_5"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_26", "제1단계 3/8"},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume1", "15"},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "35000"},
                         // Each point shows its level and what it adds: the third hit, in words; the fourth attack, in
@@ -852,6 +855,7 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", {}, false},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", {}, false},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Image_2348", {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_26", "제1단계 8/8 · 최고 레벨"},
                     });
 }
 
@@ -1169,6 +1173,20 @@ TEST_F(PlayerSystems, ARarePetIsActivatedWithItsOwnItem) {
   EXPECT_EQ(test::textAt(second, "Text_3"), "");
   EXPECT_EQ(test::textAt(heldSlot(lines[0]->at("Node_1")), "Text_3"), "미활성화");
   EXPECT_FALSE(popup.at("panel/Text_Info").visible);
+}
+
+// A rare pet's cell says in its upper red line that its item is held and it can be activated, until it is.
+TEST_F(PlayerSystems, ARarePetsCellSaysWhenItCanBeActivated) {
+  preview.sample().items[90012] = 1;
+  scene::Node& popup = preview.open("PLAYERSYSMOUNTCHANGE");
+  const std::vector<scene::Node*> lines = rowsOf(popup.at("panel/bg/list"));
+  ASSERT_FALSE(lines.empty());
+  scene::Node& second = heldSlot(lines[0]->at("Node_2"));
+  EXPECT_EQ(test::textAt(second, "Text_2"), "활성화 가능");
+  EXPECT_EQ(test::textAt(heldSlot(lines[0]->at("Node_1")), "Text_2"), "");
+  tap(second.at("click"));
+  tap(popup.at("panel/Node_Detail/Button_Submit"));
+  EXPECT_EQ(test::textAt(second, "Text_2"), "");
 }
 
 // The arrows step through the pets, and a reached pet's look can be applied, which the badge then marks.

@@ -111,9 +111,12 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                  {.screen = "SEASON", .taps = {tab + "3", page + "Button_ten"}},
                  // The season's task table ships empty: the task list holds no made-up task.
                  {.screen = "SEASON", .node = page + "ListView", .rows = 0},
-                 // The season's shop and rank tables ship empty: no price and no rank reward is made up.
-                 {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold", .text = ""},
-                 {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold_0", .text = ""},
+                 // The season's shop and rank tables ship empty: the draws cost what the tavern's gold draws cost,
+                 // and no rank reward is made up.
+                 {.screen = "SEASON",
+                  .taps = {tab + "3"},
+                  .node = page + "Text_rest_gold",
+                  .text = std::to_string(test::shipped(data::Config_GameData).oneTimesNeedGold)},
                  {.screen = "SEASON",
                   .taps = {tab + "2"},
                   .node = page + "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_1",
@@ -381,6 +384,21 @@ TEST_F(SeasonShop, TheBarShowsTheSampleDrawsOnTheChestScale) {
   EXPECT_DOUBLE_EQ(season.search("LoadingBar")->as<scene::ProgressBarNode>()->percent, 40);
 }
 
+// The draws cost what the tavern's gold draws cost; free single draws left stand in the single draw's price line.
+TEST_F(SeasonShop, TheDrawsCostTheTavernsGoldDrawsUntilFreeOnesAreLeft) {
+  const data::GameData& game = test::shipped(data::Config_GameData);
+  const auto shop = [this]() -> scene::Node& { return preview.open("ui/season/SeasonShop"); };
+  EXPECT_EQ(test::textAt(shop(), "Text_rest_gold"), std::to_string(game.oneTimesNeedGold));
+  EXPECT_EQ(test::textAt(shop(), "Text_rest_gold_0"), std::to_string(game.tenTimesNeedGold));
+  EXPECT_FALSE(shop().at("Text_rest_free").visible);
+  preview.sample().events.seasonFreeDraws = 2;
+  scene::Node& free = shop();
+  EXPECT_EQ(test::textAt(free, "Text_rest_free"), "무료 2회");
+  EXPECT_TRUE(free.at("Text_rest_free").visible);
+  EXPECT_FALSE(free.at("Text_rest_gold").visible || free.at("icon_gold").visible);
+  EXPECT_TRUE(free.at("Text_rest_gold_0").visible);
+}
+
 TEST_F(SeasonShop, TheCaptainChoiceKeepsTapsFromTheDrawsOnlyWhileItIsOpen) {
   scene::Node& season = preview.open("SEASON");
   tap(season.at("Image_172/Image_91/Button_3"));
@@ -558,6 +576,7 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
   preview.sample().player.vipExp = 0;
   test::play(*this, {
                         {.screen = "SIGNR", .node = "panel/Image_56/b3/label", .text = "3", .shown = true},
+                        {.screen = "SIGNR", .node = "panel/Image_56/b1", .text = "미달성", .shown = true},
                         {.screen = "SIGNR", .node = "panel/Image_56/k2", .shown = false},
                     });
 }

@@ -233,6 +233,9 @@ TEST_F(RoyalCourt, TheContestShowsOneStateOnEveryScreen) {
     EXPECT_FALSE(preview.open("HUANGCHENGMAIN").at("Image_1/node" + std::to_string(gate) + "/isMine").visible) << gate;
     preview.close(top());
   }
+  // Nor do any ports pay him; in the guild, its large and medium port pay their classes' silver and merit an hour.
+  EXPECT_EQ(test::textAt(preview.open("HUANGCHENGMAIN"), "node_top/Text_CoinYield"), "0/h");
+  preview.close(top());
   preview.sample().guild.joined = true;
   scene::Node& hud = preview.open("ui/common/CommonBack");
   const std::string bonus = test::textAt(hud, "node_top/expBuff/txt");
@@ -249,6 +252,8 @@ TEST_F(RoyalCourt, TheContestShowsOneStateOnEveryScreen) {
                         {.screen = "HUANGCHENGMAIN", .node = "Image_1/node1/factionName", .text = Sample{}.guild.name},
                         {.screen = "HUANGCHENGMAIN", .node = "Image_1/node2/isMine", .shown = false},
                         {.screen = "HUANGCHENGMAIN", .node = "Image_1/node3/restArmy", .text = "4"},
+                        {.screen = "HUANGCHENGMAIN", .node = "node_top/Text_CoinYield", .text = "30000/h"},
+                        {.screen = "HUANGCHENGMAIN", .node = "node_top/Text_FoodYield", .text = "120/h"},
                         {.screen = "HUANGCHENGMAIN",
                          .taps = {"Image_1/chengmen3"},
                          .opens = "ui/huangcheng/Stances",

@@ -1,7 +1,9 @@
 #include "data/economy/shops.h"
 #include "app/wiring/shared.h"
+#include "data/captain/gems.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/economy/shop_stock.h"
 #include "data/startup.h"
 #include "data/world/arena.h"
 #include "data/world/storm_tower.h"
@@ -374,31 +376,85 @@ TEST_F(BagAndShops, TheEquipmentAndGemShopsOpenWithTheEquipment) {
   }
 }
 
-// The equipment, gem and cross-server shops sell what the server puts on offer: a cell's buy opens the purchase dialog
-// on the template's goods, whose confirm is grey and buys nothing, and the dialog closes only by its cancel.
-TEST_F(BagAndShops, ACellWhoseGoodsAreTheServersBuysNothing) {
-  const std::pair<const char*, const char*> shops[] = {
-      {"SHOPEQUIP", "panel/Image_138"}, {"SHOPGEMS", "panel/Image_138"}, {"SHOPKUAFU", "Image_138"}};
-  const std::int64_t gold = preview.sample().player.gold;
-  const auto items = preview.sample().items;
-  for (const auto& [shop, list] : shops) {
-    SCOPED_TRACE(shop);
-    scene::Node& root = preview.open(shop);
-    const std::string layout = screen();
-    const std::vector<scene::Node*> cells = rowsOf(root.at(list));
-    ASSERT_FALSE(cells.empty());
+// The equipment, gem and cross-server shops sell what the items make: each tab's list its own goods, at their price in
+// the shop's currency. A buy spends the price and gives the pack; with too little held the buy is grey and spends
+// nothing. The green and purple tabs' dots call while the currency pays for one of their goods.
+TEST_F(BagAndShops, TheEquipmentGemAndCrossServerShopsSellWhatTheItemsMake) {
+  auto& items = preview.tables().load(data::Config_Item);
+  struct Shop {
+    const char* key;
+    std::string area;
+    std::string tabs;
+    std::vector<data::StockGoods> goods;  // of the first tab
+    std::int64_t* purse;
+  };
+  Sample& sample = preview.sample();
+  const auto held = [&sample](int item) {
+    const auto found = sample.items.find(item);
+    return found == sample.items.end() ? std::int64_t{0} : found->second;
+  };
+  const Shop shops[] = {
+      {"SHOPEQUIP", "panel/Image_138/tab1", "panel/", data::equipmentShopGoods(items, 1), &sample.items[30068]},
+      {"SHOPGEMS", "panel/Image_138/goods", "panel/", data::gemShopGoods(preview.tables().load(data::Config_Stone)),
+       &sample.player.gold},
+      {"SHOPKUAFU", "Image_138/tab1", "", data::equipmentShopGoods(items, 1), &sample.crossServer.expeditionGold},
+  };
+  for (const Shop& shop : shops) {
+    SCOPED_TRACE(shop.key);
+    ASSERT_FALSE(shop.goods.empty());
+    const data::StockGoods first = shop.goods.front();
+    *shop.purse = first.price;
+    const std::int64_t before = held(first.itemId);
+    scene::Node& root = preview.open(shop.key);
+    std::vector<scene::Node*> cells = rowsOf(root.at(shop.area));
+    ASSERT_EQ(cells.size(), shop.goods.size());
+    EXPECT_EQ(test::textAt(*cells.front(), "Price"), std::to_string(first.price));
     tap(cells.front()->at("Button_1"));
-    ASSERT_EQ(screen(), "ui/shop/BuyItems");
-    const auto& confirm = top().at<scene::ButtonNode>("panel/Button_21_Copy");
-    EXPECT_FALSE(confirm.enabled);
-    EXPECT_EQ(confirm.face().name, "common_btn_gray.png");
-    tap("panel/Button_21_Copy");
-    EXPECT_EQ(screen(), "ui/shop/BuyItems");
-    tap("panel/cancel");
-    EXPECT_EQ(screen(), layout);
+    EXPECT_EQ(*shop.purse, 0);
+    EXPECT_EQ(held(first.itemId), before + first.count);
+    cells = rowsOf(top().at(shop.area));
+    EXPECT_FALSE(cells.front()->at<scene::ButtonNode>("Button_1").enabled);
+    tap(cells.front()->at("Button_1"));
+    EXPECT_EQ(held(first.itemId), before + first.count);
+    preview.close(top());
   }
-  EXPECT_EQ(preview.sample().player.gold, gold);
-  EXPECT_EQ(preview.sample().items, items);
+  // A tab lists its own kind: the green tab the green pieces, and its dot calls once the coins pay for one.
+  const auto green = data::equipmentShopGoods(items, 2);
+  ASSERT_FALSE(green.empty());
+  sample.items[30068] = green.front().price - 1;
+  for (const auto& [key, at] : {std::pair{"SHOPEQUIP", "panel/"}, std::pair{"SHOPKUAFU", ""}}) {
+    SCOPED_TRACE(key);
+    sample.crossServer.expeditionGold = green.front().price - 1;
+    scene::Node& root = preview.open(key);
+    EXPECT_FALSE(root.at(std::string(at) + "button2/tishi").visible);
+    tap(std::string(at) + "button2");
+    const std::string list = std::string(at) + "Image_138/tab2";
+    EXPECT_TRUE(top().at(list).visible);
+    EXPECT_EQ(rowsOf(top().at(list)).size(), green.size());
+    preview.close(top());
+    sample.items[30068] = sample.crossServer.expeditionGold = green.front().price;
+    EXPECT_TRUE(preview.open(key).at(std::string(at) + "button2/tishi").visible);
+    preview.close(top());
+  }
+}
+
+// The arena shop's rewards tab lists the bands of the day's ranking in rank order, each named by its ranks and showing
+// the coins that it is sent; the rewards come by mail, so nothing waits on the tab and its dot stays down.
+TEST_F(BagAndShops, TheArenaShopsRewardsTabListsTheDaysRankingBands) {
+  const auto bands = data::arenaDailyBands(preview.tables().load(data::Config_ArenaDayRankReward));
+  ASSERT_GT(bands.size(), 2U);
+  preview.open("SHOPUI1");
+  EXPECT_FALSE(top().at("panel/Image_138/rewards").visible);
+  tap("panel/button2");
+  EXPECT_FALSE(top().at("panel/Image_138/goods").visible);
+  const auto rows = rowsOf(top().at("panel/Image_138/rewards"));
+  ASSERT_EQ(rows.size(), bands.size());
+  EXPECT_EQ(test::textAt(*rows.front(), "name"), "1위");
+  EXPECT_EQ(test::textAt(heldSlot(rows.front()->at("pos")), "itemNum"), "6000");
+  EXPECT_EQ(test::textAt(*rows[50], "name"), "51~100위");
+  EXPECT_EQ(test::textAt(*rows.back(), "name"), std::to_string(bands[bands.size() - 2].lastRank + 1) + "위 이하");
+  EXPECT_FALSE(rows.front()->at("Button_1").visible);
+  EXPECT_FALSE(top().at("panel/button2/tishi").visible);
 }
 
 // A day's limit on an offer caps the dialog's count and, once spent, greys the cell's buy button.

@@ -994,11 +994,8 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_HeroJob.hitShake",
       "Config_HeroJob.form",
       "Config_HeroJob.unitType",
-      "Config_HeroJob.restrainType",
-      "Config_HeroJob.restraintId",
       "Config_HeroJob.restrainValue",
       "Config_HeroJob.restrainPower",
-      "Config_HeroJob.realJob",
       "Config_HeroSkill.skillPower[]",
       "Config_HeroSkill.priority",
       "Config_HeroSkill.source",
@@ -1035,7 +1032,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"What a draw or a roll yields and how likely each outcome is: the server draws, and no screen shows the odds",
      {"Config_CityKillEquipDrop",
       "Config_LandInfo",
-      "Config_Mingmen",
       "Config_FourSidesWarFreeShop",
       "Config_FourSidesWarGoldShop",
       "Config_ShopDropItem.probability",
@@ -1083,7 +1079,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_ActivityOpen",
       "Config_ActivityOpen_quel",
       "Config_ActivityParam",
-      "Config_ArenaDayRankReward",
       "Config_ArenaInst",
       "Config_ArenaUpRankReward",
       "Config_CityAtkNpcType",
@@ -1342,7 +1337,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_City.cost",
       "Config_City.canLeadTo[]",
       "Config_City.simInstAward2",
-      "Config_City.treasure",
       "Config_City.random",
       "Config_City.random1",
       "Config_City.random2",
@@ -1580,8 +1574,8 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Mission.needMissionId", "Config_Mission.scene", "Config_Mission.icon", "Config_Mission.acqPlayerExp",
       "Config_Mission.activeValue"}},
     {"The hero contest offers its first tier at level 31, above the sample player's: its popup lists no tier, so a "
-     "tier's captain, story and stage rewards show once the player's level reaches it",
-     {"Config_BattleOfLevel.desc", "Config_BattleOfLevel.heroId", "Config_BattleOfLevel.reward"}},
+     "tier's captain and stage rewards show once the player's level reaches it",
+     {"Config_BattleOfLevel.heroId", "Config_BattleOfLevel.reward"}},
     {"A discount shows by its first percentage, the share of the price paid: the changes tried move only its second, "
      "which no price reads",
      {"Config_ShopDropItem.discountRate"}},
@@ -1598,10 +1592,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "list that its see button opens; and a mastery level's currency, which decides whether the level-up pays and "
      "which no text shows",
      {"Config_SoldierMasteryLv.currencyType", "Config_RecruitTotalTimes"}},
-    {"A gem's synthesis, what it takes and its silver, acts when gems are picked or a socket's level-up is used, not "
-     "as a screen is built; a gem's level is its place among its kind's ids, and no cost line shows gold, 0 in every "
-     "row",
-     {"Config_Stone.lv", "Config_Stone.needNum", "Config_Stone.silver", "Config_Stone.gold"}},
+    {"A gem's synthesis silver acts when gems are picked or a socket's level-up is used, not as a screen is built, and "
+     "no cost line shows gold, 0 in every row",
+     {"Config_Stone.silver", "Config_Stone.gold"}},
     {"An exclusive item's icon is a bare id, for which no pattern names a picture, and what its type selects is not "
      "given: the page's picture slot stays bare",
      {"Config_artiFact.icon", "Config_artiFact.type"}},

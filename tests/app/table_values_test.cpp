@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
@@ -13,7 +14,9 @@
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/text/language.h"
+#include "data/text/notices.h"
 #include "data/world/buildings.h"
+#include "data/world/port_war_fleets.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -158,7 +161,8 @@ TEST_F(TableEdits, AnActivitysHoursSayWhenItsPageOpensNext) {
   }
 }
 
-// The story's speakers are named by their captains' rows, and the defenders' first gate by its word.
+// The story's speakers are named by their captains' rows, the defenders' first gate by its word, and its defenders by
+// the garrison's tiers in turn.
 TEST_F(TableEdits, SpeakersAndGatesAreNamedByTheirRows) {
   tables.edit(data::Config_Hero).at(1002).name = "새 이름";
   tables.edit(data::Config_Hero).at(1001).name = "다른 이름";
@@ -167,7 +171,20 @@ TEST_F(TableEdits, SpeakersAndGatesAreNamedByTheirRows) {
   }
   EXPECT_EQ(test::textAt(player.preview.open("ui/common/TalkBoxNodeLeft"), "Text_Name"), "새 이름");
   EXPECT_EQ(test::textAt(player.preview.open("ui/common/TalkBoxNodeLeft2"), "Text_Name"), "다른 이름");
-  EXPECT_EQ(test::textAt(player.preview.open("STANCES"), "panel/Image_197/Text_Name"), "새 관문");
+  tables.edit(data::Config_CityDefenseNpc).at(2).name = "새 대장";
+  scene::Node& stances = player.preview.open("STANCES");
+  EXPECT_EQ(test::textAt(stances, "panel/Image_197/Text_Name"), "새 관문");
+  std::vector<std::string> names;
+  for (scene::Node* card : rowsOf(stances.at("panel/ScrollView_1"))) names.push_back(test::textAt(*card, "Text_Name"));
+  EXPECT_EQ(names, (std::vector<std::string>{"수비군", "새 대장", "수비 통솔자", "수비군"}));
+}
+
+// The loading screen shows the first loading tip above its bar and the next beside its picture.
+TEST_F(TableEdits, TheLoadingScreenShowsTheFirstTwoTips) {
+  tables.edit(data::Config_BroadTips).at(2).con = "새 팁";
+  scene::Node& loading = player.preview.open("LOADING");
+  EXPECT_EQ(test::textAt(loading, "Panel_1/Text_1"), tables.load(data::Config_BroadTips).at(1).con);
+  EXPECT_EQ(test::textAt(loading, "Logo/desc"), "새 팁");
 }
 
 // The archery bar reaches each chest's place, a fifth of the track each, at the score that opens it: the sample's score

@@ -240,6 +240,9 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/ActivityItemDetail_copy",
      {"Text_Progress"},
      "the merge recharge's milestones, which no table holds and the server sends with its event"},
+    {"ui/activity/ActivityMount",
+     {"panel/Image_553/Text_end"},
+     "the time left on the pack's offer, a running timer of the server's clock"},
     {"ui/activity/CityRace",
      {"panel/status4"},
      "other players' guilds and the court's holders, which the server sends"},
@@ -250,9 +253,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/DeadTreasure",
      {"panel/jifen", "panel/titleTime_0_1"},
      "the points that the server's rolls earn and the free hunts that its rules renew"},
-    {"ui/activity/GameForActivityItem",
-     {"time1", "time2"},
-     "the time to an event's opening, on the server's schedule and clock"},
     {"ui/activity/GiftShopNode",
      {"node1/Price", "node1/offPrice", "node1/xiangounum", "node2/Price", "node2/offPrice", "node2/xiangounum"},
      "a payment: the store's products and prices, which the preview leaves out"},
@@ -265,16 +265,19 @@ const std::vector<Reviewed> kTheServers = {
      {"panel/progress1", "panel/progress2", "panel/progress3", "panel/progress4", "panel/progress5"},
      "the player's points over what each point reward needs: the server counts the points on missions and rewards "
      "whose two tables ship without rows"},
+    {"ui/activity/LuckyBag", {"panel/time"}, "the time left on the bag's sale, a running timer of the server's clock"},
+    {"ui/activity/LvUpShop", {"panel/TimeLeft"}, "the time left on the shop, a running timer of the server's clock"},
     {"ui/activity/MainRank",
      {"panel/Text_333_Copy", "panel/rank", "panel/time"},
      "a ranking of other players, which the server sends"},
     {"ui/activity/MingJiang",
      {"panel/Text_128_Copy"},
      "the time left on the event, a running timer of the server's clock"},
+    {"ui/activity/MingMen",
+     {"panel/time"},
+     "the time left on the merchant's offers, a running timer of the server's clock"},
     {"ui/activity/NianshouNode", {"batPower", "name"}, "a ranking of other players, which the server sends"},
-    {"ui/activity/NianshouPaihangbang",
-     {"panel/Text_1_0", "panel/Text_jifen", "panel/Text_paiming"},
-     "a ranking of other players, which the server sends"},
+    {"ui/activity/NianshouPaihangbang", {"panel/Text_1_0"}, "a ranking of other players, which the server sends"},
     {"ui/activity/PlayerGetHongbao", {"Panel/num"}, "the packet's amount, which the server draws"},
     {"ui/activity/PlayerHongbao", {"panel/num"}, "the packet's amount, which the server draws"},
     {"ui/activity/RankActivity", {"panel/b2", "panel/rank"}, "a ranking of other players, which the server sends"},
@@ -286,6 +289,9 @@ const std::vector<Reviewed> kTheServers = {
      {"Text_1_Copy_Copy", "Text_TodayRest", "rank", "score"},
      "a ranking of other players, which the server sends"},
     {"ui/activity/RankRedBagNode", {"Text_Faction", "Text_Num"}, "a ranking of other players, which the server sends"},
+    {"ui/activity/RechargerRankInfo",
+     {"panel/time"},
+     "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/RechargerRankInfoNode", {"Text_name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/RedBagPop", {"Text_RestTime"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/ThreeDayDes", {"panel/Text_1"}, "the time left on the event, a running timer of the server's clock"},
@@ -295,6 +301,7 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/TreasureHouse",
      {"panel/TimeLeft", "panel/one", "panel/percent", "panel/ten"},
      "the searches' prices and the luck gauge, which the server's draw keeps, and the time left on its clock"},
+    {"ui/activity/XfRankInfo", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/XfRankInfoNode", {"Text_name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/YwBattleReportNode",
      {"bg/lvl", "bg/time"},
@@ -319,6 +326,9 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/battle/YwOpenBattleResult",
      {"panel/TextBg/Current", "panel/TextBg/Target"},
      "the battle's figures, which the battle engine that the preview leaves out counts"},
+    {"ui/boss/BossRankKill",
+     {"Image_first/Text_1"},
+     "the player who dealt the boss its last blow, whom the server's battle names"},
     {"ui/boss/BossRankProcess", {"Text_1"}, "a ranking of other players, which the server sends"},
     {"ui/caochuanjiejian/CaoChuanJieJianRank",
      {"panel/Text_333_Copy", "panel/rank"},
@@ -454,6 +464,12 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/huangcheng/cityRaceFinalRank1",
      {"panel/Text_333_Copy", "panel/rank"},
      "a ranking of other players, which the server sends"},
+    {"ui/huangcheng/huangChengEnd",
+     {"panel/Text_Name"},
+     "the guild knocked out in the round, another player's, whom the server's contest names"},
+    {"ui/huangcheng/huangChengMain",
+     {"Image_293/name"},
+     "the guild that won the contest, another player's, whom the server's contest names"},
     {"ui/huangcheng/huangChengMain",
      {"Image_1/node1/factionName", "Image_1/node2/factionName", "Image_1/node4/factionName",
       "Image_1/node5/factionName", "watchNode/watchNode1/limit", "watchNode/watchNode2/limit",
@@ -472,6 +488,9 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/huanggong/HuangGongMain",
      {"panel/Text_FactionName", "panel/Text_Name"},
      "other players' guilds and the court's holders, which the server sends"},
+    {"ui/huanggong/Sacrifice",
+     {"panel/node1/name", "panel/node2/name", "panel/node3/name"},
+     "the guilds whose specialty output the king's blessing raises, other players' guilds, which the server sends"},
     {"ui/junfu/TaoFaList", {"panel/Text_5"}, "other players' guilds and the court's holders, which the server sends"},
     {"ui/kuafuzhan/KuaFuShiQi",
      {"Text_B1", "Text_B2", "Text_B3"},
@@ -505,6 +524,11 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/FactionCampNode",
      {"Text_1"},
      "the captains fallen in the great sea battle, which the battle engine that the preview leaves out decides"},
+    {"ui/palace/FactionCampNode",
+     {"Text_2"},
+     "the power of the captains fallen in the great sea battle, whom the battle engine that the preview leaves out "
+     "decides",
+     {"ui/palace/HeroRevive"}},
     {"ui/palace/FactionMNode",
      {"gongxun", "lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
@@ -548,30 +572,16 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/shebajingsai/SheJianRankNode",
      {"Text_Score", "Text_Time"},
      "a ranking of other players, which the server sends"},
-    {"ui/shop/ShopItem2",
-     {"Price", "offPrice"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
-    {"ui/shop/ShopItem2", {"xiangounum"}, "the time left on the offer, a running timer of the server's clock"},
-    {"ui/shop/ShopItem3",
-     {"Price", "offPrice"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
-    {"ui/shop/ShopItem4",
-     {"Price", "offPrice"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
     {"ui/shop/ShopItem5",
      {"Price", "offPrice"},
      "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
      "place it"},
-    {"ui/shop/ShopItem7",
-     {"Price"},
-     "the cross-server shop's goods and their prices, which the server draws: the goods table holds no offer of it",
-     {"ui/shop/ShopKuafu"}},
     {"ui/worldMapUI/CityBattleNode1",
      {"panel/time"},
      "the time left on the event, a running timer of the server's clock"},
+    {"ui/worldMapUI/MapItemEnemyInfoUI",
+     {"panel/Text_name"},
+     "the name of the point's defenders, its guards or the fleet that took it, which the server sends"},
     {"ui/worldMapUI/MapItemEnemyInfoUI",
      {"panel/enemyInBatSetup/hero1/Text_Lv", "panel/enemyInBatSetup/hero1/Text_Name",
       "panel/enemyInBatSetup/hero2/Text_Lv", "panel/enemyInBatSetup/hero2/Text_Name",
@@ -589,6 +599,10 @@ const std::vector<Reviewed> kTheServers = {
       "panel/Image_184/enemyInBatSetup/hero6/Text_Lv", "panel/Image_184/enemyInBatSetup/hero6/Text_Name"},
      "the point's defenders, its guards or the fleet that took it, which the server sends"},
     {"ui/worldMapUI/MapItemBuildUI",
+     {"panel/Image_upgrade/Text_output"},
+     "the point's output, which its level table ships without rows and the server raises; no map item of the shipped "
+     "world is a building"},
+    {"ui/worldMapUI/MapItemBuildUpgradeUI",
      {"panel/Image_upgrade/Text_output"},
      "the point's output, which its level table ships without rows and the server raises; no map item of the shipped "
      "world is a building"},
@@ -626,9 +640,8 @@ const std::vector<Reviewed> kTheServers = {
       "node5/a1/Text_2", "node5/a2/Text_2", "node5/a3/Text_2", "node5/b1/Text_2", "node5/b2/Text_2", "node5/b3/Text_2"},
      "the cross-server war's camps and standings, which the servers send"},
     {"ui/kuafuzhan/SanGuoShaMain",
-     {"panel/Text_F2", "panel/Text_F3", "panel/Text_F4", "panel/Text_F5", "panel/node1/Text_RestTime",
-      "panel/node2/Text_RestTime", "panel/node3/Text_RestTime", "panel/node4/Text_RestTime",
-      "panel/node5/Text_RestTime"},
+     {"panel/node1/Text_RestTime", "panel/node2/Text_RestTime", "panel/node3/Text_RestTime",
+      "panel/node4/Text_RestTime", "panel/node5/Text_RestTime"},
      "the cross-server war's camps and standings, which the servers send"},
     {"ui/qijinqichu/QiJinQiChuMain",
      {"panel/Node_Cards/Node_Card1/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card2/Node_Hero/Text_Name",
@@ -651,22 +664,10 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/home/MailSys",
      {"panel/ScrollView_Txt/TxtContent", "panel/TxtName", "panel/TxtTitle"},
      "a mail's sender, title and body, which the server sends"},
-    {"ui/shop/ShopItem3",
-     {"Text_Name"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
-    {"ui/shop/ShopItem4",
-     {"Text_Name"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
     {"ui/shop/ShopItem5",
      {"Text_Name"},
      "the level-up shop's goods, the one shop that places the cell: the server sends them, with their prices and the "
      "shop's end"},
-    {"ui/shop/ShopItem7",
-     {"Text_Name"},
-     "the goods on offer and their prices, which the server draws: the goods table holds no offer of the shops that "
-     "place it"},
 };
 
 // Texts whose template reads the value that their rule gives.
@@ -681,6 +682,7 @@ const std::vector<Reviewed> kAsTheyStand = {
     {"ui/faction/JunFu", {"Panel/fightTimes"}, "the sorties' quantity, which starts at one"},
     {"ui/palace/CreateFactionUI", {"panel/chuangjian1"}, "the caption of the name row, as the dialog gives it"},
     {"ui/palace/FactionL", {"panel/Text_1_Copy"}, "the caption of the name column, as the list gives it"},
+    {"ui/palace/FactionMember", {"panel/Name"}, "the caption of the name column, as the member list gives it"},
     {"ui/home/VipNode", {"mprice1"}, "the free pack's current price, which is 0 whatever its row holds"},
     {"ui/login/callBoardEditor",
      {"Text_18s", "Text_20s", "Text_24s"},
@@ -734,6 +736,7 @@ const std::vector<Reviewed> kAsTheyStand = {
     {"ui/shop/ShopGems",
      {"panel/zijin1zijin_Copy"},
      "the spare text under the close button, which the shop leaves empty"},
+    {"ui/shop/BuyTimes", {"panel/name"}, "the dialog's title, as the purchase-count dialog gives it"},
     {"ui/mission/MissionUI",
      {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
       "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
@@ -741,228 +744,7 @@ const std::vector<Reviewed> kAsTheyStand = {
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
-const std::vector<Reviewed> kNotYetFilled = {
-    {"mapField/FubenMap",
-     {"NodeMenu/Button_Shoufu/Image_des/Text_progress", "NodeMenu/Button_Shoufu/Image_des/Text_progress/Text_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/Activity2",
-     {"panel/jf"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/ActivityMount",
-     {"panel/Image_553/Text_end", "panel/Text"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/BattleOfLevelUI",
-     {"panel/ProjectNode_2/Text_1", "panel/ProjectNode_2/Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/CityRace",
-     {"panel/status3"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/DouJiu",
-     {"panel/node/Text_1", "panel/node/Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/Hefu",
-     {"panel/Image_flag/Text_3"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/JunShen",
-     {"node/Text_1", "node/Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/LuckyBag",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/LvUpShop",
-     {"panel/TimeLeft"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/MingMen",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/RechargerRankInfo",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/XfRankInfo",
-     {"panel/time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/activity/YwWinPrizes",
-     {"panel/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/battle/HeroHandbookUI",
-     {"panel/Text_special_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/boss/BossRankKill",
-     {"Image_first/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/business/BusinessRouteItem",
-     {"text_special"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/caochuanjiejian/CaoChuanJieJianMainPanel",
-     {"txt_counting"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/AcquireItemsSimple",
-     {"panel/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/AdjustSkilAni",
-     {"Text_31"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/CommonMenu",
-     {"Button_Shoufu/Image_des/Text_progress", "Button_Shoufu/Image_des/Text_progress/Text_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/LayerCartoon",
-     {"Text_des"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/common/XunyouBox",
-     {"panel/time", "panel/tip"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/faction/ShadibangNode",
-     {"rankNode"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/heroui/HeroTupoSuccess",
-     {"panel/Text_79"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/heroui/HeroUi",
-     {"node2/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/heroui/WuShengLvUp",
-     {"panel/node2/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/heroui/WuShengNode",
-     {"Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/home/MountNode",
-     {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/home/PlayerSysJobLvUpLayer",
-     {"panel/Text_140", "panel/Text_26"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/home/SignR",
-     {"panel/Image_56/b1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/huangcheng/StanceNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/huangcheng/cityRaceFinalRank",
-     {"panel/Text_427"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/huangcheng/huangChengEnd",
-     {"panel/Text_Name"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/huangcheng/huangChengMain",
-     {"status3_Copy", "time_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/huangcheng/huangChengMain",
-     {"Image_293/name"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/huangcheng/huangChengMain",
-     {"node_top/Text_CoinYield", "node_top/Text_FoodYield"},
-     "a rate that its screen's wiring does not fill yet"},
-    {"ui/huanggong/Sacrifice",
-     {"panel/node1/name", "panel/node2/name", "panel/node3/name"},
-     "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/kuafuzhan/KuaFuMapNode", {"Text_Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/kuafuzhan/teamNode1", {"Image_1/cityName"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/loading/LoadingUI",
-     {"Logo/desc"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/loading/ShuoMing",
-     {"panel/ScrollView_1/bg/node/Node_3/text6_5", "panel/ScrollView_1/bg/node/Node_3/text6_6",
-      "panel/ScrollView_1/bg/node1/Node_1/blank6_5"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/nvwangbaoku/NvWangBaokuZhiShu",
-     {"Node_1/online/zaixian"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionAffairMail", {"panel/TxtName"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/palace/FactionCampNode",
-     {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionCampNode1",
-     {"Text_2"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionChangeNameOrDismiss",
-     {"panel/changename"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/palace/FactionMember", {"panel/Name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/palace/TianXingRank",
-     {"panel/Text_277"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/season/SeasonExplain",
-     {"all/ScrollView_1/bg/xuzhi/content"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/season/SeasonShop",
-     {"Text_rest_free", "Text_rest_gold", "Text_rest_gold_0"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/BuyItems",
-     {"panel/num1_Copy_0_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/BuyTimes",
-     {"panel/num1_Copy_0_Copy"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/BuyTimes", {"panel/name"}, "a name's stand-in that its screen's wiring does not fill yet"},
-    {"ui/shop/ShopGems",
-     {"panel/button1/info"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/shop/ShopUI1",
-     {"panel/button1/info", "panel/button2/info"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/MapItemBuildUpgradeUI",
-     {"panel/Image_upgrade/Text_output", "panel/Image_upgrade/Text_xiaohao", "panel/Node_next/Text_output",
-      "panel/Text_time"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/MapItemEnemyInfoUI",
-     {"panel/Text_name"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/OrdinaryAndHardInstSelectPanel",
-     {"panel/hBg/Text_2_copy1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-    {"ui/worldMapUI/PortFrame",
-     {"panel/Image_1/Text_1"},
-     "a text that its layout leaves empty and its wiring leaves unset: what it shows, or the choice that it shows "
-     "nothing, is still to make"},
-};
+const std::vector<Reviewed> kNotYetFilled = {};
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   std::map<Spot, Kept> kept;

@@ -513,6 +513,20 @@ TEST_F(Drill, ATeamsPowerReadsTheSameOnEveryScreenOfTheBout) {
   preview.close(top());
   EXPECT_EQ(cardPower(2), power);
   EXPECT_EQ(cardPower(1), "0");
+  // A card is headed by the name that the squad screens give its team; a team set up shows its lead captain's head,
+  // one not set up the prompt to set it up, and the opponent's teams are not the player's to set up.
+  const auto card = [&](int n, std::string_view node) -> scene::Node& {
+    return drill.at("panel/ProjectNode_" + std::to_string(n) + "/Image_selfinfo_5/" + std::string(node));
+  };
+  EXPECT_EQ(test::textAt(drill, "panel/ProjectNode_2/Image_selfinfo_5/title"), "2팀");
+  EXPECT_EQ(test::textAt(drill, "panel/ProjectNode_7/Image_selfinfo_5/title"), "2팀");
+  EXPECT_TRUE(card(2, "headIcon").visible);
+  EXPECT_FALSE(card(2, "touchText").visible);
+  EXPECT_EQ(card(2, "headIcon").as<scene::ImageNode>()->texture,
+            card(2, "HeroIcon1/Image_icon").as<scene::ImageNode>()->texture);
+  EXPECT_FALSE(card(1, "headIcon").visible);
+  EXPECT_TRUE(card(1, "touchText").visible);
+  EXPECT_FALSE(card(7, "touchText").visible);
   const std::string foe = std::to_string(preview.sample().drill.foePower);
   EXPECT_EQ(cardPower(7), foe);
   tap(drill.at("panel/MatchingBg/RankMatching"));

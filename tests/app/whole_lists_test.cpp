@@ -285,7 +285,8 @@ Shown shownOn(test::Player& player, const std::string& layout, bool changed = tr
 }
 
 // The lists of rows that no table's rows make, or that a copy with every row twice does not show, by the layout of
-// their rows, or by the screen's and the rows' where a row serves several lists, and why.
+// their rows, or by the screen's and the rows' where a row serves several lists, or by the screen's and the list's
+// where the screen holds another list of the same rows, and why.
 const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     // The server's: rankings, other players and guilds, reports, draws and what it sells.
     {"ui/activity/CityRaceRankNode", "the kill ranking's guilds are the server's"},
@@ -323,9 +324,9 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/mission/MissionUI ui/mission/MissionItem",
      "below the daily quests' level the screen opens on the story quests: the first row is the main line's current "
      "quest, one whatever its table holds, and only the side quests after it double"},
-    {"ui/shop/ShopItem2", "no table names the gem shop's goods"},
-    {"ui/shop/ShopItem3", "no table names the equipment shop's goods"},
-    {"ui/shop/ShopItem7", "no table names the cross-server shop's goods"},
+    {"ui/shop/ShopUI1 panel/Image_138/rewards/(placed)",
+     "the arena shop's rewards list the bands of the day's ranking by the rank band rule: a row of a rank that a band "
+     "already covers covers none, so a copy with its rows twice lists each band once"},
     {"ui/shop/ShopTowerItem",
      "the climb's floors stand at places that their keys fix, so a copy with its rows twice is refused; the goods list "
      "each item of its chests once, however many chests give it"},
@@ -470,7 +471,7 @@ TEST(WholeLists, FollowTheirTables) {
     const Shown doubled = shownOn(withTwice, layout);
     const auto rowsExcepted = [&](const std::string& holder) {
       const std::string& rows = base.rowLayouts.at(holder);
-      for (const std::string& key : {rows, layout + " " + rows}) {
+      for (const std::string& key : {rows, layout + " " + rows, layout + " " + holder}) {
         if (kRowsOfNoTable.contains(key)) return exceptionsMet.insert(key), true;
       }
       return false;

@@ -96,6 +96,17 @@ TEST_F(WorldMapScreens, TheResourcePointIsNamedAFisheryAtItsLevel) {
   }
 }
 
+// With no level data after the point's level, its level-up stands at the highest level: the notice in place of the
+// next level, and no cost or time.
+TEST_F(WorldMapScreens, TheResourcePointsLevelUpStandsAtItsHighestLevel) {
+  scene::Node& popup = preview.open("MAPITEMBUILDUPGRADEUI");
+  EXPECT_TRUE(popup.at("panel/Node_yimanji").visible);
+  for (const char* gone :
+       {"panel/Node_next", "panel/Image_732", "panel/Image_upgrade/Text_xiaohao", "panel/Text_time"}) {
+    EXPECT_FALSE(popup.at(gone).visible) << gone;
+  }
+}
+
 // A hunt's band shows the food that its fight spends, as the squad that sails for it does: a stage's own cost, and none
 // for a stage that costs nothing to enter.
 TEST(HuntChoice, ABandsFoodIsWhatItsSortieSpends) {
@@ -169,6 +180,7 @@ TEST_F(WorldMapScreens, ThePortPanelShowsItsPortsOpeningAndHolder) {
   sample.portInView = 1;
   scene::Node& panel = preview.open("PORTFRAME");
   EXPECT_EQ(test::textAt(panel, "panel/Image_1/Text_87"), "항구 오픈 완료");
+  EXPECT_EQ(test::textAt(panel, "panel/Image_1/Text_1"), "");
   EXPECT_FALSE(panel.at<scene::ButtonNode>("panel/Button_Fire").enabled);
   EXPECT_FALSE(panel.at("panel/Button_Huanggong").visible);
   preview.close(panel);
@@ -179,6 +191,7 @@ TEST_F(WorldMapScreens, ThePortPanelShowsItsPortsOpeningAndHolder) {
   ASSERT_FALSE(sample.ports.contains(2));
   preview.open("PORTFRAME");
   EXPECT_EQ(test::textAt(top(), "panel/Image_1/Text_87"), "항구 오픈 중");
+  EXPECT_EQ(test::textAt(top(), "panel/Image_1/Text_1"), "다음 오픈: " + ports.at(2).name);
   EXPECT_EQ(test::textAt(top(), "panel/Image_507/occupyName"), "없음");
   tap("panel/Button_Fire");
   ASSERT_EQ(screen(), "ui/common/MessageBox");

@@ -69,16 +69,20 @@ std::string lookOf(scene::Node& root) {
   return look;
 }
 
-bool tapIfOffered(scene::Node& root, const Place& place) {
-  scene::Node* node = shownAt(root, place);
-  if (!node || !offered(*node)) return false;
+bool tap(scene::Node& node) {
   try {
-    const std::function<void()> tap = node->onTap;
-    tap();
+    // A copy, as the tap may drop the node and its handler with it.
+    const std::function<void()> handler = node.onTap;
+    handler();
   } catch (const std::exception&) {
     return false;
   }
   return true;
+}
+
+bool tapIfOffered(scene::Node& root, const Place& place) {
+  scene::Node* node = shownAt(root, place);
+  return node && offered(*node) && tap(*node);
 }
 
 }  // namespace keel::test

@@ -21,6 +21,9 @@ std::string pathOf(const Place& place);
 /// Whether a finger can tap a node that answers taps: it is shown, and not a disabled button.
 bool offered(const scene::Node& node);
 
+/// Taps a node as a finger would; false where its tap throws (a refusal that no screen catches).
+bool tap(scene::Node& node);
+
 /// Taps the node at a place, if a finger can; false where it cannot, or where its tap throws.
 bool tapIfOffered(scene::Node& root, const Place& place);
 

@@ -31,6 +31,9 @@ constexpr double kSlotSquare = 80;
 /// The art of the words activity points, 120 points wide, as the quest screen's points bar shows it.
 constexpr std::string_view kActivityPointsArt = "artText_huoyuejifen.png";
 constexpr double kActivityPointsArtWidth = 120;
+/// The merit picture and the word that labels the player's merit.
+constexpr std::string_view kMeritPicture = "common2_jungong.png";
+constexpr std::string_view kMeritWord = "공훈";
 constexpr Size kSlotCell{134, 140};
 constexpr double kRowWidth = 290;  ///< The plates of the level-up popup's rows, as the layout sets them.
 
@@ -147,6 +150,10 @@ void fillActivityPointsSlot(Node& slot, std::int64_t points) {
   fillLook(slot, {.picture = std::string(kActivityPointsArt)}, points);
   constexpr double kNarrowed = kSlotSquare / kActivityPointsArtWidth;
   slot.at<ImageNode>("icon").scale = {kNarrowed, kNarrowed};
+}
+
+void fillMeritSlot(Node& slot, std::int64_t merit) {
+  fillLook(slot, {.picture = std::string(kMeritPicture), .name = std::string(kMeritWord)}, merit);
 }
 
 std::size_t slotsOf(const Payment& paid) {

@@ -39,6 +39,10 @@ void fillAdmiralExperienceSlot(Preview& preview, scene::Node& slot, std::int64_t
 /// type or a table picture: the slot wears the art of the words activity points that the quest screen's points bar
 /// shows, narrowed to the slot's square.
 void fillActivityPointsSlot(scene::Node& slot, std::int64_t points);
+/// Fills an instance of "ui/common/Icon" with an amount of the player's merit, which has no reward type either: the
+/// slot wears the merit picture that the guild's screens set beside the player's merit, and the word that they label
+/// it with.
+void fillMeritSlot(scene::Node& slot, std::int64_t merit);
 /// What a claim pays: rewards of the reward types and, after them, the admiral's experience and the activity points,
 /// which have none. Each amount above zero takes a slot of its own, in that order, wherever the payment shows: on the
 /// row that offers it and in the popup that its claim opens.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/connect.h"
+#include "app/filling/memory_chart.h"
 #include "app/filling/notices.h"
 #include "app/placing.h"
 #include "data/config/game_data.h"
@@ -42,11 +43,7 @@ void offerDeveloperTools(Preview& preview, Node& login) {
     top.at(control).visible = developer;
   if (developer && settings.editCallBoard)
     whenTapped(top.at("Button_Notice"), [&preview] { preview.open("CALLBOARDEDITOR"); });
-  if (settings.showMemory) {
-    Node& chart = login.add(preview.build("ui/common/CheckMemory"));
-    chart.position = {20, 45};
-    chart.scale = {0.5, 0.5};
-  }
+  if (settings.showMemory) chartMemory(preview, login, {20, 45}, 0.5);
 }
 
 void showLogo(ImageNode& slot, Size size) { showPicture(slot, "needLoad/game_logo.png", size); }
@@ -179,7 +176,11 @@ void runLoading(Preview& preview, Node& loading) {
   showPicture(picture, "needLoad/loading.jpg", kDesignSize);
   picture.touch = true;
   const auto& tips = preview.tables().load(data::Config_BroadTips);
-  if (!tips.empty()) loading.at<TextNode>("Panel_1/Text_1").setText(tips.begin()->con);
+  // The first tip stands above the bar and the next beside the picture, as its description; with one tip, the
+  // picture has none.
+  auto tip = tips.begin();
+  if (tip != tips.end()) loading.at<TextNode>("Panel_1/Text_1").setText((tip++)->con);
+  loading.at<TextNode>("Logo/desc").setText(tip != tips.end() ? tip->con : "");
   runBar(preview, loading.at<ProgressBarNode>("Panel_1/LoadingBar_1"), loading.at<TextNode>("Panel_1/Text_12"),
          [&preview, &loading] {
            preview.replace(loading, "MAINUI");

@@ -19,11 +19,15 @@
 #include "data/config/game_data.h"
 #include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
+#include "data/economy/festivals.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
+#include "data/economy/timed_events.h"
+#include "data/text/dialogs.h"
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
+#include "data/text/placeholders.h"
 #include "data/world/level_battles.h"
 #include "layout/catalogue.h"
 #include "platform/scene/scrolling.h"
@@ -414,10 +418,25 @@ void showDrinkingLevel(Preview& preview, scene::Node& pair) {
 constexpr std::string_view kEventPicture = "common_sanri1.jpg";
 constexpr scene::Size kEventPictureSize{540, 220};
 
+/// A card of the pair gives its event's weekly schedule and the length of each opening, and counts down to the end of
+/// the opening under way or, between openings, to the next start, from the server's day and hour.
+void showOpenings(Preview& preview, scene::Node& pair) {
+  const auto& events = preview.sample().events;
+  const data::WeeklyOpening* openings[] = {&data::kHeroContestOpening, &data::kDrinkingContestOpening};
+  for (int card = 1; card <= 2; ++card) {
+    const data::WeeklyOpening& opening = *openings[card - 1];
+    const std::string panel = "Image_wen_" + std::to_string(card) + "/";
+    pair.at<scene::TextNode>(panel + "Text_1").setText(data::openingSchedule(opening));
+    pair.at<scene::TextNode>(panel + "Text_2").setText(data::openingLength(opening));
+    const auto left = data::secondsToOpeningTurn(opening, events.dayOfWeek, std::int64_t{events.hourOfDay} * 3600);
+    if (left) pair.at<scene::TextNode>("time" + std::to_string(card)).setText(data::clockCountdownText(std::chrono::seconds{*left}));
+  }
+}
+
 // The events are the three that the tables hold: the pair of cards is the hero contest and the drinking contest, the
 // single card the war god, each under its name. The contests' levels are their own: the hero contest's its tiers
-// give, the drinking contest's is the activity centre's. The events' schedules, durations and countdowns are the
-// server's, as no table holds weekly openings: the cards keep the template's.
+// give, the drinking contest's is the activity centre's; their weekly openings are set beside the events' tables.
+// The war god runs every day at any hour, with no opening to give: its card's description panel stays empty.
 const Wiring eventCards[] = {
     wiring("ui/activity/GameForActivityItem").of({
         says("name1", "영웅 대회"),
@@ -426,6 +445,7 @@ const Wiring eventCards[] = {
         runs(showDrinkingLevel),
         opens("Image_2", "DOUJIU"),
         runs(markEventsToClaim),
+        runs(showOpenings),
         each(1, 2, madeTouchable("Image_#", "a tap on a card opens its event")),
         each(1, 2, paints("img#", kEventPicture, kEventPictureSize)),
     }),
@@ -452,6 +472,11 @@ void listSteps(Preview& preview, scene::Node& area, const std::vector<const data
                const std::vector<const data::CountStep*>& reached, std::string_view table, std::string_view counted,
                int count) {
   scene::Node& list = scrollingList(preview, area, "steps");
+  // The generic panel that holds the area says above it what the event is, and below it the count so far.
+  if (scene::Node* panel = area.parent()) {
+    panel->at<scene::TextNode>("Text_2").setText(data::countLadderRule(counted));
+    panel->at<scene::TextNode>("Text_1").setText(data::countSoFar(counted, count));
+  }
   if (steps.empty()) return;
   placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail", static_cast<int>(steps.size())).cell(580, 175));
   auto step = steps.begin();
@@ -515,15 +540,27 @@ void showFirstContestStage(Preview& preview, scene::Node& row) {
   if (contest) showContestStage(preview, row, *contest, 0);
 }
 
-// The tier on offer runs: its captain's figure, its description, and a row for each of its stages in play order,
-// numbered, with what winning the stage pays in the row's slots and a sortie into the stage. Below the level of every
-// tier, none is offered and the popup lists nothing.
+// The tier on offer runs: its captain's figure, its description, a row for each of its stages in play order,
+// numbered, with what winning the stage pays in the row's slots and a sortie into the stage, and below them the
+// event's name and how long the tier stays open. Below the level of every tier, none is offered: the popup lists
+// nothing, describes the lowest tier and says, as its card's refusal does, the level that it needs.
 void showContestStages(Preview& preview, scene::Node& root) {
   const data::LevelBattleTier* offered = contestOffered(preview);
-  if (!offered) return;
+  auto& description = root.at<scene::TextNode>("panel/ProjectNode_2/Text_2");
+  auto& line = root.at<scene::TextNode>("panel/ProjectNode_2/Text_1");
+  if (!offered) {
+    const auto& tiers = preview.tables().load(data::Config_BattleOfLevel);
+    if (tiers.begin() == tiers.end()) return;
+    const data::LevelBattleTier& lowest = *std::ranges::min_element(tiers, {}, &data::LevelBattleTier::level);
+    description.setText(lowest.desc);
+    line.setText(data::fillDialog(preview.tables().load(data::Config_Message).at(data::dialogs::kLevelTooLow).desc,
+                                  {std::to_string(lowest.level)}));
+    return;
+  }
   const data::LevelBattleTier& contest = *offered;
   showPicture(root.at<scene::ImageNode>("panel/body"), "heroBodyBig_" + std::to_string(contest.heroId) + ".png", {330, 488});
-  root.at<scene::TextNode>("panel/ProjectNode_2/Text_2").setText(contest.desc);
+  description.setText(contest.desc);
+  line.setText(data::levelBattleLine(contest));
   const int stages = static_cast<int>(contest.instance.size());
   scene::Node& list = root.at("panel/ProjectNode_2/ListView");
   placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail1", stages).cell(580, 164));

@@ -893,14 +893,16 @@ const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({
     }),
 });
 
-/// The entry of the first captain of the tables: its name, and its main skill at the first level. What sets it apart
-/// is the game's to word, and its line stays empty.
+/// The entry of the first captain of the tables: its name, its speciality (the ship type that it sails and the class
+/// that the type counters), and its main skill at the first level.
 void showHandbookEntry(Preview& preview, scene::Node& popup) {
   const auto& captains = preview.tables().load(data::Config_Hero);
   if (captains.begin() == captains.end()) return;
   const data::Hero& captain = *captains.begin();
   popup.at("panel/Image_name").visible = false;
   popup.at<scene::TextNode>("panel/Text_name").setText(captain.name);
+  popup.at<scene::TextNode>("panel/Text_special_des")
+      .setText(data::shipTypeSpeciality(preview.tables().load(data::Config_HeroJob), captain.job));
   describeSkill(preview, popup.at<scene::TextNode>("panel/Text_skill_des"), &captain, captain.sk1, 1);
 }
 

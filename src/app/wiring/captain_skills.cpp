@@ -992,6 +992,11 @@ void askForStones(Preview& preview, Node& question, const data::MaterialCost& mi
   setText(question, "panel/Text_Num", std::to_string(stones));
 }
 
+/// The rest of the question's line where nothing is lacking: after the first material of a price held whole, and after
+/// the item's name at its last stage, where there is nothing more to pay.
+constexpr std::string_view kNothingLacking = "충분합니다.";
+constexpr std::string_view kLastStage = "최고 단계입니다.";
+
 // The item of the captain at its stage: its name and the bonuses that it gives at the stage, each slot's skill, open or
 // locked by the stage, and the price of the next stage, which the advance pays only once the captain's level allows
 // it. The item's picture is the server's, whose file the game picks.
@@ -1117,16 +1122,16 @@ const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
       const auto& stages = preview.tables().load(data::Config_artiFactLv);
       const auto* next = stages.find(shown.exclusiveItemStage + 1);
       if (!item || !next) {
-        // At the last stage nothing is lacking: the question names the material of the step into the stage reached,
-        // at no stone.
-        const auto* reached = stages.find(shown.exclusiveItemStage);
-        if (item && reached) askForStones(preview, question, data::exclusiveItemCost(*item, *reached).front(), 0);
+        // At the last stage there is nothing to pay: the line names the item and says so, at no stone.
+        if (item) setText(question, "panel/Text_Name", item->name);
+        setText(question, "panel/Text_9", std::string(kLastStage));
         setText(question, "panel/Text_Num", "0");
       } else {
         const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
-        askForStones(preview, question,
-                     lackingMaterial(preview.sample(), cost).value_or(data::MaterialCost{cost.front().itemId, 0}),
+        const auto lacking = lackingMaterial(preview.sample(), cost);
+        askForStones(preview, question, lacking.value_or(data::MaterialCost{cost.front().itemId, 0}),
                      stonesLacking(preview.sample(), cost));
+        if (!lacking) setText(question, "panel/Text_9", std::string(kNothingLacking));
       }
       whenTapped(question.at("panel/Button_Submit"), [&preview, &question] { advanceWithStones(preview, question); });
     }),
@@ -1467,9 +1472,49 @@ const Wiring masteryChoice = wiring("ui/heroui/HeroSelectZhuanJing").of({
     unanswered("Image_652", "the light band behind the column heads takes the taps on it"),
 });
 
+// The lower box lists the mastery's two skills, those of its second and fifth grades, from its top down: each under
+// the title of its grade and its name, with what it does at its first level, as the tip of its frame on the mastery
+// page tells it. A skill whose grade is not reached yet is faded.
+void listMasterySkills(Preview& preview, Node& popup, const data::Mastery& mastery, int levels) {
+  constexpr double kWidth = 400;  // inside the 420 of the view, which the inner area's 580 passes
+  constexpr double kGap = 6;
+  constexpr scene::Colour kLightGold{255, 228, 160};
+  auto& area = popup.at<scene::ScrollNode>("ScrollView_2");
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, sampleCaptain(preview)));
+  std::vector<std::unique_ptr<Node>> lines;
+  for (const auto& [grade, id] : {std::pair{2, mastery.skill1}, std::pair{kGrades, mastery.skill2}}) {
+    const data::HeroSkill* row = skills.find(*id);
+    if (!row) continue;
+    const bool reached = data::masteryGradeOf(levels) >= grade;
+    const std::uint8_t opacity = reached ? 255 : 128;
+    lines.push_back(std::make_unique<scene::TextNode>(
+        scene::NodeRecord{.name = "skill" + std::to_string(grade), .opacity = opacity, .colour = kLightGold, .anchor = {0, 1}},
+        scene::TextRecord{.text = data::masteryGradeTitle(mastery, grade) + "  " + row->name, .fontSize = 18, .shadow = scene::Shadow{}}));
+    auto text = std::make_unique<scene::TextNode>(
+        scene::NodeRecord{.name = "desc" + std::to_string(grade), .opacity = opacity, .anchor = {0, 1}, .size = scene::Size{kWidth, 0}},
+        scene::TextRecord{.fontSize = 16, .shadow = scene::Shadow{}, .fixedBox = true});
+    const data::skill::SkillEffect effect = trial.book().contains(row->id) ? trial.evaluate(row->id, 1) : data::skill::SkillEffect{};
+    setRuns(*text, data::parseColorMarkup(data::skill::describe(*row, effect)));
+    text->size->height = wrappedHeight(preview.canvas(), *text);
+    lines.push_back(std::move(text));
+  }
+  double total = kGap;
+  for (const auto& line : lines) total += line->extent(preview.canvas()).height + kGap;
+  const scene::Size view = area.extent(preview.canvas());
+  area.innerSize.height = std::max(view.height, total);
+  double top = area.innerSize.height - kGap;
+  for (auto& line : lines) {
+    line->position = {10, top};
+    top -= line->extent(preview.canvas()).height + kGap;
+    area.add(std::move(line));
+  }
+}
+
 // What the mastery followed gives: its grade, and the total of each attribute that its levels reached raise. Every
 // level grants its skill's lasting bonus, so a line sums them. While the captain follows none, the grade line names
-// none and every line reads 0. The fifth row repeats the fourth's labels and the lower box is left as it stands.
+// none and every line reads 0, and the lower box stays empty. The fifth row's template repeats the fourth's labels:
+// the eight attributes stand in rows 1 to 4, and a value there would show one of them twice, so the row is hidden.
 void fillMasteryOverview(Preview& preview, Node& popup) {
   using data::skill::Key;
   const std::optional<int> chosen = preview.sample().viewedCaptain().mastery;
@@ -1477,7 +1522,12 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
   const int levels = mastery ? preview.sample().viewedCaptain().masteryLevels[*chosen] : 0;
   popup.at("Image_634").visible = mastery != nullptr;
   popup.at("Text_1312").visible = mastery != nullptr;
-  if (mastery) setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeOf(levels)));
+  popup.at("Text_1_Copy9").visible = false;
+  popup.at("Text_1_Copy10").visible = false;
+  if (mastery) {
+    setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeOf(levels)));
+    listMasterySkills(preview, popup, *mastery, levels);
+  }
 
   std::map<Key, double> totals =
       mastery ? masteryTotals(preview, skillUnitsOf(preview, sampleCaptain(preview)), mastery->id, levels) : std::map<Key, double>{};

@@ -158,7 +158,10 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
   int cards = 0;
   for (const data::Hero& captain : heroes) {
     if (captain.isShow == 0 || isHeld(captain.id) || (job && captain.job != *job)) continue;
-    if (++cards > kMostRowsShown) break;
+    if (++cards > kMostRowsShown) {
+      noteListCut(preview, list);
+      break;
+    }
     scene::Node& card = placeEntry(preview, list, "ui/heroui/HeroInfoUnactivated", {across, kCardsDown});
     across += kCardPitch;
     // The card opens the sources of its own captain's fragments.
@@ -232,6 +235,7 @@ void fillFleetBar(Preview& preview, scene::Node& bar) {
   bar.at<scene::TextNode>("process").setText(
       standing.next ? std::to_string(power) + "/" + std::to_string(standing.next->needTotalPower) : std::to_string(power));
   bar.at<scene::ProgressBarNode>("LoadingBar_1").percent = data::powerProgressPercent(standing, power);
+  bar.at<scene::TextNode>("Text_1").setText(data::powerToNextText(standing, power));
 }
 
 const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({
@@ -1011,6 +1015,10 @@ void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
   panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
   saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, stepFrom + 1);
+  // The note under the rows says what the step took of the captain's fragments.
+  if (const auto fragments = data::breakthroughFragments(stepFrom + 1)) {
+    panel.at<scene::TextNode>("Text_79").setText(fmt::format("{} 조각 {}개 사용", captain->name, *fragments));
+  }
 }
 
 const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
@@ -1262,7 +1270,10 @@ void fillPlaces(Preview& preview, scene::Node& row) {
   constexpr scene::Size kStageCell{340, 110};
   for (const data::InstanceStage* stage :
        data::instancesYielding(preview.tables().load(data::Config_InstanceData), captain->needSoul)) {
-    if (std::ssize(list.children()) >= kMostRowsShown) break;
+    if (std::ssize(list.children()) >= kMostRowsShown) {
+      noteListCut(preview, list);
+      break;
+    }
     auto holder = std::make_unique<scene::Node>(scene::NodeRecord{.name = "stage", .size = kStageCell});
     // The cell's root is a bare point with its back around it, reaching further right and up than left and down:
     // its back is centred in the list's place.
@@ -1469,7 +1480,14 @@ std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, c
   };
   std::vector<std::unique_ptr<scene::Node>> rows;
   for (const int kind : captain.SoulAcquire) {
-    if (std::ssize(rows) == kMostRowsShown) break;
+    if (std::ssize(rows) == kMostRowsShown) {
+      preview.noteListCut(fmt::format(
+          "{}: row {}: SoulAcquire: {} ways of finding the fragments, of which a list shows "
+          "only the first {}",
+          preview.tables().fileOf(data::Config_Hero), captain.id,
+          captain.SoulAcquire.size(), kMostRowsShown));
+      break;
+    }
     switch (kind) {
       case kInnSource: {
         if (!wide) {
@@ -1515,8 +1533,11 @@ void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero
   list.clearRows();
   const auto& ports = preview.tables().load(data::Config_City);
   for (const data::City& port : ports) {
-    if (std::ssize(list.children()) >= kMostRowsShown) break;
     if (port.heroId != captain.id) continue;
+    if (std::ssize(list.children()) >= kMostRowsShown) {
+      noteListCut(preview, list);
+      break;
+    }
     scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
     cell.at<scene::TextNode>("Text_CityId").setText(port.name);
     // The count left at a port that the player has opened is that of the day's visits to its captain, as the port's

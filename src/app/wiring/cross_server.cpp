@@ -190,10 +190,27 @@ void scrollsTheSea(Preview& preview, scene::Node& map) {
   upAndDown.scrollTo(screen.height / 2 - centre.y + (down.innerSize.height - screen.height));
 }
 
+/// The name of the city at an anchor of the expedition's map; empty for one that stands for no port.
+std::string expeditionCityName(Preview& preview, int anchor) {
+  const data::City* city = data::expeditionCity(preview.tables().load(data::Config_City), anchor);
+  return city ? city->name : "";
+}
+
+// Each city bears the name of the port that stands at its anchor.
+Wire namesExpeditionCity(int anchor) {
+  return runs([anchor](Preview& preview, scene::Node& map) {
+    const std::string at = "sea/chart/Image_" + std::to_string(anchor);
+    if (scene::Node* anchored = map.find(at)) {
+      heldSlot(*anchored).at<scene::TextNode>("Text_Name").setText(expeditionCityName(preview, anchor));
+    }
+  });
+}
+
 const Wiring map = wiring("ui/kuafuzhan/KuaFuMap").of({
     runs(scrollsTheSea),
     // Which camp holds a city is the server's: each city keeps its flag hidden, as its template has it.
-    each(1, 23, holds("sea/chart/Image_#", "ui/kuafuzhan/KuaFuMapNode").scale(0.85).at(23, 23)),
+    each(1, data::kExpeditionCities, holds("sea/chart/Image_#", "ui/kuafuzhan/KuaFuMapNode").scale(0.85).at(23, 23)),
+    each(1, data::kExpeditionCities, namesExpeditionCity),
     opens("sea/chart/Image_Mask/Button_13", "KUAFURANK"),
 });
 
@@ -254,6 +271,12 @@ void numberFleets(Preview& preview, scene::Node& root) {
       if (!entry->visible) continue;
       entry->at<scene::ImageNode>(std::string(inside) + "head").texture = {data::numberedFrame(heads, captains[fleet]->id)};
       entry->at<scene::TextNode>(std::string(inside) + "name").setText(std::to_string(++fleet));
+      // An attacking or defending fleet names the city that it sails for.
+      if (column != kColumns[2].first) {
+        const std::size_t target = column == kColumns[0].first ? 0 : 1;
+        entry->at<scene::TextNode>("Image_1/cityName")
+            .setText(expeditionCityName(preview, preview.sample().crossServer.fleetTargets[target]));
+      }
     }
   }
 }
@@ -288,7 +311,11 @@ const typename List::value_type* ofOwnRole(Preview& preview, const List& byRole)
   return role < byRole.size() ? &byRole[role] : nullptr;
 }
 
-/// Each city node bears its city's name and, on its flag, the city's mark.
+/// The label of the player's own role.
+std::string ownRoleLabel(Preview& preview) { return data::roleLabelFrame(preview.sample().crossServer.role); }
+
+/// Each city node bears its city's name, on its flag the city's mark, and under its plate the label of the role that
+/// holds it: every role is shown, as the role rows name every role's city.
 Wire holyCities(const std::string& nodes) {
   return runs([nodes](Preview& preview, scene::Node& root) {
     const data::GameData& game = preview.tables().load(data::Config_GameData);
@@ -297,6 +324,7 @@ Wire holyCities(const std::string& nodes) {
       const std::string& name = game.sanGuoShaCity[number - 1].name;
       city.at<scene::TextNode>("Text_Name").setText(name);
       city.at<scene::TextNode>("Text_Name1").setText(data::holyCityMark(game, name).value_or(""));
+      city.at<scene::ImageNode>("Image_ID").texture.name = data::roleLabelFrame(data::holyCityRole(number).value_or(0));
     }
   });
 }
@@ -310,6 +338,12 @@ void nameRoleCities(Preview& preview, scene::Node& root) {
   }
   root.at<scene::TextNode>("panel/Text_106")
       .setText(ownCityMark(preview, game));
+  root.at<scene::ImageNode>("panel/Image_ID").texture.name = ownRoleLabel(preview);
+  // The row of the player's own holy city says so at its end; the others need nothing past their city.
+  const int own = preview.sample().crossServer.holyCity;
+  for (int row = 1; row <= 5; ++row) {
+    root.at<scene::TextNode>("panel/Text_F" + std::to_string(row)).setText(row == own ? "(본인)" : "");
+  }
   const auto* goals = ofOwnRole(preview, game.sanGuoShaWinDes);
   if (goals && !goals->empty()) root.at<scene::TextNode>("panel/des").setText(goals->front());
 }
@@ -319,6 +353,10 @@ const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
     untitled(),
     holyCities("panel/node"),
     runs(nameRoleCities),
+    paints("panel/Button_Status/Image_37", "artText_kfzzk.png"),
+    paints("panel/Button_Queue/Image_36", "artText_kfzdw.png"),
+    paints("panel/Image_45/Image_160", "artText_kfzjl.png"),
+    paints("panel/Image_45_0/Image_160_177", "artText_kfzwd.png"),
     opens("panel/Button_Status", "SANGUOZHANKUANG"),
     opens("panel/Button_Queue", "KUAFUTEAMS"),
     opens("panel/Button_Rank", "SANGUORANK"),
@@ -351,6 +389,7 @@ const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of({
     paints("panel/Image_197", "common_qizhi_12.png"),
     paints("panel/sf", "artText_kfznw.png"),
     runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::ImageNode>("panel/sf").texture.name = ownRoleLabel(preview);
       const data::GameData& game = preview.tables().load(data::Config_GameData);
       root.at<scene::TextNode>("panel/Text_233")
           .setText(ownCityMark(preview, game));

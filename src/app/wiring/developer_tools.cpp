@@ -706,8 +706,14 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
   }
   auto& scale = adjuster.at<scene::SliderNode>("Slider_Scale");
   auto& multiplier = adjuster.at<scene::TextNode>("Text_Mul");
-  multiplier.setText(anchorText(scaleOf(scale)));
-  preview.everyFrame(adjuster, [&scale, &multiplier](double) { multiplier.setText(anchorText(scaleOf(scale))); });
+  // After the multiplier, the slider's own place on its length, which the multiplier doubles.
+  auto& place = adjuster.at<scene::TextNode>("Text_31");
+  const auto showScale = [&scale, &multiplier, &place] {
+    multiplier.setText(anchorText(scaleOf(scale)));
+    place.setText(fmt::format("({}%)", std::lround(std::clamp(scale.percent, 0.0, 100.0))));
+  };
+  showScale();
+  preview.everyFrame(adjuster, [showScale](double) { showScale(); });
   replaysTheSkill(preview, adjuster, [&apx, tuning] {
     const auto found = tuning->model.action.find(tuning->action);
     return scene::Vec2{std::strtod(apx.text.c_str(), nullptr), found == tuning->model.action.end() ? 0 : found->second.apy};

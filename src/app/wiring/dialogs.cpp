@@ -133,6 +133,9 @@ const Wiring fewRewards = wiring("ui/common/AcquireItemsSimple").of({
     closesOnAnyTap(),
     closes("panel/Image_34/slots"),
     madeTouchable("", "the popup has no button: a tap anywhere puts it away"),
+    // The line in the reward area's lower half would fall over the rewards' names, which it has nothing to add to: it
+    // stays hidden.
+    hides("panel/Text_1"),
 });
 
 const Wiring chestContents = wiring("ui/common/RewardBox").of({
@@ -240,7 +243,8 @@ const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
 
 const Wiring comic = wiring("ui/common/LayerCartoon").of({
     paints("Image_bg", "needLoad/comic.jpg", {668, 376}),
-    // The comic's captions are the story's, which no table holds: the caption stays empty.
+    // The comic leads into the story's talk; its caption is the story's own, beside the talk's lines.
+    says("Text_des", data::storyComicCaption()),
     goesTo("container", "TALKBOX"),
     closes("Button_2"),
     each({"left", "right", "top", "bottom"}, unanswered("Node_cover/img_cover_#", "the letterbox's bars keep the taps on them from the screens beneath")),
@@ -361,26 +365,6 @@ struct GuideBlock {
   bool markup = true;
 };
 
-/// The height that a text takes wrapped in its box's width: each of its paragraphs as many lines as it fills.
-double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text) {
-  scene::TextRecord line = text;
-  line.runs.clear();
-  line.fixedBox = false;
-  line.text = "가";
-  const double lineHeight = canvas.textSize(line).height;
-  const double width = text.size ? text.size->width : 0;
-  double height = 0;
-  std::size_t start = 0;
-  while (start <= text.text.size()) {
-    const std::size_t end = std::min(text.text.find('\n', start), text.text.size());
-    line.text = text.text.substr(start, end - start);
-    const double drawn = line.text.empty() ? 0 : canvas.textSize(line).width;
-    height += lineHeight * std::max(1.0, width > 0 ? std::ceil(drawn / width) : 1.0);
-    start = end + 1;
-  }
-  return height;
-}
-
 /// Each block of a guide's page is as tall as its text: its text box and its plate keep their tops and end a margin
 /// below the text, and the blocks stand one under another from the top of the list.
 void fitBlocksToTheirTexts(Preview& preview, scene::ScrollNode& list, const std::vector<scene::Node*>& blocks) {
@@ -457,6 +441,10 @@ Wire::Code announcementsPage(std::string_view feature = {}) {
     }
     std::vector<GuideBlock> blocks;
     const auto& announcements = game.levelUp.openLvs;
+    if (announcements.size() > static_cast<std::size_t>(kMostRowsShown)) {
+      preview.noteListCut(fmt::format("{}: levelUp.openLvs: {} announcements, of which a guide shows only the first {}",
+                                      preview.tables().fileOf(data::Config_GameData), announcements.size(), kMostRowsShown));
+    }
     for (const auto& announcement :
          std::span(announcements).first(std::min(announcements.size(), static_cast<std::size_t>(kMostRowsShown)))) {
       const bool belongs = name.empty() || (!announcement.title.empty() && (name.find(announcement.title) != std::string::npos ||
@@ -573,10 +561,12 @@ const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
 });
 
 /// The merchant who comes to the sample player is the last of those whose level it has reached: his name, and the
-/// whole of his stay left. Below the first merchant's level none comes, and both lines stay empty.
+/// whole of his stay left. Below the first merchant's level none comes, and the two lines, having no one to name,
+/// stay hidden.
 void announceMerchant(Preview& preview, Node& prompt) {
   const auto come =
       data::wanderingMerchantsFor(preview.tables().load(data::Config_Xunyou), preview.sample().player.level);
+  for (const char* line : {"panel/tip", "panel/time"}) prompt.at(line).visible = !come.empty();
   if (come.empty()) return;
   const data::WanderingMerchant& merchant = *come.back();
   prompt.at<scene::TextNode>("panel/tip").setText(merchant.name);

@@ -1,14 +1,17 @@
 // The three-army drill.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "app/filling/captains.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/economy/timed_events.h"
+#include "layout/catalogue.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -44,18 +47,42 @@ void showSideCaptains(Preview& preview, scene::Node& root, const std::vector<std
   }
 }
 
-/// The upper row holds the player's five teams, the teams of the squad screens in their order, each with its power by
-/// the captains' rule and its captains; the lower row holds the opponent's, whose power is the server's.
+/// A team's heading, as the squad screens' tab of the team names it ("1팀").
+std::string teamHeading(int team) {
+  const auto squads = layout::layouts().create("ui/instanceMapUI/ReadyToBattle");
+  scene::Node* tab = squads->search("team" + std::to_string(team));
+  scene::Node* found = tab ? tab->find("Button_Text") : nullptr;
+  const auto* label = found ? found->as<scene::TextNode>() : nullptr;
+  return label ? label->text : std::string();
+}
+
+/// The upper row holds the player's five teams, the teams of the squad screens in their order, each under the name
+/// that its tab there gives it, with its power by the captains' rule and its captains. Its head shows its lead
+/// captain; a team with no captain shows the prompt to set it up instead, over the head's empty back. The lower row
+/// holds the opponent's teams, in their order under the same names, whose power and captains are the server's: the
+/// prompt to set up is not the player's there.
 void showTeams(Preview& preview, scene::Node& root) {
   for (int card = 1; card <= 10; ++card) {
     scene::Node& team = root.at("panel/ProjectNode_" + std::to_string(card) + "/Image_selfinfo_5");
     const bool players = card <= 5;
+    const int number = players ? card : card - 5;
+    if (const std::string heading = teamHeading(number); !heading.empty())
+      team.at<scene::TextNode>("title").setText(heading);
     team.at<scene::TextNode>("rank").setText(
         std::to_string(players ? squadPower(preview, card) : preview.sample().drill.foePower));
-    if (!players) continue;
+    if (!players) {
+      team.at("touchText").visible = false;
+      continue;
+    }
     std::vector<std::string> slots;
     for (int slot = 1; slot <= 5; ++slot) slots.push_back("HeroIcon" + std::to_string(slot));
     showSideCaptains(preview, team, slots, card);
+    const std::vector<const data::Hero*> captains = squadCaptains(preview, card);
+    const auto lead = std::ranges::find_if(captains, [](const data::Hero* captain) { return captain != nullptr; });
+    auto& head = team.at<scene::ImageNode>("headIcon");
+    head.visible = lead != captains.end();
+    team.at("touchText").visible = !head.visible;
+    if (head.visible) showCaptainsHead(preview, head, **lead, {80, 80});
   }
 }
 
@@ -163,8 +190,9 @@ void showSeasons(Preview& preview, scene::Node& root) {
 const Wiring season = wiring("ui/activity/YwRule").of({runs(showSeasons)});
 
 // The popup lists one row for each row of the drill's streak reward table, which holds none yet: the list stays empty
-// and the best streak is the server's.
-const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({});
+// and the best streak is the server's. The loose line above the box's corner would stand outside the popup: it says
+// nothing and stays hidden.
+const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({hides("panel/Text_1")});
 
 }  // namespace
 }  // namespace keel::app

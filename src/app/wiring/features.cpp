@@ -92,6 +92,8 @@ const std::vector<FeatureScreens> kFeatures = {
     {"tupo", {"ui/heroui/HeroTupo"}},
     {"inn", {"INNMAIN"}},
     {"fourSideWar", {"EXPEDITIONPOINTUI"}},
+    // The cross-server shop sells for the expedition's gold: it opens with the expedition's shop.
+    {"yuanzheng", {"SHOPKUAFU"}},
     {"dianfeng", {"HEROVSHERO"}},
     // The storm realm's shop sells for the coins that its floors pay.
     {"tower", {"TOWERCHALLENGE", "SHOPTOWER"}},

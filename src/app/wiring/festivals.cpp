@@ -331,10 +331,17 @@ Wire mergeBoard(int board) {
   return group(wires);
 }
 
+/// A tab of the merge screen: it shows its page, and the banner names it.
+Wire mergePage(int page, std::string_view name) {
+  const std::string number = std::to_string(page);
+  return tab("Image_qi/tian" + number, shows("panel/ProjectNode_" + number), says("panel/Image_flag/Text_3", name));
+}
+
 const Wiring serverMerge[] = {
+    // The banner under the pages names the page on show, as its tab's label does.
     wiring("ui/activity/Hefu").of({
         untitled(),
-        tabs({each(1, 3, tab("Image_qi/tian#", shows("panel/ProjectNode_#")))}),
+        tabs({mergePage(1, "합병 랭킹"), mergePage(2, "충전 서프라이즈"), mergePage(3, "합병 상점")}),
     }),
     wiring("ui/activity/HefuRankNode").of({
         mergeBoard(1),
@@ -510,6 +517,45 @@ Wire leadsToSeaBattle(std::string_view button) {
   });
 }
 
+/// The player's own place and points in the festival's points ranking; a player with no points holds no place.
+void showOwnFestivalStanding(Preview& preview, scene::Node& root) {
+  const Sample::NianRanking& own = preview.sample().nianRanking;
+  root.at<scene::TextNode>("panel/Text_paiming").setText(own.place ? std::to_string(*own.place) : "-");
+  root.at<scene::TextNode>("panel/Text_jifen").setText(std::to_string(own.points));
+}
+
+/// The left column lists what each band of ranks pays, from the first, in a list that scrolls past the column: the
+/// band's ranks at the left and its rewards beside them.
+void listFestivalRankingRewards(Preview& preview, scene::Node& root) {
+  scene::Node& list = scrollingList(preview, root.at("panel/Image_Bg"), "bands");
+  const auto bands = data::festivalRankingBands(preview.tables().load(data::Config_RankReward));
+  constexpr double kBandHeight = 90;
+  constexpr double kSlotScale = 0.7;
+  constexpr double kSlotSpacing = 80;
+  const scene::Size view = list.extent(preview.canvas());
+  const double height = std::max(view.height, kBandHeight * static_cast<double>(bands.size()));
+  list.as<scene::ScrollNode>()->innerSize = {view.width, height};
+  double top = height;
+  int previous = 0;
+  for (const data::RankingEventReward* band : bands) {
+    top -= kBandHeight;
+    scene::Node& row = list.add(std::make_unique<scene::Node>(
+        scene::NodeRecord{.name = "band", .position = {0, top}, .size = scene::Size{view.width, kBandHeight}}));
+    const scene::NodeRecord place{.name = "ranks", .position = {55, kBandHeight / 2}, .anchor = {0.5, 0.5}};
+    const scene::TextRecord ranks{.text = data::rankingBandText(previous, band->rank), .fontSize = 22, .hAlign = scene::HAlign::Centre};
+    row.add(std::make_unique<scene::TextNode>(place, ranks));
+    previous = band->rank;
+    double x = 150;
+    for (const data::Reward& reward : *band->rewards) {
+      scene::Node& slot = row.add(preview.build(kItemSlot));
+      slot.scale = {kSlotScale, kSlotScale};
+      slot.position = scene::Vec2{x, kBandHeight / 2} - slot.bounds(preview.canvas()).centre();
+      fillSlot(preview, slot, reward);
+      x += kSlotSpacing;
+    }
+  }
+}
+
 const Wiring nianBeast[] = {
     wiring("ui/activity/Nianshou").of({
         withoutBarTitle(),
@@ -523,10 +569,11 @@ const Wiring nianBeast[] = {
     }),
     wiring("ui/activity/NianshouPaihangbang").of({
         rows("panel/Image_Bg1", "ui/activity/NianshouNode", 6).cell(635, 60),
-        // Ranks count down the list from 1, as days do.
+        // Ranks count down the list from 1, as days do. The other admirals and their points are the server's.
         countsDays("panel/Image_Bg1", "txt_num"),
-        // The left column's content is the ranking's rewards, which no table holds: the festival ranking's reward
-        // table has no rows, so the column stays empty.
+        runs(showOwnFestivalStanding),
+        runs(listFestivalRankingRewards),
+        marksRowsBelow("panel/Image_Bg/bands", "panel/Image_2"),
     }),
     wiring("ui/activity/NianshouNode").of({shows("Image_2")}),
     wiring("ui/activity/NianshouDuihuan").of({

@@ -902,7 +902,10 @@ void sendMassMail(Preview& preview, scene::Node& dialog) {
   preview.close(dialog);
 }
 
+// The two blank lines over the body well are never filled: the body typed there shows under them.
 const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({
+    says("panel/TxtName", ""),
+    says("panel/TxtTitle", ""),
     runs(addMassMailFields),
     onTap("panel/BtnReceive", runs(sendMassMail)),
 });
@@ -924,6 +927,8 @@ void fillRenaming(Preview& preview, scene::Node& dialog) {
 }
 
 const Wiring renaming = wiring("ui/palace/FactionChangeNameOrDismiss").of({
+    // The rename body's holder is a text whose own words stay empty.
+    says("panel/changename", ""),
     runs(fillRenaming),
     closes("panel/changename/quxiao"),
     each({"quxiao", "queding"}, unanswered("panel/dismiss/#", "the second body stays hidden, and nothing labels its buttons")),
@@ -1440,9 +1445,10 @@ void listCamp(Preview& preview, scene::Node& page) {
 
 const Wiring camp = wiring("ui/palace/FactionCamp").of({runs(listCamp)});
 
-// Built by itself, a card keeps the template's name and an empty portrait.
+// Built by itself, a card keeps the template's name and an empty portrait; its power line, label and value, goes.
 const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
     hides("Image_1"),
+    hides("Text_2"),
     onTap("Button_1", hides("")),
     unanswered("layout", "the portrait's window takes the taps on the portrait, which open nothing"),
 });
@@ -1959,6 +1965,14 @@ void showRankRewards(Preview& preview, scene::Node& popup) {
   }
 }
 
+// The rules box says what the bands past the cells pay, which the cells leave out.
+void showRankRules(Preview& preview, scene::Node& popup) {
+  const auto& bands = preview.tables().load(data::Config_FactionStarRank);
+  std::string item;
+  if (!bands.empty() && !bands.begin()->reward->empty()) item = lookOfReward(preview.tables(), bands.begin()->reward->front()).name;
+  popup.at<scene::TextNode>("panel/Text_277").setText(data::constellationRulesText(bands, kRewardCells, item));
+}
+
 // The player's own points are those that the event page counts; its place among the players is the server's.
 void showOwnPoints(Preview& preview, scene::Node& popup) {
   popup.at<scene::TextNode>("panel/score").setText(std::to_string(preview.sample().guild.constellationPoints));
@@ -1966,6 +1980,7 @@ void showOwnPoints(Preview& preview, scene::Node& popup) {
 
 const Wiring constellationRanking = wiring("ui/palace/TianXingRank").of({
     runs(showRankRewards),
+    runs(showRankRules),
     runs(showOwnPoints),
     rows("panel/bgcontent", "ui/palace/TianXingNodeZuo", 6).cell(615, 59),
     countsDays("panel/bgcontent", "rankNum"),

@@ -142,17 +142,43 @@ Wire namesAttack(const std::string& at) {
   });
 }
 
+// The guild fund's picture, which the guild's screens set beside its fund.
+constexpr std::string_view kGuildFundPicture = "common_zijin.png";
+
+// The battle's title, its day, and what the port attacked brings once held (`data::portIncome`): the guild fund on the
+// plain picture, an hour's silver and merit in the item slots. A player in no guild attacks no port, and a port of no
+// income row brings nothing: the title and the slots stay empty then. The hour and the minutes are the server's.
+void showsComingBattle(Preview& preview, scene::Node& root, const std::string& at) {
+  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const auto battle = features.find("factionWar");
+  root.at<scene::TextNode>(at + "title")
+      .setText(port ? data::portBattleTitle(port->name, battle == features.end() ? "" : battle->second.name) : "");
+  root.at<scene::TextNode>(at + "today").setText(std::string(data::kPortBattleDay));
+  const data::PortIncome* income =
+      port ? data::portIncome(preview.tables().load(data::Config_CityReward), port->cityType) : nullptr;
+  auto& fund = root.at<scene::ImageNode>(at + "icon");
+  fund.texture = scene::Texture{income ? std::string(kGuildFundPicture) : std::string()};
+  fund.visible = income != nullptr;
+  scene::Node& silver = root.at(at + "item1");
+  scene::Node& merit = root.at(at + "item2");
+  silver.visible = merit.visible = income != nullptr;
+  if (!income) return;
+  fillSlot(preview, silver, {data::RewardType::Silver, 1, income->silver});
+  fillMeritSlot(merit, income->exploit);
+}
+
 const Wiring comingBattle = wiring("ui/faction/CityBattleNode").of({
     namesAttack(""),
     paints("head", kCaptainPicture, {96, 96}),
-    paints("icon", kRewardPicture),
+    runs([](Preview& preview, scene::Node& root) { showsComingBattle(preview, root, ""); }),
     opens("Button_1", "CITYWARSETUPUI"),
 });
 
 const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({
     namesAttack("panel/"),
     paints("panel/head", kCaptainPicture, {66, 66}),
-    paints("panel/icon", kRewardPicture),
+    runs([](Preview& preview, scene::Node& root) { showsComingBattle(preview, root, "panel/"); }),
     goesTo("panel/Button_1", "CITYWARSETUPUI"),
 });
 
@@ -308,8 +334,9 @@ std::int64_t heldOf(Preview& preview, int item) {
 }
 
 // A seize costs the guild material that the guild constants name, and ten seizes ten times that: each is offered only
-// while the player holds its price, and the ten from their VIP level on. A seize spends its price and shows the box;
-// what a box holds is the server's.
+// while the player holds its price and the guild's ports make a box, and the ten from their VIP level on. A seize
+// takes the best box that the ports make, and pays the treasure of its port; ten seizes take the basic box, the
+// lowest that they make, ten times, as the page's note says. The reward panel shows what was won.
 struct Seize {
   const char* button;
   int times;
@@ -320,12 +347,34 @@ std::int64_t seizePrice(Preview& preview, const Seize& seize) {
   return std::int64_t{preview.tables().load(data::Config_GameData).faction.treasureCost} * seize.times;
 }
 
+/// What a seize wins: the treasure of the port whose box it takes, once for each time; nothing where no box is made.
+std::vector<data::Reward> seizeWinnings(Preview& preview, int times) {
+  const data::City* port = data::seizedBoxPort(preview.tables().load(data::Config_City), preview.sample().guild.ports, times > 1);
+  std::vector<data::Reward> won;
+  if (!port) return won;
+  for (data::Reward reward : port->treasure) {
+    reward.count = data::saturatedProduct(reward.count, std::int64_t{times});
+    won.push_back(reward);
+  }
+  return won;
+}
+
 void offerSeizes(Preview& preview, scene::Node& root) {
   const auto& guild = preview.tables().load(data::Config_GameData).faction;
   const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
   for (const Seize& seize : kSeizes) {
     const bool open = seize.times == 1 || (vip && vip->id >= kVipOfTenSeizes);
-    root.at<scene::ButtonNode>(seize.button).enabled = open && heldOf(preview, guild.materialId) >= seizePrice(preview, seize);
+    root.at<scene::ButtonNode>(seize.button).enabled = open && !seizeWinnings(preview, seize.times).empty() &&
+                                                       heldOf(preview, guild.materialId) >= seizePrice(preview, seize);
+  }
+}
+
+/// The reward panel's five slots, filled from the first with what was won; the slots past it go.
+void showWinnings(Preview& preview, scene::Node& panel, const std::vector<data::Reward>& won) {
+  for (std::size_t slot = 1; slot <= 5; ++slot) {
+    scene::Node& icon = panel.at("panel/icon" + std::to_string(slot));
+    icon.visible = slot <= won.size();
+    if (icon.visible) fillSlot(preview, icon, won[slot - 1]);
   }
 }
 
@@ -333,14 +382,21 @@ void priceSeize(Preview& preview, scene::Node& root) {
   const auto& guild = preview.tables().load(data::Config_GameData).faction;
   root.at<scene::TextNode>("panel/costtxt").setText(std::to_string(guild.treasureCost));
   fillSlot(preview, root.at("panel/cost"), {data::RewardType::Item, guild.materialId, guild.treasureCost});
+  // Under each box, how many of its grade the guild's ports make at each of the day's three hours.
+  const auto made = data::treasureBoxesMade(preview.tables().load(data::Config_City), preview.sample().guild.ports);
+  for (int grade = 1; grade <= data::kTreasureBoxGrades; ++grade) {
+    root.at<scene::TextNode>("panel/t" + std::to_string(grade)).setText(std::to_string(made[static_cast<std::size_t>(grade - 1)]));
+  }
   offerSeizes(preview, root);
   for (const Seize& seize : kSeizes) {
     auto& button = root.at<scene::ButtonNode>(seize.button);
     whenTapped(button, [&preview, &root, &button, &seize, material = guild.materialId] {
       if (!button.enabled) return;
+      const std::vector<data::Reward> won = seizeWinnings(preview, seize.times);
       data::takeFrom(preview.sample().items[material], seizePrice(preview, seize));
+      receive(preview, won);
       offerSeizes(preview, root);
-      preview.open("FACTIONTREASURESHOW");
+      preview.openFilled("FACTIONTREASURESHOW", [won](Preview& owner, scene::Node& panel) { showWinnings(owner, panel, won); });
     });
   }
 }
@@ -352,7 +408,9 @@ const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     explains("panel/Button_25", "panel/Text_Title", {"panel/Text_Title", "panel/Text_1", "panel/Text_15"}),
 });
 
+// Opened by itself, the panel shows what a single seize wins.
 const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({
+    runs([](Preview& preview, scene::Node& panel) { showWinnings(preview, panel, seizeWinnings(preview, 1)); }),
     closes(""),
     madeTouchable("", "the panel has no close button: a tap puts it away"),
 });
@@ -489,8 +547,10 @@ const Wiring killRanking = wiring("ui/faction/Shadibang").of({
     madeTouchable("panel/box", "a tap on the player's own chest shows the rewards of its rank"),
 });
 
+// Every rank shows as its number on its back, the top ranks too: the text beside the number has nothing to add.
 const Wiring killRow = wiring("ui/faction/ShadibangNode").of({
     madeTouchable("box", "a tap on a row's chest shows the rewards of its rank"),
+    hides("rankNode"),
 });
 
 const Wiring rankReward = wiring("ui/faction/ShadiTip").of({
@@ -1024,57 +1084,61 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
               pickAllPorts(root.at(body));
               notePortPicks(preview, root.at(body));
             })),
-      // The defaults are one sortie and every preference on.
-      onTap(body + "/Button_default", runs([](Preview& preview, scene::Node&) {
+      // The defaults are one sortie, every preference on, every port picked and no target guild. The fleet chosen and
+      // the sorties out are no settings: they stay.
+      onTap(body + "/Button_default", runs([body](Preview& preview, scene::Node& root) {
               Sample::Guild::Camp& camp = preview.sample().guild.camp;
               camp.sorties = 1;
               camp.preferences.fill(true);
+              camp.targets = {};
+              camp.portsLeftOut.clear();
+              pickAllPorts(root.at(body));
+              notePortPicks(preview, root.at(body));
             })),
   });
 }
 
 std::vector<std::pair<std::string, int>> otherGuilds(const Sample& sample);
 
-// The guilds in the camp's target slots are the camp's view, by their places among the guilds that it can take: filled
-// again, it shows them still.
-std::string targetAs(int slot) { return "camp target " + std::to_string(slot); }
-
-void noteTarget(Preview& preview, scene::Node& camp, int slot, const std::string& guild) {
+// The guilds in the camp's target slots are the camp's, kept with the player: the page and the full screen show the
+// same, however often they are filled. A guild that no longer holds a port, or that the player has joined, is no
+// target and its slot shows empty.
+void noteTarget(Preview& preview, int slot, const std::string& guild) {
+  if (slot < 1 || slot > 3) return;
   const auto guilds = otherGuilds(preview.sample());
-  const auto found = std::ranges::find(guilds, guild, &std::pair<std::string, int>::first);
-  if (found != guilds.end()) preview.view(camp)[targetAs(slot)] = static_cast<int>(found - guilds.begin());
+  if (std::ranges::find(guilds, guild, &std::pair<std::string, int>::first) == guilds.end()) return;
+  preview.sample().guild.camp.targets[static_cast<std::size_t>(slot - 1)] = guild;
 }
 
-// The guilds that the camp's view holds, by their slots.
-std::map<int, std::string> targetsOfView(Preview& preview, scene::Node& camp) {
-  const auto guilds = otherGuilds(preview.sample());
-  const Preview::View& view = preview.view(camp);
+// The guilds that the camp's slots hold, by their slots.
+std::map<int, std::string> campTargets(const Sample& sample) {
+  const auto guilds = otherGuilds(sample);
   std::map<int, std::string> targets;
   for (int slot = 1; slot <= 3; ++slot) {
-    const auto kept = view.find(targetAs(slot));
-    if (kept != view.end() && kept->second >= 0 && kept->second < std::ssize(guilds)) {
-      targets[slot] = guilds[static_cast<std::size_t>(kept->second)].first;
+    const std::string& guild = sample.guild.camp.targets[static_cast<std::size_t>(slot - 1)];
+    if (!guild.empty() && std::ranges::find(guilds, guild, &std::pair<std::string, int>::first) != guilds.end()) {
+      targets[slot] = guild;
     }
   }
   return targets;
 }
 
-void showTarget(scene::Node& slot, const std::string& guild) {
-  slot.at("add").visible = false;
-  slot.at("icon").visible = true;
-  slot.at<scene::TextNode>("Text").setText(guild);
-}
-
 void pageShowsTargets(Preview& preview, scene::Node& page) {
-  for (const auto& [n, guild] : targetsOfView(preview, page)) {
-    if (scene::Node* slot = page.search("taofa" + std::to_string(n))) showTarget(*slot, guild);
+  const auto targets = campTargets(preview.sample());
+  for (int n = 1; n <= 3; ++n) {
+    scene::Node* slot = page.search("taofa" + std::to_string(n));
+    if (!slot) continue;
+    const auto target = targets.find(n);
+    slot->at("add").visible = target == targets.end();
+    slot->at("icon").visible = target != targets.end();
+    if (target != targets.end()) slot->at<scene::TextNode>("Text").setText(target->second);
   }
 }
 
 // On the screen a slot is a button titled with its guild, under the guild's flag; an empty one shows the plus that an
 // empty slot of the page shows, and no flag.
 void screenTitlesTargets(Preview& preview, scene::Node& camp) {
-  const auto targets = targetsOfView(preview, camp);
+  const auto targets = campTargets(preview.sample());
   for (int n = 1; n <= 3; ++n) {
     auto& slot = camp.at<scene::ButtonNode>("panel/taofa" + std::to_string(n));
     const auto target = targets.find(n);
@@ -1213,14 +1277,14 @@ std::vector<std::string> tickedGuilds(scene::Node& list) {
 // that another slot holds is not listed, and is not put in twice.
 void putIntoSlots(Preview& preview, scene::Node& camp, std::vector<std::string> ticked) {
   const int pressed = slotPressed(preview, camp);
-  const auto targets = targetsOfView(preview, camp);
+  const auto targets = campTargets(preview.sample());
   std::erase_if(ticked, [&](const std::string& guild) {
     return std::ranges::any_of(targets, [&](const auto& target) { return target.first != pressed && target.second == guild; });
   });
   auto guild = ticked.begin();
-  if (pressed >= 1 && pressed <= 3 && guild != ticked.end()) noteTarget(preview, camp, pressed, *guild++);
+  if (pressed >= 1 && pressed <= 3 && guild != ticked.end()) noteTarget(preview, pressed, *guild++);
   for (int n = 1; n <= 3 && guild != ticked.end(); ++n) {
-    if (n != pressed && !targets.contains(n)) noteTarget(preview, camp, n, *guild++);
+    if (n != pressed && !targets.contains(n)) noteTarget(preview, n, *guild++);
   }
 }
 
@@ -1246,7 +1310,7 @@ void listOtherGuilds(Preview& preview, scene::Node& root, scene::Node* camp) {
   auto guilds = otherGuilds(preview.sample());
   if (camp) {
     const int pressed = slotPressed(preview, *camp);
-    for (const auto& [n, target] : targetsOfView(preview, *camp)) {
+    for (const auto& [n, target] : campTargets(preview.sample())) {
       if (n != pressed) std::erase_if(guilds, [&](const auto& guild) { return guild.first == target; });
     }
   }

@@ -357,22 +357,38 @@ const Wiring queue = wiring("ui/farm/FarmQueue").of({
 
 using scene::TextNode;
 
+/// A condition or a price that is met shows in the manor popup's green, one that is not in the captain's room's red.
+constexpr scene::Colour kMetGreen{79, 243, 41};
+constexpr scene::Colour kUnmetRed{255, 0, 0};
+scene::Colour metColour(bool met) { return met ? kMetGreen : kUnmetRed; }
+
 /// What a level-up of a building asks, in its popup's texts: the level of the captain's cabin that it needs or, for
-/// the cabin itself, the player's level; its silver; and its time.
+/// the cabin itself, the player's level; its silver; and its time. A popup that draws its condition in colour, as the
+/// manor's and the captain's room's do, draws it green while it is met and red while not; the silver cost likewise,
+/// where it is drawn in colour. The research cabins draw their condition plain.
 void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) {
   data::Tables& tables = preview.tables();
   const auto upgrade = data::nextBuildingUpgrade(tables, building, level);
   if (!upgrade) {
-    // At the last level there is no next one: its condition, cost and time go, and the level-up has nothing to start.
-    for (const char* row : {"Text_ConditionHint", "Text_14", "Text_Condition", "Text_CostHint", "Text_CoinHint",
-                            "Image_42", "Image_6", "Text_Cost", "Text_Coin", "Text_TimeHint", "Text_Time"}) {
+    // At the last level there is no next one: its mark and arrow, a research's gain at it, its condition, cost and
+    // time go, and the level-up has nothing to start.
+    for (const char* row : {"Image_16", "nextLv", "Image_19", "Node_2", "Text_ConditionHint", "Text_14", "Text_Condition",
+                            "Text_CostHint", "Text_CoinHint", "Image_42", "Image_6", "Text_Cost", "Text_Coin",
+                            "Text_TimeHint", "Text_Time"}) {
       if (scene::Node* node = panel.find(row)) node->visible = false;
     }
     panel.at<scene::ButtonNode>("Button_Upgrade").enabled = false;
     return;
   }
-  panel.at<TextNode>("Text_Condition").setText(upgradeCondition(preview, building, *upgrade));
-  panel.at<TextNode>(building == data::kCaptainsCabin ? "Text_Cost" : "Text_Coin").setText(std::to_string(upgrade->needMoney));
+  const Sample& sample = preview.sample();
+  auto& condition = panel.at<TextNode>("Text_Condition");
+  condition.setText(upgradeCondition(preview, building, *upgrade));
+  if (!data::isResearchCabin(building)) {
+    condition.colour = metColour(upgrade->levelsReached(levelOf(preview, data::kCaptainsCabin), sample.player.level));
+  }
+  auto& cost = panel.at<TextNode>(building == data::kCaptainsCabin ? "Text_Cost" : "Text_Coin");
+  cost.setText(std::to_string(upgrade->needMoney));
+  if (building != data::kCaptainsCabin) cost.colour = metColour(sample.player.silver >= upgrade->needMoney);
   panel.at<TextNode>("Text_Time").setText(data::clockCountdownText(std::chrono::seconds(upgrade->costTime)));
   // While its level-up runs, the building shows the time left on it, and its button has nothing to start. The popup
   // that the harbour fills for another building than its own shows that one's.

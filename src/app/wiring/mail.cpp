@@ -1,5 +1,7 @@
 // The mailbox and its windows.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -84,8 +86,14 @@ int mailsOf(Preview& preview, const std::string& category) {
 std::vector<int> mailsShown(Preview& preview, const std::string& category) {
   std::vector<int> shown;
   const int sent = mailsOf(preview, category);
-  for (int n = 0; n < sent && std::ssize(shown) < kMostRowsShown; ++n) {
-    if (!preview.sample().mailbox.deleted.contains({category, n})) shown.push_back(n);
+  for (int n = 0; n < sent; ++n) {
+    if (preview.sample().mailbox.deleted.contains({category, n})) continue;
+    if (std::ssize(shown) == kMostRowsShown) {
+      preview.noteListCut(fmt::format("the mails of \"{}\": more than {}, of which a list shows only the first {}", category,
+                                      kMostRowsShown, kMostRowsShown));
+      break;
+    }
+    shown.push_back(n);
   }
   return shown;
 }

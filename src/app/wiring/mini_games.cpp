@@ -393,6 +393,10 @@ const Wiring flowerCatching[] = {
         // The event's time left runs on the server's clock; the sample's stands still.
         runs(showTimeLeft("txt_leftTime")),
         runs(showFlowers),
+        // Before a round nothing is counted down: the large count stands empty until a round starts.
+        runs([](Preview&, scene::Node& panel) {
+          if (!panel.at("Image_294").visible) panel.at<scene::TextNode>("txt_counting").setText("");
+        }),
         onTap("Image_59", runs(startRound)),
         madeTouchable("Image_59", "a tap on the play field starts a round, and the prompt stands in its middle"),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
@@ -516,9 +520,14 @@ const Wiring queensTreasury[] = {
             tab("panel/Node_Left/Button_2", rows("panel/Node_Right/bg", "ui/nvwangbaoku/NvWangBaokuDuiHuanNode", 3).cell(888, 134)),
         }),
     }),
-    // The steps' rewards, the online time and the claim states are the server's.
+    // The steps' rewards and the claim states are the server's. The online time is the day's, as the other online
+    // rewards count it, in the clock form of the steps' labels.
     wiring("ui/nvwangbaoku/NvWangBaokuZhiShu").of({
         runs(showMaterialsHeld),
+        runs([](Preview& preview, scene::Node& page) {
+          const std::chrono::minutes online{preview.sample().events.onlineMinutes};
+          page.at<scene::TextNode>("Node_1/online/zaixian").setText("오늘 접속 " + data::clockCountdownText(online));
+        }),
         tabs({each(1, 3, tab("Node_Top/Button_#", shows("Node_#")))}),
         rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 1).cell(880, 112),
         rows("Node_3/ListView", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", 1).cell(880, 107),

@@ -11,10 +11,13 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
+#include "data/captain/mounts.h"
 #include "data/config/mount_lookups.h"
 #include "data/config/settings.h"
 #include "data/economy/recharge.h"
 #include "data/economy/recharge_rewards.h"
+#include "data/economy/shop_stock.h"
+#include "data/economy/shops.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/text/language.h"
@@ -285,8 +288,15 @@ const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
     runs(claimsFirstRecharge),
 });
 
+/// The recharge's points are earned one a gold recharged in the running event; as nothing here spends them, they are
+/// all held.
+void showRechargePoints(Preview& preview, Node& exchange) {
+  exchange.at<TextNode>("panel/jf").setText(std::to_string(preview.sample().events.rechargedInEvent));
+}
+
 const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
     paints("panel/bg", kPopupBack, {1172, 566}),
+    runs(showRechargePoints),
     rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
     picksOne("panel/ScrollView", "Image_35", "Image_liang"),
     // What the recharge's points buy would stand in a table of its own, which the game does not ship: the cards keep
@@ -305,14 +315,27 @@ void showOfferedPet(Preview& preview, Node& popup) {
   popup.at<TextNode>("panel/Text_Name_6").setText(game.gameMountDataCache[static_cast<std::size_t>(pet.index - 1)].name);
 }
 
+/// The pack's pet comes at the first pet level, whatever the player's own pet has reached: that level's attack,
+/// defence and HP, a line each. With no level in the table it brings none.
+void showOfferedPetsAttributes(Preview& preview, Node& popup) {
+  const auto& levels = preview.tables().load(data::Config_MountUpRank);
+  const data::MountLevel* first = levels.begin() == levels.end() ? nullptr : &*levels.begin();
+  const auto line = [first](std::string_view word, std::string_view attribute) {
+    return std::string(word) + " +" + std::to_string(first ? std::lround(data::amountOf(first->stageAttri, attribute)) : 0);
+  };
+  popup.at<TextNode>("panel/Text_Info_2").setText(line("공격", "atk") + "\n" + line("방어", "def") + "\n" + line("HP", "maxHp"));
+}
+
 // The pack's items, price and time left are the server's, and so is which pet it is built around: the sample names
-// one. No table gives the pet an attribute text, so its line is emptied: its template's words are no attributes. The
-// pet's screen model has no picture here, so the figure is the stand-in.
+// one. The pet's screen model has no picture here, so the figure is the stand-in. The green line beside the
+// attributes carries nothing of its own: the attributes are one block. The time left on the offer runs on the
+// server's clock.
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
+    hides("panel/Text"),
     unanswered("panel/Image_429", "it takes the taps meant for what lies under it"),
     unanswered("panel/Button_Submit", "a purchase is a payment, which the preview leaves out"),
     runs(showOfferedPet),
-    says("panel/Text_Info_2", ""),
+    runs(showOfferedPetsAttributes),
     paints("panel/idle6_0003_2", kFigurePicture, {300, 300}, {23, 33}),
 });
 
@@ -501,6 +524,50 @@ const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
     each(1, 8, holds("panel/node#", "ui/shop/ShopItem5")),
 });
 
+// What the player holds of a market currency, gold or silver; none for another.
+std::int64_t* purseOf(Sample& sample, int costType) {
+  if (costType == static_cast<int>(data::RewardType::Gold)) return &sample.player.gold;
+  if (costType == static_cast<int>(data::RewardType::Silver)) return &sample.player.silver;
+  return nullptr;
+}
+
+// The merchant's offers (`data::merchantOffers`): each slot shows its goods, the market's price struck through and the
+// merchant's below it, in the market's currency. An offer sells once: its buy spends the price and gives the goods,
+// and stays grey afterwards, as it does while the money held falls short. A slot with no offer stays empty. How long
+// the merchant stays is the server's, and its time keeps the template's.
+void showMerchantOffers(Preview& preview, Node& root) {
+  const auto offers = data::merchantOffers(preview.tables().load(data::Config_Mingmen),
+                                           preview.tables().load(data::Config_ShopDropItem), 1);
+  for (int slot = 1; slot <= data::kMerchantSlots; ++slot) {
+    Node& anchor = root.at("panel/Node_" + std::to_string(slot));
+    const auto offer = std::ranges::find(offers, slot, &data::MerchantOffer::slot);
+    anchor.visible = offer != offers.end();
+    if (offer == offers.end() || anchor.children().empty()) continue;
+    Node& cell = heldSlot(anchor);
+    const data::Reward goods = offer->goods->goods();
+    fillSlot(preview, cell.at("Icon"), goods);
+    setText(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
+    const int costType = offer->goods->costType;
+    cell.at<scene::ImageNode>("CostType").texture.name =
+        costType == static_cast<int>(data::RewardType::Silver) ? "common_coin.png" : "common2_gold.png";
+    setText(cell, "Price", std::to_string(offer->listed));
+    setText(cell, "offPrice", std::to_string(offer->paid));
+    cell.at("offPrice").visible = cell.at("offLine").visible = offer->listed != offer->paid;
+    cell.at("tuijian").visible = false;
+    const std::pair<std::string, int> record{"Config_Mingmen", offer->rate->id};
+    const std::int64_t* purse = purseOf(preview.sample(), costType);
+    cell.at<scene::ButtonNode>("Button_1").enabled =
+        !preview.sample().events.claimed.contains(record) && purse && *purse >= offer->paid;
+    whenTapped(cell.at("Button_1"), [&preview, record, costType, paid = offer->paid, goods] {
+      std::int64_t* money = purseOf(preview.sample(), costType);
+      if (preview.sample().events.claimed.contains(record) || !money || *money < paid) return;
+      data::takeFrom(*money, paid);
+      preview.sample().events.claimed.insert(record);
+      receive(preview, goods);
+    });
+  }
+}
+
 const Wiring merchantShop = wiring("ui/activity/MingMen").of({
     paints("Image_body", kFigurePicture, {390, 620}),
     runs([](Preview& preview, Node& root) {
@@ -509,6 +576,7 @@ const Wiring merchantShop = wiring("ui/activity/MingMen").of({
       setText(root, "node_top/lbl_gold", std::to_string(preview.sample().player.gold));
     }),
     each(1, 3, holds("panel/Node_#", "ui/shop/ShopItem4")),
+    runs(showMerchantOffers),
 });
 
 }  // namespace

@@ -945,6 +945,7 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   // The grid shows the first of them that a list shows.
   const int lines = std::min((static_cast<int>(pets.size()) + kPetsInARow - 1) / kPetsInARow,
                              kMostRowsShown / kPetsInARow);
+  if (pets.size() > static_cast<std::size_t>(lines) * kPetsInARow) noteListCut(preview, list, pets.size());
   if (lines > 0) placeRows(preview, list, rows("", "ui/home/MountList", lines).cell(575, 130));
   auto* scroller = dynamic_cast<scene::Scroller*>(&list);
   const auto showArrows = [&popup, scroller] {
@@ -998,6 +999,8 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   }
   const auto markCells = [&preview, cells] {
     for (const auto& [cell, pet] : cells) {
+      // The upper red line says that the pet's item is held and waits to be spent; the lower that the pet is idle.
+      setText(*cell, "Text_2", canActivate(preview, *pet) ? "활성화 가능" : "");
       setText(*cell, "Text_3", preview.sample().pet.rarePetsActivated.contains(pet->itemArr) ? "" : "미활성화");
     }
   };
@@ -1086,6 +1089,17 @@ scene::TextNode& pointText(scene::Node& point, const std::string& name, scene::V
 void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
   const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
   const int reached = shipTypeLevel(preview, job);
+  // Over the map: the stage on show, and how many of its levels the ship type has taken.
+  int held = 0, taken = 0;
+  for (int point = 1; point <= kStagePoints; ++point) {
+    const int level = (stage - 1) * kStagePoints + point;
+    if (!data::shipAdvancement(levels, job, level)) continue;
+    ++held;
+    taken += level <= reached ? 1 : 0;
+  }
+  const bool last = !data::shipAdvancement(levels, job, reached + 1);
+  setText(screen, "panel/Text_26",
+          fmt::format("{} {}/{}{}", stageName(stage), taken, held, last ? " · 최고 레벨" : ""));
   for (int point = 1; point <= kStagePoints; ++point) {
     scene::Node& shown = pointOf(screen, point);
     const int level = (stage - 1) * kStagePoints + point;
@@ -1139,6 +1153,9 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   if (material) {
     showMaterialSlot(preview, screen.at("panel/cosume1"), *material);
   }
+  // The text inside the map lies under the map's picture, which is drawn after it: it says nothing. Each point shows
+  // what its level adds.
+  setText(screen, "panel/Text_140", "");
   if (!next) return;
   setText(screen, "panel/Text_consume3", std::to_string(next->itemNum));
   setText(screen, "panel/Text_consume4", std::to_string(next->needMoney));

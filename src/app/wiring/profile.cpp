@@ -567,6 +567,8 @@ void fillDayReward(Preview& preview, Node& popup) {
   const bool received = sampleVipLevel(preview) >= *needed;
   for (const char* caption : {"k1", "k2", "k3"}) extra.at(caption).visible = received;
   for (const char* caption : {"b1", "b2", "b3", "b4"}) extra.at(caption).visible = !received;
+  // Below that level, the line leads in by saying that the player has not reached it.
+  extra.at<TextNode>("b1").setText("미달성");
   // Either caption names the VIP level from which the day pays its extra, after the VIP word.
   for (const char* level : {"k2/label", "b3/label"}) extra.at<TextNode>(level).setText(std::to_string(*needed));
 }

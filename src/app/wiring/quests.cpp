@@ -90,9 +90,11 @@ StoryQuests storyQuests(Preview& preview) {
 }  // namespace
 
 // The bubble grows to the left from its right end, which stays in place, so that the line of the quest stands whole
-// between its go-to marker, at its left, and its right end.
+// between its go-to marker, at its left, and its right end. Where the main line offers no quest, before its first
+// quest's level or once every quest is claimed, the bubble has nothing to say and goes.
 void showCurrentStoryQuest(Preview& preview, scene::Node& bubble) {
   const auto mainLine = storyQuests(preview).mainLine;
+  bubble.visible = mainLine.has_value();
   if (!mainLine || !bubble.size) return;
   const std::int64_t condition = *mainLine->quest->condition;
   auto& progress = bubble.at<scene::TextNode>("Text_progress");
@@ -526,19 +528,31 @@ const Wiring task = wiring("ui/season/SeasonTaskNode").of({
     madeTouchable("icon_bg", "a tap on the item slot shows the item's tip"),
 });
 
-// The season's rank rewards, its end and its explanation are the server's (its tables ship empty): the reward grid
-// keeps the template's cells.
+// The season's rank rewards and its end are the server's (its tables ship empty): the reward grid keeps the template's
+// cells. The notes say what the page's sections give.
 const Wiring explanation = wiring("ui/season/SeasonExplain").of({
     shows("all/title/headline"),
     shows("all/title/time"),
+    says("all/ScrollView_1/bg/xuzhi/content", data::kSeasonNotes),
 });
 
-// The prices of the two draws, the free draws left and the featured captains stand in the season's shop tables, which
-// ship empty: they are the server's, and their texts stay blank.
+// The draws cost what the tavern's gold draws cost, for the season's shop tables ship empty. While free single draws
+// are left, their count stands in the single draw's price line. The featured captains are the server's.
+void showSeasonDrawPrices(Preview& preview, scene::Node& page) {
+  const data::SeasonDrawPrices prices = data::seasonDrawPrices(preview.tables().load(data::Config_GameData));
+  const int free = preview.sample().events.seasonFreeDraws;
+  page.at<scene::TextNode>("Text_rest_gold").setText(std::to_string(prices.single));
+  page.at<scene::TextNode>("Text_rest_gold_0").setText(std::to_string(prices.ten));
+  page.at<scene::TextNode>("Text_rest_free").setText(fmt::format("무료 {}회", free));
+  page.at("Text_rest_free").visible = free > 0;
+  page.at("icon_gold").visible = page.at("Text_rest_gold").visible = free <= 0;
+}
+
 const Wiring shop = wiring("ui/season/SeasonShop").of({
     runs([](Preview& preview, scene::Node& page) {
       page.at<scene::ProgressBarNode>("LoadingBar").percent = data::seasonDrawBarPercent(preview.sample().events.seasonDraws);
     }),
+    runs(showSeasonDrawPrices),
     hides("Node_reward"),
     moves("Node_reward", 0, 0),
     // The panel open or closed is the page's view: the last tap that opened or closed it is made again when the

@@ -20,6 +20,7 @@
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/court.h"
+#include "data/world/port_war_fleets.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
@@ -60,6 +61,12 @@ void showGates(Preview& preview, Node& contest) {
   }
 }
 
+/// A gate is held by the garrison of the holy place: a card names the tier that holds its place in the gate's line.
+void nameDefender(Preview& preview, Node& card, int place) {
+  const data::PortWarFleet* garrison = data::gateDefender(preview.tables().load(data::Config_CityDefenseNpc), place);
+  card.at<TextNode>("Text_Name").setText(garrison ? garrison->name : "");
+}
+
 /// The list of a gate's defenders: its name, and a card for each defender left there.
 void listDefenders(Preview& preview, Node& stances, int gate) {
   stances.at<TextNode>("panel/Image_197/Text_Name").setText(gateName(preview, gate));
@@ -67,6 +74,8 @@ void listDefenders(Preview& preview, Node& stances, int gate) {
   removePlaced(list);
   const int count = defendersAt(preview, gate);
   if (count > 0) placeRows(preview, list, rows("", "ui/huangcheng/StanceNode", count).columns(2).cell(342, 235));
+  int place = 0;
+  for (Node* card : rowsOf(list)) nameDefender(preview, *card, ++place);
 }
 
 /// A gate opens the list of its own defenders.
@@ -84,7 +93,9 @@ void offerFood(Preview& preview, Node&) {
 }
 
 /// The player block shows the sample player as the main status bar does: portrait, name, level, the experience bar,
-/// its bonus, the VIP level, the fleet's power and the silver, food and gold held.
+/// its bonus, the VIP level, the fleet's power and the silver, food and gold held. The bar's two yield lines give what
+/// the ports that the player's guild holds pay the player in an hour: the silver, then the merit, which the ranks of
+/// the guild's members follow (the second line's label reads "랭킹 보상").
 void showPlayer(Preview& preview, Node& contest) {
   const Sample::Player& player = preview.sample().player;
   auto& head = contest.at<scene::ImageNode>("node_top/Image_HeadIcon");
@@ -99,6 +110,11 @@ void showPlayer(Preview& preview, Node& contest) {
   }
   showExperienceBonus(preview, contest.at("node_top/expBuff"));
   showVipAndPower(preview, contest.at("node_top"));
+  const Sample::Guild& guild = preview.sample().guild;
+  const data::HourlyPortIncome hourly =
+      guild.joined ? data::hourlyPortIncome(preview.tables(), guild.ports) : data::HourlyPortIncome{};
+  contest.at<TextNode>("node_top/Text_CoinYield").setText(fmt::format("{}/h", hourly.silver));
+  contest.at<TextNode>("node_top/Text_FoodYield").setText(fmt::format("{}/h", hourly.merit));
 }
 
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
@@ -108,6 +124,10 @@ const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     // The sample's contest has ended, as the state plate says: the winner panel stands, with its heading; the winner
     // is the server's to name.
     shows("Image_293/Text_120"),
+    // With the contest over, no round is being prepared: the status line, which repeats the countdown to the next
+    // round's start, says nothing.
+    says("time_Copy", ""),
+    says("status3_Copy", ""),
     runs(showGates),
     each(1, 5, defendersOf),
     each(1, 5, madeTouchable("Image_1/chengmen#", "a tap on a gate lists its defenders")),
@@ -159,7 +179,7 @@ const Wiring seats = wiring("ui/huangcheng/watchNode").of({
     each({"watchNodeVip", "watchNode1", "watchNode2", "watchNode3"}, madeTouchable("#/Image_134", "a tap on a seat's picture watches from that seat")),
 });
 
-// The defenders and what their card tells of them are the server's, so the cards keep the template's.
+// The defenders are the holy place's garrison; what else their card tells of them is the server's.
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
     // The first gate's defenders, unless a gate opens the list on its own.
     runs([](Preview& preview, Node& root) { listDefenders(preview, root, 1); }),
@@ -183,6 +203,8 @@ void showsDefenderInfo(Preview& preview, Node& card) {
 }
 
 const Wiring defender = wiring("ui/huangcheng/StanceNode").of({
+    // A card by itself stands for the first place of a gate's line.
+    runs([](Preview& preview, Node& card) { nameDefender(preview, card, 1); }),
     paints("Image_Head", kCaptainPicture, {80, 80}),
     runs(showsDefenderInfo),
     opensSquad("Button_Submit", "READYTOBATTLE", Sample::SortieFor::Other),
@@ -204,6 +226,10 @@ const Wiring contestEnd = wiring("ui/huangcheng/huangChengEnd").of({
     runs(nameFallenPlace),
     goesTo("panel/Button_Exit", "APPOINTENEMY"),
 });
+
+// The countdown to the contest is the server's; its label says what it counts, so the second status line beside the
+// label has nothing more to say and stands hidden.
+const Wiring contestCountdown = wiring("ui/activity/CityRace").of({hides("panel/status3")});
 
 void rankKillers(Preview& preview, Node& popup);
 
@@ -275,7 +301,8 @@ Wire rankBadge() { return paints("rankNum", "common_rank_bg.png", {54, 54}); }
 const Wiring rankings[] = {
     guildRanking("ui/huangcheng/cityRaceFinalRank1", "ui/huangcheng/finalRankNode"),
     guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/huangcheng/finalRankNode"),
-    wiring("ui/huangcheng/cityRaceFinalRank").of({paints("panel", kPopupBack), moves("panel", 187, 110)}),
+    // The ranking without its rules keeps no fourth rule: that text says nothing.
+    wiring("ui/huangcheng/cityRaceFinalRank").of({paints("panel", kPopupBack), moves("panel", 187, 110), says("panel/Text_427", "")}),
     wiring("ui/huangcheng/finalRankNode").of({each(1, 3, itemIn("icon#").scale(0.68))}),
     // A row shown by itself stands for the first place.
     wiring("ui/activity/CityRaceRankNode")

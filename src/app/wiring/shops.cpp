@@ -14,8 +14,10 @@
 #include "app/preview.h"
 #include "app/wiring/equipment.h"
 #include "app/wiring/shared.h"
+#include "data/captain/gems.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/economy/shop_stock.h"
 #include "data/saturated.h"
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
@@ -537,8 +539,10 @@ void confirmsNothingYet(Preview&, scene::Node& dialog) {
   dialog.at("panel/tip").visible = false;
 }
 
+// The spare line under the cost frame says nothing: the cost and the count held above it tell the purchase.
 const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
     closes("panel/cancel"),
+    says("panel/num1_Copy_0_Copy", ""),
     runs(confirmsNothingYet),
     each({"sub10", "sub", "add", "add10"}, unanswered("panel/#",
                                                       "opened by itself the dialog names no goods, so it has no count to step: a screen that "
@@ -652,7 +656,9 @@ void buysRefreshes(Preview& preview, scene::Node& dialog) {
   });
 }
 
+// The spare line between the count and the cost says nothing.
 const Wiring buyRefreshes = wiring("ui/shop/BuyTimes").of({
+    says("panel/num1_Copy_0_Copy", ""),
     runs(buysRefreshes),
     refreshesBought.startsAt(1),
     refreshesBought.step("panel/sub", -1),
@@ -1052,56 +1058,165 @@ void listArenaGoods(Preview& preview, scene::Node& root) {
   showArenaCoins(preview, root);
 }
 
-// The rewards tab and the two unlabelled ones are the server's: only the goods tab lists, and the goods leave the area
-// while the rewards tab is chosen.
+// The rewards tab lists what each band of the day's ranking is sent (`data::arenaDailyBands`), in rank order, in a
+// list that scrolls: a row names its ranks and shows the reward in its slot, the arena coins that the goods are bought
+// with. The rewards come by mail when the day's ranking is settled, so no row is claimed here and nothing on the tab
+// waits for the player: its red dot stays down. Which band the player stands in today is the server's ranking.
+void listArenaRewards(Preview& preview, scene::Node& root) {
+  const auto bands = data::arenaDailyBands(preview.tables().load(data::Config_ArenaDayRankReward));
+  scene::Node& list = scrollingList(preview, root.at("panel/Image_138"), "rewards");
+  root.at("panel/button2/tishi").visible = false;
+  if (bands.empty()) return;
+  placeRows(preview, list, rows("", "ui/shop/ShopItem6", static_cast<int>(bands.size())).cell(570, 120));
+  auto next = bands.begin();
+  for (scene::Node* row : rowsOf(list)) {
+    if (next == bands.end()) break;
+    const data::ArenaDailyBand& band = *next++;
+    const std::vector<data::Reward>& rewards = *band.row->reward;
+    scene::Node& slot = heldSlot(row->at("pos"));
+    slot.visible = !rewards.empty();
+    if (!rewards.empty()) fillSlot(preview, slot, rewards.front());
+    write(*row, "name", data::arenaBandName(band));
+    for (const char* part : {"condition", "condition1", "oriprice", "down", "type", "price", "Button_1", "tuijian"}) {
+      if (scene::Node* node = row->find(part)) node->visible = false;
+    }
+  }
+}
+
+// The two unlabelled tabs stand for nothing: the goods leave the area while the rewards tab is chosen, and the rewards
+// while the goods tab is.
 const Wiring arenaShop = wiring("ui/shop/ShopUI1").of({
     runs(listArenaGoods),
-    tabs({tab("panel/button1", shows("panel/Image_138/goods")), tab("panel/button2")}),
+    runs(listArenaRewards),
+    // A tab's word is its art label: the text beside it says nothing.
+    each(1, 2, says("panel/button#/info", "")),
+    tabs({tab("panel/button1", shows("panel/Image_138/goods")), tab("panel/button2", shows("panel/Image_138/rewards"))}),
     hides("panel/button3"),
     hides("panel/button4"),
     each(3, 4, unanswered("panel/button#", "the arena shop lists its goods and its rewards alone, so its two unlabelled tabs stay hidden")),
 });
 
-/// Which goods the server recommends, or has sold out, is its own, as are the goods: with none on show, no cell of
-/// the list marks one.
-Wire marksNoGoods(std::string list, std::vector<std::string> marks) {
-  return runs([list = std::move(list), marks = std::move(marks)](Preview&, scene::Node& root) {
-    for (scene::Node* cell : rowsOf(root.at(list)))
-      for (const std::string& mark : marks) cell->at(mark).visible = false;
+/// The currency of a shop whose goods are made from the items (`data/economy/shop_stock.h`): its picture on the cells,
+/// and what the player holds of it, which a buy spends.
+struct StockCurrency {
+  std::string picture;
+  std::function<std::int64_t&(Sample&)> held;
+};
+
+StockCurrency equipmentCoins() {
+  return {"icons_item" + std::to_string(kEquipmentCoin) + ".png",
+          [](Sample& sample) -> std::int64_t& { return sample.items[kEquipmentCoin]; }};
+}
+
+StockCurrency expeditionGold() {
+  return {"kuafuzhan_huangjin.png", [](Sample& sample) -> std::int64_t& { return sample.crossServer.expeditionGold; }};
+}
+
+StockCurrency gold() {
+  return {"common2_gold.png", [](Sample& sample) -> std::int64_t& { return sample.player.gold; }};
+}
+
+// A cell shows its goods in its slot, their name and their price in the shop's currency. Its buy is grey while the
+// currency held falls short; a buy spends the price and gives the pack at once, and the shop shows the new counts. No
+// goods is recommended above the others, struck down, sold out or held to a time.
+void fillStockCell(Preview& preview, scene::Node& cell, const data::StockGoods& goods, const StockCurrency& currency) {
+  const data::Reward pack{data::RewardType::Item, goods.itemId, goods.count};
+  scene::Node* slot = cell.find("Icon");
+  fillSlot(preview, slot ? *slot : heldSlot(cell.at("Image_2")), pack);
+  if (scene::Node* name = cell.find("Text_Name")) name->as<scene::TextNode>()->setText(lookOfReward(preview.tables(), pack).name);
+  cell.at<scene::ImageNode>("CostType").texture.name = currency.picture;
+  write(cell, "Price", goods.price);
+  for (const char* mark : {"offPrice", "offLine", "tuijian", "recommend", "soldout", "xiangou", "xiangounum"}) {
+    if (scene::Node* node = cell.find(mark)) node->visible = false;
+  }
+  cell.at<scene::ButtonNode>("Button_1").enabled = currency.held(preview.sample()) >= goods.price;
+  whenTapped(cell.at("Button_1"), [&preview, goods, held = currency.held] {
+    std::int64_t& purse = held(preview.sample());
+    if (purse < goods.price) return;
+    data::takeFrom(purse, goods.price);
+    data::addTo(preview.sample().items[goods.itemId], goods.count);
   });
 }
 
-// The readouts show the player's gold and its equipment coins and essence. No table names the goods of its tabs, nor of
-// the gem and cross-server shops, so their cells keep the template's.
+struct StockGrid {
+  std::string layout;
+  int columns;
+  scene::Size cell;
+  double scale = 1;
+};
+
+// The goods go into a list of that name over the goods area, which scrolls, a cell for each.
+void listStock(Preview& preview, scene::Node& area, std::string_view name, const std::vector<data::StockGoods>& goods,
+               const StockGrid& grid, const StockCurrency& currency) {
+  scene::Node& list = scrollingList(preview, area, name);
+  if (goods.empty()) return;
+  placeRows(preview, list,
+            rows("", grid.layout, static_cast<int>(goods.size())).scale(grid.scale).columns(grid.columns).cell(grid.cell.width, grid.cell.height));
+  auto next = goods.begin();
+  for (scene::Node* cell : rowsOf(list)) {
+    if (next == goods.end()) break;
+    fillStockCell(preview, *cell, *next++, currency);
+  }
+}
+
+/// Whether the currency held pays for one of a tab's goods: something to buy, which the tab's red dot calls.
+bool paysForOne(Preview& preview, const std::vector<data::StockGoods>& goods, const StockCurrency& currency) {
+  const std::int64_t held = currency.held(preview.sample());
+  return std::ranges::any_of(goods, [held](const data::StockGoods& each) { return held >= each.price; });
+}
+
+std::string stockTab(int tab) { return "tab" + std::to_string(tab); }
+
+// The six tabs of the equipment shop and of the cross-server shop list the equipment's materials and its pieces from
+// green to red (`data::equipmentShopGoods`), each in a list of its own; the green and the purple tabs carry a dot,
+// which calls while the currency held pays for one of their goods.
+Wire listsEquipmentTabs(std::string panel, std::string area, StockGrid grid, std::function<StockCurrency()> currency) {
+  return runs([panel = std::move(panel), area = std::move(area), grid = std::move(grid), currency](Preview& preview, scene::Node& root) {
+    const StockCurrency paid = currency();
+    for (int tab = 1; tab <= data::kEquipmentShopTabs; ++tab) {
+      const auto goods = data::equipmentShopGoods(preview.tables().load(data::Config_Item), tab);
+      listStock(preview, root.at(area), stockTab(tab), goods, grid, paid);
+      if (scene::Node* dot = root.find(panel + "button" + std::to_string(tab) + "/tishi")) {
+        dot->visible = paysForOne(preview, goods, paid);
+      }
+    }
+  });
+}
+
+// The readouts show the player's gold and its equipment coins and essence; the goods are priced in the coins.
 const Wiring equipmentShop = wiring("ui/shop/ShopEquip").of({
     runs([](Preview& preview, scene::Node& root) {
       write(root, "panel/Text_3", preview.sample().player.gold);
       write(root, "panel/Text_2", held(preview, kEquipmentCoin));
       write(root, "panel/Text_1", held(preview, kEquipmentEssence));
     }),
-    plainTabs(6),
-    rows("panel/Image_138", "ui/shop/ShopItem3", 6).columns(2).cell(270, 138),
-    marksNoGoods("panel/Image_138", {"tuijian"}),
+    listsEquipmentTabs("panel/", "panel/Image_138", {"ui/shop/ShopItem3", 2, {270, 138}}, equipmentCoins),
+    tabs({each(1, data::kEquipmentShopTabs, [](int n) { return tab("panel/button" + std::to_string(n), shows("panel/Image_138/" + stockTab(n))); })}),
 });
 
+// The gem shop sells the gems of the first levels in gold (`data::gemShopGoods`); its one tab's list scrolls.
 const Wiring gemShop = wiring("ui/shop/ShopGems").of({
-    runs([](Preview& preview, scene::Node& root) { write(root, "panel/Text_3", preview.sample().player.gold); }),
+    runs([](Preview& preview, scene::Node& root) {
+      write(root, "panel/Text_3", preview.sample().player.gold);
+      listStock(preview, root.at("panel/Image_138"), "goods", data::gemShopGoods(preview.tables().load(data::Config_Stone)),
+                {"ui/shop/ShopItem2", 3, {188, 208}, 0.85}, gold());
+    }),
+    // The tab's word is its art label: the text beside it says nothing.
+    says("panel/button1/info", ""),
     plainTabs(1),
-    rows("panel/Image_138", "ui/shop/ShopItem2", 6).scale(0.85).columns(3).cell(188, 208),
-    marksNoGoods("panel/Image_138", {"tuijian", "soldout"}),
 });
 
 // The expedition's gold shows in the first readout; the other two stay hidden, as built. The six tabs of the goods
-// kinds show with their words, and the chosen one lights.
+// kinds show with their words, and the chosen one lights; they sell what the equipment shop's do, in the expedition's
+// gold.
 const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
     runs([](Preview& preview, scene::Node& root) { write(root, "Text_1", preview.sample().crossServer.expeditionGold); }),
     each(1, 6, shows("button#")),
     each(3, 4, shows("button#/info")),
-    tabs({each(1, 6, tab("button#"))}),
+    listsEquipmentTabs("", "Image_138", {"ui/shop/ShopItem7", 4, {134, 226}}, expeditionGold),
+    tabs({each(1, data::kEquipmentShopTabs, [](int n) { return tab("button" + std::to_string(n), shows("Image_138/" + stockTab(n))); })}),
     paints("Image_35", kPopupBack),
     paints("man", kFigurePicture, {200, 410}),
-    rows("Image_138", "ui/shop/ShopItem7", 8).columns(4).cell(134, 226),
-    marksNoGoods("Image_138", {"tuijian", "recommend"}),
     closes("Button_8"),
 });
 

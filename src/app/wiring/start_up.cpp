@@ -15,6 +15,10 @@ const Wiring logo = wiring("ui/logo/LogoUI").of({
 
 const Wiring terms = wiring("ui/loading/ShuoMing").of({
     unanswered("panel/Image_3", "the catcher over the whole screen keeps touches from the screen below the terms"),
+    // The sanctions of the last offences that the tables leave without a step stand as empty cells.
+    says("panel/ScrollView_1/bg/node/Node_3/text6_5", ""),
+    says("panel/ScrollView_1/bg/node/Node_3/text6_6", ""),
+    says("panel/ScrollView_1/bg/node1/Node_1/blank6_5", ""),
     runs(closeTermsOnceAgreed),
 });
 

@@ -180,8 +180,9 @@ scene::TextNode& valueAfter(scene::Node& caption, const scene::TextNode& style, 
 
 /// A row shows the route of its place in the list (the first, opened by itself): each port's name, and its level
 /// (`cityWordLv`) after its level caption. A route with an event pending shows the event's mark, which covers the
-/// middle line; any other shows the recommended captain level there, after its caption. Which captains are out on a
-/// route, and so whether they fall below that level, is the server's: the warning stays hidden.
+/// middle line; any other shows the recommended captain level there, after its caption. The text at the caption's
+/// place has nothing else to say on that line and stays hidden. Which captains are out on a route, and so whether they
+/// fall below that level, is the server's: the warning stays hidden.
 void showRoute(Preview& preview, scene::Node& row) {
   const Sample::Trade& trade = preview.sample().trade;
   const int place = placeOfRow(row);
@@ -198,6 +199,7 @@ void showRoute(Preview& preview, scene::Node& row) {
   }
   const bool event = trade.routesWithEvent.contains(place);
   row.at("btn_event").visible = event;
+  row.at("text_special").visible = false;
   scene::Node& suggest = row.at("text_suggest");
   suggest.visible = !event && start && end;
   if (suggest.visible) {

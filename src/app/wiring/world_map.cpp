@@ -250,6 +250,9 @@ void showsPortOpening(Preview& preview, scene::Node& root) {
   const data::City* port = portInView(preview);
   const bool open = port && preview.sample().ports.contains(port->id);
   if (open) root.at<scene::TextNode>("panel/Image_1/Text_87").setText(kPortOpen);
+  // Above a port still opening, the line names the port that the story battles open next, along the chain.
+  const data::City* next = open ? nullptr : nextPortToOpen(preview);
+  root.at<scene::TextNode>("panel/Image_1/Text_1").setText(next ? "다음 오픈: " + next->name : "");
   root.at<scene::ButtonNode>("panel/Button_Fire").enabled = !open;
   const bool palace = port && port->cityType == data::PortClass::Special;
   root.at("panel/Button_Huanggong").visible = palace;
@@ -371,6 +374,8 @@ void fillHuntStates(Preview& preview, scene::Node& root) {
   const auto left = data::mopUpsLeft(ports, preview.tables().load(data::Config_GameData).instance.hardMaxMopupTimes,
                                      port->hardInst, madeOfHard == made.end() ? 0 : madeOfHard->second);
   root.at<scene::ButtonNode>("panel/hBg/Button_2b").enabled = left.value_or(1) > 0;
+  // The hard band's spare text lies on its food label, which anything it said would cover: it says nothing.
+  root.at<scene::TextNode>("panel/hBg/Text_2_copy1").setText("");
 }
 
 /// A band's button goes on with the band's own hunt: the squad, the battle and the sweep that follow stand for it. A
@@ -562,10 +567,23 @@ const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
     madeTouchable("panel/Image_95", "a tap on the point's picture opens its level-up"),
 });
 
-// The level-up is asked of the server, which answers with the new level.
+// The points' level data ships without rows, so no level of a point has a next one: the popup stands in its
+// maximum-level state, its notice in place of the next level, with no marks between the columns, no cost and no time.
+// The output of the level held is the server's.
+void showsHighestPointLevel(Preview&, scene::Node& popup) {
+  popup.at("panel/Node_next").visible = false;
+  popup.at("panel/Node_yimanji").visible = true;
+  for (const char* gone : {"panel/Image_732", "panel/Image_upgrade/lbl_xiaohao", "panel/Image_upgrade/Image_638",
+                           "panel/Image_upgrade/Text_xiaohao", "panel/Text_time"}) {
+    popup.at(gone).visible = false;
+  }
+}
+
+// At the highest level the button has nothing to ask: it closes the popup.
 const Wiring pointUpgrade = wiring("ui/worldMapUI/MapItemBuildUpgradeUI").of({
     paints("panel/Image_name", "artText_yuchangxinxi.png", {143, 30}),
     paints("panel/Image_95", kBuildingPicture, {382, 280}),
+    runs(showsHighestPointLevel),
     closes("panel/BtnUpgrade"),
 });
 

@@ -25,6 +25,13 @@ double powerProgressPercent(const PowerStanding& standing, std::int64_t totalPow
   return std::clamp(share * 100, 0.0, 100.0);
 }
 
+std::string powerToNextText(const PowerStanding& standing, std::int64_t totalPower) {
+  if (!standing.next) return "최고 레벨";
+  const std::int64_t wanting =
+      standing.next->needTotalPower > totalPower ? standing.next->needTotalPower - totalPower : 0;
+  return std::to_string(wanting) + " 남음";
+}
+
 WarGoddessIncrease warGoddessIncrease(const Rows<WarGoddessLevel>& levels, const WarGoddessLevel& level) {
   const std::optional<int> belowId = preceding(level.id);
   const WarGoddessLevel* below = belowId ? levels.find(*belowId) : nullptr;

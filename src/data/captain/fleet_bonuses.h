@@ -31,6 +31,9 @@ PowerStanding powerStanding(const Rows<PowerRank>& ranks, std::int64_t totalPowe
 
 /// How far the total power has come from the level reached toward the next, from 0 to 100; 100 at the last level.
 double powerProgressPercent(const PowerStanding& standing, std::int64_t totalPower);
+/// The line under the level on the fleet power bar, short to fit beside the emblem: the power still wanting for the
+/// next level, "1100 남음", and "최고 레벨" at the last.
+std::string powerToNextText(const PowerStanding& standing, std::int64_t totalPower);
 
 struct WarGoddessLevel {
   int id;

@@ -43,4 +43,6 @@ std::optional<std::string_view> storyReply(int captain) {
   }
 }
 
+std::string_view storyComicCaption() { return "짙은 안개 너머로 유령 선장의 함대가 모습을 드러냈다."; }
+
 }  // namespace keel::data

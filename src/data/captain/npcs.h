@@ -62,6 +62,8 @@ inline constexpr Table<NpcLine> Config_NpcTalk{"Config_NpcTalk", &NpcLine::id};
 /// The story's own script, beside the sea's characters' lines: what a captain answers them in the talk, by captain id.
 /// None for a captain who does not speak in it.
 std::optional<std::string_view> storyReply(int captain);
+/// The caption of the comic that leads into that talk: the ghost captain's fleet coming out of the fog.
+std::string_view storyComicCaption();
 
 struct DeploymentSlot {
   std::array<int, 2> tile;  ///< Column and row.

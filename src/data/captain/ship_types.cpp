@@ -23,6 +23,18 @@ std::optional<std::string> shipTypeBadgeFrame(const Rows<UnitType>& types, int j
 
 std::string shipTypePicture(int job) { return "playerSys_jian" + std::to_string(job) + ".png"; }
 
+std::string shipTypeSpeciality(const Rows<UnitType>& types, int job) {
+  const UnitType* type = types.find(job);
+  if (!type) return {};
+  if (type->restraintId != kNone) {
+    for (const UnitType& other : types) {
+      if (other.realJob == other.id && other.restrainType == type->restraintId)
+        return type->name + " · " + other.name + "에 강함";
+    }
+  }
+  return type->name;
+}
+
 bool countersUnit(const UnitType& attacker, const UnitType& defender) {
   return attacker.restraintId != kNone && attacker.restraintId == defender.restrainType;
 }

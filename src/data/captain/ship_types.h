@@ -45,6 +45,10 @@ std::optional<std::string> shipTypeBadgeFrame(const Rows<UnitType>& types, int j
 /// advancement page and on a captain's ship display alike.
 std::string shipTypePicture(int job);
 
+/// A captain's speciality as a handbook entry states it: the ship type that he sails and the class that it counters,
+/// "무장 상선 · 쾌속함에 강함", or the type alone where it counters none; empty for a type that the table lacks.
+std::string shipTypeSpeciality(const Rows<UnitType>& types, int job);
+
 /// Whether an attack deals the extra damage of the counter triangle.
 bool countersUnit(const UnitType& attacker, const UnitType& defender);
 

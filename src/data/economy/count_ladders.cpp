@@ -1,5 +1,7 @@
 #include "data/economy/count_ladders.h"
 
+#include <algorithm>
+
 #include "data/bands.h"
 #include "data/lookups.h"
 
@@ -24,6 +26,14 @@ std::vector<const GroupedCountStep*> countStepsReached(const Rows<GroupedCountSt
 
 std::string countStepTitle(std::string_view counted, const CountStep& step) {
   return std::string(counted) + " " + std::to_string(step.times) + "회";
+}
+
+std::string countSoFar(std::string_view counted, int count) {
+  return std::string(counted) + " 누적 " + std::to_string(std::max(count, 0)) + "회";
+}
+
+std::string countLadderRule(std::string_view counted) {
+  return std::string(counted) + " 횟수가 단계에 이르면 그 단계의 보상을 한 번 받을 수 있습니다.";
 }
 
 }  // namespace keel::data

@@ -38,5 +38,9 @@ inline constexpr std::string_view kDrinkingRounds = "술 대결";
 inline constexpr std::string_view kWarGodBouts = "군신 대전";
 /// A step's title: what the event counts, and the count that the step needs, "술 대결 10회".
 std::string countStepTitle(std::string_view counted, const CountStep& step);
+/// The line under a ladder's steps: the count reached so far, "술 대결 누적 12회".
+std::string countSoFar(std::string_view counted, int count);
+/// What a ladder's event is, above its steps: each step pays once the count reaches it.
+std::string countLadderRule(std::string_view counted);
 
 }  // namespace keel::data

@@ -28,6 +28,15 @@ const RankingEventReward* rankingEventRewardFor(const Rows<RankingEventReward>& 
   return bandUpTo(rankingEventBands(rewards, type), &RankingEventReward::rank, rank, kEveryWorseRank);
 }
 
+std::vector<const RankingEventReward*> festivalRankingBands(const Rows<RankingEventReward>& rewards) {
+  return rankingEventBands(rewards, kFestivalRankingRewardType);
+}
+
+std::string rankingBandText(int previous, int last) {
+  const int first = previous + 1;
+  return (first >= last ? std::to_string(last) : std::to_string(first) + "~" + std::to_string(last)) + "위";
+}
+
 std::vector<const ArcheryChest*> archeryChestsReached(const Rows<ArcheryChest>& chests, int score) {
   return tiersReached(chests, &ArcheryChest::needScore, score);
 }

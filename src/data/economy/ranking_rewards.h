@@ -39,6 +39,15 @@ inline constexpr Table<RankingEventReward> Config_RankReward{"Config_RankReward"
 std::vector<const RankingEventReward*> rankingEventBands(const Rows<RankingEventReward>& rewards, int type);
 const RankingEventReward* rankingEventRewardFor(const Rows<RankingEventReward>& rewards, int type, int rank);
 
+/// The festival's points ranking has no reward table of its own (the festival's ranking table ships without rows): its
+/// ranks pay as the main ranking's points board does, type 18, one band a rank from the first.
+inline constexpr int kFestivalRankingRewardType = 18;
+std::vector<const RankingEventReward*> festivalRankingBands(const Rows<RankingEventReward>& rewards);
+
+/// The ranks that a band of a ranking event pays, as its list names them: "3위" for one rank, "4~10위" for several.
+/// `previous` is the last rank of the band before it, 0 for the first.
+std::string rankingBandText(int previous, int last);
+
 /// A chest of the archery contest, opened once by the contest score.
 struct ArcheryChest {
   int id;

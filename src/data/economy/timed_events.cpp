@@ -1,5 +1,9 @@
 #include "data/economy/timed_events.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "data/bands.h"
 #include "data/lookups.h"
 
@@ -63,6 +67,38 @@ std::vector<const WanderingMerchant*> wanderingMerchantsFor(const Rows<Wandering
 
 const SeasonDisplay* seasonDisplayOf(const Rows<SeasonDisplay>& displays, int season) {
   return displays.first(&SeasonDisplay::comSeason, season);
+}
+
+std::string openingSchedule(const WeeklyOpening& opening) {
+  static constexpr const char* kDayNames[] = {"월", "화", "수", "목", "금", "토", "일"};
+  std::string days;
+  for (const int day : opening.days) {
+    if (day < 1 || day > 7) continue;
+    days += (days.empty() ? "" : ", ") + std::string(kDayNames[day - 1]);
+  }
+  return fmt::format("매주 {} {} {}시 오픈", days, opening.hour < 12 ? "오전" : "오후", opening.hour);
+}
+
+std::string openingLength(const WeeklyOpening& opening) {
+  return fmt::format("매번 이벤트는 {}분 지속됩니다.", opening.minutes);
+}
+
+std::optional<std::int64_t> secondsToOpeningTurn(const WeeklyOpening& opening, int dayOfWeek,
+                                                 std::int64_t secondOfDay) {
+  constexpr std::int64_t kDay = 24 * 3600;
+  constexpr std::int64_t kWeek = 7 * kDay;
+  const std::int64_t now =
+      (std::clamp(dayOfWeek, 1, 7) - 1) * kDay + std::clamp<std::int64_t>(secondOfDay, 0, kDay - 1);
+  std::optional<std::int64_t> nearest;
+  for (const int day : opening.days) {
+    if (day < 1 || day > 7) continue;
+    const std::int64_t start = (day - 1) * kDay + std::int64_t{opening.hour} * 3600;
+    const std::int64_t end = start + std::int64_t{opening.minutes} * 60;
+    if (now >= start && now < end) return end - now;
+    const std::int64_t wait = ((start - now) % kWeek + kWeek) % kWeek;
+    if (!nearest || wait < *nearest) nearest = wait;
+  }
+  return nearest;
 }
 
 }  // namespace keel::data

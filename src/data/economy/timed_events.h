@@ -2,7 +2,10 @@
 
 // The content of timed events. Whether one runs, the player's counts and clocks, and every claim are the server's.
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "data/reward.h"
 #include "data/table.h"
@@ -67,6 +70,26 @@ inline constexpr Table<HolidayExchangeOffer> Config_ChristmasExchange{"Config_Ch
 
 bool holidayOfferSoldOut(const HolidayExchangeOffer& offer, int timesTaken);
 bool canTakeHolidayOffer(const HolidayExchangeOffer& offer, std::int64_t tokensHeld, int timesTaken);
+
+/// When a timed game event opens: on some days of the week, at an hour, for some minutes each time.
+struct WeeklyOpening {
+  std::vector<int> days;  ///< Days of the week, from 1 for Monday, ascending.
+  int hour;               ///< The hour of the day at which each opening starts.
+  int minutes;            ///< How long each opening lasts.
+};
+
+/// No table holds weekly openings, so the events' are set here: the hero contest opens on Monday, Wednesday and Friday
+/// at 19:00, and the drinking contest on Tuesday, Thursday and Saturday at 20:00, each for an hour.
+inline const WeeklyOpening kHeroContestOpening{{1, 3, 5}, 19, 60};
+inline const WeeklyOpening kDrinkingContestOpening{{2, 4, 6}, 20, 60};
+
+/// The schedule as its card gives it: "매주 월, 수, 금 오후 19시 오픈".
+std::string openingSchedule(const WeeklyOpening& opening);
+/// "매번 이벤트는 60분 지속됩니다."
+std::string openingLength(const WeeklyOpening& opening);
+/// The seconds from a moment of the week (its day from 1 for Monday, and the second of that day) to the end of the
+/// opening under way, or, outside every opening, to the start of the next. None for an opening on no day.
+std::optional<std::int64_t> secondsToOpeningTurn(const WeeklyOpening& opening, int dayOfWeek, std::int64_t secondOfDay);
 
 /// A merchant who appears on the world map.
 struct WanderingMerchant {

@@ -1,5 +1,8 @@
 #include "data/world/arena.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/bands.h"
 #include "data/saturated.h"
 
@@ -13,6 +16,27 @@ const Listed listed{&Config_ArenaInst, &Config_ArenaDayRankReward, &Config_Arena
 
 const ArenaDailyReward* arenaDailyReward(const Rows<ArenaDailyReward>& bands, int rank) {
   return bandUpTo(bands, &ArenaDailyReward::rank, rank);
+}
+
+std::vector<ArenaDailyBand> arenaDailyBands(const Rows<ArenaDailyReward>& rows) {
+  std::vector<const ArenaDailyReward*> sorted;
+  for (const ArenaDailyReward& row : rows) sorted.push_back(&row);
+  std::ranges::stable_sort(sorted, {}, &ArenaDailyReward::rank);
+  std::vector<ArenaDailyBand> bands;
+  int next = 1;
+  for (const ArenaDailyReward* row : sorted) {
+    if (row->rank < next) continue;
+    bands.push_back({next, row->rank, false, row});
+    next = row->rank == std::numeric_limits<int>::max() ? row->rank : row->rank + 1;
+  }
+  if (!bands.empty()) bands.back().last = true;
+  return bands;
+}
+
+std::string arenaBandName(const ArenaDailyBand& band) {
+  if (band.last && band.lastRank > band.firstRank) return std::to_string(band.firstRank) + "위 이하";
+  if (band.firstRank == band.lastRank) return std::to_string(band.firstRank) + "위";
+  return std::to_string(band.firstRank) + "~" + std::to_string(band.lastRank) + "위";
 }
 
 const ArenaClimbBand* arenaClimbBand(const Rows<ArenaClimbBand>& bands, int rank) {

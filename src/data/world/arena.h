@@ -2,6 +2,9 @@
 
 // The ranking ladder on which a player's fleet fights those of other players.
 
+#include <string>
+#include <vector>
+
 #include "data/table.h"
 #include "data/world/row_forms.h"
 
@@ -28,6 +31,19 @@ KEEL_FIELDS(ArenaDailyReward, id, rank, reward);
 inline constexpr Table<ArenaDailyReward> Config_ArenaDayRankReward{"Config_ArenaDayRankReward", &ArenaDailyReward::id};
 
 const ArenaDailyReward* arenaDailyReward(const Rows<ArenaDailyReward>& bands, int rank);
+
+/// A band of the daily rank rewards, as the arena shop's rewards tab lists it: its ranks and what it is sent.
+struct ArenaDailyBand {
+  int firstRank;
+  int lastRank;
+  bool last;  ///< The band after every other, which takes every rank after its first.
+  const ArenaDailyReward* row;
+};
+/// The bands in ascending rank, each starting after the one before; a row whose rank falls below its predecessor's
+/// covers nothing and is left out.
+std::vector<ArenaDailyBand> arenaDailyBands(const Rows<ArenaDailyReward>& rows);
+/// How the rewards tab names a band: "7위" for a band of one rank, "51~100위", and the last band "2001위 이하".
+std::string arenaBandName(const ArenaDailyBand& band);
 
 struct ArenaClimbBand {
   int startRank;

@@ -26,6 +26,11 @@ enum BuildingId : int {
   kAmmunitionResearch,
 };
 
+/// The research cabins, which raise the attributes of the whole fleet.
+constexpr bool isResearchCabin(int building) {
+  return building >= kDeckArmourResearch && building <= kAmmunitionResearch;
+}
+
 struct Building {
   int id;
   std::string name;
@@ -162,8 +167,10 @@ struct BuildingUpgrade {
   int needMoney;
   int costTime;
 
+  /// Whether the levels that it asks for are reached, the silver aside: its condition.
+  bool levelsReached(int mainLv, int playerLv) const { return mainLv >= needMainLv && playerLv >= needPlayerLv; }
   bool isAllowed(int mainLv, int playerLv, std::int64_t silver) const {
-    return mainLv >= needMainLv && playerLv >= needPlayerLv && silver >= needMoney;
+    return levelsReached(mainLv, playerLv) && silver >= needMoney;
   }
 };
 

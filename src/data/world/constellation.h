@@ -51,4 +51,9 @@ inline constexpr Table<ConstellationBand> Config_FactionStarRank{"Config_Faction
 
 const ConstellationBand* constellationBand(const Rows<ConstellationBand>& bands, int rank);
 
+/// The ranking popup's rules line for the bands past the first `shownCells`, which its reward cells leave out: from
+/// which rank they run, and the ranges of their item (named `itemName`) and silver, "11위 이하 구간 보상: 선장 경험치
+/// 5000~2000개, 은화 310000~100000". Empty where no band is left out, or a band holds fewer than two parts.
+std::string constellationRulesText(const Rows<ConstellationBand>& bands, int shownCells, std::string_view itemName);
+
 }  // namespace keel::data

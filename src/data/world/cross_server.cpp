@@ -1,5 +1,7 @@
 #include "data/world/cross_server.h"
 
+#include <array>
+
 #include "data/bands.h"
 #include "data/config/game_data.h"
 
@@ -10,6 +12,18 @@ const Listed listed{&Config_CsBoxReward, &Config_CsKillRankingReward, &Config_Cs
                     &Config_CrossKingRanking};
 
 }  // namespace
+
+const City* expeditionCity(const Rows<City>& ports, int anchor) {
+  if (anchor < 1 || anchor > kExpeditionCities) return nullptr;
+  const bool centre = anchor == kExpeditionCities;
+  int others = 0;
+  for (const City& port : ports) {
+    const bool special = port.cityType == PortClass::Special;
+    if (centre && special) return &port;
+    if (!centre && !special && ++others == anchor) return &port;
+  }
+  return nullptr;
+}
 
 std::vector<int> GranaryBox::dropGroups(double roll) const {
   std::vector<int> groups{genDropId};
@@ -34,6 +48,21 @@ std::optional<std::string> holyCityMark(const GameData& game, std::string_view c
     if (game.sanGuoName[place] == cityName) return game.sanGuoName1[place];
   }
   return std::nullopt;
+}
+
+std::optional<int> holyCityRole(int city) {
+  static constexpr std::array<int, 5> kRoleOfCity = {1, 2, 3, 3, 4};
+  if (city < 1 || city > static_cast<int>(kRoleOfCity.size())) return std::nullopt;
+  return kRoleOfCity[static_cast<std::size_t>(city - 1)];
+}
+
+std::string roleLabelFrame(int role) {
+  switch (role) {
+    case 1: return "artText_kfzgw.png";
+    case 2: return "artText_kfzqs.png";
+    case 3: return "artText_kfzctz.png";
+    default: return "artText_kfznw.png";
+  }
 }
 
 }  // namespace keel::data

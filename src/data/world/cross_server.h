@@ -6,6 +6,7 @@
 
 #include "data/reward_rows.h"
 #include "data/table.h"
+#include "data/world/ports.h"
 #include "data/world/row_forms.h"
 
 namespace keel::data {
@@ -45,7 +46,24 @@ inline constexpr Table<CrossKingBand> Config_CrossKingRanking{"Config_CrossKingR
 
 const CrossKingBand* crossKingBand(const Rows<CrossKingBand>& bands, int rank);
 
+/// The anchors of the expedition's map: an outer ring of 18, four round the centre, and the centre city, the last.
+inline constexpr int kExpeditionCities = 23;
+
+/// The port of the world map that stands at an anchor of the expedition's map, numbered from 1: the centre city is the
+/// royal city, the map's special port, and the others are its other ports in the order of their keys. Null for an
+/// anchor off the map or a port that the table lacks.
+const City* expeditionCity(const Rows<City>& ports, int anchor);
+
 /// The one syllable on the flag of a city of the role battle; nothing for any other name.
 std::optional<std::string> holyCityMark(const GameData& game, std::string_view cityName);
+
+/// The role that holds a holy city of the role battle, by the city's place in `sanGuoShaCity`: the king the first, the
+/// knight the second, the usurpers the third and the fourth, the spy the fifth (1 king, 2 knight, 3 usurper, 4 spy).
+/// Nothing for a place past the five.
+std::optional<int> holyCityRole(int city);
+
+/// The word art of a role of the role battle, as the cities and the player's own box wear it. The layouts' own label,
+/// "artText_kfznw.png", is the spy's; a role past the four wears it too.
+std::string roleLabelFrame(int role);
 
 }  // namespace keel::data

@@ -1,5 +1,8 @@
 #include "data/world/level_battles.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data/lookups.h"
 
 namespace keel::data {
@@ -28,6 +31,14 @@ const LevelBattleTier* levelBattleOffered(const Rows<LevelBattleTier>& tiers, in
     if (tier.level <= level && (!offered || tier.level > offered->level)) offered = &tier;
   }
   return offered;
+}
+
+std::string levelBattleLine(const LevelBattleTier& tier) {
+  constexpr std::int64_t kDay = 86'400, kHour = 3'600;
+  const std::int64_t seconds = std::max(tier.timeLimit, 0);
+  const std::string open = seconds % kDay == 0 && seconds > 0 ? std::to_string(seconds / kDay) + "일간"
+                                                              : std::to_string((seconds + kHour - 1) / kHour) + "시간";
+  return tier.name + " · " + open;
 }
 
 const LevelBattleTier* levelBattleOfStage(const Rows<LevelBattleTier>& tiers, int stage) {

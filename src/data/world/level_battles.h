@@ -35,6 +35,9 @@ std::vector<const LevelBattleTier*> levelBattlesOffered(const Rows<LevelBattleTi
 /// The tier that an admiral of a level was offered last: of the tiers whose level it has reached, the one of the
 /// highest level, and of tiers of one level the first by key. Null below the level of every tier.
 const LevelBattleTier* levelBattleOffered(const Rows<LevelBattleTier>& tiers, int level);
+/// The line under a tier's stages: the event's name and how long the tier stays open once offered, in whole days
+/// where its time limit is whole days ("봉래도의 전설 · 3일간"), else in hours, a begun hour counting whole.
+std::string levelBattleLine(const LevelBattleTier& tier);
 /// The tier whose stages hold a stage of Config_InstanceData; null for a stage of no tier.
 const LevelBattleTier* levelBattleOfStage(const Rows<LevelBattleTier>& tiers, int stage);
 

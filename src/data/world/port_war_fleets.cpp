@@ -8,6 +8,12 @@ const Listed listed{&Config_CityDefenseNpc, &Config_CityAtkNpc, &Config_CityAtkN
 
 }  // namespace
 
+const PortWarFleet* gateDefender(const Rows<PortWarFleet>& garrisons, int place) {
+  constexpr int kTiers = 3;
+  if (place < 1) return nullptr;
+  return garrisons.find((place - 1) % kTiers + 1);
+}
+
 const RaidingFleet* raidingFleet(const Rows<RaidingFleet>& fleets, int npcType, int strength) {
   return fleets.first(
       [&](const RaidingFleet& fleet) { return fleet.npcType == npcType && fleet.strength == strength; });

@@ -20,6 +20,10 @@ KEEL_FIELDS(PortWarFleet, id, name, strength, npcIds, dropId, item);
 /// The garrisons: 1 to 3 by tier, 4 for the spectator stands, and 999, "admiral".
 inline constexpr Table<PortWarFleet> Config_CityDefenseNpc{"Config_CityDefenseNpc", &PortWarFleet::id};
 
+/// The garrison that holds a place, from 1, in a gate's line of defenders: the three tiers in turn, "수비군", "수비
+/// 대장", "수비 통솔자", and again. Null for a place below 1 or a tier that the table lacks.
+const PortWarFleet* gateDefender(const Rows<PortWarFleet>& garrisons, int place);
+
 struct RaidingFleet : PortWarFleet {
   int npcType;  ///< A key of Config_CityAtkNpcType.
   int heroId;   ///< Its captain.

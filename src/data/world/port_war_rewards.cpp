@@ -43,6 +43,27 @@ std::int64_t dailyGuildFund(Tables& tables, std::span<const int> heldPorts) {
   return fund;
 }
 
+HourlyPortIncome hourlyPortIncome(Tables& tables, std::span<const int> heldPorts) {
+  const auto& ports = tables.load(Config_City);
+  const auto& incomes = tables.load(Config_CityReward);
+  HourlyPortIncome hourly;
+  for (const int id : heldPorts) {
+    const City* port = ports.find(id);
+    if (const PortIncome* income = port ? portIncome(incomes, port->cityType) : nullptr) {
+      addTo(hourly.silver, income->silver);
+      addTo(hourly.merit, income->exploit);
+    }
+  }
+  return hourly;
+}
+
 std::string accruedIncomeTime(int hours) { return std::to_string(std::max(0, hours)) + "시간"; }
+
+std::string portBattleTitle(std::string_view port, std::string_view battle) {
+  std::string title(port);
+  if (!title.empty() && !battle.empty()) title += ' ';
+  title += battle;
+  return title;
+}
 
 }  // namespace keel::data

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "data/config/items.h"
 #include "data/world/ports.h"
@@ -87,8 +88,22 @@ inline constexpr Table<PortIncome> Config_CityReward{"Config_CityReward", &PortI
 const PortIncome* portIncome(const Rows<PortIncome>& incomes, PortClass portClass);
 /// The guild fund that the ports with these ids bring together at 18:00.
 std::int64_t dailyGuildFund(Tables& tables, std::span<const int> heldPorts);
+/// What the ports with these ids pay their guild's members together in an hour: silver and merit.
+struct HourlyPortIncome {
+  std::int64_t silver = 0;
+  std::int64_t merit = 0;
+};
+HourlyPortIncome hourlyPortIncome(Tables& tables, std::span<const int> heldPorts);
 /// How a held port's card reads the time over which its income has been accumulating, after its "누적:": whole hours,
 /// as the ports pay by the hour ("1시간"); "0시간" once it is collected.
 std::string accruedIncomeTime(int hours);
+
+/// A coming port battle's row. Its title names the great sea battle over the port attacked, by the battle's own name
+/// ("낭트 대해전"). Its three reward slots hold what that port brings once held, by its class (`portIncome`): the plain
+/// picture the guild fund, which goes to the guild, and the two item slots the silver and the merit of an hour; the
+/// special port, which brings nothing, leaves them empty.
+std::string portBattleTitle(std::string_view port, std::string_view battle);
+/// The word before the battle's time: a war declared today is fought the same day, within the battle's hours.
+inline constexpr std::string_view kPortBattleDay = "오늘";
 
 }  // namespace keel::data

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "data/saturated.h"
+#include "data/text/utf8.h"
 
 namespace keel::data {
 namespace {
@@ -30,6 +31,12 @@ bool City::isNextTo(int portId) const { return listHolds(near, portId); }
 
 void City::check() const {
   if (cityType < PortClass::Small || cityType > PortClass::Special) throw DataError("cityType: must be 1 to 4");
+  // A trade route is named by two ports, and its name is drawn whole as any text: each name takes at most half.
+  constexpr std::size_t kLongestName = (kLongestText - 4) / 2;
+  if (characterCount(name) > kLongestName) {
+    throw DataError(fmt::format("name: {} characters, past the {} of a port, whose trade routes name two",
+                                characterCount(name), kLongestName));
+  }
 }
 
 std::vector<const City*> portsToOpenFirst(const Rows<City>& ports, const City& port) {
@@ -78,5 +85,26 @@ int routeIncomePercent(int recommendedLevel, std::span<const int> captainLevels)
 }
 
 std::string routeName(const City& start, const City& end) { return start.name + "–" + end.name + " 항로"; }
+
+int treasureBoxGrade(const City& port) { return std::clamp(static_cast<int>(port.cityType), 1, kTreasureBoxGrades); }
+
+std::array<int, kTreasureBoxGrades> treasureBoxesMade(const Rows<City>& cities, std::span<const int> held) {
+  std::array<int, kTreasureBoxGrades> made{};
+  for (const int id : held) {
+    if (const City* port = cities.find(id)) ++made[static_cast<std::size_t>(treasureBoxGrade(*port) - 1)];
+  }
+  return made;
+}
+
+const City* seizedBoxPort(const Rows<City>& cities, std::span<const int> held, bool least) {
+  const City* taken = nullptr;
+  for (const int id : held) {
+    const City* port = cities.find(id);
+    if (!port) continue;
+    const int grade = treasureBoxGrade(*port);
+    if (!taken || (least ? grade < treasureBoxGrade(*taken) : grade > treasureBoxGrade(*taken))) taken = port;
+  }
+  return taken;
+}
 
 }  // namespace keel::data

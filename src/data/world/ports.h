@@ -92,4 +92,17 @@ std::optional<int> mopUpsLeft(const Rows<City>& ports, int hardMaxMopupTimes, in
 /// and gold are no specialty.
 std::vector<Reward> portSpecialties(const City& port);
 
+/// The grades of the guild treasure boxes, 1 to 5.
+inline constexpr int kTreasureBoxGrades = 5;
+
+/// No table holds the guild treasure boxes, so they are made of the ports that the guild holds: at each of the hours
+/// that the boxes' page gives, every port held makes a box of the grade of its class (`cityType`, a class past the
+/// last grade making the last), which holds that port's treasure.
+int treasureBoxGrade(const City& port);
+/// How many boxes of each grade, from the first, the ports held make at each of those hours.
+std::array<int, kTreasureBoxGrades> treasureBoxesMade(const Rows<City>& cities, std::span<const int> held);
+/// The port whose box a seize takes: of the ports held, the first of the best grade, or with `least` of the lowest;
+/// null where none is held.
+const City* seizedBoxPort(const Rows<City>& cities, std::span<const int> held, bool least = false);
+
 }  // namespace keel::data

@@ -99,6 +99,8 @@ class Assets {
   const std::shared_ptr<SheetShelf>& shelf() const { return shelf_; }
   /// The sheets of lists that this pool has gone over.
   std::size_t entriesGoneOver() const { return entriesGoneOver_; }
+  /// The bytes of the decoded pictures kept for drawing again.
+  std::size_t keptBytes() const { return keptBytes_; }
 
   /// A frame is looked for in the pool, after its own group's sheet has joined it.
   std::optional<Picture> picture(const scene::Texture& texture);

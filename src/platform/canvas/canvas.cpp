@@ -163,6 +163,16 @@ void Canvas::drawOwn(cairo_t* cairo, const Node& node, const Rect& box, Paint ti
     picture(slider->ball, slider->ballBox(*this), Use::Knob);
   } else if (node.as<SkillAni>()) {
     if (inking) artist_->drawEffect(cairo, box, tint);
+  } else if (const auto* curve = node.as<CurveNode>(); curve && inking && !curve->points.empty()) {
+    // A lone point is a dot: a round end on a line of no length.
+    const Saved saved(cairo);
+    cairo_move_to(cairo, curve->points.front().x, curve->points.front().y);
+    for (const Vec2& point : curve->points) cairo_line_to(cairo, point.x, point.y);
+    cairo_set_line_width(cairo, curve->width);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+    tint.use(cairo);
+    cairo_stroke(cairo);
   } else if (const auto* field = node.as<TextField>(); field && inking) {
     const Saved saved(cairo);
     clipTo(cairo, box);

@@ -31,6 +31,8 @@ class Canvas final : public scene::Metrics {
   /// canvas was made.
   std::size_t entriesGoneOver() const { return assets_ ? assets_->entriesGoneOver() : 0; }
   std::size_t sheetsLookedFor() const { return assets_ ? assets_->sheetsLookedFor() : 0; }
+  /// The bytes of the art's pictures that are decoded and kept; none while it sketches, for a sketch decodes none.
+  std::size_t pictureBytes() const { return assets_ ? assets_->keptBytes() : 0; }
   /// Lets go of the sheets loaded, so that the frames drawn next are only those of the sheets loaded after.
   void forgetSheets();
 

@@ -135,8 +135,8 @@ std::string_view kindName(Kind kind) {
   constexpr std::string_view kNames[] = {"ContainerNode", "ImageNode",    "SpriteNode",      "TextNode",
                                          "ButtonNode",    "PanelNode",    "ProgressBarNode", "ListNode",
                                          "ScrollNode",    "CheckBoxNode", "SliderNode",      "PageNode",
-                                         "NestedLayout",  "SkillAni",     "TextField"};
-  static_assert(std::size(kNames) == static_cast<std::size_t>(Kind::TextField) + 1);
+                                         "NestedLayout",  "SkillAni",     "TextField",       "CurveNode"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(Kind::Curve) + 1);
   return kNames[static_cast<std::size_t>(kind)];
 }
 

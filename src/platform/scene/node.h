@@ -35,7 +35,8 @@ enum class Kind {
   Page,
   Nested,
   Effect,
-  TextField
+  TextField,
+  Curve
 };
 
 /// The name of a kind of node, as its class is called: "ButtonNode".

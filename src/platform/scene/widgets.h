@@ -153,4 +153,15 @@ class TextField final : public Widget<Kind::TextField, TextFieldRecord> {
   bool occupiesItsBox() const override { return true; }
 };
 
+struct CurveRecord {
+  std::vector<Vec2> points;  ///< In the node's own coordinates, joined in their order.
+  double width = 2;          ///< Of the line, in points.
+};
+
+/// A line through points, in the node's colour, as a chart draws its series. No layout holds one.
+class CurveNode final : public Widget<Kind::Curve, CurveRecord> {
+ public:
+  using Widget::Widget;
+};
+
 }  // namespace keel::scene

@@ -138,6 +138,11 @@ TEST(ShipTypes, OnlyTheTriangleAndItsBossShipsCounter) {
   const std::map<int, std::vector<int>> expected{{1, {5}},      {3, {1, 26}},  {5, {3, 24, 25}},
                                                  {24, {1, 26}}, {25, {1, 26}}, {26, {5}}};
   EXPECT_EQ(countered, expected);
+  // A captain's speciality names the ship class that his type counters, not the boss ships of that class.
+  EXPECT_EQ(shipTypeSpeciality(types, 3), "무장 상선 · 쾌속함에 강함");
+  EXPECT_EQ(shipTypeSpeciality(types, 5), types.at(5).name + " · 무장 상선에 강함");
+  EXPECT_EQ(shipTypeSpeciality(types, 2), "쇠뇌함");
+  EXPECT_EQ(shipTypeSpeciality(types, 99), "");
 }
 
 TEST(ShipTypes, AdvancementTotalsAreTheSummedGains) {

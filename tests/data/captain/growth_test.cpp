@@ -223,6 +223,10 @@ TEST(FleetBonuses, TheBarFillsTowardTheNextLevel) {
   std::int64_t top = 0;
   for (const PowerRank& rank : ranks) top = std::max(top, rank.needTotalPower);
   EXPECT_EQ(powerProgressPercent(powerStanding(ranks, top), top), 100);
+  // Under the level, what the next level still wants; nothing past the last.
+  EXPECT_EQ(powerToNextText(powerStanding(ranks, 0), 0), "10000 남음");
+  EXPECT_EQ(powerToNextText(powerStanding(ranks, 10550), 10550), "550 남음");
+  EXPECT_EQ(powerToNextText(powerStanding(ranks, top), top), "최고 레벨");
 }
 
 TEST(FleetBonuses, ANewAttributeOfTheWarGoddessCountsInFull) {

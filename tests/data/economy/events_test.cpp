@@ -37,6 +37,22 @@ TEST(FestivalTexts, PeriodsAndNamesTakeTheFormsOfTheirScreens) {
   EXPECT_EQ(nameWithServerTag("S555", "에드먼드"), "[S555]에드먼드");
 }
 
+TEST(WeeklyOpenings, CountToTheEndOfAnOpeningOrTheStartOfTheNext) {
+  constexpr std::int64_t kHour = 3600;
+  const WeeklyOpening contest = kHeroContestOpening;  // Monday, Wednesday and Friday at 19:00 for an hour
+  // Tuesday at 10:00: Wednesday's opening is 33 hours away.
+  EXPECT_EQ(secondsToOpeningTurn(contest, 2, 10 * kHour), 33 * kHour);
+  // Monday at 19:30: the opening under way ends in half an hour; at 20:00 Wednesday's is next.
+  EXPECT_EQ(secondsToOpeningTurn(contest, 1, 19 * kHour + 1800), 1800);
+  EXPECT_EQ(secondsToOpeningTurn(contest, 1, 20 * kHour), 47 * kHour);
+  // Past the week's last opening the next week's first follows: Saturday at 21:00 to Monday at 19:00.
+  EXPECT_EQ(secondsToOpeningTurn(contest, 6, 21 * kHour), 46 * kHour);
+  EXPECT_EQ(secondsToOpeningTurn({{}, 19, 60}, 1, 0), std::nullopt);
+  EXPECT_EQ(openingSchedule(contest), "매주 월, 수, 금 오후 19시 오픈");
+  EXPECT_EQ(openingSchedule({{2, 7}, 9, 30}), "매주 화, 일 오전 9시 오픈");
+  EXPECT_EQ(openingLength(kDrinkingContestOpening), "매번 이벤트는 60분 지속됩니다.");
+}
+
 TEST(FlowerCatching, ARoundAddsToTheStockAndOnlyALargerOneRaisesTheBest) {
   using enum CatchKind;
   EXPECT_EQ(roundCatch({RedRose, PinkRose, Leaf, RedRose}), 26);

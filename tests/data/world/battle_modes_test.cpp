@@ -189,6 +189,16 @@ TEST(LevelBattles, TheTierOnOfferIsTheLastReached) {
   EXPECT_FALSE(tiers.at(1).admits(2));
 }
 
+// A tier's line says how long it stays open: whole days as days, anything else in hours, a begun hour counting whole.
+TEST(LevelBattles, ATiersLineGivesItsTimeInDaysOrBegunHours) {
+  LevelBattleTier tier = shipped(Config_BattleOfLevel).at(1);
+  EXPECT_EQ(levelBattleLine(tier), "봉래도의 전설 · 3일간");
+  for (const auto& [seconds, shown] : {std::pair{5400, "2시간"}, {3600, "1시간"}, {90000, "25시간"}, {0, "0시간"}}) {
+    tier.timeLimit = seconds;
+    EXPECT_EQ(levelBattleLine(tier), std::string("봉래도의 전설 · ") + shown) << seconds;
+  }
+}
+
 TEST(LevelBattles, EachStageHasItsOwnRewardList) {
   const LevelBattleTier& tier = shipped(Config_BattleOfLevel).at(4);
   EXPECT_EQ(*tier.rewardOf(2013), parseRewards("3_30013_600,3_22008_7,3_60050_2"));

@@ -39,6 +39,16 @@ TEST(WarRankings, EachEndsInItsOwnWay) {
   }
 }
 
+// The rules line says what the bands past the cells pay, from the first band left out to the last; with every band in
+// a cell, it says nothing.
+TEST(ConstellationRanking, TheRulesLineSpansTheBandsPastTheCells) {
+  const auto& bands = shipped(Config_FactionStarRank);
+  EXPECT_EQ(constellationRulesText(bands, 10, "선장 경험치"),
+            "11위 이하 구간 보상: 선장 경험치 5000~2000개, 은화 310000~100000");
+  EXPECT_EQ(constellationRulesText(bands, 17, "X"), "5001위 이하 구간 보상: X 2000~2000개, 은화 100000~100000");
+  EXPECT_EQ(constellationRulesText(bands, 18, "X"), "");
+}
+
 TEST(GranaryBoxes, FollowTheWorldLevelWithinTheirKind) {
   const auto& boxes = shipped(Config_CsBoxReward);
   EXPECT_EQ(granaryBoxAt(boxes, 2, 0), nullptr);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/bands.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
@@ -96,6 +98,19 @@ TEST(RoleBattle, ACitysMarkGoesByItsNameAndNotByItsId) {
   EXPECT_EQ(holyCityMark(game, game.sanGuoShaCity[2].name), "돌");
   EXPECT_EQ(holyCityMark(game, game.sanGuoShaCity[4].name), "아");
   EXPECT_EQ(holyCityMark(game, "낙양"), std::nullopt);
+}
+
+TEST(RoleBattle, TheCitiesGoToTheRolesInTheOrderOfTheRoleRowsAndEachRoleHasItsLabel) {
+  EXPECT_EQ(holyCityRole(1), 1);
+  EXPECT_EQ(holyCityRole(4), 3);
+  EXPECT_EQ(holyCityRole(5), 4);
+  EXPECT_EQ(holyCityRole(0), std::nullopt);
+  EXPECT_EQ(holyCityRole(6), std::nullopt);
+  std::set<std::string> labels;
+  for (int role = 1; role <= 4; ++role) labels.insert(roleLabelFrame(role));
+  EXPECT_EQ(labels.size(), 4U);
+  EXPECT_EQ(roleLabelFrame(4), "artText_kfznw.png");
+  EXPECT_EQ(roleLabelFrame(9), roleLabelFrame(4));
 }
 
 TEST(ContestLadder, ASeasonHasItsOwnStagesAndTheLastLeadsNowhere) {
