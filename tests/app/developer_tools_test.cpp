@@ -314,7 +314,7 @@ TEST_F(DeveloperTools, TheMapItemEditorConfirmsACheckedItem) {
   EXPECT_EQ(preview.findOpen("ui/login/register3"), nullptr);
   EXPECT_EQ(test::textAt(top(), "bg/Text_1"), "mapItem.json");
   EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/fileLines/lines"),
-            R"({"cityId": 80, "type": 1, "refreshGap": 0, "showHint": 0, "value1": 7, "value2": 0, "value3": 0})"
+            R"({"cityId":80,"type":1,"refreshGap":0,"showHint":0,"value1":7,"value2":0,"value3":0})"
             "\n");
 }
 

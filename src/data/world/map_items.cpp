@@ -51,7 +51,7 @@ std::variant<MapItemDraft, std::string> readMapItemDraft(std::optional<MapItemKi
 }
 
 std::string mapItemLine(const MapItemDraft& item) {
-  return fmt::format(R"({{"cityId": {}, "type": {}, "refreshGap": {}, "showHint": {}, "value1": {}, "value2": {}, "value3": {}}})",
+  return fmt::format(R"({{"cityId":{},"type":{},"refreshGap":{},"showHint":{},"value1":{},"value2":{},"value3":{}}})",
                      item.cityId, static_cast<int>(item.type), item.refreshGap, item.showHint, item.values[0],
                      item.values[1], item.values[2]);
 }
