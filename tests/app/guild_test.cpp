@@ -1437,16 +1437,16 @@ TEST_F(GuildScreens, AMemberReadsAlikeOnEveryListOfMembers) {
     for (int row = 1; row <= 6; ++row) {
       Node& shown = block->at(std::to_string(row));
       if (!shown.visible || test::textAt(shown, "name") == preview.sample().player.name) continue;
-      onMemberList.push_back({test::textAt(shown, "name"), test::textAt(shown, "lv"), test::textAt(shown, "gongxun"),
-                              stateOn(shown)});
+      onMemberList.push_back(
+          {test::textAt(shown, "name"), test::textAt(shown, "lv"), test::textAt(shown, "gongxun"), stateOn(shown)});
     }
   }
   std::vector<Line> onAppointments;
   for (Node* row : rowsOf(preview.open("FACTIONOFFICIALMEMBER"), "panel/Image_1308/members")) {
     const std::string online = test::textAt(*row, "time");
     EXPECT_TRUE(online == "온라인" || online == "오프라인") << online;
-    onAppointments.push_back({test::textAt(*row, "Text_Name"), test::textAt(*row, "lv"),
-                              test::textAt(*row, "Text_Contribute"), online});
+    onAppointments.push_back(
+        {test::textAt(*row, "Text_Name"), test::textAt(*row, "lv"), test::textAt(*row, "Text_Contribute"), online});
   }
   ASSERT_EQ(onMemberList.size(), 6U);
   EXPECT_EQ(onAppointments, onMemberList);
