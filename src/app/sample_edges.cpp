@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "data/captain/beauty.h"
 #include "data/captain/bonds.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/exclusive_items.h"
@@ -20,6 +21,8 @@
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/economy/activities.h"
+#include "data/economy/count_ladders.h"
+#include "data/economy/sign_in.h"
 #include "data/economy/vip.h"
 #include "data/text/utf8.h"
 #include "data/world/buildings.h"
@@ -175,6 +178,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.beauty.intimacyExp = 0;
   sample.beauty.talksLeft = sample.beauty.talksADay;
   sample.beauty.talksMade = 0;
+  sample.beauty.chestsClaimed.clear();
   sample.soulRefining = {firstKey(tables.load(data::Config_ChainSoul), 1), 0};
   sample.warGoddessLevel = 0;
   sample.ports = {firstKey(tables.load(data::Config_City), 1)};
@@ -193,12 +197,14 @@ Sample beginningOf(const data::Tables& registry) {
 
   sample.today = {};
   sample.today.lastSweepRuns = 0;
+  sample.fortressGateBroken = false;
   sample.guild.level = firstKey(tables.load(data::Config_FactionLv), 1);
   sample.guild.fund = 0;
   sample.guild.killsToday = 0;
   sample.guild.constellationPoints = 0;
   sample.guild.technologyLevels.clear();
   sample.guild.campUnits.clear();
+  sample.guild.fallenCaptains.clear();
 
   sample.buildQueue.busy.clear();
   sample.buildQueue.open = {1, 2};
@@ -306,11 +312,12 @@ Sample endOf(const data::Tables& registry) {
   }
   if (const data::MountLevel* last = petLevels.find(sample.pet.level)) sample.pet.lookStage = last->stage;
   sample.treasure = {lastKey(tables.load(data::Config_HeroTreasure), 1), 0};
-  // Free chat open, and today's talks spent past the last chest.
+  // Free chat open, and today's talks spent up to the last chest, every chest claimed.
   sample.beauty.intimacy = 10;
   sample.beauty.intimacyExp = 0;
   sample.beauty.talksLeft = 0;
-  sample.beauty.talksMade = 60;
+  sample.beauty.talksMade = data::talkChests().back().talks;
+  for (const data::TalkChest& chest : data::talkChests()) sample.beauty.chestsClaimed.insert(chest.talks);
   sample.soulRefining = {lastKey(tables.load(data::Config_ChainSoul), 1), 0};
   sample.warGoddessLevel = lastKey(tables.load(data::Config_Zhangu), 0);
   sample.ports.clear();
@@ -333,6 +340,19 @@ Sample endOf(const data::Tables& registry) {
     sample.events.claimed.emplace("Config_Vip.freeBag", level);
   }
   sample.events.claimed.emplace("timeFood", 1);
+  // The counts that the claimed steps need, reached: the luxury days of the last cumulative gift, today's among them
+  // where today's recharge makes it count, and the rounds and bouts of the drinking contest's and war god's last steps.
+  if (const auto& gifts = tables.load(data::Config_ExtraLuxurySign); !gifts.keys().empty()) {
+    const int last = gifts.keys().back();
+    const auto& days = tables.load(data::Config_LuxurySign);
+    const data::LuxurySignInDay* today = days.find(data::luxuryDayOfRound(days, last));
+    const bool todayCounts = today && data::luxurySignInReward(*today, sample.events.rechargedToday);
+    sample.events.luxuryDays = last - (todayCounts ? 1 : 0);
+  }
+  for (const data::GroupedCountStep& step : tables.load(data::Config_Doujiu))
+    sample.events.drinkingRounds = std::max(sample.events.drinkingRounds, step.times);
+  for (const data::CountStep& step : tables.load(data::Config_Junshen))
+    sample.events.warGodBouts = std::max(sample.events.warGodBouts, step.times);
   if (!data::onlineTiers().empty()) sample.events.onlineMinutes = data::onlineTiers().back().minutes;
   for (const data::OnlineTier& tier : data::onlineTiers()) sample.events.claimed.emplace("onlineTiers", tier.minutes);
   sample.events.fundsBought = {0, 1};

@@ -252,6 +252,39 @@ TEST_F(MiniGames, TheFortressArrowsMoveBetweenTheGatesThatAreOpen) {
   EXPECT_EQ(onView(), std::tuple(false, true, false));
 }
 
+// The dots under the gate's name are the pager of the gates on the pages: the broken gate's and the current one's,
+// centred under the name, the gate on view's lit. At the beginning, with no gate broken, the current gate is the only
+// one: a single dot, no stamp, and neither arrow leads anywhere.
+TEST(KingdomFortress, TheDotsStandForTheGatesOnThePagesAndFollowTheArrows) {
+  const auto dots = [](scene::Node& fortress) {
+    std::string shown;
+    for (int n = 1; n <= 12; ++n) {
+      const scene::Node& dot = fortress.at("Image_title_bg/p" + std::to_string(n));
+      shown += !dot.visible ? '-' : dot.opacity == 255 ? '*' : 'o';
+    }
+    return shown;
+  };
+  test::Player player;
+  scene::Node* fortress = &player.preview.open("KINGDOMFORTRESS");
+  EXPECT_EQ(dots(*fortress), "o*----------");
+  const double name = fortress->at("Image_title_bg/Text_gateName").position.x;
+  EXPECT_DOUBLE_EQ(fortress->at("Image_title_bg/p1").position.x + fortress->at("Image_title_bg/p2").position.x,
+                   2 * name);
+  player.tap(fortress->at("panel/Button_Left"));
+  EXPECT_EQ(dots(*fortress), "*o----------");
+  player.preview.follow();
+  fortress = &player.top();
+  EXPECT_EQ(dots(*fortress), "*o----------");
+
+  test::Player beginning{test::State::beginning};
+  scene::Node& first = beginning.preview.open("KINGDOMFORTRESS");
+  EXPECT_EQ(dots(first), "*-----------");
+  EXPECT_DOUBLE_EQ(first.at("Image_title_bg/p1").position.x, name);
+  EXPECT_FALSE(first.at("panel/Layout/firstNode/Image_yijipo").visible);
+  EXPECT_FALSE(first.at<scene::ButtonNode>("panel/Button_Left").enabled);
+  EXPECT_FALSE(first.at<scene::ButtonNode>("panel/Button_Right").enabled);
+}
+
 // A direct claim asks first: "취소" claims nothing, "확인" spends that egg's claim for good, greying its button, which
 // then asks no more. The other eggs keep theirs, and the claim holds when the popup opens again, until the reset.
 TEST_F(MiniGames, AGoldenEggIsClaimedDirectlyOnceAfterTheConfirmation) {
@@ -379,10 +412,18 @@ TEST_F(MiniGames, AnExchangeTakesItsPriceFromWhatIsHeldAndStopsWhenThatFallsShor
   // An exchange fills the treasury again: its rows are looked up afresh after it.
   const auto exchanges = [&] { return rowsIn(treasury.at("panel/Node_Right/bg")); };
   ASSERT_EQ(exchanges().size(), 3U);
+  const auto offered = [](scene::Node& row) { return row.at<scene::ButtonNode>("Button_1").enabled; };
+  for (scene::Node* row : exchanges()) EXPECT_TRUE(offered(*row));
   tap(exchanges()[1]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/nvwangbaoku/NvWangBaoKu");
   preview.advance(0);
-  for (scene::Node* row : exchanges()) EXPECT_EQ(test::textAt(*row, "Text_huafei"), "0");
+  // What is left covers no exchange: every row greys its button and shows its short amounts in red.
+  for (scene::Node* row : exchanges()) {
+    EXPECT_EQ(test::textAt(*row, "Text_huafei"), "0");
+    EXPECT_FALSE(offered(*row));
+    EXPECT_EQ(row->at<scene::ButtonNode>("Button_1").colour, (scene::Colour{128, 128, 128}));
+    EXPECT_EQ(row->at<scene::TextNode>("Text_huafei").colour, (scene::Colour{255, 60, 60}));
+  }
   tap(exchanges()[0]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/nvwangbaoku/NvWangBaoKu");
   // The materials page's top bar shows what is left.
@@ -410,8 +451,8 @@ TEST_F(MiniGames, TheTreasuryTabOnShowTakesNoPress) {
 }
 
 // The dew row holds three stages' dew at two a stage. Its claim adds the six to the dew held, which the top bar shows,
-// and leaves the row empty, so that a second claim adds nothing. The treasury's entry in the activity centre marks the
-// dew while it waits.
+// and leaves the row empty and its claim grey, so that a second claim adds nothing. The treasury's entry in the
+// activity centre marks the dew while it waits.
 TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
   const auto entryMarked = [this] {
     return preview.open("ACTIVITYUI").at("Image_172/column/NVWANGBAOKU/tishi").visible;
@@ -424,11 +465,14 @@ TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
   scene::Node& row = *rowsIn(page.at("Node_2/ListView")).front();
   EXPECT_EQ(test::textAt(row, "Text_3"), "x6");
   EXPECT_EQ(test::textAt(row, "Text_2"), "수령 대기 관문: 3개");
+  EXPECT_TRUE(row.at<scene::ButtonNode>("Button_1").enabled);
   for (int claim = 0; claim < 2; ++claim) {
     tap(row.at("Button_1"));
     EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuidi"), "16");
     EXPECT_EQ(test::textAt(row, "Text_3"), "x0");
     EXPECT_EQ(test::textAt(row, "Text_2"), "수령 대기 관문: 0개");
+    // With none left waiting, the claim greys.
+    EXPECT_FALSE(row.at<scene::ButtonNode>("Button_1").enabled);
   }
   EXPECT_FALSE(entryMarked());
 }

@@ -518,9 +518,6 @@ const std::vector<Reviewed> kTheServers = {
      {"panel/c1/zhandouzhong/timeleft"},
      "the time left on the event, a running timer of the server's clock"},
     {"ui/palace/FactionCampNode",
-     {"Text_1"},
-     "the captains fallen in the great sea battle, which the battle engine that the preview leaves out decides"},
-    {"ui/palace/FactionCampNode",
      {"Text_2"},
      "the power of the captains fallen in the great sea battle, whom the battle engine that the preview leaves out "
      "decides",
@@ -653,7 +650,6 @@ const std::vector<Reviewed> kTheServers = {
       "panel/Layout/firstNode/txt_des"},
      "the gate's name, enemy captains and description, which the gates' table, shipped without rows, would give: the "
      "server holds the gates"},
-    {"ui/bag/Use1Node", {"Text_name"}, "the fragments that the box offers, which the server's answer names"},
     {"ui/activity/GiftShopNode",
      {"node1/Image_3/name", "node1/time", "node2/Image_3/name", "node2/time"},
      "a payment: the store's products and prices, which the preview leaves out"},
