@@ -44,6 +44,8 @@ struct Sample {
   struct Player {
     /// The name that the naming dialog gives; the dialog's confirmation replaces it.
     std::string name = "바다";
+    /// The admiral's id, given once when the account is made and kept through renames; the profile shows it.
+    std::int64_t id = 70010426;
     /// Whether the admiral has been named: not yet, so that the road into the game asks for a name. Confirming one in
     /// the naming dialog, or a rename, names it, and the road asks no more.
     bool named = false;

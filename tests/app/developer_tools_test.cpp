@@ -273,6 +273,51 @@ TEST_F(DeveloperTools, TheMapItemEditorKeepsATemplateOfValues) {
   EXPECT_FALSE(enabled("export")) << "a forgotten template puts nothing back";
 }
 
+// "확인" takes an item whose kind is chosen, whose cityId is a port from 1 to 80 and whose other values are whole
+// numbers, and shows the line that it would write for it, the editor closed; any other item is refused with the reason,
+// in the editor as it was.
+TEST_F(DeveloperTools, TheMapItemEditorConfirmsACheckedItem) {
+  struct Case {
+    const char* kind;
+    const char* cityId;
+    const char* refreshGap;
+    const char* refused;
+  };
+  for (const Case& item : {
+           Case{"", "12", "", "맵 아이템의 종류를 선택하세요."},
+           Case{"type1", "", "", "cityId는 1부터 80까지의 항구 번호여야 합니다: \"\""},
+           Case{"type1", "0", "", "cityId는 1부터 80까지의 항구 번호여야 합니다: \"0\""},
+           Case{"type1", "81", "", "cityId는 1부터 80까지의 항구 번호여야 합니다: \"81\""},
+           Case{"type1", "1 2", "", "cityId는 1부터 80까지의 항구 번호여야 합니다: \"1 2\""},
+           Case{"type1", "12", "-1", "refreshGap는 0 이상의 정수여야 합니다: \"-1\""},
+           Case{"type1", "12", "99999999999", "refreshGap는 0 이상의 정수여야 합니다: \"99999999999\""},
+       }) {
+    SCOPED_TRACE(item.refused);
+    Node& editor = preview.open("ui/login/register3");
+    if (*item.kind) tap(std::string("Node_SelectType/") + item.kind);
+    enter("Node_Edit/cityIdField", item.cityId);
+    enter("Node_Edit/refreshGapField", item.refreshGap);
+    tap(editor.at("confirm"));
+    ASSERT_EQ(screen(), "ui/common/FloatMessage");
+    EXPECT_EQ(test::textAt(top(), "TxtMsg"), item.refused);
+    preview.close(top());
+    ASSERT_EQ(screen(), "ui/login/register3");
+    EXPECT_EQ(editor.at<TextField>("Node_Edit/cityIdField").text, item.cityId);
+    preview.close(editor);
+  }
+  Node& editor = preview.open("ui/login/register3");
+  tap("Node_SelectType/type1");
+  enter("Node_Edit/cityIdField", "80");
+  enter("Node_Edit/value1Field", "7");
+  tap(editor.at("confirm"));
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(preview.findOpen("ui/login/register3"), nullptr);
+  EXPECT_EQ(test::textAt(top(), "bg/Text_1"), "mapItem.json");
+  EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/fileLines/lines"),
+            R"({"cityId":80,"type":1,"refreshGap":0,"showHint":0,"value1":7,"value2":0,"value3":0})"
+            "\n");
+}
+
 // The adjuster shows the vertical anchor of the sprite table's first model for the action chosen, and steps either
 // anchor by a tenth, or by a hundredth while the fine step is on.
 TEST_F(DeveloperTools, TheAnimationAdjusterStepsTheFirstModelsAnchor) {

@@ -1488,40 +1488,45 @@ TEST_F(GuildScreens, AnsweredApplicationsDoNotComeBack) {
 }
 
 // A member reads alike on the member list and on the title appointment list: its name, its level, its contribution and
-// whether it is in the game ("온라인" or "오프라인" in the appointment's column, the member list's mark shown or not).
-// What the server has not sent of a member, its name too, reads "-" on both.
+// whether it is in the game ("온라인" or "오프라인" in the appointment's column; on the member list the mark of the
+// member in the game, or the same "오프라인" in its place). What the server has not sent of a member, its name too,
+// reads "-" on both.
 TEST_F(GuildScreens, AMemberReadsAlikeOnEveryListOfMembers) {
   tap(rowsOf(preview.open("APPLYMEM"), "panel/Image_1308").at(0)->at("admit"));
   struct Line {
-    std::string name, level, contribution;
-    bool online;
+    std::string name, level, contribution, state;
     bool operator==(const Line&) const = default;
+  };
+  const auto stateOn = [](Node& row) {
+    const Node* away = row.find("awayWord");
+    if (row.at("zhuangtai").visible) return std::string(away && away->visible ? "both" : "온라인");
+    return away && away->visible ? test::textAt(row, "awayWord") : std::string();
   };
   std::vector<Line> onMemberList;
   for (Node* block : rowsOf(preview.open("ui/palace/FactionMember"), "panel/members")) {
     for (int row = 1; row <= 6; ++row) {
       Node& shown = block->at(std::to_string(row));
       if (!shown.visible || test::textAt(shown, "name") == preview.sample().player.name) continue;
-      onMemberList.push_back({test::textAt(shown, "name"), test::textAt(shown, "lv"), test::textAt(shown, "gongxun"),
-                              shown.at("zhuangtai").visible});
+      onMemberList.push_back(
+          {test::textAt(shown, "name"), test::textAt(shown, "lv"), test::textAt(shown, "gongxun"), stateOn(shown)});
     }
   }
   std::vector<Line> onAppointments;
   for (Node* row : rowsOf(preview.open("FACTIONOFFICIALMEMBER"), "panel/Image_1308/members")) {
     const std::string online = test::textAt(*row, "time");
     EXPECT_TRUE(online == "온라인" || online == "오프라인") << online;
-    onAppointments.push_back({test::textAt(*row, "Text_Name"), test::textAt(*row, "lv"),
-                              test::textAt(*row, "Text_Contribute"), online == "온라인"});
+    onAppointments.push_back(
+        {test::textAt(*row, "Text_Name"), test::textAt(*row, "lv"), test::textAt(*row, "Text_Contribute"), online});
   }
   ASSERT_EQ(onMemberList.size(), 6U);
   EXPECT_EQ(onAppointments, onMemberList);
   // The deputy is in the game at level 38; the member that the server has not sent shows nothing of its own.
-  EXPECT_EQ(onMemberList.front(), (Line{"바다늑대", "38", "5200", true}));
-  EXPECT_EQ(onMemberList.back(), (Line{"-", "-", "-", false}));
+  EXPECT_EQ(onMemberList.front(), (Line{"바다늑대", "38", "5200", "온라인"}));
+  EXPECT_EQ(onMemberList.back(), (Line{"-", "-", "-", "오프라인"}));
   // The player's own row reads the player's level, in the game.
   Node& block = *rowsOf(preview.open("ui/palace/FactionMember"), "panel/members").at(0);
   EXPECT_EQ(test::textAt(block, "1/lv"), std::to_string(preview.sample().player.level));
-  EXPECT_TRUE(block.at("1/zhuangtai").visible);
+  EXPECT_EQ(stateOn(block.at("1")), "온라인");
 }
 
 // A seventh member takes a second block, which shows its first row alone; the others are named as the mail names them.

@@ -193,10 +193,28 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
   return rules;
 }();
 
+/// What a mark marks, by the mark's layout and path, and the path of the marked node beside it: a dot shows only while
+/// what it marks shows, wherever its rule stands.
+const std::map<std::pair<std::string, std::string>, std::string> kMarked = {
+    // The gems tab's dot stands on the corner of the shop's button, and calls for the merge beside it.
+    {{"ui/home/PlayerSysEquipInfoNode5", "tishi"}, "Node_Shop"},
+};
+
+/// Choices on a layout's rows or held layouts that swap what the layout shows, as a tab does, and are read as its tabs.
+const std::multimap<std::string, std::string> kChoicesThatSwap = {
+    // A socket of the gems tab holding a gem brings up its level-up and removal in place of the shop's two buttons.
+    // They follow the page's own tabs, and so are read with the gems tab shown.
+    {"ui/home/PlayerSysEquip", "node5/Node_1/Image_di"},
+    {"ui/home/PlayerSysEquip", "node5/Node_2/Image_di"},
+    {"ui/home/PlayerSysEquip", "node5/Node_3/Image_di"},
+};
+
 /// The buttons of a layout's tabs: those that its wiring makes tabs, and those that it wires by hand as tabs, whose tap
 /// swaps what shows and is noted as a choice, so that filling the screen again keeps it.
 std::vector<std::string> tabsOf(const std::string& layout) {
   std::vector<std::string> buttons = test::tabButtonsOf(layout);
+  for (auto [choice, end] = kChoicesThatSwap.equal_range(layout); choice != end; ++choice)
+    buttons.push_back(choice->second);
   for (const Wiring& wiring : allWiring()) {
     if (wiring.layout != layout) continue;
     for (const Wire& wire : wiring.wires) {
@@ -374,6 +392,11 @@ void compare(Preview& preview, const std::string& state, const std::string& scre
     if (built.visible != turned.visible) seen.leftAsBuilt.insert(markName(screen, *mark));
     if (const auto rule = kRules.find({mark->layout, mark->path}); rule != kRules.end()) {
       if (built.visible != rule->second(preview, built)) seen.against.insert(markName(screen, *mark) + " at " + state);
+    }
+    if (const auto marked = kMarked.find({mark->layout, mark->path}); marked != kMarked.end() && built.visible) {
+      const Node* what = built.parent() ? built.parent()->find(marked->second) : nullptr;
+      if (!what || !what->visible)
+        seen.against.insert(markName(screen, *mark) + " beside " + marked->second + " hidden at " + state);
     }
     // Whatever its own rule, a mark on a road that a shut feature closes has nothing to offer there: the road refuses.
     if (built.visible) {

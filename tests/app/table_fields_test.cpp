@@ -1193,11 +1193,10 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"Rows stand in the order of these numbers, which a change of every row keeps",
      {"Config_Achieve.sortIndex", "Config_ShopDropItem.show"}},
     {"The features' keys tie a double drop's row to the screen that the notice's button leads to, which shows "
-     "nothing of its own; no screen of theirs shows a double; and the activity's row ties the double drop to its "
-     "activity, whose notice opens by its key",
-     {"Config_GameData.doubleDrop.jiaofei", "Config_GameData.doubleDrop.shilian", "Config_GameData.doubleDrop.fuku",
-      "Config_GameData.doubleDrop.yuanzheng", "Config_GameData.doubleDrop.kingdomFortress",
-      "Config_GameData.doubleDrop.activityId"}},
+     "nothing of its own; no screen of theirs but the pirate hunts' shows a double; and the activity's row ties the "
+     "double drop to its activity, whose notice opens by its key",
+     {"Config_GameData.doubleDrop.fuku", "Config_GameData.doubleDrop.yuanzheng",
+      "Config_GameData.doubleDrop.kingdomFortress", "Config_GameData.doubleDrop.activityId"}},
     {"Their screens are the game's own or have no layout: the classic battles, the torrent contest, the ocean "
      "expedition and its shop, the storm tower, the guild's technologies and the cross-server kill ranking",
      {"Config_ClassicPoint.diffic",

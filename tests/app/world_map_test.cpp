@@ -315,6 +315,28 @@ TEST_F(WorldMapScreens, TheChosenHuntIsTheOneFought) {
   EXPECT_EQ(test::textAt(hud, "node_top/enemyBar/name"), "해적 쇠뇌함");
 }
 
+// On the day whose double drop is the pirate hunts', as the double-drop notice names it, every reward of both bands
+// bears the doubled mark; on another day's double drop, or on a day with none, no reward does. A spare slot bears none.
+TEST_F(WorldMapScreens, TheHuntsRewardsBearTheDoubledMarkOnTheirDoubleDropsDay) {
+  for (const auto& [day, doubled] : {std::pair{3, true}, std::pair{2, false}, std::pair{6, false}}) {
+    SCOPED_TRACE(day);
+    preview.sample().events.dayOfWeek = day;
+    EXPECT_EQ(test::textAt(preview.open("SHUANGBEI"), "panel/word") == "해적 토벌 2배", doubled);
+    preview.close(top());
+    scene::Node& choice = preview.open("ORDINARYANDHARDINSTSELECTPANEL");
+    int shown = 0;
+    for (const std::string band : {"o", "h"}) {
+      for (int slot = 1; slot <= 4; ++slot) {
+        scene::Node& icon = *choice.search(band + "i" + std::to_string(slot));
+        EXPECT_EQ(icon.at("Image_Double").visible, icon.visible && doubled) << band << slot;
+        shown += icon.visible ? 1 : 0;
+      }
+    }
+    EXPECT_GT(shown, 4);
+    preview.close(choice);
+  }
+}
+
 // A stage that the table lacks starts no battle and no sweep on any road that names it, and is no other stage on the
 // battle screens; the check names every row that names it.
 TEST(Hunts, AStageWithoutItsRowStartsNothing) {

@@ -25,6 +25,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/sprites.h"
 #include "data/text/utf8.h"
+#include "data/world/map_items.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -505,7 +506,7 @@ struct MapItemValues {
 /// first. "모듈 설정" keeps the kind and the six values as the template, "불러오기" puts the template back into the
 /// fields, and "템플릿 삭제" forgets it; the template lasts while the editor is open. Where confirmed items are written
 /// is the game's.
-void editsMapItem(Preview&, scene::Node& editor) {
+void editsMapItem(Preview& preview, scene::Node& editor) {
   auto chosen = std::make_shared<std::optional<std::size_t>>();
   const scene::Colour unchosen = editor.at<scene::ButtonNode>(kMapItemKinds.front()).titleColour;
   const auto choose = [&editor, chosen, unchosen](std::optional<std::size_t> kind) {
@@ -547,16 +548,35 @@ void editsMapItem(Preview&, scene::Node& editor) {
     for (const char* value : kMapItemValues) editor.at<scene::TextField>(valueField(value)).text.clear();
     choose(std::nullopt);
   });
+  // "확인" checks the item in hand and writes it as a line of the file of edited items; the preview writes no files, so
+  // it shows the file that it would write, and the editor closes. An item that does not check says why, and the editor
+  // stays open with its values.
+  whenTapped(editor.at("confirm"), [&preview, &editor, chosen] {
+    std::array<std::string, kMapItemValues.size()> typed;
+    for (std::size_t value = 0; value < kMapItemValues.size(); ++value) {
+      typed[value] = editor.at<scene::TextField>(valueField(kMapItemValues[value])).text;
+    }
+    std::optional<data::MapItemKind> kind;
+    if (*chosen) kind = static_cast<data::MapItemKind>(**chosen + 1);
+    const auto item = data::readMapItemDraft(kind, typed);
+    if (const auto* fault = std::get_if<std::string>(&item)) {
+      showToast(preview, *fault);
+      return;
+    }
+    const std::string line = data::mapItemLine(std::get<data::MapItemDraft>(item)) + "\n";
+    // Closing frees this handler with the editor: what comes after holds nothing of it.
+    Preview& owner = preview;
+    owner.close(editor);
+    showFileToWrite(owner, "mapItem.json", line);
+  });
 }
 
-// What the kinds and the confirmation make of the values is the game's; the items are the game's files, which the
-// preview does not write.
+// Where the edited items go is the game's; the preview shows the file of them that it would write.
 const Wiring mapItemEditor = wiring("ui/login/register3").of({
     unanswered("Image_1", "the backdrop keeps the touches that fall on the popup in it"),
     fitsTitles(),
     runs(offerValueEntry),
     runs(editsMapItem),
-    closes("confirm"),
 });
 
 /// A value of the anchor, or of the scale, to the hundredth, as the controls leave it.

@@ -324,7 +324,8 @@ void markTabs(Preview& preview, scene::Node& page) {
   page.at("tishi1").visible = toWear;
   const bool toMerge = !mergeAll(preview, false).empty();
   page.at("tishi4").visible = toMerge;
-  page.at("node5/tishi").visible = toMerge;
+  // The gems panel's dot stands on the shop's button and goes with it, while a chosen gem's buttons take its place.
+  page.at("node5/tishi").visible = toMerge && page.at("node5/Node_Shop").visible;
 }
 
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
@@ -1132,9 +1133,11 @@ std::optional<data::GemSynthesis> gemLevelUp(Preview& preview, int part, int lev
 // "레벨업" and "제거"; "제거" takes the gem out, into what the player holds. An empty socket opens the choice of a gem.
 void showGems(Preview& preview, scene::Node& tab, int part) {
   auto& sockets = preview.sample().equipment.gems[static_cast<std::size_t>(part - 1)];
-  const auto shopShown = [&tab](bool shop) {
+  const auto shopShown = [&preview, &tab](bool shop) {
     tab.at("Node_Shop").visible = shop;
     tab.at("Node_LvUp").visible = !shop;
+    // The dot, on the shop's button, calls for a merge while three equal gems held can be merged.
+    tab.at("tishi").visible = shop && !mergeAll(preview, false).empty();
   };
   shopShown(true);
   // The socket chosen is the tab's view: filled again, the tab shows it chosen, with its buttons.
@@ -1199,7 +1202,6 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
 
 const Wiring gems = wiring("ui/home/PlayerSysEquipInfoNode5").of({
     runs([](Preview& preview, scene::Node& tab) { showGems(preview, tab, 1); }),
-    runs([](Preview& preview, scene::Node& tab) { tab.at("tishi").visible = !mergeAll(preview, false).empty(); }),
     opens("Node_Shop/Button_2_Copy", "SHOPGEMS"),
     opens("Node_Shop/Button_2", "PLAYERSYSGEMSYNTHESIS"),
 });

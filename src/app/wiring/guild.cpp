@@ -621,6 +621,22 @@ std::string onlineWord(Preview& preview, bool online) {
   return languageText(preview, online ? kOnline : kAway);
 }
 
+// A member's state on the member list: the row's "in the game" art while the member is in the game; for a member away,
+// which the row has no art for, the language table's word for away, the same as the title appointment's column reads,
+// laid at the art's place in the row's text colour.
+void showMemberState(Preview& preview, scene::Node& row, bool online) {
+  scene::Node& art = row.at("zhuangtai");
+  art.visible = online;
+  if (scene::Node* was = row.find("awayWord")) was->detach().reset();
+  if (online) return;
+  const scene::NodeRecord place{.name = "awayWord",
+                                .colour = row.at("gongxun").colour,
+                                .position = art.position,
+                                .anchor = {0.5, 0.5}};
+  const scene::TextRecord word{.text = onlineWord(preview, false), .fontSize = row.at<scene::TextNode>("gongxun").fontSize};
+  row.add(std::make_unique<scene::TextNode>(place, word));
+}
+
 // A row for each member; the rows of the last block that no member fills are hidden. Each row has the member's name,
 // level, contribution and online mark as every list of members shows them; the other members are named as the server
 // sends them, which the mail's choice of a member shows too.
@@ -638,7 +654,7 @@ void fillMemberBlock(Preview& preview, scene::Node& block) {
     shown.at<scene::TextNode>("name").setText(values.name);
     shown.at<scene::TextNode>("lv").setText(values.level);
     shown.at<scene::TextNode>("gongxun").setText(values.contribution);
-    shown.at("zhuangtai").visible = values.online;
+    showMemberState(preview, shown, values.online);
     // The highest power is the player's fleet's, the sum of its captains; another member's is the server's to send,
     // which it has not, so it reads as what is not sent.
     shown.at<scene::TextNode>("zhanli").setText(member->other ? std::string(kNotSent) : std::to_string(fleetPower(preview)));

@@ -83,6 +83,7 @@ const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
 const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     runs([](Preview& preview, Node& page) {
       page.at<TextNode>("Name_Text").setText(preview.sample().player.name);
+      page.at<TextNode>("Id_Text").setText(std::to_string(preview.sample().player.id));
       page.at<TextNode>("Lv_Text").setText(std::to_string(preview.sample().player.level));
       page.at<TextNode>("WorldLv_Text").setText(std::to_string(preview.sample().player.worldLevel));
       page.at<TextNode>("Org_Text").setText(ownGuildName(preview.sample()));

@@ -14,6 +14,7 @@
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/economy/activities.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/text/named_dialogs.h"
@@ -334,13 +335,18 @@ const Wiring harbourViews[] = {
 
 /// Fills a band of the hunt choice from its stage: the rewards in the slots from the left, and the food that a fight
 /// costs, by the rule that the sortie spends (none for a stage that costs nothing to enter). Slots left over are hidden.
+/// On a day whose double drop is the pirate hunts', the double-drop notice's day, each reward bears the doubled mark.
 void fillHuntBand(Preview& preview, scene::Node& band, const data::InstanceStage* stage, char slotLetter, std::string_view food) {
   if (stage == nullptr) return;
   const std::vector<data::Reward> rewards = stage->shownRewards();
+  const bool doubled = data::doubleDropToday(preview.tables().load(data::Config_DoubleDrop),
+                                             preview.tables().load(data::Config_GameData).doubleDrop.jiaofei,
+                                             preview.sample().events.dayOfWeek);
   for (std::size_t slot = 1; slot <= 4; ++slot) {
     scene::Node& icon = band.at(std::string(1, slotLetter) + "i" + std::to_string(slot));
     icon.visible = slot <= rewards.size();
     if (icon.visible) fillSlot(preview, icon, rewards[slot - 1]);
+    icon.at("Image_Double").visible = icon.visible && doubled;
   }
   band.at<scene::TextNode>(food).setText(std::to_string(data::mopUpFood(*stage, 1)));
 }

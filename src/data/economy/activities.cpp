@@ -93,6 +93,11 @@ const DoubleDropEntry* doubleDropOn(const Rows<DoubleDropEntry>& rows, int weekd
   return found;
 }
 
+bool doubleDropToday(const Rows<DoubleDropEntry>& rows, int row, int weekday) {
+  const DoubleDropEntry* today = doubleDropOn(rows, weekday);
+  return today && today->id == row;
+}
+
 std::optional<double> activityParamValue(const Rows<ActivityParam>& params, std::string_view name) {
   const ActivityParam* found = params.first(&ActivityParam::name, name);
   if (!found) return std::nullopt;

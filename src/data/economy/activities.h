@@ -77,6 +77,9 @@ inline constexpr Table<DoubleDropEntry> Config_DoubleDrop{"Config_DoubleDrop", &
 std::vector<int> doubleDropDays(const DoubleDropEntry& entry);
 /// The double drop of a day of the week: of the rows whose days hold it, the first by key; null on a day with none.
 const DoubleDropEntry* doubleDropOn(const Rows<DoubleDropEntry>& rows, int weekday);
+/// Whether a feature's double drop (its row, as Config_GameData.doubleDrop names it) is today's, by the same day rule:
+/// while it is, the reward icons of the feature's stages bear the double-drop mark.
+bool doubleDropToday(const Rows<DoubleDropEntry>& rows, int row, int weekday);
 
 /// A tuning number of the gold rain ("heaven_...") or of the eating game ("eat_...").
 struct ActivityParam {

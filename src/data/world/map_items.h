@@ -2,7 +2,10 @@
 
 // What stands and happens around the ports: map items and sea events.
 
+#include <array>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "data/reward.h"
 #include "data/table.h"
@@ -28,6 +31,24 @@ KEEL_FIELDS(MapItem, index, cityId, type, x, y, skin, looks, refreshGap, showHin
 inline constexpr Table<MapItem> Config_MapItem{"Config_MapItem", &MapItem::index};
 
 std::vector<const MapItem*> mapItemsOfPort(const Rows<MapItem>& items, int portId);
+
+/// The values of a map item as the map-item editor takes them: its port, its return time, its hint mark, and three
+/// values that the item's kind reads (a monster's fleet, a pick-up's item or a building's kind, and their counts).
+struct MapItemDraft {
+  MapItemKind type;
+  int cityId;
+  int refreshGap;
+  int showHint;
+  std::array<int, 3> values;
+};
+
+/// Reads an item typed into the editor, its kind chosen or not, and its six fields in the order cityId, refreshGap,
+/// showHint, value1, value2, value3: the kind must be chosen, cityId is a port from 1 to 80, and the others are whole
+/// numbers of 0 or more, an empty field reading 0. Otherwise the message says what is wrong.
+std::variant<MapItemDraft, std::string> readMapItemDraft(std::optional<MapItemKind> kind,
+                                                         const std::array<std::string, 6>& typed);
+/// The line that the editor writes for an item into the file of edited items, one item a line.
+std::string mapItemLine(const MapItemDraft& item);
 
 /// The lines of the battle information before an attack on a resource point, beside the two powers: under the VS mark
 /// how many captains our power counts, on the mark what the battle is, and in the message what a victory does.
