@@ -1062,6 +1062,11 @@ TEST(CaptainsAlone, TheStoneQuestionSaysShortOnlyOfAMaterialLacking) {
   };
   test::Player lacking;
   EXPECT_EQ(line(lacking), "초급 운석 부족합니다. 만능석을 소모하시겠습니까? / 100");
+  // Under the line stands the universal stone, by its own picture, with the stones held.
+  scene::Node& stone = lacking.preview.open("LAYER").at("panel/icon");
+  EXPECT_EQ(stone.at<scene::ImageNode>("icon").texture.name, "common2_wannengshi.png");
+  EXPECT_EQ(test::textAt(stone, "itemNum"), std::to_string(lacking.preview.sample().universalStones));
+  EXPECT_FALSE(stone.at("selected").visible);
   test::Player held;
   held.preview.sample().items[30052] = 100;
   EXPECT_EQ(line(held), "초급 운석 충분합니다. / 0");
