@@ -2367,6 +2367,21 @@ TEST_F(CaptainScreens, TheFleetLevelUpWaitsForThePowerOfTheNextLevel) {
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/node2/Button_1").enabled);
 }
 
+// The level-up sets the list's fleet power bar under the bonuses, at the foot of the screen: one bar shows, the
+// popup's, while it stands over the list, and the list's own comes back once it closes.
+TEST_F(CaptainScreens, TheFleetLevelUpShowsOneBarOverTheList) {
+  scene::Node& list = preview.open("HEROUI");
+  tap(list.at("node2/Button_1"));
+  ASSERT_EQ(screen(), "ui/heroui/WuShengLvUp");
+  preview.advance(0.1);
+  EXPECT_TRUE(top().at("panel/node2").visible);
+  EXPECT_FALSE(list.at("node2").visible);
+  tap("panel/Button_Close");
+  ASSERT_EQ(screen(), "ui/heroui/HeroUi");
+  preview.advance(0.1);
+  EXPECT_TRUE(list.at("node2").visible);
+}
+
 // Short of the first level the fleet stands at level 0 and its bonus adds nothing; past the last level the bar reads
 // the power alone, with no level ahead to count towards.
 TEST_F(CaptainScreens, TheFleetBonusBeforeTheFirstLevelAndPastTheLast) {
