@@ -139,6 +139,7 @@ std::vector<std::string> checkAll(const Options& options, std::ostream& out) {
         }
         if (options.assetFolder) drawSmall(preview, *root);
         for (const std::string& cut : preview.listsCut()) faults.add(fmt::format("{}: {}", entry->name, cut));
+        for (const std::string& text : textsDrawnInPart(*root)) faults.add(fmt::format("{}: {}", entry->name, text));
       });
       // Every screen fills at the two edges of the sample state too; a screen that fails at the sample state is
       // reported once, there.
@@ -146,10 +147,13 @@ std::vector<std::string> checkAll(const Options& options, std::ostream& out) {
         try {
           Preview preview(tables, canvas);
           preview.sample() = edge;
-          preview.open(entry->name);
-          for (const std::string& cut : preview.listsCut()) {
-            const std::string fault = fmt::format("{} at {}: {}", entry->name, state, cut);
-            if (!faults.has(fmt::format("{}: {}", entry->name, cut))) faults.add(fault);
+          const scene::Node& root = preview.open(entry->name);
+          std::vector<std::string> found = preview.listsCut();
+          for (std::string& text : textsDrawnInPart(root)) found.push_back(std::move(text));
+          for (const std::string& fault : found) {
+            if (!faults.has(fmt::format("{}: {}", entry->name, fault))) {
+              faults.add(fmt::format("{} at {}: {}", entry->name, state, fault));
+            }
           }
         } catch (const platform::NoRoom&) {
           throw;

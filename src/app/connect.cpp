@@ -349,7 +349,23 @@ std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring) {
     }
   }
   for (const std::string& cut : preview.listsCut()) faults.push_back(wiring.layout + ": " + cut);
+  for (const std::string& text : textsDrawnInPart(*root)) faults.push_back(wiring.layout + ": " + text);
   return faults;
+}
+
+std::vector<std::string> textsDrawnInPart(const scene::Node& root) {
+  std::vector<std::string> found;
+  const auto walk = [&found](const auto& self, const scene::Node& node, const std::string& path) -> void {
+    if (const auto* text = node.as<scene::TextNode>()) {
+      if (const std::size_t characters = data::characterCount(text->text); characters > data::kLongestText) {
+        found.push_back(fmt::format("{}: a text of {} characters, more than the {} that a screen draws of a text",
+                                    path.empty() ? node.name : path, characters, data::kLongestText));
+      }
+    }
+    for (const auto& child : node.children()) self(self, *child, path.empty() ? child->name : path + "/" + child->name);
+  };
+  walk(walk, root, "");
+  return found;
 }
 
 }  // namespace keel::app

@@ -22,5 +22,8 @@ void whenHeld(scene::Node& node, const std::function<void()>& action);
 
 /// Follows every wire of a layout, those behind tabs and taps too, and returns what is wrong with them.
 std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring);
+/// The texts under a root that a screen would draw in part, being longer than any text that it draws: a table's text
+/// is held to that as it loads, but a screen may join it with words or another text. Each with its node's path.
+std::vector<std::string> textsDrawnInPart(const scene::Node& root);
 
 }  // namespace keel::app

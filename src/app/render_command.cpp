@@ -82,6 +82,8 @@ Surface picture(Preview& preview, const std::string& screen) {
   try {
     opened = &preview.open(screen);
     preview.settle();
+    // A text that the screen would draw in part is refused, as `check` finds it.
+    if (const auto parts = textsDrawnInPart(*opened); !parts.empty()) throw std::runtime_error(parts.front());
   } catch (...) {
     rethrowOnScreen("render: " + screen);
   }

@@ -183,6 +183,7 @@ struct Sample {
     int talksADay = 10;
     int talksLeft = 5;                  ///< Of today's.
     int talksMade = 12;                 ///< Made so far, over the days, toward the chests at 30 and 60 talks.
+    std::set<int> chestsClaimed;        ///< The talks of the gauge's chests claimed: none yet, and none reached.
     std::int64_t silverPerTalk = 2000;  ///< What one talk costs.
     std::string name = "세레나";        ///< Her name, shown under her portrait.
     bool operator==(const Beauty&) const = default;
@@ -201,6 +202,10 @@ struct Sample {
   /// The ports that the player has opened, keys of Config_City: the first alone, so that the second is the next to
   /// open.
   std::set<int> ports = {1};
+
+  /// Whether the player has broken a gate of the kingdom fortress: the one before the current gate, so that its pages
+  /// show a broken gate and the current one. Which gates they are is the server's, which numbers them.
+  bool fortressGateBroken = true;
 
   /// The level of the fishery that the world map marks: its first, at every state, as the points' level table ships
   /// without rows and so holds no level past it.
@@ -322,6 +327,10 @@ struct Sample {
     /// that the camp lists a card and has captains left to dispatch. The units that the other members have sent are
     /// the server's.
     std::vector<int> campUnits = {1001};
+    /// The captains held that fell in the great sea battle, by their rows of Config_Hero, whom the revive dialog heals.
+    /// Which captains fall is the battle's, fought on the server: the sample states one, the last captain held, as a
+    /// stand-in, so that the formation marks him fallen and his head leads to the dialog.
+    std::vector<int> fallenCaptains = {1005};
     /// The fleets that the player holds for the camp: all five that the camp screen lays out.
     int campFleets = 5;
     /// Of those, the ones attacking ports and the ones defending them; the rest wait. Which fleet does what is the

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "data/captain/beauty.h"
 #include "data/captain/bonds.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/exclusive_items.h"
@@ -232,6 +233,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.beauty.intimacyExp = 0;
   sample.beauty.talksLeft = sample.beauty.talksADay;
   sample.beauty.talksMade = 0;
+  sample.beauty.chestsClaimed.clear();
   sample.soulRefining = {firstKey(tables.load(data::Config_ChainSoul), 1), 0};
   sample.warGoddessLevel = 0;
   sample.ports = {firstKey(tables.load(data::Config_City), 1)};
@@ -250,12 +252,14 @@ Sample beginningOf(const data::Tables& registry) {
 
   sample.today = {};
   sample.today.lastSweepRuns = 0;
+  sample.fortressGateBroken = false;
   sample.guild.level = firstKey(tables.load(data::Config_FactionLv), 1);
   sample.guild.fund = 0;
   sample.guild.killsToday = 0;
   sample.guild.constellationPoints = 0;
   sample.guild.technologyLevels.clear();
   sample.guild.campUnits.clear();
+  sample.guild.fallenCaptains.clear();
 
   sample.buildQueue.busy.clear();
   sample.buildQueue.open = {1, 2};
@@ -368,11 +372,12 @@ Sample endOf(const data::Tables& registry) {
   }
   if (const data::MountLevel* last = petLevels.find(sample.pet.level)) sample.pet.lookStage = last->stage;
   sample.treasure = {lastKey(tables.load(data::Config_HeroTreasure), 1), 0};
-  // Free chat open, and today's talks spent past the last chest.
+  // Free chat open, and today's talks spent up to the last chest, every chest claimed.
   sample.beauty.intimacy = 10;
   sample.beauty.intimacyExp = 0;
   sample.beauty.talksLeft = 0;
-  sample.beauty.talksMade = 60;
+  sample.beauty.talksMade = data::talkChests().back().talks;
+  for (const data::TalkChest& chest : data::talkChests()) sample.beauty.chestsClaimed.insert(chest.talks);
   sample.soulRefining = {lastKey(tables.load(data::Config_ChainSoul), 1), 0};
   sample.warGoddessLevel = lastKey(tables.load(data::Config_Zhangu), 0);
   sample.ports.clear();

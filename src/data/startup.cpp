@@ -24,9 +24,9 @@ void startUp(Tables& tables) {
 
   setInitMultiVersion(tables);
 
-  // The formula book, which reads the skills' table and, loading, unpacks the mounts' effects in its row: loaded here
-  // by the one thread that starts the registry up, so that the threads that then share it only read. A book that does
-  // not load is kept as failed, and said where it is needed, as any other table.
+  // The formula book, with the skills' table and the constants that it reads: loaded here by the one thread that
+  // starts the registry up, so that the threads that then share it only read. A book that does not load is kept as
+  // failed, and said where it is needed, as any other table.
   try {
     tables.load(Config_SkillUpgrade);
   } catch (const DataError&) {

@@ -148,6 +148,23 @@ TEST(CommandLine, CheckReportsAListLongerThanAnyListShows) {
                                      "the fragments, of which a list shows only the first 500"));
 }
 
+// A screen may join a table's text, held to what a screen draws of one, with words or another text: a text that it
+// would draw in part is a fault of `check`, with the screen and the node. Here a captain's name at the most that a
+// text may hold, which the breakthrough's result follows with the fragments spent.
+TEST(CommandLine, CheckReportsATextThatAScreenJoinsPastWhatItDraws) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_Hero.json", R"("name": "에드먼드")", R"("name": ")" + std::string(16'384, 'a') + "\"");
+  const Outcome outcome = run({"--data", folder.path(), "check"});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors, testing::ContainsRegex("HEROTUPOSUCCESS: panel/Text_79: a text of [0-9]+ characters, "
+                                                     "more than the 16384 that a screen draws of a text"));
+  const test::TempFolder output;
+  const Outcome rendered = run({"--data", folder.path(), "render", "HEROTUPOSUCCESS", "-o", output.path()});
+  EXPECT_EQ(rendered.status, 1);
+  EXPECT_THAT(rendered.errors, HasSubstr("keel: render: HEROTUPOSUCCESS: panel/Text_79: a text of "));
+}
+
 TEST(CommandLine, CheckReportsEveryDamagedTable) {
   const test::TempFolder folder;
   folder.copyShippedData();

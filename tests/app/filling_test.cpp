@@ -142,6 +142,25 @@ TEST_F(Filling, AnnouncementsRunInTurnByPriority) {
   EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar));
 }
 
+// A captain's reward slot opens his preview window, held or not: the stamp says which, and the fragments count toward
+// composing him or toward his next star.
+TEST_F(Filling, ACaptainsRewardSlotOpensHisPreviewStampedAsHeldOrNot) {
+  for (const auto& [rewards, stamp, word] : {std::tuple{"5_1002_1", "artText2_weihuode.png", "합성"},
+                                             std::tuple{"5_1001_1", "artText2_yiyongyou.png", ""}}) {
+    Node& popup = showRewards(preview, data::parseRewards(rewards));
+    tap(popup.at("panel/Image_Content/slots").children().at(0)->at("bg"));
+    Node* window = preview.findOpen("ui/common/HeroInfo1");
+    ASSERT_NE(window, nullptr) << rewards;
+    EXPECT_EQ(window->at<ImageNode>("panel/status").texture.name, stamp) << rewards;
+    if (*word) {
+      EXPECT_EQ(textAt(*window, "panel/type"), word) << rewards;
+    }
+    tap(window->at("panel/Button_Close"));
+    EXPECT_EQ(preview.findOpen("ui/common/HeroInfo1"), nullptr);
+    tap(popup.at("panel/Button_Confirm"));
+  }
+}
+
 TEST_F(Filling, EachKindOfRewardGetsItsSlot) {
   struct Shown {
     const char *picture, *name, *count;
@@ -163,11 +182,15 @@ TEST_F(Filling, EachKindOfRewardGetsItsSlot) {
     EXPECT_EQ(slot.at("suipian").visible, expected[index].fragment);
   }
 
+  // A captain's slot opens his preview: 이사벨, whom the sample does not hold, stamped as not obtained.
   tap(slots[3]->at("bg"));
-  Node* info = preview.findOpen("ui/common/ItemInfoSimple");
-  ASSERT_NE(info, nullptr);
-  EXPECT_EQ(textAt(*info, "Text_1"), "이사벨");
-  tap(info->at("Button_Close"));
+  ASSERT_EQ(preview.findOpen("ui/common/ItemInfoSimple"), nullptr);
+  Node* window = preview.findOpen("ui/common/HeroInfo1");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(textAt(*window, "panel/LeftNode/hero_box/name_txt"), "이사벨");
+  EXPECT_EQ(window->at<ImageNode>("panel/status").texture.name, "artText2_weihuode.png");
+  tap(window->at("panel/Button_Close"));
+  Node* info = nullptr;
   // The box counts the gold that the player holds, not the gold paid.
   tap(slots[0]->at("bg"));
   info = preview.findOpen("ui/common/ItemInfoSimple");

@@ -6,6 +6,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/economy/shops.h"
 #include "data/economy/vip.h"
 #include "data/startup.h"
@@ -195,6 +196,49 @@ TEST_F(GuildScreens, ARevivePaysACharmForEachCaptainTicked) {
   tap("panel/submit");
   EXPECT_EQ(held, 5 - static_cast<std::int64_t>(cards));
   EXPECT_NE(screen(), "ui/palace/HeroRevive");
+}
+
+// The formation's lists mark the captain that the sample holds fallen, a stand-in for the battle's, and a touch on his
+// image leads to the revive dialog instead of into the fleet. The dialog lists him alone, by name and level; healing
+// him spends a charm and raises him, so that the list then puts him into the fleet. At the beginning no one is fallen.
+TEST_F(GuildScreens, AFallenCaptainsHeadInTheFormationLeadsToTheReviveDialog) {
+  ASSERT_EQ(preview.sample().guild.fallenCaptains, std::vector<int>{1005});
+  const data::Hero& fallen = test::shipped(data::Config_Hero).at(1005);
+  preview.sample().items[Sample::kReviveCharm] = 1;
+  const auto headOf = [this](const std::string& name) -> Node& {
+    for (Node* head : rowsOf(top(), "panel/ImgTableContent")) {
+      if (head->visible && test::textAt(*head, "TxtName") == name) return *head;
+    }
+    throw std::runtime_error("no head of " + name);
+  };
+  for (const char* formation : {"READYTOBATTLE", "PREPAREFORBATTLE"}) {
+    preview.open(formation);
+    EXPECT_TRUE(headOf(fallen.name).at("zhenwang").visible) << formation;
+    EXPECT_FALSE(headOf(test::shipped(data::Config_Hero).at(1001).name).at("zhenwang").visible) << formation;
+    tap(headOf(fallen.name).at("Quality"));
+    ASSERT_EQ(screen(), "ui/palace/HeroRevive") << formation;
+    EXPECT_TRUE(preview.sample().squads.inViewCaptains().empty()) << formation;
+    ASSERT_EQ(rowsOf(top(), "panel/bg").size(), 1U) << formation;
+    EXPECT_EQ(test::textAt(*rowsOf(top(), "panel/bg").at(0), "Text_1"), fallen.name) << formation;
+    EXPECT_EQ(test::textAt(*rowsOf(top(), "panel/bg").at(0), "lvNode/Text"),
+              std::to_string(preview.sample().otherCaptains.back().level));
+    preview.close(top());
+    preview.close(top());
+  }
+  preview.open("PREPAREFORBATTLE");
+  tap(headOf(fallen.name).at("Quality"));
+  tap(rowsOf(top(), "panel/bg").at(0)->at("Button_2"));
+  tap("panel/submit");
+  EXPECT_EQ(screen(), "ui/instanceMapUI/PrepareForBattle");
+  EXPECT_TRUE(preview.sample().guild.fallenCaptains.empty());
+  EXPECT_EQ(preview.sample().items[Sample::kReviveCharm], 0);
+  EXPECT_FALSE(headOf(fallen.name).at("zhenwang").visible);
+  tap(headOf(fallen.name).at("Quality"));
+  EXPECT_EQ(preview.sample().squads.inViewCaptains(), std::vector<int>{1005});
+
+  test::Player beginning{test::State::beginning};
+  EXPECT_TRUE(beginning.preview.sample().guild.fallenCaptains.empty());
+  EXPECT_TRUE(rowsOf(beginning.preview.open("HEROREVIVE"), "panel/bg").empty());
 }
 
 // More charms are bought as the market sells them: the plus, and a heal short of charms, open the purchase of the
@@ -1118,6 +1162,32 @@ TEST_F(GuildScreens, AFreeTitleSaysSoOnItsSlotAsInItsPopup) {
   EXPECT_EQ(test::textAt(slot(), "Text_Name"), "바다늑대");
   EXPECT_EQ(holderInPopup(), "바다늑대");
   EXPECT_TRUE(slot().at<scene::ImageNode>("Image_Head").texture);
+}
+
+// A held title's slot bears the tag of its holder's guild post, the post's place in the tags' list; a free slot none.
+// A table edit of the list moves the tag.
+TEST(GuildTitles, AHeldSlotBearsItsHoldersPostTag) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  test::Player player{tables};
+  const auto tagOf = [&player](int slot) -> std::string {
+    scene::Node& tree = player.preview.open("ui/palace/FactionOfficialMain").at("ScrollView_Official/Node_Display");
+    const Node* tag = tree.at("Node_Official" + std::to_string(slot)).find("postTag");
+    return tag && tag->visible ? tag->as<scene::ImageNode>()->texture.name : std::string("(none)");
+  };
+  const std::vector<std::string>& tags = tables.load(data::Config_UIPath).factionOfficial.positionTag;
+  ASSERT_EQ(tags.size(), 6U);
+  EXPECT_EQ(tagOf(1), "(none)");
+  auto& members = player.preview.sample().guild.otherMembers;
+  members.at(0).title = 1;   // a deputy, post 2
+  members.at(3).title = 10;  // a plain member, post 5
+  EXPECT_EQ(tagOf(1), tags[1]);
+  EXPECT_EQ(tagOf(10), tags[4]);
+  EXPECT_EQ(tagOf(2), "(none)");
+  tables.edit(data::Config_UIPath).factionOfficial.positionTag[1] = "palace_99.png";
+  EXPECT_EQ(tagOf(1), "palace_99.png");
+  members.at(0).title = 0;
+  EXPECT_EQ(tagOf(1), "(none)");
 }
 
 // The flag confirmed is the guild's: the main screen bears it and the editor opens on it. A guild joined bears its own,

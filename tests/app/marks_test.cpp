@@ -19,10 +19,10 @@ namespace {
 
 using namespace scene;
 
-/// The pictures of marks that a rule shows or hides: the red dot of something to do, in its two looks, and the frame
-/// of a captain of the top aptitude.
+/// The pictures of marks that a rule shows or hides: the red dot of something to do, in its two looks, the frame
+/// of a captain of the top aptitude, and the kingdom fortress's dots of its gates.
 const std::set<std::string, std::less<>> kMarkPictures = {"common_red.png", "heroui_redpoint.png",
-                                                          "common_zuigaopinzhi.png"};
+                                                          "common_zuigaopinzhi.png", "KingdomFortress_white.png"};
 
 /// A mark is a picture that shows or hides. A button with a mark's face, such as a mastery's level point, shows its
 /// rule by its enabled and disabled looks, and is no mark here.
@@ -132,23 +132,44 @@ bool tabsGoodsCanBeBought(Preview& preview, Node& mark) {
   return std::ranges::any_of(goods, [held](const data::StockGoods& each) { return held >= each.price; });
 }
 
-const std::map<std::pair<std::string, std::string>, Rule> kRules = {
-    {{"ui/shop/ShopEquip", "panel/button2/tishi"}, tabsGoodsCanBeBought},
-    {{"ui/shop/ShopEquip", "panel/button4/tishi"}, tabsGoodsCanBeBought},
-    {{"ui/shop/ShopKuafu", "button2/tishi"}, tabsGoodsCanBeBought},
-    {{"ui/shop/ShopKuafu", "button4/tishi"}, tabsGoodsCanBeBought},
-    {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
-    {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
-    {{"ui/common/CharHeadNode2", "yishangzhen"}, sentInTheTeamInView},
-    {{"ui/common/CharHeadNode4", "yishangzhen"}, sentInTheTeamInView},
-    {{"ui/common/CharHeadNode5", "yishangzhen"}, sentInTheTeamInView},
-    {{"ui/common/CharHeadNode2", "Image_team"}, inAnotherTeamOnly},
-    {{"ui/common/CharHeadNode4", "Image_team"}, inAnotherTeamOnly},
-    {{"ui/common/CharHeadNode5", "img_team1"}, inAnotherTeamOnly},
-    {{"ui/common/CharHeadNode5", "img_team2"}, inAnotherTeamOnly},
-    {{"ui/heroui/HeroAttribUI", "panel/Talent_Copy/tishi"}, breakthroughToPay},
-    {{"ui/home/PlayerSysEquipNode", "tishi"}, spareToWearOnTheSlot},
-};
+// A head's fallen mark: its captain lies fallen from the great sea battle.
+bool fallenOfTheHead(Preview& preview, Node& mark) {
+  const data::Hero* captain = captainOfTheHead(preview.tables(), mark);
+  return captain && std::ranges::find(preview.sample().guild.fallenCaptains, captain->id) !=
+                        preview.sample().guild.fallenCaptains.end();
+}
+
+// The fortress's dots: one for each gate that its pages show, the broken gate before the current one and the current
+// gate, or the current gate alone while none is broken; the dots past them stay hidden.
+Rule fortressGateDot(int dot) {
+  return [dot](Preview& preview, Node&) { return dot <= (preview.sample().fortressGateBroken ? 2 : 1); };
+}
+
+const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
+  std::map<std::pair<std::string, std::string>, Rule> rules = {
+      {{"ui/shop/ShopEquip", "panel/button2/tishi"}, tabsGoodsCanBeBought},
+      {{"ui/shop/ShopEquip", "panel/button4/tishi"}, tabsGoodsCanBeBought},
+      {{"ui/shop/ShopKuafu", "button2/tishi"}, tabsGoodsCanBeBought},
+      {{"ui/shop/ShopKuafu", "button4/tishi"}, tabsGoodsCanBeBought},
+      {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
+      {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
+      {{"ui/common/CharHeadNode2", "yishangzhen"}, sentInTheTeamInView},
+      {{"ui/common/CharHeadNode4", "yishangzhen"}, sentInTheTeamInView},
+      {{"ui/common/CharHeadNode5", "yishangzhen"}, sentInTheTeamInView},
+      {{"ui/common/CharHeadNode2", "Image_team"}, inAnotherTeamOnly},
+      {{"ui/common/CharHeadNode4", "Image_team"}, inAnotherTeamOnly},
+      {{"ui/common/CharHeadNode5", "img_team1"}, inAnotherTeamOnly},
+      {{"ui/common/CharHeadNode5", "img_team2"}, inAnotherTeamOnly},
+      {{"ui/heroui/HeroAttribUI", "panel/Talent_Copy/tishi"}, breakthroughToPay},
+      {{"ui/home/PlayerSysEquipNode", "tishi"}, spareToWearOnTheSlot},
+      {{"ui/common/CharHeadNode2", "zhenwang"}, fallenOfTheHead},
+      {{"ui/common/CharHeadNode5", "zhenwang"}, fallenOfTheHead},
+  };
+  for (int dot = 1; dot <= 12; ++dot) {
+    rules[{"ui/activity/KingdomFortress", "Image_title_bg/p" + std::to_string(dot)}] = fortressGateDot(dot);
+  }
+  return rules;
+}();
 
 /// The buttons of a layout's tabs: those that its wiring makes tabs, and those that it wires by hand as tabs, whose tap
 /// swaps what shows and is noted as a choice, so that filling the screen again keeps it.

@@ -42,6 +42,12 @@ TEST_F(MemoryCharts, TheLoginsChartTakesAReadingEverySecondAndScrolls) {
   auto& pictures = *login.search("pictureCurve")->as<scene::CurveNode>();
   EXPECT_EQ(program.colour, login.search("Text_6")->colour);
   EXPECT_EQ(pictures.colour, login.search("Text_6_Copy")->colour);
+  // Opened, it holds no reading yet: the screen's picture is its own, whatever memory the process holds.
+  EXPECT_TRUE(program.points.empty());
+  EXPECT_TRUE(pictures.points.empty());
+  preview.advance(0.5);
+  EXPECT_TRUE(program.points.empty());
+  preview.advance(0.6);
   ASSERT_EQ(program.points.size(), 1U);
   const auto held = residentMegabytes();
   ASSERT_TRUE(held);
@@ -49,9 +55,7 @@ TEST_F(MemoryCharts, TheLoginsChartTakesAReadingEverySecondAndScrolls) {
   EXPECT_LE(program.points[0].y, *held + 1);
   // A sketch decodes no pictures.
   EXPECT_EQ(pictures.points, (std::vector<Vec2>{{0, 0}}));
-  preview.advance(0.5);
-  EXPECT_EQ(program.points.size(), 1U);
-  preview.advance(0.6);
+  preview.advance(kMemoryChartSeconds);
   EXPECT_EQ(program.points.size(), 2U);
   for (std::size_t second = 0; second < kMemoryChartReadings + 5; ++second) preview.advance(kMemoryChartSeconds);
   EXPECT_EQ(program.points.size(), kMemoryChartReadings);

@@ -252,6 +252,39 @@ TEST_F(MiniGames, TheFortressArrowsMoveBetweenTheGatesThatAreOpen) {
   EXPECT_EQ(onView(), std::tuple(false, true, false));
 }
 
+// The dots under the gate's name are the pager of the gates on the pages: the broken gate's and the current one's,
+// centred under the name, the gate on view's lit. At the beginning, with no gate broken, the current gate is the only
+// one: a single dot, no stamp, and neither arrow leads anywhere.
+TEST(KingdomFortress, TheDotsStandForTheGatesOnThePagesAndFollowTheArrows) {
+  const auto dots = [](scene::Node& fortress) {
+    std::string shown;
+    for (int n = 1; n <= 12; ++n) {
+      const scene::Node& dot = fortress.at("Image_title_bg/p" + std::to_string(n));
+      shown += !dot.visible ? '-' : dot.opacity == 255 ? '*' : 'o';
+    }
+    return shown;
+  };
+  test::Player player;
+  scene::Node* fortress = &player.preview.open("KINGDOMFORTRESS");
+  EXPECT_EQ(dots(*fortress), "o*----------");
+  const double name = fortress->at("Image_title_bg/Text_gateName").position.x;
+  EXPECT_DOUBLE_EQ(fortress->at("Image_title_bg/p1").position.x + fortress->at("Image_title_bg/p2").position.x,
+                   2 * name);
+  player.tap(fortress->at("panel/Button_Left"));
+  EXPECT_EQ(dots(*fortress), "*o----------");
+  player.preview.follow();
+  fortress = &player.top();
+  EXPECT_EQ(dots(*fortress), "*o----------");
+
+  test::Player beginning{test::State::beginning};
+  scene::Node& first = beginning.preview.open("KINGDOMFORTRESS");
+  EXPECT_EQ(dots(first), "*-----------");
+  EXPECT_DOUBLE_EQ(first.at("Image_title_bg/p1").position.x, name);
+  EXPECT_FALSE(first.at("panel/Layout/firstNode/Image_yijipo").visible);
+  EXPECT_FALSE(first.at<scene::ButtonNode>("panel/Button_Left").enabled);
+  EXPECT_FALSE(first.at<scene::ButtonNode>("panel/Button_Right").enabled);
+}
+
 // A direct claim asks first: "취소" claims nothing, "확인" spends that egg's claim for good, greying its button, which
 // then asks no more. The other eggs keep theirs, and the claim holds when the popup opens again, until the reset.
 TEST_F(MiniGames, AGoldenEggIsClaimedDirectlyOnceAfterTheConfirmation) {

@@ -1043,6 +1043,67 @@ TEST_F(PlayerSystems, AGiftRaisesHerIntimacy) {
   EXPECT_EQ(sample.beauty.intimacyExp, 80);
 }
 
+// Her bonus panel lists what her intimacy gives every captain, a line each under the divider, at every state; a gift
+// that passes a level raises the lines with it.
+TEST(Beauty, HerBonusPanelListsWhatHerIntimacyGives) {
+  const auto lines = [](scene::Node& node) {
+    std::vector<std::string> shown;
+    for (const auto& child : node.at("Image_flag").children()) {
+      if (child->visible && child->as<scene::TextNode>()) shown.push_back(child->as<scene::TextNode>()->text);
+    }
+    return shown;
+  };
+  for (const auto& [state, expected] :
+       {std::pair{test::State::sample, std::vector<std::string>{"공격 +30", "방어 +30", "HP +300"}},
+        std::pair{test::State::beginning, std::vector<std::string>{"공격 +10", "방어 +10", "HP +100"}},
+        std::pair{test::State::end, std::vector<std::string>{"공격 +100", "방어 +100", "HP +1000"}}}) {
+    test::Player player(state);
+    EXPECT_EQ(lines(player.preview.open("ui/home/PlayerSysBeauty").at("ProjectNode_1")), expected)
+        << test::nameOf(state);
+  }
+  test::Player player;
+  player.tap(player.preview.open("ui/home/PlayerSysBeautyNode1").at("Button_Give"));
+  ASSERT_EQ(player.preview.sample().beauty.intimacy, 4);
+  EXPECT_EQ(lines(*player.preview.findOpen("ui/home/PlayerSysBeautyNode1")),
+            (std::vector<std::string>{"공격 +40", "방어 +40", "HP +400"}));
+}
+
+// The talk gauge's chests open at 30 and 60 talks made: a tap on one reached pays its gifts once and greys it; one not
+// reached says how many talks open it, and one claimed that it is claimed. At the end both are claimed.
+TEST(Beauty, TheTalkChestsAreClaimedOnceTheirTalksAreMade) {
+  test::Player player;
+  Sample& sample = player.preview.sample();
+  sample.beauty.talksMade = 30;
+  const std::int64_t wheat = sample.items[30023];
+  scene::Node* node = &player.preview.open("ui/home/PlayerSysBeautyNode2");
+  EXPECT_EQ(node->at("Image_box1").opacity, 255);
+  EXPECT_LT(node->at("Image_box2").opacity, 255);
+  player.tap(node->at("Image_box1"));
+  EXPECT_EQ(sample.items[30023], wheat + 5);
+  EXPECT_TRUE(sample.beauty.chestsClaimed.contains(30));
+  EXPECT_EQ(player.screen(), "ui/common/AcquireItems");
+  player.preview.close(player.top());
+  node = player.preview.findOpen("ui/home/PlayerSysBeautyNode2");
+  ASSERT_NE(node, nullptr);
+  EXPECT_NE(node->at("Image_box1").colour, (scene::Colour{255, 255, 255}));
+  player.tap(node->at("Image_box1"));
+  EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), "이미 수령한 보상입니다.");
+  EXPECT_EQ(sample.items[30023], wheat + 5);
+  player.tap(node->at("Image_box2"));
+  EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), "창담 60회 달성 시 수령 가능");
+  EXPECT_FALSE(sample.beauty.chestsClaimed.contains(60));
+
+  test::Player end(test::State::end);
+  const Sample before = end.preview.sample();
+  scene::Node& last = end.preview.open("ui/home/PlayerSysBeautyNode2");
+  for (const char* chest : {"Image_box1", "Image_box2"}) {
+    EXPECT_NE(last.at(chest).colour, (scene::Colour{255, 255, 255})) << chest;
+    end.tap(last.at(chest));
+    EXPECT_EQ(test::textAt(end.top(), "TxtMsg"), "이미 수령한 보상입니다.");
+  }
+  EXPECT_EQ(end.preview.sample().items, before.items);
+}
+
 // The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.
 // The treasure's picture on the page opens nothing.
 TEST_F(PlayerSystems, TheTreasuresTipGivesItsStagesBonus) {

@@ -87,14 +87,18 @@ TEST_F(RewardsReceived, ClaimsReachTheScreensThatShowWhatIsHeld) {
   EXPECT_EQ(test::textAt(cell, "Node_Head/level_bg/level"), "1");
 }
 
-// The explanation of a captain in a reward counts the captain held: none before the first recharge is claimed, and
-// the one that it brought after.
+// A captain in a reward counts as held once received: none before the first recharge is claimed, and the one that
+// it brought after, whose slot in the reward popup opens his preview stamped as owned.
 TEST_F(RewardsReceived, TheExplanationOfACaptainCountsItHeld) {
   const data::Reward captain{data::RewardType::Captain, 2018, 1};
   EXPECT_EQ(heldCount(preview.sample(), captain), 0);
   EXPECT_EQ(heldCount(preview.sample(), {data::RewardType::Captain, preview.sample().captain.id, 1}), 1);
   const std::string slot = "panel/Image_Content/slots/Node/bg";
-  test::play(*this, {{"FIRSTCHARGE", {"panel/Button_12", slot}, "ui/common/ItemInfoSimple", "num", "1"}});
+  preview.open("FIRSTCHARGE");
+  tap("panel/Button_12");
+  tap(slot);
+  ASSERT_EQ(screen(), "ui/common/HeroInfo1");
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/status").texture.name, "artText2_yiyongyou.png");
 }
 
 // A famous captain's purchase brings one of the captain's fragments for each of the quantity that it takes, and both

@@ -1461,9 +1461,11 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_ShenjiangMission.type",
       "Config_Sys.payRatio",
       "Config_Talent",
-      "Config_UIPath.*.positionTag",
       "Config_UIPath.*.downArrow",
       "Config_UIPath.*.stage"}},
+    {"Shown once a noble title is given, which no member of the sample holds: the tag of the holder's guild post on "
+     "the title's slot",
+     {"Config_UIPath.*.positionTag"}},
     {"Shown on the road that opens them, which the screen built by itself does not take: the firepower research on "
      "its popup, opened from its cabin in the harbour; a training's material, counts and silver in the popup "
      "that its slot opens, with the voyage trials that yield the material; a hunt's captain experience on the "

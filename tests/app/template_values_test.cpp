@@ -522,9 +522,6 @@ const std::vector<Reviewed> kTheServers = {
      {"panel/c1/zhandouzhong/timeleft"},
      "the time left on the event, a running timer of the server's clock"},
     {"ui/palace/FactionCampNode",
-     {"Text_1"},
-     "the captains fallen in the great sea battle, which the battle engine that the preview leaves out decides"},
-    {"ui/palace/FactionCampNode",
      {"Text_2"},
      "the power of the captains fallen in the great sea battle, whom the battle engine that the preview leaves out "
      "decides",

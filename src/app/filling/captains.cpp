@@ -185,6 +185,11 @@ void showFleetLeader(Preview& preview, scene::ImageNode& head, scene::ImageNode&
   if (hasShipIcon) ship.texture = scene::Texture{shipIcons[static_cast<std::size_t>(captain->job - 1)]};
 }
 
+bool hasFallen(const Sample& sample, int id) {
+  return heldRecord(sample, id) &&
+         std::ranges::find(sample.guild.fallenCaptains, id) != sample.guild.fallenCaptains.end();
+}
+
 void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held) {
   showHeadPicture(preview, head, captain);
   if (const auto quality = qualityOf(preview, held.rank))
@@ -200,6 +205,7 @@ void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain
   if (scene::Node* mark = head.find("zizhi"))
     mark->visible = data::hasTopAptitude(preview.tables().load(data::Config_Hero), captain);
   showTeamMarks(preview.sample().squads, head, captain.id);
+  if (scene::Node* mark = head.find("zhenwang")) mark->visible = hasFallen(preview.sample(), captain.id);
   showLineUpBars(preview, head, captain, "hpBar", "mpBar");
 }
 

@@ -38,6 +38,8 @@ struct HeldAs {
 HeldAs heldAs(const Sample::Captain& held);
 /// The growth that the sample holds of a captain, by its row of Config_Hero; none for a captain not held.
 const Sample::Captain* heldRecord(const Sample& sample, int id);
+/// Whether a captain held lies fallen from the great sea battle.
+bool hasFallen(const Sample& sample, int id);
 /// A captain as the sample holds it, or, for one not held, at the first level with its row's star and rank.
 HeldAs standingOf(const Sample& sample, const data::Hero& captain);
 
@@ -73,8 +75,8 @@ std::string headPictureOf(Preview& preview, const data::Hero& captain);
 /// frame of its rank, one rank pip for each rank, its stars, level and name, its ship type's icon, and the top-aptitude
 /// mark for a captain of the top aptitude alone; and where the captain stands in the player's teams, by one rule on
 /// every screen: the mark of the sent while the team in view holds him, else the mark of another team that holds him
-/// (its number on the card form). Its HP and morale bars show the captain as a line-up has him (`lineUpBarsOf`). The
-/// other marks of a line-up (chosen, fallen) are the screen's to show.
+/// (its number on the card form); and the fallen mark while he lies fallen from the great sea battle. Its HP and morale
+/// bars show the captain as a line-up has him (`lineUpBarsOf`). The chosen mark of a line-up is the screen's to show.
 void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held);
 
 /// Fills the HP and morale bars of a captain in a line-up, the progress bars of those names under a node, by

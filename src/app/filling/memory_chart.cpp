@@ -68,7 +68,8 @@ Node& chartMemory(Preview& preview, Node& screen, Vec2 place, double scale) {
     if (const auto held = residentMegabytes()) program->take(*held);
     pictures->take(static_cast<double>(preview.canvas().pictureBytes()) / kBytesInAMegabyte);
   };
-  read();
+  // The first reading comes with the first second, not as the chart is built: what a screen draws as it opens is the
+  // screen's alone, the same in every run and among any other screens, and not the memory that the process holds.
   auto waited = std::make_shared<double>(0);
   preview.watch(chart, [read, waited](double seconds) {
     *waited += seconds;

@@ -7,6 +7,7 @@
 #include "app/connect.h"
 #include "app/filling/captains.h"
 #include "app/placing.h"
+#include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
@@ -44,8 +45,18 @@ int popupOrder(Preview& preview) {
   return data::saturatedDifference(preview.tables().load(data::Config_GameData).lZorder.connecting, 1);
 }
 
+// A captain's slot opens the captain's preview window, held or not, which stamps whether he is owned; any other slot
+// tells what it holds.
 void explainOnTap(Preview& preview, Node& slot, const data::Reward& reward) {
   whenTapped(slot.at("bg"), [&preview, reward] {
+    if (reward.type == data::RewardType::Captain && preview.tables().load(data::Config_Hero).find(reward.id)) {
+      preview.open("ui/common/HeroInfo1", popupOrder(preview), Preview::Touches::Blocked, {},
+                   [id = reward.id](Preview& owner, Node& window) {
+                     if (const data::Hero* captain = owner.tables().load(data::Config_Hero).find(id))
+                       previewCaptain(owner, window, *captain);
+                   });
+      return;
+    }
     preview.open("ui/common/ItemInfoSimple", popupOrder(preview), Preview::Touches::Blocked,
                  [reward](Preview& owner, Node& box) { fillItemInfo(owner, box, reward); });
   });

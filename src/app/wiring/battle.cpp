@@ -102,10 +102,11 @@ std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Prev
   return known;
 }
 
-/// Fills the list's heads, in their places, with the held captains of a ship type, or of every type; the heads left
-/// over hide. A head shows its captain's level, stars, rank and ship type.
 using ListedHook = void (*)(Preview&, scene::Node& head, const data::Hero& captain);
 
+/// Fills the list's heads, in their places, with the held captains of a ship type, or of every type; the heads left
+/// over hide. A head shows its captain's level, stars, rank and ship type, and whether he lies fallen; a touch on a
+/// fallen captain's image leads to the revive dialog, as the formation's hint says, rather than into the fleet.
 void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job, ListedHook hook = nullptr) {
   const std::vector<scene::Node*> heads = rowsOf(screen.at("panel/ImgTableContent"));
   std::vector<scene::Vec2> places;
@@ -121,6 +122,9 @@ void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job
     // The formation's heads keep their bars where the name would stand, and name the captain under them.
     if (scene::Node* under = head.find("Name")) under->visible = true;
     if (hook) hook(preview, head, *captain);
+    if (hasFallen(preview.sample(), captain->id)) {
+      whenTapped(head.at("Quality"), [&preview] { preview.open("HEROREVIVE"); });
+    }
   }
   for (std::size_t left = placed; left < heads.size(); ++left) heads[left]->visible = false;
 }
@@ -144,14 +148,14 @@ Wire squadListByTab(ListedHook hook = nullptr) {
 Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharHeadNode2", 9).columns(6).cell(126, 160); }
 
 // A head keeps the taps on its frame. The lists that hold heads place captains by their automatic choice, and a touch
-// on a head revives a fallen captain, of whom the sample has none.
+// on a fallen captain's head leads to the revive dialog; by itself a head stands for the captain in view.
 constexpr std::string_view kHeadsTouch =
-    "the head keeps the taps on its frame; a tap revives a captain fallen in battle, and the sample has none fallen";
+    "the head keeps the taps on its frame; only a captain fallen in battle answers one, in the formation's lists, where "
+    "his head leads to the revive dialog";
 
-// The heads show all their marks at once until the game picks some. These are captains in harbour, alive and not chosen.
+// The heads show all their marks at once until the game picks some. These are captains in harbour, not chosen.
 const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({
     showsViewedCaptain(fillFullHead),
-    hides("zhenwang"),
     hides("Selected"),
     hides("TxtName"),
     unanswered("Quality", kHeadsTouch),
@@ -160,7 +164,6 @@ const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({
 const Wiring listedCard =
     wiring("ui/common/CharHeadNode5").of({
         showsViewedCaptain(fillFullHead),
-        hides("zhenwang"),
         unanswered("Quality", kHeadsTouch),
     });
 const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({
@@ -546,7 +549,7 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
     squadListByTab(placesInTheFleet),
     passesTaps("panel"),
-    // The hint takes no touch: a fallen captain is revived by a touch on its image, and the sample has none fallen.
+    // The hint takes no touch: a fallen captain is revived by a touch on its image in the list.
     pagesTeams("panel/Button_left", -1),
     pagesTeams("panel/Button_right", 1),
     sails("panel/BtnBattle"),

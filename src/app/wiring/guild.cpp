@@ -1454,12 +1454,40 @@ const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
 });
 
 /// The captains' cards, in their order.
-std::vector<scene::Node*> cardsToPick(scene::Node& dialog) {
-  std::vector<scene::Node*> cards;
-  for (const auto& block : dialog.at("panel/bg").children()) {
-    for (const auto& entry : block->children()) cards.push_back(entry.get());
+std::vector<scene::Node*> cardsToPick(scene::Node& dialog) { return rowsOf(dialog.at("panel/bg")); }
+
+/// The fallen captains that the player holds, in the order in which they fell.
+std::vector<int> fallenHeld(const Sample& sample) {
+  std::vector<int> fallen;
+  for (const int id : sample.guild.fallenCaptains) {
+    if (heldRecord(sample, id)) fallen.push_back(id);
   }
-  return cards;
+  return fallen;
+}
+
+// A card for each fallen captain, four to a row, with his portrait, name and level, and the check box that picks him.
+// His combat power while fallen is the battle's: it stays empty.
+void listFallen(Preview& preview, scene::Node& dialog) {
+  scene::Node& area = dialog.at("panel/bg");
+  removePlaced(area);
+  const std::vector<int> fallen = fallenHeld(preview.sample());
+  // With no one fallen there is no one to pick.
+  dialog.at<scene::ButtonNode>("panel/selectAll").enabled = !fallen.empty();
+  if (fallen.empty()) return;
+  placeRows(preview, area, rows("", "ui/palace/FactionCampNode", static_cast<int>(fallen.size())).columns(4).cell(190, 350));
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  std::size_t n = 0;
+  for (scene::Node* card : rowsOf(area)) {
+    if (n >= fallen.size()) break;
+    const int id = fallen[n++];
+    const data::Hero* captain = heroes.find(id);
+    const Sample::Captain* held = heldRecord(preview.sample(), id);
+    if (!captain || !held) continue;
+    card->at<scene::TextNode>("Text_1").setText(captain->name);
+    showCaptainsHead(preview, card->at<scene::ImageNode>("Image_Head"), *captain, {160, 150});
+    card->at("lvNode").visible = true;
+    card->at<scene::TextNode>("lvNode/Text").setText(std::to_string(held->level));
+  }
 }
 
 std::string pickedAs(std::size_t card) { return "picked " + std::to_string(card); }
@@ -1537,6 +1565,13 @@ void healsThePicked(Preview& preview, scene::Node& dialog) {
       return;
     }
     data::takeFrom(held, needed);
+    // The healed captains rise again and leave the fallen.
+    const std::vector<int> fallen = fallenHeld(preview.sample());
+    const std::vector<scene::Node*> cards = cardsToPick(dialog);
+    for (std::size_t n = 0; n < cards.size() && n < fallen.size(); ++n) {
+      if (cards[n]->at("gou").visible) std::erase(preview.sample().guild.fallenCaptains, fallen[n]);
+    }
+    preview.view(dialog).clear();
     preview.close(dialog);
   });
 }
@@ -1562,10 +1597,10 @@ void showsRevives(Preview& preview, scene::Node& dialog) {
   panel.add(std::make_unique<scene::TextNode>(place, words));
 }
 
-// The captains fallen in the sea battle are the server's: the entries keep the template's.
+// Which captains fall in the sea battle is the battle's: the dialog lists those that the sample holds fallen.
 const Wiring revive = wiring("ui/palace/HeroRevive").of({
     runs(showsRevives),
-    rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
+    runs(listFallen),
     runs(keepsPicks),
     runs(showReviveCharm),
     onTap("panel/selectAll", runs(pickEveryCaptain)),
@@ -1767,11 +1802,25 @@ void showSlot(Preview& preview, scene::Node& item, int slot) {
   }
   item.at<scene::TextNode>("Text_Name").setText(holderLine(preview.sample(), slot));
   auto& head = item.at<scene::ImageNode>("Image_Head");
-  if (holderOfTitle(preview.sample(), slot)) {
+  const Sample::Guild::Member* holder = holderOfTitle(preview.sample(), slot);
+  if (holder) {
     showPicture(head, kCaptainPicture, {80, 80});
   } else {
     head.texture = {};
   }
+  // A held slot bears the tag of its holder's guild post over the head's upper left corner.
+  const std::string* tag = holder ? data::guildPostTag(preview.tables().load(data::Config_UIPath), holder->post) : nullptr;
+  scene::Node* shown = item.find("postTag");
+  if (!tag) {
+    if (shown) shown->visible = false;
+    return;
+  }
+  if (!shown) {
+    const scene::NodeRecord place{.name = "postTag", .position = {-30, 50}, .anchor = {0.5, 0.5}};
+    shown = &item.add(std::make_unique<scene::ImageNode>(place, scene::ImageRecord{}));
+  }
+  shown->visible = true;
+  showPicture(*shown->as<scene::ImageNode>(), *tag, {34, 34});
 }
 
 /// A slot keeps only the frame of its tier, which opens its title, and names its title and its holder, as the title's

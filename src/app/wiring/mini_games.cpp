@@ -209,16 +209,36 @@ const Wiring treasureHouse[] = {
 // slots and the first-clear badge stay hidden, the fight and the sweep open no reward, and the fight's outcome is the
 // server's. Nor does any row name the gate's enemy captains: their heads keep the template's.
 //
-// Of the gates the preview knows those two: the arrows move between them. The left one leads from the current gate to
-// the broken one, whose stamp shows, and the right one back; past the current gate none is open yet, so there the
-// right arrow stands disabled, and so does the left one on the broken gate. The gate on view is the screen's view.
+// Of the gates the preview knows those two, or at the beginning, with none broken yet, the current gate alone: the
+// arrows move between them. The left one leads from the current gate to the broken one, whose stamp shows, and the
+// right one back; past the current gate none is open yet, so there the right arrow stands disabled, and so does the
+// left one on the first gate that the pages can show. The gate on view is the screen's view.
+//
+// The dots under the gate's name are the pager of those gates (`fortressDots`): a dot a gate, centred under the name at
+// the template's spacing, the gate on view's lit and the others dimmed.
 void showsFortressGate(Preview& preview, scene::Node& root) {
   constexpr std::string_view kOnView = "fortress gate broken";
-  const auto show = [&preview, &root, kOnView](bool broken) {
+  constexpr int kTemplateDots = 12;
+  constexpr double kDotSpacing = 31.3;
+  constexpr std::uint8_t kDimmedDot = 90;
+  const int gates = preview.sample().fortressGateBroken ? 2 : 1;
+  const double centre = root.at("Image_title_bg/Text_gateName").position.x;
+  const auto show = [&preview, &root, kOnView, gates, centre](bool broken) {
+    broken = broken && gates > 1;
     preview.view(root)[std::string(kOnView)] = broken ? 1 : 0;
     root.at("panel/Layout/firstNode/Image_yijipo").visible = broken;
-    root.at<scene::ButtonNode>("panel/Button_Left").enabled = !broken;
+    root.at<scene::ButtonNode>("panel/Button_Left").enabled = !broken && gates > 1;
     root.at<scene::ButtonNode>("panel/Button_Right").enabled = broken;
+    const auto dots = data::fortressDots(gates, broken ? 0 : gates - 1);
+    const auto shown = std::ranges::count_if(dots, &data::FortressDot::shown);
+    for (int n = 1; n <= kTemplateDots; ++n) {
+      scene::Node& dot = root.at("Image_title_bg/p" + std::to_string(n));
+      const bool ours = n <= data::kFortressDots && dots[static_cast<std::size_t>(n - 1)].shown;
+      dot.visible = ours;
+      if (!ours) continue;
+      dot.opacity = dots[static_cast<std::size_t>(n - 1)].onView ? 255 : kDimmedDot;
+      dot.position.x = centre + kDotSpacing * (n - 1 - static_cast<double>(shown - 1) / 2);
+    }
   };
   const Preview::View& view = preview.view(root);
   const auto kept = view.find(kOnView);
@@ -268,7 +288,6 @@ const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     untitled(),
     hides("panel/Layout/secondNode"),
     runs(showsFortressGate),
-    each(1, 5, shows("Image_title_bg/p#")),
     unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
     unanswered("panel/btn_saodang", "a sweep pays the gate's regular reward, and the gates' table holds no rows"),
     runs(resetsFortress),

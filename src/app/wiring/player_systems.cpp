@@ -19,6 +19,7 @@
 #include "app/skill_trial.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
+#include "data/captain/beauty.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
@@ -133,17 +134,41 @@ const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
     tabs({tab("Button_Gift", shows("ProjectNode_1")), tab("Button_Say", shows("ProjectNode_2"))}),
 });
 
-/// The talks of a day at which the talk gauge's two chests stand, a quarter and three quarters of the way up.
-constexpr std::array<int, 2> kChestTalks = {30, 60};
-
 /// How far up the talk gauge stands after a day's talks: a quarter at the first chest, three quarters at the second,
 /// rising evenly between, and full as many talks past the second as lie between the two.
 double talkGaugePercent(int talks) {
-  const auto [first, second] = kChestTalks;
+  const int first = data::talkChests()[0].talks;
+  const int second = data::talkChests()[1].talks;
   const double made = std::max(0, talks);
   if (made <= first) return 25 * made / first;
   if (made <= second) return 25 + 50 * (made - first) / (second - first);
   return std::min(100.0, 75 + 25 * (made - second) / (second - first));
+}
+
+// A chest of the gauge looks as it stands: dimmed until the talks made reach it, whole once they do, and grey once
+// claimed.
+constexpr std::uint8_t kChestAhead = 150;
+constexpr scene::Colour kChestClaimed{120, 120, 120};
+
+void showChest(const Sample::Beauty& beauty, scene::Node& chest, const data::TalkChest& held) {
+  const bool claimed = beauty.chestsClaimed.contains(held.talks);
+  chest.opacity = beauty.talksMade >= held.talks || claimed ? 255 : kChestAhead;
+  chest.colour = claimed ? kChestClaimed : scene::Colour{255, 255, 255};
+}
+
+// A tap on a chest that the talks made reach claims it, once: what it holds joins the player's and shows in the reward
+// popup. Before, a line says how many talks open it; after, that it is claimed.
+void claimsChest(Preview& preview, scene::Node& node, std::size_t index) {
+  const data::TalkChest& chest = data::talkChests()[index];
+  Sample::Beauty& beauty = preview.sample().beauty;
+  if (beauty.chestsClaimed.contains(chest.talks)) return void(showToast(preview, "이미 수령한 보상입니다."));
+  if (beauty.talksMade < chest.talks) {
+    return void(showToast(preview, fmt::format("창담 {}회 달성 시 수령 가능", chest.talks)));
+  }
+  beauty.chestsClaimed.insert(chest.talks);
+  receive(preview, chest.rewards);
+  showChest(beauty, node.at("Image_box" + std::to_string(index + 1)), chest);
+  showRewards(preview, chest.rewards);
 }
 
 // The day's talks left and a talk's silver, the share of them spent, and the gauge of the talks made against its
@@ -153,8 +178,11 @@ void showTalks(Preview& preview, scene::Node& node) {
   const Sample::Beauty& beauty = preview.sample().beauty;
   setText(node, "Text__remain_num", std::to_string(beauty.talksLeft));
   setText(node, "Text_coin", std::to_string(beauty.silverPerTalk));
-  setText(node, "Text_jindu1", std::to_string(kChestTalks[0]));
-  setText(node, "Text_jindu2", std::to_string(kChestTalks[1]));
+  for (std::size_t n = 0; n < data::talkChests().size(); ++n) {
+    const data::TalkChest& chest = data::talkChests()[n];
+    setText(node, "Text_jindu" + std::to_string(n + 1), std::to_string(chest.talks));
+    showChest(beauty, node.at("Image_box" + std::to_string(n + 1)), chest);
+  }
   node.at<scene::ProgressBarNode>("LoadingBar1").percent = talkGaugePercent(beauty.talksMade);
   // The wide bar measures the share of the day's talks spent.
   const int spent = std::clamp(beauty.talksADay - beauty.talksLeft, 0, std::max(0, beauty.talksADay));
@@ -184,11 +212,15 @@ Wire talksUpTo(std::string_view button, bool batch) {
                }));
 }
 
-// What a talk brings beyond its gauge is the server's, as the gifts are.
+// The talks bring the gauge's chests (`data::talkChests`), claimed from the chests' pictures.
 const Wiring talks = wiring("ui/home/PlayerSysBeautyNode2").of({
     talksUpTo("Button_Say", false),
     talksUpTo("Button_Say_Onekey", true),
     runs(showTalks),
+    onTap("Image_box1", runs([](Preview& preview, scene::Node& node) { claimsChest(preview, node, 0); })),
+    onTap("Image_box2", runs([](Preview& preview, scene::Node& node) { claimsChest(preview, node, 1); })),
+    madeTouchable("Image_box1", "a chest of the talk gauge is claimed by a tap on it"),
+    madeTouchable("Image_box2", "a chest of the talk gauge is claimed by a tap on it"),
 });
 
 /// A gift that the beauty takes, and the intimacy experience that one of it brings. No table holds the beauties: the
@@ -270,9 +302,34 @@ void showGifts(Preview& preview, scene::Node& node) {
   });
 }
 
+// Her bonus panel: what her intimacy gives every captain (`data::beautyBonusLines`), a line each below the divider,
+// left-aligned under one another.
+void showBeautyBonus(Preview& preview, scene::Node& node) {
+  constexpr double kFirstLine = 354;
+  constexpr double kLineStep = 38;
+  scene::Node& panel = node.at("Image_flag");
+  const std::vector<std::string> lines = data::beautyBonusLines(preview.sample().beauty.intimacy);
+  for (std::size_t n = 0;; ++n) {
+    const std::string name = "bonus" + std::to_string(n + 1);
+    scene::Node* line = panel.find(name);
+    if (n >= lines.size()) {
+      if (!line) break;
+      line->visible = false;
+      continue;
+    }
+    if (!line) {
+      const scene::NodeRecord place{.name = name, .position = {28, kFirstLine - kLineStep * static_cast<double>(n)}, .anchor = {0, 0.5}};
+      line = &panel.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.fontSize = 22}));
+    }
+    line->visible = true;
+    line->as<scene::TextNode>()->setText(lines[n]);
+  }
+}
+
 const Wiring gifts = wiring("ui/home/PlayerSysBeautyNode1").of({
     rows("Image_item_list_content", "ui/home/PlayerSysBeautyItemNode1", static_cast<int>(std::size(kBeautyGifts))),
     runs(showIntimacy),
+    runs(showBeautyBonus),
     runs(showGifts),
 });
 

@@ -84,6 +84,10 @@ KEEL_FIELDS(ImagePaths, hcTitle, common, headIcon, battle, job, readyToBattle, c
 
 inline constexpr Document<ImagePaths> Config_UIPath{"Config_UIPath"};
 
+/// The tag of a guild post, 1 the master to 5 a plain member, that a noble title's slot shows over its holder's head:
+/// the post's place in `factionOfficial.positionTag`, from the first. Null for a post outside the list.
+const std::string* guildPostTag(const ImagePaths& paths, int post);
+
 /// The frame that a pattern names for a number: "heroHead2_%s.png" and 7 give "heroHead2_7.png".
 std::string numberedFrame(std::string_view pattern, int number);
 

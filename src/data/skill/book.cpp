@@ -109,7 +109,8 @@ std::shared_ptr<void> FormulaBookTable::load(Tables& tables) const {
   const std::optional<double> defenceWeight = defenceWeightIn(tables.load(Config_ConstantDefine));
   Rows<HeroSkill>& skills = tables.edit(Config_HeroSkill);
   try {
-    unpackMountEffects(skills.at(kMountSkill, "its params hold the effects of mounts"));
+    // Read, not rewritten: threads that share a started registry go on reading the row as it is stored.
+    checkMountEffects(skills.at(kMountSkill, "its params hold the effects of mounts"));
   } catch (const DataError& error) {
     throw DataError(fmt::format("{}: {}", tables.fileOf(Config_HeroSkill), error.what()));
   }

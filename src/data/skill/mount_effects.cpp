@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <variant>
+
 #include "data/encoded.h"
 
 namespace keel::data::skill {
@@ -37,13 +41,61 @@ bool isWellFormed(const PackedSkillFields& fields) {
   throw DataError(fmt::format("{}: skill {}: params: {}", Config_HeroSkill.name(), row.id, problem));
 }
 
-const PackedSkillFields& fieldsOf(const HeroSkill& row) {
-  const auto* fields = row.params.empty() ? nullptr : std::get_if<PackedSkillFields>(&row.params.front());
-  if (!fields || !isWellFormed(*fields)) refuse(row, "the first entry must hold the twelve effects of a mount");
-  return *fields;
+/// The twelve fields, as a formula reads them on every call: with no heap memory.
+using Fields = std::array<std::variant<double, Pair>, kFieldCount>;
+
+/// The fields of a well-formed text, read in place; a text that is not well formed is refused as `splitFields` says.
+Fields readFields(std::string_view text) {
+  Fields fields;
+  std::size_t start = 0;
+  bool wellFormed = true;
+  for (std::size_t i = 0; i < kFieldCount && wellFormed; ++i) {
+    const std::size_t end = i + 1 < kFieldCount ? text.find(',', start) : text.size();
+    if (end == std::string_view::npos || start > text.size()) {
+      wellFormed = false;
+      break;
+    }
+    const std::string_view field = text.substr(start, end - start);
+    try {
+      const std::size_t cut = field.find('_');
+      if (isPairField(i) && cut != std::string_view::npos && field.find('_', cut + 1) == std::string_view::npos) {
+        fields[i] = Pair{parseNumber(field.substr(0, cut)), parseNumber(field.substr(cut + 1))};
+      } else if (!isPairField(i) && field.find(',') == std::string_view::npos) {
+        fields[i] = parseNumber(field);
+      } else {
+        wellFormed = false;
+      }
+    } catch (const DataError&) {
+      wellFormed = false;
+    }
+    start = end + 1;
+  }
+  if (wellFormed) return fields;
+  // Says what is wrong, or reads what the form allows beyond the plain one.
+  const PackedSkillFields split = splitFields(text);
+  std::ranges::copy(split, fields.begin());
+  return fields;
+}
+
+/// The row's fields: those of its text as stored, read afresh, or those that it has been unpacked into.
+Fields fieldsOf(const HeroSkill& row) {
+  if (const auto* text = row.params.empty() ? nullptr : std::get_if<std::string>(&row.params.front())) {
+    try {
+      return readFields(*text);
+    } catch (const DataError& error) {
+      refuse(row, error.what());
+    }
+  }
+  const auto* packed = row.params.empty() ? nullptr : std::get_if<PackedSkillFields>(&row.params.front());
+  if (!packed || !isWellFormed(*packed)) refuse(row, "the first entry must hold the twelve effects of a mount");
+  Fields fields;
+  std::ranges::copy(*packed, fields.begin());
+  return fields;
 }
 
 }  // namespace
+
+void checkMountEffects(const HeroSkill& row) { fieldsOf(row); }
 
 void unpackMountEffects(HeroSkill& row) {
   if (const auto* text = row.params.empty() ? nullptr : std::get_if<std::string>(&row.params.front())) {
@@ -57,7 +109,7 @@ void unpackMountEffects(HeroSkill& row) {
 }
 
 MountEffects mountEffectsOf(const HeroSkill& row) {
-  const PackedSkillFields& fields = fieldsOf(row);
+  const Fields fields = fieldsOf(row);
   const auto number = [&](std::size_t field) { return std::get<double>(fields[field - 1]); };
   const Pair& shield = std::get<Pair>(fields[4]);
   const Pair& moraleCut = std::get<Pair>(fields[8]);

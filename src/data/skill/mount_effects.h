@@ -24,10 +24,13 @@ struct MountEffects {
   double atkPer;
 };
 
+/// Refuses a row whose first parameter does not hold the twelve effects, and leaves it as it is stored.
+void checkMountEffects(const HeroSkill& row);
+
 /// Replaces the row's text by its fields, unless that is done already. A malformed row is refused and left as it was.
 void unpackMountEffects(HeroSkill& row);
 
-/// The effects of a row that has been unpacked.
+/// The effects of a row, read from its text as stored or from the fields that it has been unpacked into.
 MountEffects mountEffectsOf(const HeroSkill& row);
 
 }  // namespace keel::data::skill

@@ -1,5 +1,6 @@
 #include "data/world/fortress_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -19,6 +20,17 @@ std::string fortressRules(int openLevel, int resetsADay, const std::vector<int>&
   }
   if (!days.empty()) rules += "\n" + days + "요일에는 일반 보상이 2배입니다.";
   return rules;
+}
+
+std::array<FortressDot, kFortressDots> fortressDots(int gates, int onView) {
+  std::array<FortressDot, kFortressDots> dots{};
+  if (gates <= 0) return dots;
+  onView = std::clamp(onView, 0, gates - 1);
+  const int first = std::clamp(onView - kFortressDots / 2, 0, std::max(0, gates - kFortressDots));
+  for (int dot = 0; dot < kFortressDots && first + dot < gates; ++dot) {
+    dots[static_cast<std::size_t>(dot)] = {.shown = true, .onView = first + dot == onView};
+  }
+  return dots;
 }
 
 }  // namespace keel::data

@@ -2,6 +2,7 @@
 #include "data/world/adventure_book.h"
 #include "data/world/classic_battles.h"
 #include "data/world/expedition.h"
+#include "data/world/fortress_rules.h"
 #include "data/world/gem_contest.h"
 #include "data/world/instances.h"
 #include "data/world/legend_challenge.h"
@@ -307,6 +308,22 @@ TEST(TorrentContest, RefreshesEndWithTheAllowanceOrTheTable) {
   EXPECT_EQ(duelRefreshPrice(prices, 3, 3), 100);
   EXPECT_EQ(duelRefreshPrice(prices, 4, 3), std::nullopt);
   EXPECT_EQ(duelRefreshPrice(prices, 13, 20), std::nullopt);
+}
+
+// The fortress's dots are a pager of the gates that its pages show: a dot a gate, the one on view lit; past five gates
+// the five about the gate on view, held inside the gates at either end.
+TEST(FortressDots, StandForTheGatesOnThePagesAndLightTheOneOnView) {
+  const auto shown = [](int gates, int onView) {
+    std::string dots;
+    for (const FortressDot& dot : fortressDots(gates, onView)) dots += !dot.shown ? '-' : dot.onView ? '*' : 'o';
+    return dots;
+  };
+  const std::vector<std::tuple<int, int, std::string>> cases = {
+      {0, 0, "-----"}, {1, 0, "*----"}, {2, 0, "*o---"}, {2, 1, "o*---"}, {5, 4, "oooo*"},
+      {9, 0, "*oooo"}, {9, 4, "oo*oo"}, {9, 8, "oooo*"}, {2, 7, "o*---"}, {3, -1, "*oo--"},
+  };
+  for (const auto& [gates, onView, dots] : cases)
+    EXPECT_EQ(shown(gates, onView), dots) << gates << " gates, " << onView;
 }
 
 }  // namespace
