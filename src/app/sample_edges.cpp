@@ -29,14 +29,14 @@
 #include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
 #include "data/text/utf8.h"
-#include "data/world/buildings.h"
 #include "data/world/adventure_book.h"
+#include "data/world/buildings.h"
 #include "data/world/court.h"
 #include "data/world/guild.h"
 #include "data/world/level_battles.h"
 #include "data/world/pirate_revenge.h"
-#include "data/world/port_war_rewards.h"
 #include "data/world/port_exchange.h"
+#include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
 
@@ -102,11 +102,13 @@ void reachEveryLadder(data::Tables& tables, Sample& sample) {
       events.drinkingRounds = std::max(events.drinkingRounds, step->times);
     }
   }
-  events.warGodBouts = std::max(events.warGodBouts, highest(tables.load(data::Config_Junshen), &data::CountStep::times));
+  events.warGodBouts =
+      std::max(events.warGodBouts, highest(tables.load(data::Config_Junshen), &data::CountStep::times));
   events.rechargedToday = std::max<std::int64_t>(
       events.rechargedToday, highest(tables.load(data::Config_DailyreCharge), &data::RechargeTier::needMoney));
-  events.loginDays = std::max({events.loginDays, highest(tables.load(data::Config_SevenLogin), &data::SevenLoginDay::id),
-                               highest(tables.load(data::Config_ShenjiangLogin), &data::AdventureLoginDay::day)});
+  events.loginDays =
+      std::max({events.loginDays, highest(tables.load(data::Config_SevenLogin), &data::SevenLoginDay::id),
+                highest(tables.load(data::Config_ShenjiangLogin), &data::AdventureLoginDay::day)});
   for (const data::LevelBattleTier& tier : tables.load(data::Config_BattleOfLevel)) {
     events.contestStagesWon = std::max(events.contestStagesWon, static_cast<int>(tier.instance.size()));
   }
@@ -127,7 +129,8 @@ void reachEveryLadder(data::Tables& tables, Sample& sample) {
   sample.guild.lastKillStepClaimed = highest(killSteps, &data::DailyKillStep::id);
   // The treasure house's count rewards, all reached and claimed.
   const auto& exploreSteps = tables.load(data::Config_AncTreaProReward);
-  sample.treasureHouse.explores = std::max(sample.treasureHouse.explores, highest(exploreSteps, &data::CountStep::times));
+  sample.treasureHouse.explores =
+      std::max(sample.treasureHouse.explores, highest(exploreSteps, &data::CountStep::times));
   for (const data::GroupedCountStep& step : exploreSteps) sample.treasureHouse.claimedSteps.insert(step.id);
 }
 

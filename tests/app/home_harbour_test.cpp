@@ -546,7 +546,8 @@ TEST(HarbourAtEveryState, AResearchCabinShowsASlotForEachSkillItGrants) {
   for (const test::State state : test::kStates) {
     SCOPED_TRACE(test::nameOf(state));
     test::Player player{state};
-    player.preview.sample().player.level = std::max(player.preview.sample().player.level, manorLevel(player.preview.tables()));
+    player.preview.sample().player.level =
+        std::max(player.preview.sample().player.level, manorLevel(player.preview.tables()));
     for (const int cabin : {8, 9, 10, 11}) {
       SCOPED_TRACE(cabin);
       player.tap(player.preview.open("HOMESTYLE1").at(building(cabin)));

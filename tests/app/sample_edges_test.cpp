@@ -132,7 +132,8 @@ std::vector<Ladder> ladders() {
          const auto& steps = t.load(data::Config_Doujiu);
          std::int64_t last = 0;
          if (steps.begin() != steps.end()) {
-           for (const auto* step : data::countLadder(steps, steps.begin()->teamId)) last = std::max<std::int64_t>(last, step->times);
+           for (const auto* step : data::countLadder(steps, steps.begin()->teamId))
+             last = std::max<std::int64_t>(last, step->times);
          }
          return last;
        }},
