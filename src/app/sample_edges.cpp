@@ -403,10 +403,24 @@ Sample endOf(const data::Tables& registry) {
     sample.events.claimed.emplace("Config_Vip.freeBag", level);
   }
   sample.events.claimed.emplace("timeFood", 1);
+  // The ladders' counts first, as the luxury days go by today's recharge.
+  reachEveryLadder(tables, sample);
+  // The counts that the claimed steps need, reached: the luxury days of the last cumulative gift, today's among them
+  // where today's recharge makes it count, and the rounds and bouts of the drinking contest's and war god's last steps.
+  if (const auto& gifts = tables.load(data::Config_ExtraLuxurySign); !gifts.keys().empty()) {
+    const int last = gifts.keys().back();
+    const auto& days = tables.load(data::Config_LuxurySign);
+    const data::LuxurySignInDay* today = days.find(data::luxuryDayOfRound(days, last));
+    const bool todayCounts = today && data::luxurySignInReward(*today, sample.events.rechargedToday);
+    sample.events.luxuryDays = last - (todayCounts ? 1 : 0);
+  }
+  for (const data::GroupedCountStep& step : tables.load(data::Config_Doujiu))
+    sample.events.drinkingRounds = std::max(sample.events.drinkingRounds, step.times);
+  for (const data::CountStep& step : tables.load(data::Config_Junshen))
+    sample.events.warGodBouts = std::max(sample.events.warGodBouts, step.times);
   if (!data::onlineTiers().empty()) sample.events.onlineMinutes = data::onlineTiers().back().minutes;
   for (const data::OnlineTier& tier : data::onlineTiers()) sample.events.claimed.emplace("onlineTiers", tier.minutes);
   sample.events.fundsBought = {0, 1};
-  reachEveryLadder(tables, sample);
   sample.today.sweepsLeft = 0;
   sample.today.marketRefreshes = static_cast<int>(tables.load(data::Config_GameData).shopRefreshNeedGold.size());
   sample.today.recruitCalls = Sample::Today::kRecruitCallsADay;

@@ -9,6 +9,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/economy/count_ladders.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
@@ -53,6 +54,31 @@ TEST_F(ActivityCentre, TheLastLuxuryGiftStandsClaimedOnceAllAre) {
   scene::Node& page = preview.open("ui/activity/Sign");
   EXPECT_FALSE(page.at<scene::ButtonNode>("leiji/Button_1").enabled);
   EXPECT_EQ(rowsOf(page.at("leiji/tb2")).size(), test::shipped(data::Config_ExtraLuxurySign).at(last).rewards->size());
+}
+
+// At the end every cumulative gift stands claimed, and the days counted reach the last of them: the grid's round is
+// signed to its last day. The days run in rounds of thirty while the count runs on: one day past the round marks the
+// round's first day alone. The drinking contest's rounds and the war god's bouts reach their last steps likewise.
+TEST(LuxurySignIn, TheEndsDaysReachEveryGiftClaimed) {
+  test::Player end(test::State::end);
+  const int last = test::shipped(data::Config_ExtraLuxurySign).keys().back();
+  scene::Node& page = end.preview.open("ui/activity/Sign");
+  EXPECT_EQ(test::textAt(page, "leiji/Text_1"), std::to_string(last) + "/30");
+  for (scene::Node* cell : rowsOf(page.at("qiandao/ScrollView"))) EXPECT_TRUE(cell->at("gou").visible);
+  const Sample& sample = end.preview.sample();
+  for (const data::GroupedCountStep& step : test::shipped(data::Config_Doujiu))
+    EXPECT_GE(sample.events.drinkingRounds, step.times);
+  for (const data::CountStep& step : test::shipped(data::Config_Junshen))
+    EXPECT_GE(sample.events.warGodBouts, step.times);
+
+  test::Player past;
+  past.preview.sample().events.luxuryDays = 30;
+  scene::Node& round = past.preview.open("ui/activity/Sign");
+  EXPECT_EQ(test::textAt(round, "leiji/Text_1"), "31/30");
+  const std::vector<scene::Node*> cells = rowsOf(round.at("qiandao/ScrollView"));
+  ASSERT_EQ(cells.size(), 30U);
+  EXPECT_TRUE(cells[0]->at("gou").visible);
+  EXPECT_FALSE(cells[1]->at("gou").visible);
 }
 
 // With no gift left in its table, the cumulative claim stands grey and a tap on it pays nothing.

@@ -372,7 +372,7 @@ TEST_F(CaptainScreens, TheCampTipShowsTheCampOfTheCaptainInView) {
                          });
 }
 
-// The last star leaves no star ahead: the count is then the fragments left.
+// The last star leaves no star ahead: the count is then the fragments left, and the star-up button greys.
 TEST_F(CaptainScreens, TheFifthStarLeavesTheFragmentsHeld) {
   const int fragment = test::shipped(data::Config_Hero).at(1001).needSoul;
   const auto needed = data::fragmentsForNextStar(test::shipped(data::Config_HeroStar), 4);
@@ -388,6 +388,12 @@ TEST_F(CaptainScreens, TheFifthStarLeavesTheFragmentsHeld) {
                     });
   EXPECT_EQ(preview.sample().captain.star, 5);
   EXPECT_EQ(preview.sample().items.at(fragment), 3);
+  auto& button = preview.open("ui/heroui/NodeStarUp").at<scene::ButtonNode>("Button_levelup_star");
+  EXPECT_FALSE(button.enabled);
+  EXPECT_EQ(button.colour, (scene::Colour{128, 128, 128}));
+  preview.sample().captain.star = 4;
+  preview.follow();
+  EXPECT_TRUE(top().at<scene::ButtonNode>("Button_levelup_star").enabled);
 }
 
 // A star-up pays the next star's price in silver besides its fragments, as a table edit of the price shows; short of
@@ -400,6 +406,7 @@ TEST(StarUp, PaysTheNextStarsPriceInSilver) {
   const int fragment = tables.load(data::Config_Hero).at(sample.captain.id).needSoul;
   const int needed = tables.load(data::Config_HeroStar).at(sample.captain.star + 1).soul;
   tables.edit(data::Config_HeroStar).at(sample.captain.star + 1).cost = 1000;
+  tables.edit(data::Config_GameData).newBie.openLvs.at("starUp").lv = sample.player.level;
   sample.items[fragment] = 2 * needed;
   sample.player.silver = 999;
   const auto starUp = [&] {
@@ -527,7 +534,8 @@ TEST_F(CaptainScreens, TheSideTabsRedDotsShowWhatTheirPagesCanDo) {
 }
 
 // An owned cell's red dot shows while any tab of the captain's detail screen would show one, for that captain and not
-// only the one in view: here a star table that asks the five fragments held of the second captain for its next star.
+// only the one in view: here a star table that asks the five fragments held of the second captain for its next star,
+// once the star-up's level is reached.
 TEST(CaptainList, ACellsRedDotShowsWhatItsCaptainsDetailCanDo) {
   data::Tables tables(test::dataFolder());
   data::startUp(tables);
@@ -553,6 +561,9 @@ TEST(CaptainList, ACellsRedDotShowsWhatItsCaptainsDetailCanDo) {
   EXPECT_THAT(dots(), ElementsAre(false, false, false));
   tables.edit(data::Config_HeroStar).at(second.star + 1).soul = 5;
   tables.edit(data::Config_HeroStar).at(second.star + 1).cost = 0;
+  ASSERT_LT(sample.player.level, tables.load(data::Config_GameData).newBie.openLvs.at("starUp").lv);
+  EXPECT_THAT(dots(), ElementsAre(false, false, false));
+  tables.edit(data::Config_GameData).newBie.openLvs.at("starUp").lv = sample.player.level;
   EXPECT_THAT(dots(), ElementsAre(false, true, false));
   EXPECT_EQ(sample.captainInView, 0U);
 

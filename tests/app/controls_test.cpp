@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -658,8 +659,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"HEROZHUANJINGLVUP panel/Button_3", "short of the next level's silver and items, or past the last, nothing rises"},
     // The coupon field opens empty, and an empty code is not sent.
     {"GIFT panel/Button_1", "no code is typed, and an empty code is not sent"},
-    // The golden eggs' reset renews the claims spent, and before any is spent there is nothing to renew.
-    {"ZAJINDAN Button_14", "no egg's claim is spent yet, so the reset has nothing to renew"},
     // The older raid layer's treasure is there only once the boss has fallen, when the server's raid says so.
     {"BOSSMAP1 Image_Click", "the treasure comes only after the boss's fall, which the server's raid decides"},
 };
@@ -668,10 +667,83 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
 // may be a refusal at a bound, a choice of what is chosen already, or an action still to give.
 const std::set<std::string> kIdleNotYetReviewed = {};
 
+// Controls that act, and that tapped again from the state that they leave come to idle, each for its reviewed reason.
+const std::map<std::string, std::string_view> kIdleOnceActedReviewed = {
+    // A one-key pick fills the squad with the strongest captains held; picked again, it picks the same.
+    {"BUSINESSDISPATCH panel/BtnOneKey", "the squad holds the one-key pick already"},
+    {"PREPAREFORBATTLE panel/BtnOneKey", "the squad holds the one-key pick already"},
+    {"READYTOBATTLE panel/BtnOneKey", "the squad holds the one-key pick already"},
+    // A slot's ship takes its captain back to the list; the slot then stands empty, with no ship to touch again.
+    {"PREPAREFORBATTLE panel/Node_Hero1/boatTouch", "the slot is empty once its captain is taken back"},
+    {"PREPAREFORBATTLE panel/Node_Hero2/boatTouch", "the slot is empty once its captain is taken back"},
+    {"PREPAREFORBATTLE panel/Node_Hero3/boatTouch", "the slot is empty once its captain is taken back"},
+    {"PREPAREFORBATTLE panel/Node_Hero4/boatTouch", "the slot is empty once its captain is taken back"},
+    {"PREPAREFORBATTLE panel/Node_Hero5/boatTouch", "the slot is empty once its captain is taken back"},
+    {"PREPAREFORBATTLE panel/Node_Hero6/boatTouch", "the slot is empty once its captain is taken back"},
+    // The player watches from the seat chosen, whose mark shows.
+    {"HUANGCHENGMAIN watchNode/watchNode1/Image_134", "the seat is the one watched from, as its mark shows"},
+    {"HUANGCHENGMAIN watchNode/watchNode2/Image_134", "the seat is the one watched from, as its mark shows"},
+    {"HUANGCHENGMAIN watchNode/watchNode3/Image_134", "the seat is the one watched from, as its mark shows"},
+    {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the seat is the one watched from, as its mark shows"},
+    // A card turned shows its face, with nothing left on it to turn.
+    {"EXTRAAWARD panel/Image_card_bg3", "the card is turned, and shows its face"},
+    {"EXTRAAWARD panel/Image_card_bg4", "the card is turned, and shows its face"},
+    {"EXTRAAWARD panel/Image_card_bg5", "the card is turned, and shows its face"},
+    // A box taken is dimmed, the island's look of a box with nothing left to give.
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "the box is taken, and dimmed"},
+};
+
+// The same, still to mend.
+const std::set<std::string> kIdleOnceActedNotYetMended = {};
+
+/// How many times a control that acted is tapped again, from the state that each tap leaves: enough to run a quantity
+/// or a purse of a few steps dry.
+constexpr int kTapsAgain = 3;
+
+/// Notes a control at a state, once a state.
+void note(std::map<std::string, std::string>& at, const std::string& control, test::State state) {
+  std::string& states = at[control];
+  if (states.empty() || !states.ends_with(test::nameOf(state))) {
+    states += (states.empty() ? "" : ", ") + std::string(test::nameOf(state));
+  }
+}
+
+/// Runs a tap's action as an input does: once it has changed the state, every open screen is filled again.
+void asInput(Preview& preview, const std::function<void()>& action) {
+  const Sample before = preview.sample();
+  action();
+  if (!(preview.sample() == before)) preview.follow();
+}
+
+/// Whether a control that has just acted on the state, tapped again as a player would (what it opened put away, the
+/// same control found by its place, the state as it left it), comes to take a tap and do nothing while it is offered.
+bool idlesOnceActed(Preview& preview, const std::vector<std::string>& stack, const std::vector<std::size_t>& place,
+                    const std::string& path, std::size_t& taps) {
+  for (int again = 0; again < kTapsAgain; ++again) {
+    while (preview.openLayouts().size() > stack.size()) preview.close(*preview.findOpen(preview.openLayouts().back()));
+    if (preview.openLayouts() != stack) return false;  // the tap led away, or closed the screen
+    Node& root = *preview.findOpen(stack.back());
+    std::vector<std::size_t> at;
+    std::vector<std::vector<std::size_t>> offered;
+    tappable(root, at, offered);
+    if (std::find(offered.begin(), offered.end(), place) == offered.end()) return false;  // greyed or hidden
+    Node* same = nodeAt(root, place);
+    if (pathOf(root, *same) != path) return false;
+    const Seen now = seen(preview);
+    asInput(preview, same->onTap);
+    ++taps;
+    if (seen(preview) == now) return true;
+  }
+  return false;
+}
+
 // Every control that a tap reaches on a screen, at each state, does something there: it opens or closes a screen or a
-// message, changes the state, or changes what the screen shows.
+// message, changes the state, or changes what the screen shows. One that does something is tapped again, as a player
+// would, from the state that it leaves, with what it opened put away: once a cap or a purse stops it, it says so (a
+// message, a refusal) or greys, and does not take the tap to do nothing.
 TEST(Controls, EveryTapDoesSomething) {
   std::map<std::string, std::string> idle;  // each control, by its screen and path, with the states at which it idles
+  std::map<std::string, std::string> idleOnceActed;  // the same, for controls that acted first
   std::size_t taps = 0;
   for (const test::State state : test::kStates) {
     test::Player player(state);
@@ -690,9 +762,11 @@ TEST(Controls, EveryTapDoesSomething) {
       } catch (const std::exception&) {
         continue;  // a screen that is not Keel's, or that the gates keep shut
       }
+      std::set<std::string> tried;  // the controls behind a first tap tried already, by their paths
       for (const auto& place : found) {
         closeAll();
         Node& root = preview.open(screen);
+        const std::vector<std::string> stack = preview.openLayouts();
         Node* node = nodeAt(root, place);
         if (!node || !node->onTap) continue;
         const Seen before = seen(preview);
@@ -700,10 +774,40 @@ TEST(Controls, EveryTapDoesSomething) {
         const std::string path = pathOf(root, *node);
         action();
         ++taps;
-        if (seen(preview) == before) {
-          std::string& states = idle[screen + " " + path];
-          if (states.empty() || !states.ends_with(test::nameOf(state))) {
-            states += (states.empty() ? "" : ", ") + std::string(test::nameOf(state));
+        const Seen after = seen(preview);
+        if (after == before) {
+          note(idle, screen + " " + path, state);
+          continue;
+        }
+        if (after.state != before.state) {
+          preview.follow();
+          if (idlesOnceActed(preview, stack, place, path, taps)) note(idleOnceActed, screen + " " + path, state);
+          continue;
+        }
+        // A tab, a choice or a page that stays on the screen: the controls that it brings, each acting on the state,
+        // tapped on in turn.
+        if (preview.openLayouts() != stack) continue;
+        std::vector<std::vector<std::size_t>> brought;
+        std::vector<std::size_t> at;
+        tappable(*preview.findOpen(stack.back()), at, brought);
+        for (const auto& next : brought) {
+          if (std::find(found.begin(), found.end(), next) != found.end()) continue;
+          closeAll();
+          Node& again = preview.open(screen);
+          Node* first = nodeAt(again, place);
+          if (!first || !first->onTap || preview.openLayouts() != stack) break;
+          const std::function<void()> choose = first->onTap;
+          choose();
+          Node* inside = nodeAt(*preview.findOpen(stack.back()), next);
+          if (!inside || !inside->onTap) continue;
+          const std::string insidePath = pathOf(*preview.findOpen(stack.back()), *inside);
+          if (!tried.insert(insidePath).second) continue;
+          const Sample held = preview.sample();
+          asInput(preview, inside->onTap);
+          ++taps;
+          if (preview.sample() == held) continue;
+          if (idlesOnceActed(preview, stack, next, insidePath, taps)) {
+            note(idleOnceActed, screen + " " + path + " > " + insidePath, state);
           }
         }
       }
@@ -723,6 +827,20 @@ TEST(Controls, EveryTapDoesSomething) {
   }
   EXPECT_EQ(unlisted, "") << "controls that a tap reaches and that do nothing: give them their action";
   EXPECT_EQ(stale, "") << "listed controls that do something now";
+  std::string stopped, goOn;
+  for (const auto& [control, states] : idleOnceActed) {
+    if (!kIdleOnceActedReviewed.contains(control) && !kIdleOnceActedNotYetMended.contains(control))
+      stopped += fmt::format("  \"{}\"   (at {})\n", control, states);
+  }
+  for (const auto& [control, reason] : kIdleOnceActedReviewed) {
+    if (!idleOnceActed.contains(control)) goOn += "  " + control + "\n";
+  }
+  for (const std::string& control : kIdleOnceActedNotYetMended) {
+    if (!idleOnceActed.contains(control)) goOn += "  " + control + "\n";
+  }
+  EXPECT_EQ(stopped, "") << "controls that act, and tapped again once a cap or a purse stops them take the tap and "
+                            "do nothing: have them say why, or grey";
+  EXPECT_EQ(goOn, "") << "listed controls that now say why they stop, or never stop";
 }
 
 TEST_F(ControlCases, UntouchableNodesTakeNoTap) {

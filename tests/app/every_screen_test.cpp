@@ -359,7 +359,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"TIMELIMITBAG", "panel/Icon2/icon"},
     {"TIMELIMITBAG", "panel/Icon3/icon"},
     {"TIMELIMITBAG", "panel/Icon4/icon"},
-    {"USE1", "panel/bg/(placed)/Node/ProjectNode_1/icon"},
     // What a draw yields, which the server rolls: the treasure house's ring and finds, the eggs' rewards, the cards
     // that a flip deals, the runs of a sweep and a red packet's amount.
     {"MOPUPRESULTUI", "panel/tableview/list/(placed)/Node/bg/(placed)/Node/icon"},

@@ -7,6 +7,7 @@
 #include "data/captain/masteries.h"
 #include "data/captain/ship_types.h"
 #include "data/economy/limited_draw.h"
+#include "data/startup.h"
 #include "data/world/contest_ladder.h"
 #include "data/world/ports.h"
 
@@ -105,14 +106,12 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           // that its second star takes.
           {.screen = "HEROINFO", .node = "node_top/process", .text = "15/30"},
           {.screen = "HEROINFO", .node = "node_top/Image_q/name_txt_279", .text = "에드먼드"},
-          // The captain follows the first mastery of its row, "1005_1006". Its levels 1 to 11 grant defence three
-          // times at 175 and once at 295, and HP three times.
-          {.screen = mastery, .node = "Text_categorylv", .text = "나무돛 숨기기 Lv.11"},
-          {.screen = mastery, .node = "Text_close", .shown = false},
-          {.screen = mastery, .node = "bingZhong2", .text = "방어: 820"},
-          {.screen = mastery, .node = "bingZhong3", .text = "HP: 2640"},
-          {.screen = mastery, .node = "bingZhong6", .text = "근성: 18"},
-          {.screen = mastery, .node = "bingZhong9", .text = "회피:"},
+          // The captain's aptitude grade, 10, is short of the 11 that every mastery asks for: the notice stands in
+          // place of the name line, and no level adds anything.
+          {.screen = mastery, .node = "Text_categorylv", .shown = false},
+          {.screen = mastery, .node = "Text_close", .text = "마스터리 미오픈", .shown = true},
+          {.screen = mastery, .node = "bingZhong2", .text = "방어: 0"},
+          {.screen = mastery, .node = "bingZhong9", .text = "크리티컬 피해량: 0%"},
           // Every socket holds a gem of level 3: the ring takes attack gems, each of them 175 attack, as do three
           // other parts; the sockets all filled at level 3 make the resonance of level 3.
           {.screen = gems, .node = "Text_gems2", .text = "3레벨 공격 보석, 3레벨 공격 보석, 3레벨 공격 보석"},
@@ -291,9 +290,25 @@ TEST(ProfileContestTier, NamesTheStageOfTheSeasonsGroup) {
   }
 }
 
-TEST_F(Inspection, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {
+// A mastery opens to a captain of its level and of the top aptitude grades: captain 1001's row "1005_1006" stands
+// for a captain of grade 11. Its first mastery's levels 1 to 11 grant defence three times at 175 and once at 295, HP
+// three times, and the resistance to critical damage, which the ninth line shows.
+TEST(InspectedMastery, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {
   const std::string page = "ui/common/OtherPlayerHeroInfoModeProfession";
-  const data::Mastery& second = *preview.tables().load(data::Config_SoldierMastery).find(1006);
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  const data::Mastery& second = *tables.load(data::Config_SoldierMastery).find(1006);
+  tables.edit(data::Config_Hero).at(1001).showPotential = second.needHeroQuality;
+  test::Player player(tables);
+  app::Preview& preview = player.preview;
+  test::play(player, {
+                         {.screen = page, .node = "Text_categorylv", .text = "나무돛 숨기기 Lv.11"},
+                         {.screen = page, .node = "Text_close", .shown = false},
+                         {.screen = page, .node = "bingZhong2", .text = "방어: 820"},
+                         {.screen = page, .node = "bingZhong3", .text = "HP: 2640"},
+                         {.screen = page, .node = "bingZhong6", .text = "근성: 18"},
+                         {.screen = page, .node = "bingZhong9", .text = "크리티컬 피해량: 3%"},
+                     });
   preview.sample().inspected.mastery = 1;
   scene::Node& shown = preview.open(page);
   EXPECT_EQ(shown.at<scene::ImageNode>("Image_category").texture.name, "common_qibing.png");
@@ -301,11 +316,11 @@ TEST_F(Inspection, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {
   EXPECT_EQ(test::textAt(shown, "Node_richText/desc"), second.desc);
 
   preview.sample().inspected.level = second.needHeroLv - 1;
-  test::play(*this, {
-                        {.screen = page, .node = "Text_close", .text = "마스터리 미오픈", .shown = true},
-                        {.screen = page, .node = "Text_categorylv", .shown = false},
-                        {.screen = page, .node = "bingZhong2", .text = "방어: 0"},
-                    });
+  test::play(player, {
+                         {.screen = page, .node = "Text_close", .text = "마스터리 미오픈", .shown = true},
+                         {.screen = page, .node = "Text_categorylv", .shown = false},
+                         {.screen = page, .node = "bingZhong2", .text = "방어: 0"},
+                     });
 }
 
 TEST_F(Inspection, ThePreviewsSourcesListTheCaptainsOwnPorts) {

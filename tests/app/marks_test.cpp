@@ -7,8 +7,10 @@
 #include <set>
 
 #include "app/wiring/equipment.h"
+#include "app/wiring/features.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/config/items.h"
 #include "data/economy/shop_stock.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
@@ -189,6 +191,70 @@ std::vector<std::string> tabsOf(const std::string& layout) {
   return buttons;
 }
 
+/// What each control of each layout leads to, by the layout and the control's path: the screens and pages that its
+/// wires open, go to or put in place.
+using Roads = std::map<std::pair<std::string, std::string>, std::set<std::string>>;
+
+void addTargets(const Wire& wire, std::set<std::string>& targets) {
+  if (!wire.target.empty()) targets.insert(wire.target);
+  for (const Wire& part : wire.parts) addTargets(part, targets);
+}
+
+void addRoads(const std::string& layout, const Wire& wire, Roads& roads) {
+  switch (wire.kind) {
+    case Wire::Kind::Opens:
+    case Wire::Kind::GoesTo:
+    case Wire::Kind::Tab:
+    case Wire::Kind::OnTap: addTargets(wire, roads[{layout, wire.node}]); break;
+    default: break;
+  }
+  for (const Wire& part : wire.parts) addRoads(layout, part, roads);
+}
+
+const Roads& roads() {
+  static const Roads all = [] {
+    Roads found;
+    for (const Wiring& wiring : allWiring()) {
+      for (const Wire& wire : wiring.wires) addRoads(wiring.layout, wire, found);
+    }
+    return found;
+  }();
+  return all;
+}
+
+/// The feature, if any, that is shut at the state and whose screens a control leads to; empty where none.
+std::string shutFeatureOn(Preview& preview, const std::string& layout, const std::string& control) {
+  const auto road = roads().find({layout, control});
+  if (road == roads().end()) return {};
+  for (const FeatureScreens& feature : featureScreens()) {
+    if (!feature.tab.empty() || !feature.part.empty() || isGatingSetting(feature.feature)) continue;
+    for (const std::string_view screen : feature.screens) {
+      for (const std::string& target : road->second) {
+        std::string led = target;
+        try {
+          led = preview.layoutOf(target);
+        } catch (const std::exception&) {
+        }
+        if ((target == screen || led == screen) && !featureLevelReached(preview, feature.feature))
+          return std::string(feature.feature);
+      }
+    }
+  }
+  return {};
+}
+
+/// The feature that shuts the road on which a mark stands: one that the control holding the mark, or any control
+/// above it in the mark's layout, leads into.
+std::string shutRoadOf(Preview& preview, const std::string& layout, const std::string& path) {
+  for (std::string above = path; !above.empty();) {
+    const std::size_t slash = above.rfind('/');
+    above = slash == std::string::npos ? std::string() : above.substr(0, slash);
+    if (above.empty()) break;
+    if (std::string shut = shutFeatureOn(preview, layout, above); !shut.empty()) return shut;
+  }
+  return shutFeatureOn(preview, layout, path);
+}
+
 /// A mark of a layout: its name path under the layout's root, and whether its template shows it.
 struct Mark {
   std::string layout;
@@ -288,6 +354,13 @@ void compare(Preview& preview, const std::string& state, const std::string& scre
     if (built.visible != turned.visible) seen.leftAsBuilt.insert(markName(screen, *mark));
     if (const auto rule = kRules.find({mark->layout, mark->path}); rule != kRules.end()) {
       if (built.visible != rule->second(preview, built)) seen.against.insert(markName(screen, *mark) + " at " + state);
+    }
+    // Whatever its own rule, a mark on a road that a shut feature closes has nothing to offer there: the road refuses.
+    if (built.visible) {
+      if (const std::string shut = shutRoadOf(preview, mark->layout, mark->path); !shut.empty()) {
+        seen.against.insert(
+            fmt::format("{} at {}, on the road to {}, which is shut", markName(screen, *mark), state, shut));
+      }
     }
   }
   inView = inView && built.visible;
@@ -452,11 +525,36 @@ Sample withTeams(Sample sample) {
   return sample;
 }
 
+/// A state in which every rule of something to do holds that holdings can make hold: the end's, with every captain
+/// held at its first star, and a great deal of every item, every captain's fragments, silver and gold.
+Sample withPlenty(data::Tables& tables, Sample sample) {
+  constexpr std::int64_t kPlenty = 100'000'000;
+  for (const data::Item& item : tables.load(data::Config_Item)) sample.items[item.id] = kPlenty;
+  for (const data::Hero& captain : tables.load(data::Config_Hero)) sample.items[captain.needSoul] = kPlenty;
+  sample.captain.star = 1;
+  for (Sample::HeldCaptain& other : sample.otherCaptains) other.star = 1;
+  sample.player.silver = sample.player.gold = kPlenty;
+  return sample;
+}
+
 // Every wired screen, on its first tab and on each other, at the sample state and at its two edges, each as it stands
 // and with teams formed, shows each mark by the mark's rule: a mark that shows as its template has it, whichever way
-// the template has it, is left unset at that state; a mark whose rule the check knows is held to it.
+// the template has it, is left unset at that state; a mark whose rule the check knows is held to it. With every feature
+// shut and plenty held, so that what holdings can make waiting waits, no mark stands on a road that a feature shuts.
 TEST(Marks, ShowByTheirRulesOnEveryScreen) {
   MarksSeen seen;
+  {
+    data::Tables& shut = test::tablesWithEveryFeatureShut();
+    test::Player built(shut, asBuilt().catalogue());
+    test::Player turned(shut, turnedRound().catalogue());
+    built.preview.sample() = turned.preview.sample() = withPlenty(shut, test::stateOf(test::State::end, shut));
+    for (const std::string& layout : layoutsToRead(built.preview)) {
+      MarksSeen plenty;
+      readMarks(built, turned, "plenty held with every feature shut", layout, plenty);
+      seen.against.insert(plenty.against.begin(), plenty.against.end());
+      seen.unlike += plenty.unlike;
+    }
+  }
   for (data::Tables* tables : {&test::shippedTables(), &test::tablesWithEveryFeatureOpen()}) {
     for (const test::State state : test::kStates) {
       for (const bool teamed : {false, true}) {

@@ -412,10 +412,18 @@ TEST_F(MiniGames, AnExchangeTakesItsPriceFromWhatIsHeldAndStopsWhenThatFallsShor
   // An exchange fills the treasury again: its rows are looked up afresh after it.
   const auto exchanges = [&] { return rowsIn(treasury.at("panel/Node_Right/bg")); };
   ASSERT_EQ(exchanges().size(), 3U);
+  const auto offered = [](scene::Node& row) { return row.at<scene::ButtonNode>("Button_1").enabled; };
+  for (scene::Node* row : exchanges()) EXPECT_TRUE(offered(*row));
   tap(exchanges()[1]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/nvwangbaoku/NvWangBaoKu");
   preview.advance(0);
-  for (scene::Node* row : exchanges()) EXPECT_EQ(test::textAt(*row, "Text_huafei"), "0");
+  // What is left covers no exchange: every row greys its button and shows its short amounts in red.
+  for (scene::Node* row : exchanges()) {
+    EXPECT_EQ(test::textAt(*row, "Text_huafei"), "0");
+    EXPECT_FALSE(offered(*row));
+    EXPECT_EQ(row->at<scene::ButtonNode>("Button_1").colour, (scene::Colour{128, 128, 128}));
+    EXPECT_EQ(row->at<scene::TextNode>("Text_huafei").colour, (scene::Colour{255, 60, 60}));
+  }
   tap(exchanges()[0]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/nvwangbaoku/NvWangBaoKu");
   // The materials page's top bar shows what is left.
@@ -443,8 +451,8 @@ TEST_F(MiniGames, TheTreasuryTabOnShowTakesNoPress) {
 }
 
 // The dew row holds three stages' dew at two a stage. Its claim adds the six to the dew held, which the top bar shows,
-// and leaves the row empty, so that a second claim adds nothing. The treasury's entry in the activity centre marks the
-// dew while it waits.
+// and leaves the row empty and its claim grey, so that a second claim adds nothing. The treasury's entry in the
+// activity centre marks the dew while it waits.
 TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
   const auto entryMarked = [this] {
     return preview.open("ACTIVITYUI").at("Image_172/column/NVWANGBAOKU/tishi").visible;
@@ -457,11 +465,14 @@ TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
   scene::Node& row = *rowsIn(page.at("Node_2/ListView")).front();
   EXPECT_EQ(test::textAt(row, "Text_3"), "x6");
   EXPECT_EQ(test::textAt(row, "Text_2"), "수령 대기 관문: 3개");
+  EXPECT_TRUE(row.at<scene::ButtonNode>("Button_1").enabled);
   for (int claim = 0; claim < 2; ++claim) {
     tap(row.at("Button_1"));
     EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuidi"), "16");
     EXPECT_EQ(test::textAt(row, "Text_3"), "x0");
     EXPECT_EQ(test::textAt(row, "Text_2"), "수령 대기 관문: 0개");
+    // With none left waiting, the claim greys.
+    EXPECT_FALSE(row.at<scene::ButtonNode>("Button_1").enabled);
   }
   EXPECT_FALSE(entryMarked());
 }

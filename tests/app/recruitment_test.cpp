@@ -148,6 +148,23 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
 }
 
 // A challenge's button goes on with the battle of its own row's stage, as an adventure-book challenge.
+// Past the day's free refreshes, a refresh pays the price that its line names in gold; short of the gold, the
+// recharge opens and nothing is paid.
+TEST_F(RecruitmentScreens, TheInnsRefreshPaysOnceTheFreeOnesAreUsed) {
+  const int free = test::shipped(data::Config_GameData).privilege.innHeroFreeTimes;
+  preview.open("INNMAIN");
+  for (int refresh = 0; refresh < free; ++refresh) tap("panel/refresh");
+  EXPECT_EQ(test::textAt(top(), "panel/cost1"), std::to_string(data::kInnRefreshGold) + "원보");
+  std::int64_t& gold = preview.sample().player.gold;
+  const std::int64_t before = gold;
+  tap("panel/refresh");
+  EXPECT_EQ(gold, before - data::kInnRefreshGold);
+  gold = data::kInnRefreshGold - 1;
+  tap("panel/refresh");
+  EXPECT_EQ(gold, data::kInnRefreshGold - 1);
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+}
+
 TEST(AdventureChallenges, GoOnWithTheirOwnStages) {
   const auto challenges = data::entriesOfBook(test::shipped(data::Config_ShenjiangChallenge), 1);
   ASSERT_GE(challenges.size(), 2U);

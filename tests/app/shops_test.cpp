@@ -1,5 +1,6 @@
 #include "data/economy/shops.h"
 #include "app/wiring/shared.h"
+#include "data/captain/exclusive_items.h"
 #include "data/captain/gems.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
@@ -241,14 +242,17 @@ TEST_F(BagAndShops, ASaleOfAnItemWithNoPriceTotalsNone) {
   EXPECT_FALSE(row.at("oriprice").visible);
 }
 
-// The fragment choice confirms only once a card is marked, and only while a box is held to use.
+// The fragment choice confirms only once a card is marked, and only while a box is held to use. One card is marked at
+// a time.
 TEST_F(BagAndShops, TheFragmentChoiceConfirmsOnceACardIsMarked) {
   scene::Node& dialog = preview.open("USE1");
   EXPECT_FALSE(dialog.at<scene::ButtonNode>("panel/Button_9").enabled);
-  tap("panel/bg/(placed)/Node/ProjectNode_1/bg");
+  const auto cards = [&] { return rowsOf(dialog.at("panel/bg")); };
+  tap(cards()[0]->at("ProjectNode_1/bg"));
   EXPECT_TRUE(dialog.at<scene::ButtonNode>("panel/Button_9").enabled);
-  tap("panel/bg/(placed)/Node/ProjectNode_1/bg");
-  EXPECT_FALSE(dialog.at<scene::ButtonNode>("panel/Button_9").enabled);
+  tap(cards()[1]->at("ProjectNode_1/bg"));
+  EXPECT_FALSE(cards()[0]->at("gou").visible);
+  EXPECT_TRUE(cards()[1]->at("gou").visible);
   test::Player beginning(test::State::beginning);
   scene::Node& empty = beginning.preview.open("USE1");
   beginning.tap("panel/bg/(placed)/Node/ProjectNode_1/bg");
@@ -339,7 +343,8 @@ TEST_F(BagAndShops, TheUseButtonOpensTheDialogOfTheItemChosen) {
 }
 
 // Confirming a use takes the number chosen out of the bag, and what it gives is the server's; the fragment choice
-// confirms only with a card marked.
+// confirms only with a card marked, and gives a fragment of the marked card a box. Its cards offer the fragments of the
+// exclusive items of the captains held, the captain on show first, each named, with the captain in its caption.
 TEST_F(BagAndShops, AConfirmedUseSpendsTheItemsUsed) {
   const auto& items = preview.sample().items;
   const std::int64_t tickets = items.at(30000);
@@ -353,11 +358,27 @@ TEST_F(BagAndShops, AConfirmedUseSpendsTheItemsUsed) {
   tap("panel/Button_9");
   ASSERT_EQ(screen(), "ui/bag/Use1");
   EXPECT_EQ(items.at(72000), 3);
-  for (scene::Node* card : rowsOf(choice.at("panel/bg"))) EXPECT_EQ(card->at<scene::TextNode>("Text_name").text, "");
-  tap(rowsOf(choice.at("panel/bg")).front()->at("ProjectNode_1/bg"));
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const auto& exclusive = test::shipped(data::Config_artiFact);
+  const Sample& sample = preview.sample();
+  const std::vector<int> held = {sample.captain.id, sample.otherCaptains.at(0).id, sample.otherCaptains.at(1).id};
+  const std::vector<scene::Node*> cards = rowsOf(choice.at("panel/bg"));
+  ASSERT_EQ(cards.size(), 4U);
+  for (std::size_t at = 0; at < held.size(); ++at) {
+    const data::Hero& captain = heroes.at(held[at]);
+    const int fragment = exclusive.at(captain.artifactId).breakLvItem;
+    EXPECT_EQ(cards[at]->at<scene::TextNode>("Text_name").text, test::shipped(data::Config_Item).at(fragment).name);
+    EXPECT_EQ(cards[at]->at<scene::TextNode>("Text_12").text, captain.name + " 전용");
+  }
+  // The fourth is the first of the table's not offered yet.
+  EXPECT_NE(cards[3]->at<scene::TextNode>("Text_12").text, "알수 없는 전용");
+  const int second = exclusive.at(heroes.at(held[1]).artifactId).breakLvItem;
+  const std::int64_t before = items.contains(second) ? items.at(second) : 0;
+  tap(cards[1]->at("ProjectNode_1/bg"));
   tap("panel/Button_9");
-  EXPECT_EQ(screen(), "ui/bag/BagUI");
+  EXPECT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(items.at(72000), 1);
+  EXPECT_EQ(items.at(second), before + 2);
   EXPECT_EQ(items.at(30000), tickets - 2);
 }
 

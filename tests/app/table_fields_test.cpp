@@ -1551,12 +1551,15 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"A product's kind picks its card's badge: every change tried keeps the month card on offer a pass and the top-up "
      "on offer none",
      {"Config_Recharge.type"}},
+    {"A mastery's needs: the inspected captain's aptitude grade, 10, stands below the quality need, 11, and every "
+     "change tried keeps it there, so the inspection's mastery page shows its notice whatever either need says",
+     {"Config_SoldierMastery.needHeroQuality", "Config_SoldierMastery.needHeroLv"}},
     {"Its screen's rules give it no place: the page or popup that reads the row shows its other fields (the pet's "
-     "needed level and skill costs, a mastery's quality, the luxury row's days, the goddess's name and power); a "
+     "needed level and skill costs, the luxury row's days, the goddess's name and power); a "
      "goods row's second price and the all-ship-type bonuses are none in every row, so their places stay hidden",
-     {"Config_MountUpRank.needPlayerLv", "Config_MountUpSkill", "Config_SoldierMastery.needHeroQuality",
-      "Config_RechargeBack.day", "Config_Zhangu.name", "Config_Zhangu.batPower", "Config_ShopDropItem.costType2",
-      "Config_ShopDropItem.costNum2", "Config_SoldierAdvanced.allAttr", "Config_SoldierAdvanced.allTotalSkill"}},
+     {"Config_MountUpRank.needPlayerLv", "Config_MountUpSkill", "Config_RechargeBack.day", "Config_Zhangu.name",
+      "Config_Zhangu.batPower", "Config_ShopDropItem.costType2", "Config_ShopDropItem.costNum2",
+      "Config_SoldierAdvanced.allAttr", "Config_SoldierAdvanced.allTotalSkill"}},
     {"The production cabins' levels: their buttons in the harbour stand hidden and bound to nothing, so no road opens "
      "their popup",
      {"Config_Pasture", "Config_Store"}},
@@ -1600,9 +1603,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"An exclusive item's icon is a bare id, for which no pattern names a picture, and what its type selects is not "
      "given: the page's picture slot stays bare",
      {"Config_artiFact.icon", "Config_artiFact.type"}},
-    {"An exclusive item's own fragments are priced at every tenth level only, and the sample's item stands before its "
-     "first",
-     {"Config_artiFact.breakLvItem"}},
     {"A level that a step needs, the captain's or the item's: the sample's captain and item stand on the same side of "
      "it under every change tried, or below the slot's own opening stage",
      {"Config_artiFactLv.needHeroLv", "Config_artiFactSkillLv.needArtifactLv"}},

@@ -654,7 +654,6 @@ const std::vector<Reviewed> kTheServers = {
       "panel/Layout/firstNode/txt_des"},
      "the gate's name, enemy captains and description, which the gates' table, shipped without rows, would give: the "
      "server holds the gates"},
-    {"ui/bag/Use1Node", {"Text_name"}, "the fragments that the box offers, which the server's answer names"},
     {"ui/activity/GiftShopNode",
      {"node1/Image_3/name", "node1/time", "node2/Image_3/name", "node2/time"},
      "a payment: the store's products and prices, which the preview leaves out"},

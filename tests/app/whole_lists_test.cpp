@@ -320,7 +320,7 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/home/PlayerSysBeautyItemNode1", "the beauty's gifts are a fixed choice: no table holds them"},
     {"ui/activity/SevenDayUI ui/activity/SevenDayDetail",
      "the national login's days are the server's: no table holds them"},
-    {"ui/bag/Use1Node", "which fragments the box offers is the server's"},
+    {"ui/bag/Use1Node", "the card area is one row of four cards: the box offers four fragments, its captains' first"},
     {"ui/mission/MissionUI ui/mission/MissionItem",
      "below the daily quests' level the screen opens on the story quests: the first row is the main line's current "
      "quest, one whatever its table holds, and only the side quests after it double"},

@@ -38,6 +38,17 @@ data::Tables& tablesWithEveryFeatureOpen() {
   return tables;
 }
 
+data::Tables& tablesWithEveryFeatureShut() {
+  static data::Tables tables = [] {
+    data::Tables loaded(dataFolder());
+    data::startUp(loaded);
+    const int past = loaded.load(data::Config_PlayerExp).keys().back() + 1;
+    for (auto& [key, feature] : loaded.edit(data::Config_GameData).newBie.openLvs) feature.lv = past;
+    return loaded;
+  }();
+  return tables;
+}
+
 TempFolder::TempFolder() : path_((fs::temp_directory_path() / "keel-XXXXXX").string()) {
   if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
 }

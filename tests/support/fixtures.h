@@ -23,6 +23,8 @@ data::Tables& shippedTables();
 /// the tables ship end below many features' open levels (the daily quests', the equipment's), so that at no state of
 /// the sample could their screens and pages be seen otherwise.
 data::Tables& tablesWithEveryFeatureOpen();
+/// The same, with every feature that opens at a level shut: each opens one level past the last that the tables give.
+data::Tables& tablesWithEveryFeatureShut();
 
 template <class Value>
 const Value& shipped(const data::TableOf<Value>& table) {

@@ -159,9 +159,11 @@ const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({runs(showLoginR
 // The page is the luxury sign-in, which counts only the days with a recharge: each day's cell shows its item, the days
 // counted are marked, today's too once today's recharge makes it count, and the board shows the count against the 30
 // days and the gift of the first count of days that is not yet claimed, which can be claimed once the days reach it.
+// The days run in rounds of the grid's thirty, and the count on past them, to the gifts of later counts.
 int luxuryDaysCounted(Preview& preview) {
   const int before = preview.sample().events.luxuryDays;
-  const data::LuxurySignInDay* today = preview.tables().load(data::Config_LuxurySign).find(before + 1);
+  const auto& days = preview.tables().load(data::Config_LuxurySign);
+  const data::LuxurySignInDay* today = days.find(data::luxuryDayOfRound(days, before + 1));
   const bool todayCounts = today && data::luxurySignInReward(*today, preview.sample().events.rechargedToday);
   return before + (todayCounts ? 1 : 0);
 }
@@ -177,11 +179,12 @@ const data::OneTimeGift* nextLuxuryGift(Preview& preview) {
 void showLuxuryDays(Preview& preview, scene::Node& page) {
   const auto& days = preview.tables().load(data::Config_LuxurySign);
   const int counted = luxuryDaysCounted(preview);
+  const int ofRound = data::luxuryDayOfRound(days, counted);
   int day = 0;
   for (scene::Node* cell : rowsOf(page.at("qiandao/ScrollView"))) {
     const data::LuxurySignInDay* row = days.find(++day);
     if (row) fillSlot(preview, heldSlot(cell->at("Node_1")), data::Reward{row->type, row->itemId, row->itemNum});
-    cell->at("mask").visible = cell->at("gou").visible = day <= counted;
+    cell->at("mask").visible = cell->at("gou").visible = day <= ofRound;
   }
   auto& count = page.at<scene::TextNode>("leiji/Text_1");
   count.setText(std::to_string(counted) + "/30");

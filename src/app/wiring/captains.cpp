@@ -492,8 +492,9 @@ bool hasTrainingToDo(Preview& preview) {
   return false;
 }
 
-/// Whether the captain in view holds the fragments and the silver that its next star takes.
+/// Whether the captain in view holds the fragments and the silver that its next star takes, with the star-up open.
 bool hasStarToRaise(Preview& preview) {
+  if (!featureLevelReached(preview, "starUp")) return false;
   const Sample::Captain& viewed = preview.sample().viewedCaptain();
   const auto& stars = preview.tables().load(data::Config_HeroStar);
   const auto needed = data::fragmentsForNextStar(stars, viewed.star);
@@ -738,14 +739,23 @@ const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
     unanswered("block", "the blocker takes every touch that no button takes, so that nothing reaches the screen below"),
 });
 
+constexpr scene::Colour kLastStarGrey{128, 128, 128};
+
 // The captain's stars, and its fragments against what the next star takes.
 void fillStarUp(Preview& preview, scene::Node& page) {
   const Sample::Captain& shown = preview.sample().viewedCaptain();
   for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= shown.star;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
   const auto held = captainFragments(preview, preview.sample().viewedCaptain().id);
+  // At the last star no star is ahead to raise: the star-up button stands disabled, and tinted grey with its label,
+  // as its disabled face is its normal one.
+  const bool last = !needed || *needed <= 0;
+  auto& button = page.at<scene::ButtonNode>("Button_levelup_star");
+  button.enabled = !last;
+  for (scene::Node* face : {static_cast<scene::Node*>(&button), &button.at("Image_3")})
+    face->colour = last ? kLastStarGrey : scene::Colour{};
   if (!held) return;
-  if (!needed || *needed <= 0) {
+  if (last) {
     // With no star ahead nothing is needed: the count is what is held, over a full bar.
     page.at<scene::TextNode>("starPercent").setText(std::to_string(*held));
     page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent = 100;

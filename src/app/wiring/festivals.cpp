@@ -710,17 +710,22 @@ void claimsMissions(Preview& preview, scene::Node& root, int stage) {
       auto& button = row->at("Button");
       const int key = stage * 10 + place++;
       claims(preview, button, {"Config_sprFesMission", key, true, {preview.sample().voyageMissionReward}});
-      const auto showClaimed = [&preview, &button, key] {
-        const scene::Colour face = claimed(preview, "Config_sprFesMission", key) ? kClaimedFace : scene::Colour{};
-        button.at("Image").colour = face;
+      // The claim picture, which takes the taps over the button, takes none once the mission is claimed, as the
+      // button does.
+      scene::Node& picture = button.at("Image");
+      whenTapped(picture, [&button] { button.onTap(); });
+      const auto showClaimed = [&preview, &button, &picture, key] {
+        const bool taken = claimed(preview, "Config_sprFesMission", key);
+        const scene::Colour face = taken ? kClaimedFace : scene::Colour{};
+        picture.colour = face;
         button.at("Text").colour = face;
+        picture.touch = !taken;
       };
       showClaimed();
       whenTapped(button, [claim = button.onTap, showClaimed] {
         if (claim) claim();
         showClaimed();
       });
-      whenTapped(row->at("Button/Image"), [&button] { button.onTap(); });
     }
   }
 }

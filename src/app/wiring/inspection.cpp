@@ -477,6 +477,9 @@ void showTreasure(Preview& preview, scene::Node& page) {
 
 const Wiring exclusiveItem = wiring("ui/common/OtherPlayerHeroInfoModeWeapon").of({runs(showExclusiveItem)});
 const Wiring treasure = wiring("ui/common/OtherPlayerHeroInfoModeTreasure").of({runs(showTreasure)});
+/// The label of the resistance to critical damage, as the captain's own mastery overview writes it.
+constexpr std::string_view kCriticalDamageResistance = "크리티컬 피해량:";
+
 /// The inspected captain's mastery: the one of the two of its row that it follows.
 const data::Mastery* inspectedMastery(Preview& preview) {
   const Sample::Inspected& inspected = preview.sample().inspected;
@@ -486,10 +489,11 @@ const data::Mastery* inspectedMastery(Preview& preview) {
   return preview.tables().load(data::Config_SoldierMastery).find(captain->soldierMasteryId[which]);
 }
 
-/// Every level up to the captain's grants its skill's lasting bonus, so the lines total them by attribute. The second
-/// dodge line and critical-damage toughness, which no line names, are left as they stand. Below the level that the
-/// mastery asks for, the notice stands in place of the name line, and no level adds anything. The text under the
-/// lines is the mastery's own description.
+/// Every level up to the captain's grants its skill's lasting bonus, so the lines total them by attribute. The ninth
+/// line, whose template repeats the dodge label, shows the resistance to critical damage, which the levels raise and
+/// no other line names, as a percentage under the name that the captain's own overview gives it. Below the level or
+/// the aptitude grade that the mastery asks for, the notice stands in place of the name line, and no level adds
+/// anything. The text under the lines is the mastery's own description.
 void showMastery(Preview& preview, scene::Node& page) {
   using data::skill::Key;
   const Sample::Inspected& inspected = preview.sample().inspected;
@@ -499,7 +503,8 @@ void showMastery(Preview& preview, scene::Node& page) {
   if (mastery->type >= 1 && mastery->type <= static_cast<int>(icons.size())) {
     page.at<scene::ImageNode>("Image_category").texture.name = icons[static_cast<std::size_t>(mastery->type - 1)];
   }
-  const bool open = inspected.level >= mastery->needHeroLv;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  const bool open = captain && data::masteryOpenTo(*mastery, inspected.level, captain->showPotential);
   page.at("Text_close").visible = !open;
   page.at("Text_categorylv").visible = open;
   page.at<scene::TextNode>("Text_categorylv").setText(fmt::format("{} Lv.{}", mastery->name, inspected.masteryLevel));
@@ -514,7 +519,6 @@ void showMastery(Preview& preview, scene::Node& page) {
       {"bingZhong7", Key::hitValue},
       {"bingZhong8", Key::moveSpd},
   };
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   const TrialSetup units = captain ? skillUnitsOf(preview, *captain, inspectedAs(inspected)) : TrialSetup{};
   std::map<Key, double> totals = masteryTotals(preview, units, mastery->id, open ? inspected.masteryLevel : 0);
   for (const auto& [node, key] : kLines) {
@@ -522,6 +526,8 @@ void showMastery(Preview& preview, scene::Node& page) {
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
     line.setText(fmt::format("{}{}{:g}", line.text, gap, totals[key]));
   }
+  page.at<scene::TextNode>("bingZhong9")
+      .setText(fmt::format("{} {}%", kCriticalDamageResistance, data::numberText(totals[Key::criDmgToughRate] * 100)));
 
   // The text hangs from its anchor over the text area, as wide as the area and wrapped inside it.
   const scene::NodeRecord place{.name = "desc", .position = {0, -5}, .anchor = {0, 1}, .size = scene::Size{610, 150}};

@@ -310,6 +310,11 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     each(1, kEggs, std::function<Wire(int)>(claimsOnceSure)),
     // The reset sets the three eggs up again for a new round: every egg smashed is whole again and every direct claim
     // spent is renewed, and it costs no hammer and no money.
+    // Before any egg is smashed or claimed it has nothing to renew, and greys.
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::ButtonNode>("Button_14").enabled =
+          !preview.sample().goldenEggsClaimed.empty() || !preview.sample().goldenEggsSmashed.empty();
+    }),
     onTap("Button_14", runs([](Preview& preview, scene::Node&) {
             preview.sample().goldenEggsClaimed.clear();
             preview.sample().goldenEggsSmashed.clear();
@@ -459,6 +464,11 @@ const Wiring flowerCatching[] = {
 };
 
 constexpr const char* kMaterials[] = {"Text_shuzhong", "Text_shuidi", "Text_huafei"};
+// The held amounts keep the template's green while they cover a row's cost, and turn red where they fall short; the
+// button of an exchange that they do not cover is tinted grey, as it has no disabled face of its own.
+constexpr scene::Colour kExchangeCovered{79, 243, 41};
+constexpr scene::Colour kExchangeShort{255, 60, 60};
+constexpr scene::Colour kExchangeGreyed{128, 128, 128};
 /// The pictures of the seeds, the dew and the fertiliser, as the exchange rows draw them.
 constexpr const char* kMaterialPictures[] = {"nvwangbaoku_shuzhong.png", "nvwangbaoku_shuidi.png", "nvwangbaoku_huafei.png"};
 
@@ -496,33 +506,68 @@ void showDewRow(Preview& preview, scene::Node& row) {
     row.at<scene::TextNode>("Text_2").setText(fmt::format("수령 대기 관문: {}개", std::max(sample.dewStagesUnclaimed, 0)));
   };
   showWaiting();
-  whenTapped(row.at("Button_1"), [&preview, &row, showWaiting] {
+  // With no dew waiting the claim has nothing to give, and greys.
+  auto& claim = row.at<scene::ButtonNode>("Button_1");
+  claim.enabled = treasuryDewWaits(preview);
+  whenTapped(claim, [&preview, &row, &claim, showWaiting] {
     Sample& sample = preview.sample();
     if (!treasuryDewWaits(preview)) return;
     sample.treasuryMaterials[1] += sample.dewStagesUnclaimed * sample.dewPerStage;
     sample.dewStagesUnclaimed = 0;
     showWaiting();
+    claim.enabled = false;
     for (scene::Node* page = row.parent(); page != nullptr; page = page->parent()) {
       if (page->find("Node_Top/Text_shuidi") != nullptr) return showMaterialsHeld(preview, *page);
     }
   });
 }
 
-/// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. With
-/// too little of a material nothing happens. What it pays is the server's, so no reward opens here.
-void exchangeMaterials(Preview& preview, scene::Node& row) {
-  std::vector<int>& held = preview.sample().treasuryMaterials;
+/// What an exchange row costs of each material, as its cost parts read.
+std::vector<int> exchangeCosts(scene::Node& row) {
   std::vector<int> costs;
   for (const char* material : kMaterials) costs.push_back(numberIn(row, std::string(material) + "_0"));
+  return costs;
+}
+
+/// Whether the materials held cover an exchange's cost of each.
+bool exchangeCovered(const Sample& sample, const std::vector<int>& costs) {
+  const std::vector<int>& held = sample.treasuryMaterials;
   for (std::size_t material = 0; material < costs.size(); ++material) {
-    if (material >= held.size() || held[material] < costs[material]) return;
+    if (material >= held.size() || held[material] < costs[material]) return false;
   }
+  return true;
+}
+
+/// An exchange row shows the materials held, a material that falls short of its cost in red, and greys its button
+/// while the materials held do not cover the cost.
+void showExchangeRow(Preview& preview, scene::Node& row) {
+  showMaterials(preview, row);
+  const std::vector<int> costs = exchangeCosts(row);
+  const std::vector<int>& held = preview.sample().treasuryMaterials;
+  for (std::size_t material = 0; material < std::size(kMaterials); ++material) {
+    const bool short_ = material >= held.size() || held[material] < costs[material];
+    row.at<scene::TextNode>(kMaterials[material]).colour = short_ ? kExchangeShort : kExchangeCovered;
+  }
+  auto& button = row.at<scene::ButtonNode>("Button_1");
+  const bool covered = exchangeCovered(preview.sample(), costs);
+  button.enabled = covered;
+  // Its face is blank: the grey shows on its icon and its label.
+  for (scene::Node* face : {static_cast<scene::Node*>(&button), &button.at("Image"), &button.at("Text")})
+    face->colour = covered ? scene::Colour{} : kExchangeGreyed;
+}
+
+/// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. What
+/// it pays is the server's, so no reward opens here.
+void exchangeMaterials(Preview& preview, scene::Node& row) {
+  const std::vector<int> costs = exchangeCosts(row);
+  if (!exchangeCovered(preview.sample(), costs)) return;
+  std::vector<int>& held = preview.sample().treasuryMaterials;
   for (std::size_t material = 0; material < costs.size(); ++material) held[material] -= costs[material];
   // The rows stand in blocks within the list.
   if (scene::Node* list = row.parent() != nullptr ? row.parent()->parent() : nullptr) {
     for (const auto& block : list->children()) {
       for (const auto& other : block->children()) {
-        if (other->find(kMaterials[0]) != nullptr) showMaterials(preview, *other);
+        if (other->find(kMaterials[0]) != nullptr) showExchangeRow(preview, *other);
       }
     }
   }
@@ -551,7 +596,7 @@ const Wiring queensTreasury[] = {
         rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 1).cell(880, 112),
         rows("Node_3/ListView", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", 1).cell(880, 107),
     }),
-    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({runs(showMaterials), onTap("Button_1", runs(exchangeMaterials))}),
+    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({runs(showExchangeRow), onTap("Button_1", runs(exchangeMaterials))}),
     wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({runs(showDewRow)}),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiNode").of({opens("Button_1", "NVWANGBAOKUHUAFEIXIANGQING")}),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiXiangQing").of({closes("panel/Button")}),

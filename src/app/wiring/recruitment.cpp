@@ -104,9 +104,16 @@ void priceDraws(Preview& preview, scene::Node& root) {
   if (scene::Node* gold = root.find("node_top/bg_top/Image_gold_bg/lbl_gold")) {
     gold->at<scene::TextNode>("").setText(std::to_string(preview.sample().player.gold));
   }
-  // The ten general draws are offered while the liquor held pays for them.
+  // The ten general draws are offered while the liquor held pays for them, a single one while its free draw is ready
+  // or the liquor pays for it.
   root.at<scene::ButtonNode>("panel/lashenzuo/button_genTenRecruit").enabled =
       held != preview.sample().items.end() && held->second >= 10LL * constants.needItemNum;
+  for (const char* single : {"panel/lashenzuo/button_genRecruit", "panel/lashenzuo1/button_genRecruit_2"}) {
+    if (auto* button = root.find(single) ? &root.at<scene::ButtonNode>(single) : nullptr) {
+      button->enabled = preview.sample().recruitment.generalFreeDrawReady ||
+                        (held != preview.sample().items.end() && held->second >= constants.needItemNum);
+    }
+  }
   // The full price is struck through, and the half price shown, while a half-price ten-draw of the day is left.
   const int next = tenDrawGold(preview);
   const bool halved = next < constants.tenTimesNeedGold;
@@ -313,6 +320,7 @@ const Wiring odds = wiring("ui/home/ListDesp").of({runs([](Preview& preview, sce
 // A refresh is free as often as the privilege allows, and then shows its price in gold in place of the count.
 void showFreeRefreshes(scene::Node& root, int left) {
   write(root, "panel/Text_FreeFresh", "무료 횟수: " + std::to_string(left));
+  write(root, "panel/cost1", std::to_string(data::kInnRefreshGold) + "원보");
   root.at("panel/Text_FreeFresh").visible = left > 0;
   root.at("panel/cost1").visible = left == 0;
   root.at("panel/Image_29").visible = left == 0;
@@ -351,10 +359,15 @@ void recruitsAtInn(Preview& preview, scene::Node& root) {
   });
 }
 
-// A refresh uses one of the day's free refreshes while one is left. The candidates that it brings are the server's draw,
-// which keeps the locked ones: the cards stay as they are.
+// A refresh uses one of the day's free refreshes while one is left, and then pays its price in gold; short of the gold,
+// the recharge opens. The candidates that it brings are the server's draw, which keeps the locked ones: the cards stay
+// as they are.
 void refreshInn(Preview& preview, scene::Node&) {
-  if (innFreeRefreshesLeft(preview) > 0) ++preview.sample().recruitment.innFreeRefreshesToday;
+  if (innFreeRefreshesLeft(preview) > 0) {
+    ++preview.sample().recruitment.innFreeRefreshesToday;
+    return;
+  }
+  spendsGold(preview, data::kInnRefreshGold);
 }
 
 /// The art holds no title picture for the inn, so its bar is titled with the inn's name in the list of features.

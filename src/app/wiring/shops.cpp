@@ -14,6 +14,7 @@
 #include "app/preview.h"
 #include "app/wiring/equipment.h"
 #include "app/wiring/shared.h"
+#include "data/captain/exclusive_items.h"
 #include "data/captain/gems.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
@@ -671,17 +672,55 @@ const Quantity fragmentsUsed{
       return static_cast<int>(std::clamp<std::int64_t>(held(preview, kExclusiveFragmentBox), 1, 9999));
     }};
 
-// Confirming uses the number shown of the boxes for the marked fragment; with no card marked it does nothing. Which
-// fragment a box gives is the server's answer, so no reward shows here.
+// The cards that the choice lays in its one row.
+constexpr std::size_t kFragmentCards = 4;
+
+/// The fragments that the box offers: those of the exclusive items of the captains held, the captain on show first,
+/// then the table's first items, four in all.
+std::vector<data::ExclusiveFragmentOffer> fragmentOffers(Preview& preview) {
+  const Sample& sample = preview.sample();
+  std::vector<int> held;
+  if (holdsCaptain(sample, sample.captain.id)) held.push_back(sample.captain.id);
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(other.id);
+  return data::exclusiveFragmentOffers(preview.tables().load(data::Config_Hero), preview.tables().load(data::Config_artiFact),
+                                       held, kFragmentCards);
+}
+
+// Each card names its fragment and shows it in its slot with the count held; its caption names the captain whose
+// exclusive item the fragment serves. A card with no fragment to offer goes.
+void showFragmentOffers(Preview& preview, scene::Node& dialog) {
+  const std::vector<data::ExclusiveFragmentOffer> offers = fragmentOffers(preview);
+  const std::vector<scene::Node*> cards = rowsOf(dialog.at("panel/bg"));
+  for (std::size_t at = 0; at < cards.size(); ++at) {
+    scene::Node& card = *cards[at];
+    card.visible = at < offers.size();
+    if (!card.visible) continue;
+    const data::Item* fragment = preview.tables().load(data::Config_Item).find(offers[at].itemId);
+    card.at<scene::TextNode>("Text_name").setText(fragment ? fragment->name : std::string());
+    fillSlot(preview, card.at("ProjectNode_1"),
+             data::Reward{data::RewardType::Item, offers[at].itemId, held(preview, offers[at].itemId)});
+    card.at<scene::TextNode>("Text_12").setText(offers[at].captain ? data::exclusiveFragmentCaption(*offers[at].captain)
+                                                                   : std::string(fragment ? fragment->name : ""));
+  }
+}
+
+// Confirming uses the number shown of the boxes for the marked fragment, one fragment a box, and shows what it gave;
+// with no card marked the confirmation stands grey.
 void usesBoxesForMarkedFragment(Preview& preview, scene::Node& dialog) {
   whenTapped(dialog.at("panel/Button_9"), [&preview, &dialog] {
     const std::vector<scene::Node*> cards = rowsOf(dialog.at("panel/bg"));
-    if (std::ranges::none_of(cards, [](scene::Node* card) { return card->at("gou").visible; })) return;
+    const auto marked = std::ranges::find_if(cards, [](scene::Node* card) { return card->at("gou").visible; });
+    const std::vector<data::ExclusiveFragmentOffer> offers = fragmentOffers(preview);
+    const auto place = static_cast<std::size_t>(marked - cards.begin());
+    if (marked == cards.end() || place >= offers.size()) return;
     const data::Item* box = preview.tables().load(data::Config_Item).find(kExclusiveFragmentBox);
     const int count = trailingNumber(dialog.at<scene::TextNode>("panel/num").text).value_or(0);
     if (!spends(preview, box, count)) return;
+    const data::Reward fragments{data::RewardType::Item, offers[place].itemId, count};
+    receive(preview, fragments);
     preview.close(dialog);
     showBagAgain(preview);
+    showRewards(preview, std::span(&fragments, 1));
   });
 }
 
@@ -704,8 +743,10 @@ void confirmsOnceMarked(Preview& preview, scene::Node& dialog) {
 }
 
 const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
-    rows("panel/bg", "ui/bag/Use1Node", 4).columns(4).cell(195, 270),
-    keepsTicks("panel/bg", "ProjectNode_1/bg", "gou"),
+    rows("panel/bg", "ui/bag/Use1Node", static_cast<int>(kFragmentCards)).columns(4).cell(195, 270),
+    runs(showFragmentOffers),
+    // One fragment is chosen at a time.
+    picksOne("panel/bg", "ProjectNode_1/bg", "gou"),
     runs(usesBoxesForMarkedFragment),
     runs(confirmsOnceMarked),
     fragmentsUsed.startsAt(1),
@@ -713,7 +754,7 @@ const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
     fragmentsUsed.step("panel/Button_8", 1),
 });
 
-// Which fragments the box offers is the server's, so a card keeps its empty name and its slot's template state.
+// A card alone offers no fragment: the choice that lays it out fills it and marks it.
 const Wiring fragmentCard = wiring("ui/bag/Use1Node").of({toggles("ProjectNode_1/bg", "gou")});
 
 /// The tabs `panel/button1` and onwards, where they all list the same.

@@ -336,6 +336,8 @@ const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
       const Sample::WorldBoss& boss = preview.sample().worldBoss;
       for (int card = 1; card <= 5; ++card) turn(root.at("panel"), card, boss.cardsTurned.contains(card));
       showDrawLine(root.at("panel"), boss.freeDraws);
+      // With every card turned there is none left to draw, and the draw button greys.
+      root.at<scene::ButtonNode>("panel/Button_1").enabled = boss.cardsTurned.size() < 5;
     }),
     each(1, 5, [](int card) {
       return onTap("panel/Image_card_bg" + std::to_string(card),

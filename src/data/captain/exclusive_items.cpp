@@ -20,6 +20,33 @@ double exclusiveItemBonus(const ExclusiveItem& item, std::string_view attribute,
   return std::floor(grown + kHair);
 }
 
+std::vector<ExclusiveFragmentOffer> exclusiveFragmentOffers(const Rows<Hero>& heroes, const Rows<ExclusiveItem>& items,
+                                                            std::span<const int> held, std::size_t count) {
+  std::vector<ExclusiveFragmentOffer> offers;
+  const auto offer = [&](const ExclusiveItem& item, const Hero* captain) {
+    if (offers.size() >= count) return;
+    if (std::ranges::any_of(offers, [&item](const auto& made) { return made.itemId == item.breakLvItem; })) return;
+    if (!captain) {
+      for (const Hero& hero : heroes) {
+        if (hero.artifactId == item.id) {
+          captain = &hero;
+          break;
+        }
+      }
+    }
+    offers.push_back({item.breakLvItem, captain});
+  };
+  for (const int id : held) {
+    const Hero* captain = heroes.find(id);
+    const ExclusiveItem* item = captain ? items.find(captain->artifactId) : nullptr;
+    if (item) offer(*item, captain);
+  }
+  for (const ExclusiveItem& item : items) offer(item, nullptr);
+  return offers;
+}
+
+std::string exclusiveFragmentCaption(const Hero& captain) { return captain.name + " 전용"; }
+
 std::vector<MaterialCost> exclusiveItemCost(const ExclusiveItem& item, const ExclusiveItemLevel& level) {
   std::vector<MaterialCost> cost{{level.itemId, level.materialNum}};
   if (level.fragNum > 0) cost.push_back({item.breakLvItem, level.fragNum});

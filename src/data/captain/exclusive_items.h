@@ -36,6 +36,22 @@ inline constexpr Table<ExclusiveItemLevel> Config_artiFactLv{"Config_artiFactLv"
 /// Attack, defence and HP are whole, rounded down; crit and toughness keep two decimals, rounded down.
 double exclusiveItemBonus(const ExclusiveItem& item, std::string_view attribute, int stage);
 
+/// A fragment that a box of exclusive fragments offers: the fragment item, and the captain whose exclusive item it
+/// serves, if any captain's does.
+struct ExclusiveFragmentOffer {
+  int itemId;
+  const Hero* captain;
+  bool operator==(const ExclusiveFragmentOffer&) const = default;
+};
+
+/// The fragments that a box of exclusive fragments offers to choose from, at most `count`, each once: those of the
+/// exclusive items of the captains held, in the order in which they are given, then those of the table's first items.
+std::vector<ExclusiveFragmentOffer> exclusiveFragmentOffers(const Rows<Hero>& heroes, const Rows<ExclusiveItem>& items,
+                                                            std::span<const int> held, std::size_t count);
+
+/// The caption of an exclusive fragment's card: the name of the captain whose exclusive item it serves, and "전용".
+std::string exclusiveFragmentCaption(const Hero& captain);
+
 /// What raising an item to a level takes: the material, then its fragments if any.
 std::vector<MaterialCost> exclusiveItemCost(const ExclusiveItem& item, const ExclusiveItemLevel& level);
 

@@ -22,6 +22,12 @@ struct Mastery {
 };
 KEEL_FIELDS(Mastery, id, name, desc, icon, type, needHeroLv, needHeroQuality, skill1, skill2);
 
+/// Whether a captain may follow a mastery: its level reaches `needHeroLv`, and its aptitude grade, the `showPotential`
+/// of its row (6 to 12), reaches `needHeroQuality`.
+constexpr bool masteryOpenTo(const Mastery& mastery, int captainLevel, int aptitudeGrade) {
+  return captainLevel >= mastery.needHeroLv && aptitudeGrade >= mastery.needHeroQuality;
+}
+
 /// Refuses a description that is not ColorMarkup, in which a screen would drop an underscore.
 void checkMasteryDescriptions(Rows<Mastery>& masteries, Tables&);
 inline constexpr Table<Mastery> Config_SoldierMastery{"Config_SoldierMastery", &Mastery::id, checkMasteryDescriptions};

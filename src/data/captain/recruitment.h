@@ -31,6 +31,10 @@ KEEL_FIELDS(InnExclusion, id);
 
 inline constexpr Table<InnExclusion> Config_InnNoShow{"Config_InnNoShow", &InnExclusion::id};
 
+/// The gold that a refresh of the inn's candidates costs once the day's free refreshes are used: the price that the
+/// inn's template names, since no table holds one.
+inline constexpr int kInnRefreshGold = 300;
+
 /// Those of the captains whom the inn may offer, in their order.
 std::vector<int> innOffer(const Rows<InnExclusion>& excluded, std::vector<int> heroIds);
 

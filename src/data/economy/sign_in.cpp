@@ -29,6 +29,12 @@ std::optional<Reward> luxurySignInReward(const LuxurySignInDay& day, std::int64_
   return Reward{day.type, day.itemId, day.itemNum};
 }
 
+int luxuryDayOfRound(const Rows<LuxurySignInDay>& days, int counted) {
+  const int round = static_cast<int>(days.size());
+  if (counted <= 0 || round == 0) return 0;
+  return (counted - 1) % round + 1;
+}
+
 std::vector<const OneTimeGift*> signInGiftsReached(const Rows<OneTimeGift>& gifts, int days) {
   return tiersReached(gifts, &OneTimeGift::id, days);
 }

@@ -45,6 +45,10 @@ inline constexpr Table<LuxurySignInDay> Config_LuxurySign{"Config_LuxurySign", &
 /// What a luxury day pays; none until the day's recharge is enough to make it count.
 std::optional<Reward> luxurySignInReward(const LuxurySignInDay& day, std::int64_t goldRechargedToday);
 
+/// The luxury days run in rounds of the table's days, while their count runs on to the cumulative gifts past them: the
+/// day of the round that a count of days stands at, 0 before the first and the round's last on each multiple of it.
+int luxuryDayOfRound(const Rows<LuxurySignInDay>& days, int counted);
+
 /// Keyed by the number of days signed in; a count without a row pays nothing extra.
 inline constexpr Table<OneTimeGift> Config_ExtraLoginDayReward{"Config_ExtraLoginDayReward", &OneTimeGift::id};
 /// Keyed likewise by the number of luxury days.

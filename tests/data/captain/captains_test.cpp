@@ -222,6 +222,25 @@ TEST(ExclusiveItems, EveryTenthLevelTakesFragments) {
   EXPECT_EQ(exclusiveItemCost(item, levels.at(21)), (Cost{{30053, 400}}));
 }
 
+// The box of exclusive fragments offers the held captains' fragments first, in the order given and each once, then the
+// table's first items, up to the count.
+TEST(ExclusiveItems, TheFragmentBoxOffersTheHeldCaptainsFragmentsFirst) {
+  const auto& heroes = shipped(Config_Hero);
+  const auto& items = shipped(Config_artiFact);
+  const auto fragmentOf = [&](int captain) { return items.at(heroes.at(captain).artifactId).breakLvItem; };
+  const std::vector<int> held = {1005, 1001, 1005};
+  const auto offers = exclusiveFragmentOffers(heroes, items, held, 4);
+  ASSERT_EQ(offers.size(), 4U);
+  EXPECT_EQ(offers[0], (ExclusiveFragmentOffer{fragmentOf(1005), &heroes.at(1005)}));
+  EXPECT_EQ(offers[1], (ExclusiveFragmentOffer{fragmentOf(1001), &heroes.at(1001)}));
+  // Then the table's first items that are not offered yet: 1001's is, so the next two follow it.
+  EXPECT_EQ(offers[2].itemId, std::next(items.begin(), 1)->breakLvItem);
+  EXPECT_EQ(offers[3].itemId, std::next(items.begin(), 2)->breakLvItem);
+  EXPECT_EQ(exclusiveFragmentCaption(heroes.at(1001)), heroes.at(1001).name + " 전용");
+  EXPECT_EQ(exclusiveFragmentOffers(heroes, items, held, 1).size(), 1U);
+  EXPECT_EQ(exclusiveFragmentOffers(heroes, items, {}, 2)[0].itemId, items.begin()->breakLvItem);
+}
+
 TEST(ExclusiveItems, TheItemLevelOpensAndCapsTheSkills) {
   const Hero& hero = shipped(Config_Hero).at(1001);
   const auto& slots = shipped(Config_artiFactOpenSkill);
