@@ -714,6 +714,8 @@ struct Sample {
     /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";
     bool rebelsNamed = true;
+    /// The rebel guilds that the king has named today: the one named.
+    int rebelNamingsToday = 1;
     /// The gate of the royal city contest at which the player's guild stands, by its number, which the server places:
     /// the first, so that one card carries the mark of the player's side and the others do not; 0 for none, as for a
     /// guild just joined or founded.

@@ -159,8 +159,8 @@ int lastMasteryLevel(const data::Rows<data::MasteryLevel>& levels, int mastery) 
   return last;
 }
 
-/// A captain at the end: the highest level that the player's allows, and its last star, rank, breakthrough, skill,
-/// talent, bond, mastery and exclusive stage, with every training of its rank done.
+/// A captain at the end: the highest level that the player's allows, full, and its last star, rank, breakthrough,
+/// skill, talent, bond, mastery and exclusive stage, with every training of its rank done.
 Sample::Captain captainAtTheEnd(data::Tables& tables, int id, int playerLevel) {
   Sample::Captain held;
   held.id = id;
@@ -169,7 +169,9 @@ Sample::Captain captainAtTheEnd(data::Tables& tables, int id, int playerLevel) {
   held.rank = lastKey(tables.load(data::Config_HeroQuality), 1);
   // No skill passes the captain's level.
   held.skillLevels.fill(std::min(held.level, lastKey(tables.load(data::Config_HeroSkillLv), held.level)));
-  held.levelExp = 0;
+  // He stands full at that level: past it experience takes him no further.
+  const data::HeroLevel* row = tables.load(data::Config_HeroLv).find(held.level);
+  held.levelExp = row ? std::max(0, row->exp) : 0;
   held.trained = {1, 2, 3, 4};
   held.talentsActivated = data::kTalentSteps;
   const data::Hero* hero = tables.load(data::Config_Hero).find(id);
@@ -307,6 +309,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.nianRanking = {0, std::nullopt};
   sample.treasuryMaterials = {0, 0, 0};
   sample.dewStagesUnclaimed = 0;
+  sample.court.rebelNamingsToday = 0;
   return sample;
 }
 
@@ -430,6 +433,7 @@ Sample endOf(const data::Tables& registry) {
   sample.court.salaryClaimed = true;
   sample.court.blessedToday = true;
   sample.court.audiencedToday = true;
+  sample.court.rebelNamingsToday = data::kRebelNamingsPerDay;
   // The treasury's goods on offer bought to their limits.
   for (const data::TreasuryGoods& goods :
        data::treasuryGoods(tables.load(data::Config_Item), sample.court.treasuryResets)) {

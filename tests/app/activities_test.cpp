@@ -350,6 +350,45 @@ TEST_F(ActivityCentre, AnEndedActivityShowsTheEndedNotice) {
                     });
 }
 
+// An island that is not running, past its days or outside its hours, has nothing to claim: its entry carries no dot
+// and its box neither glows nor pays, by the rule that its ended notice follows. Within its hours it pays again.
+TEST(ActivityCentreEnded, AnEndedIslandNeitherMarksNorPays) {
+  struct Case {
+    const char* why;
+    int day;
+    int hour;
+    const char* hours;  ///< The island's windows, or "" for none.
+    bool runs;
+  };
+  const std::string dot = "Image_172/column/ActivityOnepiece/tishi";
+  for (const Case& each : {Case{"past its days", 4, 10, "", false}, Case{"before its hours", 3, 10, "12,18", false},
+                           Case{"within its hours", 3, 12, "12,18", true}}) {
+    SCOPED_TRACE(each.why);
+    data::Tables tables{test::dataFolder()};
+    data::startUp(tables);
+    tables.load(data::Config_Activity);
+    if (*each.hours) {
+      data::Activity& island = tables.edit(data::Config_Activity).at(1);
+      island.openTime = data::IntList(each.hours);
+      island.endTime = data::IntList("13,19");
+    }
+    test::Player player{tables};
+    Sample& sample = player.preview.sample();
+    sample.events.loginDays = each.day;
+    sample.events.hourOfDay = each.hour;
+    const int gold = sample.player.gold;
+    scene::Node& centre = player.preview.open("ACTIVITYUI");
+    EXPECT_EQ(centre.at("panel/shuoming").visible, !each.runs);
+    EXPECT_EQ(centre.at(dot).visible, each.runs);
+    scene::Node* box = centre.at("panel/commonpos").search("box1");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->at("BaseSprite_100044").visible, each.runs);
+    player.tap(*box);
+    EXPECT_EQ(player.screen(), each.runs ? "ui/common/AcquireItems" : "ui/activity/ActivityUI");
+    EXPECT_EQ(sample.player.gold > gold, each.runs);
+  }
+}
+
 // Once the player reaches the first stage's level and the formation's five captains each meet its three goals, the
 // stage can be claimed, once. Three captains that meet them fill three of the five places: every row counts 3/5, and
 // the claim stays shut.

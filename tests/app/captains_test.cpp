@@ -606,13 +606,15 @@ TEST_F(CaptainScreens, TheLevelUpPagesShipTypeNameOpensNothing) {
 }
 
 // A use spends one experience item for its experience, and the page shows the captain's new level and experience;
-// past a level's need the rest carries into the next. Holding none, the use tells where the items come from.
+// past a level's need the rest carries into the next, below the player's level. Holding none, the use tells where the
+// items come from.
 TEST_F(CaptainScreens, AUseOfExperienceRaisesTheCaptain) {
   const auto& levels = test::shipped(data::Config_HeroLv);
   constexpr const char* kSlot = "nodeExp/expItemBox/itemIcon_1/itemNum";
   Sample::Captain& captain = preview.sample().viewedCaptain();
   const int need = levels.at(captain.level).exp;
   const int before = captain.level;
+  preview.sample().player.level = before + 1;
   captain.levelExp = need - 10;
   preview.sample().items[data::kCaptainExperienceItem] = 2;
   Node& page = preview.open("ui/heroui/NodeLvUp");
@@ -627,6 +629,33 @@ TEST_F(CaptainScreens, AUseOfExperienceRaisesTheCaptain) {
   tap("Button_shengji");
   EXPECT_EQ(test::textAt(page, kSlot), "0");
   EXPECT_EQ(screen(), "ui/heroui/GetExpBook");
+}
+
+// A captain rises no higher than the player's level: there his experience fills to the level's need and stops, a
+// further use spends nothing, and the level-up's dots go, on the sub-tab and on his cell in the list.
+TEST_F(CaptainScreens, ACaptainRisesNoHigherThanThePlayer) {
+  const auto& levels = test::shipped(data::Config_HeroLv);
+  Sample& sample = preview.sample();
+  Sample::Captain& captain = sample.viewedCaptain();
+  ASSERT_EQ(captain.level, sample.player.level);
+  const int need = levels.at(captain.level).exp;
+  captain.levelExp = need - 10;
+  sample.items[data::kCaptainExperienceItem] = 3;
+  Node& page = preview.open("ui/heroui/NodeLvUp");
+  tap("Button_shengji");
+  EXPECT_EQ(std::pair(captain.level, captain.levelExp), std::pair(sample.player.level, need));
+  EXPECT_EQ(test::textAt(page, "Text_3"), fmt::format("{}/{}", need, need));
+  tap("Button_shengji");
+  EXPECT_EQ(sample.items.at(data::kCaptainExperienceItem), 2);
+  EXPECT_EQ(captain.level, sample.player.level);
+  preview.close(page);
+  Node* subTab = preview.open("HEROATTRIBUI").search("Button_levelup");
+  ASSERT_NE(subTab, nullptr);
+  EXPECT_FALSE(subTab->at("Image_red").visible);
+  // A level up of the player's lets him rise again.
+  ++sample.player.level;
+  subTab = preview.open("HEROATTRIBUI").search("Button_levelup");
+  EXPECT_TRUE(subTab->at("Image_red").visible);
 }
 
 // The row's first slot holds the experience item and the others none: the tip tells of the item over its slot alone,
@@ -705,6 +734,11 @@ TEST(CaptainExperience, RisesLevelByLevelAndStopsFullAtTheLast) {
   EXPECT_FALSE(data::canGainExperience(levels, {last, levels.at(last).exp}));
   EXPECT_TRUE(data::canGainExperience(levels, {last, 0}));
   EXPECT_EQ(data::gainExperience(levels, {0, 5}, 100), (data::LevelProgress{0, 5}));  // no row: stays
+  // The player's level stops him as the last row does.
+  EXPECT_EQ(data::gainExperience(levels, {1, 0}, two + 3, 2), (data::LevelProgress{2, levels.at(2).exp}));
+  EXPECT_FALSE(data::canGainExperience(levels, {2, levels.at(2).exp}, 2));
+  EXPECT_TRUE(data::canGainExperience(levels, {2, 0}, 2));
+  EXPECT_FALSE(data::canGainExperience(levels, {3, 0}, 2));
 }
 
 // The growth pages lead to their popups and show what the tables give, and the star tower's question names the
@@ -1438,9 +1472,28 @@ TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {
   preview.sample().captain.level = 50;
   preview.sample().captain.star = 4;
   preview.open(kPage);
+  // The slots tell the activated talents from those still ahead: one look for each, the same over the stage.
+  const auto looks = [this] {
+    std::vector<std::string> seen;
+    for (int slot = 1; slot <= data::kTalentsPerTier; ++slot) {
+      Node& frame = top().at("t" + std::to_string(slot));
+      seen.push_back(fmt::format("{} {} {}", frame.opacity, frame.at("icon").opacity,
+                                 top().at("att" + std::to_string(slot)).opacity));
+    }
+    return seen;
+  };
+  const std::vector<std::string> none = looks();
+  EXPECT_THAT(none, testing::Each(none[0]));
   tap("active");
   EXPECT_EQ(preview.sample().captain.talentsActivated, 1);
   EXPECT_EQ(test::textAt(top(), "soulcost"), "10/5");
+  const std::vector<std::string> one = looks();
+  EXPECT_NE(one[0], none[0]);
+  EXPECT_EQ(std::vector(one.begin() + 1, one.end()), std::vector(none.begin() + 1, none.end()));
+  // With every talent activated, the last stage shows all nine in the activated look.
+  preview.sample().captain.talentsActivated = data::kTalentSteps;
+  preview.open(kPage);
+  EXPECT_THAT(looks(), testing::Each(one[0]));
 }
 
 // The rank-up result's heads are the captain in view before the step and after it, each with its rank's quality
@@ -2418,6 +2471,22 @@ TEST_F(CaptainScreens, TheFleetBonusBeforeTheFirstLevelAndPastTheLast) {
   EXPECT_FALSE(top().at("panel/node1/panel/Node_Right/lv").visible);
   EXPECT_FALSE(top().at("panel/node1/panel/Node_Right/Image_ji").visible);
   EXPECT_EQ(test::textAt(top(), "panel/node2/process"), std::to_string(power));
+}
+
+// The bar's total power starts right after its label, clear of it, from the sample's five digits to the end's seven.
+TEST(FleetBar, ThePowerStandsRightAfterItsLabel) {
+  for (const test::State state : {test::State::sample, test::State::end}) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    Node& bar = player.preview.open("HEROUI").at("node2");
+    const auto& canvas = player.canvas;
+    Node& figure = bar.at("pos1/label");
+    const double left = bar.at("pos1").position.x + figure.bounds(canvas).x;
+    const double label = bar.at("jia").bounds(canvas).right();
+    EXPECT_EQ(test::textAt(bar, "pos1/label"), std::to_string(fleetPower(player.preview)));
+    EXPECT_GE(left, label);
+    EXPECT_LE(left, label + 10);
+  }
 }
 
 // The fragment sources list the captain's own trial stages after its ports: each stage cell sits in its place in the

@@ -8,6 +8,7 @@
 
 #include "app/wiring/equipment.h"
 #include "app/wiring/features.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
@@ -134,6 +135,24 @@ bool tabsGoodsCanBeBought(Preview& preview, Node& mark) {
   return std::ranges::any_of(goods, [held](const data::StockGoods& each) { return held >= each.price; });
 }
 
+// The level-up sub-tab's dot: its feature open, an experience item held, and the captain in view still able to rise,
+// below the ladder's last level and the player's, which he never passes, or short of his level's experience.
+bool experienceToTake(Preview& preview, Node&) {
+  const Sample& sample = preview.sample();
+  const Sample::Captain& viewed = sample.viewedCaptain();
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const auto feature = features.find("heroLvUp");
+  const auto held = sample.items.find(data::kCaptainExperienceItem);
+  const auto& levels = preview.tables().load(data::Config_HeroLv);
+  const data::HeroLevel* row = levels.find(viewed.level);
+  if (feature == features.end() || sample.player.level < feature->second.lv || held == sample.items.end() ||
+      held->second <= 0 || !row || row->exp <= 0 || levels.keys().empty()) {
+    return false;
+  }
+  const int top = std::min(sample.player.level, levels.keys().back());
+  return viewed.level < top || (viewed.level == top && viewed.levelExp < row->exp);
+}
+
 // A head's fallen mark: its captain lies fallen from the great sea battle.
 bool fallenOfTheHead(Preview& preview, Node& mark) {
   const data::Hero* captain = captainOfTheHead(preview.tables(), mark);
@@ -153,6 +172,7 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
       {{"ui/shop/ShopEquip", "panel/button4/tishi"}, tabsGoodsCanBeBought},
       {{"ui/shop/ShopKuafu", "button2/tishi"}, tabsGoodsCanBeBought},
       {{"ui/shop/ShopKuafu", "button4/tishi"}, tabsGoodsCanBeBought},
+      {{"ui/heroui/HeroAttribRight_UI", "Button_levelup/Image_red"}, experienceToTake},
       {{"ui/common/CharHeadNode2", "zizhi"}, topAptitudeOfTheHead},
       {{"ui/common/CharHeadNode4", "zizhi"}, topAptitudeOfTheHead},
       {{"ui/common/CharHeadNode2", "yishangzhen"}, sentInTheTeamInView},

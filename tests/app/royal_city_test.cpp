@@ -294,23 +294,50 @@ TEST_F(RoyalCourt, TheDaysAudienceCountsThePlayerOnce) {
              });
 }
 
+// The king names the guild that the server offers him: it stands in the choice slot, which takes no tap, and the
+// confirmation, the block's only control, names it for good and counts the day's namings left.
 TEST_F(RoyalCourt, TheKingNamesTheRebelsOnceAndTheOthersReadHisDecree) {
-  preview.sample().court.rebelsNamed = false;
+  Sample::Court& court = preview.sample().court;
+  court.rebelsNamed = false;
+  court.rebelNamingsToday = 0;
   scene::Node& none = preview.open("HUANGDI");
   EXPECT_TRUE(none.at("panel/Node_2").visible);
   EXPECT_FALSE(none.at("panel/Node_8").visible);
   preview.close(none);
 
-  preview.sample().court.office = 1;
+  court.office = 1;
+  const std::string count = "panel/Node_8/Button_Appoint/reward5_Copy";
   test::play(*this,
              {
-                 {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = false},
-                 {.screen = "HUANGDI",
-                  .taps = {"panel/Node_8/Image_693", "panel/Node_8/Button_Appoint"},
-                  .node = "panel/Node_1",
-                  .shown = true},
+                 {.screen = "HUANGDI", .node = "panel/Node_8/name", .text = court.rebels},
+                 {.screen = "HUANGDI", .node = "panel/Node_8/Image_Flag", .shown = true},
+                 {.screen = "HUANGDI", .node = count, .text = "확인 2/2"},
+                 {.screen = "HUANGDI", .taps = {"panel/Node_8/Image_693"}, .node = "panel/Node_1", .shown = false},
+                 {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = true},
                  // Named, the choice does not come back.
                  {.screen = "HUANGDI", .node = "panel/Node_8", .shown = false},
+             });
+  EXPECT_EQ(court.rebelNamingsToday, 1);
+  // Once the designation has run out the king may name one more today, and then none.
+  for (const char* left : {"확인 1/2", "확인 0/2"}) {
+    court.rebelsNamed = false;
+    const bool named = std::string(left) != "확인 0/2";
+    test::play(
+        *this,
+        {
+            {.screen = "HUANGDI", .node = count, .text = left},
+            {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = named},
+        });
+  }
+  // With no guild offered the slot keeps its empty look and nothing is named.
+  court.rebels.clear();
+  court.rebelsNamed = false;
+  court.rebelNamingsToday = 0;
+  test::play(*this,
+             {
+                 {.screen = "HUANGDI", .node = "panel/Node_8/name", .text = "----"},
+                 {.screen = "HUANGDI", .node = "panel/Node_8/Image_Flag", .shown = false},
+                 {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = false},
              });
 }
 

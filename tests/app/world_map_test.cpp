@@ -483,6 +483,13 @@ TEST_F(WorldMapScreens, ADrinkShortOfGoldLeadsToTheRecharge) {
   EXPECT_EQ(preview.sample().portVisits.drinksToday, drunk);
 }
 
+// So does a spar short of its price: the question's confirmation buys none and leads to the recharge.
+TEST_F(WorldMapScreens, ASparShortOfGoldLeadsToTheRecharge) {
+  preview.sample().player.gold = test::shipped(data::Config_GameData).instance.buyVisitFight.at(0) - 1;
+  test::play(*this, {{kSpar, {"panel/Button_Jia", "panel/confirm"}, "ui/home/VipAndPay"}});
+  EXPECT_EQ(preview.sample().portVisits.sparsBought, 0);
+}
+
 // A band fights until its hunt is cleared and mops up after; the hard band stays locked, with its notice and no
 // button, until the normal hunt is cleared.
 TEST_F(WorldMapScreens, TheHuntsBandsFollowWhatIsCleared) {

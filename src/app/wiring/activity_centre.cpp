@@ -127,16 +127,27 @@ const data::Activity* rowOf(Preview& preview, const Entry& entry) {
   return nullptr;
 }
 
+/// Whether an activity list's row runs now: on one of its days, and at any hour or within one of its windows.
+bool rowRuns(Preview& preview, const data::Activity& row) {
+  const Sample::Events& events = preview.sample().events;
+  return data::activityRunsOnDay(row, events.loginDays) &&
+         (data::activityWindows(row).empty() || data::activityWindowAt(row, events.hourOfDay));
+}
+
+/// Whether an entry's activity runs now; one that no row of the activity list names always runs.
+bool entryRuns(Preview& preview, const Entry& entry) {
+  const data::Activity* row = rowOf(preview, entry);
+  return !row || rowRuns(preview, *row);
+}
+
 /// While the activity list's row of a page is not running, what follows the ended notice's colon: the hour at which
-/// its next window opens, today's or tomorrow's first, or nothing once its days are past. None while it runs: on its
-/// days, at any hour or within one of its windows.
+/// its next window opens, today's or tomorrow's first, or nothing once its days are past. None while it runs.
 std::optional<std::string> endedNote(Preview& preview, const Entry& page) {
   const data::Activity* row = rowOf(preview, page);
-  if (!row) return std::nullopt;
+  if (!row || rowRuns(preview, *row)) return std::nullopt;
   const Sample::Events& events = preview.sample().events;
   if (!data::activityRunsOnDay(*row, events.loginDays)) return "";
   const std::vector<data::ActivityWindow> windows = data::activityWindows(*row);
-  if (windows.empty() || data::activityWindowAt(*row, events.hourOfDay)) return std::nullopt;
   const auto later = std::ranges::find_if(windows, [&events](const auto& window) { return window.opens > events.hourOfDay; });
   return fmt::format("{:02}:00", (later == windows.end() ? windows.front() : *later).opens);
 }
@@ -172,7 +183,8 @@ void followActivityList(Preview& preview, scene::Node& root) {
       // A page has no road of its own to say at which level it opens; a screen's entry says so when tapped.
       const bool page = entries.data() == std::data(kPages);
       listed.visible = !(withheld && entry.recharges) && (!page || featureLevelReached(preview, entry.feature));
-      listed.at("tishi").visible = entry.waits && entry.waits(preview);
+      // An activity that is not running has nothing to claim, whatever waits in it for its next run.
+      listed.at("tishi").visible = entry.waits && entryRuns(preview, entry) && entry.waits(preview);
       if (const data::Activity* row = rowOf(preview, entry)) {
         root.at<scene::TextNode>(buttonOf(entry) + "/label").setText(row->name);
         listed.visible = listed.visible && data::activityEntryShown(*row, level);
@@ -237,8 +249,11 @@ const Wiring titles[] = {
 // reward, once; a box taken fades. The time to the next island is the server's.
 constexpr double kTakenBoxOpacity = 110;
 
-/// The boxes of the island's day that its online time has opened.
+/// The boxes of the island's day that its online time has opened; none once the island has ended, by the activity
+/// list's row that its ended notice reads.
 std::vector<const data::TreasureIslandBox*> openedBoxes(Preview& preview) {
+  const auto island = std::ranges::find(kPages, "ui/activity/ActivityOnepiece", &Entry::target);
+  if (!entryRuns(preview, *island)) return {};
   return data::treasureIslandBoxesOpened(preview.tables().load(data::Config_GodsTreasure),
                                          preview.sample().events.loginDays, preview.sample().events.onlineMinutes * 60);
 }

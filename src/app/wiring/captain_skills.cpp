@@ -505,7 +505,7 @@ const Wiring trainingPopup = wiring("ui/heroui/NewHeroGetEquip").of({
 constexpr double kTalentPageWidth = 670;
 
 // The stage of the next talent to activate: its nine talents, each with its skill's picture and its effect as the
-// formula book words it, and the fragments and silver of the next. The button activates it while the stage's level and
+// formula book words it, those activated told from those still ahead, and the fragments and silver of the next. The button activates it while the stage's level and
 // star limits, the fragments and the silver allow, and is grey otherwise.
 void fillTalents(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
@@ -516,13 +516,24 @@ void fillTalents(Preview& preview, Node& page) {
   setText(page, "lv", std::to_string(tier));
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
   SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain));
+  // The template has one frame for every slot: a talent not yet activated stands greyed and dimmed, its frame, picture
+  // and words, and an activated one in its own colours.
+  constexpr scene::Colour kNotYet{128, 128, 128};
+  constexpr std::uint8_t kNotYetOpacity = 110;
   for (int slot = 1; slot <= data::kTalentsPerTier; ++slot) {
-    const auto talent = data::talentOf(*captain, (tier - 1) * data::kTalentsPerTier + slot);
+    const int step = (tier - 1) * data::kTalentsPerTier + slot;
+    const bool activated = data::talentActivated(step, shown.talentsActivated);
+    Node& frame = page.at("t" + std::to_string(slot));
+    auto& line = page.at<scene::TextNode>("att" + std::to_string(slot));
+    for (Node* part : {&frame, &frame.at("icon")}) {
+      part->colour = activated ? scene::Colour{} : kNotYet;
+      part->opacity = activated ? 255 : kNotYetOpacity;
+    }
+    line.opacity = activated ? 255 : kNotYetOpacity;
+    const auto talent = data::talentOf(*captain, step);
     const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
     if (!skill) continue;
-    page.at<scene::ImageNode>("t" + std::to_string(slot) + "/icon").texture =
-        scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
-    auto& line = page.at<scene::TextNode>("att" + std::to_string(slot));
+    frame.at<scene::ImageNode>("icon").texture = scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
     setRuns(line, data::parseColorMarkup(data::skill::describe(*skill, trial.evaluate(skill->id, talent->lv))));
     // A talent of an effect of its own words it at length, past the room beside its slot: it goes by its name there.
     if (line.bounds(preview.canvas()).right() > kTalentPageWidth) line.setText(skill->name);

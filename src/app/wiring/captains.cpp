@@ -224,10 +224,10 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     }),
 });
 
-/// A figure that the bar's anchors hold, as the preview writes its own texts.
-void addFigure(scene::Node& anchor, const std::string& words, scene::Vec2 place) {
-  const scene::NodeRecord middle{.name = "label", .position = place, .anchor = {0.5, 0.5}};
-  const scene::TextRecord text{.text = words, .fontSize = 22, .hAlign = scene::HAlign::Centre};
+/// A figure that the bar's anchors hold, as the preview writes its own texts: centred on its place, or from it rightwards.
+void addFigure(scene::Node& anchor, const std::string& words, scene::Vec2 place, bool fromTheLeft = false) {
+  const scene::NodeRecord middle{.name = "label", .position = place, .anchor = {fromTheLeft ? 0.0 : 0.5, 0.5}};
+  const scene::TextRecord text{.text = words, .fontSize = 22, .hAlign = fromTheLeft ? scene::HAlign::Left : scene::HAlign::Centre};
   anchor.add(std::make_unique<scene::TextNode>(middle, text));
 }
 
@@ -236,7 +236,8 @@ void fillFleetBar(Preview& preview, scene::Node& bar) {
   const std::int64_t power = fleetPower(preview);
   const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), power);
   addFigure(bar.at("Node_dengji"), std::to_string(standing.reached ? standing.reached->lv : 0), {0, 0});
-  addFigure(bar.at("pos1"), std::to_string(power), {30, 0});
+  // The total power starts right after its label, however many digits it has.
+  addFigure(bar.at("pos1"), std::to_string(power), {0, 0}, true);
   // Past the last level there is nothing to reach: the bar, full, reads the power alone.
   bar.at<scene::TextNode>("process").setText(
       standing.next ? std::to_string(power) + "/" + std::to_string(standing.next->needTotalPower) : std::to_string(power));
@@ -503,13 +504,14 @@ bool hasStarToRaise(Preview& preview) {
          preview.sample().player.silver >= data::silverForNextStar(stars, viewed.star).value_or(0);
 }
 
-/// Whether the captain in view can take an experience item: the level-up open, one held, and the captain short of its
-/// last level's full experience.
+/// Whether the captain in view can take an experience item: the level-up open, one held, and the captain short of the
+/// full experience of his last level, the ladder's or the player's, past which he does not rise.
 bool hasLevelToGain(Preview& preview) {
   const Sample::Captain& viewed = preview.sample().viewedCaptain();
   const auto held = preview.sample().items.find(data::kCaptainExperienceItem);
   return featureOpen(preview, "heroLvUp") && held != preview.sample().items.end() && held->second > 0 &&
-         data::canGainExperience(preview.tables().load(data::Config_HeroLv), {viewed.level, viewed.levelExp});
+         data::canGainExperience(preview.tables().load(data::Config_HeroLv), {viewed.level, viewed.levelExp},
+                                 preview.sample().player.level);
 }
 
 // A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, an
@@ -668,8 +670,8 @@ int chosenExperienceSlot(scene::Node& page) {
 
 // A use spends one of the chosen slot's item on the captain in view, and again and again while the button is held;
 // the page shows the new level and experience. Holding none of it, or with an empty slot chosen, the player is told
-// where the items come from; at the last level, with its experience full, the captain takes no more and nothing is
-// spent.
+// where the items come from; at the last level, or at the player's, with its experience full, the captain takes no
+// more and nothing is spent.
 void useExperienceItem(Preview& preview, scene::Node& page) {
   if (chosenExperienceSlot(page) != 1) {
     preview.open("GETEXPBOOK");
@@ -683,8 +685,10 @@ void useExperienceItem(Preview& preview, scene::Node& page) {
   Sample::Captain& captain = preview.sample().viewedCaptain();
   const auto& levels = preview.tables().load(data::Config_HeroLv);
   const data::LevelProgress now{captain.level, captain.levelExp};
-  if (!data::canGainExperience(levels, now)) return;
-  const data::LevelProgress gained = data::gainExperience(levels, now, data::kExperiencePerItem);
+  // A captain rises no higher than the player's level.
+  const int highest = preview.sample().player.level;
+  if (!data::canGainExperience(levels, now, highest)) return;
+  const data::LevelProgress gained = data::gainExperience(levels, now, data::kExperiencePerItem, highest);
   data::takeFrom(held, 1);
   captain.level = gained.level;
   captain.levelExp = static_cast<int>(std::min<std::int64_t>(gained.exp, std::numeric_limits<int>::max()));

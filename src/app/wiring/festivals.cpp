@@ -496,9 +496,16 @@ const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
     runs([](Preview& preview, scene::Node& root) {
       root.at<scene::TextNode>("panel/cost").setText("가격：" + std::to_string(preview.sample().luckyBagPrice));
     }),
-    // A confirmed purchase is the server's to carry out.
+    // A confirmed purchase is the server's to carry out, which takes the gold and hands the bag's rewards. Short of the
+    // price the confirmation leads to the recharge, as every price in gold does, unless the settings withhold it.
     onTap("panel/Button_buy", runs([](Preview& preview, scene::Node&) {
-            showMessage(preview, {data::dialogs::kBuyLuckyBag, {std::to_string(preview.sample().luckyBagPrice)}});
+            const int price = preview.sample().luckyBagPrice;
+            showMessage(preview, {data::dialogs::kBuyLuckyBag, {std::to_string(price)}, [&preview, price](int answer) {
+                                    constexpr int kConfirmed = 2;
+                                    const bool withheld = preview.tables().load(data::Config_Sys).shieldForCharge == 1;
+                                    if (answer == kConfirmed && preview.sample().player.gold < price && !withheld)
+                                      preview.open("VIPANDPAY");
+                                  }});
           })),
 });
 

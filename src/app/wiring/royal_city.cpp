@@ -377,23 +377,25 @@ void showOrder(Preview& preview, Node& order) {
   order.at("panel/Node_2").visible = !king && !court.rebelsNamed;
 }
 
-/// The choice slot picks the guild that the server offers the king; the confirmation names it, for good, and only
-/// once a guild is picked. The decree names the guild.
+/// The guild to name is the one that the server offers the king: the choice slot, which is no button, shows it as the
+/// block opens, and with none offered keeps its empty look. The confirmation, the block's only control, counts the day's
+/// namings left and names the guild, for good, while one is offered and a naming is left. The decree names the guild.
 void nameRebels(Preview& preview, Node& order) {
-  const std::string rebels = preview.sample().court.rebels;
+  const Sample::Court& court = preview.sample().court;
   auto& faction = order.at<TextNode>("panel/Node_1/Text_Faction");
-  faction.setText(data::fillPositional(faction.text, {rebels}));
-  // The guild picked is the order's view, which it shows again when it is filled again.
-  const auto pick = [&preview, &order, rebels] {
-    preview.view(order)["rebels picked"] = 1;
-    order.at("panel/Node_8/Image_Flag").visible = true;
-    order.at<TextNode>("panel/Node_8/name").setText(rebels);
-  };
-  if (preview.view(order).contains("rebels picked")) pick();
-  whenTapped(order.at("panel/Node_8/Image_693"), pick);
-  whenTapped(order.at("panel/Node_8/Button_Appoint"), [&preview, &order] {
-    if (!preview.view(order).contains("rebels picked")) return;
-    preview.sample().court.rebelsNamed = true;
+  faction.setText(data::fillPositional(faction.text, {court.rebels}));
+  const bool offered = !court.rebels.empty();
+  order.at("panel/Node_8/Image_Flag").visible = offered;
+  if (offered) order.at<TextNode>("panel/Node_8/name").setText(court.rebels);
+  const int left = std::max(0, data::kRebelNamingsPerDay - court.rebelNamingsToday);
+  auto& confirm = order.at<scene::ButtonNode>("panel/Node_8/Button_Appoint");
+  confirm.at<TextNode>("reward5_Copy").setText(fmt::format("확인 {}/{}", left, data::kRebelNamingsPerDay));
+  confirm.enabled = offered && left > 0;
+  whenTapped(confirm, [&preview, &order] {
+    Sample::Court& named = preview.sample().court;
+    if (named.rebels.empty() || named.rebelNamingsToday >= data::kRebelNamingsPerDay) return;
+    named.rebelsNamed = true;
+    ++named.rebelNamingsToday;
     showOrder(preview, order);
   });
   showOrder(preview, order);
@@ -406,7 +408,6 @@ const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
       order.setText(data::fillPositional(order.text, {std::to_string(preview.sample().court.doubleMeritHours)}));
     }),
     runs(nameRebels),
-    madeTouchable("panel/Node_8/Image_693", "a tap on the choice slot chooses the guild to name"),
 });
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});

@@ -490,19 +490,18 @@ void askSparPrice(Preview& preview, scene::Node& question, const std::function<v
       showMessage(preview, {data::dialogs::kNoUsesLeft, {}, {}});
       return;
     }
-    if (sample.player.gold >= price) {
-      data::takeFrom(sample.player.gold, price);
-      ++sample.portVisits.sparsBought;
-      if (bought) bought();
-    }
     preview.close(question);
+    // Short of the gold, nothing is bought and the recharge screen opens, as for the drink beside the plus.
+    if (!spendsGold(preview, price)) return;
+    ++sample.portVisits.sparsBought;
+    if (bought) bought();
   });
 }
 
 namespace {
 
 // The plus asks for the next spar's price in gold, the next of the day's prices, and buys one spar on the answer.
-// Once the day's purchases are used up it says so instead. The gold that is short is the recharge's to settle.
+// Once the day's purchases are used up it says so instead.
 void offerSpar(Preview& preview, scene::Node& root) {
   const auto& game = preview.tables().load(data::Config_GameData);
   const int bought = preview.sample().portVisits.sparsBought;

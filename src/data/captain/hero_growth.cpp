@@ -12,14 +12,15 @@ const Listed listed{&Config_HeroLv, &Config_HeroQuality, &Config_HeroStar, &Conf
 
 }  // namespace
 
-LevelProgress gainExperience(const Rows<HeroLevel>& levels, LevelProgress from, std::int64_t experience) {
+LevelProgress gainExperience(const Rows<HeroLevel>& levels, LevelProgress from, std::int64_t experience,
+                             std::optional<int> highest) {
   LevelProgress at = from;
-  if (!levels.find(at.level)) return at;
+  if (!levels.find(at.level) || (highest && at.level > *highest)) return at;
   at.exp = saturatedSum(at.exp, std::max<std::int64_t>(experience, 0));
   while (const HeroLevel* row = levels.find(at.level)) {
     if (row->exp <= 0 || at.exp < row->exp) break;
     const std::optional<int> next = following(at.level);
-    if (!next || !levels.find(*next)) {
+    if (!next || !levels.find(*next) || (highest && *next > *highest)) {
       at.exp = row->exp;
       break;
     }
@@ -29,10 +30,11 @@ LevelProgress gainExperience(const Rows<HeroLevel>& levels, LevelProgress from, 
   return at;
 }
 
-bool canGainExperience(const Rows<HeroLevel>& levels, LevelProgress at) {
+bool canGainExperience(const Rows<HeroLevel>& levels, LevelProgress at, std::optional<int> highest) {
   const HeroLevel* row = levels.find(at.level);
+  if (!row || row->exp <= 0 || (highest && at.level > *highest)) return false;
   const std::optional<int> next = following(at.level);
-  return row && row->exp > 0 && ((next && levels.find(*next)) || at.exp < row->exp);
+  return (next && levels.find(*next) && (!highest || *next <= *highest)) || at.exp < row->exp;
 }
 
 std::optional<RankGrowth> growthOf(const HeroRank& rank, int job) {

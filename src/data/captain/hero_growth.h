@@ -3,6 +3,7 @@
 // The ladders along which a captain grows: level, promotion rank, star, restraint level and skill level.
 // How they combine into the captain's attributes is the game's to decide.
 
+#include <optional>
 #include <span>
 
 #include "data/table.h"
@@ -33,12 +34,14 @@ struct LevelProgress {
 };
 
 /// Adds experience to a captain. Each level's `exp`, once reached, raises it to the next level with the rest carried
-/// over; at the last row of the ladder the experience stops at what that row needs. A level without a row stays as it
-/// is.
-LevelProgress gainExperience(const Rows<HeroLevel>& levels, LevelProgress from, std::int64_t experience);
+/// over; at the last row of the ladder, or at the highest level given (a captain's level goes no higher than his
+/// player's), the experience stops at what that level needs. A level without a row stays as it is.
+LevelProgress gainExperience(const Rows<HeroLevel>& levels, LevelProgress from, std::int64_t experience,
+                             std::optional<int> highest = std::nullopt);
 
-/// Whether experience would still raise a captain: it stands on a row of the ladder, and short of the last row's need.
-bool canGainExperience(const Rows<HeroLevel>& levels, LevelProgress at);
+/// Whether experience would still raise a captain: it stands on a row of the ladder, and short of the need of the last
+/// row or of the highest level given, whichever comes first.
+bool canGainExperience(const Rows<HeroLevel>& levels, LevelProgress at, std::optional<int> highest = std::nullopt);
 
 /// A promotion rank. The numbered columns go by ship type; `growthOf` picks a type's own.
 struct HeroRank {

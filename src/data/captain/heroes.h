@@ -113,4 +113,8 @@ std::optional<SkillAtLevel> talentOf(const Hero& hero, int step);
 /// The tier, 1 to 11, that a talent step belongs to: its place in the talent limits of Config_GameData.
 constexpr int talentTierOf(int step) { return (step - 1) / kTalentsPerTier + 1; }
 
+/// Whether talent step 1 to 99 is activated when a captain has activated a number of talents: they are activated one
+/// after another, in step order, so the first steps up to that number are.
+constexpr bool talentActivated(int step, int activated) { return step >= 1 && step <= activated; }
+
 }  // namespace keel::data

@@ -77,4 +77,8 @@ struct CourtGrant {
 /// Nothing for an admiral without an office.
 std::optional<CourtGrant> courtGrantOf(Tables& tables, int job);
 
+/// The rebel guilds that the king may name in a day. His order's confirmation counts those left of them, "확인 2/2"
+/// before the day's first; none left, it names none. No table holds the number: it is the client's own.
+inline constexpr int kRebelNamingsPerDay = 2;
+
 }  // namespace keel::data
