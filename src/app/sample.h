@@ -78,6 +78,8 @@ struct Sample {
   static constexpr int kRoyalCoin = 30057;
   /// The charm that revives a captain fallen in the great sea battle, as its row describes it: what a revive costs.
   static constexpr int kReviveCharm = 30003;
+  /// The arena coins, which the arena's rankings pay and its shop spends: an item like any other.
+  static constexpr int kArenaCoin = 30006;
 
   /// What the player holds, by the key of its row: items and fragments of Config_Item. A key not listed is not held.
   Counts<int, std::int64_t> items = {
@@ -90,7 +92,8 @@ struct Sample {
       {81001, 10},
       {30000, 5},
       {30002, 20},
-      {30006, 300},
+      // Arena coins: enough for the arena shop's goods at 2 and at 4, a few of them, not all.
+      {kArenaCoin, 10},
       {50011, 1},
       {50012, 1},
       {90001, 1},
@@ -681,8 +684,6 @@ struct Sample {
 
   /// The player's arena and storm realm standing.
   struct Arena {
-    /// The arena coins held: enough for the shop's goods at 2 and at 4, a few of them, not all.
-    std::int64_t coins = 10;
     /// The best place reached in the arena; the server ranks it.
     int bestRank = 150;
     /// The highest floor of the storm realm cleared.

@@ -22,14 +22,21 @@
 #include "data/config/player_levels.h"
 #include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
+#include "data/economy/quests.h"
+#include "data/economy/recharge_rewards.h"
+#include "data/economy/season.h"
 #include "data/economy/sign_in.h"
+#include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
 #include "data/text/utf8.h"
+#include "data/world/adventure_book.h"
 #include "data/world/buildings.h"
 #include "data/world/court.h"
 #include "data/world/guild.h"
+#include "data/world/level_battles.h"
 #include "data/world/pirate_revenge.h"
 #include "data/world/port_exchange.h"
+#include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
 
@@ -74,6 +81,57 @@ void claimAll(data::Tables& tables, std::string_view name, std::set<std::pair<st
   } catch (const std::exception&) {
     // A table that does not load has no steps to claim.
   }
+}
+
+/// The highest value of a field over a table's rows; 0 for a table of none.
+template <class Row, class Field>
+int highest(const data::Rows<Row>& rows, Field field) {
+  int last = 0;
+  for (const Row& row : rows) last = std::max<int>(last, row.*field);
+  return last;
+}
+
+/// The counts that the ladders of steps are measured against, each at its ladder's last step, and the ladders that keep
+/// their own claims claimed whole: so that no step stands claimed and unreached at once.
+void reachEveryLadder(data::Tables& tables, Sample& sample) {
+  Sample::Events& events = sample.events;
+  // The drinking contest runs the first row's ladder.
+  const auto& rounds = tables.load(data::Config_Doujiu);
+  if (rounds.begin() != rounds.end()) {
+    for (const data::GroupedCountStep* step : data::countLadder(rounds, rounds.begin()->teamId)) {
+      events.drinkingRounds = std::max(events.drinkingRounds, step->times);
+    }
+  }
+  events.warGodBouts =
+      std::max(events.warGodBouts, highest(tables.load(data::Config_Junshen), &data::CountStep::times));
+  events.rechargedToday = std::max<std::int64_t>(
+      events.rechargedToday, highest(tables.load(data::Config_DailyreCharge), &data::RechargeTier::needMoney));
+  events.loginDays =
+      std::max({events.loginDays, highest(tables.load(data::Config_SevenLogin), &data::SevenLoginDay::id),
+                highest(tables.load(data::Config_ShenjiangLogin), &data::AdventureLoginDay::day)});
+  for (const data::LevelBattleTier& tier : tables.load(data::Config_BattleOfLevel)) {
+    events.contestStagesWon = std::max(events.contestStagesWon, static_cast<int>(tier.instance.size()));
+  }
+  events.seasonDraws = std::max(events.seasonDraws, data::kSeasonLastChestDraws);
+  for (const data::DailyOrStoryQuest& quest : tables.load(data::Config_Mission)) {
+    std::int64_t& progress = events.questProgress[quest.id];
+    progress = std::max<std::int64_t>(progress, quest.times);
+  }
+  // The red packets' milestones, all reached and taken.
+  Sample::RedPackets& packets = sample.redPackets;
+  if (!packets.milestones.empty()) {
+    events.rechargedInEvent = std::max<std::int64_t>(events.rechargedInEvent, packets.milestones.back());
+  }
+  for (int milestone = 1; milestone <= std::ssize(packets.milestones); ++milestone) packets.taken.insert(milestone);
+  // The port assault's steps of the day, all reached and claimed.
+  const auto& killSteps = tables.load(data::Config_CityCumuReward);
+  sample.guild.killsToday = std::max(sample.guild.killsToday, highest(killSteps, &data::DailyKillStep::needKillNum));
+  sample.guild.lastKillStepClaimed = highest(killSteps, &data::DailyKillStep::id);
+  // The treasure house's count rewards, all reached and claimed.
+  const auto& exploreSteps = tables.load(data::Config_AncTreaProReward);
+  sample.treasureHouse.explores =
+      std::max(sample.treasureHouse.explores, highest(exploreSteps, &data::CountStep::times));
+  for (const data::GroupedCountStep& step : exploreSteps) sample.treasureHouse.claimedSteps.insert(step.id);
 }
 
 /// The highest level of a building that its level table holds.
@@ -225,6 +283,12 @@ Sample beginningOf(const data::Tables& registry) {
   sample.events.rechargedInEvent = 0;
   sample.events.luxuryDays = 0;
   sample.events.drinkingRounds = 0;
+  sample.redPackets.taken.clear();
+  sample.guild.lastKillStepClaimed = 0;
+  sample.treasureHouse.claimedSteps.clear();
+  // Nothing held that a shop or an exchange spends.
+  sample.crossServer.expeditionGold = 0;
+  sample.flowerCatching.held = 0;
   sample.events.warGodBouts = 0;
   sample.events.contestStagesWon = 0;
   sample.events.questProgress.clear();
@@ -240,7 +304,6 @@ Sample beginningOf(const data::Tables& registry) {
   sample.inspected.exclusiveSkillLevel = 0;
   sample.inspected.treasureStage = 0;
   sample.treasureHouse.explores = 0;
-  sample.arena.coins = 0;
   sample.arena.towerFloorCleared = 0;
   sample.nianExchange = {{}, 0};
   sample.nianRanking = {0, std::nullopt};
@@ -343,6 +406,8 @@ Sample endOf(const data::Tables& registry) {
     sample.events.claimed.emplace("Config_Vip.freeBag", level);
   }
   sample.events.claimed.emplace("timeFood", 1);
+  // The ladders' counts first, as the luxury days go by today's recharge.
+  reachEveryLadder(tables, sample);
   // The counts that the claimed steps need, reached: the luxury days of the last cumulative gift, today's among them
   // where today's recharge makes it count, and the rounds and bouts of the drinking contest's and war god's last steps.
   if (const auto& gifts = tables.load(data::Config_ExtraLuxurySign); !gifts.keys().empty()) {

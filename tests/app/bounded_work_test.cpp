@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "app/placing.h"
 #include "app/preview.h"
 #include "data/captain/heroes.h"
@@ -168,6 +170,36 @@ TEST(BoundedWork, APreloadListIsGoneOverOnceARun) {
   show(beside);
   EXPECT_EQ(canvas.sheetsLookedFor(), lookedFor);
   EXPECT_LT(beside.entriesGoneOver(), 30 * 5);
+}
+
+// A stage's enemy fleet is read as far as its screens show it: the battle's lead ship is the first of the stage's
+// list, and the statistics pair no more ships than their list holds. With half a million entries in the list, opening
+// the battle's screens took a quarter of a second each, as every ship was looked up on every filling.
+TEST(BoundedWork, AStagesEnemyFleetIsReadAsFarAsItsScreensShowIt) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  const auto openTheBattle = [&](test::Player& player) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* screen : {"BATTLELOADING", "BATTLEUI", "BATTLEDATAVIEW"}) player.preview.open(screen);
+    return std::chrono::steady_clock::now() - start;
+  };
+  test::Player shipped{tables};
+  const auto shippedTime = openTheBattle(shipped);
+  const std::string lead = test::textAt(shipped.preview.open("BATTLEUI"), "node_top/enemyBar/name");
+
+  auto& stages = tables.edit(data::Config_InstanceData);
+  data::InstanceStage& stage = *stages.begin();
+  ASSERT_FALSE(stage.npc.empty());
+  stage.npc.resize(500'000, stage.npc.front());
+  test::Player grown{tables};
+  const auto grownTime = openTheBattle(grown);
+  EXPECT_EQ(test::textAt(grown.preview.open("BATTLEUI"), "node_top/enemyBar/name"), lead);
+  std::size_t rows = 0;
+  scene::walk(grown.preview.open("BATTLEDATAVIEW"), [&](scene::Node& node) { rows += node.name == "img_bg_difang"; });
+  EXPECT_LE(rows, std::size_t{kMostRowsShown});
+  EXPECT_LT(grownTime, 4 * shippedTime + std::chrono::milliseconds(40))
+      << std::chrono::duration<double, std::milli>(grownTime).count() << " ms against "
+      << std::chrono::duration<double, std::milli>(shippedTime).count() << " ms";
 }
 
 }  // namespace

@@ -1107,6 +1107,11 @@ TEST(CaptainsAlone, TheStoneQuestionSaysShortOnlyOfAMaterialLacking) {
   };
   test::Player lacking;
   EXPECT_EQ(line(lacking), "초급 운석 부족합니다. 만능석을 소모하시겠습니까? / 100");
+  // Under the line stands the universal stone, by its own picture, with the stones held.
+  scene::Node& stone = lacking.preview.open("LAYER").at("panel/icon");
+  EXPECT_EQ(stone.at<scene::ImageNode>("icon").texture.name, "common2_wannengshi.png");
+  EXPECT_EQ(test::textAt(stone, "itemNum"), std::to_string(lacking.preview.sample().universalStones));
+  EXPECT_FALSE(stone.at("selected").visible);
   test::Player held;
   held.preview.sample().items[30052] = 100;
   EXPECT_EQ(line(held), "초급 운석 충분합니다. / 0");
@@ -2424,6 +2429,21 @@ TEST_F(CaptainScreens, TheFleetLevelUpWaitsForThePowerOfTheNextLevel) {
   tap(preview.open("HEROUI").at("node2/Button_1"));
   ASSERT_EQ(screen(), "ui/heroui/WuShengLvUp");
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/node2/Button_1").enabled);
+}
+
+// The level-up sets the list's fleet power bar under the bonuses, at the foot of the screen: one bar shows, the
+// popup's, while it stands over the list, and the list's own comes back once it closes.
+TEST_F(CaptainScreens, TheFleetLevelUpShowsOneBarOverTheList) {
+  scene::Node& list = preview.open("HEROUI");
+  tap(list.at("node2/Button_1"));
+  ASSERT_EQ(screen(), "ui/heroui/WuShengLvUp");
+  preview.advance(0.1);
+  EXPECT_TRUE(top().at("panel/node2").visible);
+  EXPECT_FALSE(list.at("node2").visible);
+  tap("panel/Button_Close");
+  ASSERT_EQ(screen(), "ui/heroui/HeroUi");
+  preview.advance(0.1);
+  EXPECT_TRUE(list.at("node2").visible);
 }
 
 // Short of the first level the fleet stands at level 0 and its bonus adds nothing; past the last level the bar reads

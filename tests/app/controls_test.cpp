@@ -622,8 +622,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"CALLBOARDEDITOR Button_Import", "no file is named to load"},
     {"ui/login/register3 delete", "no item is in hand to delete"},
     // The treasure island's boxes give their reward once the day's online time reaches them, and once.
-    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1",
-     "a box that the online time has not reached, or one taken, has nothing to give"},
     {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box2",
      "a box that the online time has not reached, or one taken, has nothing to give"},
     {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box3",

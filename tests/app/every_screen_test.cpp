@@ -403,7 +403,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon3/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon4/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon5/layout/icon"},
-    {"LAYER", "panel/icon/icon"},
     {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node/icon"},
     {"LUCKYBAG", "panel/Icon1/icon"},
     {"LUCKYBAG", "panel/Icon2/icon"},

@@ -539,5 +539,33 @@ TEST(HarbourTables, TheCaptainsRoomHasARowForEachThreeCabins) {
   EXPECT_EQ(names.back(), tables.load(data::Config_Build).at(10).name);
 }
 
+// A research cabin's four slots hold the skills that its level table grants, from the left, each open with its icon
+// or locked with its level; a slot past them goes, at every state, rather than stand as an empty frame. The firepower
+// research grants one skill, open at the end; the others grant none.
+TEST(HarbourAtEveryState, AResearchCabinShowsASlotForEachSkillItGrants) {
+  for (const test::State state : test::kStates) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player{state};
+    player.preview.sample().player.level =
+        std::max(player.preview.sample().player.level, manorLevel(player.preview.tables()));
+    for (const int cabin : {8, 9, 10, 11}) {
+      SCOPED_TRACE(cabin);
+      player.tap(player.preview.open("HOMESTYLE1").at(building(cabin)));
+      ASSERT_EQ(player.screen(), kResearch);
+      scene::Node& popup = player.top();
+      const std::size_t granted = cabin == 9 ? 1 : 0;
+      for (std::size_t slot = 1; slot <= 4; ++slot) {
+        scene::Node& box = popup.at("panel/a" + std::to_string(slot));
+        EXPECT_EQ(box.visible, slot <= granted) << slot;
+        if (slot > granted) continue;
+        EXPECT_TRUE(box.at<scene::ImageNode>("icon").texture.name.starts_with("icons_skill"));
+        EXPECT_EQ(box.at("skillName").visible, state == test::State::end);
+        EXPECT_EQ(box.at("lock").visible, state != test::State::end);
+      }
+      player.preview.close(popup);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -51,6 +51,25 @@ const data::Hero* viewedHero(Preview& preview) {
   return preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
 }
 
+/// The arena coins, the item that the arena's ranking rewards pay.
+constexpr int kArenaCoin = 30006;
+
+/// The count on the bag's cell of an item, which its first tab lists among the currencies; none where no cell holds
+/// it, as with nothing held.
+std::function<std::string(Node&)> heldInTheBag(int item) {
+  return [item](Node& bag) {
+    std::string count = "0";
+    const std::string picture = std::to_string(item) + ".png";
+    scene::walk(bag.at("panel/bg"), [&](Node& node) {
+      const auto* icon = node.as<scene::ImageNode>();
+      if (node.name == "icon" && icon && icon->texture.name.ends_with(picture) && node.parent()) {
+        count = node.parent()->at<scene::TextNode>("itemNum").text;
+      }
+    });
+    return count;
+  };
+}
+
 std::vector<Fact> sharedFacts() {
   return {
       {"the fleet's power",
@@ -110,6 +129,16 @@ std::vector<Fact> sharedFacts() {
        {[](Sample& sample) { sample.settings.musicOn = sample.settings.effectsOn = false; },
         [](Sample& sample) { sample.settings.musicOn = false; },
         [](Sample& sample) { sample.settings.effectsOn = false; }}},
+      {"the arena coins held",
+       [](Preview& preview) {
+         const auto held = preview.sample().items.find(kArenaCoin);
+         return std::to_string(held == preview.sample().items.end() ? 0 : held->second);
+       },
+       {
+           {"the arena shop's readout", opening("SHOPUI1"), textOf("panel/zijin1zijin")},
+           {"the bag's cell of the coin", opening("BAGUI"), heldInTheBag(kArenaCoin)},
+       },
+       {[](Sample& sample) { sample.items[kArenaCoin] += 7; }}},
       {"the main skill of the captain in view",
        [](Preview& preview) {
          const data::Hero* captain = viewedHero(preview);

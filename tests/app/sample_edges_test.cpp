@@ -4,9 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/player_levels.h"
+#include "data/economy/count_ladders.h"
+#include "data/economy/quests.h"
+#include "data/economy/recharge_rewards.h"
+#include "data/economy/season.h"
+#include "data/economy/sign_in.h"
+#include "data/economy/treasure_draws.h"
+#include "data/world/adventure_book.h"
+#include "data/world/level_battles.h"
+#include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
 #include "platform/scene/widgets.h"
@@ -95,6 +107,118 @@ TEST(SampleEdges, AtTheEndTheNextStepsValuesGo) {
             std::to_string(sample.player.levelExp));
   EXPECT_EQ(test::textAt(player.preview.open("CITYOPENPROMPT"), "panel/CityName"),
             test::shippedTables().load(data::Config_City).at(*sample.ports.rbegin()).name);
+}
+
+/// A count that the screens hold against a ladder of steps: what it stands at, the last step of its table, and whether
+/// every step of the ladder is claimed.
+struct Ladder {
+  std::string name;
+  std::function<std::int64_t(const Sample&)> count;
+  std::function<std::int64_t(data::Tables&)> lastStep;
+  std::function<bool(const Sample&, data::Tables&)> allClaimed = {};
+};
+
+template <class Row, class Field>
+std::int64_t highest(const data::Rows<Row>& rows, Field field) {
+  std::int64_t last = 0;
+  for (const Row& row : rows) last = std::max<std::int64_t>(last, row.*field);
+  return last;
+}
+
+std::vector<Ladder> ladders() {
+  return {
+      {"the drinking contest's rounds", [](const Sample& s) { return s.events.drinkingRounds; },
+       [](data::Tables& t) {
+         const auto& steps = t.load(data::Config_Doujiu);
+         std::int64_t last = 0;
+         if (steps.begin() != steps.end()) {
+           for (const auto* step : data::countLadder(steps, steps.begin()->teamId))
+             last = std::max<std::int64_t>(last, step->times);
+         }
+         return last;
+       }},
+      {"the war god's bouts", [](const Sample& s) { return s.events.warGodBouts; },
+       [](data::Tables& t) { return highest(t.load(data::Config_Junshen), &data::CountStep::times); }},
+      {"the day's recharge", [](const Sample& s) { return s.events.rechargedToday; },
+       [](data::Tables& t) { return highest(t.load(data::Config_DailyreCharge), &data::RechargeTier::needMoney); }},
+      {"the login days of the seven-day login", [](const Sample& s) { return s.events.loginDays; },
+       [](data::Tables& t) { return highest(t.load(data::Config_SevenLogin), &data::SevenLoginDay::id); }},
+      {"the login days of the adventure log", [](const Sample& s) { return s.events.loginDays; },
+       [](data::Tables& t) { return highest(t.load(data::Config_ShenjiangLogin), &data::AdventureLoginDay::day); }},
+      {"the hero contest's stages won", [](const Sample& s) { return s.events.contestStagesWon; },
+       [](data::Tables& t) {
+         std::int64_t last = 0;
+         for (const data::LevelBattleTier& tier : t.load(data::Config_BattleOfLevel))
+           last = std::max<std::int64_t>(last, static_cast<std::int64_t>(tier.instance.size()));
+         return last;
+       }},
+      {"the port assault's kills", [](const Sample& s) { return s.guild.killsToday; },
+       [](data::Tables& t) { return highest(t.load(data::Config_CityCumuReward), &data::DailyKillStep::needKillNum); },
+       [](const Sample& s, data::Tables& t) {
+         return data::nextDailyKillStep(t.load(data::Config_CityCumuReward), s.guild.lastKillStepClaimed) == nullptr;
+       }},
+      {"the treasure house's explores", [](const Sample& s) { return s.treasureHouse.explores; },
+       [](data::Tables& t) { return highest(t.load(data::Config_AncTreaProReward), &data::CountStep::times); },
+       [](const Sample& s, data::Tables& t) {
+         return std::ranges::all_of(t.load(data::Config_AncTreaProReward), [&](const data::GroupedCountStep& step) {
+           return s.treasureHouse.claimedSteps.contains(step.id);
+         });
+       }},
+      {"the season's draws", [](const Sample& s) { return s.events.seasonDraws; },
+       [](data::Tables&) { return std::int64_t{data::kSeasonLastChestDraws}; }},
+      {"the red packets' recharge", [](const Sample& s) { return s.events.rechargedInEvent; },
+       [](data::Tables&) { return std::int64_t{Sample{}.redPackets.milestones.back()}; },
+       [](const Sample& s, data::Tables&) { return s.redPackets.taken.size() == s.redPackets.milestones.size(); }},
+  };
+}
+
+// Every count that a ladder of steps is measured against stands at nothing at the beginning, and at the end reaches
+// the ladder's last step, which is claimed: no step stands unreached beside the claims.
+TEST(SampleEdges, EveryLaddersCountRunsFromNothingToItsLastStep) {
+  data::Tables& tables = test::shippedTables();
+  const Sample beginning = beginningOf(tables);
+  const Sample end = endOf(tables);
+  for (const Ladder& ladder : ladders()) {
+    SCOPED_TRACE(ladder.name);
+    const std::int64_t last = ladder.lastStep(tables);
+    ASSERT_GT(last, 0);
+    EXPECT_GE(ladder.count(end), last);
+    if (ladder.allClaimed) {
+      EXPECT_TRUE(ladder.allClaimed(end, tables));
+      EXPECT_FALSE(ladder.allClaimed(beginning, tables));
+    }
+  }
+  // Every day's quest claimed at the end is done to its count, and none is begun at the beginning.
+  for (const data::DailyOrStoryQuest& quest : tables.load(data::Config_Mission)) {
+    const auto progress = end.events.questProgress.find(quest.id);
+    EXPECT_GE(progress == end.events.questProgress.end() ? 0 : progress->second, quest.times) << "quest " << quest.id;
+  }
+  EXPECT_TRUE(beginning.events.questProgress.empty());
+  // The login days count from the first day, which the beginning stands on; the others count from none.
+  EXPECT_EQ(beginning.events.loginDays, 1);
+  for (const Ladder& ladder : ladders()) {
+    if (ladder.name.find("login") == std::string::npos) EXPECT_EQ(ladder.count(beginning), 0) << ladder.name;
+  }
+}
+
+// At the beginning nothing is held that a shop, an exchange or a dot reads: every currency stands at nothing.
+TEST(SampleEdges, AtTheBeginningNoCurrencyIsHeld) {
+  const Sample s = beginningOf(test::shippedTables());
+  const std::pair<std::string_view, std::int64_t> currencies[] = {
+      {"gold", s.player.gold},
+      {"silver", s.player.silver},
+      {"food", s.player.food},
+      {"merit", s.player.merit},
+      {"command tokens", s.player.commandTokens},
+      {"universal stones", s.universalStones},
+      {"the guild's fund", s.guild.fund},
+      {"the new year's currency", s.nianExchange.currencyHeld},
+      {"the expedition's gold", s.crossServer.expeditionGold},
+      {"the flowers", s.flowerCatching.held},
+      {"the limited draw's points", s.recruitment.limitedDrawPoints},
+  };
+  for (const auto& [name, held] : currencies) EXPECT_EQ(held, 0) << name;
+  EXPECT_TRUE(s.items.empty());
 }
 
 }  // namespace

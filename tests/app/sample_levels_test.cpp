@@ -92,8 +92,8 @@ const std::vector<Holding>& holdings() {
        [](Sample& s) { s.warGoddessLevel = 0; }},
       {"tower", "floors of the storm realm", [](const Sample& s) { return s.arena.towerFloorCleared > 0; },
        [](Sample& s) { s.arena.towerFloorCleared = 0; }},
-      {"arena", "arena coins counted", [](const Sample& s) { return s.arena.coins > 0; },
-       [](Sample& s) { s.arena.coins = 0; }},
+      {"arena", "arena coins counted", [](const Sample& s) { return s.items.contains(Sample::kArenaCoin); },
+       [](Sample& s) { s.items.erase(Sample::kArenaCoin); }},
       {"buttonBusiness", "trade routes and their income",
        [](const Sample& s) { return !s.trade.routes.empty() || s.trade.income > 0; },
        [](Sample& s) { s.trade.routes.clear(), s.trade.fisheries.clear(), s.trade.income = 0; }},
@@ -137,8 +137,9 @@ const std::map<std::pair<std::string_view, std::string_view>, Kept> kKept = {
     // The shops that show these counts are the arena's, and the storm realm's, which only the market's list of shops
     // opens, below whose level every road refuses.
     {{"arena", "arena coins counted"},
-     {"the arena shop's readout and its goods rows' buy buttons, which the arena shop's level gates",
-      {"ui/shop/ShopUI1", "ui/shop/ShopItem6"}}},
+     {"the arena shop's readout and its goods rows' buy buttons, which the arena shop's level gates, and the bag, "
+      "which lists the coins with every other item held, as it does the storm realm's",
+      {"ui/shop/ShopUI1", "ui/shop/ShopItem6", "ui/bag/BagUI"}}},
     {{"tower", "floors of the storm realm"},
      {"the storm realm shop's goods, which only the market's list of shops opens", {"ui/shop/ShopTower"}}},
 };

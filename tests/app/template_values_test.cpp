@@ -716,9 +716,8 @@ const std::vector<Reviewed> kAsTheyStand = {
       "panel/hero/RightNode/icon4/itemNum"},
      "an equipment slot's count: a piece of equipment is one, and its slot shows no count"},
     {"ui/farm/LaneBuildInfo",
-     {"panel/a1/openLv", "panel/a2/openLv", "panel/a3/openLv", "panel/a4/openLv"},
-     "a skill slot's opening level, which only a skill still shut shows: an open skill or a slot with no skill shows "
-     "none"},
+     {"panel/a1/openLv"},
+     "a skill slot's opening level, which only a skill still shut shows: an open skill shows none"},
     {"ui/shop/ShopEquip",
      {"panel/zijin1", "panel/zijin1_Copy_0", "panel/zijin1zijin", "panel/zijin1zijin_Copy"},
      "the readout row's spare texts, which the shop leaves empty"},

@@ -595,20 +595,21 @@ struct EnemyShip {
   const data::Hero* captain;
 };
 
-/// The ships of the hunt's enemy fleet, in the order of its row. A unit that the units' table lacks is none of them.
-std::vector<EnemyShip> huntsEnemyFleet(Preview& preview, const data::InstanceStage& hunt) {
+/// The first ships of the hunt's enemy fleet, as many as a screen shows at most, in the order of its row. A unit that
+/// the units' table lacks is none of them. The row is read no further than the ships taken, however long it is.
+std::vector<EnemyShip> huntsEnemyFleet(Preview& preview, const data::InstanceStage& hunt, std::size_t most) {
   const auto& units = preview.tables().load(data::Config_NpcData);
   const auto& captains = preview.tables().load(data::Config_Hero);
   std::vector<EnemyShip> fleet;
-  for (const int id : hunt.npc) {
-    if (const data::NpcUnit* unit = units.find(id)) fleet.push_back({unit, captains.find(unit->heroId)});
+  for (auto id = hunt.npc.begin(); id != hunt.npc.end() && fleet.size() < most; ++id) {
+    if (const data::NpcUnit* unit = units.find(*id)) fleet.push_back({unit, captains.find(unit->heroId)});
   }
   return fleet;
 }
 
 /// The first ship of the hunt's enemy fleet, which leads it; none where the fleet has no ship.
 std::optional<EnemyShip> huntsLeadShip(Preview& preview, const data::InstanceStage& hunt) {
-  const auto fleet = huntsEnemyFleet(preview, hunt);
+  const auto fleet = huntsEnemyFleet(preview, hunt, 1);
   return fleet.empty() ? std::nullopt : std::optional(fleet.front());
 }
 
@@ -1165,7 +1166,8 @@ void showOwnGuildsFlag(Preview& preview, scene::ImageNode& flag, bool captainSho
 void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
   const auto held = sailingCaptains(preview);
   const data::InstanceStage* hunt = huntFought(preview);
-  const auto enemies = hunt ? huntsEnemyFleet(preview, *hunt) : std::vector<EnemyShip>{};
+  // No more ships than the list shows rows.
+  const auto enemies = hunt ? huntsEnemyFleet(preview, *hunt, kMostRowsShown) : std::vector<EnemyShip>{};
   const std::size_t count = std::max(held.size(), enemies.size());
   constexpr scene::Size kRow{880, 103};
   scene::Node& area = popup.at("panel/ref");

@@ -992,6 +992,19 @@ void askForStones(Preview& preview, Node& question, const data::MaterialCost& mi
   setText(question, "panel/Text_Num", std::to_string(stones));
 }
 
+/// The universal stone, which no item row stands for, has a picture of its own and the purple frame of the rarer
+/// materials; its slot in the question shows the stones held, against which the amount under it is spent.
+constexpr std::string_view kUniversalStonePicture = "common2_wannengshi.png";
+constexpr int kUniversalStoneQuality = 4;
+
+void showUniversalStone(Preview& preview, Node& slot) {
+  slot.at<scene::ImageNode>("icon").texture = scene::Texture{std::string(kUniversalStonePicture)};
+  slot.at<scene::ImageNode>("qualityBg").texture = scene::Texture{fmt::format("common_quality_{}.png", kUniversalStoneQuality)};
+  slot.at<scene::ImageNode>("quality").texture = scene::Texture{fmt::format("common2_icon{}.png", kUniversalStoneQuality)};
+  setText(slot, "itemNum", std::to_string(preview.sample().universalStones));
+  slot.at("selected").visible = false;
+}
+
 /// The rest of the question's line where nothing is lacking: after the first material of a price held whole, and after
 /// the item's name at its last stage, where there is nothing more to pay.
 constexpr std::string_view kNothingLacking = "충분합니다.";
@@ -1118,6 +1131,7 @@ void advanceWithStones(Preview& preview, Node& question) {
 const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
     runs([](Preview& preview, Node& question) {
       const data::ExclusiveItem* item = sampleExclusiveItem(preview);
+      showUniversalStone(preview, question.at("panel/icon"));
       const Sample::Captain& shown = preview.sample().viewedCaptain();
       const auto& stages = preview.tables().load(data::Config_artiFactLv);
       const auto* next = stages.find(shown.exclusiveItemStage + 1);

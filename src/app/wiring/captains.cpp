@@ -215,6 +215,13 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     runs(fillCaptainListByTab),
     opens("node2/Button_1", "WUSHENGLVUP"),
     unanswered("Image_4", "the tab column takes the taps between its tabs"),
+    // The level-up sets the fleet power bar under its bonuses at the foot of the screen: while it stands over the
+    // list, its bar is the list's, and the list's own, a little higher, goes.
+    runs([](Preview& preview, scene::Node& list) {
+      preview.everyFrame(list, [&preview, &list](double) {
+        list.at("node2").visible = preview.findOpen("ui/heroui/WuShengLvUp") == nullptr;
+      });
+    }),
 });
 
 /// A figure that the bar's anchors hold, as the preview writes its own texts: centred on its place, or from it rightwards.

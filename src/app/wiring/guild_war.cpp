@@ -436,8 +436,9 @@ void showKillStep(Preview& preview, scene::Node& root, bool older) {
     root.at<scene::TextNode>("panel/num_1").setText(kills);
     root.at<scene::TextNode>("panel/num_2").setText(needed);
   }
-  if (!step) return;
-  const std::vector<data::Reward>& rewards = *step->item;
+  // With nothing further offered, no reward is shown either.
+  static const std::vector<data::Reward> kNone;
+  const std::vector<data::Reward>& rewards = step ? *step->item : kNone;
   for (std::size_t n = 1; n <= 4; ++n) {
     scene::Node* slot = root.find("panel/Node_Icon" + std::to_string(n));
     if (!slot) continue;

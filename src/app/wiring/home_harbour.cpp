@@ -579,18 +579,22 @@ std::vector<int> everyResearchSkill(data::Tables& tables, int building) {
 }
 
 /// The skill slots, from the left: a skill that is open at the level shows its icon and its name, one still to open
-/// its lock and the level at which it opens. Slots beyond the cabin's skills keep their frames, with no lock.
+/// its lock and the level at which it opens. A slot beyond the cabin's skills has no skill to show and goes, at every
+/// level, rather than stand as an empty frame.
 void fillResearchSkills(Preview& preview, scene::Node& panel, int building, int level) {
   data::Tables& tables = preview.tables();
   const auto& skills = tables.load(data::Config_HeroSkill);
   const std::vector<int> granted = everyResearchSkill(tables, building);
-  for (int slot = 1; slot <= kSkillSlots; ++slot) panel.at("a" + std::to_string(slot) + "/lock").visible = false;
-  for (int slot = 1; slot <= kSkillSlots && slot <= std::ssize(granted); ++slot) {
+  for (int slot = 1; slot <= kSkillSlots; ++slot) {
+    scene::Node& box = panel.at("a" + std::to_string(slot));
+    box.at("lock").visible = false;
+    box.visible = false;
+    if (slot > std::ssize(granted)) continue;
     const int skillId = granted[static_cast<std::size_t>(slot - 1)];
     const data::HeroSkill* skill = skills.find(skillId);
     const std::optional<int> opensAt = data::researchSkillOpeningLevel(tables, building, skillId);
     if (!skill || !opensAt) continue;
-    scene::Node& box = panel.at("a" + std::to_string(slot));
+    box.visible = true;
     box.at<scene::ImageNode>("icon").texture = scene::Texture{fmt::format("icons_skill{}.png", skill->icon)};
     box.at<TextNode>("skillName").setText(skill->name);
     const bool open = *opensAt <= level;

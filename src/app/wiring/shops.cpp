@@ -1037,7 +1037,7 @@ std::vector<const data::ShopGoodsRow*> arenaGoods(Preview& preview) {
 // The readouts show the coins and the best place, and each row's buy button is grey while the coins fall short of its
 // price.
 void showArenaCoins(Preview& preview, scene::Node& shop) {
-  write(shop, "panel/zijin1zijin", preview.sample().arena.coins);
+  write(shop, "panel/zijin1zijin", preview.sample().items[Sample::kArenaCoin]);
   write(shop, "panel/zijin1zijin_Copy", preview.sample().arena.bestRank);
   scene::Node* list = shop.at("panel/Image_138").find("goods");
   if (!list) return;
@@ -1045,7 +1045,7 @@ void showArenaCoins(Preview& preview, scene::Node& shop) {
   auto next = goods.begin();
   for (scene::Node* row : rowsOf(*list)) {
     if (next == goods.end()) break;
-    row->at<scene::ButtonNode>("Button_1").enabled = preview.sample().arena.coins >= (*next++)->costNum;
+    row->at<scene::ButtonNode>("Button_1").enabled = preview.sample().items[Sample::kArenaCoin] >= (*next++)->costNum;
   }
 }
 
@@ -1063,9 +1063,9 @@ void fillArenaRow(Preview& preview, scene::Node* shop, scene::Node& row, const d
   row.at("down").visible = false;
   row.at<scene::ImageNode>("type").texture.name = "common_jingjibi.png";
   write(row, "price", goods.costNum);
-  row.at<scene::ButtonNode>("Button_1").enabled = preview.sample().arena.coins >= goods.costNum;
+  row.at<scene::ButtonNode>("Button_1").enabled = preview.sample().items[Sample::kArenaCoin] >= goods.costNum;
   whenTapped(row.at("Button_1"), [&preview, shop, &row, &goods] {
-    std::int64_t& coins = preview.sample().arena.coins;
+    std::int64_t& coins = preview.sample().items[Sample::kArenaCoin];
     if (coins < goods.costNum) return;
     data::takeFrom(coins, goods.costNum);
     const data::Reward bought = goods.goods();
