@@ -197,7 +197,9 @@ TEST(SampleEdges, EveryLaddersCountRunsFromNothingToItsLastStep) {
   // The login days count from the first day, which the beginning stands on; the others count from none.
   EXPECT_EQ(beginning.events.loginDays, 1);
   for (const Ladder& ladder : ladders()) {
-    if (ladder.name.find("login") == std::string::npos) EXPECT_EQ(ladder.count(beginning), 0) << ladder.name;
+    if (ladder.name.find("login") == std::string::npos) {
+      EXPECT_EQ(ladder.count(beginning), 0) << ladder.name;
+    }
   }
 }
 
