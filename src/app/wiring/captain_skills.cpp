@@ -53,8 +53,6 @@ const data::Hero* sampleCaptain(Preview& preview) {
 /// The level of the captain's main skill, the one that the popups show.
 int skillLevel(Preview& preview) { return preview.sample().viewedCaptain().skillLevels.front(); }
 
-void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
-
 // Skills.
 
 // The one-key level-up opens at a level of the player's; before that its button says which. Once open, it raises the

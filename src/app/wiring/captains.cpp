@@ -983,11 +983,10 @@ void fillStarUpCards(Preview& preview, scene::Node& root) {
     const auto figures = rank && star ? data::growthFigures(*rank, *star, *captain) : std::nullopt;
     const auto power = powerOf(preview, *captain, held);
     if (!figures || !power) return;
-    const auto say = [&](const std::string& name, const std::string& words) { panel.at<scene::TextNode>(name).setText(words); };
-    say(fmt::format("NodeAttri/Txt{}Atk", prefix), growthText(figures->atk));
-    say(fmt::format("NodeAttri/Txt{}Def", prefix), growthText(figures->def));
-    say(fmt::format("NodeAttri/Txt{}Hp", prefix), growthText(figures->hp));
-    say(fmt::format("Txt{}Fight", prefix), std::to_string(*power));
+    setText(panel, fmt::format("NodeAttri/Txt{}Atk", prefix), growthText(figures->atk));
+    setText(panel, fmt::format("NodeAttri/Txt{}Def", prefix), growthText(figures->def));
+    setText(panel, fmt::format("NodeAttri/Txt{}Hp", prefix), growthText(figures->hp));
+    setText(panel, fmt::format("Txt{}Fight", prefix), std::to_string(*power));
   };
   side("HeadBefore", "Pre");
   ++held.star;

@@ -92,25 +92,24 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   const int level = levelOf(preview.sample().equipment.strengthening, part);
   const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, level);
   if (!step) return;
-  const auto say = [&tab](std::string_view path, const std::string& words) { tab.at<scene::TextNode>(path).setText(words); };
   const int cap = strengthenCap(preview);
   const auto ofCap = [cap](int shown) { return std::to_string(shown) + "/" + std::to_string(cap); };
-  say("Text_AttrName", bonusWord(step->now.name));
-  say("Text_Attr1", std::to_string(std::lround(step->now.amount)));
-  say("Text_Train1", ofCap(level));
+  setText(tab, "Text_AttrName", bonusWord(step->now.name));
+  setText(tab, "Text_Attr1", std::to_string(std::lround(step->now.amount)));
+  setText(tab, "Text_Train1", ofCap(level));
   const bool last = !step->after || !step->next || level >= cap;
   for (const char* path : {"Text_AttrName1", "Text_Attr2", "Text_Train2", "Icon", "Text_Cost1", "Image_56", "Text_Cost2"}) {
     tab.at(path).visible = !last;
   }
   if (last) return;
-  say("Text_AttrName1", bonusWord(step->after->name));
-  say("Text_Attr2", std::to_string(std::lround(step->after->amount)));
-  say("Text_Train2", ofCap(level + 1));
+  setText(tab, "Text_AttrName1", bonusWord(step->after->name));
+  setText(tab, "Text_Attr2", std::to_string(std::lround(step->after->amount)));
+  setText(tab, "Text_Train2", ofCap(level + 1));
   for (const data::Reward& material : step->next->cost1) {
     fillSlot(preview, tab.at("Icon"), material);
-    say("Text_Cost1", materialLine(preview, material));
+    setText(tab, "Text_Cost1", materialLine(preview, material));
   }
-  say("Text_Cost2", std::to_string(step->next->cost2));
+  setText(tab, "Text_Cost2", std::to_string(step->next->cost2));
 }
 
 /// Strengthens up to a number of times, each step spending the next row's material and silver, as long as both last,

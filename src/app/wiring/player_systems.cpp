@@ -122,10 +122,6 @@ const Wiring frame = wiring("ui/home/PlayerSys").of({
     runs(systemsOpenByLevel),
 });
 
-void setText(scene::Node& root, std::string_view path, const std::string& words) {
-  root.at<scene::TextNode>(path).setText(words);
-}
-
 // No table holds the beauties: her gifts are the preview's choice (`kBeautyGifts`), and her name, her intimacy and
 // talks are the sample's (`Sample::Beauty`).
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({

@@ -347,6 +347,10 @@ Wire withoutBarTitle() { return hides("node_top/bg_top/Image_name_bg"); }
 
 Wire titled(std::string_view picture) { return paints("node_top/bg_top/Image_name_bg/Image_name", picture); }
 
+void setText(scene::Node& root, std::string_view path, const std::string& words) {
+  root.at<scene::TextNode>(path).setText(words);
+}
+
 void titleInWords(scene::Node& screen, const std::string& words) {
   auto& picture = screen.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
   if (picture.texture.name != "artText2_chuanshuo.png") return;

@@ -211,6 +211,8 @@ Wire opensGuild(std::string_view button);
 /// Addresses the mail being written: the recipient, taken from the mail being answered, the member picker or a guild
 /// member's menu, stands in its field.
 void setRecipient(scene::Node& writing, const std::string& name);
+/// Puts words into the text at a path below a root; a path that names no text throws, naming it.
+void setText(scene::Node& root, std::string_view path, const std::string& words);
 /// Titles a feature screen's top bar with the screen's own word picture, in place of the bar's placeholder.
 Wire titled(std::string_view picture);
 /// Titles a feature screen's top bar in words, for a screen whose art holds no title picture. A bar already titled with
