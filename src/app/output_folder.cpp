@@ -87,9 +87,10 @@ OutputFolder::OutputFolder(std::string path, NamedBy namedBy) : path_(std::move(
     // Only the folder's own name is looked at: the folder that holds it is the user's.
     struct stat entry {};
     if (::lstat(path_.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
-      throw std::runtime_error(fmt::format("{} is a link: pictures are written only into a folder that stands there, "
-                                           "so that none lands elsewhere",
-                                           data::shown(path_)));
+      throw std::runtime_error(
+          fmt::format("{} is a link: pictures are written only into a folder that stands there, "
+                      "so that none lands elsewhere",
+                      data::shown(path_)));
     }
     if (::mkdir(path_.c_str(), 0777) != 0 && errno != EEXIST) {
       throw std::runtime_error(fmt::format("{}: cannot be written: {}", data::shown(path_), std::strerror(errno)));

@@ -85,7 +85,8 @@ TEST(Tables, EveryTableReadsAsItsDesignerSavedItOrNamesItsFile) {
     startUp(shipped);
     EXPECT_EQ(errorOf([&] { startUp(withMark); }), "") << edition.language;
     for (const std::string_view name : tableNames()) {
-      EXPECT_EQ(print(withMark, *findTable(name)), print(shipped, *findTable(name))) << name << " in " << edition.language;
+      EXPECT_EQ(print(withMark, *findTable(name)), print(shipped, *findTable(name)))
+          << name << " in " << edition.language;
     }
   }
 

@@ -117,7 +117,7 @@ void priceDraws(Preview& preview, scene::Node& root) {
   root.at("panel/lashenyou/title_goldTenRecruit_dazhe").visible = halved;
   if (!offering) return;
   setText(root, "panel/lashenyou/title_goldTenRecruit_dazhe",
-        std::to_string(halved ? next : data::vipTenDrawPrice(*offering, constants.tenTimesNeedGold, 0)));
+          std::to_string(halved ? next : data::vipTenDrawPrice(*offering, constants.tenTimesNeedGold, 0)));
   setText(root, "panel/label_vip_lev", "VIP" + std::to_string(offering->id) + " 달성");
   setText(root, "panel/times", std::to_string(offering->tenRecruitTimes));
 }
@@ -817,6 +817,8 @@ void fillBook(Preview& preview, scene::Node& root) {
   const auto dayRows = rowsIn(root.at(logList(1)));
   for (std::size_t n = 0; n < std::min(days.size(), dayRows.size()); ++n) {
     setText(*dayRows[n], "bg/Text_6", std::to_string(days[n]->day) + "일");
+    // A day far down the book gives way inside its badge.
+    fitWidth(preview, dayRows[n]->at<scene::TextNode>("bg/Text_6"), dayRows[n]->at("bg").extent(preview.canvas()).width - 16);
     for (std::size_t slot = 0; slot < 5; ++slot) {
       showEntry(preview, dayRows[n]->at("i" + std::to_string(slot + 1)), *days[n]->rewards, slot);
     }

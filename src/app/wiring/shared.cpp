@@ -351,6 +351,16 @@ void setText(scene::Node& root, std::string_view path, const std::string& words)
   root.at<scene::TextNode>(path).setText(words);
 }
 
+void fitWidth(Preview& preview, scene::TextNode& text, double width) {
+  constexpr int kSmallest = 12;
+  const platform::Canvas& canvas = preview.canvas();
+  if (text.fixedBox) return;
+  while (text.fontSize > kSmallest && canvas.textSize(text).width > width) --text.fontSize;
+  if (canvas.textSize(text).width <= width) return;
+  text.fixedBox = true;
+  text.size = scene::Size{width, canvas.wrappedSize(text, width).height};
+}
+
 void titleInWords(scene::Node& screen, const std::string& words) {
   auto& picture = screen.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
   if (picture.texture.name != "artText2_chuanshuo.png") return;

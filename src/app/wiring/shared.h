@@ -213,6 +213,11 @@ Wire opensGuild(std::string_view button);
 void setRecipient(scene::Node& writing, const std::string& name);
 /// Puts words into the text at a path below a root; a path that names no text throws, naming it.
 void setText(scene::Node& root, std::string_view path, const std::string& words);
+/// Keeps a text that the tables fill inside the width of its place, as the screens' other texts of numbers and names
+/// are kept: its letters give way down to the smallest size that a screen writes in, and what is still too wide wraps
+/// inside the place, around the point where it stood. Nothing of it is drawn past the place.
+/// A text in a fixed box is left as it is.
+void fitWidth(Preview& preview, scene::TextNode& text, double width);
 /// Titles a feature screen's top bar with the screen's own word picture, in place of the bar's placeholder.
 Wire titled(std::string_view picture);
 /// Titles a feature screen's top bar in words, for a screen whose art holds no title picture. A bar already titled with

@@ -966,7 +966,7 @@ void listTowerChests(Preview& preview, scene::Node& root) {
     const bool reached = preview.sample().arena.towerFloorCleared >= chest.floor;
     const bool taken = claimed(preview, "Config_dimNormal", chest.chest->id);
     setText(*row, "condition", taken ? std::string("수령 완료") : reached ? std::string("수령 가능")
-                                                                        : "최고 클리어 " + std::to_string(chest.floor) + "층 필요");
+                                                                          : "최고 클리어 " + std::to_string(chest.floor) + "층 필요");
     row->at("type").visible = false;
     row->at("price").visible = false;
     const bool second = rewards.size() > 1;
