@@ -220,6 +220,33 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
 // mastery asks for, the notice stands in place of its name, and no level adds a bonus.
 // The exclusive weapon's values follow its level: at the first, its row's amounts; at the seventh, seven times them,
 // crit and toughness to two decimals (7 × 0.43 = 3.01).
+// A value at the end of its type is written in full, and gives way before the next column on its line or the edge of
+// the page: the goddess's HP at 2147483647, where "2.14748e+09+15%" ran past the page.
+TEST(InspectedValues, AValueAtTheEndOfItsTypeIsWrittenInFullInsideItsPlace) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_Zhangu.json", R"("intValue": {"atk": 80, "def": 60, "maxHp": 700,)",
+                 R"("intValue": {"atk": 2147483647, "def": 60, "maxHp": 2147483647,)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& page = player.preview.open("ui/common/OtherPlayerHeroInfoModePet");
+  const auto boxOf = [&](const scene::Node& node) {
+    return node.placement(player.canvas)(scene::Rect::of(node.extent(player.canvas)));
+  };
+  const auto& hp = page.at<scene::TextNode>("zgmaxHp");
+  EXPECT_EQ(hp.text, "2147483647+15%");
+  EXPECT_LE(boxOf(hp).right(), boxOf(*page.children().front()).right());
+  const auto& attack = page.at<scene::TextNode>("zgatk");
+  EXPECT_EQ(attack.text, "2147483647+15%");
+  for (const auto& other : attack.parent()->children()) {
+    const scene::Rect box = boxOf(*other);
+    const bool onItsLine = box.y < boxOf(attack).top() && box.top() > boxOf(attack).y;
+    if (other.get() != &attack && onItsLine && box.x > boxOf(attack).x)
+      EXPECT_LE(boxOf(attack).right(), box.x) << other->name;
+  }
+}
+
 TEST_F(Inspection, TheExclusiveWeaponsValuesFollowItsLevel) {
   for (const auto& [level, attack, toughness] : {std::tuple{1, "4", "0.43"}, {7, "32", "3.01"}}) {
     preview.sample().inspected.exclusiveItemLevel = level;

@@ -603,7 +603,7 @@ void fillTalentTotals(Preview& preview, Node& popup) {
     if (!counted) special += (special.empty() ? "" : "\n") + data::skill::describe(*skill, effect);
   }
   for (const auto& [node, key, word] : kTotals) {
-    setText(popup, std::string("panel/") + node, fmt::format("{} +{:g}", word, totals[key]));
+    setText(popup, std::string("panel/") + node, fmt::format("{} +{}", word, data::numberText(totals[key])));
   }
   setRuns(popup.at<scene::TextNode>("panel/sv/text"), data::parseColorMarkup(special));
   // Once broken through, the two lines under the box give what the stage reached adds, from its pair of talentBuff:

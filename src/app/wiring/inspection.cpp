@@ -233,8 +233,8 @@ void showBonds(Preview& preview, scene::Node& page) {
     const std::string n = std::to_string(row);
     page.at<scene::TextNode>("talent" + n).setText(bond->name);
     if (const auto level = data::bondLevel(*bond, inspected.bondLevel)) {
-      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{:g}", attributeWord(level->bonus.name), level->bonus.flat));
-      page.at<scene::TextNode>("talent" + n + "11").setText(fmt::format("{:g}%", std::round(level->bonus.fraction * 10000) / 100));
+      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{}", attributeWord(level->bonus.name), data::numberText(level->bonus.flat)));
+      page.at<scene::TextNode>("talent" + n + "11").setText(data::numberText(std::round(level->bonus.fraction * 10000) / 100) + "%");
     }
     // The grade of the bond's level, by the rule of the captain's own bond screens.
     const int grade = bondGrade(*bond, inspected.bondLevel);
@@ -351,7 +351,9 @@ void showShipType(Preview& preview, scene::Node& page) {
     for (const data::AttribBonus& gain : reached->singleTotalAttr) {
       if (gain.name == attribute) total += gain.amount;
     }
-    page.at<scene::TextNode>(attribute).setText(fmt::format("{:g}", total));
+    auto& value = page.at<scene::TextNode>(attribute);
+    value.setText(data::numberText(total));
+    fitOnItsLine(preview, value);
   }
 }
 
@@ -446,7 +448,9 @@ void showTalents(Preview& preview, scene::Node& page) {
   const TalentsActivated talents = talentsActivated(preview, *captain, inspected.talentsActivated);
   for (const auto& [node, key] : kTalentValues) {
     const auto total = talents.totals.find(key);
-    page.at<scene::TextNode>(node).setText(fmt::format("{:g}", total == talents.totals.end() ? 0 : total->second));
+    auto& value = page.at<scene::TextNode>(node);
+    value.setText(data::numberText(total == talents.totals.end() ? 0 : total->second));
+    fitOnItsLine(preview, value);
   }
 }
 
@@ -503,7 +507,7 @@ void showTreasure(Preview& preview, scene::Node& page) {
     page.at<scene::TextNode>(std::string("fb") + attribute)
         .setText(stage ? data::numberText(data::amountOf(stage->stageAttri, attribute)) : "0");
   }
-  page.at<scene::TextNode>("fbeff").setText(fmt::format("{:g}%", stage ? std::round(stage->addPer * 10000) / 100 : 0.0));
+  page.at<scene::TextNode>("fbeff").setText(data::numberText(stage ? std::round(stage->addPer * 10000) / 100 : 0.0) + "%");
 }
 
 const Wiring exclusiveItem = wiring("ui/common/OtherPlayerHeroInfoModeWeapon").of({runs(showExclusiveItem)});
@@ -555,7 +559,7 @@ void showMastery(Preview& preview, scene::Node& page) {
   for (const auto& [node, key] : kLines) {
     auto& line = page.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
-    line.setText(fmt::format("{}{}{:g}", line.text, gap, totals[key]));
+    line.setText(fmt::format("{}{}{}", line.text, gap, data::numberText(totals[key])));
   }
   page.at<scene::TextNode>("bingZhong9")
       .setText(fmt::format("{} {}%", kCriticalDamageResistance, data::numberText(totals[Key::criDmgToughRate] * 100)));
@@ -623,7 +627,7 @@ void showGems(Preview& preview, scene::Node& page) {
       {"text_gem7", Key::criDmgRate},
       {"text_gem8", Key::hitValue},
   };
-  for (const auto& [node, key] : kEffects) afterLabel(page.at<scene::TextNode>(node), fmt::format("{:g}", totals[key]));
+  for (const auto& [node, key] : kEffects) afterLabel(page.at<scene::TextNode>(node), data::numberText(totals[key]));
 
   const data::GemResonance* resonance = data::gemResonance(preview.tables().load(data::Config_StoneResonate), sockets);
   if (!resonance) return;
@@ -635,7 +639,7 @@ void showGems(Preview& preview, scene::Node& page) {
     const std::optional<double> shown = effect.permanentIncAttr ? effect.permanentIncAttr->number(Key::note1) : std::nullopt;
     if (!shown) continue;
     // The last line's display value is a share, in percent to two places, rounded down.
-    const std::string value = line == 4 ? fmt::format("{:g}%", std::floor(*shown * 100) / 100) : fmt::format("{:g}", *shown);
+    const std::string value = line == 4 ? data::numberText(std::floor(*shown * 100) / 100) + "%" : data::numberText(*shown);
     afterLabel(page.at<scene::TextNode>("text_gongming" + std::to_string(line)), value);
   }
 }
@@ -685,7 +689,9 @@ void showEquipment(Preview& preview, scene::Node& page) {
   }
   for (const char* attribute : {"atk", "def", "maxHp", "criValue", "dodgeValue", "toughValue", "hitValue"}) {
     const auto total = totals.find(attribute);
-    page.at<scene::TextNode>(attribute).setText(data::numberText(total == totals.end() ? 0 : total->second));
+    auto& value = page.at<scene::TextNode>(attribute);
+    value.setText(data::numberText(total == totals.end() ? 0 : total->second));
+    fitOnItsLine(preview, value);
   }
 }
 

@@ -379,7 +379,7 @@ std::string treasureWord(std::string_view attribute) {
 
 /// A stage's rise of every captain's skill effects, as a percentage to two places ("0%", "12.5%").
 std::string skillEffectRise(const data::HeroTreasureStage& stage) {
-  return fmt::format("{:g}%", std::round(stage.addPer * 10000) / 100);
+  return data::numberText(std::round(stage.addPer * 10000) / 100) + "%";
 }
 
 // A column of the treasure: the stage on its badge (every row is the first level of its stage), a line for each
@@ -791,7 +791,7 @@ std::string currentPetEffects(Preview& preview, int level) {
   data::HeroSkill row = *skill;
   data::skill::unpackMountEffects(row);
   const data::skill::MountEffects m = data::skill::mountEffectsOf(row);
-  const auto percent = [](double share) { return fmt::format("+{:g}%", std::round(share * 10000) / 100); };
+  const auto percent = [](double share) { return "+" + data::numberText(std::round(share * 10000) / 100) + "%"; };
   const std::vector<std::pair<int, std::string>> effects = {
       {1, percent(m.meleeExt)},
       {1, percent(m.rangerExt)},
