@@ -712,6 +712,9 @@ struct Sample {
     int doubleMeritHours = 2;
     /// What today's blessing drew for its three rewards, as multiples: the server's draw.
     std::array<int, 3> blessingMultiples = {3, 2, 5};
+    /// The guild whose leader holds the royal city's seat, another player's unless the player is king, which the
+    /// server names: the palace hall and the announcement of a new ruler name it.
+    std::string rulingGuild = "동방 해군";
     /// The guild that the king names a rebel, which the server would send, and whether he has named it: he has, so
     /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";
