@@ -635,8 +635,8 @@ struct Sample {
     /// The levels that its player has advanced its ship type: two, so that two of the seven totals show and the others
     /// stay 0.
     int shipTypeLevel = 2;
-    /// Its player's total combat power, which the server sends: more than that of the one captain shown (47046, by the
-    /// captains' rule), and past the last fame level's 36200.
+    /// Its player's total combat power, which the server sends: more than that of the one captain shown (47235, by the
+    /// captains' rule with its nine talents), and past the last fame level's 36200.
     std::int64_t playerPower = 60000;
     /// The contest's season that the server says is running, a key of Config_CompetPeriod, and the stage of its
     /// ladder at which its player stands: the second, so that the tier is not the first stage's name.
