@@ -224,7 +224,8 @@ TEST(CombatPower, TheInspectedCaptainShowsItsOwnPowerBelowItsPlayersTotal) {
                               .rank = inspected.rank,
                               .talents = inspected.talentsActivated});
     ASSERT_TRUE(rule);
-    const auto shown = wholeNumber(test::textAt(player.preview.open("ui/common/OtherPlayerHeroInfo"), "node_rewnu/zhanli/number"));
+    const auto shown =
+        wholeNumber(test::textAt(player.preview.open("ui/common/OtherPlayerHeroInfo"), "node_rewnu/zhanli/number"));
     EXPECT_EQ(shown, rule);
     const auto total = wholeNumber(test::textAt(player.preview.open("OTHERPLAYERINFO"), "node_rewnu/zhanli/number"));
     ASSERT_TRUE(total);

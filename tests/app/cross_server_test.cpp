@@ -2,8 +2,8 @@
 #include <sstream>
 
 #include "data/config/image_paths.h"
-#include "data/world/cross_server.h"
 #include "data/startup.h"
+#include "data/world/cross_server.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"

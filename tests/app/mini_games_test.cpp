@@ -5,13 +5,13 @@
 #include <sstream>
 #include <tuple>
 
+#include "app/filling/rewards.h"
 #include "data/config/game_data.h"
 #include "data/economy/activities.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
 #include "data/startup.h"
-#include "app/filling/rewards.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
@@ -540,15 +540,19 @@ TEST(TreasureHouse, TheRightColumnListsTheFindsAndTheInfoMarkExplains) {
     scene::Node& window = player.top();
     ASSERT_EQ(player.screen(), "ui/common/ShowInfo");
     EXPECT_EQ(test::textAt(window, "bg/Text_1"), "보물 창고");
-    EXPECT_NE(test::textAt(window, "bg/(placed)/Node/Text_2").find("1, 10, 20, 40, 70, 100, 150, 200, 300, 500, 1000회"),
-              std::string::npos);
+    EXPECT_NE(
+        test::textAt(window, "bg/(placed)/Node/Text_2").find("1, 10, 20, 40, 70, 100, 150, 200, 300, 500, 1000회"),
+        std::string::npos);
   }
   data::Tables tables{test::dataFolder()};
   data::startUp(tables);
   const data::TreasureHouseDraw& draw = *tables.load(data::Config_AncTrea).find(1);
   auto& drops = tables.edit(data::Config_Drop);
-  const std::vector<std::pair<int, int>> put = {{draw.genDropId, 21001}, {draw.oneDropId, 21002}, {draw.genDropId, 21002},
-                                                {draw.twoDropId, 21003}, {draw.threeDropId, 21004}};
+  const std::vector<std::pair<int, int>> put = {{draw.genDropId, 21001},
+                                                {draw.oneDropId, 21002},
+                                                {draw.genDropId, 21002},
+                                                {draw.twoDropId, 21003},
+                                                {draw.threeDropId, 21004}};
   int key = 9000;
   for (const auto& [group, item] : put) {
     drops.put(key, {key, group, 1, data::RewardType::Item, item, 2, 5, 100});
@@ -566,8 +570,7 @@ TEST(TreasureHouse, TheRightColumnListsTheFindsAndTheInfoMarkExplains) {
   const std::vector<int> order = {21002, 21003, 21004, 21001, 21005, 21006, 21007, 21008, 21009, 21010, 21011};
   for (std::size_t index = 0; index < order.size(); ++index) {
     const data::Reward expected{data::RewardType::Item, order[index], index < 4 ? 2 : 1};
-    EXPECT_EQ(slots[index]->at<scene::ImageNode>("icon").texture.name,
-              app::lookOfReward(tables, expected).picture)
+    EXPECT_EQ(slots[index]->at<scene::ImageNode>("icon").texture.name, app::lookOfReward(tables, expected).picture)
         << index;
     EXPECT_EQ(test::textAt(*slots[index], "itemNum"), std::to_string(expected.count)) << index;
   }

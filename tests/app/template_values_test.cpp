@@ -32,10 +32,9 @@ bool standsForAValue(const std::string& text) {
       R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"
       R"(|\d+\s*/\s*\d+|\d[\d,.]*\s*/\s*([a-zA-Z]{1,3}|시간|일|분|초|회)|\d{1,3}(:\d{2}){1,2})"
       R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]{2,}|Text Label|\d+번 항구)\s*)");
-  static const std::set<std::string> names = {"선장 이름",    "제독명",    "제독 명",   "제독 이름", "길드명",
-                                              "플레이어이름", "스킬 이름", "항구 이름", "이름",      "name",
-                                              "Name",         "XX",        "玩家姓名",  "玩家名字",  " 독 이름",
-                                              "제노바"};
+  static const std::set<std::string> names = {
+      "선장 이름", "제독명", "제독 명", "제독 이름", "길드명",   "플레이어이름", "스킬 이름", "항구 이름",
+      "이름",      "name",   "Name",    "XX",        "玩家姓名", "玩家名字",     " 독 이름",  "제노바"};
   return names.contains(text) || std::regex_match(text, value);
 }
 
