@@ -94,7 +94,8 @@ void fillList(Preview& preview, ListNode& list, const Wire& wire) {
 void fillPages(Preview& preview, PageNode& pages, const Wire& wire) {
   const Size view = pages.extent(preview.canvas());
   const int across = std::max(wire.across, 1);
-  const int lines = wire.size && wire.size->height > 0 ? std::max(1, static_cast<int>(view.height / wire.size->height)) : 1;
+  const int lines =
+      wire.size && wire.size->height > 0 ? std::max(1, static_cast<int>(view.height / wire.size->height)) : 1;
   const int perPage = lines * across;
   for (int left = wire.count; left > 0; left -= perPage) {
     Node& block = pages.addPage(wrapper(view)).add(grid(preview, wire, std::min(left, perPage), across));

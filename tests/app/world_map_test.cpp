@@ -267,7 +267,8 @@ TEST_F(WorldMapScreens, APlatesFlagAndMarksFollowItsHolder) {
   for (const int port : {1, 4}) EXPECT_EQ(flagOf(joined, port).texture.name, "common_qizhi_32.png") << port;
   EXPECT_EQ(flagOf(joined, 2).texture.name, "common_qizhi.png");
   EXPECT_FALSE(flagOf(joined, 5).visible);
-  for (const int port : {1, 2, 4, 5}) EXPECT_EQ(joined.at(fmt::format("port{}/Text_1", port)).visible, port == 2) << port;
+  for (const int port : {1, 2, 4, 5})
+    EXPECT_EQ(joined.at(fmt::format("port{}/Text_1", port)).visible, port == 2) << port;
   ASSERT_TRUE(joined.at("comingBattle").visible);
   EXPECT_EQ(joined.at("comingBattle").position.x, joined.at("port2").position.x);
 }
@@ -521,7 +522,8 @@ TEST(InstanceGates, AtTheEndEveryGatesStagesAreCleared) {
   test::Player end(test::State::end);
   end.preview.sample().instanceGate.inView = data::kChartGates;
   scene::Node& stages = end.preview.open("FUBENINFO");
-  for (int stage = 1; stage <= data::kStagesAGate; ++stage) EXPECT_TRUE(stages.at(fmt::format("g{}", stage)).visible) << stage;
+  for (int stage = 1; stage <= data::kStagesAGate; ++stage)
+    EXPECT_TRUE(stages.at(fmt::format("g{}", stage)).visible) << stage;
 }
 
 // The day's counts start from the tables for the sample player and are spent for the run: ten free spars for all

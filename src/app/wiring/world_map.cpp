@@ -139,12 +139,11 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     holds("", "ui/worldMapUI/NodeWorldMapMini").named("thumbnail").scale(0.2).at(1040, 430),
     opens("thumbnail", "NODEWORLDMAPMINI"),
     // The search entry's box takes no touch: the spot of the map beneath it ticks and unticks the entry.
-    tappedBeneath("", "searchTick", {kSearchEntry.x + 216, kSearchEntry.y + 33}, {50, 50},
-                  [](Preview& preview, scene::Node& map) {
-                    scene::Node& tick = map.at("search/Image_2");
-                    tick.visible = !tick.visible;
-                    preview.toggled(tick);
-                  }),
+    tappedBeneath("", "searchTick", {kSearchEntry.x + 216, kSearchEntry.y + 33}, {50, 50}, [](Preview& preview, scene::Node& map) {
+      scene::Node& tick = map.at("search/Image_2");
+      tick.visible = !tick.visible;
+      preview.toggled(tick);
+    }),
     holds("", "ui/worldMapUI/SearchNode").named("search").at(kSearchEntry.x, kSearchEntry.y),
     runs(coverUnopenedPorts),
 });

@@ -121,8 +121,7 @@ HarbourPictures harbourPictures(HarbourRegion region) {
   switch (region) {
     case HarbourRegion::Europe:
       return {"harbour/europe_sky.jpg", "worldMap/00100.jpg", {"harbour/europe_left.png", "harbour/europe_right.png"}};
-    case HarbourRegion::Africa:
-      return {"harbour/africa_sky.jpg", "worldMap/00100.jpg", {"harbour/africa_town.png"}};
+    case HarbourRegion::Africa: return {"harbour/africa_sky.jpg", "worldMap/00100.jpg", {"harbour/africa_town.png"}};
     case HarbourRegion::Asia: return {"harbour/asia_sky.jpg", "worldMap/00100.jpg", {}};
     case HarbourRegion::East: return {"harbour/east_sky.jpg", "worldMap/00100.jpg", {"harbour/east_town.png"}};
   }
