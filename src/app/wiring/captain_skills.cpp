@@ -766,6 +766,8 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
   auto& button = panel.at<scene::ButtonNode>("Button_2");
   button.enabled = next.has_value();
   setText(panel, "owngold", std::to_string(sample.player.silver));
+  // What is held looks met while it covers the next level's price; at the last level there is nothing to pay.
+  panel.at<scene::TextNode>("owngold").colour = metColour(!next || sample.player.silver >= next->silver);
   setText(panel, "Text_59", std::to_string(data::kBondRaisedPastRank));
   // At the last level there is no next one to pay for: its costs go, and the materials that they would name.
   for (const char* cost : {"gold", "materialNum1", "materialNum2", "needIcon1", "needIcon2", "ownmaterialNum1",
@@ -788,6 +790,7 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
     panel.at<scene::ImageNode>("needIconOwn" + number).texture.name = picture;
     setText(panel, "materialNum" + number, std::to_string(cost.count));
     setText(panel, "ownmaterialNum" + number, std::to_string(heldOf(cost.itemId)));
+    panel.at<scene::TextNode>("ownmaterialNum" + number).colour = metColour(heldOf(cost.itemId) >= cost.count);
   }
   button.enabled = enough && holder != nullptr && bondMembersReady(sample, bond);
   whenTapped(button, [&preview, &popup, &bond, captain, paid = *next] {

@@ -357,11 +357,6 @@ const Wiring queue = wiring("ui/farm/FarmQueue").of({
 
 using scene::TextNode;
 
-/// A condition or a price that is met shows in the manor popup's green, one that is not in the captain's room's red.
-constexpr scene::Colour kMetGreen{79, 243, 41};
-constexpr scene::Colour kUnmetRed{255, 0, 0};
-scene::Colour metColour(bool met) { return met ? kMetGreen : kUnmetRed; }
-
 /// What a level-up of a building asks, in its popup's texts: the level of the captain's cabin that it needs or, for
 /// the cabin itself, the player's level; its silver; and its time. A popup that draws its condition in colour, as the
 /// manor's and the captain's room's do, draws it green while it is met and red while not; the silver cost likewise,
