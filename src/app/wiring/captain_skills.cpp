@@ -1360,7 +1360,17 @@ void showMasteryTrack(Preview& preview, Node& page, const std::string& track, in
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
   for (int grade = 1; grade <= kGrades; ++grade) {
     const std::string button = track + "/btn_gonghzong" + std::to_string(grade) + "/";
-    setText(page, button + "Text_1_Copy", data::masteryGradeTitle(*mastery, grade));
+    auto& title = page.at<scene::TextNode>(button + "Text_1_Copy");
+    title.setText(data::masteryGradeTitle(*mastery, grade));
+    // A longer title takes a smaller hand, so that it stays on its button.
+    constexpr int kSmallestTitle = 12;
+    constexpr double kInset = 4;
+    const double width = page.at(button).extent(preview.canvas()).width;
+    const auto fits = [&] {
+      const scene::Rect drawn = title.bounds(preview.canvas());
+      return drawn.x >= kInset && drawn.right() <= width - kInset;
+    };
+    while (!fits() && title.fontSize > kSmallestTitle) --title.fontSize;
     page.at<scene::ImageNode>(button + "Image_370_Copy_Copy").texture =
         scene::Texture{"heroui_bingzhong" + mastery->icon + ".png"};
     const int reached = preview.sample().viewedCaptain().masteryLevels[which] - (grade - 1) * kLevelsInAGrade;

@@ -999,6 +999,17 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   constexpr int kPetsInARow = 4;
   const std::vector<const data::MountModel*> pets = rarePetsOf(preview);
   scene::Node& list = scrollingList(preview, popup.at("panel/bg"), "list");
+  // Once every pet is activated, the notice takes the lower part of the grid's area: the rows keep above it, and
+  // scroll there.
+  const auto& activated = preview.sample().pet.rarePetsActivated;
+  if (!pets.empty() && std::ranges::all_of(pets, [&activated](const data::MountModel* pet) { return activated.contains(pet->itemArr); })) {
+    const scene::Rect area = popup.at("panel/bg").bounds(preview.canvas());
+    const double band = popup.at("panel/Text_Info").bounds(preview.canvas()).top() - area.y;
+    if (band > 0 && band < area.height && list.size) {
+      list.position.y = band;
+      list.size->height = area.height - band;
+    }
+  }
   // The grid shows the first of them that a list shows.
   const int lines = std::min((static_cast<int>(pets.size()) + kPetsInARow - 1) / kPetsInARow,
                              kMostRowsShown / kPetsInARow);
