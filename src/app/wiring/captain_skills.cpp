@@ -348,8 +348,12 @@ void trainAll(Preview& preview, Node&) {
 /// The smallest letters that a label that gives way keeps.
 constexpr int kSmallestLabel = 12;
 
-/// One source cell: its name, and the level from which it opens with the lock while the player is below it.
-void fillSourceCell(Preview& preview, Node& cell, const std::string& name, std::optional<int> opensAt) {
+/// One source cell: the material that it yields, its name, and the level from which it opens with the lock while the
+/// player is below it.
+void fillSourceCell(Preview& preview, Node& cell, int itemId, const std::string& name, std::optional<int> opensAt) {
+  // The cell's picture is the material that the source yields, by the items' icon pattern.
+  cell.at<scene::ImageNode>("img").texture.name =
+      data::numberedFrame(preview.tables().load(data::Config_UIPath).common.item, itemId);
   setText(cell, "name", name);
   // Cells stand about 115 points apart: a longer name gives way in its letters, so that it keeps clear of the next.
   constexpr double kRoom = 108;
@@ -413,7 +417,7 @@ void showTrainingSources(Preview& preview, Node& half, int itemId) {
     node.visible = cell <= hunts.size();
     if (!node.visible) continue;
     const data::InstanceStage& hunt = *hunts[cell - 1];
-    fillSourceCell(preview, node, hunt.desc.empty() ? hunt.name : hunt.desc, std::nullopt);
+    fillSourceCell(preview, node, itemId, hunt.desc.empty() ? hunt.name : hunt.desc, std::nullopt);
     recommend(node, true);
     whenTapped(node.at("bg"), [&preview, &half, stage = hunt.id] {
       if (!mayOpen(preview, "READYTOBATTLE")) return;
@@ -427,7 +431,7 @@ void showTrainingSources(Preview& preview, Node& half, int itemId) {
     node.visible = cell <= trials.size();
     if (!node.visible) continue;
     const std::optional<int> opensAt = trialOpensAt(preview, trials[cell - 1]->id);
-    fillSourceCell(preview, node, trials[cell - 1]->name, opensAt);
+    fillSourceCell(preview, node, itemId, trials[cell - 1]->name, opensAt);
     const bool locked = opensAt && preview.sample().player.level < *opensAt;
     recommend(node, !locked);
     whenTapped(node.at("bg"), [&preview, &node, locked] {
