@@ -118,7 +118,9 @@ class Survey : public test::ScreenWalk {
     }
     for (const auto& child : node.children()) {
       const std::string* layout = marked().layoutOf(*child);
-      visit(*child, layout ? Spot{*layout, ""} : Spot{spot.first, spot.second.empty() ? child->name : spot.second + "/" + child->name},
+      visit(*child,
+            layout ? Spot{*layout, ""}
+                   : Spot{spot.first, spot.second.empty() ? child->name : spot.second + "/" + child->name},
             fade.below(node));
     }
   }

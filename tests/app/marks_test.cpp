@@ -169,7 +169,7 @@ Rule fortressGateDot(int dot) {
 }
 
 /// Whether today's double drop is a feature's, by its row in Config_GameData.doubleDrop.
-bool doubledToday(Preview& preview, int data::GameData::DoubleDropKinds::* feature) {
+bool doubledToday(Preview& preview, int data::GameData::DoubleDropKinds::*feature) {
   return data::doubleDropToday(preview.tables().load(data::Config_DoubleDrop),
                                preview.tables().load(data::Config_GameData).doubleDrop.*feature,
                                preview.sample().events.dayOfWeek);

@@ -178,8 +178,8 @@ class Placements : public test::ScreenWalk {
     noteText(bare, wired, spot, moved, seen, fade);
     // A line that the wiring writes stays on the screen and inside the picture that frames it, as far as its
     // template's own line does.
-    if (const auto* text = wired.as<TextNode>(); text && !text->fixedBox && !text->text.empty() && fade.drawn(wired) &&
-                                                 !seen.empty()) {
+    if (const auto* text = wired.as<TextNode>();
+        text && !text->fixedBox && !text->text.empty() && fade.drawn(wired) && !seen.empty()) {
       const auto* own = bare ? bare->as<TextNode>() : nullptr;
       if (!own || own->text != text->text) {
         if (!within(seen, grown(Rect::of(kDesignSize), kMargin))) {
@@ -214,7 +214,8 @@ class Placements : public test::ScreenWalk {
       }
     }
     for (std::size_t at = 0; at < children.size(); ++at) {
-      visit(counterparts[at], *children[at], below(spot, *children[at]), moved, clip, frame, fade.below(wired), backing);
+      visit(counterparts[at], *children[at], below(spot, *children[at]), moved, clip, frame, fade.below(wired),
+            backing);
     }
   }
 
@@ -237,8 +238,8 @@ class Placements : public test::ScreenWalk {
   /// Notes a text that draws a line of its own size, which no box wraps, and a word picture, which is a label drawn.
   void noteText(const Node* bare, const Node& wired, const Spot& spot, bool moved, const Rect& seen, test::Fade fade) {
     if (!fade.drawn(wired) || seen.empty()) return;
-    if (const Texture* picture = pictureOf(wired); picture && picture->name.starts_with("artText") &&
-                                                   !wired.as<ButtonNode>()) {
+    if (const Texture* picture = pictureOf(wired);
+        picture && picture->name.starts_with("artText") && !wired.as<ButtonNode>()) {
       const Texture* own = bare ? pictureOf(*bare) : nullptr;
       texts_.push_back(
           {spot, pathOf(wired), seen, moved || !own || own->name != picture->name, own ? bare : nullptr, drawn_++});
@@ -266,8 +267,8 @@ class Placements : public test::ScreenWalk {
         if (hiddenUnder(a, b)) continue;
         const Line& fault = a.set ? a : b;
         const Line& under = a.set ? b : a;
-        textsOver.emplace(fault.spot, fmt::format("{} {} draws {} over {} at {}", screen_, fault.where, shown(fault.box),
-                                                  under.where, shown(under.box)));
+        textsOver.emplace(fault.spot, fmt::format("{} {} draws {} over {} at {}", screen_, fault.where,
+                                                  shown(fault.box), under.where, shown(under.box)));
       }
     }
   }
@@ -288,7 +289,8 @@ class Placements : public test::ScreenWalk {
     const Node* rootB = &b;
     while (rootB->parent()) rootB = rootB->parent();
     if (rootA != rootB) return false;
-    const Rect met = intersection(a.toWorld(canvas)(Rect::of(a.extent(canvas))), b.toWorld(canvas)(Rect::of(b.extent(canvas))));
+    const Rect met =
+        intersection(a.toWorld(canvas)(Rect::of(a.extent(canvas))), b.toWorld(canvas)(Rect::of(b.extent(canvas))));
     return met.width > 0 && met.height > 0;
   }
 
@@ -435,7 +437,8 @@ TEST(SetOnScreen, WhatTheWiringWritesStandsClearOfOtherTexts) {
         ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
       }
     }
-    for (auto& [spot, what] : placements.textsOver) faults.emplace(spot, what + " at " + std::string(test::nameOf(state)));
+    for (auto& [spot, what] : placements.textsOver)
+      faults.emplace(spot, what + " at " + std::string(test::nameOf(state)));
     for (auto& [spot, what] : placements.textsOut) out.emplace(spot, what + " at " + std::string(test::nameOf(state)));
   }
   EXPECT_EQ(unreviewed(faults, kOverOnPurpose), "") << "texts over other texts";

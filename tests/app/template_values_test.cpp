@@ -32,7 +32,7 @@ bool standsForAValue(const std::string& text) {
   static const std::regex value(
       R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"
       R"(|\d+\s*/\s*\d+|\d[\d,.]*\s*/\s*([a-zA-Z]{1,3}|시간|일|분|초|회)|\d{1,3}(:\d{2}){1,2})"
-      R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]{2,}|Text Label)\s*)");
+      R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]+|Text Label)\s*)");
   static const std::set<std::string> names = {"선장 이름",    "제독명",    "제독 명",   "제독 이름", "길드명",
                                               "플레이어이름", "스킬 이름", "항구 이름", "이름",      "name",
                                               "Name",         "XX",        "玩家姓名",  "玩家名字",  " 독 이름"};
@@ -201,7 +201,7 @@ class Survey : public test::ScreenWalk {
       if (const auto* button = node.as<ButtonNode>()) {
         if (const auto unset = unsetValue(button->title)) note(spot, *unset);
       }
-      const Texture* picture = node.as<ImageNode>() ? &node.as<ImageNode>()->texture
+      const Texture* picture = node.as<ImageNode>()    ? &node.as<ImageNode>()->texture
                                : node.as<SpriteNode>() ? &node.as<SpriteNode>()->texture
                                                        : nullptr;
       if (picture && picture->name.ends_with(kUnset)) {
@@ -689,13 +689,16 @@ const std::vector<Reviewed> kTheServers = {
       "panel/Icon_9/Image_icon", "panel/Icon_10/Image_icon"},
      "the drill's opponent, another player whom the server matches"},
     {"ui/home/ChatNode1", {"head"}, "other players' messages, names and standing, which the server sends"},
-    {"ui/home/ChatNodeFriendItem", {"item/head"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/home/ChatNodeFriendItem",
+     {"item/head"},
+     "other players' messages, names and standing, which the server sends"},
     {"ui/home/ChatNodePersonal", {"head"}, "other players' messages, names and standing, which the server sends"},
     {"ui/home/ChatNodeWorld", {"head"}, "other players' messages, names and standing, which the server sends"},
     {"ui/home/chatNodeConcent", {"head"}, "other players' messages, names and standing, which the server sends"},
     {"ui/huanggong/CanBaiHuangDi",
      {"panel/Image_photo"},
      "other players' guilds and the court's holders, which the server sends"},
+    {"ui/faction/AbandonCity", {"times"}, "the give-ups left to the guild today, which the server counts"},
 };
 
 // Texts whose template reads the value that their rule gives.
@@ -768,6 +771,20 @@ const std::vector<Reviewed> kAsTheyStand = {
      {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
       "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
      "the activity chests' points, which every tier of the chests' table asks as the template reads them"},
+    {"ui/loading/ShuoMing",
+     {"panel/ScrollView_1/bg/node1/Node_1/text3_3",   "panel/ScrollView_1/bg/node1/Node_1/text3_4",
+      "panel/ScrollView_1/bg/node1/Node_1/text3_5",   "panel/ScrollView_1/bg/node1/Node_1/text3_6",
+      "panel/ScrollView_1/bg/node1/Node_1/text4_5",   "panel/ScrollView_1/bg/node1/Node_1/text4_6",
+      "panel/ScrollView_1/bg/node1/Node_2/text1_5",   "panel/ScrollView_1/bg/node1/Node_4/text1_3",
+      "panel/ScrollView_1/bg/node1/Node_4/text1_4",   "panel/ScrollView_1/bg/node1/Node_4/text1_5",
+      "panel/ScrollView_1/bg/node1/Node_5/text2_5",   "panel/ScrollView_1/bg/node1/Node_5/text3_3",
+      "panel/ScrollView_1/bg/node1/Node_5/text3_4",   "panel/ScrollView_1/bg/node1/Node_5/text3_5",
+      "panel/ScrollView_1/bg/node1/Node_5/text4_3",   "panel/ScrollView_1/bg/node1/Node_5/text4_4",
+      "panel/ScrollView_1/bg/node1/Node_5/text4_5",   "panel/ScrollView_1/bg/node1/Node_5/text5_5",
+      "panel/ScrollView_1/bg/node1/Node_5_0/text2_3", "panel/ScrollView_1/bg/node1/Node_5_0/text2_4",
+      "panel/ScrollView_1/bg/node1/Node_5_0/text2_5", "panel/ScrollView_1/bg/node1/Node_5_0/text3_3",
+      "panel/ScrollView_1/bg/node1/Node_5_0/text3_4", "panel/ScrollView_1/bg/node1/Node_5_0/text3_5"},
+     "the policy table's cells that its text gives as a dash"},
     {"ui/PlayerInfo/FuKuUI", {"panel/Image_3840"}, "the bread card's picture, the bread that a use brings"},
     {"ui/activity/Nianshou", {"panel/Image_82"}, "the icon of the siege flag, item 98032, that the first line names"},
     {"ui/shop/ShopEquip", {"panel/tu1", "panel/tu2"}, "the icons of the shop's two currencies, its essence and coins"},
