@@ -1366,13 +1366,23 @@ void showMasteryTrack(Preview& preview, Node& page, const std::string& track, in
     const std::string button = track + "/btn_gonghzong" + std::to_string(grade) + "/";
     auto& title = page.at<scene::TextNode>(button + "Text_1_Copy");
     title.setText(data::masteryGradeTitle(*mastery, grade));
-    // A longer title takes a smaller hand, so that it stays on its button.
-    constexpr int kSmallestTitle = 12;
+    // A longer title takes a smaller hand, so that it stays on its button and clear of the skill's frame where the
+    // grade carries one.
+    constexpr int kSmallestTitle = 10;
     constexpr double kInset = 4;
-    const double width = page.at(button).extent(preview.canvas()).width;
+    double from = kInset;
+    double to = page.at(button).extent(preview.canvas()).width - kInset;
+    if (const Node* frame = page.find(button + "Image_474")) {
+      const scene::Rect slot = frame->bounds(preview.canvas());
+      if (slot.centre().x > title.position.x) {
+        to = std::min(to, slot.x - kInset);
+      } else {
+        from = std::max(from, slot.right() + kInset);
+      }
+    }
     const auto fits = [&] {
       const scene::Rect drawn = title.bounds(preview.canvas());
-      return drawn.x >= kInset && drawn.right() <= width - kInset;
+      return drawn.x >= from && drawn.right() <= to;
     };
     while (!fits() && title.fontSize > kSmallestTitle) --title.fontSize;
     page.at<scene::ImageNode>(button + "Image_370_Copy_Copy").texture =
