@@ -1941,8 +1941,9 @@ TEST_F(CaptainScreens, ResultsShowTheStepMadeAndTheDetailScreenFollowsIt) {
   EXPECT_TRUE(card().at("star2").visible);
 }
 
-// A bond's upgrade shows what the player holds beside what the next level costs; it is grey while too little is held,
-// and once enough is, a tap pays and raises that bond alone. The sixth level is the first that takes materials.
+// A bond's upgrade shows what the player holds beside what the next level costs, green where it covers the price and
+// red where not; it is grey while too little is held, and once enough is, a tap pays and raises that bond alone. The
+// sixth level is the first that takes materials.
 TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {
   data::Tables& tables = preview.tables();
   const data::Hero& captain = tables.load(data::Config_Hero).at(preview.sample().captain.id);
@@ -1955,6 +1956,17 @@ TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {
   EXPECT_EQ(test::textAt(popup, "panel/materialNum1"), "100");
   EXPECT_EQ(test::textAt(popup, "panel/ownmaterialNum1"), "0");
   EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_2").enabled);
+  constexpr scene::Colour kMet{79, 243, 41};
+  constexpr scene::Colour kUnmet{255, 0, 0};
+  EXPECT_EQ(popup.at("panel/owngold").colour, kMet);
+  EXPECT_EQ(popup.at("panel/ownmaterialNum1").colour, kUnmet);
+  preview.sample().player.silver = next->silver - 1;
+  EXPECT_EQ(preview.open("HEROYUAN").at("panel/owngold").colour, kUnmet);
+  preview.sample().player.silver = next->silver;
+  preview.sample().items[next->materials.front().itemId] = next->materials.front().count;
+  EXPECT_EQ(preview.open("HEROYUAN").at("panel/owngold").colour, kMet);
+  EXPECT_EQ(preview.open("HEROYUAN").at("panel/ownmaterialNum1").colour, kMet);
+  preview.sample().items[next->materials.front().itemId] = 0;
 
   for (const data::MaterialCost& cost : next->materials) preview.sample().items[cost.itemId] += cost.count;
   test::promoteBondMembers(preview.sample(), bond);

@@ -346,8 +346,12 @@ void trainAll(Preview& preview, Node&) {
 /// The smallest letters that a label that gives way keeps.
 constexpr int kSmallestLabel = 12;
 
-/// One source cell: its name, and the level from which it opens with the lock while the player is below it.
-void fillSourceCell(Preview& preview, Node& cell, const std::string& name, std::optional<int> opensAt) {
+/// One source cell: the material that it yields, its name, and the level from which it opens with the lock while the
+/// player is below it.
+void fillSourceCell(Preview& preview, Node& cell, int itemId, const std::string& name, std::optional<int> opensAt) {
+  // The cell's picture is the material that the source yields, by the items' icon pattern.
+  cell.at<scene::ImageNode>("img").texture.name =
+      data::numberedFrame(preview.tables().load(data::Config_UIPath).common.item, itemId);
   setText(cell, "name", name);
   // Cells stand about 115 points apart: a longer name gives way in its letters, so that it keeps clear of the next.
   constexpr double kRoom = 108;
@@ -411,7 +415,7 @@ void showTrainingSources(Preview& preview, Node& half, int itemId) {
     node.visible = cell <= hunts.size();
     if (!node.visible) continue;
     const data::InstanceStage& hunt = *hunts[cell - 1];
-    fillSourceCell(preview, node, hunt.desc.empty() ? hunt.name : hunt.desc, std::nullopt);
+    fillSourceCell(preview, node, itemId, hunt.desc.empty() ? hunt.name : hunt.desc, std::nullopt);
     recommend(node, true);
     whenTapped(node.at("bg"), [&preview, &half, stage = hunt.id] {
       if (!mayOpen(preview, "READYTOBATTLE")) return;
@@ -425,7 +429,7 @@ void showTrainingSources(Preview& preview, Node& half, int itemId) {
     node.visible = cell <= trials.size();
     if (!node.visible) continue;
     const std::optional<int> opensAt = trialOpensAt(preview, trials[cell - 1]->id);
-    fillSourceCell(preview, node, trials[cell - 1]->name, opensAt);
+    fillSourceCell(preview, node, itemId, trials[cell - 1]->name, opensAt);
     const bool locked = opensAt && preview.sample().player.level < *opensAt;
     recommend(node, !locked);
     whenTapped(node.at("bg"), [&preview, &node, locked] {
@@ -764,6 +768,8 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
   auto& button = panel.at<scene::ButtonNode>("Button_2");
   button.enabled = next.has_value();
   setText(panel, "owngold", std::to_string(sample.player.silver));
+  // What is held looks met while it covers the next level's price; at the last level there is nothing to pay.
+  panel.at<scene::TextNode>("owngold").colour = metColour(!next || sample.player.silver >= next->silver);
   setText(panel, "Text_59", std::to_string(data::kBondRaisedPastRank));
   // At the last level there is no next one to pay for: its costs go, and the materials that they would name.
   for (const char* cost : {"gold", "materialNum1", "materialNum2", "needIcon1", "needIcon2", "ownmaterialNum1",
@@ -786,6 +792,7 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
     panel.at<scene::ImageNode>("needIconOwn" + number).texture.name = picture;
     setText(panel, "materialNum" + number, std::to_string(cost.count));
     setText(panel, "ownmaterialNum" + number, std::to_string(heldOf(cost.itemId)));
+    panel.at<scene::TextNode>("ownmaterialNum" + number).colour = metColour(heldOf(cost.itemId) >= cost.count);
   }
   button.enabled = enough && holder != nullptr && bondMembersReady(sample, bond);
   whenTapped(button, [&preview, &popup, &bond, captain, paid = *next] {
@@ -1355,7 +1362,27 @@ void showMasteryTrack(Preview& preview, Node& page, const std::string& track, in
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
   for (int grade = 1; grade <= kGrades; ++grade) {
     const std::string button = track + "/btn_gonghzong" + std::to_string(grade) + "/";
-    setText(page, button + "Text_1_Copy", data::masteryGradeTitle(*mastery, grade));
+    auto& title = page.at<scene::TextNode>(button + "Text_1_Copy");
+    title.setText(data::masteryGradeTitle(*mastery, grade));
+    // A longer title takes a smaller hand, so that it stays on its button and clear of the skill's frame where the
+    // grade carries one.
+    constexpr int kSmallestTitle = 10;
+    constexpr double kInset = 4;
+    double from = kInset;
+    double to = page.at(button).extent(preview.canvas()).width - kInset;
+    if (const Node* frame = page.find(button + "Image_474")) {
+      const scene::Rect slot = frame->bounds(preview.canvas());
+      if (slot.centre().x > title.position.x) {
+        to = std::min(to, slot.x - kInset);
+      } else {
+        from = std::max(from, slot.right() + kInset);
+      }
+    }
+    const auto fits = [&] {
+      const scene::Rect drawn = title.bounds(preview.canvas());
+      return drawn.x >= from && drawn.right() <= to;
+    };
+    while (!fits() && title.fontSize > kSmallestTitle) --title.fontSize;
     page.at<scene::ImageNode>(button + "Image_370_Copy_Copy").texture =
         scene::Texture{"heroui_bingzhong" + mastery->icon + ".png"};
     const int reached = preview.sample().viewedCaptain().masteryLevels[which] - (grade - 1) * kLevelsInAGrade;

@@ -385,10 +385,14 @@ void nameAndDescribeSkill(Preview& preview, scene::Node& anchor, const data::Her
   for (const char* name : {"name", "text"}) {
     if (scene::Node* was = anchor.find(name)) was->detach().reset();
   }
-  const scene::NodeRecord namePlace{.name = "name", .anchor = {0, 1}};
+  // The line that says the captain is held already runs across the frame's top, where the anchor stands: the skill's
+  // name starts under it, and its text under the name.
+  constexpr double kUnderTheHeldLine = -18;
+  const scene::NodeRecord namePlace{.name = "name", .position = {0, kUnderTheHeldLine}, .anchor = {0, 1}};
   anchor.add(std::make_unique<scene::TextNode>(
       namePlace, scene::TextRecord{.text = skill.name, .fontSize = 24, .shadow = scene::Shadow{}}));
-  const scene::NodeRecord textPlace{.name = "text", .position = {0, -36}, .anchor = {0, 1}, .size = scene::Size{420, 96}};
+  const scene::NodeRecord textPlace{
+      .name = "text", .position = {0, kUnderTheHeldLine - 36}, .anchor = {0, 1}, .size = scene::Size{420, 96}};
   auto& text = static_cast<scene::TextNode&>(
       anchor.add(std::make_unique<scene::TextNode>(textPlace, scene::TextRecord{.fixedBox = true})));
   describeSkill(preview, text, &captain, skill.id, kFirstSkillLevel);

@@ -51,6 +51,12 @@ inline constexpr std::string_view kPopupBack = "common_bg_5.png";
 inline constexpr std::string_view kInnerBack = "common_new_diban_01.png";
 inline constexpr std::string_view kRowBack = "common_new_diban_02.png";
 
+/// The colours in which a popup draws a condition, a price or what is held against a price: the green of one met
+/// while it is, the red of one unmet while not.
+inline constexpr scene::Colour kMetGreen{79, 243, 41};
+inline constexpr scene::Colour kUnmetRed{255, 0, 0};
+constexpr scene::Colour metColour(bool met) { return met ? kMetGreen : kUnmetRed; }
+
 /// The picture behind a full screen whose layout leaves its backdrop slot to the game: the game's common background.
 inline constexpr std::string_view kScreenBackdrop = "needLoad/common_bg.jpg";
 /// The screen's backdrop slot, a small empty image at the screen's centre, shows the common background over the whole

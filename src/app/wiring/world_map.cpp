@@ -639,7 +639,7 @@ const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
       if (scene::Node* shown = mark.find("label")) {
         shown->as<scene::TextNode>()->setText(std::to_string(level));
       } else {
-        labels("", std::to_string(level), {52, 12}).code(preview, mark);
+        labelsAfter("", std::to_string(level), 12).code(preview, mark);
       }
     }),
     shows("panel/Image_184/Image_1373"),
