@@ -265,6 +265,13 @@ Sample beginningOf(const data::Tables& registry) {
   sample.guild.technologyLevels.clear();
   sample.guild.campUnits.clear();
   sample.guild.fallenCaptains.clear();
+  // No fleet of the camp held yet, no port held and no war declared.
+  sample.guild.campFleets = 0;
+  sample.guild.campFleetsAttacking = 0;
+  sample.guild.campFleetsDefending = 0;
+  sample.guild.ports.clear();
+  sample.guild.portAtWar = 0;
+  sample.guild.declaredOn.clear();
 
   sample.buildQueue.busy.clear();
   sample.buildQueue.open = {1, 2};

@@ -905,6 +905,7 @@ TEST_F(Battle, TheGuildsFlagStandsOverOurCaptainsInTheStatistics) {
   EXPECT_THAT(flags(), ElementsAre("", "", "", ""));
   Sample::Guild& guild = preview.sample().guild;
   guild.joined = true;
+  guild.flag.reset();
   EXPECT_THAT(flags(), ElementsAre("", "", "", ""));
   guild.flag = Sample::Guild::Flag{.style = 2, .colour = 3, .letterColour = 1, .letter = "K"};
   EXPECT_THAT(flags(), ElementsAre("common_qizhi_32.png", "common_qizhi_32.png", "common_qizhi_32.png", ""));
