@@ -331,7 +331,8 @@ TEST_F(CombatPowerOnScreens, ASquadsPowerIsThatOfItsCaptains) {
   ASSERT_EQ(sample.guild.fallenCaptains.size(), 1U);
   const int fallen = sample.guild.fallenCaptains.front();
   const data::Hero& hero = preview.tables().load(data::Config_Hero).at(fallen);
-  const std::string all = std::to_string(fleetPower(preview) - *powerOf(preview, hero, heldAs(*heldRecord(sample, fallen))));
+  const std::string all =
+      std::to_string(fleetPower(preview) - *powerOf(preview, hero, heldAs(*heldRecord(sample, fallen))));
   test::playApart(*this, {
                              {"READYTOBATTLE", {}, "", "panel/TxtFight", "0"},
                              {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/TxtFight", all},
