@@ -251,9 +251,12 @@ struct Sample {
       std::string letter;
       bool operator==(const Flag&) const = default;
     };
-    /// The flag last confirmed in the flag editor: the guild's, or, without one, that chosen for the guild being
-    /// founded. None while the server's flag is not known, which the screens leave at the template's.
-    std::optional<Flag> flag;
+    /// The guild's flag, as the server sends it and the flag editor changes it: the second style in the third colour
+    /// with a white letter, so that the screens that carry it, its coming battles among them, show it. None while the
+    /// server's flag is not known, which the screens leave at the template's.
+    std::optional<Flag> flag = Flag{.style = 2, .colour = 3, .letterColour = 1, .letter = "북"};
+    /// The flag last confirmed in the flag editor for a guild being founded by a player in none; none until one is.
+    std::optional<Flag> foundingFlag;
     /// The notice that its master has put up.
     std::string notice = "오늘도 대해전에서 만납시다!";
     int level = 1;

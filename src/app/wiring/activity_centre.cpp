@@ -245,7 +245,7 @@ const Wiring titles[] = {
 };
 
 // The treasure island's boxes are the day's rows, in path order. The island's day is the day of the login events, which
-// begin with the character. A box that the day's online time has opened shows its effect, and a tap on it takes its
+// begin with the character; once its days are over, it shows its last day's boxes as they were left. A box that the day's online time has opened shows its effect, and a tap on it takes its
 // reward, once; a box taken fades. The time to the next island is the server's.
 constexpr double kTakenBoxOpacity = 110;
 
@@ -254,8 +254,9 @@ constexpr double kTakenBoxOpacity = 110;
 std::vector<const data::TreasureIslandBox*> openedBoxes(Preview& preview) {
   const auto island = std::ranges::find(kPages, "ui/activity/ActivityOnepiece", &Entry::target);
   if (!entryRuns(preview, *island)) return {};
-  return data::treasureIslandBoxesOpened(preview.tables().load(data::Config_GodsTreasure),
-                                         preview.sample().events.loginDays, preview.sample().events.onlineMinutes * 60);
+  const auto& rows = preview.tables().load(data::Config_GodsTreasure);
+  return data::treasureIslandBoxesOpened(rows, data::treasureIslandDay(rows, preview.sample().events.loginDays),
+                                         preview.sample().events.onlineMinutes * 60);
 }
 
 bool islandBoxWaits(Preview& preview) {
@@ -266,7 +267,7 @@ bool islandBoxWaits(Preview& preview) {
 
 void showTreasureIsland(Preview& preview, scene::Node& island) {
   const auto& rows = preview.tables().load(data::Config_GodsTreasure);
-  const int day = preview.sample().events.loginDays;
+  const int day = data::treasureIslandDay(rows, preview.sample().events.loginDays);
   const auto boxes = data::treasureIslandBoxes(rows, day);
   const auto opened = openedBoxes(preview);
   for (std::size_t n = 0; n < 6; ++n) {

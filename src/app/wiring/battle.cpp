@@ -225,7 +225,9 @@ std::int64_t powerOfSlots(Preview& preview, const std::vector<std::pair<const da
 std::int64_t teamPower(Preview& preview) { return powerOfSlots(preview, slotsInView(preview)); }
 
 /// The automatic choice puts the held captains, in the list's order, into the first slots of the team in view, as
-/// many as the squad takes, and empties the rest. A team not yet formed is formed, with those before it.
+/// many as the squad takes, and empties the rest. A captain who lies fallen joins no fleet until he is revived, as his
+/// head in the list leads to the revive dialog: the choice passes him by. A team not yet formed is formed, with those
+/// before it.
 Wire choosesSquad(int places) {
   return runs([places](Preview& preview, scene::Node&) {
     Sample::Squads& squads = preview.sample().squads;
@@ -233,8 +235,12 @@ Wire choosesSquad(int places) {
     if (std::ssize(squads.teams) < team) squads.teams.resize(static_cast<std::size_t>(team));
     auto& slots = squads.teams[static_cast<std::size_t>(team - 1)];
     slots.fill(0);
-    const auto held = heldCaptains(preview);
-    for (std::size_t slot = 0; slot < held.size() && std::cmp_less(slot, places); ++slot) slots[slot] = held[slot].first->id;
+    std::size_t slot = 0;
+    for (const auto& [captain, record] : heldCaptains(preview)) {
+      if (!std::cmp_less(slot, places) || slot >= slots.size()) break;
+      if (hasFallen(preview.sample(), captain->id)) continue;
+      slots[slot++] = captain->id;
+    }
   });
 }
 
