@@ -630,9 +630,10 @@ struct Sample {
     /// The levels of its pet's four skills, left to right.
     std::array<int, 4> petSkillLevels = {3, 2, 1, 1};
     /// The mastery that it follows, 0 for its first of Config_Hero.soldierMasteryId and 1 for its second, at this
-    /// level.
+    /// level: none, for its aptitude grade (10) is short of the quality that every mastery asks (11), so that none is
+    /// open to it and the page says so, as the player's own captain of the same row has none.
     int mastery = 0;
-    int masteryLevel = 11;
+    int masteryLevel = 0;
     /// The level of the gem in every socket of its equipment, which makes the resonance of that level.
     int gemLevel = 3;
     /// The levels that its player has advanced its ship type: two, so that two of the seven totals show and the others
@@ -722,6 +723,9 @@ struct Sample {
     /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";
     bool rebelsNamed = true;
+    /// The seconds since the king named them, by the server's clock: two and a half hours, so that the decree's time
+    /// left reads 21:30:00.
+    std::int64_t secondsSinceRebelsNamed = 9000;
     /// The rebel guilds that the king has named today: the one named.
     int rebelNamingsToday = 1;
     /// The gate of the royal city contest at which the player's guild stands, by its number, which the server places:

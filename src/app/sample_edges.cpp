@@ -265,6 +265,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.fortressGateBroken = false;
   sample.guild.level = firstKey(tables.load(data::Config_FactionLv), 1);
   sample.guild.fund = 0;
+  sample.guild.contribution = 0;
   sample.guild.killsToday = 0;
   sample.guild.constellationPoints = 0;
   sample.guild.technologyLevels.clear();

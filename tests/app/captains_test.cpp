@@ -179,6 +179,10 @@ TEST_F(CaptainScreens, TheListHoldsEveryCaptainHeldAndThenEveryOther) {
   }
   tap(top().at("Image_4/button_cavalryman"));
   EXPECT_EQ(entries()[0].first, heroes.at(1004).name);
+  // A tab with none of its type held opens on the divider at the list's left, with no empty column before it.
+  tap(top().at("Image_4/button_car"));
+  ASSERT_EQ(entries()[0].first, "");
+  EXPECT_LT(top().at("panel/right_bg/list").children()[0]->bounds(canvas).x, 40);
   tap(top().at("Image_4/button_all"));
   EXPECT_EQ(entries().size(), 4 + 1 + shown);
 }

@@ -219,7 +219,8 @@ TEST(SampleEdges, EveryLaddersCountRunsFromNothingToItsLastStep) {
   }
 }
 
-// At the beginning nothing is held that a shop, an exchange or a dot reads: every currency stands at nothing.
+// At the beginning nothing is held that a shop, an exchange or a dot reads: every currency stands at nothing, and the
+// player has given the guild nothing yet.
 TEST(SampleEdges, AtTheBeginningNoCurrencyIsHeld) {
   const Sample s = beginningOf(test::shippedTables());
   const std::pair<std::string_view, std::int64_t> currencies[] = {
@@ -230,6 +231,7 @@ TEST(SampleEdges, AtTheBeginningNoCurrencyIsHeld) {
       {"command tokens", s.player.commandTokens},
       {"universal stones", s.universalStones},
       {"the guild's fund", s.guild.fund},
+      {"the player's contribution to the guild", s.guild.contribution},
       {"the new year's currency", s.nianExchange.currencyHeld},
       {"the expedition's gold", s.crossServer.expeditionGold},
       {"the flowers", s.flowerCatching.held},

@@ -104,10 +104,16 @@ std::string nameOf(const Entry& entry) { return std::string(entry.target.substr(
 
 std::string buttonOf(const Entry& entry) { return "Image_172/column/" + nameOf(entry) + "/Button"; }
 
-/// Words stand in for the name art, which is the same sample on every entry.
+/// The icon of the entry on a line of the column, from the activity sheet: its normal frame, and its larger frame
+/// while chosen, each numbered by the line.
+std::string entryIcon(int line, bool chosen) { return fmt::format("activity_btn_{}_{}.png", chosen ? "down" : "up", line); }
+
+/// Each entry shows its own icon. Words stand in for the name art, which is the same sample on every entry.
 Wire listed(const Entry& entry, int line) {
   return group({
       holds("Image_172/column", "ui/activity/ActivityItem").named(nameOf(entry)).scale(0.92).at(15.5, kColumnLength - kEntryPitch * line),
+      paints(buttonOf(entry) + "/Image_4", entryIcon(line, false)),
+      paints(buttonOf(entry) + "/Image_2", entryIcon(line, true)),
       hides(buttonOf(entry) + "/Image_5"),
       labels(buttonOf(entry), entry.words, {165, 47.5}),
   });

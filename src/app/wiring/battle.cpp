@@ -625,6 +625,9 @@ void showBannerFigure(scene::Node& banner, const data::Hero& captain) {
   showPicture(banner.at<scene::ImageNode>("Panel/head"), fmt::format("heroBodyBig_{}.png", captain.id), kFigure);
 }
 
+// What a side's name keeps clear of at either end of its plate, together.
+constexpr double kPlateEnds = 12;
+
 /// The player attacks, with the player's goddess and name, led by the first captain of the fleet; the defender is the
 /// hunt's, named by its stage and led by the captain on whom its first ship is based, or the port captain sparred
 /// with. Another mode's foe is the server's, and keeps the template's name and empty portrait. The hunt's goddess
@@ -646,6 +649,12 @@ void showSides(Preview& preview, scene::Node& screen) {
     defending = captain;
   }
   if (defending) showBannerFigure(screen.at("panel/vs/defender"), *defending);
+  // A long name is set smaller to stand on its plate.
+  for (const char* side : {"attacker", "defender"}) {
+    const scene::Node& plate = screen.at(fmt::format("panel/vs/{}/namebg", side));
+    fitToWidth(preview.canvas(), screen.at<scene::TextNode>(fmt::format("panel/vs/{}/namebg/name", side)),
+               plate.extent(preview.canvas()).width - kPlateEnds);
+  }
 }
 
 // The loading screen closes once the battle is ready, which the preview's battle is after this while.
