@@ -1063,6 +1063,11 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   advance.enabled = next != nullptr;
   auto& stoneDot = page.at("Image_221/Image_red");
   stoneDot.visible = false;
+  // The stone slot shows the universal stones held, which can stand in for a lacking material; with none held it
+  // gives way to the empty frame and its plus sign.
+  Node& stones = page.at("icon3");
+  stones.visible = preview.sample().universalStones > 0;
+  showUniversalStone(preview, stones);
   if (!next) return;
   const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
   const auto& items = preview.tables().load(data::Config_Item);
@@ -1169,6 +1174,15 @@ const data::Mastery* sampleMastery(Preview& preview, int which) {
   return preview.tables().load(data::Config_SoldierMastery).find(captain->soldierMasteryId[index]);
 }
 
+/// Whether the captain in view may follow his first mastery, or his second: his level and his aptitude grade reach
+/// what it asks for. One that he may not follow yet can be neither chosen nor raised.
+bool masteryOpen(Preview& preview, int which) {
+  const data::Hero* captain = sampleCaptain(preview);
+  const data::Mastery* mastery = sampleMastery(preview, which);
+  return captain && mastery &&
+         data::masteryOpenTo(*mastery, preview.sample().viewedCaptain().level, captain->showPotential);
+}
+
 constexpr int kLevelsInAGrade = 10;
 
 // A long bonus, such as the resistance to critical damage, would run past the panel at the place of the last labels:
@@ -1269,7 +1283,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   for (const char* node : {"Text_1000", "Image_74", "Text_23_Copy_0", "ProjectNode_1", "Text_23", "Text_24", "Text_23_Copy", "Button_2"}) {
     popup.at("panel/" + std::string(node)).visible = priced;
   }
-  popup.at<scene::ButtonNode>("panel/Button_3").enabled = priced;
+  popup.at<scene::ButtonNode>("panel/Button_3").enabled = priced && masteryOpen(preview, which);
   if (!priced) return;
   setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));
   setText(popup, "panel/Text_23_Copy", std::to_string(next->costItemNum));
@@ -1286,7 +1300,10 @@ void levelsUpMastery(Preview& preview, Node& popup, int which, int grade) {
     const data::Mastery* mastery = sampleMastery(preview, which);
     Sample& sample = preview.sample();
     int& level = sample.viewedCaptain().masteryLevels[which];
-    if (!mastery || level < (grade - 1) * kLevelsInAGrade || level >= grade * kLevelsInAGrade) return;
+    if (!mastery || !masteryOpen(preview, which) || level < (grade - 1) * kLevelsInAGrade ||
+        level >= grade * kLevelsInAGrade) {
+      return;
+    }
     const data::MasteryLevel* next = data::masteryLevel(preview.tables().load(data::Config_SoldierMasteryLv), mastery->id, level + 1);
     if (!next || next->itemId == data::kNone) return;
     const auto items = sample.items.find(next->itemId);
@@ -1459,15 +1476,16 @@ void showMasteryColumns(Preview& preview, Node& popup) {
 }
 
 // The first choice is free: its buttons show alone. Once a mastery is followed, the paid buttons show with their
-// price, the one of the mastery followed grey. What a switch costs, and the switch itself, are the server's: the
-// price keeps the template's figure, and a paid button only closes the popup.
+// price, the one of the mastery followed grey. A mastery that the captain may not follow yet has its button grey.
 void showMasteryButtons(Preview& preview, Node& popup) {
   const std::optional<int> chosen = preview.sample().viewedCaptain().mastery;
   popup.at("Button_3").visible = !chosen;
   popup.at("Button_4").visible = !chosen;
   popup.at("Node_4").visible = chosen.has_value();
-  popup.at<scene::ButtonNode>("Node_4/Button_1").enabled = chosen != 0;
-  popup.at<scene::ButtonNode>("Node_4/Button_2").enabled = chosen != 1;
+  popup.at<scene::ButtonNode>("Button_3").enabled = masteryOpen(preview, 0);
+  popup.at<scene::ButtonNode>("Button_4").enabled = masteryOpen(preview, 1);
+  popup.at<scene::ButtonNode>("Node_4/Button_1").enabled = chosen != 0 && masteryOpen(preview, 0);
+  popup.at<scene::ButtonNode>("Node_4/Button_2").enabled = chosen != 1 && masteryOpen(preview, 1);
   for (const char* price : {"Node_4/Text_902_1", "Node_4/Text_902_2"}) setText(popup, price, std::to_string(data::kMasteryChangeGold));
 }
 
@@ -1476,7 +1494,10 @@ void showMasteryButtons(Preview& preview, Node& popup) {
 Wire changesMastery(std::string_view button, int which) {
   return onTap(button, runs([which](Preview& preview, Node& popup) {
                  Sample::Captain& captain = preview.sample().viewedCaptain();
-                 if (!captain.mastery || *captain.mastery == which || !spendsGold(preview, data::kMasteryChangeGold)) return;
+                 if (!captain.mastery || *captain.mastery == which || !masteryOpen(preview, which) ||
+                     !spendsGold(preview, data::kMasteryChangeGold)) {
+                   return;
+                 }
                  captain.mastery = which;
                  if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
                    if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
@@ -1490,6 +1511,7 @@ Wire changesMastery(std::string_view button, int which) {
 // A free activation makes the captain follow its column's mastery, and the mastery page under the popup shows it.
 Wire choosesMastery(std::string_view button, int which) {
   return onTap(button, runs([which](Preview& preview, Node& popup) {
+                 if (!masteryOpen(preview, which)) return;
                  preview.sample().viewedCaptain().mastery = which;
                  if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
                    if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {

@@ -148,9 +148,15 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(record));
     cell.at("tishi").visible = somethingToDoFor(preview, place);
   }
-  const int columns = std::max(1, (placed + kCellsInAColumn - 1) / kCellsInAColumn);
-  const double divider = kFirstCell.x + kCellPitchAcross * (columns - 1) + kDividerAfterCells;
-  placeEntry(preview, list, "ui/heroui/HeroInfoLine", {divider, kCardsDown});
+  // With no captain of the tab's type held, the divider opens the list at its margin, with no empty column before it.
+  const int columns = (placed + kCellsInAColumn - 1) / kCellsInAColumn;
+  double divider = kFirstCell.x + kCellPitchAcross * (columns - 1) + kDividerAfterCells;
+  scene::Node& line = placeEntry(preview, list, "ui/heroui/HeroInfoLine", {divider, kCardsDown});
+  if (columns == 0) {
+    const double shift = kListMargin - line.bounds(preview.canvas()).x;
+    line.position.x += shift;
+    divider += shift;
+  }
 
   const auto isHeld = [&](int id) { return std::ranges::any_of(held, [id](const auto& h) { return h.id == id; }); };
   const auto& stars = preview.tables().load(data::Config_HeroStar);

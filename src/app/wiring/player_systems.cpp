@@ -1376,10 +1376,17 @@ void shipTypeTabsShowTotals(Preview& preview, scene::Node& popup) {
   }
 }
 
+// What a ship type's name keeps clear of at either end of its tab, together.
+constexpr double kTabEnds = 12;
+
 void nameShipTypeTabs(Preview& preview, scene::Node& popup) {
   const auto& jobs = preview.tables().load(data::Config_HeroJob);
   for (int job = 1; job <= 5; ++job) {
-    if (const auto* row = jobs.find(job)) setText(popup, "Button_" + std::to_string(job) + "/text", row->name);
+    const std::string tab = "Button_" + std::to_string(job);
+    if (const auto* row = jobs.find(job)) setText(popup, tab + "/text", row->name);
+    // A long name is set smaller to stay on its tab.
+    fitToWidth(preview.canvas(), popup.at<scene::TextNode>(tab + "/text"),
+               popup.at(tab).extent(preview.canvas()).width - kTabEnds);
   }
 }
 

@@ -303,7 +303,7 @@ void standsInGuild(Preview& preview, std::string name, int level, int members, s
   guild.otherMembers.clear();
   guild.contribution = 0;
   // A founder's guild bears the flag chosen for it; a guild joined, its own, which the server sends.
-  if (post != posts.position.FACTION_MASTER) guild.flag.reset();
+  guild.flag = post == posts.position.FACTION_MASTER ? guild.foundingFlag : std::nullopt;
   // A guild joined has its other members from the master down, one of each post and then the plain members.
   if (post != posts.position.FACTION_MASTER) {
     for (int other = 1; other < members; ++other) {
