@@ -110,6 +110,9 @@ std::string holderOf(const Sample& sample, int port);
 inline constexpr std::string_view kNoGuild = "없음";
 /// The name of the player's guild as the screens outside it show it.
 std::string ownGuildName(const Sample& sample);
+/// Another member's name as every screen that lists the guild's members shows it: "-" while the server has not sent
+/// it, and for a member counted beyond those that it has sent.
+std::string memberNameShown(const Sample& sample, std::size_t other);
 /// Whether the player's guild has declared the war over the port at war, whose battle is coming: never for a player in
 /// no guild.
 bool warDeclared(const Sample& sample);
