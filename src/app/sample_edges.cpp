@@ -456,6 +456,8 @@ Sample endOf(const data::Tables& registry) {
   sample.sevenStages.runOver = true;
   sample.sevenStages.runsBought = static_cast<int>(tables.load(data::Config_QijinBuyMoney).keys().size());
   sample.goldenEggsClaimed = {1, 2, 3};
+  // The world boss's inspire layers bought to their cap, a price a layer.
+  sample.worldBoss.inspireLayers = static_cast<int>(tables.load(data::Config_GameData).bossInspire.size());
   sample.arena.towerFloorCleared = lastTowerFloor(tables.load(data::Config_dimNormal));
   return sample;
 }

@@ -359,7 +359,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"TIMELIMITBAG", "panel/Icon2/icon"},
     {"TIMELIMITBAG", "panel/Icon3/icon"},
     {"TIMELIMITBAG", "panel/Icon4/icon"},
-    // What a draw yields, which the server rolls: the treasure house's ring and finds, the eggs' rewards, the cards
+    // What a draw yields, which the server rolls: the treasure house's ring, the eggs' rewards, the cards
     // that a flip deals, the runs of a sweep and a red packet's amount.
     {"MOPUPRESULTUI", "panel/tableview/list/(placed)/Node/bg/(placed)/Node/icon"},
     {"PLAYERGETHONGBAO", "Panel/icon/icon"},
@@ -370,7 +370,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card4/Node_Item/Item/icon"},
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card5/Node_Item/Item/icon"},
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card6/Node_Item/Item/icon"},
-    {"TREASUREHOUSE", "panel/bg/(placed)/Node/icon"},
     {"TREASUREHOUSE", "panel/pos1/(placed)/Node/icon"},
     {"TREASUREHOUSE", "panel/pos10/(placed)/Node/icon"},
     {"TREASUREHOUSE", "panel/pos11/(placed)/Node/icon"},
@@ -585,7 +584,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"TIMELIMITBAG", "panel/Image_900"},
     {"TIMELIMITBAG", "panel/Image_932"},
     {"TIMELIMITSHENJIANG", "panel/Image_89"},
-    {"TREASUREHOUSE", "panel/Image_297"},
     {"TUPOINFO", "ScrollView/Node/ListView_1/Layer/Image_1"},
     {"TUPOINFO", "ScrollView/Node/bg/(placed)/Node/Image_di"},
     {"TUPOINFO", "ScrollView/Node/title"},
