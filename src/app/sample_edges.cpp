@@ -33,6 +33,7 @@
 #include "data/world/buildings.h"
 #include "data/world/court.h"
 #include "data/world/guild.h"
+#include "data/world/instances.h"
 #include "data/world/level_battles.h"
 #include "data/world/pirate_revenge.h"
 #include "data/world/port_exchange.h"
@@ -446,7 +447,7 @@ Sample endOf(const data::Tables& registry) {
     sample.court.treasuryBought[goods.itemId] = goods.limit;
   }
   sample.signIn.signedToday = true;
-  sample.instanceGate.stagesCleared = 5;
+  sample.instanceGate.stagesCleared = data::kChartGates * data::kStagesAGate;
   sample.hunts.normalCleared = true;
   sample.hunts.hardCleared = true;
   // The seven-stage challenge's run won to its last stage and over, with every further run bought.

@@ -579,7 +579,6 @@ const std::vector<Reviewed> kTheServers = {
      {"panel/Image_upgrade/Text_output"},
      "the point's output, which its level table ships without rows and the server raises; no map item of the shipped "
      "world is a building"},
-    {"ui/worldMapUI/SearchNode", {"Text_1"}, "other players' messages, names and standing, which the server sends"},
     {"ui/activity/RankRedBagNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
     {"ui/kuafuzhan/SanGuoRankNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
     {"ui/shebajingsai/SheJianRankNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
