@@ -290,6 +290,23 @@ TEST(ProfileContestTier, NamesTheStageOfTheSeasonsGroup) {
   }
 }
 
+// The inspected captain holds a mastery level only where a mastery is open to him, at the sample state and its edges,
+// so that the page does not deny a mastery that the state gives him.
+TEST(InspectedMastery, TheStateHoldsAMasteryOnlyWhereItIsOpen) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const auto& masteries = test::shipped(data::Config_SoldierMastery);
+  for (const test::State state : test::kStates) {
+    const app::Sample sample = test::stateOf(state);
+    const Sample::Inspected& inspected = sample.inspected;
+    const data::Hero& captain = heroes.at(inspected.captain);
+    ASSERT_GT(captain.soldierMasteryId.size(), static_cast<std::size_t>(inspected.mastery)) << test::nameOf(state);
+    const data::Mastery& mastery = masteries.at(captain.soldierMasteryId[static_cast<std::size_t>(inspected.mastery)]);
+    if (!data::masteryOpenTo(mastery, inspected.level, captain.showPotential)) {
+      EXPECT_EQ(inspected.masteryLevel, 0) << test::nameOf(state);
+    }
+  }
+}
+
 // A mastery opens to a captain of its level and of the top aptitude grades: captain 1001's row "1005_1006" stands
 // for a captain of grade 11. Its first mastery's levels 1 to 11 grant defence three times at 175 and once at 295, HP
 // three times, and the resistance to critical damage, which the ninth line shows.
@@ -301,6 +318,7 @@ TEST(InspectedMastery, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {
   tables.edit(data::Config_Hero).at(1001).showPotential = second.needHeroQuality;
   test::Player player(tables);
   app::Preview& preview = player.preview;
+  preview.sample().inspected.masteryLevel = 11;
   test::play(player, {
                          {.screen = page, .node = "Text_categorylv", .text = "나무돛 숨기기 Lv.11"},
                          {.screen = page, .node = "Text_close", .shown = false},

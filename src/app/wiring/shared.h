@@ -51,6 +51,12 @@ inline constexpr std::string_view kPopupBack = "common_bg_5.png";
 inline constexpr std::string_view kInnerBack = "common_new_diban_01.png";
 inline constexpr std::string_view kRowBack = "common_new_diban_02.png";
 
+/// The colours in which a popup draws a condition, a price or what is held against a price: the green of one met
+/// while it is, the red of one unmet while not.
+inline constexpr scene::Colour kMetGreen{79, 243, 41};
+inline constexpr scene::Colour kUnmetRed{255, 0, 0};
+constexpr scene::Colour metColour(bool met) { return met ? kMetGreen : kUnmetRed; }
+
 /// The picture behind a full screen whose layout leaves its backdrop slot to the game: the game's common background.
 inline constexpr std::string_view kScreenBackdrop = "needLoad/common_bg.jpg";
 /// The screen's backdrop slot, a small empty image at the screen's centre, shows the common background over the whole
@@ -113,6 +119,9 @@ std::string ownGuildName(const Sample& sample);
 /// Another member's name as every screen that lists the guild's members shows it: "-" while the server has not sent
 /// it, and for a member counted beyond those that it has sent.
 std::string memberNameShown(const Sample& sample, std::size_t other);
+/// The five-city role battle by the name of its holy cities, as the world map's marker that leads to it and its
+/// screen's top bar call it: the art holds no title picture for it.
+inline constexpr std::string_view kRoleBattleName = "성지";
 /// Whether the player's guild has declared the war over the port at war, whose battle is coming: never for a player in
 /// no guild.
 bool warDeclared(const Sample& sample);

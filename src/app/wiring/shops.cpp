@@ -686,6 +686,9 @@ std::vector<data::ExclusiveFragmentOffer> fragmentOffers(Preview& preview) {
                                        held, kFragmentCards);
 }
 
+// What a fragment's name keeps clear of at either end of its ribbon, together.
+constexpr double kRibbonEnds = 12;
+
 // Each card names its fragment and shows it in its slot with the count held; its caption names the captain whose
 // exclusive item the fragment serves. A card with no fragment to offer goes.
 void showFragmentOffers(Preview& preview, scene::Node& dialog) {
@@ -696,7 +699,11 @@ void showFragmentOffers(Preview& preview, scene::Node& dialog) {
     card.visible = at < offers.size();
     if (!card.visible) continue;
     const data::Item* fragment = preview.tables().load(data::Config_Item).find(offers[at].itemId);
-    card.at<scene::TextNode>("Text_name").setText(fragment ? fragment->name : std::string());
+    auto& name = card.at<scene::TextNode>("Text_name");
+    name.setText(fragment ? fragment->name : std::string());
+    // A long name is set smaller to stand on its ribbon, clear of the ribbon's ends.
+    const scene::Node& ribbon = card.at("Image_147");
+    fitToWidth(preview.canvas(), name, ribbon.extent(preview.canvas()).width * std::abs(ribbon.scale.x) - kRibbonEnds);
     fillSlot(preview, card.at("ProjectNode_1"),
              data::Reward{data::RewardType::Item, offers[at].itemId, held(preview, offers[at].itemId)});
     card.at<scene::TextNode>("Text_12").setText(offers[at].captain ? data::exclusiveFragmentCaption(*offers[at].captain)
