@@ -410,7 +410,13 @@ Sample endOf(const data::Tables& registry) {
     if (id != shown) sample.otherCaptains.push_back(captainAtTheEnd(tables, id, playerLevel));
   }
 
+  // The player stands in the sample guild, at its last level with every place of that level taken: the members that
+  // the server has named, and the rest unnamed.
+  sample.guild.joined = true;
   sample.guild.level = lastKey(tables.load(data::Config_FactionLv), sample.guild.level);
+  if (const data::GuildLevel* level = tables.load(data::Config_FactionLv).find(sample.guild.level)) {
+    sample.guild.members = std::max(sample.guild.members, level->perNum);
+  }
 
   // Every step of the events and quests claimed, every day signed, and the day's uses spent.
   for (const std::string_view table : kClaimedSteps) claimAll(tables, table, sample.events.claimed);

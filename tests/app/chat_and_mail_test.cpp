@@ -727,5 +727,19 @@ TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
   EXPECT_EQ(writing.at<scene::TextField>("panel/nameField").text, "");
 }
 
+// At the end the player stands in the sample guild with every place taken: the picker names the members that the
+// server has named, and shows the others as the guild's member list does.
+TEST(MemberPicker, NamesTheMembersAsTheGuildsListDoes) {
+  test::Player player(test::State::end);
+  const app::Sample::Guild& guild = player.preview.sample().guild;
+  ASSERT_TRUE(guild.joined);
+  scene::Node& picker = player.preview.open("MAILMEMBER");
+  const std::vector<scene::Node*> rows = app::rowsOf(picker.at("panel/ImgContent/members"));
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(guild.members - 1));
+  ASSERT_GT(rows.size(), guild.otherMembers.size());
+  EXPECT_EQ(test::textAt(*rows.front(), "TxtName"), guild.otherMembers.front().name);
+  EXPECT_EQ(test::textAt(*rows.back(), "TxtName"), "-");
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -332,7 +332,6 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
     {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
-    {"ui/palace/TianXingRank", {"panel/Button_2"}, Why::Server},
     {"ui/season/SeasonAward",
      {"Layout/firstNode/Button_get", "Layout/secondNode/Occlusion/Button_get_sec"},
      Why::Server},

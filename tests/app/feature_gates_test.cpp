@@ -194,7 +194,9 @@ class Closed {
  private:
   void set(bool open) {
     auto& settings = tables_.edit(data::Config_Sys);
-    if (feature_ == "showPrint")
+    if (feature_ == "tequanka")
+      tables_.edit(data::Config_GameData).specialSysOpen.tequanka = open ? 1 : 0;
+    else if (feature_ == "showPrint")
       settings.showPrint = open ? 1 : 0;
     else if (feature_ == "editMapItem")
       settings.editMapItem = open;

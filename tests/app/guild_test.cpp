@@ -423,6 +423,8 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
           {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
           {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
+          // The chest holds what the band of the rank shown pays: the sample's 14 falls in 11 to 30.
+          {"TIANXINGRANK", {"panel/Button_2"}, "ui/common/RewardBox", "Text_Title", "11~30"},
           {"TIANXINGRANK",
            {},
            "",

@@ -168,6 +168,11 @@ Rule fortressGateDot(int dot) {
   return [dot](Preview& preview, Node&) { return dot <= (preview.sample().fortressGateBroken ? 2 : 1); };
 }
 
+// The limited draw's single-draw dot: the gold held pays for one draw.
+bool singleDrawPaid(Preview& preview, Node&) {
+  return preview.sample().player.gold >= preview.tables().load(data::Config_GameData).oneTimesNeedGold;
+}
+
 /// Whether today's double drop is a feature's, by its row in Config_GameData.doubleDrop.
 bool doubledToday(Preview& preview, int data::GameData::DoubleDropKinds::*feature) {
   return data::doubleDropToday(preview.tables().load(data::Config_DoubleDrop),
@@ -227,6 +232,7 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
       {{"ui/home/PlayerSysEquipNode", "tishi"}, spareToWearOnTheSlot},
       {{"ui/common/CharHeadNode2", "zhenwang"}, fallenOfTheHead},
       {{"ui/common/CharHeadNode5", "zhenwang"}, fallenOfTheHead},
+      {{"ui/activity/TimeLimitShenJiang", "panel/tishi1"}, singleDrawPaid},
   };
   for (int dot = 1; dot <= 12; ++dot) {
     rules[{"ui/activity/KingdomFortress", "Image_title_bg/p" + std::to_string(dot)}] = fortressGateDot(dot);
@@ -591,8 +597,6 @@ std::set<std::string> layoutsToRead(Preview& preview) {
 const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
     {"ui/activity/SanJunYanWu ui/activity/SanJunYanWu:panel/Button_WarNews/ButtonTip",
      "whether a battle report is new is the server's: it sends the drill's reports"},
-    {"ui/activity/TimeLimitShenJiang ui/activity/TimeLimitShenJiang:panel/tishi1",
-     "whether the free single draw is ready is the server's: its timer runs there"},
     {"ui/season/Season ui/season/SeasonShop:Button_chooseReward/red",
      "whether a captain reward choice waits is the server's, whose season draw tables ship empty"},
     {"ui/activity/ShenJiang ui/activity/ShenJiang:panel/tishi2",

@@ -125,20 +125,34 @@ Place placeOf(const Node& root, const Node& node) {
 }
 
 /// Controls of rows that open the same for every row by design, by the layout opened alone and the row control.
-const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kReviewed = {
-    {{"ui/business/BusinessRouteUI", "panel/layout/routes/(placed)/Node/Button_1"},
-     "the dispatch names no route: its route shows in the income share of the captains placed, and an empty squad "
-     "earns none on any route"},
-    {{"ui/huangcheng/Stances", "panel/ScrollView_1/(placed)/Node/Button_Submit"},
-     "the challenge's squad is the player's own, the same for every defender of the gate: the defender's fleet is met "
-     "only in the battle, which the preview leaves out"},
-};
+const std::map<std::pair<std::string, std::string>, std::string_view> kReviewed = [] {
+  std::map<std::pair<std::string, std::string>, std::string_view> reviewed = {
+      {{"ui/business/BusinessRouteUI", "panel/layout/routes/(placed)/Node/Button_1"},
+       "the dispatch names no route: its route shows in the income share of the captains placed, and an empty squad "
+       "earns none on any route"},
+      {{"ui/huangcheng/Stances", "panel/ScrollView_1/(placed)/Node/Button_Submit"},
+       "the challenge's squad is the player's own, the same for every defender of the gate: the defender's fleet is "
+       "met "
+       "only in the battle, which the preview leaves out"},
+  };
+  // The member list's actions menu names no member: it offers what the two posts allow, and each action acts on the
+  // member of the row tapped. Members of one post whose names the server has not sent are offered the same.
+  for (const std::string list :
+       {"ui/palace/FactionMember panel/members", "ui/palace/NewPalaceUI panel/pos/(placed)/Layer/panel/members"}) {
+    const std::string layout = list.substr(0, list.find(' '));
+    for (int row = 1; row <= 6; ++row) {
+      reviewed[{layout, fmt::format("{}/(placed)/Node/{}/liang", list.substr(list.find(' ') + 1), row)}] =
+          "the actions menu names no member: it offers what the posts allow, and acts on the row's member";
+    }
+  }
+  return reviewed;
+}();
 
 TEST(OwnObjects, EachRowsControlsActOnTheRowsOwnObject) {
   Taps taps;
   std::string faults;
   int pairs = 0;
-  std::set<std::pair<std::string_view, std::string_view>> reviewedMet;
+  std::set<std::pair<std::string, std::string>> reviewedMet;
   for (const auto& [state, from] : {std::pair{"sample", Sample{}}, {"end", endOf(taps.preview.tables())}}) {
     taps.from = from;
     for (const std::string& layout : test::wiredLayouts(taps.preview)) {

@@ -1,6 +1,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/player_levels.h"
@@ -112,7 +115,7 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                  // The season's task table ships empty: the task list holds no made-up task.
                  {.screen = "SEASON", .node = page + "ListView", .rows = 0},
                  // The season's shop and rank tables ship empty: the draws cost what the tavern's gold draws cost,
-                 // and no rank reward is made up.
+                 // and the guild rewards are the data library's: the second place pays its members four free draws.
                  {.screen = "SEASON",
                   .taps = {tab + "3"},
                   .node = page + "Text_rest_gold",
@@ -120,7 +123,11 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                  {.screen = "SEASON",
                   .taps = {tab + "2"},
                   .node = page + "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_1",
-                  .text = "Text Label"},
+                  .text = "4회"},
+                 {.screen = "SEASON",
+                  .taps = {tab + "2"},
+                  .node = page + "all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_3",
+                  .text = "특급 자재 상자 x3"},
              });
 }
 
@@ -385,6 +392,32 @@ TEST_F(SeasonShop, TheBarShowsTheSampleDrawsOnTheChestScale) {
 }
 
 // The draws cost what the tavern's gold draws cost; free single draws left stand in the single draw's price line.
+// The explanation page shows no sample time, the season's newest captains in their frames, and each place's chest
+// over the materials of its quality.
+TEST_F(SeasonShop, TheExplanationShowsTheSeasonsCaptainsAndChests) {
+  scene::Node& page = preview.open("ui/season/SeasonExplain");
+  EXPECT_FALSE(page.at("all/title/time").visible || page.at("all/title/headline").visible);
+  const auto captains = data::seasonPreviewCaptains(test::shipped(data::Config_Hero));
+  ASSERT_EQ(captains.size(), 4U);
+  for (std::size_t n = 0; n < 4; ++n) {
+    scene::Node& slot = page.at(fmt::format("all/ScrollView_1/bg/yugao/Node_{}", n + 1));
+    EXPECT_EQ(slot.at<scene::ImageNode>("img").texture.name, fmt::format("heroBodyBig_{}.png", captains[n]->id));
+    EXPECT_TRUE(slot.at("face").visible);
+  }
+  EXPECT_FALSE(page.at("all/ScrollView_1/bg/yugao/Node_5").visible);
+  const auto& items = test::shipped(data::Config_Item);
+  for (int place = 1; place <= 3; ++place) {
+    scene::Node& chest = page.at(fmt::format("all/ScrollView_1/bg/bx{}", place));
+    const data::Item& held = items.at(data::kSeasonPlaceChests[static_cast<std::size_t>(place - 1)]);
+    EXPECT_EQ(test::textAt(chest, "box/name2"), held.name);
+    const auto contents = data::seasonChestContents(items, held);
+    ASSERT_EQ(contents.size(), 4U);
+    EXPECT_EQ(test::textAt(chest, "box4/name2"), contents[3]->name);
+    EXPECT_EQ(contents[3]->quality, held.quality);
+  }
+  EXPECT_EQ(data::seasonGuildReward(4, 1), std::nullopt);
+}
+
 TEST_F(SeasonShop, TheDrawsCostTheTavernsGoldDrawsUntilFreeOnesAreLeft) {
   const data::GameData& game = test::shipped(data::Config_GameData);
   const auto shop = [this]() -> scene::Node& { return preview.open("ui/season/SeasonShop"); };
@@ -802,6 +835,20 @@ class WithSetting {
   data::Tables tables_{folder_.path()};
   test::Player player_{tables_};
 };
+
+// With the privilege card's switch off, the crown that offers it goes, and no road opens the card.
+TEST(ProfileSettings, ThePrivilegeCardGoesWhileItsSwitchIsOff) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_GameData.json", R"("tequanka": 1)", R"("tequanka": 0)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& profile = player.preview.open("PLAYERINFOUI");
+  EXPECT_FALSE(profile.at("panel/Button_PrivilegeCard").visible);
+  EXPECT_FALSE(mayOpen(player.preview, "PRIVILEGECARD"));
+  EXPECT_TRUE(mayOpen(player.preview, "VIPANDPAY"));
+}
 
 TEST(ProfileSettings, TheCouponButtonGoesWhileAStoreReviewsTheGame) {
   WithSetting reviewed("shieldForCheck");

@@ -406,6 +406,27 @@ TEST_F(RecruitmentScreens, FeaturedCaptainsWearTheirCampAndQuality) {
   EXPECT_EQ(bands.size(), 2U);
 }
 
+// Every draw earns one mileage point, a ten-draw ten, and the exchange button counts them; a draw that the gold does
+// not pay earns none. The single draw's dot shows while the gold pays for one.
+TEST_F(RecruitmentScreens, LimitedDrawsEarnTheirPointsAndTheDotFollowsTheGold) {
+  const data::GameData& constants = test::shipped(data::Config_GameData);
+  preview.sample().player.gold = constants.oneTimesNeedGold + constants.tenTimesNeedGold;
+  const int points = preview.sample().recruitment.limitedDrawPoints;
+  preview.open("TIMELIMITSHENJIANG");
+  const auto drawScreen = [this]() -> scene::Node& { return *preview.findOpen("ui/activity/TimeLimitShenJiang"); };
+  EXPECT_TRUE(drawScreen().at("panel/tishi1").visible);
+  drawScreen().at("panel/Button_One").onTap();
+  EXPECT_EQ(preview.sample().recruitment.limitedDrawPoints, points + 1);
+  drawScreen().at("panel/Button_Ten").onTap();
+  preview.follow();
+  EXPECT_EQ(preview.sample().recruitment.limitedDrawPoints, points + 11);
+  EXPECT_EQ(test::textAt(drawScreen(), "panel/Button_Exchange/Point"), std::to_string(points + 11));
+  EXPECT_EQ(preview.sample().player.gold, 0);
+  EXPECT_FALSE(drawScreen().at("panel/tishi1").visible);
+  drawScreen().at("panel/Button_One").onTap();
+  EXPECT_EQ(preview.sample().recruitment.limitedDrawPoints, points + 11);
+}
+
 // A recruit at the inn uses one of the day's, and none is made once the day's are used.
 TEST_F(RecruitmentScreens, InnRecruitsCountAgainstTheDay) {
   test::play(*this, {

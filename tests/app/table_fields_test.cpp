@@ -1180,13 +1180,12 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_GameData.newBie.allowAutoBattleLv", "Config_GameData.junfuHangTimes"}},
     {"Shown as the sample stands after a change too small to move it: the hard hunt's mop-up cap and the talent "
      "stages' limits stay on the same side of the sample; the level-up popup writes its open word only beside a "
-     "feature that opens at the level that it announces; the world bonus's bands, bounds and rates doubled "
-     "together, put the sample's lead of eight levels on the same 40%; the activity centre lists an activity whose "
+     "feature that opens at the level that it announces; the activity centre lists an activity whose "
      "place is not -1 and closes its page outside its days and hours, and the changes keep the treasure island "
      "listed and open on the sample's third day, with no hours",
      {"Config_GameData.instance.hardMaxMopupTimes", "Config_GameData.heroTalentLimit[].lv",
-      "Config_GameData.heroTalentLimit[].star", "Config_GameData.levelUp.opened", "Config_ExpAddRate",
-      "Config_Activity.endTime", "Config_Activity.durationTimes", "Config_Activity.showSite"}},
+      "Config_GameData.heroTalentLimit[].star", "Config_GameData.levelUp.opened", "Config_Activity.endTime",
+      "Config_Activity.durationTimes", "Config_Activity.showSite"}},
     {"A port's class is one of four: every change tried puts a port out of them, which the port table refuses; the "
      "port card and the declaration badge each port with its class",
      {"Config_City.cityType"}},
@@ -1230,10 +1229,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "it is done; the equipment's eight parts are its page's eight slots",
      {"Config_GameData.faction.createNeedVip", "Config_GameData.equipNew.max", "Config_GameData.heroPotential[]",
       "Config_GameData.official.key", "Config_GameData.jobAdvancedSkill", "Config_GameData.faction.position"}},
-    {"The switches of the value packs, recharge, the privilege card and VIP, all on: the preview shows the features "
-     "that they switch",
+    {"The switches of the value packs, recharge and VIP, all on: the preview shows the features that they switch",
      {"Config_GameData.specialSysOpen.chaozhilibao", "Config_GameData.specialSysOpen.chongzhi",
-      "Config_GameData.specialSysOpen.tequanka", "Config_GameData.specialSysOpen.vip"}},
+      "Config_GameData.specialSysOpen.vip"}},
     {"A purchase that no control offers: further mop-ups, and skill points",
      {"Config_GameData.instance.buyMopupNeedMoney[]", "Config_GameData.hero.buySpCost[]"}},
     {"Shown as the sample stands after a change too small to move it: the sample's world level, 18, selects the same "
@@ -1389,7 +1387,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_HeroTreasure.needMoney",
       "Config_HeroTreasure.needPlayerLv",
       "Config_Item.ueslevel",
-      "Config_Item.type2",
       "Config_Item.level",
       "Config_Item.pile",
       "Config_Item.data",

@@ -27,8 +27,11 @@ using namespace scene;
 
 /// Whether a layout's default text stands for a value that a screen fills: a number, with a share sign or a short
 /// unit; a count; a rate such as "750/시간"; a clock; a level; a dash or a row of them; the editor's "Text Label"; a
-/// numbered port such as "5번 항구"; or a stand-in for a name, a port's among them.
+/// numbered port such as "5번 항구"; a stand-in for a name, a port's among them; a sample whose digits are written "XX",
+/// such as "XX일XX: XX시간"; or the editor's filler syllables, such as "하하하".
 bool standsForAValue(const std::string& text) {
+  static const std::regex stoodIn(R"([\s\S]*(XX[^X]+){2}[\s\S]*|[\s\S]*(하하하|호호호)[\s\S]*)");
+  if (std::regex_match(text, stoodIn)) return true;
   static const std::regex value(
       R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"
       R"(|\d+\s*/\s*\d+|\d[\d,.]*\s*/\s*([a-zA-Z]{1,3}|시간|일|분|초|회)|\d{1,3}(:\d{2}){1,2})"
@@ -450,7 +453,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/home/ChatNodeWorld",
      {"Text_3", "time", "vipdengji"},
      "other players' messages, names and standing, which the server sends"},
-    {"ui/home/MailMemItem", {"TxtName"}, "other players' messages, names and standing, which the server sends"},
     {"ui/home/MailPersonal", {"panel/TxtName"}, "other players' messages, names and standing, which the server sends"},
     {"ui/home/PayNode1",
      {"Text_19", "name", "oriprice", "price", "text3", "xiangou/text"},
@@ -473,7 +475,7 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/home/chatNodeConcent",
      {"player1", "time"},
      "other players' messages, names and standing, which the server sends"},
-    {"ui/home/chatPopK", {"name"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/home/chatPopK", {"faction", "name"}, "other players' messages, names and standing, which the server sends"},
     {"ui/huangcheng/cityRaceFinalRank",
      {"panel/Text_333_Copy", "panel/rank"},
      "a ranking of other players, which the server sends"},
@@ -545,23 +547,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/TianXingRank",
      {"panel/Text_1_Copy_Copy", "panel/ranke"},
      "a ranking of other players, which the server sends"},
-    {"ui/season/SeasonExplain",
-     {"all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_2",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_1",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_2_3",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_2",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j1_3_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_1",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_1_3",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_2",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_2_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_1",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_3",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_2",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_1_3", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_1",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_2", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_2_3",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_1", "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_2",
-      "all/ScrollView_1/bg/jiangli/bg1/Node/j3_3_3"},
-     "the season's rewards by rank and post, which its reward table ships without rows: the server sends them with "
-     "its season"},
     {"ui/season/SeasonShop",
      {"ProjectNode_1/num", "ProjectNode_2/num", "ProjectNode_3/num"},
      "the fragments held of the season's featured captains, whom its shop table, shipped without rows, would name: "
@@ -583,6 +568,7 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/worldMapUI/CityBattleNode1",
      {"panel/time"},
      "the time left on the event, a running timer of the server's clock"},
+    {"ui/worldMapUI/CityStateNode", {"time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/worldMapUI/MapItemEnemyInfoUI",
      {"panel/Text_name"},
      "the name of the point's defenders, its guards or the fleet that took it, which the server sends"},

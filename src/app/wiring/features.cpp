@@ -109,9 +109,13 @@ const std::vector<FeatureScreens> kFeatures = {
     {"showPrint", {"ADJUSTSKILANI", "ui/login/register3", "CREATORMAP", "EDITARMYUI", "FILELIST", "CALLBOARDEDITOR"}},
     {"editMapItem", {"ui/login/register3"}},
     {"editCallBoard", {"CALLBOARDEDITOR"}},
+    // The privilege card's switch of the game constants: while it is off, the card is not offered on any road.
+    {"tequanka", {"PRIVILEGECARD"}},
 };
 
-bool settingOn(const data::SystemSettings& settings, std::string_view name) {
+bool settingOn(data::Tables& tables, std::string_view name) {
+  if (name == "tequanka") return tables.load(data::Config_GameData).specialSysOpen.tequanka == 1;
+  const data::SystemSettings& settings = tables.load(data::Config_Sys);
   if (name == "showPrint") return settings.showPrint > 0;
   if (name == "editMapItem") return settings.editMapItem;
   return settings.editCallBoard != 0;
@@ -131,7 +135,7 @@ std::string layoutOrNone(const Preview& preview, std::string_view screen) {
 std::span<const FeatureScreens> featureScreens() { return kFeatures; }
 
 bool isGatingSetting(std::string_view feature) {
-  return feature == "showPrint" || feature == "editMapItem" || feature == "editCallBoard";
+  return feature == "showPrint" || feature == "editMapItem" || feature == "editCallBoard" || feature == "tequanka";
 }
 
 bool featureLevelReached(Preview& preview, std::string_view feature) {
@@ -141,7 +145,7 @@ bool featureLevelReached(Preview& preview, std::string_view feature) {
 }
 
 bool featureOpen(Preview& preview, std::string_view feature) {
-  if (isGatingSetting(feature)) return settingOn(preview.tables().load(data::Config_Sys), feature);
+  if (isGatingSetting(feature)) return settingOn(preview.tables(), feature);
   return featureReached(preview, feature);
 }
 

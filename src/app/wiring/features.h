@@ -14,7 +14,7 @@ class Preview;
 
 /// A feature and the screens, by registry key or layout path, that belong to it.
 struct FeatureScreens {
-  /// Its key in Config_GameData.newBie.openLvs, or the name of the Config_Sys setting that switches it on.
+  /// Its key in Config_GameData.newBie.openLvs, or the name of the setting that switches it on.
   std::string_view feature;
   std::vector<std::string_view> screens;
   /// For a feature that is one tab of a screen reached by other roads: the tab's path on each of those screens. The
@@ -31,7 +31,8 @@ struct FeatureScreens {
 /// Every feature with screens of its own, as their descriptions give them.
 std::span<const FeatureScreens> featureScreens();
 
-/// The settings of Config_Sys that switch a developer tool on, among the features.
+/// The settings among the features: those of Config_Sys that switch a developer tool on, and the game constants'
+/// switch of the privilege card (`specialSysOpen.tequanka`, on at 1).
 bool isGatingSetting(std::string_view feature);
 /// Whether a feature is open to the sample player: its level reached, or its setting on. Below its level a toast says
 /// at which level it opens.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <functional>
 #include <map>
 #include <memory>
@@ -610,7 +611,7 @@ MemberShown shownMember(Preview& preview, const ListedMember& member) {
   const std::vector<Sample::Guild::Member>& sent = sample.guild.otherMembers;
   if (*member.other >= sent.size()) return {std::string(kNotSent), std::string(kNotSent), false, std::string(kNotSent)};
   const Sample::Guild::Member& other = sent[*member.other];
-  return {shownName(other), other.level > 0 ? std::to_string(other.level) : std::string(kNotSent), other.online,
+  return {memberNameShown(sample, *member.other), other.level > 0 ? std::to_string(other.level) : std::string(kNotSent), other.online,
           other.contribution ? std::to_string(*other.contribution) : std::string(kNotSent)};
 }
 
@@ -1463,8 +1464,15 @@ void listCamp(Preview& preview, scene::Node& page) {
 
 const Wiring camp = wiring("ui/palace/FactionCamp").of({runs(listCamp)});
 
-// Built by itself, a card keeps the template's name and an empty portrait; its power line, label and value, goes.
+// Built by itself, a card shows the captain in view by name and head; its power line, label and value, goes.
 const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
+    runs([](Preview& preview, scene::Node& card) {
+      if (preview.buildsWithin()) return;
+      const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
+      if (!captain) return;
+      card.at<scene::TextNode>("Text_1").setText(captain->name);
+      showCaptainsHead(preview, card.at<scene::ImageNode>("layout/Image_Head"), *captain, {160, 150});
+    }),
     hides("Image_1"),
     hides("Text_2"),
     onTap("Button_1", hides("")),
@@ -2051,13 +2059,33 @@ void showOwnPoints(Preview& preview, scene::Node& popup) {
   popup.at<scene::TextNode>("panel/score").setText(std::to_string(preview.sample().guild.constellationPoints));
 }
 
+// The chest beside the player's rank holds what the rank's band pays: the rank shown, as the server sends it, looked
+// up in the bands, and the chest's window titled with the band's label. A rank that no band holds opens nothing.
+void opensOwnBandsChest(Preview& preview, scene::Node& popup) {
+  whenTapped(popup.at("panel/Button_2"), [&preview, &popup] {
+    const std::string& shown = popup.at<scene::TextNode>("panel/ranke").text;
+    int rank = 0;
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), rank);
+    if (error != std::errc() || end != shown.data() + shown.size()) return;
+    const data::ConstellationBand* band = data::constellationBand(preview.tables().load(data::Config_FactionStarRank), rank);
+    if (!band) return;
+    std::string title = band->rank;
+    while (!title.empty() && (title.back() == ' ' || title.back() == ':')) title.pop_back();
+    preview.openFilled("ui/common/RewardBox", [title, rewards = *band->reward](Preview& owner, scene::Node& chest) {
+      while (scene::Node* earlier = chest.at("Image_Content").find("slots")) earlier->detach();
+      fillRewardArea(owner, chest.at("Image_Content"), rewards);
+      chest.at<scene::TextNode>("Text_Title").setText(title);
+    });
+  });
+}
+
 const Wiring constellationRanking = wiring("ui/palace/TianXingRank").of({
     runs(showRankRewards),
     runs(showRankRules),
     runs(showOwnPoints),
     rows("panel/bgcontent", "ui/palace/TianXingNodeZuo", 6).cell(615, 59),
     countsDays("panel/bgcontent", "rankNum"),
-    unanswered("panel/Button_2", "the player's rank, and so what its chest holds, are the server's"),
+    runs(opensOwnBandsChest),
 });
 
 }  // namespace

@@ -432,15 +432,11 @@ constexpr std::string_view kMembers = "panel/ImgContent/members";
 
 /// A row for each other member of the sample guild, whom a mail can go to, in a list that scrolls.
 void listMembers(Preview& preview, Node& picker) {
-  const std::vector<Sample::Guild::Member>& named = preview.sample().guild.otherMembers;
   Node& list = scrollingList(preview, picker.at("panel/ImgContent"), "members");
   const int others = preview.sample().guild.joined ? std::max(0, preview.sample().guild.members - 1) : 0;
   if (others > 0) placeRows(preview, list, rows("", "ui/home/MailMemItem", others).cell(486, 71));
   std::size_t next = 0;
-  for (Node* row : rowsOf(list)) {
-    if (next < named.size() && !named[next].name.empty()) row->at<TextNode>("TxtName").setText(named[next].name);
-    ++next;
-  }
+  for (Node* row : rowsOf(list)) row->at<TextNode>("TxtName").setText(memberNameShown(preview.sample(), next++));
 }
 
 /// The chosen member becomes the recipient of the mail being written; a member whose name the server has not sent
@@ -463,7 +459,9 @@ const Wiring memberPicker = wiring("ui/home/MailMember").of({
     onTap("panel/BtnSel", runs(confirmMember)),
 });
 
+// Built by itself, a row names the first other member, as the picker's first row does.
 const Wiring memberRow = wiring("ui/home/MailMemItem").of({
+    runs([](Preview& preview, Node& row) { row.at<TextNode>("TxtName").setText(memberNameShown(preview.sample(), 0)); }),
     madeTouchable("ImgUnSel", "a touch on a row chooses its member"),
     hides("ImgSel"),
     toggles("ImgUnSel", "ImgSel"),

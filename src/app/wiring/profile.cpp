@@ -10,6 +10,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
 #include "data/config/game_data.h"
@@ -79,6 +80,10 @@ const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
     runs(showStanding),
     opens("panel/HeadPic_Button", "PLAYERPORTRAIT"),
     leadsToRecharge("panel/Button_PrivilegeCard", "PRIVILEGECARD"),
+    // The crown goes, as the card does, while the card's switch is off.
+    runs([](Preview& preview, Node& profile) {
+      if (!featureOpen(preview, "tequanka")) profile.at("panel/Button_PrivilegeCard").visible = false;
+    }),
 });
 
 const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
@@ -213,8 +218,16 @@ const Wiring settings = wiring("ui/PlayerInfo/PlayerInfoNode2").of({
     }),
 });
 
-// The world bonus grows with the lead of the world level over the player's.
+// The world bonus grows with the lead of the world level over the player's. The explanation keeps its template's first
+// sentence and goes on with what each band pays, in place of the template's filler.
 const Wiring worldBonus = wiring("ui/PlayerInfo/PlayerJiacheng").of({
+    runs([](Preview& preview, Node& page) {
+      auto& content = page.at<TextNode>("content");
+      const std::size_t stop = content.text.find(". ");
+      const std::string opening = stop == std::string::npos ? content.text : content.text.substr(0, stop + 1);
+      const std::string bands = data::worldBonusLine(preview.tables().load(data::Config_ExpAddRate));
+      content.setText(bands.empty() ? opening : opening + " " + bands);
+    }),
     runs([](Preview& preview, Node& page) {
       const data::ExpRateBand* band =
           data::expRateBand(preview.tables().load(data::Config_ExpAddRate), preview.sample().player.worldLevel - preview.sample().player.level);

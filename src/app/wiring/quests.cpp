@@ -528,12 +528,67 @@ const Wiring task = wiring("ui/season/SeasonTaskNode").of({
     madeTouchable("icon_bg", "a tap on the item slot shows the item's tip"),
 });
 
-// The season's rank rewards and its end are the server's (its tables ship empty): the reward grid keeps the template's
-// cells. The notes say what the page's sections give.
+constexpr std::string_view kExplained = "all/ScrollView_1/bg/";
+
+// The season's guild rewards by place and post: free draws and card choices counted, a chest by its name and count.
+void showSeasonRewardTable(Preview& preview, scene::Node& page) {
+  const auto& items = preview.tables().load(data::Config_Item);
+  for (int place = 1; place <= data::kSeasonPlaces; ++place) {
+    for (int column = 1; column <= data::kSeasonPostColumns; ++column) {
+      const std::optional<data::SeasonGuildReward> reward = data::seasonGuildReward(place, column);
+      if (!reward) continue;
+      const data::Item* chest = items.find(reward->chest);
+      const std::string cell = fmt::format("{}jiangli/bg1/Node/j{}_{}_", kExplained, place, column);
+      page.at<scene::TextNode>(cell + "1").setText(fmt::format("{}회", reward->freeDraws));
+      page.at<scene::TextNode>(cell + "2").setText(fmt::format("{}회", reward->cardChoices));
+      page.at<scene::TextNode>(cell + "3").setText(chest ? fmt::format("{} x{}", chest->name, reward->chests) : fmt::format("x{}", reward->chests));
+    }
+  }
+}
+
+// The preview's slots show the season's new captains, each in its card's frame; a slot without one keeps its back. The
+// fifth slot, which stands almost on the fourth, stays hidden.
+void showSeasonCaptains(Preview& preview, scene::Node& page) {
+  const std::vector<const data::Hero*> captains = data::seasonPreviewCaptains(preview.tables().load(data::Config_Hero));
+  for (std::size_t n = 0; n < captains.size(); ++n) {
+    scene::Node& slot = page.at(fmt::format("{}yugao/Node_{}", kExplained, n + 1));
+    showPicture(slot.at<scene::ImageNode>("img"), fmt::format("heroBodyBig_{}.png", captains[n]->id), {140, 210});
+    slot.at("face").visible = true;
+  }
+}
+
+// Each chest is a place's, the first place's on the left, over what it holds; the chest stands alone, and the contents'
+// amounts are the drop's, and go unsaid.
+void showSeasonChests(Preview& preview, scene::Node& page) {
+  const auto& items = preview.tables().load(data::Config_Item);
+  for (int place = 1; place <= data::kSeasonPlaces; ++place) {
+    scene::Node& shown = page.at(fmt::format("{}bx{}", kExplained, place));
+    const data::Item* chest = items.find(data::kSeasonPlaceChests[static_cast<std::size_t>(place - 1)]);
+    shown.at("box").visible = chest != nullptr;
+    const std::vector<const data::Item*> contents =
+        chest ? data::seasonChestContents(items, *chest) : std::vector<const data::Item*>{};
+    if (chest) {
+      fillSlot(preview, shown.at("box"), {data::RewardType::Item, chest->id, 1});
+      shown.at("box/itemNum").visible = false;
+    }
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+      scene::Node& held = shown.at(fmt::format("box{}", slot + 1));
+      held.visible = slot < contents.size();
+      if (!held.visible) continue;
+      fillSlot(preview, held, {data::RewardType::Item, contents[slot]->id, 1});
+      held.at("itemNum").visible = false;
+    }
+  }
+}
+
+// The season's end is the server's running timer: the banner's caption and time stay hidden, as the template has
+// them. The rest stands for the season's tables, which ship without rows: the notes say what the page's sections
+// give, and the captains, the guild rewards and the chests are the season's as the data library chooses them.
 const Wiring explanation = wiring("ui/season/SeasonExplain").of({
-    shows("all/title/headline"),
-    shows("all/title/time"),
     says("all/ScrollView_1/bg/xuzhi/content", data::kSeasonNotes),
+    runs(showSeasonCaptains),
+    runs(showSeasonRewardTable),
+    runs(showSeasonChests),
 });
 
 // The draws cost what the tavern's gold draws cost, for the season's shop tables ship empty. While free single draws

@@ -978,6 +978,8 @@ void showFeaturedCaptains(Preview& preview, scene::Node& root) {
   shown.visible = true;
   const data::LimitedDrawContent content = data::limitedDrawContent(preview.tables(), *period);
   root.at("panel/tishi2").visible = !data::limitedDrawOffersAffordable(content, points).empty();
+  // The single draw's dot shows while the gold held pays for one; whether its free draw is ready is the server's.
+  root.at("panel/tishi1").visible = preview.sample().player.gold >= constants.oneTimesNeedGold;
 }
 
 // The prize pool is the period's captains, by their weights.
@@ -996,14 +998,20 @@ void viewsPool(Preview& preview, scene::Node& root) {
   });
 }
 
-// A draw spends its gold, and presents the first captain of the period's pool; one that the gold held cannot pay does
-// not happen, and the shortfall offers the recharge, as at the tavern.
+// A draw spends its gold, earns its mileage points, and presents the first captain of the period's pool; one that the
+// gold held cannot pay does not happen, and the shortfall offers the recharge, as at the tavern.
 void drawsLimited(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
-  for (const std::pair<const char*, int>& draw : {std::pair{"panel/Button_One", constants.oneTimesNeedGold},
-                                                  std::pair{"panel/Button_Ten", constants.tenTimesNeedGold}}) {
-    whenTapped(root.at(draw.first), [&preview, price = draw.second] {
+  struct Draw {
+    const char* button;
+    int price;
+    int draws;
+  };
+  for (const Draw& draw : {Draw{"panel/Button_One", constants.oneTimesNeedGold, 1},
+                           Draw{"panel/Button_Ten", constants.tenTimesNeedGold, 10}}) {
+    whenTapped(root.at(draw.button), [&preview, price = draw.price, draws = draw.draws] {
       if (!spendsGold(preview, price)) return;
+      data::addTo(preview.sample().recruitment.limitedDrawPoints, draws * data::kLimitedDrawPointsPerDraw);
       std::optional<int> drawn;
       if (const data::LimitedDrawPeriod* period = runningPeriod(preview)) {
         for (const data::LimitedDrawEntry* entry : data::limitedDrawContent(preview.tables(), *period).captains) {

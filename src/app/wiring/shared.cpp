@@ -286,6 +286,11 @@ const std::vector<int>& portsHeld(const Sample& sample) {
   return sample.guild.joined ? sample.guild.ports : kNone;
 }
 
+std::string memberNameShown(const Sample& sample, std::size_t other) {
+  const std::vector<Sample::Guild::Member>& sent = sample.guild.otherMembers;
+  return other < sent.size() && !sent[other].name.empty() ? sent[other].name : "-";
+}
+
 void standsInGuild(Preview& preview, std::string name, int level, int members, std::int64_t fund, int post) {
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
   Sample& sample = preview.sample();

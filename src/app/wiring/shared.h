@@ -116,6 +116,9 @@ std::string holderOf(const Sample& sample, int port);
 inline constexpr std::string_view kNoGuild = "없음";
 /// The name of the player's guild as the screens outside it show it.
 std::string ownGuildName(const Sample& sample);
+/// Another member's name as every screen that lists the guild's members shows it: "-" while the server has not sent
+/// it, and for a member counted beyond those that it has sent.
+std::string memberNameShown(const Sample& sample, std::size_t other);
 /// The five-city role battle by the name of its holy cities, as the world map's marker that leads to it and its
 /// screen's top bar call it: the art holds no title picture for it.
 inline constexpr std::string_view kRoleBattleName = "성지";

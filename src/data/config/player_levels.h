@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/reward.h"
 #include "data/table.h"
 
@@ -31,5 +33,10 @@ KEEL_FIELDS(ExpRateBand, id, minLv, maxLv, rate);
 inline constexpr Table<ExpRateBand> Config_ExpAddRate{"Config_ExpAddRate", &ExpRateBand::id};
 
 const ExpRateBand* expRateBand(const Rows<ExpRateBand>& bands, int playerLv);
+
+/// How the world bonus's bands pay, in the profile page's words, a band at a time in key order, each by how far the
+/// world level stands above the player's: "월드 레벨이 나의 레벨보다 1~5 높으면 20%, 6~10 높으면 40%의 추가 경험치를
+/// 받습니다." A band of one level reads that level alone. Empty where the table has no band.
+std::string worldBonusLine(const Rows<ExpRateBand>& bands);
 
 }  // namespace keel::data

@@ -70,6 +70,9 @@ KEEL_FIELDS(LimitedDrawOffer, id, teamId, costScore, itemType, itemId, itemNum);
 
 inline constexpr Table<LimitedDrawOffer> Config_LimitHeroShop{"Config_LimitHeroShop", &LimitedDrawOffer::id};
 
+/// The mileage points that each draw earns, a ten-draw ten of them, as the draw screen says.
+inline constexpr int kLimitedDrawPointsPerDraw = 1;
+
 /// The five groups of a period, each in key order.
 struct LimitedDrawContent {
   std::vector<const LimitedDrawEntry*> captains;

@@ -12,4 +12,33 @@ double seasonDrawBarPercent(int draws) {
 
 SeasonDrawPrices seasonDrawPrices(const GameData& game) { return {game.oneTimesNeedGold, game.tenTimesNeedGold}; }
 
+std::optional<SeasonGuildReward> seasonGuildReward(int place, int postColumn) {
+  if (place < 1 || place > kSeasonPlaces || postColumn < 1 || postColumn > kSeasonPostColumns) return std::nullopt;
+  // By place, then by column: the master's, the vice-master's, the members'.
+  constexpr int kFreeDraws[kSeasonPlaces][kSeasonPostColumns] = {{10, 8, 5}, {8, 6, 4}, {6, 4, 3}};
+  constexpr int kCardChoices[kSeasonPlaces][kSeasonPostColumns] = {{3, 2, 1}, {2, 1, 1}, {1, 1, 1}};
+  constexpr int kChests[kSeasonPostColumns] = {3, 2, 1};
+  const auto p = static_cast<std::size_t>(place - 1);
+  const auto c = static_cast<std::size_t>(postColumn - 1);
+  return SeasonGuildReward{kFreeDraws[p][c], kCardChoices[p][c], kSeasonPlaceChests[p], kChests[c]};
+}
+
+std::vector<const Item*> seasonChestContents(const Rows<Item>& items, const Item& chest, std::size_t count) {
+  std::vector<const Item*> contents;
+  for (const Item& item : items) {
+    if (contents.size() == count) break;
+    if (item.type == ItemKind::Material && item.type2 == 1 && item.quality == chest.quality) contents.push_back(&item);
+  }
+  return contents;
+}
+
+std::vector<const Hero*> seasonPreviewCaptains(const Rows<Hero>& captains, std::size_t count) {
+  std::vector<const Hero*> shown;
+  for (const Hero& captain : captains) {
+    if (captain.isShow == 1) shown.push_back(&captain);
+  }
+  if (shown.size() > count) shown.erase(shown.begin(), shown.end() - static_cast<std::ptrdiff_t>(count));
+  return shown;
+}
+
 }  // namespace keel::data

@@ -2,7 +2,13 @@
 
 // The season. Its tasks, draws and rewards are the server's.
 
+#include <array>
+#include <optional>
 #include <string_view>
+#include <vector>
+
+#include "data/captain/heroes.h"
+#include "data/config/items.h"
 
 namespace keel::data {
 
@@ -26,5 +32,30 @@ SeasonDrawPrices seasonDrawPrices(const GameData& game);
 inline constexpr std::string_view kSeasonNotes =
     "시즌이 끝나면 길드 순위와 직위에 따라 아래 보상 내용의 보상을 받습니다. 시즌 동안 상점에서 뽑기를 할수록 누적 "
     "보상 상자를 열 수 있습니다.";
+
+/// The season's guild rewards, which its reward table ships without rows to give: what a guild's place in the season's
+/// ranking, 1 to 3, pays each of its members by the column of the member's post: 1 the master's, 2 the vice-master's,
+/// 3 the members', which is that of every post below them. Free single draws and season card choices are spent in the
+/// season's shop; the chest is one of the material chests of the items table, the best for the first place.
+struct SeasonGuildReward {
+  int freeDraws;
+  int cardChoices;
+  int chest;  ///< An item of Config_Item.
+  int chests;
+};
+inline constexpr int kSeasonPlaces = 3;
+inline constexpr int kSeasonPostColumns = 3;
+/// The material chests that the places pay, the first place's first: the special, the advanced and the intermediate.
+inline constexpr std::array<int, kSeasonPlaces> kSeasonPlaceChests = {60043, 60042, 60041};
+/// What a place pays a column's members; none past the three places or the three columns.
+std::optional<SeasonGuildReward> seasonGuildReward(int place, int postColumn);
+
+/// What a material chest is shown to hold: the materials (of the material kind, sub-kind 1) of the chest's own
+/// quality, the first `count` of them in key order.
+std::vector<const Item*> seasonChestContents(const Rows<Item>& items, const Item& chest, std::size_t count = 4);
+
+/// The captains that the season's preview brings: the newest captains of the tables, the last `count` of those that
+/// the tables show (`isShow` 1), in key order.
+std::vector<const Hero*> seasonPreviewCaptains(const Rows<Hero>& captains, std::size_t count = 4);
 
 }  // namespace keel::data

@@ -37,6 +37,16 @@ TEST(PlayerLevels, BandsIncludeBothBounds) {
   EXPECT_EQ(expRateBand(bands, 101), nullptr);
 }
 
+// The world bonus page says what every band pays, by the world level's lead over the player's.
+TEST(PlayerLevels, TheWorldBonusLineNamesEveryBand) {
+  EXPECT_EQ(worldBonusLine(shipped(Config_ExpAddRate)),
+            "월드 레벨이 나의 레벨보다 1~5 높으면 20%, 6~10 높으면 40%, 11~15 높으면 60%, 16~20 높으면 80%, 21~100 "
+            "높으면 100%의 추가 경험치를 받습니다.");
+  const auto one = Config_ExpAddRate.parse(R"([{"id": 1, "minLv": 3, "maxLv": 3, "rate": 5}])", "file");
+  EXPECT_EQ(worldBonusLine(one), "월드 레벨이 나의 레벨보다 3 높으면 5%의 추가 경험치를 받습니다.");
+  EXPECT_EQ(worldBonusLine(Config_ExpAddRate.parse("[]", "file")), "");
+}
+
 TEST(Constants, AreReadAsNumbersByTheirType) {
   const auto& constants = shipped(Config_ConstantDefine);
   EXPECT_EQ(constantValue(constants, kDefenceWeightConstant), ConstantValue(0.8));
