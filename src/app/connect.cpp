@@ -295,13 +295,13 @@ void connect(Preview& preview, Node& root, std::string_view layout) {
   applyWiring(preview, root, layout);
 }
 
-void whenTapped(Node& node, const std::function<void()>& action) {
+void whenTapped(Node& node, const scene::Action& action) {
   node.touch = true;
   node.onTap = action;
   if (Node* area = node.find("TouchArea")) area->onTap = action;
 }
 
-void whenHeld(Node& node, const std::function<void()>& action) {
+void whenHeld(Node& node, const scene::Action& action) {
   whenTapped(node, action);
   node.repeat = Repeat{};
   if (Node* area = node.find("TouchArea")) area->repeat = Repeat{};
