@@ -203,6 +203,31 @@ TEST(CommandLine, CheckReportsATextThatAScreenJoinsPastWhatItDraws) {
   EXPECT_THAT(rendered.errors, HasSubstr("keel: render: HEROTUPOSUCCESS: panel/Text_79: a text of "));
 }
 
+// The same for the lists that a row shows in a fixed number of places: a fund level's slot, a treasure stage's
+// attribute lines, an office's salary slots, which cover each other past five, and a gem resonance's bonus lines.
+TEST(CommandLine, CheckReportsARowsListLongerThanItsPlaces) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_FundReward.json", R"("playerLv": 20, "rewards": "1_1_1000")",
+                 R"("playerLv": 20, "rewards": "1_1_1000,3_60050_40,3_21001_5")");
+  folder.replace("Config_HeroTreasure.json", R"("stageAttri": [["def", 2]])",
+                 R"("stageAttri": [["def", 2], ["atk", 3], ["maxHp", 4], ["cri", 5]])");
+  folder.replace("Config_PalaceBaiguan.json", R"("rewards": "1_1_200,3_30057_6000")",
+                 R"("rewards": "1_1_200,3_30057_6000,3_21001_5,3_21002_5,3_21003_5,3_21004_5")");
+  folder.replace("Config_StoneResonate.json", R"("rankUp1": "5600_100,5601_50,5602_1000,5603_5")",
+                 R"("rankUp1": "5600_100,5601_50,5602_1000,5603_5,5600_100")");
+  const Outcome outcome = run({"--data", folder.path(), "check"});
+  EXPECT_EQ(outcome.status, 1);
+  for (const char* fault : {
+           "Config_FundReward.json: row 1: rewards: the list holds 3 entries, and the screen that shows it has 1 places",
+           "Config_HeroTreasure.json: row 1: stageAttri: the list holds 4 entries, and the screen that shows it has 3 places",
+           "Config_PalaceBaiguan.json: row 1: rewards: the list holds 6 entries, and the screen that shows it has 5 places",
+           "Config_StoneResonate.json: row 1: rankUp1: the list holds 5 entries, and the screen that shows it has 4 places",
+       }) {
+    EXPECT_THAT(outcome.errors, HasSubstr(fault));
+  }
+}
+
 TEST(CommandLine, CheckReportsEveryDamagedTable) {
   const test::TempFolder folder;
   folder.copyShippedData();
