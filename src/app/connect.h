@@ -26,5 +26,8 @@ std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring);
 /// The texts under a root that a screen would draw in part, being longer than any text that it draws: a table's text
 /// is held to that as it loads, but a screen may join it with words or another text. Each with its node's path.
 std::vector<std::string> textsDrawnInPart(const scene::Node& root);
+/// The same for the windows that each tap of a root's nodes opens over it, such as an explanation or a message, which
+/// may join many texts of the tables. Each window is closed again, and the state put back, after its tap.
+std::vector<std::string> textsBehindTaps(Preview& preview, scene::Node& root);
 
 }  // namespace keel::app

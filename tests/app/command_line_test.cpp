@@ -228,6 +228,30 @@ TEST(CommandLine, CheckReportsARowsListLongerThanItsPlaces) {
   }
 }
 
+// The windows that a tap opens over a screen join texts too, and `check` taps every node of each wired screen to walk
+// them: the guild's titles explained, which join every title's name; a star of the constellation, its label and its
+// description; and the message that a locked feature's name leads.
+TEST(CommandLine, CheckReportsATextThatATapsWindowJoinsPastWhatItDraws) {
+  const std::string longest(16'384, 'a');
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_FactionCityJob.json", R"("name": "자작")", R"("name": ")" + longest + "\"");
+  folder.replace("Config_FactionStar.json", R"("desc": "식빵 소모 ")", R"("desc": ")" + longest + "\"");
+  folder.replace("Config_GameData.json", R"("yuanzheng": {"lv": 35, "name": "원정 상점"})",
+                 R"("yuanzheng": {"lv": 35, "name": ")" + longest + "\"}");
+  const Outcome outcome = run({"--data", folder.path(), "check"});
+  EXPECT_EQ(outcome.status, 1);
+  for (const char* fault : {
+           "ui/palace/NewPalaceUI: ui/common/ShowInfo (a tap of panel/pos/(placed)/Node/intro): "
+           "bg/(placed)/Node/Text_2: a text of 32999 characters, more than the 16384 that a screen draws of a text",
+           "ui/palace/NewPalaceUI: ui/common/ShowInfo (a tap of panel/pos/(placed)/Layer/panel/Button_57): "
+           "bg/(placed)/Node/Text_2: a text of 16393 characters",
+           "ui/kuafuzhan/KuaFuUI: ui/common/FloatMessage (a tap of Node_Left/Button_4): TxtMsg: a text of 16392 characters",
+       }) {
+    EXPECT_THAT(outcome.errors, HasSubstr(fault));
+  }
+}
+
 TEST(CommandLine, CheckReportsEveryDamagedTable) {
   const test::TempFolder folder;
   folder.copyShippedData();
