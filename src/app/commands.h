@@ -35,7 +35,9 @@ void tableCommand(const Options& options, const std::string& name, std::ostream&
 /// The threads that a process may draw texts on, and what stopped it at that count.
 struct ThreadsHad {
   std::size_t count = 0;
-  bool memoryShort = false;  ///< memory ran short before the system's limit on threads was reached
+  bool memoryShort = false;     ///< memory ran short before the system's limit on threads was reached
+  std::size_t started = 0;      ///< threads that the system did start, some of which may have been too few to draw on
+  std::size_t leastToDraw = 0;  ///< threads that drawing on one needs at the least
 };
 /// How many of `wanted` threads the system lets this process draw texts on, each with room for the short-lived
 /// threads in which the text library matches fonts: none where not even those of one can be had, for the text library

@@ -89,10 +89,16 @@ void fillList(Preview& preview, ListNode& list, const Wire& wire) {
   }
 }
 
+/// The rows go onto as many pages as they fill, each page holding as many lines of rows as its height takes, and the
+/// last one those left: no page stands empty.
 void fillPages(Preview& preview, PageNode& pages, const Wire& wire) {
   const Size view = pages.extent(preview.canvas());
-  for (int page = 0; page < 2; ++page) {
-    Node& block = pages.addPage(wrapper(view)).add(grid(preview, wire, wire.count, wire.across));
+  const int across = std::max(wire.across, 1);
+  const int lines =
+      wire.size && wire.size->height > 0 ? std::max(1, static_cast<int>(view.height / wire.size->height)) : 1;
+  const int perPage = lines * across;
+  for (int left = wire.count; left > 0; left -= perPage) {
+    Node& block = pages.addPage(wrapper(view)).add(grid(preview, wire, std::min(left, perPage), across));
     block.position = Rect::of(view).centre() - Rect::of(*block.size).centre();
   }
 }

@@ -454,7 +454,7 @@ ThreadsHad threadsToBeHad(std::size_t wanted) {
   released.notify_all();
   for (std::thread& thread : held) thread.join();
   for (void* each : room) std::free(each);
-  return {drawing(had), memoryShort};
+  return {drawing(had), memoryShort, had, kFirst};
 }
 
 std::string noThreadsToBeHad(std::string_view command, const ThreadsHad& had) {
@@ -463,7 +463,10 @@ std::string noThreadsToBeHad(std::string_view command, const ThreadsHad& had) {
     return fmt::format("{}: too little memory is left to start the threads that drawing texts needs{}{}", command,
                        taken.empty() ? "" : ": ", taken);
   }
-  return fmt::format("{}: the system starts none of the threads that drawing texts needs", command);
+  if (had.started == 0)
+    return fmt::format("{}: the system starts none of the threads that drawing texts needs", command);
+  return fmt::format("{}: the system starts {} of the {} threads that drawing texts needs at the least", command,
+                     had.started, had.leastToDraw);
 }
 
 void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,

@@ -635,8 +635,8 @@ struct Sample {
     /// The levels that its player has advanced its ship type: two, so that two of the seven totals show and the others
     /// stay 0.
     int shipTypeLevel = 2;
-    /// Its player's total combat power, which the server sends: more than that of the one captain shown (47046, by the
-    /// captains' rule), and past the last fame level's 36200.
+    /// Its player's total combat power, which the server sends: more than that of the one captain shown (47235, by the
+    /// captains' rule with its nine talents), and past the last fame level's 36200.
     std::int64_t playerPower = 60000;
     /// The contest's season that the server says is running, a key of Config_CompetPeriod, and the stage of its
     /// ladder at which its player stands: the second, so that the tier is not the first stage's name.
@@ -712,6 +712,9 @@ struct Sample {
     int doubleMeritHours = 2;
     /// What today's blessing drew for its three rewards, as multiples: the server's draw.
     std::array<int, 3> blessingMultiples = {3, 2, 5};
+    /// The guild whose leader holds the royal city's seat, another player's unless the player is king, which the
+    /// server names: the palace hall and the announcement of a new ruler name it.
+    std::string rulingGuild = "동방 해군";
     /// The guild that the king names a rebel, which the server would send, and whether he has named it: he has, so
     /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";

@@ -33,6 +33,7 @@
 #include "data/world/buildings.h"
 #include "data/world/court.h"
 #include "data/world/guild.h"
+#include "data/world/instances.h"
 #include "data/world/level_battles.h"
 #include "data/world/pirate_revenge.h"
 #include "data/world/port_exchange.h"
@@ -440,7 +441,7 @@ Sample endOf(const data::Tables& registry) {
     sample.court.treasuryBought[goods.itemId] = goods.limit;
   }
   sample.signIn.signedToday = true;
-  sample.instanceGate.stagesCleared = 5;
+  sample.instanceGate.stagesCleared = data::kChartGates * data::kStagesAGate;
   sample.hunts.normalCleared = true;
   sample.hunts.hardCleared = true;
   // The seven-stage challenge's run won to its last stage and over, with every further run bought.
@@ -450,6 +451,8 @@ Sample endOf(const data::Tables& registry) {
   sample.sevenStages.runOver = true;
   sample.sevenStages.runsBought = static_cast<int>(tables.load(data::Config_QijinBuyMoney).keys().size());
   sample.goldenEggsClaimed = {1, 2, 3};
+  // The world boss's inspire layers bought to their cap, a price a layer.
+  sample.worldBoss.inspireLayers = static_cast<int>(tables.load(data::Config_GameData).bossInspire.size());
   sample.arena.towerFloorCleared = lastTowerFloor(tables.load(data::Config_dimNormal));
   return sample;
 }

@@ -12,6 +12,7 @@
 #include "data/config/image_paths.h"
 #include "data/startup.h"
 #include "data/text/markup.h"
+#include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -790,6 +791,27 @@ TEST_F(Battle, TheResultsCaptainsShowTheHuntsExperienceAndTheirOwn) {
     EXPECT_EQ(test::textAt(result, node + "heroExp"), "12") << role;
     EXPECT_DOUBLE_EQ(result.at<scene::ProgressBarNode>(node + "heroExp_bar").percent, bars[role - 1]) << role;
   }
+}
+
+// A won stage's drops list holds the rewards that the stage's row gives, one slot each, as its choice showed them;
+// after a defeat it holds none.
+TEST_F(Battle, TheResultsDropsAreTheStagesRewards) {
+  const auto& stages = preview.tables().load(data::Config_InstanceData);
+  for (const int stage : {1, 2}) {
+    SCOPED_TRACE(stage);
+    preview.sample().hunts.chosen = stage;
+    const std::vector<data::Reward> rewards = stages.at(stage).shownRewards();
+    scene::Node& list = preview.open("BATTLERESULT").at("panel/ListView");
+    std::vector<std::string> shown, given;
+    for (const auto& block : list.children()) {
+      for (const auto& slot : block->children()) shown.push_back(test::textAt(*slot, "itemNum"));
+    }
+    for (const data::Reward& reward : rewards) given.push_back(std::to_string(reward.count));
+    EXPECT_EQ(shown, given);
+    preview.close(top());
+  }
+  preview.sample().hunts.lastBattleWon = false;
+  EXPECT_TRUE(preview.open("BATTLERESULT").at("panel/ListView").children().empty());
 }
 
 // A tap on the screen leads on to the occupation reward only a victory that opens the next port, the last of its story

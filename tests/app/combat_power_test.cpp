@@ -209,6 +209,30 @@ TEST(CombatPower, EveryPowerOnEveryScreenIsAFigureOfTheRule) {
   }
 }
 
+// The inspected captain's card shows the rule's figure of that captain as the inspection holds it, not merely a figure
+// of some captain; and the total under its player's profile, which the server sends, is no less than it. At each state.
+TEST(CombatPower, TheInspectedCaptainShowsItsOwnPowerBelowItsPlayersTotal) {
+  for (const test::State state : test::kStates) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    const Sample::Inspected& inspected = player.preview.sample().inspected;
+    const data::Hero* captain = player.preview.tables().load(data::Config_Hero).find(inspected.captain);
+    ASSERT_NE(captain, nullptr);
+    const auto rule = ruleOf(player.preview, *captain,
+                             {.level = inspected.level,
+                              .star = inspected.star,
+                              .rank = inspected.rank,
+                              .talents = inspected.talentsActivated});
+    ASSERT_TRUE(rule);
+    const auto shown =
+        wholeNumber(test::textAt(player.preview.open("ui/common/OtherPlayerHeroInfo"), "node_rewnu/zhanli/number"));
+    EXPECT_EQ(shown, rule);
+    const auto total = wholeNumber(test::textAt(player.preview.open("OTHERPLAYERINFO"), "node_rewnu/zhanli/number"));
+    ASSERT_TRUE(total);
+    EXPECT_GE(*total, *rule);
+  }
+}
+
 using CombatPowerOnScreens = test::Playing;
 
 // A promotion of the shown captain raises its power on its card, shows the step on the result, and raises the fleet's

@@ -243,6 +243,72 @@ TEST(Controls, AnswerAsTheirLayoutsAllow) {
       << "markers on nodes that need none";
 }
 
+/// Whether any node of a layout's tree takes touches as its description builds it.
+bool anyTakesTouches(const Node& node) {
+  if (node.touch) return true;
+  return std::ranges::any_of(node.children(), [](const auto& child) { return anyTakesTouches(*child); });
+}
+
+// Templates that their layouts leave wholly untouchable, whose wiring still makes a node of them take taps, because
+// their feature gives the card, cell or box itself the tap.
+const std::set<std::string> kTappedByTheirFeature = {
+    // An event card's tap is left to the game, and the card has no button to take it.
+    "ui/activity/GameForActivityItem Image_1",
+    "ui/activity/GameForActivityItem Image_2",
+    "ui/activity/GameForActivityItemSingle Image_1",
+    // The treasure map's boxes are its only controls: each is claimed by a tap on it.
+    "ui/activity/ActivityOnepiece Image_Map/Node_City/box1",
+    "ui/activity/ActivityOnepiece Image_Map/Node_City/box2",
+    "ui/activity/ActivityOnepiece Image_Map/Node_City/box3",
+    "ui/activity/ActivityOnepiece Image_Map/Node_City/box4",
+    "ui/activity/ActivityOnepiece Image_Map/Node_City/box5",
+    "ui/activity/ActivityOnepiece Image_Map/Node_City/box6",
+    // A captain card's details strip, a listed head, a pet's cell and a portrait's circle: the cell is the choice.
+    "ui/heroui/NodeHero hero_box/Image_254",
+    "ui/common/HeroHeadSimple2 Image_Quality",
+    "ui/home/MountNode click",
+    "ui/PlayerInfo/PlayerPortraitItem Image_Bg",
+};
+
+// A layout none of whose nodes takes touches, placed once over a map or a scene, is a plate, a marker or an entry:
+// its holder takes the taps on a node of its own beneath it, as the world map does for a port under its plate. The
+// wiring makes a node of such a layout touchable only where its feature gives that node itself the tap.
+TEST(Controls, TemplatesThatTakeNoTouchesGetNone) {
+  // The layouts that a wiring places once, over a map or a scene, and those that it lays as the rows of a list.
+  std::set<std::string> placed, laidInRows;
+  const std::function<void(const std::vector<Wire>&)> note = [&](const std::vector<Wire>& wires) {
+    for (const Wire& wire : wires) {
+      if (wire.kind == Wire::Kind::Holds) placed.insert(wire.target);
+      if (wire.kind == Wire::Kind::Rows) laidInRows.insert(wire.target);
+      note(wire.parts);
+    }
+  };
+  for (const Wiring& each : allWiring()) note(each.wires);
+  std::string found;
+  for (const Wiring& each : allWiring()) {
+    if (!marked().catalogue().find(each.layout)) continue;
+    if (anyTakesTouches(marked().bare(each.layout))) continue;
+    if (!placed.contains(each.layout) || laidInRows.contains(each.layout)) continue;
+    for (const Wire& wire : each.wires) {
+      if (wire.kind != Wire::Kind::MadeTouchable) continue;
+      const std::string name = fmt::format("{} {}", each.layout, wire.node);
+      if (!kTappedByTheirFeature.contains(name)) found += fmt::format("  \"{}\": {}\n", name, wire.target);
+    }
+  }
+  EXPECT_EQ(found, "") << "nodes of layouts that take no touches anywhere, made to take them: put the tap on the "
+                          "holder beneath, or list the feature's reason";
+  for (const std::string& name : kTappedByTheirFeature) {
+    const auto space = name.find(' ');
+    const std::string layout = name.substr(0, space);
+    const bool marked = std::ranges::any_of(allWiring(), [&](const Wiring& each) {
+      return each.layout == layout && std::ranges::any_of(each.wires, [&](const Wire& wire) {
+               return wire.kind == Wire::Kind::MadeTouchable && wire.node == name.substr(space + 1);
+             });
+    });
+    EXPECT_TRUE(marked) << name << " is reviewed but made touchable no more";
+  }
+}
+
 /// Why a node that takes touches is left without an answer: the kinds of reason that a review admits.
 enum class Why {
   Server,   ///< What it brings is the server's to say: a draw, a roll, a rank, a pay-out that no table holds.

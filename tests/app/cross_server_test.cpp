@@ -3,6 +3,7 @@
 
 #include "data/config/image_paths.h"
 #include "data/startup.h"
+#include "data/world/cross_server.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -67,6 +68,12 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           // ring, the first port.
           {"KUAFUTEAMS", {}, "", "panel/contentBg1/(placed)/Node/Image_1/cityName", "왕관항"},
           {"KUAFUTEAMS", {}, "", "panel/contentBg2/(placed)/Node/Image_1/cityName", "리스본"},
+          // The HUD's held port is the one that the defending fleet holds.
+          {"KUAFUUI", {}, "", "Text_7_Copy", "리스본"},
+          // Beside each bar, the camp's place by morale: 600, 450 and 800.
+          {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_B1", "2위"},
+          {"KUAFUSHIQI", {}, "", "Text_B2", "3위"},
+          {"KUAFUSHIQI", {}, "", "Text_B3", "1위"},
           // The expedition's cities are the world map's ports: the royal city at the centre, the others in turn.
           {"KUAFUMAP", {}, "", "sea/chart/Image_23/(placed)/Node/Text_Name", "왕관항"},
           {"KUAFUMAP", {}, "", "sea/chart/Image_2/(placed)/Node/Text_Name", "낭트"},
@@ -103,6 +110,22 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
   EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg1/(placed)/Node/Image_1/head").texture.name,
             "heroHead2_1001.png");
   EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg3/(placed)/Node/head").texture.name, "heroHead2_1005.png");
+}
+
+// With no fleet to defend one, the player holds no city of the expedition, and the HUD says so; camps of equal morale
+// share their place.
+TEST(Expedition, TheHeldPortAndTheMoralePlacesAtTheEdges) {
+  test::Player beginning(test::State::beginning);
+  EXPECT_EQ(test::textAt(beginning.preview.open("KUAFUUI"), "Text_7_Copy"), "없음");
+  EXPECT_EQ(data::moralePlace({500, 500, 100}, 0), 1);
+  EXPECT_EQ(data::moralePlace({500, 500, 100}, 1), 1);
+  EXPECT_EQ(data::moralePlace({500, 500, 100}, 2), 3);
+  EXPECT_EQ(data::moralePlace({0, 0, 0}, 2), 1);
+  EXPECT_EQ(data::moralePlace({0, 0, 0}, 3), std::nullopt);
+  beginning.preview.sample().crossServer.morale = {0, 700, 700};
+  scene::Node& popup = beginning.preview.open("KUAFUSHIQI");
+  EXPECT_EQ(test::textAt(popup, "Text_B1"), "3위");
+  EXPECT_EQ(test::textAt(popup, "Text_B3"), "1위");
 }
 
 // Each holy city wears the label of the role that holds it, on the main screen and the situation alike, and the

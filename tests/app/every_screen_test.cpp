@@ -243,16 +243,11 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"DASHASIFANG", "panel/BaseSprite_100082"},
     {"HEROUI", "panel/right_bg/list/Node/Node_Head/level_bg"},
     // Slots whose pictures no table or rule of the game names: a card's level art and spare slots, the
-    // kinds of flower caught, a gate's stages, a port's pictures, a source's art, a mastery's pictures
+    // kinds of flower caught, a port's pictures, a source's art, a mastery's pictures
     // and the shop cells' second mark, beside the recommend mark that the cells show.
     {"CAOCHUANJIEJIANHELP", "panel/Image_6"},
     {"CAOCHUANJIEJIANHELP", "panel/Image_7"},
     {"CAOCHUANJIEJIANHELP", "panel/Image_8"},
-    {"FUBENINFO", "i1"},
-    {"FUBENINFO", "i2"},
-    {"FUBENINFO", "i3"},
-    {"FUBENINFO", "i4"},
-    {"FUBENINFO", "i5"},
     {"GETHEROSOUL", "panel/back/rows/Node/ListView/Layer/Image_1"},
     {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/ListView_1/Layer/Image_1"},
     {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/bg/(placed)/Node/Image_di"},
@@ -268,7 +263,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ACTIVITYMOUNT", "panel/Icon2/icon"},
     {"ACTIVITYMOUNT", "panel/Icon3/icon"},
     {"ACTIVITYMOUNT", "panel/Icon4/icon"},
-    {"BATTLERESULT", "panel/ListView/(placed)/Node/icon"},
     {"CANBAIHUANGDI2", "panel/ProjectNode_1/icon"},
     {"CITYWARSETUPUI", "Node_Left/(placed)/Node/heroInfos/hero1/Layout/Image_Head"},
     {"CITYWARSETUPUI", "Node_Left/(placed)/Node/heroInfos/hero2/Layout/Image_Head"},
@@ -359,7 +353,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"TIMELIMITBAG", "panel/Icon2/icon"},
     {"TIMELIMITBAG", "panel/Icon3/icon"},
     {"TIMELIMITBAG", "panel/Icon4/icon"},
-    // What a draw yields, which the server rolls: the treasure house's ring and finds, the eggs' rewards, the cards
+    // What a draw yields, which the server rolls: the treasure house's ring, the eggs' rewards, the cards
     // that a flip deals, the runs of a sweep and a red packet's amount.
     {"MOPUPRESULTUI", "panel/tableview/list/(placed)/Node/bg/(placed)/Node/icon"},
     {"PLAYERGETHONGBAO", "Panel/icon/icon"},
@@ -370,7 +364,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card4/Node_Item/Item/icon"},
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card5/Node_Item/Item/icon"},
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card6/Node_Item/Item/icon"},
-    {"TREASUREHOUSE", "panel/bg/(placed)/Node/icon"},
     {"TREASUREHOUSE", "panel/pos1/(placed)/Node/icon"},
     {"TREASUREHOUSE", "panel/pos10/(placed)/Node/icon"},
     {"TREASUREHOUSE", "panel/pos11/(placed)/Node/icon"},
@@ -585,13 +578,11 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"TIMELIMITBAG", "panel/Image_900"},
     {"TIMELIMITBAG", "panel/Image_932"},
     {"TIMELIMITSHENJIANG", "panel/Image_89"},
-    {"TREASUREHOUSE", "panel/Image_297"},
     {"TUPOINFO", "ScrollView/Node/ListView_1/Layer/Image_1"},
     {"TUPOINFO", "ScrollView/Node/bg/(placed)/Node/Image_di"},
     {"TUPOINFO", "ScrollView/Node/title"},
     {"VIPANDPAY", "panel/ListView/(placed)/Node/Image_7"},
     {"WORLDMAP", "(placed)/Node/Image_1/Image_2"},
-    {"WORLDMAP", "(placed)/Node/Image_4"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_1"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_2"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_3"},
@@ -602,9 +593,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ui/faction/AdjustArmyList", "Image_1"},
     {"ui/login/register1", "Image_3"},
     {"ui/login/register3", "Image_2"},
-    {"ui/worldMapUI/Node_Europe", "Node_Bg/Image_sky"},
-    {"ui/worldMapUI/Node_Europe", "Node_Bg/Node_Left/Image_building_1"},
-    {"ui/worldMapUI/Node_Europe", "Node_Bg/Node_Right/Image_building_2"},
 };
 
 // Pictures that their screens are still to fill, by screen and node path.

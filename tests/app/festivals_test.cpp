@@ -37,6 +37,34 @@ TEST_F(Festivals, ThePointsRankingListsWhatEachRankPaysAndThePlayersOwnStanding)
   EXPECT_EQ(test::textAt(first, "panel/Text_jifen"), "0");
 }
 
+// The merge screen's banner stands clear of what each page shows: the shop page's buy button, and the last lines of
+// the ranking and the recharge pages.
+TEST_F(Festivals, TheMergeBannerStandsClearOfEveryPage) {
+  const auto boxOf = [this](const scene::Node& node) {
+    return node.toWorld(preview.canvas())(scene::Rect::of(node.extent(preview.canvas())));
+  };
+  const auto meets = [](const scene::Rect& a, const scene::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+  };
+  for (int page = 1; page <= 3; ++page) {
+    scene::Node& screen = preview.open("ui/activity/Hefu");
+    tap("Image_qi/tian" + std::to_string(page));
+    const scene::Rect banner = boxOf(screen.at("panel/Image_flag/Text_3"));
+    ASSERT_GT(banner.width, 0) << page;
+    std::vector<const scene::Node*> below{&screen.at("panel/ProjectNode_" + std::to_string(page))};
+    while (!below.empty()) {
+      const scene::Node* node = below.back();
+      below.pop_back();
+      if (!node->visible) continue;
+      const auto* text = node->as<scene::TextNode>();
+      if (node->as<scene::ButtonNode>() || (text && !text->text.empty())) {
+        EXPECT_FALSE(meets(banner, boxOf(*node))) << "page " << page << ": " << node->name;
+      }
+      for (const auto& child : node->children()) below.push_back(child.get());
+    }
+  }
+}
+
 TEST(FestivalRanking, ABandNamesItsOwnRanks) {
   EXPECT_EQ(data::rankingBandText(0, 1), "1위");
   EXPECT_EQ(data::rankingBandText(3, 10), "4~10위");

@@ -134,12 +134,10 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {kCabin, {}, {}, "panel/ListView", {}, {}, 4},
           {kCabin, {}, {}, "panel/ListView/(placed)/Node/item_1/Text_BuildName", "식량 창고"},
           {kCabin, {"panel/Button_change"}, "ui/farm/BoatHuanHua"},
-          {"ui/farm/BoatHuanHua", {}, {}, "panel/downArrow", {}, true},
+          // The appearances fill one page of two rows, so no arrow points to another.
+          {"ui/farm/BoatHuanHua", {}, {}, "panel/downArrow", {}, false},
           {"ui/farm/BoatHuanHua", {}, {}, "panel/upArrow", {}, false},
-          {"ui/farm/BoatHuanHua", {}, {}, "panel/PageView_Portrait", {}, {}, 2},
-          // The arrows only point: a tap on one turns no page.
-          {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/downArrow", {}, true},
-          {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/upArrow", {}, false},
+          {"ui/farm/BoatHuanHua", {}, {}, "panel/PageView_Portrait", {}, {}, 1},
           // The badge stands on the applied appearance only; the frame of the pick stands on the applied one at first,
           // then on the one touched.
           {"ui/farm/BoatHuanHua", {}, {}, appearance(1, "img_yihuanhua"), {}, true},
@@ -177,21 +175,26 @@ TEST_F(HarbourScreens, TheMysteryBubbleCountsDownTheSampleTime) {
   EXPECT_EQ(test::textAt(preview.open("ui/home/HorseTalk"), "Image_1/time"), "00:01:30");
 }
 
-// A swipe turns the appearances' pages, and each arrow shows while there is a page beyond it on its side.
-TEST_F(HarbourScreens, TheAppearancesArrowsFollowTheSwipedPage) {
+// The popup offers the appearances that there are, four to a row, on as many pages as they fill: no swipe finds a
+// page past them, no arrow points to one, and the last of them is the last that can be applied.
+TEST_F(HarbourScreens, TheAppearancesPagesHoldTheAppearancesThereAre) {
   scene::Node& popup = preview.open("ui/farm/BoatHuanHua");
   auto& pages = popup.at<scene::PageNode>("panel/PageView_Portrait");
+  std::vector<scene::Node*> touches;
+  scene::walk(pages, [&](scene::Node& node) {
+    if (node.name == "Layer_Touch") touches.push_back(&node);
+  });
+  ASSERT_EQ(std::ssize(touches), data::kShipAppearances);
+  EXPECT_EQ(test::textAt(*touches.back()->parent(), "Text_name"), data::shipAppearanceName(data::kShipAppearances - 1));
   pages.drag({-600, 0});
   pages.release();
   preview.advance(1);
-  EXPECT_EQ(pages.currentPage(), 1);
-  EXPECT_TRUE(popup.at("panel/upArrow").visible);
-  EXPECT_FALSE(popup.at("panel/downArrow").visible);
-  pages.drag({600, 0});
-  pages.release();
-  preview.advance(1);
+  EXPECT_EQ(pages.currentPage(), 0);
   EXPECT_FALSE(popup.at("panel/upArrow").visible);
-  EXPECT_TRUE(popup.at("panel/downArrow").visible);
+  EXPECT_FALSE(popup.at("panel/downArrow").visible);
+  touches.back()->onTap();
+  tap("panel/Button_Confirm");
+  EXPECT_EQ(preview.sample().shipAppearance, data::kShipAppearances - 1);
 }
 
 TEST_F(HarbourScreens, TheConfirmedAppearanceIsApplied) {

@@ -5,12 +5,14 @@
 #include <sstream>
 #include <tuple>
 
+#include "app/filling/rewards.h"
 #include "data/config/game_data.h"
 #include "data/economy/activities.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
 #include "data/startup.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
 
@@ -522,6 +524,59 @@ TEST_F(MiniGames, TheTreasureHouseKeepsTheSkipChoice) {
                         {"TREASUREHOUSE", {}, "", "panel/Image_gou", {}, false},
                         {"TREASUREHOUSE", {"panel/Image_631", "panel/tenTime"}, "", "panel/Image_gou", {}, true},
                     });
+}
+
+// The right column lists under its caption what an explore of the row in force can find: nothing in the shipped drop
+// groups, and so it says; in a copy whose groups hold things, each once, in the groups' order, scrolling past three
+// lines. The ring stands on its picture, and the info mark explains the house, with its count rewards.
+TEST(TreasureHouse, TheRightColumnListsTheFindsAndTheInfoMarkExplains) {
+  {
+    test::Player player;
+    scene::Node& house = player.preview.open("TREASUREHOUSE");
+    EXPECT_EQ(test::textAt(house, "panel/bg/caption"), "탐색 시 획득");
+    EXPECT_EQ(test::textAt(house, "panel/bg/finds/none"), "내용 없음");
+    EXPECT_TRUE(house.at<scene::ImageNode>("panel/Image_297").texture);
+    player.tap(house.at("panel/Image_tishi"));
+    scene::Node& window = player.top();
+    ASSERT_EQ(player.screen(), "ui/common/ShowInfo");
+    EXPECT_EQ(test::textAt(window, "bg/Text_1"), "보물 창고");
+    EXPECT_NE(
+        test::textAt(window, "bg/(placed)/Node/Text_2").find("1, 10, 20, 40, 70, 100, 150, 200, 300, 500, 1000회"),
+        std::string::npos);
+  }
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  const data::TreasureHouseDraw& draw = *tables.load(data::Config_AncTrea).find(1);
+  auto& drops = tables.edit(data::Config_Drop);
+  const std::vector<std::pair<int, int>> put = {{draw.genDropId, 21001},
+                                                {draw.oneDropId, 21002},
+                                                {draw.genDropId, 21002},
+                                                {draw.twoDropId, 21003},
+                                                {draw.threeDropId, 21004}};
+  int key = 9000;
+  for (const auto& [group, item] : put) {
+    drops.put(key, {key, group, 1, data::RewardType::Item, item, 2, 5, 100});
+    ++key;
+  }
+  for (int item = 21005; item <= 21011; ++item, ++key) {
+    drops.put(key, {key, draw.genDropId, 1, data::RewardType::Item, item, 1, 1, 100});
+  }
+  test::Player player{tables};
+  scene::Node& house = player.preview.open("TREASUREHOUSE");
+  scene::Node& list = house.at("panel/bg/finds");
+  ASSERT_FALSE(list.children().empty());
+  const auto& slots = list.children().back()->children();
+  ASSERT_EQ(slots.size(), 11U);
+  const std::vector<int> order = {21002, 21003, 21004, 21001, 21005, 21006, 21007, 21008, 21009, 21010, 21011};
+  for (std::size_t index = 0; index < order.size(); ++index) {
+    const data::Reward expected{data::RewardType::Item, order[index], index < 4 ? 2 : 1};
+    EXPECT_EQ(slots[index]->at<scene::ImageNode>("icon").texture.name, app::lookOfReward(tables, expected).picture)
+        << index;
+    EXPECT_EQ(test::textAt(*slots[index], "itemNum"), std::to_string(expected.count)) << index;
+  }
+  const auto* scroller = dynamic_cast<const scene::Scroller*>(&list);
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_GT(scroller->range(), 0);
 }
 
 // The treasury's closing time is the sample schedule's, in the form of the template's; the flower kinds, whose

@@ -389,6 +389,9 @@ TEST(Render, DrawsOnTheThreadsThatTheSystemAllows) {
   EXPECT_EXIT(renderLimited(RLIMIT_NPROC, 12, kNobody, output + "-few"), testing::ExitedWithCode(0), "");
   EXPECT_EXIT(renderLimited(RLIMIT_NPROC, 1, kNobody, output + "-none"), testing::ExitedWithCode(1),
               "keel: render: the system starts none of the threads that drawing texts needs");
+  // Some started, too few to draw on: the message says how many.
+  EXPECT_EXIT(renderLimited(RLIMIT_NPROC, 5, kNobody, output + "-some"), testing::ExitedWithCode(1),
+              "keel: render: the system starts [1-7] of the 8 threads that drawing texts needs at the least");
 }
 
 /// How a run of the built program ended: its status, or 128 and the signal that ended it; and the last line that it

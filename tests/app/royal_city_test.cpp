@@ -75,6 +75,11 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Shop/TouchArea"}, .opens = "ui/huanggong/HuangJiaBaoKu"},
           {.screen = "CANBAIHUANGDI", .taps = {"panel/Button_canjian"}, .opens = "ui/huanggong/CanBaiHuangDi2"},
           {.screen = "APPOINTENEMY", .taps = {"Button_1"}, .opens = "ui/huanggong/CanBaiHuangDi"},
+          // The announcement is signed with the royal city's name and, under the flag, the new ruler's guild, the one
+          // that the palace hall names.
+          {.screen = "APPOINTENEMY", .node = "Text_151", .text = "왕관항"},
+          {.screen = "APPOINTENEMY", .node = "Text_Name_Copy_Copy_0_Copy_0_Copy", .text = "동방 해군"},
+          {.screen = "HUANGGONGMAIN", .node = "panel/Text_FactionName", .text = "동방 해군"},
           // The player, below the king, reads the decree that names the guild that he chose, and no choice.
           {.screen = "HUANGDI", .node = "panel/Node_1/Text_Faction", .text = "슈퍼 바나나 연맹 길드"},
           {.screen = "HUANGDI", .node = "panel/Node_8", .shown = false},

@@ -25,16 +25,16 @@ namespace {
 using namespace scene;
 
 /// Whether a layout's default text stands for a value that a screen fills: a number, with a share sign or a short
-/// unit; a count; a rate such as "750/시간"; a clock; a level; a row of dashes; the editor's "Text Label"; or a
-/// stand-in for a name.
+/// unit; a count; a rate such as "750/시간"; a clock; a level; a row of dashes; the editor's "Text Label"; a numbered
+/// port such as "5번 항구"; or a stand-in for a name, a port's among them.
 bool standsForAValue(const std::string& text) {
   static const std::regex value(
       R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"
       R"(|\d+\s*/\s*\d+|\d[\d,.]*\s*/\s*([a-zA-Z]{1,3}|시간|일|분|초|회)|\d{1,3}(:\d{2}){1,2})"
-      R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]{2,}|Text Label)\s*)");
-  static const std::set<std::string> names = {"선장 이름",    "제독명",    "제독 명",   "제독 이름", "길드명",
-                                              "플레이어이름", "스킬 이름", "항구 이름", "이름",      "name",
-                                              "Name",         "XX",        "玩家姓名",  "玩家名字",  " 독 이름"};
+      R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]{2,}|Text Label|\d+번 항구)\s*)");
+  static const std::set<std::string> names = {
+      "선장 이름", "제독명", "제독 명", "제독 이름", "길드명",   "플레이어이름", "스킬 이름", "항구 이름",
+      "이름",      "name",   "Name",    "XX",        "玩家姓名", "玩家名字",     " 독 이름",  "제노바"};
   return names.contains(text) || std::regex_match(text, value);
 }
 
@@ -475,22 +475,16 @@ const std::vector<Reviewed> kTheServers = {
      {"watchNode1/limit", "watchNode2/limit", "watchNode3/limit"},
      "other players' guilds and the court's holders, which the server sends"},
     {"ui/huangcheng/yitongnode", {"Text_Name", "Text_Score"}, "a ranking of other players, which the server sends"},
-    {"ui/huanggong/AppointEnemy",
-     {"Text_Name_Copy_Copy_0_Copy_0_Copy"},
-     "other players' guilds and the court's holders, which the server sends"},
     {"ui/huanggong/HUANGDI",
      {"panel/Node_1/Text_RestTime"},
      "the time left on the event, a running timer of the server's clock"},
     {"ui/huanggong/HuangGongMain",
-     {"panel/Text_FactionName", "panel/Text_Name"},
+     {"panel/Text_Name"},
      "other players' guilds and the court's holders, which the server sends"},
     {"ui/huanggong/Sacrifice",
      {"panel/node1/name", "panel/node2/name", "panel/node3/name"},
      "the guilds whose specialty output the king's blessing raises, other players' guilds, which the server sends"},
     {"ui/junfu/TaoFaList", {"panel/Text_5"}, "other players' guilds and the court's holders, which the server sends"},
-    {"ui/kuafuzhan/KuaFuShiQi",
-     {"Text_B1", "Text_B2", "Text_B3"},
-     "the cross-server war's camps and standings, which the servers send"},
     {"ui/kuafuzhan/SanGuoRank",
      {"panel/Text_333_Copy", "panel/rank", "panel/score"},
      "a ranking of other players, which the server sends"},
@@ -599,7 +593,6 @@ const std::vector<Reviewed> kTheServers = {
      {"panel/Image_upgrade/Text_output"},
      "the point's output, which its level table ships without rows and the server raises; no map item of the shipped "
      "world is a building"},
-    {"ui/worldMapUI/SearchNode", {"Text_1"}, "other players' messages, names and standing, which the server sends"},
     {"ui/activity/RankRedBagNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
     {"ui/kuafuzhan/SanGuoRankNode", {"Text_Name"}, "a ranking of other players, which the server sends"},
     {"ui/shebajingsai/SheJianRankNode", {"Text_Name"}, "a ranking of other players, which the server sends"},

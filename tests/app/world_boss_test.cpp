@@ -191,6 +191,14 @@ TEST_F(WorldBossRaid, InspireLayersAreBoughtAtTheirPricesWithThePlayersGold) {
   EXPECT_EQ(test::textAt(*popup, "panel/Text_MapHp"), "100%");
   EXPECT_EQ(test::textAt(*popup, "panel/Text_OneCost"), "-");
   EXPECT_EQ(preview.sample().player.gold, 3000 - 300);
+
+  // At the end every layer is bought: the popup and the HUD's line show the cap, and neither buy takes a tap.
+  test::Player end(test::State::end);
+  const std::string layers = std::to_string(end.preview.tables().load(data::Config_GameData).bossInspire.size());
+  scene::Node& capped = end.preview.open("BOSSINSPIRE");
+  EXPECT_EQ(test::textAt(capped, "panel/Text_Buff"), layers);
+  EXPECT_FALSE(capped.at<scene::ButtonNode>("panel/Button_OneComfirm").enabled);
+  EXPECT_FALSE(capped.at<scene::ButtonNode>("panel/Button_FiveConfirm").enabled);
 }
 
 // The world is of level 18, which takes the first set of bands: fifteen of them, in a list that scrolls.

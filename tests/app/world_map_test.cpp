@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/filling/captains.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
@@ -217,6 +218,61 @@ TEST_F(WorldMapScreens, AHarbourBackdropOpensNothing) {
   EXPECT_THAT(preview.openLayouts(), testing::ElementsAre("ui/worldMapUI/PortFrame"));
 }
 
+// The enter button opens the harbour of the port's region, as its row's region names it, with the region's sky, sea
+// and buildings in its slots; a port of a region with no harbour view has none to enter.
+TEST_F(WorldMapScreens, APortEntersItsRegionsHarbour) {
+  const std::pair<int, std::string> regions[] = {{1, "ui/worldMapUI/Node_Europe"},
+                                                 {2, "ui/worldMapUI/Node_Africa"},
+                                                 {3, "ui/worldMapUI/Node_Asia"},
+                                                 {4, "ui/worldMapUI/Node_East"}};
+  for (const auto& [region, backdrop] : regions) {
+    SCOPED_TRACE(region);
+    preview.tables().edit(data::Config_City).at(1).cityBelong = region;
+    preview.open("PORTFRAME");
+    tap("panel/Button_Enter");
+    ASSERT_EQ(screen(), backdrop);
+    const data::HarbourPictures pictures = data::harbourPictures(*data::harbourRegionOf(region));
+    EXPECT_EQ(top().at<scene::ImageNode>("Node_Bg/Image_sky").texture.name, pictures.sky);
+    EXPECT_EQ(top().at<scene::ImageNode>("Node_Bg/sea").texture.name, pictures.sea);
+    if (scene::Node* building = top().find("Node_Bg/Image_building")) {
+      EXPECT_EQ(building->as<scene::ImageNode>()->texture.name, pictures.buildings.front());
+    }
+    while (!screen().empty()) preview.close(top());
+  }
+  preview.tables().edit(data::Config_City).at(1).cityBelong = 5;
+  EXPECT_FALSE(preview.open("PORTFRAME").at<scene::ButtonNode>("panel/Button_Enter").enabled);
+}
+
+// A plate flies its holder's flag: none over a port that nobody holds, the guild's own flag over its ports, and the
+// template's for another guild's, whose flag the server sends. The enemy mark and the coming battle's badge stand at
+// the port at war, which another guild holds, once the guild has declared on it; in no guild there is neither.
+TEST_F(WorldMapScreens, APlatesFlagAndMarksFollowItsHolder) {
+  constexpr const char* kMap = "worldMap/WorldMap";
+  const auto flagOf = [](scene::Node& map, int port) -> scene::ImageNode& {
+    return map.at<scene::ImageNode>(fmt::format("port{}/icon", port));
+  };
+  scene::Node& unjoined = preview.open(kMap);
+  EXPECT_FALSE(flagOf(unjoined, 1).visible);  // nobody holds it in the sample, as its panel says
+  EXPECT_TRUE(flagOf(unjoined, 2).visible);
+  EXPECT_EQ(flagOf(unjoined, 2).texture.name, "common_qizhi.png");
+  EXPECT_FALSE(flagOf(unjoined, 5).visible);
+  EXPECT_FALSE(unjoined.at("port2/Text_1").visible);
+  EXPECT_FALSE(unjoined.at("comingBattle").visible);
+  preview.close(top());
+
+  Sample& sample = preview.sample();
+  sample.guild.joined = true;
+  sample.guild.flag = Sample::Guild::Flag{.style = 2, .colour = 3};
+  scene::Node& joined = preview.open(kMap);
+  for (const int port : {1, 4}) EXPECT_EQ(flagOf(joined, port).texture.name, "common_qizhi_32.png") << port;
+  EXPECT_EQ(flagOf(joined, 2).texture.name, "common_qizhi.png");
+  EXPECT_FALSE(flagOf(joined, 5).visible);
+  for (const int port : {1, 2, 4, 5})
+    EXPECT_EQ(joined.at(fmt::format("port{}/Text_1", port)).visible, port == 2) << port;
+  ASSERT_TRUE(joined.at("comingBattle").visible);
+  EXPECT_EQ(joined.at("comingBattle").position.x, joined.at("port2").position.x);
+}
+
 TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
   constexpr const char* kMap = "worldMap/WorldMap";
   constexpr const char* kMenu = "ui/worldMapUI/CityMenu3";
@@ -414,19 +470,28 @@ TEST_F(WorldMapScreens, CloudsCoverThePortsNotYetOpened) {
   EXPECT_THAT(covered(), testing::ElementsAre("cloud4", "cloud5", "cloud6", "cloud7"));
 }
 
-// The search entry's tick is the view's: the map filled again keeps it ticked.
-TEST_F(WorldMapScreens, TheSearchEntryStaysTickedWhenTheMapIsFilledAgain) {
-  scene::Node& map = preview.open("worldMap/WorldMap");
-  scene::Node* entry = nullptr;
-  for (const auto& child : map.children()) {
-    if (child->name == "(placed)" && child->find("Node/Image_5") && child->find("Node/Image_2")) {
-      entry = child->find("Node");
-    }
+// The search finds the captain of the port in view, by name and head. A tap on its box, which takes no touch itself,
+// reaches the map beneath, which ticks and unticks it; the tick is the view's: the map filled again keeps it.
+TEST_F(WorldMapScreens, TheSearchEntryFindsThePortsCaptainAndTicksFromTheMap) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  for (const int port : {1, 2}) {
+    SCOPED_TRACE(port);
+    preview.sample().portInView = port;
+    scene::Node& entry = preview.open("worldMap/WorldMap").at("search");
+    const data::Hero& captain = captains.at(ports.at(port).heroId);
+    EXPECT_EQ(test::textAt(entry, "Text_1"), captain.name);
+    EXPECT_EQ(entry.at<scene::ImageNode>("Image_4").texture.name, headPictureOf(preview, captain));
+    preview.close(top());
   }
-  ASSERT_NE(entry, nullptr);
-  tap(entry->at("Image_1"));
-  ASSERT_TRUE(entry->at("Image_2").visible);
+  scene::Node& entry = preview.open("worldMap/WorldMap").at("search");
+  EXPECT_FALSE(entry.at("Image_1").touch);
+  tap(entry.at("Image_1"));
+  ASSERT_TRUE(entry.at("Image_2").visible);
   EXPECT_EQ(test::lostOnRefill(preview), "");
+  scene::Node& refilled = top().at("search");
+  tap(refilled.at("Image_1"));
+  EXPECT_FALSE(refilled.at("Image_2").visible);
 }
 
 // The stages are cleared along the route, five to a gate, and each gate shows its own: with three cleared the first
@@ -444,6 +509,21 @@ TEST_F(WorldMapScreens, EachGateStampsItsOwnStagesCleared) {
                         {kPage, {"n2/gate/Image_39"}, "mapField/FubenInfo", "g3", {}, false},
                         {kPage, {"n1/gate/Image_39"}, "mapField/FubenInfo", "g5", {}, true},
                     });
+  // A stage shows its picture, and the gate's marker itself takes no touch: the chart beneath it opens the gate.
+  scene::Node& stages = preview.open("FUBENINFO");
+  for (int stage = 1; stage <= data::kStagesAGate; ++stage) {
+    EXPECT_FALSE(stages.at<scene::ImageNode>(fmt::format("i{}", stage)).texture.name.empty()) << stage;
+  }
+  EXPECT_FALSE(preview.open(kPage).at("n1/gate/Image_39").touch);
+}
+
+// At the end every stage of the route is cleared: the last gate stamps all five of its own.
+TEST(InstanceGates, AtTheEndEveryGatesStagesAreCleared) {
+  test::Player end(test::State::end);
+  end.preview.sample().instanceGate.inView = data::kChartGates;
+  scene::Node& stages = end.preview.open("FUBENINFO");
+  for (int stage = 1; stage <= data::kStagesAGate; ++stage)
+    EXPECT_TRUE(stages.at(fmt::format("g{}", stage)).visible) << stage;
 }
 
 // The day's counts start from the tables for the sample player and are spent for the run: ten free spars for all

@@ -1026,6 +1026,23 @@ void showOutcome(Preview& preview, scene::Node& result) {
   for (int role = 1; role <= 5; ++role) result.at("panel/node_role_" + std::to_string(role)).visible = false;
 }
 
+/// A won stage's drops are the rewards that its row gives, the ones that its choice showed before the battle, one slot
+/// each in their order. The drops of another battle, which is fought on the server, are the server's: its list stays
+/// empty, as after a defeat.
+void showDrops(Preview& preview, scene::Node& result) {
+  const data::InstanceStage* hunt = huntFought(preview);
+  const std::vector<data::Reward> drops =
+      hunt && preview.sample().hunts.lastBattleWon ? hunt->shownRewards() : std::vector<data::Reward>{};
+  scene::Node& list = result.at("panel/ListView");
+  placeRows(preview, list, rows("", kItemSlot, static_cast<int>(drops.size())).cell(107, 190));
+  auto drop = drops.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& slot : block->children()) {
+      if (drop != drops.end()) fillSlot(preview, *slot, *drop++);
+    }
+  }
+}
+
 /// The player's experience in its level, as the sample has it; what the battle added is the battle's. At the last level
 /// there is no next one to fill toward: the bar is full.
 void showPlayerExperience(Preview& preview, scene::Node& result) {
@@ -1062,7 +1079,7 @@ const Wiring result = wiring("ui/battle/BattleResult").of({
     overTheHuntsSea(),
     runs(showPlayerExperience),
     figureIn("body", {420, 580}, {70, 70}),
-    rows("panel/ListView", kItemSlot, 5).cell(107, 190),
+    runs(showDrops),
     runs(showOutcome),
     opens("panel/img_bar/btn_shuju", "BATTLEDATAVIEW"),
     runs(leavesTheResult),

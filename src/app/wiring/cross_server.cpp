@@ -92,12 +92,21 @@ void nameCamps(Preview& preview, scene::Node& root) {
 /// The letter of the player's camp.
 const std::string& ownCamp(Preview& preview) { return kCamps[static_cast<std::size_t>(preview.sample().crossServer.camp) % 3]; }
 
-/// The HUD bears the flag of the player's camp and the expedition gold gained, and its status names the camp that the
-/// player fights for, as the constants name it. The port held is the server's.
+/// The city of the expedition's map that the player holds: the one that his defending fleet holds, while a fleet of
+/// his defends. The fleets are numbered down the attack, then the defence, so a second fleet is the one that defends.
+const data::City* heldExpeditionCity(Preview& preview) {
+  const Sample& sample = preview.sample();
+  if (fleetLeaders(sample).size() < 2) return nullptr;
+  return data::expeditionCity(preview.tables().load(data::Config_City), sample.crossServer.fleetTargets[1]);
+}
+
+/// The HUD bears the flag of the player's camp, the city held and the expedition gold gained, and its status names
+/// the camp that the player fights for, as the constants name it.
 void flagOwnCamp(Preview& preview, scene::Node& hud) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
   if (const std::string* flag = ofCamp(game.guojia, ownCamp(preview))) hud.at<scene::ImageNode>("Image_Flag").texture = {*flag};
   if (const std::string* name = ofCamp(game.guojiaming, ownCamp(preview))) hud.at<scene::TextNode>("Text_38").setText(*name);
+  hud.at<scene::TextNode>("Text_7_Copy").setText(data::heldCityText(heldExpeditionCity(preview)));
   hud.at<scene::TextNode>("Text_7_Copy_Copy").setText(std::to_string(preview.sample().crossServer.expeditionGold));
 }
 
@@ -137,12 +146,15 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     closes("Button_97"),
 });
 
-/// Each camp's bar fills with the share of the most morale that it holds, and its text gives both.
+/// Each camp's bar fills with the share of the most morale that it holds, its text gives both, and beside it stands
+/// the camp's place by morale.
 void showMorale(Preview& preview, scene::Node& root) {
   const Sample::CrossServer& war = preview.sample().crossServer;
   for (int row = 1; row <= 3; ++row) {
     const int morale = war.morale[static_cast<std::size_t>(row - 1)];
     root.at<scene::TextNode>("Text_C" + std::to_string(row)).setText(fmt::format("{}/{}", morale, war.mostMorale));
+    const auto place = data::moralePlace(war.morale, static_cast<std::size_t>(row - 1));
+    root.at<scene::TextNode>("Text_B" + std::to_string(row)).setText(data::moralePlaceText(place.value_or(1)));
     root.at<scene::ProgressBarNode>("LoadingBar_" + std::to_string(row)).percent =
         war.mostMorale > 0 ? 100.0 * morale / war.mostMorale : 0;
   }

@@ -338,9 +338,11 @@ Wire mergePage(int page, std::string_view name) {
 }
 
 const Wiring serverMerge[] = {
-    // The banner under the pages names the page on show, as its tab's label does.
+    // The banner under the pages names the page on show, as its tab's label does. It stands at the foot of the
+    // screen, below the panel, where it clears the shop page's buy button and the other pages' last lines.
     wiring("ui/activity/Hefu").of({
         untitled(),
+        moves("panel/Image_flag", 634.5, -36),
         tabs({mergePage(1, "합병 랭킹"), mergePage(2, "충전 서프라이즈"), mergePage(3, "합병 상점")}),
     }),
     wiring("ui/activity/HefuRankNode").of({

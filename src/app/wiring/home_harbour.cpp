@@ -639,11 +639,13 @@ constexpr std::string_view kAppearancePages = "panel/PageView_Portrait";
 
 /// The arrows only point: each shows while there is a page beyond it on its side, as a swipe turns the pages.
 void arrowsFollowTheAppearances(Preview& preview, scene::Node& root) {
-  preview.everyFrame(root, [&root](double) {
+  const auto point = [&root] {
     auto& pages = root.at<scene::PageNode>(kAppearancePages);
     root.at("panel/upArrow").visible = pages.currentPage() > 0;
     root.at("panel/downArrow").visible = pages.currentPage() + 1 < std::ssize(pages.children());
-  });
+  };
+  point();
+  preview.everyFrame(root, [point](double) { point(); });
 }
 
 constexpr std::string_view kAppliedBadge = "img_yihuanhua";
@@ -668,8 +670,7 @@ const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
         badges[at]->parent()->at<scene::TextNode>("Text_name").setText(data::shipAppearanceName(static_cast<int>(at)));
       }
     }),
-    // The view opens on the first of its pages, so only the arrow to the next one shows.
-    shows("panel/downArrow"),
+    // The view opens on the first of its pages: an arrow shows only toward a page that the appearances fill.
     runs(arrowsFollowTheAppearances),
     // The badge stands on the applied appearance only. A tap picks an appearance, at first the applied one, and its
     // frame moves there; the confirmation applies the one picked.
@@ -697,7 +698,8 @@ const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     onTap("panel/Button_Confirm", runs([](Preview& preview, scene::Node& root) {
             const std::vector<scene::Node*> picks = appearanceMarks(root, kPickMark);
             const auto picked = std::ranges::find_if(picks, [](const scene::Node* pick) { return pick->visible; });
-            if (picked != picks.end()) preview.sample().shipAppearance = static_cast<int>(picked - picks.begin());
+            const auto at = picked - picks.begin();
+            if (picked != picks.end() && at < data::kShipAppearances) preview.sample().shipAppearance = static_cast<int>(at);
             preview.close(root);
           })),
 });

@@ -28,6 +28,7 @@
 #include "data/text/placeholders.h"
 #include "data/world/fortress_rules.h"
 #include "data/world/pirate_revenge.h"
+#include "platform/scene/scrolling.h"
 
 namespace keel::app {
 namespace {
@@ -186,6 +187,48 @@ void connectSkip(Preview& preview, scene::Node& root) {
   });
 }
 
+/// The right column lists, under its caption, what an explore can find while the table's first row is in force, three
+/// to a line and scrolling past three lines; with nothing in the row's drop groups it says so. Which of them an explore
+/// finds is the server's draw.
+void listHouseFinds(Preview& preview, scene::Node& root) {
+  constexpr double kCaption = 36;
+  scene::Node& area = root.at("panel/bg");
+  const scene::Size size = area.extent(preview.canvas());
+  for (const char* was : {"caption", "finds"}) {
+    if (scene::Node* old = area.find(was)) old->detach().reset();
+  }
+  const scene::TextRecord caption{.text = data::textOf(preview.tables().load(data::Config_Language), "tss"),
+                                  .fontSize = 22,
+                                  .hAlign = scene::HAlign::Centre};
+  area.add(std::make_unique<scene::TextNode>(
+      scene::NodeRecord{.name = "caption", .position = {size.width / 2, size.height - kCaption / 2}, .anchor = {0.5, 0.5}},
+      caption));
+  scene::Node& list = area.add(std::make_unique<scene::ScrollNode>(
+      scene::NodeRecord{.name = "finds", .touch = true, .size = scene::Size{size.width, size.height - kCaption}},
+      scene::ScrollRecord{}));
+  const data::TreasureHouseDraw* draw = preview.tables().load(data::Config_AncTrea).find(1);
+  const std::vector<data::Reward> finds =
+      draw ? data::treasureHouseFinds(*draw, preview.tables().load(data::Config_Drop)) : std::vector<data::Reward>{};
+  if (finds.empty()) {
+    list.add(std::make_unique<scene::TextNode>(
+        scene::NodeRecord{.name = "none", .position = {size.width / 2, (size.height - kCaption) / 2}, .anchor = {0.5, 0.5}},
+        scene::TextRecord{.text = "내용 없음", .fontSize = 20, .hAlign = scene::HAlign::Centre}));
+    return;
+  }
+  placeRows(preview, list, rows("", kItemSlot, static_cast<int>(finds.size())).columns(3).cell(100, 115));
+  const auto slots = rowsOf(list);
+  for (std::size_t index = 0; index < slots.size() && index < finds.size(); ++index) {
+    fillSlot(preview, *slots[index], finds[index]);
+  }
+}
+
+/// The info mark explains the house in the general explanation window, under the screen's title.
+void explainHouse(Preview& preview, scene::Node& root) {
+  const scene::Node* title = root.find("node_top/bg_top/Image_name_bg/title");
+  const auto* words = title ? title->as<scene::TextNode>() : nullptr;
+  showExplanation(preview, words ? words->text : std::string(), data::treasureHouseRules(treasureSteps(preview)));
+}
+
 const Wiring treasureHouse[] = {
     wiring("ui/activity/TreasureHouse").of({
         untitled(),
@@ -195,8 +238,11 @@ const Wiring treasureHouse[] = {
         opens("panel/Button_10", "TREASUREHOUSEREWARD"),
         runs(connectSkip),
         madeTouchable("panel/Image_631", "the switch's box takes the taps that tick or untick the skip"),
-        rows("panel/bg", kItemSlot, 9).columns(3).cell(100, 115),
+        runs(listHouseFinds),
         runs(markClaimableSteps),
+        paints("panel/Image_297", kInnerBack),
+        madeTouchable("panel/Image_tishi", "the info mark explains the house"),
+        onTap("panel/Image_tishi", runs(explainHouse)),
     }),
     wiring("ui/activity/TreasureHouseReward").of({
         runs(fillTreasureSteps),

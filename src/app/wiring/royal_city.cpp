@@ -323,9 +323,28 @@ void showHallDots(Preview& preview, Node& hall) {
   if (Node* dot = hall.at("panel/Button_Tax").search("tishi")) dot->visible = !court.blessedToday;
 }
 
-// The bar's title is the word on the royal city's button that leads to the hall. The ruling guild, its flag and the
-// king are other players, the server's to name, so their places keep the template's.
+/// The office of the king.
+constexpr int kKing = 1;
+
+/// The guild that holds the royal city's seat: the player's own while he is king, else the one that the server names.
+std::string rulingGuild(Preview& preview) {
+  const Sample& sample = preview.sample();
+  return sample.court.office == kKing && sample.guild.joined ? sample.guild.name : sample.court.rulingGuild;
+}
+
+/// The special port of the world map, the royal city: its name.
+std::string royalCityName(Preview& preview) {
+  for (const data::City& port : preview.tables().load(data::Config_City)) {
+    if (port.cityType == data::PortClass::Special) return port.name;
+  }
+  return "";
+}
+
+// The bar's title is the word on the royal city's button that leads to the hall. The ruling guild is named as the
+// sample holds it; its flag and the king are other players, the server's to name, so their places keep the
+// template's.
 const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
+    runs([](Preview& preview, Node& root) { root.at<TextNode>("panel/Text_FactionName").setText(rulingGuild(preview)); }),
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_huangcheng5.png"),
     opens("panel/Button_Salary", "BAIGUANNODE"),
     opens("panel/Button_Respect", "CANBAIHUANGDI"),
@@ -363,9 +382,6 @@ const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
 
 // What the audience brings is the server's draw from the court's drop, so the reward's slot keeps the template's.
 const Wiring audienceReward = wiring("ui/huanggong/CanBaiHuangDi2").of({closes("panel/Button_confir")});
-
-/// The office of the king.
-constexpr int kKing = 1;
 
 /// One of the three blocks shows. While the king has named no rebel guild, he sees the choice, and every other player
 /// the decree that none has been found; once he has, all read the decree that names the guild.
@@ -410,7 +426,15 @@ const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
     runs(nameRebels),
 });
 
-const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
+// The announcement is signed with the royal city's name, in green, and under the flag with the guild of the new
+// ruler.
+const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({
+    runs([](Preview& preview, Node& root) {
+      root.at<TextNode>("Text_151").setText(royalCityName(preview));
+      root.at<TextNode>("Text_Name_Copy_Copy_0_Copy_0_Copy").setText(rulingGuild(preview));
+    }),
+    goesTo("Button_1", "CANBAIHUANGDI"),
+});
 
 std::string treasuryCell(int n) { return "panel/node" + std::to_string(n) + "/cell"; }
 

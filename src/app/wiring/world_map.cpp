@@ -56,18 +56,38 @@ Wire port(int id, Vec2 spot) {
         const Sample& sample = preview.sample();
         const std::string holder = holderOf(sample, id);
         const bool ours = holder == sample.guild.name;
+        // The flag is the holder's: none over a port that nobody holds; the player's guild's own, as its screens draw
+        // it, where its flag is known; the flag of another guild, which the server sends, is the template's.
+        auto& flag = root.at<scene::ImageNode>(plate + "/icon");
+        flag.visible = !holder.empty();
+        if (flag.visible && ours && sample.guild.joined && sample.guild.flag) showFlag(flag, *sample.guild.flag, scene::Size{76, 95});
         root.at(plate + "/Text_1").visible =
             sample.guild.joined && id == sample.guild.portAtWar && !holder.empty() && !ours;
       }),
   });
 }
 
+/// A patch of the map under a template that takes no touches, which answers the taps on the template: `holder` is the
+/// node of the map that it stands in, and `tapped` what a tap does.
+Wire tappedBeneath(std::string holder, std::string name, Vec2 spot, scene::Size size,
+                   std::function<void(Preview&, scene::Node& root)> tapped) {
+  return runs([holder, name, spot, size, tapped](Preview& preview, scene::Node& root) {
+    scene::Node& area = root.at(holder).add(std::make_unique<scene::ContainerNode>(
+        scene::NodeRecord{.name = name, .touch = true, .position = spot, .anchor = {0.5, 0.5}, .size = size}));
+    whenTapped(area, [&preview, &root, tapped] { tapped(preview, root); });
+  });
+}
+
+/// A marker on the map takes no touch: the spot of the map beneath its picture opens what it marks.
 Wire marker(const std::string& name, std::string_view picture, Vec2 spot, std::string_view screen) {
   return group({
+      tappedBeneath("", "spot" + name, spot, {46, 46},
+                    [screen = std::string(screen)](Preview& preview, scene::Node&) {
+                      if (mayOpen(preview, screen)) preview.open(screen);
+                    }),
       holds("", "ui/worldMapUI/ArenaInfo").named(name).at(spot.x, spot.y),
       says(name + "/name", name),
       paints(name + "/Image_39", picture),
-      opens(name + "/Image_39", screen),
   });
 }
 
@@ -80,6 +100,11 @@ constexpr std::pair<int, Vec2> kShownPorts[] = {
     {6, {800, 480}},
     {7, {690, 612}},
 };
+
+/// A battle's badge stands this far above the port's plate.
+constexpr double kBadgeAbovePlate = 42;
+/// Where the search entry stands on the map.
+constexpr Vec2 kSearchEntry{1050, 340};
 
 /// A port that the sample player has not opened yet lies under its cloud cover, drawn over all that stands there.
 void coverUnopenedPorts(Preview& preview, scene::Node& map) {
@@ -96,8 +121,14 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     each(kShownPorts, [](const std::pair<int, Vec2>& shown) { return port(shown.first, shown.second); }),
     // The battle that the player's guild has declared over the port at war is coming; a player in no guild knows of
     // none.
-    holds("", "ui/worldMapUI/CityStateNode").named("comingBattle").at(480, 562),
-    runs([](Preview& preview, scene::Node& map) { map.at("comingBattle").visible = warDeclared(preview.sample()); }),
+    // It stands over the plate of the port at war.
+    holds("", "ui/worldMapUI/CityStateNode").named("comingBattle"),
+    runs([](Preview& preview, scene::Node& map) {
+      scene::Node& badge = map.at("comingBattle");
+      const auto shown = std::ranges::find(kShownPorts, preview.sample().guild.portAtWar, &std::pair<int, Vec2>::first);
+      badge.visible = warDeclared(preview.sample()) && shown != std::end(kShownPorts);
+      if (badge.visible) badge.position = {shown->second.x, shown->second.y + kBadgeAbovePlate};
+    }),
     holds("", "ui/worldMapUI/CityStateNode2").named("runningBattle").at(500, 275),
     holds("", "ui/worldMapUI/CityMenu4").at(790, 310),
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
@@ -107,7 +138,13 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     marker("흉신", "boss_xiongsha.png", {1060, 170}, "BOSSMAPINFO"),
     holds("", "ui/worldMapUI/NodeWorldMapMini").named("thumbnail").scale(0.2).at(1040, 430),
     opens("thumbnail", "NODEWORLDMAPMINI"),
-    holds("", "ui/worldMapUI/SearchNode").at(1050, 340),
+    // The search entry's box takes no touch: the spot of the map beneath it ticks and unticks the entry.
+    tappedBeneath("", "searchTick", {kSearchEntry.x + 216, kSearchEntry.y + 33}, {50, 50}, [](Preview& preview, scene::Node& map) {
+      scene::Node& tick = map.at("search/Image_2");
+      tick.visible = !tick.visible;
+      preview.toggled(tick);
+    }),
+    holds("", "ui/worldMapUI/SearchNode").named("search").at(kSearchEntry.x, kSearchEntry.y),
     runs(coverUnopenedPorts),
 });
 
@@ -128,16 +165,25 @@ void ringsMarker(Preview&, scene::Node& marker) {
   ring.scale = {0.3, 0.3};
 }
 
+// No node of a marker takes a touch: the map beneath it answers.
 const Wiring plainMarker = wiring("ui/worldMapUI/ArenaInfo").of({
     paints("Image_39", "worldMapUI_vs_2.png", {46, 46}),
     runs(ringsMarker),
-    madeTouchable("Image_39", "a marker on the map opens what it marks"),
 });
 
-// What the search finds is the server's, so the entry keeps the template's name; a touch ticks and unticks it.
+/// The search finds the captain of the port in view, the one whose plate was tapped last: the entry names him and
+/// shows his head in its ring. No node of it takes a touch; where it stands on the map, the map beneath its box ticks
+/// and unticks it.
+void showFoundCaptain(Preview& preview, scene::Node& entry) {
+  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().portInView);
+  const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
+  if (!captain) return;
+  entry.at<scene::TextNode>("Text_1").setText(captain->name);
+  showCaptainsHead(preview, entry.at<scene::ImageNode>("Image_4"), *captain, {46, 46});
+}
+
 const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({
-    toggles("Image_1", "Image_2"),
-    madeTouchable("Image_1", "a tap on the box ticks and unticks the entry"),
+    runs(showFoundCaptain),
 });
 
 // Ports.
@@ -276,6 +322,28 @@ void activatesPort(Preview& preview, scene::Node&) {
                         }});
 }
 
+/// The backdrop of each region's harbour.
+constexpr std::pair<data::HarbourRegion, std::string_view> kHarbourViews[] = {
+    {data::HarbourRegion::Europe, "ui/worldMapUI/Node_Europe"},
+    {data::HarbourRegion::Africa, "ui/worldMapUI/Node_Africa"},
+    {data::HarbourRegion::Asia, "ui/worldMapUI/Node_Asia"},
+    {data::HarbourRegion::East, "ui/worldMapUI/Node_East"},
+};
+
+/// The entry shows the harbour of the port's region, as its row's `cityBelong` names it. A port of a region that has
+/// no harbour view has nothing to enter: the button greys.
+void entersRegionsHarbour(Preview& preview, scene::Node& root) {
+  const data::City* port = portInView(preview);
+  const std::optional<data::HarbourRegion> region = port ? data::harbourRegionOf(port->cityBelong) : std::nullopt;
+  auto& enter = root.at<scene::ButtonNode>("panel/Button_Enter");
+  enter.enabled = region.has_value();
+  whenTapped(enter, [&preview, region] {
+    if (!region) return;
+    const auto view = std::ranges::find(kHarbourViews, *region, &std::pair<data::HarbourRegion, std::string_view>::first);
+    if (mayOpen(preview, view->second)) preview.open(view->second);
+  });
+}
+
 const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     runs([](Preview& preview, scene::Node& root) {
       if (const data::City* port = portInView(preview)) root.at<scene::TextNode>("panel/Image_3/cityName").setText(port->name);
@@ -303,7 +371,7 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
       root.at<scene::TextNode>("panel/Image_507/defenderLv").setText(std::to_string(port.garrisonLevel));
     }),
     opensAtLevel("panel/Image_165/Button_Qiecuo", "QIECUOUI", "qiecuo"),
-    opens("panel/Button_Enter", "ui/worldMapUI/Node_Europe"),
+    runs(entersRegionsHarbour),
     opensAtLevel("panel/Button_Battle", "DECLAREWARUI", "factionWar", false, declareOnPortInView),
     opensAtLevel("panel/Button_Attack", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei"),
     opens("panel/Button_Troop", "ADJUSTARMYUI"),
@@ -312,25 +380,34 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     onTap("panel/Button_Fire", runs(activatesPort)),
 });
 
-// The regions' harbours, over one sea. No node of them opens anything: a backdrop opened by itself fills the screen,
-// and a tap on it leaves it, as a tap beside a node laid over the screens does.
-Wiring harbourView(std::string_view layout) {
-  return wiring(layout).of({
+// The regions' harbours. No node of them opens anything: a backdrop opened by itself fills the screen, and a tap on
+// it leaves it, as a tap beside a node laid over the screens does. Each slot takes its region's picture: the sky and
+// the sea stretched from their points to meet and to reach the screen's edges, the buildings to a quayside's width.
+Wiring harbourView(std::string_view layout, data::HarbourRegion region, scene::Size sky, scene::Size sea,
+                   std::vector<std::string_view> buildings) {
+  const data::HarbourPictures pictures = data::harbourPictures(region);
+  std::vector<Wire> wires = {
       spansScreen(),
       moves("Node_Bg", 667, 375),
-      paints("Node_Bg/sea", kSeaPicture, {1334, 750}),
-      moves("Node_Bg/sea", 0, 0),
-      paints("Node_Bg", kShipPicture, {420, 300}, {300, -160}),
-      closes(""),
-      madeTouchable("", "a backdrop opened by itself fills the screen and has no close button: a tap leaves it"),
-  });
+      paints("Node_Bg/Image_sky", pictures.sky, sky),
+      paints("Node_Bg/sea", pictures.sea, sea),
+  };
+  for (std::size_t at = 0; at < buildings.size() && at < pictures.buildings.size(); ++at) {
+    wires.push_back(paints(buildings[at], pictures.buildings[at], {560, 300}));
+  }
+  wires.push_back(closes(""));
+  wires.push_back(madeTouchable("", "a backdrop opened by itself fills the screen and has no close button: a tap leaves it"));
+  return wiring(layout).of(wires);
 }
 
+// Asia's sky is drawn over its sea, as a band on the horizon; the other skies lie under their seas.
 const Wiring harbourViews[] = {
-    harbourView("ui/worldMapUI/Node_Europe"),
-    harbourView("ui/worldMapUI/Node_Africa"),
-    harbourView("ui/worldMapUI/Node_Asia"),
-    harbourView("ui/worldMapUI/Node_East"),
+    harbourView("ui/worldMapUI/Node_Europe", data::HarbourRegion::Europe, {1334, 530}, {1730, 402},
+                {"Node_Bg/Node_Left/Image_building_1", "Node_Bg/Node_Right/Image_building_2"}),
+    harbourView("ui/worldMapUI/Node_Africa", data::HarbourRegion::Africa, {1334, 400}, {1334, 510},
+                {"Node_Bg/Image_building"}),
+    harbourView("ui/worldMapUI/Node_Asia", data::HarbourRegion::Asia, {1334, 300}, {1334, 980}, {}),
+    harbourView("ui/worldMapUI/Node_East", data::HarbourRegion::East, {1334, 575}, {1334, 385}, {"Node_Bg/Image_building"}),
 };
 
 /// Fills a band of the hunt choice from its stage: the rewards in the slots from the left, and the food that a fight
@@ -662,28 +739,33 @@ const Wiring chartScreen = wiring("mapField/FubenMap").of({
     }),
 });
 
-// A gate opens its own five stages.
+// A gate's marker takes no touch: the spot of the chart beneath its picture opens the gate's own five stages.
 Wire opensGate(int gate) {
-  return onTap("n" + std::to_string(gate) + "/gate/Image_39", runs([gate](Preview& preview, scene::Node&) {
-                 preview.sample().instanceGate.inView = gate;
-                 preview.open("FUBENINFO");
-               }));
+  return tappedBeneath("n" + std::to_string(gate), "spot", {0, 0}, {46, 46}, [gate](Preview& preview, scene::Node&) {
+    preview.sample().instanceGate.inView = gate;
+    preview.open("FUBENINFO");
+  });
 }
 
 const Wiring chartPage = wiring("mapField/FubenMapNode").of({
-    each(1, 20, holds("n#", "ui/worldMapUI/ArenaInfo").named("gate")),
-    each(1, 20, says("n#/gate/name", "관문 #")),
-    each(1, 20, std::function<Wire(int)>(opensGate)),
+    each(1, data::kChartGates, std::function<Wire(int)>(opensGate)),
+    each(1, data::kChartGates, holds("n#", "ui/worldMapUI/ArenaInfo").named("gate")),
+    each(1, data::kChartGates, says("n#/gate/name", "관문 #")),
 });
+
+/// A stage's picture is the battle mark of the gates' markers: each is a battle against a fixed fleet, which no table
+/// pictures further.
+constexpr std::string_view kStagePicture = "worldMapUI_vs_2.png";
 
 // The stages are cleared along the route, five to a gate: those of the gate in view that are cleared carry the stamp,
 // the others do not.
 const Wiring gateStages = wiring("mapField/FubenInfo").of({
-    each(1, 5, says("t#", "#단계")),
+    each(1, data::kStagesAGate, says("t#", "#단계")),
+    each(1, data::kStagesAGate, paints("i#", kStagePicture, {110, 110})),
     runs([](Preview& preview, scene::Node& popup) {
       const Sample::InstanceGate& gates = preview.sample().instanceGate;
-      for (int stage = 1; stage <= 5; ++stage) {
-        popup.at("g" + std::to_string(stage)).visible = (gates.inView - 1) * 5 + stage <= gates.stagesCleared;
+      for (int stage = 1; stage <= data::kStagesAGate; ++stage) {
+        popup.at("g" + std::to_string(stage)).visible = data::gateStageCleared(gates.stagesCleared, gates.inView, stage);
       }
     }),
     paints("Image_1", kPopupBack, {500, 250}),

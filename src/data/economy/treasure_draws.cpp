@@ -1,5 +1,7 @@
 #include "data/economy/treasure_draws.h"
 
+#include <algorithm>
+
 #include "data/chances.h"
 #include "data/text/placeholders.h"
 
@@ -24,6 +26,29 @@ std::vector<double> treasureYieldChances(const TreasureYields& yields) {
 
 const TreasureYield* drawTreasureYield(const TreasureYields& yields, double roll) {
   return drawFromGroup(yields, &TreasureYield::weight, roll);
+}
+
+std::vector<Reward> treasureHouseFinds(const TreasureHouseDraw& draw, const Rows<Drop>& drops) {
+  std::vector<Reward> finds;
+  for (const int group : {draw.oneDropId, draw.twoDropId, draw.threeDropId, draw.genDropId}) {
+    for (const Drop& drop : drops) {
+      if (drop.dropId != group) continue;
+      const bool listed = std::ranges::any_of(
+          finds, [&drop](const Reward& found) { return found.type == drop.itemType && found.id == drop.itemId; });
+      if (!listed) finds.push_back({drop.itemType, drop.itemId, drop.minNum});
+    }
+  }
+  return finds;
+}
+
+std::string treasureHouseRules(std::span<const GroupedCountStep* const> ladder) {
+  std::string rules =
+      "1회 탐색은 한 번, 10회 탐색은 열 번 탐색하며, 탐색할 때마다 보물 창고의 보상 하나를 획득합니다. "
+      "탐색할수록 행운 게이지가 오르고, 게이지가 차면 100% 레어 보상을 획득합니다.";
+  if (ladder.empty()) return rules;
+  std::string counts;
+  for (const GroupedCountStep* step : ladder) counts += (counts.empty() ? "" : ", ") + numberText(step->times);
+  return rules + "\n당기 탐색 횟수가 " + counts + "회에 달할 때마다 진도 보상을 한 번씩 수령할 수 있습니다.";
 }
 
 std::optional<int> treasureGridTier(const TreasureGrid& grid) {

@@ -3,7 +3,11 @@
 // The treasure house and the treasure grid. The explores, the luck gauge and the player's count are the server's.
 
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
+#include "data/config/items.h"
 #include "data/economy/count_ladders.h"
 #include "data/text/language.h"
 
@@ -29,6 +33,14 @@ inline constexpr Table<GroupedCountStep> Config_AncTreaProReward{"Config_AncTrea
 
 /// The line over a progress reward that says how many explores it takes.
 std::string treasureHouseConditionText(const TextTable& texts, int explores);
+
+/// What an explore can find while this row is in force, which the right column lists under "탐색 시 획득": the things
+/// of its four drop groups, `oneDropId`, `twoDropId`, `threeDropId` and `genDropId` in turn, each group in key order,
+/// each thing once, at the least that it comes in. Which of them an explore finds is the server's draw.
+std::vector<Reward> treasureHouseFinds(const TreasureHouseDraw& draw, const Rows<Drop>& drops);
+
+/// The rules behind the house's info mark, worked out from its ladder of count rewards.
+std::string treasureHouseRules(std::span<const GroupedCountStep* const> ladder);
 
 /// One thing that a cell of the treasure grid can yield. It is written like a reward, but is none.
 struct TreasureYield {

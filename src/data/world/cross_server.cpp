@@ -1,5 +1,6 @@
 #include "data/world/cross_server.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/bands.h"
@@ -24,6 +25,15 @@ const City* expeditionCity(const Rows<City>& ports, int anchor) {
   }
   return nullptr;
 }
+
+std::string heldCityText(const City* held) { return held ? held->name : "없음"; }
+
+std::optional<int> moralePlace(const std::array<int, 3>& morale, std::size_t camp) {
+  if (camp >= morale.size()) return std::nullopt;
+  return 1 + static_cast<int>(std::ranges::count_if(morale, [&](int other) { return other > morale[camp]; }));
+}
+
+std::string moralePlaceText(int place) { return std::to_string(place) + "위"; }
 
 std::vector<int> GranaryBox::dropGroups(double roll) const {
   std::vector<int> groups{genDropId};

@@ -2,7 +2,9 @@
 
 // What the wars between servers pay: granary boxes and three rankings; and the marks of the role battle's cities.
 
+#include <array>
 #include <optional>
+#include <string>
 
 #include "data/reward_rows.h"
 #include "data/table.h"
@@ -53,6 +55,16 @@ inline constexpr int kExpeditionCities = 23;
 /// royal city, the map's special port, and the others are its other ports in the order of their keys. Null for an
 /// anchor off the map or a port that the table lacks.
 const City* expeditionCity(const Rows<City>& ports, int anchor);
+
+/// What the expedition's HUD writes after "점령 중:": the name of the city that the player holds, or "없음" while he
+/// holds none.
+std::string heldCityText(const City* held);
+
+/// A camp's place by its morale among the three, from 1: a camp shares its place with any that holds as much. Nothing
+/// for a camp past the three.
+std::optional<int> moralePlace(const std::array<int, 3>& morale, std::size_t camp);
+/// "1위", as the morale popup writes a place beside its camp's bar.
+std::string moralePlaceText(int place);
 
 /// The one syllable on the flag of a city of the role battle; nothing for any other name.
 std::optional<std::string> holyCityMark(const GameData& game, std::string_view cityName);

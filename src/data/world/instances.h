@@ -39,6 +39,14 @@ KEEL_FIELDS(InstanceStage, id, name, desc, instanceType, instanceMapId, battleFi
 
 inline constexpr Table<InstanceStage> Config_InstanceData{"Config_InstanceData", &InstanceStage::id};
 
+/// The instance chart's gates, each of five stages, cleared in order along the route: the stage of a gate, both
+/// counted from 1, is cleared once as many stages of the route are.
+inline constexpr int kChartGates = 20;
+inline constexpr int kStagesAGate = 5;
+constexpr bool gateStageCleared(int stagesCleared, int gate, int stage) {
+  return (gate - 1) * kStagesAGate + stage <= stagesCleared;
+}
+
 /// The stages that show an item among their rewards: where to look for a material or a captain's fragments.
 std::vector<const InstanceStage*> instancesYielding(const Rows<InstanceStage>& stages, int itemId);
 

@@ -107,4 +107,25 @@ const City* seizedBoxPort(const Rows<City>& cities, std::span<const int> held, b
   return taken;
 }
 
+std::optional<HarbourRegion> harbourRegionOf(int cityBelong) {
+  switch (cityBelong) {
+    case 1: return HarbourRegion::Europe;
+    case 2: return HarbourRegion::Africa;
+    case 3: return HarbourRegion::Asia;
+    case 4: return HarbourRegion::East;
+    default: return std::nullopt;
+  }
+}
+
+HarbourPictures harbourPictures(HarbourRegion region) {
+  switch (region) {
+    case HarbourRegion::Europe:
+      return {"harbour/europe_sky.jpg", "worldMap/00100.jpg", {"harbour/europe_left.png", "harbour/europe_right.png"}};
+    case HarbourRegion::Africa: return {"harbour/africa_sky.jpg", "worldMap/00100.jpg", {"harbour/africa_town.png"}};
+    case HarbourRegion::Asia: return {"harbour/asia_sky.jpg", "worldMap/00100.jpg", {}};
+    case HarbourRegion::East: return {"harbour/east_sky.jpg", "worldMap/00100.jpg", {"harbour/east_town.png"}};
+  }
+  return {};
+}
+
 }  // namespace keel::data

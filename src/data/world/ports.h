@@ -6,6 +6,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "data/reward.h"
 #include "data/table.h"
@@ -104,5 +106,21 @@ std::array<int, kTreasureBoxGrades> treasureBoxesMade(const Rows<City>& cities, 
 /// The port whose box a seize takes: of the ports held, the first of the best grade, or with `least` of the lowest;
 /// null where none is held.
 const City* seizedBoxPort(const Rows<City>& cities, std::span<const int> held, bool least = false);
+
+/// The harbour views of the world's regions, which a port's entry shows over the sea.
+enum class HarbourRegion { Europe, Africa, Asia, East };
+
+/// The region whose harbour a port's `cityBelong` shows: 1 Europe, 2 Africa, 3 Asia and 4 the East, in the order of
+/// the regions' routes from the first port outward; none for another value.
+std::optional<HarbourRegion> harbourRegionOf(int cityBelong);
+
+/// The pictures that a region's harbour lays into its slots, by file: its sky, its sea and its buildings, the last
+/// empty for a region whose view has no building slot. Europe's buildings stand in two groups, left and right.
+struct HarbourPictures {
+  std::string sky;
+  std::string sea;
+  std::vector<std::string> buildings;
+};
+HarbourPictures harbourPictures(HarbourRegion region);
 
 }  // namespace keel::data
