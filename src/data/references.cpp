@@ -488,6 +488,29 @@ void checkLand(Checker& check) {
   check.lookup({Config_LandInfo, "", "name"}, [&parameters] { landSettings(parameters); });
 }
 
+/// A research cabin's panel has four skill slots, for the skills that its levels grant, in the order in which they
+/// open: the level that grants one more is named.
+void checkResearchSkills(Checker& check) {
+  constexpr std::size_t kSkillSlots = 4;
+  const std::pair<BuildingId, const TableInfo*> cabins[] = {{kDeckArmourResearch, &Config_Deckarmour},
+                                                          {kFirepowerResearch, &Config_Gunpowder},
+                                                          {kEnduranceResearch, &Config_Statue},
+                                                          {kAmmunitionResearch, &Config_Ammunition}};
+  for (const auto& [building, table] : cabins) {
+    std::vector<int> granted;
+    for (int level = 0; researchBonus(check.tables(), building, level); ++level) {
+      for (const int skill : researchSkills(check.tables(), building, level)) {
+        if (std::ranges::find(granted, skill) == granted.end()) granted.push_back(skill);
+      }
+      if (granted.size() > kSkillSlots) {
+        const std::string row = std::to_string(level);
+        check.places({*table, row, "skill"}, granted.size(), kSkillSlots);
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::span<const ShownInPlaces> shownInPlaces() { return kShownInPlaces; }
@@ -512,7 +535,7 @@ std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::st
     });
   }
   for (const auto step : {checkItems, checkCaptains, checkSkills, checkPorts, checkScreensAndScenes, checkGameData,
-                          checkNamedTexts, checkNamedDialogs, checkLand}) {
+                          checkNamedTexts, checkNamedDialogs, checkLand, checkResearchSkills}) {
     attempt([&] { step(check); });
   }
   std::vector<std::string> faults = std::move(check).faults();

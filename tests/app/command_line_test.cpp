@@ -204,7 +204,8 @@ TEST(CommandLine, CheckReportsATextThatAScreenJoinsPastWhatItDraws) {
 }
 
 // The same for the lists that a row shows in a fixed number of places: a fund level's slot, a treasure stage's
-// attribute lines, an office's salary slots, which cover each other past five, and a gem resonance's bonus lines.
+// attribute lines, an office's salary slots, which cover each other past five, a gem resonance's bonus lines, and a
+// research cabin's skill slots, which its levels fill in the order in which they grant skills.
 TEST(CommandLine, CheckReportsARowsListLongerThanItsPlaces) {
   const test::TempFolder folder;
   folder.copyShippedData();
@@ -216,6 +217,7 @@ TEST(CommandLine, CheckReportsARowsListLongerThanItsPlaces) {
                  R"("rewards": "1_1_200,3_30057_6000,3_21001_5,3_21002_5,3_21003_5,3_21004_5")");
   folder.replace("Config_StoneResonate.json", R"("rankUp1": "5600_100,5601_50,5602_1000,5603_5")",
                  R"("rankUp1": "5600_100,5601_50,5602_1000,5603_5,5600_100")");
+  folder.replace("Config_Deckarmour.json", R"("def": 12, "skill": [-1])", R"("def": 12, "skill": [300000, 1, 2, 3, 4])");
   const Outcome outcome = run({"--data", folder.path(), "check"});
   EXPECT_EQ(outcome.status, 1);
   for (const char* fault : {
@@ -223,6 +225,7 @@ TEST(CommandLine, CheckReportsARowsListLongerThanItsPlaces) {
            "Config_HeroTreasure.json: row 1: stageAttri: the list holds 4 entries, and the screen that shows it has 3 places",
            "Config_PalaceBaiguan.json: row 1: rewards: the list holds 6 entries, and the screen that shows it has 5 places",
            "Config_StoneResonate.json: row 1: rankUp1: the list holds 5 entries, and the screen that shows it has 4 places",
+           "Config_Deckarmour.json: row 5: skill: the list holds 5 entries, and the screen that shows it has 4 places",
        }) {
     EXPECT_THAT(outcome.errors, HasSubstr(fault));
   }
