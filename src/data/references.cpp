@@ -238,19 +238,19 @@ class Checker {
 };
 
 constexpr ShownInPlaces kShownInPlaces[] = {
-    {"Config_AncTreaProReward", "reward", 4},      // a step of the treasure house's count rewards
-    {"Config_ArenaDayRankReward", "reward", 1},    // a band of the arena's day ranking, in the arena shop's tab
-    {"Config_City", "treasure", 5},                // a port's treasure, on the guild treasure's reward panel
-    {"Config_CityCumuReward", "item", 4},          // a step of the day's kill rewards
-    {"Config_CityRankReward", "acqItem", 3},       // a rank of the port race's final ranking
-    {"Config_DailyreCharge", "reward", 4},         // a tier of the day's recharge
-    {"Config_Doujiu", "reward", 2},                // a step of the drinking contest
-    {"Config_FactionStarReward", "acqItems", 3},   // a stage of the constellation
-    {"Config_FundReward", "rewards", 1},           // a level of a fund: its row's slot and the reward's name
-    {"Config_HeroPowerMission", "rewards", 3},     // a stage of the captain goals
-    {"Config_HeroTreasure", "stageAttri", 3},      // a stage of the treasure: three attribute lines in its column
-    {"Config_Junshen", "reward", 2},               // a step of the war god's bouts
-    {"Config_LuxuryRecharge", "dropReward", 4},    // the day's recharge pack
+    {"Config_AncTreaProReward", "reward", 4},     // a step of the treasure house's count rewards
+    {"Config_ArenaDayRankReward", "reward", 1},   // a band of the arena's day ranking, in the arena shop's tab
+    {"Config_City", "treasure", 5},               // a port's treasure, on the guild treasure's reward panel
+    {"Config_CityCumuReward", "item", 4},         // a step of the day's kill rewards
+    {"Config_CityRankReward", "acqItem", 3},      // a rank of the port race's final ranking
+    {"Config_DailyreCharge", "reward", 4},        // a tier of the day's recharge
+    {"Config_Doujiu", "reward", 2},               // a step of the drinking contest
+    {"Config_FactionStarReward", "acqItems", 3},  // a stage of the constellation
+    {"Config_FundReward", "rewards", 1},          // a level of a fund: its row's slot and the reward's name
+    {"Config_HeroPowerMission", "rewards", 3},    // a stage of the captain goals
+    {"Config_HeroTreasure", "stageAttri", 3},     // a stage of the treasure: three attribute lines in its column
+    {"Config_Junshen", "reward", 2},              // a step of the war god's bouts
+    {"Config_LuxuryRecharge", "dropReward", 4},   // the day's recharge pack
     // An office's daily salary: the slots share the box's width, and past five they cover each other.
     {"Config_PalaceBaiguan", "rewards", 5},
     {"Config_PlayerExp", "rewardStr", 3},          // the gifts of a level reached
@@ -493,9 +493,9 @@ void checkLand(Checker& check) {
 void checkResearchSkills(Checker& check) {
   constexpr std::size_t kSkillSlots = 4;
   const std::pair<BuildingId, const TableInfo*> cabins[] = {{kDeckArmourResearch, &Config_Deckarmour},
-                                                          {kFirepowerResearch, &Config_Gunpowder},
-                                                          {kEnduranceResearch, &Config_Statue},
-                                                          {kAmmunitionResearch, &Config_Ammunition}};
+                                                            {kFirepowerResearch, &Config_Gunpowder},
+                                                            {kEnduranceResearch, &Config_Statue},
+                                                            {kAmmunitionResearch, &Config_Ammunition}};
   for (const auto& [building, table] : cabins) {
     std::vector<int> granted;
     for (int level = 0; researchBonus(check.tables(), building, level); ++level) {

@@ -217,14 +217,19 @@ TEST(CommandLine, CheckReportsARowsListLongerThanItsPlaces) {
                  R"("rewards": "1_1_200,3_30057_6000,3_21001_5,3_21002_5,3_21003_5,3_21004_5")");
   folder.replace("Config_StoneResonate.json", R"("rankUp1": "5600_100,5601_50,5602_1000,5603_5")",
                  R"("rankUp1": "5600_100,5601_50,5602_1000,5603_5,5600_100")");
-  folder.replace("Config_Deckarmour.json", R"("def": 12, "skill": [-1])", R"("def": 12, "skill": [300000, 1, 2, 3, 4])");
+  folder.replace("Config_Deckarmour.json", R"("def": 12, "skill": [-1])",
+                 R"("def": 12, "skill": [300000, 1, 2, 3, 4])");
   const Outcome outcome = run({"--data", folder.path(), "check"});
   EXPECT_EQ(outcome.status, 1);
   for (const char* fault : {
-           "Config_FundReward.json: row 1: rewards: the list holds 3 entries, and the screen that shows it has 1 places",
-           "Config_HeroTreasure.json: row 1: stageAttri: the list holds 4 entries, and the screen that shows it has 3 places",
-           "Config_PalaceBaiguan.json: row 1: rewards: the list holds 6 entries, and the screen that shows it has 5 places",
-           "Config_StoneResonate.json: row 1: rankUp1: the list holds 5 entries, and the screen that shows it has 4 places",
+           "Config_FundReward.json: row 1: rewards: the list holds 3 entries, and the screen that shows it has 1 "
+           "places",
+           "Config_HeroTreasure.json: row 1: stageAttri: the list holds 4 entries, and the screen that shows it has 3 "
+           "places",
+           "Config_PalaceBaiguan.json: row 1: rewards: the list holds 6 entries, and the screen that shows it has 5 "
+           "places",
+           "Config_StoneResonate.json: row 1: rankUp1: the list holds 5 entries, and the screen that shows it has 4 "
+           "places",
            "Config_Deckarmour.json: row 5: skill: the list holds 5 entries, and the screen that shows it has 4 places",
        }) {
     EXPECT_THAT(outcome.errors, HasSubstr(fault));
@@ -249,7 +254,8 @@ TEST(CommandLine, CheckReportsATextThatATapsWindowJoinsPastWhatItDraws) {
            "bg/(placed)/Node/Text_2: a text of 32999 characters, more than the 16384 that a screen draws of a text",
            "ui/palace/NewPalaceUI: ui/common/ShowInfo (a tap of panel/pos/(placed)/Layer/panel/Button_57): "
            "bg/(placed)/Node/Text_2: a text of 16393 characters",
-           "ui/kuafuzhan/KuaFuUI: ui/common/FloatMessage (a tap of Node_Left/Button_4): TxtMsg: a text of 16392 characters",
+           "ui/kuafuzhan/KuaFuUI: ui/common/FloatMessage (a tap of Node_Left/Button_4): TxtMsg: a text of 16392 "
+           "characters",
        }) {
     EXPECT_THAT(outcome.errors, HasSubstr(fault));
   }

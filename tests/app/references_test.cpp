@@ -75,7 +75,8 @@ TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
       const std::size_t begin = found + field.size() + 1;
       const bool pairs = json[begin - 1] == '[';
       const std::size_t end = pairs ? json.find("]]", begin) + 1 : json.find('"', begin);
-      std::string entry = json.substr(begin, (pairs ? json.find(']', begin) + 1 : json.find_first_of(",\"", begin)) - begin);
+      std::string entry =
+          json.substr(begin, (pairs ? json.find(']', begin) + 1 : json.find_first_of(",\"", begin)) - begin);
       const bool id = !entry.empty() && std::ranges::all_of(entry, [](char c) { return c >= '0' && c <= '9'; });
       if (!pairs && !id && std::ranges::count(entry, '_') != 1) entry = "3_30000_1";
       std::string longer = entry;

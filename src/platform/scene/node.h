@@ -59,8 +59,8 @@ class Action {
   Action() = default;
   Action(std::nullptr_t) {}
   template <typename F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, Action> && std::is_invocable_r_v<void, std::decay_t<F>&>)
-  Action(F&& function) {
+  requires(!std::is_same_v<std::remove_cvref_t<F>, Action> && std::is_invocable_r_v<void, std::decay_t<F>&>)
+      Action(F&& function) {
     if constexpr (std::is_same_v<std::remove_cvref_t<F>, std::function<void()>>) {
       if (!function) return;
     }
