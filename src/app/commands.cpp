@@ -27,8 +27,9 @@ void showCommand(const Options& options, const std::optional<std::string>& scree
   preview.open(screens.front());
 
   if (const auto window = platform::Window::open("Keel")) return window->run(preview);
+  // The folder is the program's choice, not the user's: it is written only where it stands.
   out << "There is no display, so these pictures are rendered instead:\n";
-  renderCommand(options, screens, std::filesystem::absolute("keel-screens").string(), out);
+  renderCommand(options, screens, std::filesystem::absolute("keel-screens").string(), out, true);
 }
 
 void layoutCommand(const std::optional<std::string>& path, std::ostream& out) {

@@ -26,9 +26,10 @@ struct Options {
 
 /// Opens a window on a screen, or on the start of the game. With no display it renders instead.
 void showCommand(const Options& options, const std::optional<std::string>& screen, std::ostream& out);
-/// Renders screens by key, layouts by path and all layouts of folders; with no names, every layout.
+/// Renders screens by key, layouts by path and all layouts of folders; with no names, every layout. A folder that the
+/// program picks by itself, and not the user, is written only where it stands: a link or a file there is refused.
 void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
-                   std::ostream& out);
+                   std::ostream& out, bool folderPickedByProgram = false);
 /// Prints one layout; with no path, every layout.
 void layoutCommand(const std::optional<std::string>& path, std::ostream& out);
 void tableCommand(const Options& options, const std::string& name, std::ostream& out);

@@ -75,16 +75,36 @@ int writeAll(int descriptor, std::string_view bytes) {
 
 }  // namespace
 
-OutputFolder::OutputFolder(std::string path) : path_(std::move(path)), descriptor_(-1) {
+OutputFolder::OutputFolder(std::string path, NamedBy namedBy) : path_(std::move(path)), descriptor_(-1) {
   if (path_.empty()) throw std::invalid_argument("the output folder is empty");
   // A write past the size that the system lets a file have would end the run at once, with no word and a
   // half-written file left; ignored, the write fails and is reported as any other.
   std::signal(SIGXFSZ, SIG_IGN);
   while (path_.size() > 1 && path_.ends_with('/')) path_.pop_back();
   std::error_code error;
-  std::filesystem::create_directories(path_, error);
+  const bool own = namedBy == NamedBy::Program;
+  if (own) {
+    // Only the folder's own name is looked at: the folder that holds it is the user's.
+    struct stat entry {};
+    if (::lstat(path_.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
+      throw std::runtime_error(
+          fmt::format("{} is a link: pictures are written only into a folder that stands there, "
+                      "so that none lands elsewhere",
+                      data::shown(path_)));
+    }
+    if (::mkdir(path_.c_str(), 0777) != 0 && errno != EEXIST) {
+      throw std::runtime_error(fmt::format("{}: cannot be written: {}", data::shown(path_), std::strerror(errno)));
+    }
+  } else {
+    std::filesystem::create_directories(path_, error);
+  }
   if (error) throw std::runtime_error(fmt::format("{}: cannot be written: {}", data::shown(path_), error.message()));
-  descriptor_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A link put in the place of the program's own folder since is not followed either.
+  descriptor_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (own ? O_NOFOLLOW : 0));
+  if (descriptor_ < 0 && own && (errno == ELOOP || errno == ENOTDIR)) {
+    throw std::runtime_error(fmt::format("{} is {}: pictures are written only into a folder that stands there",
+                                         data::shown(path_), errno == ELOOP ? "a link" : "not a folder"));
+  }
   if (descriptor_ < 0) {
     throw std::runtime_error(fmt::format("{}: cannot be written: {}", data::shown(path_), std::strerror(errno)));
   }

@@ -12,7 +12,11 @@ namespace keel::app {
 /// picture is written whole or not at all.
 class OutputFolder {
  public:
-  explicit OutputFolder(std::string path);
+  /// Who named the folder. A folder that the user names may be reached through links, as any path they type; one that
+  /// the program picks by itself must be a folder where it stands, not a link to another, nor a file in the way.
+  enum class NamedBy { User, Program };
+
+  explicit OutputFolder(std::string path, NamedBy namedBy = NamedBy::User);
   OutputFolder(const OutputFolder&) = delete;
   OutputFolder& operator=(const OutputFolder&) = delete;
   ~OutputFolder();

@@ -181,6 +181,11 @@ void showPicture(ImageNode& slot, std::string_view picture, Size size) {
   slot.visible = true;
 }
 
+void fitToWidth(const platform::Canvas& canvas, scene::TextNode& text, double room) {
+  constexpr int kSmallest = 12;
+  while (text.fontSize > kSmallest && canvas.textSize(text).width * std::abs(text.scale.x) > room) --text.fontSize;
+}
+
 double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text) {
   scene::TextRecord line = text;
   line.runs.clear();

@@ -31,6 +31,10 @@ void removePlaced(scene::Node& holder);
 /// The height that a text takes wrapped in its box's width: each of its paragraphs as many lines as it fills.
 double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text);
 
+/// Sets a one-line text smaller, down to a least size, until it is no wider than its room: a name from a table on a
+/// ribbon, a plate or a button of a fixed width.
+void fitToWidth(const platform::Canvas& canvas, scene::TextNode& text, double room);
+
 /// Shows a picture, stretched to a size, in an image that its template leaves empty.
 void showPicture(scene::ImageNode& slot, std::string_view picture, scene::Size size);
 

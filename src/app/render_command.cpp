@@ -470,7 +470,7 @@ std::string noThreadsToBeHad(std::string_view command, const ThreadsHad& had) {
 }
 
 void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
-                   std::ostream& out) {
+                   std::ostream& out, bool folderPickedByProgram) {
   data::Tables tables = options.startedTables();
   // Before the text library starts, as it ends the process where it cannot start a thread of its own. The threads
   // share a few heaps: one for each, of 64 MB of addresses, would refuse threads under a low memory limit, and hold
@@ -490,7 +490,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   requireFont(canvas.typesetter(), tables.edition());
   const OutputFolder output = [&] {
     try {
-      return OutputFolder(folder);
+      return OutputFolder(folder, folderPickedByProgram ? OutputFolder::NamedBy::Program : OutputFolder::NamedBy::User);
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("render: {}", error.what()));
     }

@@ -251,9 +251,12 @@ struct Sample {
       std::string letter;
       bool operator==(const Flag&) const = default;
     };
-    /// The flag last confirmed in the flag editor: the guild's, or, without one, that chosen for the guild being
-    /// founded. None while the server's flag is not known, which the screens leave at the template's.
-    std::optional<Flag> flag;
+    /// The guild's flag, as the server sends it and the flag editor changes it: the second style in the third colour
+    /// with a white letter, so that the screens that carry it, its coming battles among them, show it. None while the
+    /// server's flag is not known, which the screens leave at the template's.
+    std::optional<Flag> flag = Flag{.style = 2, .colour = 3, .letterColour = 1, .letter = "북"};
+    /// The flag last confirmed in the flag editor for a guild being founded by a player in none; none until one is.
+    std::optional<Flag> foundingFlag;
     /// The notice that its master has put up.
     std::string notice = "오늘도 대해전에서 만납시다!";
     int level = 1;
@@ -627,9 +630,10 @@ struct Sample {
     /// The levels of its pet's four skills, left to right.
     std::array<int, 4> petSkillLevels = {3, 2, 1, 1};
     /// The mastery that it follows, 0 for its first of Config_Hero.soldierMasteryId and 1 for its second, at this
-    /// level.
+    /// level: none, for its aptitude grade (10) is short of the quality that every mastery asks (11), so that none is
+    /// open to it and the page says so, as the player's own captain of the same row has none.
     int mastery = 0;
-    int masteryLevel = 11;
+    int masteryLevel = 0;
     /// The level of the gem in every socket of its equipment, which makes the resonance of that level.
     int gemLevel = 3;
     /// The levels that its player has advanced its ship type: two, so that two of the seven totals show and the others
@@ -719,6 +723,9 @@ struct Sample {
     /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";
     bool rebelsNamed = true;
+    /// The seconds since the king named them, by the server's clock: two and a half hours, so that the decree's time
+    /// left reads 21:30:00.
+    std::int64_t secondsSinceRebelsNamed = 9000;
     /// The rebel guilds that the king has named today: the one named.
     int rebelNamingsToday = 1;
     /// The gate of the royal city contest at which the player's guild stands, by its number, which the server places:

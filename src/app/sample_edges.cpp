@@ -183,10 +183,14 @@ Sample::Captain captainAtTheEnd(data::Tables& tables, int id, int playerLevel) {
       held.bondLevels[bondId] = std::max<int>(1, static_cast<int>(bond->costSilver.size()));
     }
   }
-  held.mastery = 0;
+  // He follows his first mastery, and has both at their last levels, where his level and aptitude open them.
   const auto& masteryLevels = tables.load(data::Config_SoldierMasteryLv);
+  const auto& masteries = tables.load(data::Config_SoldierMastery);
   for (std::size_t which = 0; which < 2 && which < hero->soldierMasteryId.size(); ++which) {
-    held.masteryLevels[which] = lastMasteryLevel(masteryLevels, hero->soldierMasteryId[which]);
+    const data::Mastery* mastery = masteries.find(hero->soldierMasteryId[which]);
+    if (!mastery || !data::masteryOpenTo(*mastery, held.level, hero->showPotential)) continue;
+    held.masteryLevels[which] = lastMasteryLevel(masteryLevels, mastery->id);
+    if (!held.mastery) held.mastery = static_cast<int>(which);
   }
   held.exclusiveItemStage = lastKey(tables.load(data::Config_artiFactLv), 0);
   const auto& skillLevels = tables.load(data::Config_artiFactSkillLv);
@@ -261,11 +265,19 @@ Sample beginningOf(const data::Tables& registry) {
   sample.fortressGateBroken = false;
   sample.guild.level = firstKey(tables.load(data::Config_FactionLv), 1);
   sample.guild.fund = 0;
+  sample.guild.contribution = 0;
   sample.guild.killsToday = 0;
   sample.guild.constellationPoints = 0;
   sample.guild.technologyLevels.clear();
   sample.guild.campUnits.clear();
   sample.guild.fallenCaptains.clear();
+  // No fleet of the camp held yet, no port held and no war declared.
+  sample.guild.campFleets = 0;
+  sample.guild.campFleetsAttacking = 0;
+  sample.guild.campFleetsDefending = 0;
+  sample.guild.ports.clear();
+  sample.guild.portAtWar = 0;
+  sample.guild.declaredOn.clear();
 
   sample.buildQueue.busy.clear();
   sample.buildQueue.open = {1, 2};
@@ -410,7 +422,7 @@ Sample endOf(const data::Tables& registry) {
   // The ladders' counts first, as the luxury days go by today's recharge.
   reachEveryLadder(tables, sample);
   // The counts that the claimed steps need, reached: the luxury days of the last cumulative gift, today's among them
-  // where today's recharge makes it count, and the rounds and bouts of the drinking contest's and war god's last steps.
+  // where today's recharge makes it count. The drinking contest's and war god's counts are the ladders'.
   if (const auto& gifts = tables.load(data::Config_ExtraLuxurySign); !gifts.keys().empty()) {
     const int last = gifts.keys().back();
     const auto& days = tables.load(data::Config_LuxurySign);
@@ -418,10 +430,6 @@ Sample endOf(const data::Tables& registry) {
     const bool todayCounts = today && data::luxurySignInReward(*today, sample.events.rechargedToday);
     sample.events.luxuryDays = last - (todayCounts ? 1 : 0);
   }
-  for (const data::GroupedCountStep& step : tables.load(data::Config_Doujiu))
-    sample.events.drinkingRounds = std::max(sample.events.drinkingRounds, step.times);
-  for (const data::CountStep& step : tables.load(data::Config_Junshen))
-    sample.events.warGodBouts = std::max(sample.events.warGodBouts, step.times);
   if (!data::onlineTiers().empty()) sample.events.onlineMinutes = data::onlineTiers().back().minutes;
   for (const data::OnlineTier& tier : data::onlineTiers()) sample.events.claimed.emplace("onlineTiers", tier.minutes);
   sample.events.fundsBought = {0, 1};

@@ -114,6 +114,17 @@ Wire labels(std::string_view node, std::string_view words, scene::Vec2 place) {
                 [=](Preview&, scene::Node& holder) { holder.add(std::make_unique<scene::TextNode>(middle, text)); });
 }
 
+Wire labelsAfter(std::string_view picture, std::string_view words, double middle) {
+  // The gap between the word and its value.
+  constexpr double kGap = 2;
+  const scene::TextRecord text{.text = std::string(words), .fontSize = 22, .hAlign = scene::HAlign::Left};
+  return runsOn(picture, [=](Preview&, scene::Node& holder) {
+    const double right = holder.size ? holder.size->width : 0;
+    const scene::NodeRecord start{.name = "label", .position = {right + kGap, middle}, .anchor = {0, 0.5}};
+    holder.add(std::make_unique<scene::TextNode>(start, text));
+  });
+}
+
 Wire spansScreen(std::string_view node) {
   return runsOn(node, [isRoot = node.empty()](Preview&, scene::Node& spanning) {
     if (isRoot) spanning.name = "Layer";

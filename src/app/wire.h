@@ -111,6 +111,9 @@ Wire paints(std::string_view node, std::string_view picture);
 Wire paints(std::string_view node, std::string_view picture, scene::Size size, scene::Vec2 place = {});
 /// Gives a node a text of the preview's own, with its middle at `place`.
 Wire labels(std::string_view node, std::string_view words, scene::Vec2 place);
+/// Gives a word picture, such as "Lv", a value of the preview's own that starts right after it, at a height in it, so
+/// that a longer value grows away from the word.
+Wire labelsAfter(std::string_view picture, std::string_view words, double middle);
 /// Gives a node the size of the screen. Done to a root, it makes a whole screen of the layout.
 Wire spansScreen(std::string_view node = {});
 /// Keeps a panel from taking the taps that are meant for what lies under it.

@@ -150,6 +150,18 @@ class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
 void readJson(std::string_view json, std::string_view source, Slot target, Repeats repeats) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // spreadsheet exports begin with one
   if (json.starts_with(kByteOrderMark)) json.remove_prefix(kByteOrderMark.size());
+  // A file saved in another encoding is refused as such, rather than as the JSON that it does not seem to be.
+  using namespace std::string_view_literals;
+  for (const std::string_view mark : {"\xFF\xFE"sv, "\xFE\xFF"sv, "\0\0\xFE\xFF"sv}) {
+    if (json.starts_with(mark)) {
+      throw DataError(fmt::format("{}: the file begins with the mark of UTF-16 or UTF-32 text, and a table is UTF-8",
+                                  shown(source)));
+    }
+  }
+  if (const std::size_t nul = json.find('\0'); nul != std::string_view::npos) {
+    throw DataError(fmt::format("{}: line {}: a NUL byte, which no UTF-8 text holds", shown(source),
+                                std::ranges::count(json.substr(0, nul), '\n') + 1));
+  }
 
   std::string buffer(json);
   rapidjson::InsituStringStream stream(buffer.data());

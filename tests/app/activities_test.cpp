@@ -462,6 +462,20 @@ TEST_F(ActivityCentre, TheTreasureIslandsOpenBoxesAreTakenOnce) {
       });
 }
 
+// At the end, past the island's three days and with every box taken, the island shows its last day's six boxes, all
+// taken and none glowing.
+TEST(ActivityCentreAtTheEnd, TheTreasureIslandShowsItsLastDaysBoxesTaken) {
+  test::Player player(test::State::end);
+  ASSERT_GT(player.preview.sample().events.loginDays, 3);
+  scene::Node& island = player.preview.open("ui/activity/ActivityOnepiece");
+  for (int n = 1; n <= 6; ++n) {
+    scene::Node& box = island.at("Image_Map/Node_City/box" + std::to_string(n));
+    EXPECT_TRUE(box.visible) << n;
+    EXPECT_LT(box.opacity, 255) << n;
+    EXPECT_FALSE(box.at("BaseSprite_100044").visible) << n;
+  }
+}
+
 TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
   scene::Node& panel = preview.open("VIPANDPAY").at("panel");
   for (const bool products : {true, false, true}) {
@@ -724,6 +738,8 @@ TEST_F(ActivityCentre, ALevelBattlesSquadTakesOnlyTheTiersCamps) {
   const auto& heroes = test::shipped(data::Config_Hero);
   ASSERT_EQ(heroes.at(1004).country, 2);
   ASSERT_EQ(heroes.at(1005).country, 4);
+  // None of them lies fallen, so that the automatic choice passes over none for that.
+  preview.sample().guild.fallenCaptains.clear();
   const auto team = [this] {
     std::vector<int> placed;
     for (const int captain : preview.sample().squads.teams.at(0)) {

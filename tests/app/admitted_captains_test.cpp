@@ -159,13 +159,15 @@ class Sorties : public test::Player {
     }
   }
 
-  /// Closes every screen and starts from a fresh sample state, with every captain held placed in the first team.
+  /// Closes every screen and starts from a fresh sample state, with every captain held placed in the first team and
+  /// none fallen, so that the automatic choice seats every one that a sortie admits.
   void reset() {
     for (std::vector<std::string> open; !(open = preview.openLayouts()).empty();) {
       preview.close(*preview.findOpen(open.back()));
     }
     preview.advance(0);
     preview.sample() = Sample{};
+    preview.sample().guild.fallenCaptains.clear();
     Sample::Squads& squads = preview.sample().squads;
     squads.teams.assign(1, {});
     const std::vector<int> ids = held();

@@ -24,6 +24,8 @@ using testing::ElementsAre;
 
 class Battle : public test::Playing {
  protected:
+  /// No captain held lies fallen here, so that the automatic choice seats all three.
+  Battle() { preview.sample().guild.fallenCaptains.clear(); }
   /// The automatic choice puts the three captains held into the first team, which the battles then show.
   void formTheFirstTeam() {
     preview.open("READYTOBATTLE");
@@ -502,6 +504,8 @@ TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
   };
   for (const Case& sortie : cases) {
     test::Player player;
+    // Every captain held sails, none lying fallen.
+    player.preview.sample().guild.fallenCaptains.clear();
     player.preview.open(sortie.opener);
     player.tap(sortie.button);
     ASSERT_EQ(player.screen(), sortie.squad) << sortie.opener;
@@ -927,6 +931,7 @@ TEST_F(Battle, TheGuildsFlagStandsOverOurCaptainsInTheStatistics) {
   EXPECT_THAT(flags(), ElementsAre("", "", "", ""));
   Sample::Guild& guild = preview.sample().guild;
   guild.joined = true;
+  guild.flag.reset();
   EXPECT_THAT(flags(), ElementsAre("", "", "", ""));
   guild.flag = Sample::Guild::Flag{.style = 2, .colour = 3, .letterColour = 1, .letter = "K"};
   EXPECT_THAT(flags(), ElementsAre("common_qizhi_32.png", "common_qizhi_32.png", "common_qizhi_32.png", ""));
@@ -940,6 +945,7 @@ TEST(HuntWithFewerShips, ShowsARowFewerInTheStatistics) {
   data::Tables tables(folder.path());
   data::startUp(tables);
   test::Player player(tables);
+  player.preview.sample().guild.fallenCaptains.clear();
   scene::Node& popup = player.preview.open("BATTLEDATAVIEW");
   // No team is formed yet: the hunt's two ships make the rows, and the arrows stay away.
   ASSERT_EQ(statisticsRows(popup).size(), 2);

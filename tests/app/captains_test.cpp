@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "app/filling/captains.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
@@ -35,6 +37,59 @@ using scene::Node;
 using testing::ElementsAre;
 
 using CaptainScreens = test::Playing;
+
+/// Opens every mastery to every captain in a set of tables, which ship asking for a level and an aptitude that no
+/// sample captain has, for as long as it lives.
+class MasteriesOpen {
+ public:
+  explicit MasteriesOpen(data::Tables& tables = test::shippedTables()) : tables_(tables) {
+    for (data::Mastery& mastery : tables_.edit(data::Config_SoldierMastery)) {
+      needs_.emplace_back(mastery.needHeroLv, mastery.needHeroQuality);
+      mastery.needHeroLv = 0;
+      mastery.needHeroQuality = 0;
+    }
+  }
+  MasteriesOpen(const MasteriesOpen&) = delete;
+  MasteriesOpen& operator=(const MasteriesOpen&) = delete;
+  ~MasteriesOpen() {
+    std::size_t n = 0;
+    for (data::Mastery& mastery : tables_.edit(data::Config_SoldierMastery)) {
+      std::tie(mastery.needHeroLv, mastery.needHeroQuality) = needs_.at(n++);
+    }
+  }
+
+ private:
+  data::Tables& tables_;
+  std::vector<std::pair<int, int>> needs_;
+};
+
+// A mastery that the captain's level or aptitude does not reach yet can be neither chosen nor raised: the choice's
+// buttons and the grade's level-up are grey, and a tap on them changes nothing.
+TEST_F(CaptainScreens, AMasteryNotOpenToTheCaptainIsNeitherChosenNorRaised) {
+  Sample& sample = preview.sample();
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(sample.captain.id);
+  const data::Mastery& first = test::shipped(data::Config_SoldierMastery).at(captain.soldierMasteryId[0]);
+  ASSERT_FALSE(data::masteryOpenTo(first, sample.captain.level, captain.showPotential));
+  sample.items[30076] = 100;
+  const std::int64_t silver = sample.player.silver;
+  preview.open("HEROATTRIBUI");
+  tap("panel/Zhuanjing");
+  Node& page = *top().search("Node_xian_left")->parent();
+  tap(*page.search("Button_31"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroSelectZhuanJing");
+  for (const char* button : {"Button_3", "Button_4"}) {
+    EXPECT_FALSE(top().at<scene::ButtonNode>(button).enabled) << button;
+    top().at(button).onTap();
+  }
+  EXPECT_EQ(sample.captain.mastery, std::nullopt);
+  preview.close(top());
+  tap(page.at("Node_xian_left/btn_gonghzong1"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroZhuanJingLvUp");
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_3").enabled);
+  top().at("panel/Button_3").onTap();
+  EXPECT_EQ(sample.captain.masteryLevels[0], 0);
+  EXPECT_EQ(sample.player.silver, silver);
+}
 
 // The captain list is reached from the main menu, and an owned captain's cell leads to its detail screen.
 TEST_F(CaptainScreens, TheMenuLeadsThroughTheListToACaptainsDetail) {
@@ -124,6 +179,10 @@ TEST_F(CaptainScreens, TheListHoldsEveryCaptainHeldAndThenEveryOther) {
   }
   tap(top().at("Image_4/button_cavalryman"));
   EXPECT_EQ(entries()[0].first, heroes.at(1004).name);
+  // A tab with none of its type held opens on the divider at the list's left, with no empty column before it.
+  tap(top().at("Image_4/button_car"));
+  ASSERT_EQ(entries()[0].first, "");
+  EXPECT_LT(top().at("panel/right_bg/list").children()[0]->bounds(canvas).x, 40);
   tap(top().at("Image_4/button_all"));
   EXPECT_EQ(entries().size(), 4 + 1 + shown);
 }
@@ -1163,6 +1222,7 @@ TEST(CaptainsAlone, TheTrainingHalfShowsAndTrainsTheFirstSlot) {
 // first, whose levels cost 100000 silver and 10 items each. Paid for, it raises the level. At the end, past the last
 // level, its cost line goes.
 TEST(CaptainsAlone, TheMasteryLevelUpRaisesTheGradeAtWork) {
+  const MasteriesOpen open;
   test::Player player;
   player.preview.sample().items[30076] = 10;
   player.preview.sample().player.silver = 100000;
@@ -1184,6 +1244,7 @@ TEST(CaptainsAlone, TheMasteryLevelUpRaisesTheGradeAtWork) {
 
 // A change to the other mastery costs its gold: paid, the captain follows the other; short of it, he keeps his own.
 TEST(CaptainsAlone, AChangeOfMasteryPaysItsGold) {
+  const MasteriesOpen open;
   for (const std::int64_t gold : {std::int64_t{200}, std::int64_t{199}}) {
     test::Player player;
     player.preview.sample().viewedCaptain().mastery = 0;
@@ -1194,6 +1255,22 @@ TEST(CaptainsAlone, AChangeOfMasteryPaysItsGold) {
     EXPECT_EQ(player.preview.sample().viewedCaptain().mastery, gold == 200 ? 1 : 0);
     EXPECT_EQ(player.preview.sample().player.gold, gold == 200 ? 0 : gold);
   }
+}
+
+// The stone slot shows the universal stones held, at every state; with none held, as at the beginning, it gives way to
+// the empty frame and its plus sign.
+TEST(CaptainsAlone, TheExclusiveItemsStoneSlotShowsTheStonesHeld) {
+  for (const test::State state : test::kStates) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    const std::int64_t held = player.preview.sample().universalStones;
+    scene::Node& page = player.preview.open("ui/heroui/Shenqi");
+    EXPECT_EQ(page.at("icon3").visible, held > 0);
+    if (held == 0) continue;
+    EXPECT_EQ(page.at<scene::ImageNode>("icon3/icon").texture.name, "common2_wannengshi.png");
+    EXPECT_EQ(test::textAt(page, "icon3/itemNum"), std::to_string(held));
+  }
+  EXPECT_EQ(test::stateOf(test::State::beginning).universalStones, 0);
 }
 
 // At its tenth stage the item gives ten times its row's amounts, and its power is the captains' rule over those:
@@ -1832,6 +1909,7 @@ TEST(CaptainPromotion, TheLastTrainingOfARankWaitsForThePromotionsLevel) {
 // A grade's level-up pays the next level's silver and items and reaches it, shown in the popup and on the page; with
 // too few items, or from a grade that the next level is not in, it reaches none.
 TEST_F(CaptainScreens, AMasteryGradeRaisesTheNextLevelForItsPrice) {
+  const MasteriesOpen open;
   Sample& sample = preview.sample();
   preview.open("HEROATTRIBUI");
   tap("panel/Zhuanjing");
@@ -1941,8 +2019,9 @@ TEST_F(CaptainScreens, ResultsShowTheStepMadeAndTheDetailScreenFollowsIt) {
   EXPECT_TRUE(card().at("star2").visible);
 }
 
-// A bond's upgrade shows what the player holds beside what the next level costs; it is grey while too little is held,
-// and once enough is, a tap pays and raises that bond alone. The sixth level is the first that takes materials.
+// A bond's upgrade shows what the player holds beside what the next level costs, green where it covers the price and
+// red where not; it is grey while too little is held, and once enough is, a tap pays and raises that bond alone. The
+// sixth level is the first that takes materials.
 TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {
   data::Tables& tables = preview.tables();
   const data::Hero& captain = tables.load(data::Config_Hero).at(preview.sample().captain.id);
@@ -1955,6 +2034,17 @@ TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {
   EXPECT_EQ(test::textAt(popup, "panel/materialNum1"), "100");
   EXPECT_EQ(test::textAt(popup, "panel/ownmaterialNum1"), "0");
   EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_2").enabled);
+  constexpr scene::Colour kMet{79, 243, 41};
+  constexpr scene::Colour kUnmet{255, 0, 0};
+  EXPECT_EQ(popup.at("panel/owngold").colour, kMet);
+  EXPECT_EQ(popup.at("panel/ownmaterialNum1").colour, kUnmet);
+  preview.sample().player.silver = next->silver - 1;
+  EXPECT_EQ(preview.open("HEROYUAN").at("panel/owngold").colour, kUnmet);
+  preview.sample().player.silver = next->silver;
+  preview.sample().items[next->materials.front().itemId] = next->materials.front().count;
+  EXPECT_EQ(preview.open("HEROYUAN").at("panel/owngold").colour, kMet);
+  EXPECT_EQ(preview.open("HEROYUAN").at("panel/ownmaterialNum1").colour, kMet);
+  preview.sample().items[next->materials.front().itemId] = 0;
 
   for (const data::MaterialCost& cost : next->materials) preview.sample().items[cost.itemId] += cost.count;
   test::promoteBondMembers(preview.sample(), bond);
@@ -2278,6 +2368,7 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
 // switch, and the popup opened again offers the paid switch, the followed mastery's button grey. The overview sums
 // the bonuses of the levels reached in the mastery followed.
 TEST_F(CaptainScreens, TheFirstMasteryChoiceIsFreeAndTheOverviewSumsTheFollowedMastery) {
+  const MasteriesOpen open;
   const data::Hero& captain = test::shipped(data::Config_Hero).at(1001);
   const data::Mastery& mastery = test::shipped(data::Config_SoldierMastery).at(captain.soldierMasteryId[1]);
   const std::string second = mastery.name;

@@ -349,9 +349,14 @@ TEST(CombatPower, TheRankUpStartsFromTheCaptainsCard) {
 }
 
 // The formation, the trade dispatch and the fleet's preparation sum the power of the captains placed, which the
-// automatic choice places: all three held.
+// automatic choice places: the captains held but the one who lies fallen, who joins no fleet until he is revived.
 TEST_F(CombatPowerOnScreens, ASquadsPowerIsThatOfItsCaptains) {
-  const std::string all = std::to_string(fleetPower(preview));
+  const Sample& sample = preview.sample();
+  ASSERT_EQ(sample.guild.fallenCaptains.size(), 1U);
+  const int fallen = sample.guild.fallenCaptains.front();
+  const data::Hero& hero = preview.tables().load(data::Config_Hero).at(fallen);
+  const std::string all =
+      std::to_string(fleetPower(preview) - *powerOf(preview, hero, heldAs(*heldRecord(sample, fallen))));
   test::playApart(*this, {
                              {"READYTOBATTLE", {}, "", "panel/TxtFight", "0"},
                              {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/TxtFight", all},

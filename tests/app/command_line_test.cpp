@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <tuple>
@@ -519,6 +520,63 @@ TEST(CommandLine, WritesNoPictureThroughALinkNorHalfOfOne) {
       },
       testing::ExitedWithCode(1), "MessageBox.png: cannot be written: " + std::string(std::strerror(EFBIG)));
   EXPECT_TRUE(fs::is_empty(cut + "/ui/common"));
+}
+
+// With no display, `show` renders into a folder that it picks by itself, `keel-screens` in the working folder: it
+// writes there only into a folder that stands at that name, never through a link that leads elsewhere nor over a file
+// in the way. A folder that the user names for `render` is theirs, and may be reached through a link.
+TEST(CommandLine, ShowWithoutADisplayWritesOnlyIntoAFolderOfItsOwn) {
+  namespace fs = std::filesystem;
+  const test::TempFolder folder;
+  const std::string elsewhere = folder.path() + "/elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_directories(folder.path() + "/work");
+  // The working folder and the display, as a user without one has them, put back after.
+  struct Surroundings {
+    fs::path was = fs::current_path();
+    std::vector<std::pair<std::string, std::string>> unset;
+    explicit Surroundings(const std::string& to) {
+      for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(name)) unset.emplace_back(name, value);
+        ::unsetenv(name);
+      }
+      fs::current_path(to);
+    }
+    ~Surroundings() {
+      fs::current_path(was);
+      for (const auto& [name, value] : unset) ::setenv(name.c_str(), value.c_str(), 1);
+    }
+  } const surroundings(folder.path() + "/work");
+  const std::string own = folder.path() + "/work/keel-screens";
+
+  const struct {
+    const char* what;
+    std::function<void()> lay;
+    std::string refusal;
+  } inTheWay[] = {
+      {"a link to another folder", [&] { fs::create_directory_symlink(elsewhere, own); }, own + " is a link"},
+      {"a link to nothing", [&] { fs::create_symlink(elsewhere + "/gone", own); }, own + " is a link"},
+      {"a file", [&] { folder.write("work/keel-screens", "kept"); }, own + " is not a folder"},
+  };
+  for (const auto& each : inTheWay) {
+    each.lay();
+    const Outcome outcome = run({"show", "ui/common/MessageBox"});
+    EXPECT_EQ(outcome.status, 1) << each.what;
+    EXPECT_THAT(outcome.errors, HasSubstr(each.refusal)) << each.what;
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << each.what;
+    EXPECT_FALSE(fs::exists(elsewhere + "/gone")) << each.what;
+    fs::remove(own);
+  }
+
+  const Outcome shown = run({"show", "ui/common/MessageBox"});
+  EXPECT_EQ(shown.status, 0) << shown.errors;
+  EXPECT_THAT(shown.out, HasSubstr(own + "/ui/common/MessageBox.png"));
+  EXPECT_TRUE(fs::is_regular_file(own + "/ui/common/MessageBox.png"));
+
+  // The user's own link, named on the command line, is followed.
+  fs::create_directory_symlink(elsewhere, folder.path() + "/work/mine");
+  EXPECT_EQ(run({"render", "ui/common/MessageBox", "-o", "mine"}).status, 0);
+  EXPECT_TRUE(fs::is_regular_file(elsewhere + "/ui/common/MessageBox.png"));
 }
 
 TEST(CommandLine, CheckWithArtFailsWhereverRenderWould) {

@@ -663,6 +663,8 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     // The draw's cards that the sample has turned, which the server drew, have nothing left to turn.
     {"EXTRAAWARD panel/Image_card_bg1", "the card is turned already"},
     {"EXTRAAWARD panel/Image_card_bg2", "the card is turned already"},
+    // At the end the treasure island's last day stands with every box taken.
+    {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "the box is taken already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
     {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the VIP box refuses below the level that its line names"},
     // The flag editor opens on the flag confirmed last, or the first style and colour: the cell on show is chosen.
@@ -720,9 +722,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"USE1 panel/Button_7", "the quantity stands at its least, one"},
     {"USE1 panel/Button_8", "with no box held the quantity has nothing to rise to"},
     {"MOPTIP panel/sub", "the count of sweeps stands at its least, one"},
-    // Opened alone, the mastery level-up raises the grade at work, short of whose silver and items, or past whose last
-    // level, it raises nothing.
-    {"HEROZHUANJINGLVUP panel/Button_3", "short of the next level's silver and items, or past the last, nothing rises"},
     // The coupon field opens empty, and an empty code is not sent.
     {"GIFT panel/Button_1", "no code is typed, and an empty code is not sent"},
     // The older raid layer's treasure is there only once the boss has fallen, when the server's raid says so.

@@ -150,6 +150,14 @@ TEST_F(CrossServerWars, EachHolyCityWearsTheLabelOfTheRoleThatHoldsIt) {
   EXPECT_EQ(label(preview.open("ui/kuafuzhan/SanGuoInfo"), "panel/sf"), "artText_kfzgw.png");
 }
 
+// The role battle's bar is titled in words with the name of the marker on the world map that leads to it.
+TEST_F(CrossServerWars, TheRoleBattlesBarNamesItAsTheWorldMapsMarkerDoes) {
+  const std::string marker = test::textAt(preview.open("WORLDMAP"), "성지/name");
+  scene::Node& main = preview.open("SANGUOSHAMAIN");
+  EXPECT_FALSE(main.at("node_top/bg_top/Image_name_bg/Image_name").visible);
+  EXPECT_EQ(test::textAt(main, "node_top/bg_top/Image_name_bg/title"), marker);
+}
+
 // Constants that leave a camp out leave its name and flag as the templates have them.
 TEST(CrossServerCamps, AScreenOpensWhenTheConstantsLackACamp) {
   test::TempFolder folder;

@@ -316,6 +316,24 @@ TEST_F(DeveloperTools, TheMapItemEditorConfirmsACheckedItem) {
   EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/fileLines/lines"),
             R"({"cityId":80,"type":1,"refreshGap":0,"showHint":0,"value1":7,"value2":0,"value3":0})"
             "\n");
+  preview.close(top());
+
+  // The window scrolls only up and down: a line of the longest values wraps inside it, and none of it lies past its
+  // right edge.
+  Node& longest = preview.open("ui/login/register3");
+  tap("Node_SelectType/type1");
+  enter("Node_Edit/cityIdField", "80");
+  for (const char* field : {"refreshGap", "showHint", "value1", "value2", "value3"}) {
+    enter(std::string("Node_Edit/") + field + "Field", "2147483647");
+  }
+  tap(longest.at("confirm"));
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  Node& area = top().at("bg/(placed)/Node/fileLines");
+  Node& line = area.at("lines");
+  const auto boxOf = [&](const Node& node) { return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas))); };
+  EXPECT_THAT(test::textAt(line, ""), testing::HasSubstr(R"("value3":2147483647})"));
+  EXPECT_LE(boxOf(line).right(), boxOf(area).right());
+  EXPECT_GE(boxOf(line).x, boxOf(area).x);
 }
 
 // The adjuster shows the vertical anchor of the sprite table's first model for the action chosen, and steps either

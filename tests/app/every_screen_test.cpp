@@ -242,6 +242,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"BUYITEMS", "panel/Image_297_Copy"},
     {"DASHASIFANG", "panel/BaseSprite_100082"},
     {"HEROUI", "panel/right_bg/list/Node/Node_Head/level_bg"},
+    // The area of the specialties that a port given up takes with it: holding no port, it holds none, and its notice
+    // says so.
+    {"COUNTRYREWARDANDINFO1", "panel/Image_5"},
     // Slots whose pictures no table or rule of the game names: a card's level art and spare slots, the
     // kinds of flower caught, a port's pictures, a source's art, a mastery's pictures
     // and the shop cells' second mark, beside the recommend mark that the cells show.

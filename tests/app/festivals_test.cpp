@@ -76,6 +76,35 @@ TEST(FestivalRanking, ABandNamesItsOwnRanks) {
   EXPECT_EQ(data::rankingBandText(kGreatest - 2, kGreatest), "2147483646~2147483647위");
 }
 
+// Ranks far down the table give way inside their place at the band's left, clear of its first reward, however many
+// digits they have: neither cut by the list's edge nor over the slot.
+TEST(FestivalRanking, RanksAtTheEndOfTheirTypeStayInTheirPlace) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_RankReward.json", R"("type": 18, "rank": 2,)", R"("type": 18, "rank": 2147483645,)");
+  folder.replace("Config_RankReward.json", R"("type": 18, "rank": 3,)", R"("type": 18, "rank": 2147483647,)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& ranking = player.preview.open("NIANSHOUPAIHANGBANG");
+  scene::Node& list = ranking.at("panel/Image_Bg/bands");
+  const auto boxOf = [&](const scene::Node& node) {
+    return node.toWorld(player.canvas)(scene::Rect::of(node.extent(player.canvas)));
+  };
+  const scene::Rect area = boxOf(list);
+  std::vector<std::string> shown;
+  for (const auto& band : list.children()) {
+    const scene::Rect ranks = boxOf(band->at("ranks"));
+    shown.push_back(band->at<scene::TextNode>("ranks").text);
+    EXPECT_GE(ranks.x, area.x) << shown.back();
+    EXPECT_LE(ranks.right(), boxOf(band->at("Node/bg")).x) << shown.back();
+    EXPECT_LE(ranks.height, 90) << shown.back();
+  }
+  ASSERT_GE(shown.size(), 3U);
+  EXPECT_EQ(shown[1], "2~2147483645위");
+  EXPECT_EQ(shown[2], "2147483646~2147483647위");
+}
+
 TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
   test::play(
       *this,

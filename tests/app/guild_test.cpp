@@ -719,12 +719,14 @@ TEST_F(GuildScreens, TheGuildRulesRefuseWithTheirTexts) {
   EXPECT_EQ(preview.sample().guild.name, "북해 함대");
 }
 
+// The editor opens on the guild's flag, the sample's second style in its third colour, and its preview takes the
+// colour chosen.
 TEST_F(GuildScreens, TheFlagPreviewTakesTheChosenColour) {
   Node& editor = preview.open("FACTIONAFFAIRCHANGEFLAG");
   const auto& flag = editor.at<scene::ImageNode>("panel/oldFlagNode/panel/junqi");
-  EXPECT_EQ(flag.texture.name, "common_qizhi_11.png");
+  EXPECT_EQ(flag.texture.name, "common_qizhi_32.png");
   tap("panel/oldFlagNode/panel/ScrollView_2/stylecolor/p4");
-  EXPECT_EQ(flag.texture.name, "common_qizhi_41.png");
+  EXPECT_EQ(flag.texture.name, "common_qizhi_42.png");
   // The current tab wears its lit face.
   EXPECT_EQ(editor.at<scene::ButtonNode>("panel/Button_old").face().name, "common2_kongjian_01.png");
   tap("panel/Button_new");
@@ -735,7 +737,11 @@ TEST_F(GuildScreens, TheFlagPreviewTakesTheChosenColour) {
 // confirmed goes back to the founding dialog as its badge.
 TEST_F(GuildScreens, TheChosenFlagIsTypedDrawnAndHandedBack) {
   const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
+  // A player in no guild founds one; the flag of the guild left stays out of it.
+  preview.sample().guild.joined = false;
+  const auto guildsFlag = preview.sample().guild.flag;
   scene::Node& founding = preview.open("CREATEFACTIONUI");
+  EXPECT_EQ(founding.at<scene::ImageNode>("panel/flag_bg").texture.name, "common_qizhi_11.png");
   tap(founding.at("panel/Button_20"));
   scene::Node& editor = top();
   ASSERT_EQ(screen(), "ui/palace/FactionAffairChangeFlag");
@@ -749,12 +755,12 @@ TEST_F(GuildScreens, TheChosenFlagIsTypedDrawnAndHandedBack) {
   tap(letter);
   preview.type("북해");
   EXPECT_EQ(letter.text, "북");
+  // A guild's founding flag is part of its founding's price: it is confirmed unasked.
   tap(editor.at("panel/queding"));
-  // The sample is in a guild, whose flag change is asked first.
-  tap("panel/Button_2");
   preview.advance(0);
   EXPECT_EQ(screen(), "ui/palace/CreateFactionUI");
   EXPECT_EQ(founding.at<scene::ImageNode>("panel/flag_bg").texture.name, "common_qizhi_23.png");
+  EXPECT_EQ(preview.sample().guild.flag, guildsFlag);
 }
 
 // The badge tab shows its options over the content well, where the flag tab shows its own.
@@ -1107,6 +1113,8 @@ TEST_F(GuildScreens, ChangingTheGuildsFlagCostsItsBadgesGold) {
 TEST_F(GuildScreens, TheFlagsCostLineShowsWhatConfirmingCharges) {
   const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
   const auto& badges = test::shipped(data::Config_FactionEnsign);
+  // A guild whose flag the server has not sent, and which bears no letter.
+  preview.sample().guild.flag.reset();
   preview.open("FACTIONAFFAIRCHANGEFLAG");
   tap(options + "style/q4");
   tap("panel/queding");
@@ -1201,7 +1209,8 @@ TEST_F(GuildScreens, TheConfirmedFlagIsTheGuilds) {
   tap(options + "wordcolor/p2");
   tap("panel/queding");
   tap("panel/Button_2");
-  const Sample::Guild::Flag chosen{.style = 4, .colour = 5, .letterColour = 2, .letter = {}};
+  // The letter is the guild's own, on which the editor opened.
+  const Sample::Guild::Flag chosen{.style = 4, .colour = 5, .letterColour = 2, .letter = Sample{}.guild.flag->letter};
   EXPECT_EQ(preview.sample().guild.flag, chosen);
   EXPECT_EQ(preview.open("NEWPALACEUI").at<scene::ImageNode>("panel/icon").texture.name, "common_qizhi_54.png");
   Node& again = preview.open("FACTIONAFFAIRCHANGEFLAG");

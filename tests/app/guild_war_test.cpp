@@ -747,6 +747,56 @@ TEST(ComingPortBattle, NamesItsBattleAndWhatThePortBrings) {
   for (const char* slot : {"icon", "item1", "item2"}) EXPECT_FALSE(row.at(slot).visible) << slot;
 }
 
+// The attacking guild's flag stands beside its name on the row and on the popup, as the guild's own screens draw it;
+// a guild whose flag is not known leaves the flag hidden.
+TEST_F(GuildWarScreens, AComingBattleShowsTheAttackingGuildsFlag) {
+  const Sample::Guild::Flag flag = *preview.sample().guild.flag;
+  const std::string picture = "common_qizhi_" + std::to_string(flag.colour) + std::to_string(flag.style) + ".png";
+  for (const std::string at : {"", "panel/"}) {
+    SCOPED_TRACE(at);
+    const std::string screen = at.empty() ? "ui/faction/CityBattleNode" : "CITYBATTLENODE1";
+    preview.sample().guild.flag = flag;
+    scene::Node& row = preview.open(screen);
+    auto& shown = row.at<scene::ImageNode>(at + "factionFlag");
+    EXPECT_TRUE(shown.visible);
+    EXPECT_EQ(shown.texture.name, picture);
+    EXPECT_EQ(test::textAt(shown, "flagLetter"), flag.letter);
+    preview.close(row);
+    preview.sample().guild.flag.reset();
+    scene::Node& unflagged = preview.open(screen);
+    EXPECT_FALSE(unflagged.at(at + "factionFlag").visible);
+    preview.close(unflagged);
+  }
+  // The hub's row of the war declared is the same row.
+  preview.sample().guild.flag = flag;
+  const auto placed = rowsOf(preview.open("ui/faction/CityBattleOverviewUI").at("panel/ref"));
+  ASSERT_EQ(placed.size(), 1U);
+  EXPECT_TRUE(placed.front()->search("factionFlag")->visible);
+}
+
+// At the beginning the guild holds no port and is at war over none, and the player holds no fleet of the camp: the
+// camp counts none and sends none, the hub has no battle coming, and the fleet page and the declarations are empty.
+TEST(GuildWarEdges, AtTheBeginningNoFleetPortOrWarIsHeld) {
+  test::Player player(test::State::beginning);
+  player.preview.sample().guild.joined = true;
+  scene::Node& camp = player.preview.open("ui/faction/JunFu");
+  EXPECT_EQ(test::textAt(camp, "Panel/cur_flotila_nums"), "현재 함대 보유량 0");
+  EXPECT_FALSE(camp.at<scene::ButtonNode>("Panel/Button_go").enabled);
+  player.tap(camp.at("Panel/Button_right"));
+  EXPECT_EQ(test::textAt(camp, "Panel/Text_jd"), "함대 1");
+  EXPECT_TRUE(rowsOf(player.preview.open("ui/faction/CityBattleOverviewUI").at("panel/ref")).empty());
+  scene::Node& fleets = player.preview.open("ui/faction/GroupInfoUI");
+  for (const char* column : {"panel/ref1/fleets", "panel/ref2/fleets", "panel/ref3/fleets"}) {
+    EXPECT_TRUE(rowsOf(fleets.at(column)).empty()) << column;
+  }
+  scene::Node& declarations = player.preview.open("ui/palace/CountryWarInfo");
+  EXPECT_FALSE(declarations.at("panel/c1/zhandouzhong").visible);
+  EXPECT_EQ(test::textAt(player.preview.open("ui/palace/NewPalaceUI"), "panel/Image_lingdi_bg/ManorNum"), "0");
+  scene::Node& declaration = player.preview.open("ui/faction/DeclareWarUI");
+  EXPECT_EQ(test::textAt(declaration, "panel/cityName"), "");
+  EXPECT_FALSE(declaration.at("panel/cityType").visible);
+}
+
 // The war's battle, its field and the player's fleets are the sample guild's, alike on every screen that shows them.
 TEST_F(GuildWarScreens, TheWarsBattleAndFleetsAreTheSameOnEveryScreen) {
   // The player has reached the great sea battle, which the station button opens.

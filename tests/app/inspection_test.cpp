@@ -220,6 +220,33 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
 // mastery asks for, the notice stands in place of its name, and no level adds a bonus.
 // The exclusive weapon's values follow its level: at the first, its row's amounts; at the seventh, seven times them,
 // crit and toughness to two decimals (7 × 0.43 = 3.01).
+// A value at the end of its type is written in full, and gives way before the next column on its line or the edge of
+// the page: the goddess's HP at 2147483647, where "2.14748e+09+15%" ran past the page.
+TEST(InspectedValues, AValueAtTheEndOfItsTypeIsWrittenInFullInsideItsPlace) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_Zhangu.json", R"("intValue": {"atk": 80, "def": 60, "maxHp": 700,)",
+                 R"("intValue": {"atk": 2147483647, "def": 60, "maxHp": 2147483647,)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& page = player.preview.open("ui/common/OtherPlayerHeroInfoModePet");
+  const auto boxOf = [&](const scene::Node& node) {
+    return node.placement(player.canvas)(scene::Rect::of(node.extent(player.canvas)));
+  };
+  const auto& hp = page.at<scene::TextNode>("zgmaxHp");
+  EXPECT_EQ(hp.text, "2147483647+15%");
+  EXPECT_LE(boxOf(hp).right(), boxOf(*page.children().front()).right());
+  const auto& attack = page.at<scene::TextNode>("zgatk");
+  EXPECT_EQ(attack.text, "2147483647+15%");
+  for (const auto& other : attack.parent()->children()) {
+    const scene::Rect box = boxOf(*other);
+    const bool onItsLine = box.y < boxOf(attack).top() && box.top() > boxOf(attack).y;
+    if (other.get() != &attack && onItsLine && box.x > boxOf(attack).x)
+      EXPECT_LE(boxOf(attack).right(), box.x) << other->name;
+  }
+}
+
 TEST_F(Inspection, TheExclusiveWeaponsValuesFollowItsLevel) {
   for (const auto& [level, attack, toughness] : {std::tuple{1, "4", "0.43"}, {7, "32", "3.01"}}) {
     preview.sample().inspected.exclusiveItemLevel = level;
@@ -290,6 +317,23 @@ TEST(ProfileContestTier, NamesTheStageOfTheSeasonsGroup) {
   }
 }
 
+// The inspected captain holds a mastery level only where a mastery is open to him, at the sample state and its edges,
+// so that the page does not deny a mastery that the state gives him.
+TEST(InspectedMastery, TheStateHoldsAMasteryOnlyWhereItIsOpen) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const auto& masteries = test::shipped(data::Config_SoldierMastery);
+  for (const test::State state : test::kStates) {
+    const app::Sample sample = test::stateOf(state);
+    const Sample::Inspected& inspected = sample.inspected;
+    const data::Hero& captain = heroes.at(inspected.captain);
+    ASSERT_GT(captain.soldierMasteryId.size(), static_cast<std::size_t>(inspected.mastery)) << test::nameOf(state);
+    const data::Mastery& mastery = masteries.at(captain.soldierMasteryId[static_cast<std::size_t>(inspected.mastery)]);
+    if (!data::masteryOpenTo(mastery, inspected.level, captain.showPotential)) {
+      EXPECT_EQ(inspected.masteryLevel, 0) << test::nameOf(state);
+    }
+  }
+}
+
 // A mastery opens to a captain of its level and of the top aptitude grades: captain 1001's row "1005_1006" stands
 // for a captain of grade 11. Its first mastery's levels 1 to 11 grant defence three times at 175 and once at 295, HP
 // three times, and the resistance to critical damage, which the ninth line shows.
@@ -301,6 +345,7 @@ TEST(InspectedMastery, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {
   tables.edit(data::Config_Hero).at(1001).showPotential = second.needHeroQuality;
   test::Player player(tables);
   app::Preview& preview = player.preview;
+  preview.sample().inspected.masteryLevel = 11;
   test::play(player, {
                          {.screen = page, .node = "Text_categorylv", .text = "나무돛 숨기기 Lv.11"},
                          {.screen = page, .node = "Text_close", .shown = false},

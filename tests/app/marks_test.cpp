@@ -12,6 +12,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/economy/activities.h"
 #include "data/economy/shop_stock.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
@@ -23,9 +24,10 @@ namespace {
 using namespace scene;
 
 /// The pictures of marks that a rule shows or hides: the red dot of something to do, in its two looks, the frame
-/// of a captain of the top aptitude, and the kingdom fortress's dots of its gates.
+/// of a captain of the top aptitude, the kingdom fortress's dots of its gates, and the badge of a doubled reward.
 const std::set<std::string, std::less<>> kMarkPictures = {"common_red.png", "heroui_redpoint.png",
-                                                          "common_zuigaopinzhi.png", "KingdomFortress_white.png"};
+                                                          "common_zuigaopinzhi.png", "KingdomFortress_white.png",
+                                                          "artText2__shuangbei.png"};
 
 /// A mark is a picture that shows or hides. A button with a mark's face, such as a mastery's level point, shows its
 /// rule by its enabled and disabled looks, and is no mark here.
@@ -166,6 +168,45 @@ Rule fortressGateDot(int dot) {
   return [dot](Preview& preview, Node&) { return dot <= (preview.sample().fortressGateBroken ? 2 : 1); };
 }
 
+/// Whether today's double drop is a feature's, by its row in Config_GameData.doubleDrop.
+bool doubledToday(Preview& preview, int data::GameData::DoubleDropKinds::*feature) {
+  return data::doubleDropToday(preview.tables().load(data::Config_DoubleDrop),
+                               preview.tables().load(data::Config_GameData).doubleDrop.*feature,
+                               preview.sample().events.dayOfWeek);
+}
+
+// The fortress's double mark over a regular reward slot: the slot of its number shows, on the fortress's double-drop
+// day.
+bool fortressRewardDoubled(Preview& preview, Node& mark) {
+  const std::string number = mark.name.substr(std::string_view("Image_Double").size());
+  const Node* slot = mark.parent() ? mark.parent()->find("icon" + number) : nullptr;
+  return slot && slot->visible && doubledToday(preview, &data::GameData::DoubleDropKinds::kingdomFortress);
+}
+
+// The bank's two double badges: on the bank's double-drop day.
+bool bankDoubled(Preview& preview, Node&) { return doubledToday(preview, &data::GameData::DoubleDropKinds::fuku); }
+
+/// A rule that the screen in view decides: a mark of a slot that many screens place, which marks what one screen
+/// shows there.
+using ScreenRule = std::function<bool(Preview&, const std::string& screen, Node& mark)>;
+
+/// The screens whose reward slots show a feature's rewards, doubled on its double-drop day.
+const std::map<std::string, int data::GameData::DoubleDropKinds::*, std::less<>> kDoubledRewardScreens = {
+    {"ui/worldMapUI/OrdinaryAndHardInstSelectPanel", &data::GameData::DoubleDropKinds::jiaofei},
+};
+
+// A reward slot's double badge: the slot shows a reward of a feature on the feature's double-drop day; on a screen of
+// no such feature it never shows.
+bool rewardDoubledOnTheScreen(Preview& preview, const std::string& screen, Node& mark) {
+  const auto feature = kDoubledRewardScreens.find(screen);
+  return feature != kDoubledRewardScreens.end() && mark.parent() && mark.parent()->visible &&
+         doubledToday(preview, feature->second);
+}
+
+const std::map<std::pair<std::string, std::string>, ScreenRule> kScreenRules = {
+    {{"ui/common/Icon", "Image_Double"}, rewardDoubledOnTheScreen},
+};
+
 const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
   std::map<std::pair<std::string, std::string>, Rule> rules = {
       {{"ui/shop/ShopEquip", "panel/button2/tishi"}, tabsGoodsCanBeBought},
@@ -190,6 +231,11 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
   for (int dot = 1; dot <= 12; ++dot) {
     rules[{"ui/activity/KingdomFortress", "Image_title_bg/p" + std::to_string(dot)}] = fortressGateDot(dot);
   }
+  for (int slot = 1; slot <= 5; ++slot) {
+    rules[{"ui/activity/KingdomFortress", "panel/Image_Double" + std::to_string(slot)}] = fortressRewardDoubled;
+  }
+  rules[{"ui/PlayerInfo/FuKuUI", "panel/Image_CoinDouble"}] = bankDoubled;
+  rules[{"ui/PlayerInfo/FuKuUI", "panel/Image_FoodDouble"}] = bankDoubled;
   return rules;
 }();
 
@@ -339,7 +385,7 @@ class MarksTagged {
   layout::Description changed(const layout::Description& description, const std::string& layout,
                               const std::string& path, bool turned) {
     layout::Description out = description;
-    if (isMark(description) || kRules.contains({layout, path})) {
+    if (isMark(description) || kRules.contains({layout, path}) || kScreenRules.contains({layout, path})) {
       out.common.tag = kTag + static_cast<int>(marks_.size());
       marks_.push_back({layout, path, description.common.visible});
       if (turned) out.common.visible = !out.common.visible;
@@ -389,7 +435,15 @@ void compare(Preview& preview, const std::string& state, const std::string& scre
   // rule holds is as wrong as shown while it fails.
   if (const Mark* mark = asBuilt().markOf(built); mark && inView) {
     ++seen.marks;
-    if (built.visible != turned.visible) seen.leftAsBuilt.insert(markName(screen, *mark));
+    // A mark that the screen in view decides is held to its rule alone: on most screens it never shows, as its
+    // template has it.
+    if (const auto rule = kScreenRules.find({mark->layout, mark->path}); rule != kScreenRules.end()) {
+      if (built.visible != rule->second(preview, screen, built)) {
+        seen.against.insert(markName(screen, *mark) + " at " + state);
+      }
+    } else if (built.visible != turned.visible) {
+      seen.leftAsBuilt.insert(markName(screen, *mark));
+    }
     if (const auto rule = kRules.find({mark->layout, mark->path}); rule != kRules.end()) {
       if (built.visible != rule->second(preview, built)) seen.against.insert(markName(screen, *mark) + " at " + state);
     }
@@ -596,6 +650,27 @@ TEST(Marks, ShowByTheirRulesOnEveryScreen) {
       readMarks(built, turned, "plenty held with every feature shut", layout, plenty);
       seen.against.insert(plenty.against.begin(), plenty.against.end());
       seen.unlike += plenty.unlike;
+    }
+  }
+  // On each day of a double drop, with every feature open, the doubled badges of its feature show, and no other.
+  {
+    data::Tables& open = test::tablesWithEveryFeatureOpen();
+    const Sample sample = test::stateOf(test::State::sample, open);
+    std::set<int> days;
+    for (const data::DoubleDropEntry& entry : open.load(data::Config_DoubleDrop)) {
+      for (const int day : data::doubleDropDays(entry)) days.insert(day);
+    }
+    days.erase(sample.events.dayOfWeek);
+    for (const int day : days) {
+      test::Player built(open, asBuilt().catalogue());
+      test::Player turned(open, turnedRound().catalogue());
+      built.preview.sample() = turned.preview.sample() = sample;
+      built.preview.sample().events.dayOfWeek = turned.preview.sample().events.dayOfWeek = day;
+      const std::string name = fmt::format("the sample on day {} of the week with every feature open", day);
+      MarksSeen doubled;
+      for (const std::string& layout : layoutsToRead(built.preview)) readMarks(built, turned, name, layout, doubled);
+      seen.against.insert(doubled.against.begin(), doubled.against.end());
+      seen.unlike += doubled.unlike;
     }
   }
   for (data::Tables* tables : {&test::shippedTables(), &test::tablesWithEveryFeatureOpen()}) {

@@ -1,5 +1,6 @@
 // Every whole number of every table at an end of its type: what loads, the check and every screen take without a sum
 // or difference that leaves its type, which the sanitizers stop at, and without a fault that names nothing.
+// However long such a number makes a text, it stays inside the list that holds it.
 
 #include <fmt/core.h>
 
@@ -17,6 +18,7 @@
 #include "app/preview.h"
 #include "data/config/screens.h"
 #include "data/startup.h"
+#include "support/areas.h"
 #include "support/fixtures.h"
 #include "support/restless.h"
 
@@ -318,14 +320,22 @@ std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::s
   std::vector<std::string> screens;
   for (const Wiring& wiring : allWiring()) screens.push_back(wiring.layout);
   for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) screens.push_back(entry->name);
+  // A number at its end makes a text as long as it can be: it still stays inside the list that holds it.
+  std::map<std::string, std::string> past;
   for (const std::string& screen : screens) {
     const std::string fault = test::errorOf([&] {
       Preview preview(tables, canvas);
+      const auto look = [&] {
+        for (const std::string& text : test::textsPastTheirAreas(preview.stage(), canvas))
+          past.try_emplace(text, screen);
+      };
       preview.open(screen);
+      look();
       test::RestlessPlayer player(preview);
       for (int step = 0; step < 6; ++step) {
         if (preview.finished()) preview.open(screen);
         player.act();
+        look();
       }
     });
     // A row that names what is not there may stop a screen, as the check reports; nothing else may.
@@ -333,6 +343,9 @@ std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::s
       EXPECT_THAT(fault, testing::ContainsRegex(kNamesItsPlace)) << screen << " at " << endName;
     }
   }
+  std::string found;
+  for (const auto& [text, screen] : past) found += "  " + screen + ": " + text + "\n";
+  EXPECT_EQ(found, "") << "texts past the sides of their lists at " << endName;
   return faults.size();
 }
 

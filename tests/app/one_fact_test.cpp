@@ -3,6 +3,7 @@
 // Each place is reached by its own road, and every pair of places is held against each other, at the sample state and
 // at states that move the fact.
 
+#include <algorithm>
 #include <functional>
 
 #include "app/filling/skills.h"
@@ -86,6 +87,10 @@ std::vector<Fact> sharedFacts() {
            {"the resource point's battle popup", opening("MAPITEMENEMYINFOUI"), textOf("panel/label_title/label")},
            {"the card of an own fleet of the guild war",
             [](test::Player& player) -> Node& {
+              // The card needs a fleet to show, which the beginning holds none of.
+              Sample::Guild& guild = player.preview.sample().guild;
+              guild.campFleets = std::max(guild.campFleets, 1);
+              guild.campFleetsAttacking = std::max(guild.campFleetsAttacking, 1);
               Node& page = player.preview.open("ui/faction/GroupInfoUI");
               player.tap(*page.at("panel/ref1").search("bg"));
               return player.top();
@@ -101,6 +106,10 @@ std::vector<Fact> sharedFacts() {
            {"the profile's information", opening("ui/PlayerInfo/PlayerInfoNode1"), textOf("Lv_Text")},
            {"the card of an own fleet of the guild war",
             [](test::Player& player) -> Node& {
+              // The card needs a fleet to show, which the beginning holds none of.
+              Sample::Guild& guild = player.preview.sample().guild;
+              guild.campFleets = std::max(guild.campFleets, 1);
+              guild.campFleetsAttacking = std::max(guild.campFleetsAttacking, 1);
               Node& page = player.preview.open("ui/faction/GroupInfoUI");
               player.tap(*page.at("panel/ref1").search("bg"));
               return player.top();

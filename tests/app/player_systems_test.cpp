@@ -245,6 +245,20 @@ TEST_F(PlayerSystems, TheEquipmentTabsDotsCallForAPieceToWearAndGemsToMerge) {
   EXPECT_EQ(slotDots(bare), 0);
 }
 
+// A gem taken out leaves its socket empty with a gem held that it can take: the socket's dot calls, and so do the gem
+// tab's and the gem panel's, which call for whatever waits on the gem tab.
+TEST_F(PlayerSystems, AnEmptiedSocketsDotIsTheGemTabsToo) {
+  preview.sample().items.clear();
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  ASSERT_FALSE(page.at("tishi4").visible);
+  tap(page.at("Button_i5"));
+  tap(page.at("node5/Node_2/Image_di"));
+  tap(page.at("node5/Node_LvUp/Button_1_Copy"));
+  ASSERT_TRUE(page.at("node5/Node_2/Image_416").visible);
+  EXPECT_TRUE(page.at("node5/tishi").visible);
+  EXPECT_TRUE(preview.open("ui/home/PlayerSysEquip").at("tishi4").visible);
+}
+
 // The instance map's practice button calls while the equipment page does, and not while the player's systems or the
 // equipment are shut to the player's level.
 TEST(PracticeDot, CallsWhileTheEquipmentPageDoes) {

@@ -600,6 +600,25 @@ TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
   EXPECT_EQ(test::textAt(preview.open("FUKUUI"), "panel/rest1"), "57");
 }
 
+// On the bank's double-drop day, Thursday, both cards wear their double badges and a use brings twice what the level
+// gives, as the card says; on another day neither badge shows.
+TEST_F(Profile, TheBanksDoubleDayDoublesAUseAndShowsItsBadges) {
+  for (const auto& [day, times] : {std::pair{4, 2}, std::pair{2, 1}}) {
+    SCOPED_TRACE(day);
+    preview.sample() = app::Sample{};
+    preview.sample().events.dayOfWeek = day;
+    scene::Node& bank = preview.open("FUKUUI");
+    EXPECT_EQ(bank.at("panel/Image_CoinDouble").visible, times == 2);
+    EXPECT_EQ(bank.at("panel/Image_FoodDouble").visible, times == 2);
+    EXPECT_EQ(test::textAt(bank, "panel/num1"), std::to_string(5900 * times));
+    tap(bank.at("panel/buy1"));
+    EXPECT_EQ(preview.sample().player.silver, 500000 + 5900 * times);
+    for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
+      preview.close(*preview.findOpen(open.back()));
+    }
+  }
+}
+
 // The fifth day pays ten of its item, three times that from VIP level 3.
 TEST_F(Profile, SigningPaysTheDaysRewardAtThePlayersVipLevel) {
   constexpr int kFifthDaysItem = 60050;

@@ -319,8 +319,9 @@ TEST_F(RoyalCourt, TheKingNamesTheRebelsOnceAndTheOthersReadHisDecree) {
                  {.screen = "HUANGDI", .node = count, .text = "확인 2/2"},
                  {.screen = "HUANGDI", .taps = {"panel/Node_8/Image_693"}, .node = "panel/Node_1", .shown = false},
                  {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = true},
-                 // Named, the choice does not come back.
+                 // Named, the choice does not come back, and the designation's whole day is left.
                  {.screen = "HUANGDI", .node = "panel/Node_8", .shown = false},
+                 {.screen = "HUANGDI", .node = "panel/Node_1/Text_RestTime", .text = "24:00:00"},
              });
   EXPECT_EQ(court.rebelNamingsToday, 1);
   // Once the designation has run out the king may name one more today, and then none.
@@ -344,6 +345,17 @@ TEST_F(RoyalCourt, TheKingNamesTheRebelsOnceAndTheOthersReadHisDecree) {
                  {.screen = "HUANGDI", .node = "panel/Node_8/Image_Flag", .shown = false},
                  {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = false},
              });
+}
+
+// The decree's time left counts down the designation's day by the server's clock since the naming, and stops at
+// nothing.
+TEST_F(RoyalCourt, TheDecreeCountsDownTheDesignationsDay) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {0, "24:00:00"}, {9000, "21:30:00"}, {86'399, "00:00:01"}, {86'400, "00:00:00"}, {1'000'000, "00:00:00"}};
+  for (const auto& [since, left] : cases) {
+    preview.sample().court.secondsSinceRebelsNamed = since;
+    EXPECT_EQ(test::textAt(preview.open("HUANGDI"), "panel/Node_1/Text_RestTime"), left) << since;
+  }
 }
 
 // Each row of the guild rankings stands for its rank and shows that rank's band of rewards.

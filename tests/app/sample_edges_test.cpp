@@ -55,6 +55,22 @@ TEST(SampleEdges, MoveWithAnEditOfTheTables) {
   EXPECT_TRUE(endOf(tables).events.claimed.contains({"Config_PlayerExp", last + 1}));
 }
 
+// The end's drinking rounds are those of the last step of the ladder that the contest runs, its first row's: a ladder
+// of another team, however long, does not raise them.
+TEST(SampleEdges, AtTheEndTheDrinkingRoundsAreThoseOfTheContestsLadder) {
+  data::Tables tables(test::dataFolder());
+  tables.load(data::Config_Doujiu);
+  auto& rounds = tables.edit(data::Config_Doujiu);
+  const int last = rounds.keys().back();
+  const int runs = endOf(tables).events.drinkingRounds;
+  data::GroupedCountStep other = rounds.at(last);
+  other.id = last + 1;
+  other.teamId += 1;
+  other.times = runs * 10;
+  rounds.put(last + 1, other);
+  EXPECT_EQ(endOf(tables).events.drinkingRounds, runs);
+}
+
 // At the end the storm realm is cleared to its last battle floor, which a floor added to the course moves; the tower
 // shop's readout shows it.
 TEST(SampleEdges, AtTheEndTheTowerIsClearedToItsLastBattleFloor) {
@@ -203,7 +219,8 @@ TEST(SampleEdges, EveryLaddersCountRunsFromNothingToItsLastStep) {
   }
 }
 
-// At the beginning nothing is held that a shop, an exchange or a dot reads: every currency stands at nothing.
+// At the beginning nothing is held that a shop, an exchange or a dot reads: every currency stands at nothing, and the
+// player has given the guild nothing yet.
 TEST(SampleEdges, AtTheBeginningNoCurrencyIsHeld) {
   const Sample s = beginningOf(test::shippedTables());
   const std::pair<std::string_view, std::int64_t> currencies[] = {
@@ -214,6 +231,7 @@ TEST(SampleEdges, AtTheBeginningNoCurrencyIsHeld) {
       {"command tokens", s.player.commandTokens},
       {"universal stones", s.universalStones},
       {"the guild's fund", s.guild.fund},
+      {"the player's contribution to the guild", s.guild.contribution},
       {"the new year's currency", s.nianExchange.currencyHeld},
       {"the expedition's gold", s.crossServer.expeditionGold},
       {"the flowers", s.flowerCatching.held},

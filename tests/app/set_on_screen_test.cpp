@@ -1,5 +1,6 @@
-// Where the wiring puts pictures and controls: what it paints, moves or puts in stays on the screen and inside the
-// frame that holds it, and no control lies under another where a finger taps it.
+// Where the wiring puts pictures, texts and controls: what it paints, writes, moves or puts in stays on the screen and
+// inside the frame that holds it, a text stands clear of the texts and word pictures beside it, and no control lies
+// under another where a finger taps it.
 
 #include <fmt/format.h>
 
@@ -93,10 +94,12 @@ using Faults = std::map<Spot, std::string>;
 /// the screen.
 class Placements : public test::ScreenWalk {
  public:
-  explicit Placements(const std::vector<Wiring>& wiring = allWiring())
-      : ScreenWalk(test::shippedTables(), marked().catalogue(), wiring) {}
+  explicit Placements(const std::vector<Wiring>& wiring = allWiring(), test::State state = test::State::sample)
+      : ScreenWalk(test::shippedTables(), marked().catalogue(), wiring) {
+    preview.sample() = test::stateOf(state);
+  }
 
-  Faults offScreen, overFrame, covered;
+  Faults offScreen, overFrame, covered, textsOver, textsOut;
 
   /// Looks at a screen as it opens, at each page behind its other tabs, and at each screen that its buttons open, as
   /// they fill it; each from the screen opened afresh.
@@ -112,7 +115,11 @@ class Placements : public test::ScreenWalk {
     // Only lists and scroll areas clip what they hold.
     constexpr double kFar = 1e6;
     const Spot start{layout ? *layout : screen_, ""};
+    texts_.clear();
+    covers_.clear();
+    drawn_ = 0;
     visit(bare, root, start, false, {-kFar, -kFar, 2 * kFar, 2 * kFar}, std::nullopt);
+    textsOverEachOther();
     const std::vector<std::string> open = preview.openLayouts();
     if (!open.empty() && preview.findOpen(open.back()) == &root) coveredIn(root, start, Rect::of(kDesignSize));
   }
@@ -131,6 +138,13 @@ class Placements : public test::ScreenWalk {
     return (outer * bare->placement(canvas))(Rect::of(bare->extent(canvas)));
   }
 
+  /// Where a node that the wiring adds is anchored, as a box of no size: what it draws reaches out from there.
+  Rect anchorPoint(const Node& wired) const {
+    const Size extent = wired.extent(canvas);
+    const Rect point = wired.toWorld(canvas)(Rect{extent.width * wired.anchor.x, extent.height * wired.anchor.y, 0, 0});
+    return point;
+  }
+
   /// The spot of a node below the node at `spot`; a layout's root starts a spot of its own.
   static Spot below(const Spot& spot, const Node& child) {
     if (const std::string* layout = marked().layoutOf(child)) return {*layout, ""};
@@ -140,7 +154,7 @@ class Placements : public test::ScreenWalk {
   /// Goes down a built tree beside the tree that its layout alone builds. A node that the wiring has added, or that
   /// lies in a layout that the wiring has put in, has no counterpart there. A picture counts where the canvas draws it.
   void visit(const Node* bare, Node& wired, const Spot& spot, bool moved, Rect clip, std::optional<Frame> frame,
-             test::Fade fade = {}) {
+             test::Fade fade = {}, std::optional<Frame> backing = std::nullopt) {
     if (!wired.visible) return;
     const bool draws = fade.drawn(wired) && drawsPicture(wired);
     if (bare) {
@@ -161,8 +175,28 @@ class Placements : public test::ScreenWalk {
                                             frame->path, shown(frame->box)));
       }
     }
+    noteText(bare, wired, spot, moved, seen, fade);
+    // A line that the wiring writes stays on the screen and inside the picture that frames it, as far as its
+    // template's own line does.
+    if (const auto* text = wired.as<TextNode>();
+        text && !text->fixedBox && !text->text.empty() && fade.drawn(wired) && !seen.empty()) {
+      const auto* own = bare ? bare->as<TextNode>() : nullptr;
+      if (!own || own->text != text->text) {
+        if (!within(seen, grown(Rect::of(kDesignSize), kMargin))) {
+          textsOut.emplace(spot, fmt::format("{} {} draws {}", screen_, where, shown(seen)));
+        } else if (backing && overruns(seen, bare ? ownBox(bare, wired) : anchorPoint(wired), backing->box)) {
+          textsOut.emplace(spot, fmt::format("{} {} draws {} over {}, which spans {}", screen_, where, shown(seen),
+                                             backing->path, shown(backing->box)));
+        }
+      }
+    }
+    if (draws && wired.opacity == 255 && !seen.empty() && !pictureOf(wired)->name.starts_with("artText")) {
+      covers_.push_back({drawn_++, seen});
+    }
     if (wired.clips()) clip = intersection(clip, box);
     if (draws && !box.empty()) frame = Frame{box, where};
+    // A text stands on the picture behind it; a word picture is a label beside it, not its back.
+    if (draws && !box.empty() && !pictureOf(wired)->name.starts_with("artText")) backing = Frame{box, where};
 
     // The template's children keep their order; what the wiring puts in stands among them.
     const auto& children = wired.children();
@@ -180,9 +214,89 @@ class Placements : public test::ScreenWalk {
       }
     }
     for (std::size_t at = 0; at < children.size(); ++at) {
-      visit(counterparts[at], *children[at], below(spot, *children[at]), moved, clip, frame, fade.below(wired));
+      visit(counterparts[at], *children[at], below(spot, *children[at]), moved, clip, frame, fade.below(wired),
+            backing);
     }
   }
+
+  /// A line of text drawn on the screen: where it stands, and where its layout alone sets it, if it does.
+  struct Line {
+    Spot spot;
+    std::string where;
+    Rect box;
+    bool set;  ///< The wiring wrote, moved or put it in.
+    const Node* bare;
+    int order;  ///< Its place in the drawing order among the lines and the pictures.
+  };
+
+  /// A picture drawn whole, which hides what was drawn before it where it lies.
+  struct Cover {
+    int order;
+    Rect box;
+  };
+
+  /// Notes a text that draws a line of its own size, which no box wraps, and a word picture, which is a label drawn.
+  void noteText(const Node* bare, const Node& wired, const Spot& spot, bool moved, const Rect& seen, test::Fade fade) {
+    if (!fade.drawn(wired) || seen.empty()) return;
+    if (const Texture* picture = pictureOf(wired);
+        picture && picture->name.starts_with("artText") && !wired.as<ButtonNode>()) {
+      const Texture* own = bare ? pictureOf(*bare) : nullptr;
+      texts_.push_back(
+          {spot, pathOf(wired), seen, moved || !own || own->name != picture->name, own ? bare : nullptr, drawn_++});
+      return;
+    }
+    const auto* text = wired.as<TextNode>();
+    if (!text || text->fixedBox || text->text.empty()) return;
+    const auto* own = bare ? bare->as<TextNode>() : nullptr;
+    const bool set = moved || !own || own->text != text->text;
+    texts_.push_back({spot, pathOf(wired), seen, set, own && !own->text.empty() ? bare : nullptr, drawn_++});
+  }
+
+  /// Two lines drawn over each other, one of which the wiring set, where their layout does not set them so.
+  void textsOverEachOther() {
+    // Lines whose boxes meet by less than this, a small font's leading, are clear of each other.
+    constexpr double kTouch = 4;
+    for (std::size_t one = 0; one < texts_.size(); ++one) {
+      for (std::size_t other = one + 1; other < texts_.size(); ++other) {
+        const Line& a = texts_[one];
+        const Line& b = texts_[other];
+        if (!a.set && !b.set) continue;
+        const Rect met = intersection(a.box, b.box);
+        if (met.width <= kTouch || met.height <= kTouch) continue;
+        if (a.bare && b.bare && overInTheirLayout(*a.bare, *b.bare)) continue;
+        if (hiddenUnder(a, b)) continue;
+        const Line& fault = a.set ? a : b;
+        const Line& under = a.set ? b : a;
+        textsOver.emplace(fault.spot, fmt::format("{} {} draws {} over {} at {}", screen_, fault.where,
+                                                  shown(fault.box), under.where, shown(under.box)));
+      }
+    }
+  }
+
+  /// Whether a picture drawn between two lines hides the one drawn first, as a side's panel hides its closed look.
+  bool hiddenUnder(const Line& a, const Line& b) const {
+    const Line& first = a.order < b.order ? a : b;
+    const Line& last = a.order < b.order ? b : a;
+    return std::ranges::any_of(covers_, [&](const Cover& cover) {
+      return cover.order > first.order && cover.order < last.order && within(first.box, cover.box);
+    });
+  }
+
+  /// Whether two texts of one layout's own tree are drawn over each other there.
+  bool overInTheirLayout(const Node& a, const Node& b) const {
+    const Node* rootA = &a;
+    while (rootA->parent()) rootA = rootA->parent();
+    const Node* rootB = &b;
+    while (rootB->parent()) rootB = rootB->parent();
+    if (rootA != rootB) return false;
+    const Rect met =
+        intersection(a.toWorld(canvas)(Rect::of(a.extent(canvas))), b.toWorld(canvas)(Rect::of(b.extent(canvas))));
+    return met.width > 0 && met.height > 0;
+  }
+
+  std::vector<Line> texts_;
+  std::vector<Cover> covers_;
+  int drawn_ = 0;
 
   /// The controls of the topmost screen from which another node takes the finger, at the middle of the control, as a
   /// tap lands. A control scrolled out of its list's view is not tapped there.
@@ -260,6 +374,25 @@ const std::vector<Reviewed> kCoveredOnPurpose = {
      "a card turned in the sample shows its reward over its back, and draws no more"},
 };
 
+const std::vector<Reviewed> kOverOnPurpose = {
+    {{"ui/common/CommonBack", "node_top/Image_30"},
+     "the status bar's anchor of the combat-power figure lies on the right half of its caption, as the bar's layout "
+     "gives it"},
+    {{"ui/kuafuzhan/KuaFuUI", "ProjectNode_1/node_top/Image_30"},
+     "the status bar's anchor of the combat-power figure lies on the right half of its caption, as the bar's layout "
+     "gives it"},
+    {{"ui/activity/HefuRankNode1", "Image_160"},
+     "a band's ranks start from the middle of the rank badge, over its label art, as the band's layout gives them"},
+    {{"ui/kuafuzhan/KuaFuMapNode", "Text_Name"},
+     "the sea chart is dragged under the status bar: a port near the corner passes under the player's name"},
+};
+
+const std::vector<Reviewed> kPastOnPurpose = {
+    {{"ui/common/LevelUp", "panel/Text_Desc2"},
+     "the features' cards stand out past the panel's right edge, as the popup's layout sets them, and the line lies on "
+     "its card"},
+};
+
 /// The faults found that are not reviewed, and the reviewed spots where none was found.
 std::string unreviewed(const Faults& faults, const std::vector<Reviewed>& reviewed) {
   std::string text;
@@ -288,6 +421,28 @@ TEST(SetOnScreen, WhatTheWiringPlacesStaysOnTheScreenInItsFrameAndUncovered) {
   EXPECT_EQ(unreviewed(placements.offScreen, kOffTheScreenOnPurpose), "") << "pictures off the screen";
   EXPECT_EQ(unreviewed(placements.overFrame, {}), "") << "pictures over their frames";
   EXPECT_EQ(unreviewed(placements.covered, kCoveredOnPurpose), "") << "controls under others";
+}
+
+// Whatever text the wiring writes, moves or puts in stands clear of the other texts and word pictures beside it, on the
+// screen and on the picture behind it, at the sample state and at both of its edges, where the numbers are smallest
+// and largest.
+TEST(SetOnScreen, WhatTheWiringWritesStandsClearOfOtherTexts) {
+  Faults faults, out;
+  for (const test::State state : test::kStates) {
+    Placements placements(allWiring(), state);
+    for (const std::string& screen : test::everyScreen()) {
+      try {
+        placements.survey(screen);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
+      }
+    }
+    for (auto& [spot, what] : placements.textsOver)
+      faults.emplace(spot, what + " at " + std::string(test::nameOf(state)));
+    for (auto& [spot, what] : placements.textsOut) out.emplace(spot, what + " at " + std::string(test::nameOf(state)));
+  }
+  EXPECT_EQ(unreviewed(faults, kOverOnPurpose), "") << "texts over other texts";
+  EXPECT_EQ(unreviewed(out, kPastOnPurpose), "") << "texts off the screen or past their frames";
 }
 
 // The check finds each kind of fault: here the wires that set the screens of its examples badly before they were
@@ -323,6 +478,11 @@ TEST(SetOnScreen, FindsWhatTheWiringSetsBadly) {
        {"homeStyle/HomeStyle1", false, {moves("bg/Image_21/Button_Building_7", 1014, 242)}},
        &Placements::covered,
        {"homeStyle/HomeStyle1", "bg/Image_21/Button_Building_11/TouchArea"}},
+      // The fleet bar's line to the next level moved onto the ornament beside the level.
+      {"HEROUI",
+       {"ui/heroui/WuShengNode", false, {moves("Text_1", -263, 0)}},
+       &Placements::textsOver,
+       {"ui/heroui/HeroUi", "node2/Text_1"}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.screen);

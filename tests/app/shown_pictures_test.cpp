@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
@@ -157,6 +159,29 @@ TEST_F(ShownPictures, TheMountSkillIsTheAppliedPetsSkill) {
   ASSERT_NE(pet, catalogue.end());
   tables.edit(data::Config_HeroSkill).at(pet->checkArrId).icon = 777;
   EXPECT_EQ(pictureAt(player.preview.open("BATTLEUI"), "mountSkill/icon"), "icons_skill777.png");
+}
+
+// Every entry of the activity centre's column shows an icon of its own from the activity sheet, normal and chosen, in
+// place of the template's pair of sample frames.
+TEST_F(ShownPictures, EachActivityEntryShowsItsOwnIcon) {
+  scene::Node& centre = player.preview.open("ACTIVITYUI");
+  const std::unique_ptr<scene::Node> sample = player.preview.build("ui/activity/ActivityItem");
+  std::set<std::string> icons;
+  std::size_t entries = 0;
+  for (const auto& entry : centre.at("Image_172/column").children()) {
+    if (!entry->find("Button/Image_4")) continue;
+    ++entries;
+    std::vector<std::string> pair;
+    for (const char* icon : {"Button/Image_4", "Button/Image_2"}) {
+      pair.push_back(pictureAt(*entry, icon));
+      EXPECT_TRUE(pair.back().starts_with("activity_")) << entry->name << " " << pair.back();
+      icons.insert(pair.back());
+    }
+    EXPECT_NE(pair, (std::vector{pictureAt(*sample, "Button/Image_4"), pictureAt(*sample, "Button/Image_2")}))
+        << entry->name;
+  }
+  ASSERT_GT(entries, 1U);
+  EXPECT_EQ(icons.size(), 2 * entries);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // No screen keeps its template's stand-in for a value: at the sample state and at both of its edges, on every screen,
 // behind each of its tabs and on each screen that its buttons open, every text that shows and that the wiring never
 // set, where its layout's default stands for a value (a number, a share, a count, a time, a level, dashes,
-// "Text Label" or a name's stand-in), is either filled by its rule or reviewed here: as one that only the server knows,
-// as one whose template reads the value that its rule gives, or as a placeholder still to fill.
+// "Text Label" or a name's stand-in), and every picture whose default stands for an object (a captain's head or
+// figure, an item's or a skill's icon, an aptitude's grade), is either filled by its rule or reviewed here: as one that
+// only the server knows, as one whose template reads the value that its rule gives, or as a placeholder still to fill.
 
 #include <fmt/format.h>
 
@@ -25,13 +26,13 @@ namespace {
 using namespace scene;
 
 /// Whether a layout's default text stands for a value that a screen fills: a number, with a share sign or a short
-/// unit; a count; a rate such as "750/시간"; a clock; a level; a row of dashes; the editor's "Text Label"; a numbered
-/// port such as "5번 항구"; or a stand-in for a name, a port's among them.
+/// unit; a count; a rate such as "750/시간"; a clock; a level; a dash or a row of them; the editor's "Text Label"; a
+/// numbered port such as "5번 항구"; or a stand-in for a name, a port's among them.
 bool standsForAValue(const std::string& text) {
   static const std::regex value(
       R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"
       R"(|\d+\s*/\s*\d+|\d[\d,.]*\s*/\s*([a-zA-Z]{1,3}|시간|일|분|초|회)|\d{1,3}(:\d{2}){1,2})"
-      R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]{2,}|Text Label|\d+번 항구)\s*)");
+      R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]+|Text Label|\d+번 항구)\s*)");
   static const std::set<std::string> names = {
       "선장 이름", "제독명", "제독 명", "제독 이름", "길드명",   "플레이어이름", "스킬 이름", "항구 이름",
       "이름",      "name",   "Name",    "XX",        "玩家姓名", "玩家名字",     " 독 이름",  "제노바"};
@@ -48,6 +49,13 @@ bool standsForAValue(const std::string& layout, const std::string& node, const s
   static const std::regex named(R"((^|_)([Nn]ame|NAME)|[a-z]Name|^name)");
   static const std::regex caption(R"([\s\S]*([:：]\s*|%s[\s\S]*))");
   return std::regex_search(node, named) && !std::regex_match(text, caption);
+}
+
+/// Whether a layout's picture stands for an object that a screen shows: a captain's head or figure, an item's or a
+/// skill's icon, or an aptitude's grade.
+bool picturesAnObject(const Texture& picture) {
+  static const std::regex object(R"((heroHead|heroBody|icons_item|icons_skill|common_zizhi_)[\s\S]*)");
+  return std::regex_match(picture.name, object);
 }
 
 std::string joined(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
@@ -101,6 +109,12 @@ class MarkedDefaults {
                    },
                    [](scene::ButtonRecord& button) {
                      if (!button.title.empty() && standsForAValue(button.title)) button.title = marked(button.title);
+                   },
+                   [](scene::ImageRecord& image) {
+                     if (picturesAnObject(image.texture)) image.texture.name += kUnset;
+                   },
+                   [](scene::SpriteRecord& sprite) {
+                     if (picturesAnObject(sprite.texture)) sprite.texture.name += kUnset;
                    },
                    [](auto&) {},
                },
@@ -186,6 +200,12 @@ class Survey : public test::ScreenWalk {
       }
       if (const auto* button = node.as<ButtonNode>()) {
         if (const auto unset = unsetValue(button->title)) note(spot, *unset);
+      }
+      const Texture* picture = node.as<ImageNode>()    ? &node.as<ImageNode>()->texture
+                               : node.as<SpriteNode>() ? &node.as<SpriteNode>()->texture
+                                                       : nullptr;
+      if (picture && picture->name.ends_with(kUnset)) {
+        note(spot, "the picture " + picture->name.substr(0, picture->name.size() - kUnset.size()));
       }
     }
     for (const auto& child : node.children()) {
@@ -475,9 +495,6 @@ const std::vector<Reviewed> kTheServers = {
      {"watchNode1/limit", "watchNode2/limit", "watchNode3/limit"},
      "other players' guilds and the court's holders, which the server sends"},
     {"ui/huangcheng/yitongnode", {"Text_Name", "Text_Score"}, "a ranking of other players, which the server sends"},
-    {"ui/huanggong/HUANGDI",
-     {"panel/Node_1/Text_RestTime"},
-     "the time left on the event, a running timer of the server's clock"},
     {"ui/huanggong/HuangGongMain",
      {"panel/Text_Name"},
      "other players' guilds and the court's holders, which the server sends"},
@@ -653,6 +670,25 @@ const std::vector<Reviewed> kTheServers = {
      {"Text_Name"},
      "the level-up shop's goods, the one shop that places the cell: the server sends them, with their prices and the "
      "shop's end"},
+    {"ui/battle/YwOpenBattleResult",
+     {"panel/OtherHeadIcon", "panel/Icon_6/Image_icon", "panel/Icon_7/Image_icon", "panel/Icon_8/Image_icon",
+      "panel/Icon_9/Image_icon", "panel/Icon_10/Image_icon"},
+     "the drill's opponent, another player whom the server matches"},
+    {"ui/battle/NodeSanJun",
+     {"panel/OtherHeadIcon", "panel/Icon_6/Image_icon", "panel/Icon_7/Image_icon", "panel/Icon_8/Image_icon",
+      "panel/Icon_9/Image_icon", "panel/Icon_10/Image_icon"},
+     "the drill's opponent, another player whom the server matches"},
+    {"ui/home/ChatNode1", {"head"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/home/ChatNodeFriendItem",
+     {"item/head"},
+     "other players' messages, names and standing, which the server sends"},
+    {"ui/home/ChatNodePersonal", {"head"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/home/ChatNodeWorld", {"head"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/home/chatNodeConcent", {"head"}, "other players' messages, names and standing, which the server sends"},
+    {"ui/huanggong/CanBaiHuangDi",
+     {"panel/Image_photo"},
+     "other players' guilds and the court's holders, which the server sends"},
+    {"ui/faction/AbandonCity", {"times"}, "the give-ups left to the guild today, which the server counts"},
 };
 
 // Texts whose template reads the value that their rule gives.
@@ -725,10 +761,32 @@ const std::vector<Reviewed> kAsTheyStand = {
      {"panel/Image_185/Text_jifen1", "panel/Image_185/Text_jifen2", "panel/Image_185/Text_jifen3",
       "panel/Image_185/Text_jifen4", "panel/Image_185/Text_jifen5"},
      "the activity chests' points, which every tier of the chests' table asks as the template reads them"},
+    {"ui/loading/ShuoMing",
+     {"panel/ScrollView_1/bg/node1/Node_1/text3_3",   "panel/ScrollView_1/bg/node1/Node_1/text3_4",
+      "panel/ScrollView_1/bg/node1/Node_1/text3_5",   "panel/ScrollView_1/bg/node1/Node_1/text3_6",
+      "panel/ScrollView_1/bg/node1/Node_1/text4_5",   "panel/ScrollView_1/bg/node1/Node_1/text4_6",
+      "panel/ScrollView_1/bg/node1/Node_2/text1_5",   "panel/ScrollView_1/bg/node1/Node_4/text1_3",
+      "panel/ScrollView_1/bg/node1/Node_4/text1_4",   "panel/ScrollView_1/bg/node1/Node_4/text1_5",
+      "panel/ScrollView_1/bg/node1/Node_5/text2_5",   "panel/ScrollView_1/bg/node1/Node_5/text3_3",
+      "panel/ScrollView_1/bg/node1/Node_5/text3_4",   "panel/ScrollView_1/bg/node1/Node_5/text3_5",
+      "panel/ScrollView_1/bg/node1/Node_5/text4_3",   "panel/ScrollView_1/bg/node1/Node_5/text4_4",
+      "panel/ScrollView_1/bg/node1/Node_5/text4_5",   "panel/ScrollView_1/bg/node1/Node_5/text5_5",
+      "panel/ScrollView_1/bg/node1/Node_5_0/text2_3", "panel/ScrollView_1/bg/node1/Node_5_0/text2_4",
+      "panel/ScrollView_1/bg/node1/Node_5_0/text2_5", "panel/ScrollView_1/bg/node1/Node_5_0/text3_3",
+      "panel/ScrollView_1/bg/node1/Node_5_0/text3_4", "panel/ScrollView_1/bg/node1/Node_5_0/text3_5"},
+     "the policy table's cells that its text gives as a dash"},
+    {"ui/PlayerInfo/FuKuUI", {"panel/Image_3840"}, "the bread card's picture, the bread that a use brings"},
+    {"ui/activity/Nianshou", {"panel/Image_82"}, "the icon of the siege flag, item 98032, that the first line names"},
+    {"ui/shop/ShopEquip", {"panel/tu1", "panel/tu2"}, "the icons of the shop's two currencies, its essence and coins"},
+    {"ui/shop/ShopTower", {"panel/zijin1tu_Copy_0"}, "the icon of the shop's currency, the realm's coins"},
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
-const std::vector<Reviewed> kNotYetFilled = {};
+const std::vector<Reviewed> kNotYetFilled = {
+    {"ui/home/PlayerSysSaddle",
+     {"Image_Sk1/Image_sk", "Image_Sk2/Image_sk", "Image_Sk3/Image_sk", "Image_Sk4/Image_sk"},
+     "the pet's four skills' icons, which no table gives a pet: which skills they are is still to choose"},
+};
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   std::map<Spot, Kept> kept;

@@ -13,7 +13,11 @@
 namespace keel::app {
 namespace {
 
-using TradeScreens = test::Playing;
+/// No captain held lies fallen here, so that the dispatch's automatic choice places all three.
+class TradeScreens : public test::Playing {
+ protected:
+  TradeScreens() { preview.sample().guild.fallenCaptains.clear(); }
+};
 
 constexpr const char* kToast = "ui/common/FloatMessage";
 

@@ -1,11 +1,14 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "data/config/constants.h"
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
+#include "data/json_writer.h"
+#include "data/startup.h"
 #include "support/fixtures.h"
 
 namespace keel::data {
@@ -53,6 +56,62 @@ TEST(Tables, EveryFileIsATable) {
   for (const auto& file : std::filesystem::directory_iterator(test::dataFolder())) {
     EXPECT_NE(findTable(file.path().stem().string()), nullptr) << file;
   }
+}
+
+// Every table file goes through one reader. A spreadsheet that saves it as UTF-8 may put a byte-order mark before it:
+// the file then reads as it does without, every key and text the same, in every edition. A file saved as UTF-16, or
+// holding a NUL byte, is refused with its name.
+TEST(Tables, EveryTableReadsAsItsDesignerSavedItOrNamesItsFile) {
+  namespace fs = std::filesystem;
+  const test::TempFolder marked;
+  marked.copyShippedData();
+  for (const auto& file : fs::directory_iterator(marked.path())) {
+    std::ifstream in(file.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    marked.write(file.path().filename().string(), "\xEF\xBB\xBF" + bytes);
+  }
+  const auto print = [](Tables& tables, const TableInfo& table) {
+    return errorOf([&] {
+      JsonWriter out(1);
+      tables.write(table, out);
+      throw DataError(out.str());
+    });
+  };
+  for (const Edition& edition : {Edition{}, Edition{.language = "zh-cn"}, Edition{.language = "zh-tw"},
+                                 Edition{.language = "vi-vn", .platform = "android", .payType = 2}}) {
+    Tables shipped(test::dataFolder(), edition);
+    Tables withMark(marked.path(), edition);
+    startUp(shipped);
+    EXPECT_EQ(errorOf([&] { startUp(withMark); }), "") << edition.language;
+    for (const std::string_view name : tableNames()) {
+      EXPECT_EQ(print(withMark, *findTable(name)), print(shipped, *findTable(name)))
+          << name << " in " << edition.language;
+    }
+  }
+
+  Tables shipped(test::dataFolder());
+  std::size_t tried = 0;
+  for (const std::string_view name : tableNames()) {
+    const TableInfo& table = *findTable(name);
+    if (!fs::exists(shipped.fileOf(table))) continue;
+    const std::string bytes = shipped.readFile(table);
+    std::string wide;  // UTF-16 without its mark: every byte of the shipped files' first line is ASCII
+    for (const char c : bytes.substr(0, bytes.find('\n'))) wide += std::string{c, '\0'};
+    const std::pair<std::string, std::string> refused[] = {
+        {"\xFF\xFE" + wide, "the mark of UTF-16 or UTF-32 text"},
+        {"\xFE\xFF" + std::string(1, '\0') + wide, "the mark of UTF-16 or UTF-32 text"},
+        {wide, "line 1: a NUL byte"},
+        {bytes.substr(0, bytes.size() / 2) + '\0' + bytes.substr(bytes.size() / 2), ": a NUL byte"},
+    };
+    for (const auto& [saved, why] : refused) {
+      const std::string refusal = errorOf([&] { table.read(saved, "dir/" + std::string(name) + ".json"); });
+      EXPECT_THAT(refusal, testing::StartsWith("dir/" + std::string(name) + ".json: ")) << why;
+      EXPECT_THAT(refusal, HasSubstr(why)) << name;
+    }
+    ++tried;
+  }
+  EXPECT_GT(tried, 270U);
 }
 
 TEST(Tables, ATableIsLoadedOnceWhicheverWayItIsAskedFor) {

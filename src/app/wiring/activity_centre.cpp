@@ -104,10 +104,16 @@ std::string nameOf(const Entry& entry) { return std::string(entry.target.substr(
 
 std::string buttonOf(const Entry& entry) { return "Image_172/column/" + nameOf(entry) + "/Button"; }
 
-/// Words stand in for the name art, which is the same sample on every entry.
+/// The icon of the entry on a line of the column, from the activity sheet: its normal frame, and its larger frame
+/// while chosen, each numbered by the line.
+std::string entryIcon(int line, bool chosen) { return fmt::format("activity_btn_{}_{}.png", chosen ? "down" : "up", line); }
+
+/// Each entry shows its own icon. Words stand in for the name art, which is the same sample on every entry.
 Wire listed(const Entry& entry, int line) {
   return group({
       holds("Image_172/column", "ui/activity/ActivityItem").named(nameOf(entry)).scale(0.92).at(15.5, kColumnLength - kEntryPitch * line),
+      paints(buttonOf(entry) + "/Image_4", entryIcon(line, false)),
+      paints(buttonOf(entry) + "/Image_2", entryIcon(line, true)),
       hides(buttonOf(entry) + "/Image_5"),
       labels(buttonOf(entry), entry.words, {165, 47.5}),
   });
@@ -245,7 +251,7 @@ const Wiring titles[] = {
 };
 
 // The treasure island's boxes are the day's rows, in path order. The island's day is the day of the login events, which
-// begin with the character. A box that the day's online time has opened shows its effect, and a tap on it takes its
+// begin with the character; once its days are over, it shows its last day's boxes as they were left. A box that the day's online time has opened shows its effect, and a tap on it takes its
 // reward, once; a box taken fades. The time to the next island is the server's.
 constexpr double kTakenBoxOpacity = 110;
 
@@ -254,8 +260,9 @@ constexpr double kTakenBoxOpacity = 110;
 std::vector<const data::TreasureIslandBox*> openedBoxes(Preview& preview) {
   const auto island = std::ranges::find(kPages, "ui/activity/ActivityOnepiece", &Entry::target);
   if (!entryRuns(preview, *island)) return {};
-  return data::treasureIslandBoxesOpened(preview.tables().load(data::Config_GodsTreasure),
-                                         preview.sample().events.loginDays, preview.sample().events.onlineMinutes * 60);
+  const auto& rows = preview.tables().load(data::Config_GodsTreasure);
+  return data::treasureIslandBoxesOpened(rows, data::treasureIslandDay(rows, preview.sample().events.loginDays),
+                                         preview.sample().events.onlineMinutes * 60);
 }
 
 bool islandBoxWaits(Preview& preview) {
@@ -266,7 +273,7 @@ bool islandBoxWaits(Preview& preview) {
 
 void showTreasureIsland(Preview& preview, scene::Node& island) {
   const auto& rows = preview.tables().load(data::Config_GodsTreasure);
-  const int day = preview.sample().events.loginDays;
+  const int day = data::treasureIslandDay(rows, preview.sample().events.loginDays);
   const auto boxes = data::treasureIslandBoxes(rows, day);
   const auto opened = openedBoxes(preview);
   for (std::size_t n = 0; n < 6; ++n) {

@@ -225,7 +225,9 @@ std::int64_t powerOfSlots(Preview& preview, const std::vector<std::pair<const da
 std::int64_t teamPower(Preview& preview) { return powerOfSlots(preview, slotsInView(preview)); }
 
 /// The automatic choice puts the held captains, in the list's order, into the first slots of the team in view, as
-/// many as the squad takes, and empties the rest. A team not yet formed is formed, with those before it.
+/// many as the squad takes, and empties the rest. A captain who lies fallen joins no fleet until he is revived, as his
+/// head in the list leads to the revive dialog: the choice passes him by. A team not yet formed is formed, with those
+/// before it.
 Wire choosesSquad(int places) {
   return runs([places](Preview& preview, scene::Node&) {
     Sample::Squads& squads = preview.sample().squads;
@@ -233,8 +235,12 @@ Wire choosesSquad(int places) {
     if (std::ssize(squads.teams) < team) squads.teams.resize(static_cast<std::size_t>(team));
     auto& slots = squads.teams[static_cast<std::size_t>(team - 1)];
     slots.fill(0);
-    const auto held = heldCaptains(preview);
-    for (std::size_t slot = 0; slot < held.size() && std::cmp_less(slot, places); ++slot) slots[slot] = held[slot].first->id;
+    std::size_t slot = 0;
+    for (const auto& [captain, record] : heldCaptains(preview)) {
+      if (!std::cmp_less(slot, places) || slot >= slots.size()) break;
+      if (hasFallen(preview.sample(), captain->id)) continue;
+      slots[slot++] = captain->id;
+    }
   });
 }
 
@@ -619,6 +625,9 @@ void showBannerFigure(scene::Node& banner, const data::Hero& captain) {
   showPicture(banner.at<scene::ImageNode>("Panel/head"), fmt::format("heroBodyBig_{}.png", captain.id), kFigure);
 }
 
+// What a side's name keeps clear of at either end of its plate, together.
+constexpr double kPlateEnds = 12;
+
 /// The player attacks, with the player's goddess and name, led by the first captain of the fleet; the defender is the
 /// hunt's, named by its stage and led by the captain on whom its first ship is based, or the port captain sparred
 /// with. Another mode's foe is the server's, and keeps the template's name and empty portrait. The hunt's goddess
@@ -640,6 +649,12 @@ void showSides(Preview& preview, scene::Node& screen) {
     defending = captain;
   }
   if (defending) showBannerFigure(screen.at("panel/vs/defender"), *defending);
+  // A long name is set smaller to stand on its plate.
+  for (const char* side : {"attacker", "defender"}) {
+    const scene::Node& plate = screen.at(fmt::format("panel/vs/{}/namebg", side));
+    fitToWidth(preview.canvas(), screen.at<scene::TextNode>(fmt::format("panel/vs/{}/namebg/name", side)),
+               plate.extent(preview.canvas()).width - kPlateEnds);
+  }
 }
 
 // The loading screen closes once the battle is ready, which the preview's battle is after this while.

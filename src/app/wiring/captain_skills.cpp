@@ -53,8 +53,6 @@ const data::Hero* sampleCaptain(Preview& preview) {
 /// The level of the captain's main skill, the one that the popups show.
 int skillLevel(Preview& preview) { return preview.sample().viewedCaptain().skillLevels.front(); }
 
-void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
-
 // Skills.
 
 // The one-key level-up opens at a level of the player's; before that its button says which. Once open, it raises the
@@ -348,8 +346,12 @@ void trainAll(Preview& preview, Node&) {
 /// The smallest letters that a label that gives way keeps.
 constexpr int kSmallestLabel = 12;
 
-/// One source cell: its name, and the level from which it opens with the lock while the player is below it.
-void fillSourceCell(Preview& preview, Node& cell, const std::string& name, std::optional<int> opensAt) {
+/// One source cell: the material that it yields, its name, and the level from which it opens with the lock while the
+/// player is below it.
+void fillSourceCell(Preview& preview, Node& cell, int itemId, const std::string& name, std::optional<int> opensAt) {
+  // The cell's picture is the material that the source yields, by the items' icon pattern.
+  cell.at<scene::ImageNode>("img").texture.name =
+      data::numberedFrame(preview.tables().load(data::Config_UIPath).common.item, itemId);
   setText(cell, "name", name);
   // Cells stand about 115 points apart: a longer name gives way in its letters, so that it keeps clear of the next.
   constexpr double kRoom = 108;
@@ -413,7 +415,7 @@ void showTrainingSources(Preview& preview, Node& half, int itemId) {
     node.visible = cell <= hunts.size();
     if (!node.visible) continue;
     const data::InstanceStage& hunt = *hunts[cell - 1];
-    fillSourceCell(preview, node, hunt.desc.empty() ? hunt.name : hunt.desc, std::nullopt);
+    fillSourceCell(preview, node, itemId, hunt.desc.empty() ? hunt.name : hunt.desc, std::nullopt);
     recommend(node, true);
     whenTapped(node.at("bg"), [&preview, &half, stage = hunt.id] {
       if (!mayOpen(preview, "READYTOBATTLE")) return;
@@ -427,7 +429,7 @@ void showTrainingSources(Preview& preview, Node& half, int itemId) {
     node.visible = cell <= trials.size();
     if (!node.visible) continue;
     const std::optional<int> opensAt = trialOpensAt(preview, trials[cell - 1]->id);
-    fillSourceCell(preview, node, trials[cell - 1]->name, opensAt);
+    fillSourceCell(preview, node, itemId, trials[cell - 1]->name, opensAt);
     const bool locked = opensAt && preview.sample().player.level < *opensAt;
     recommend(node, !locked);
     whenTapped(node.at("bg"), [&preview, &node, locked] {
@@ -605,7 +607,7 @@ void fillTalentTotals(Preview& preview, Node& popup) {
     if (!counted) special += (special.empty() ? "" : "\n") + data::skill::describe(*skill, effect);
   }
   for (const auto& [node, key, word] : kTotals) {
-    setText(popup, std::string("panel/") + node, fmt::format("{} +{:g}", word, totals[key]));
+    setText(popup, std::string("panel/") + node, fmt::format("{} +{}", word, data::numberText(totals[key])));
   }
   setRuns(popup.at<scene::TextNode>("panel/sv/text"), data::parseColorMarkup(special));
   // Once broken through, the two lines under the box give what the stage reached adds, from its pair of talentBuff:
@@ -766,6 +768,8 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
   auto& button = panel.at<scene::ButtonNode>("Button_2");
   button.enabled = next.has_value();
   setText(panel, "owngold", std::to_string(sample.player.silver));
+  // What is held looks met while it covers the next level's price; at the last level there is nothing to pay.
+  panel.at<scene::TextNode>("owngold").colour = metColour(!next || sample.player.silver >= next->silver);
   setText(panel, "Text_59", std::to_string(data::kBondRaisedPastRank));
   // At the last level there is no next one to pay for: its costs go, and the materials that they would name.
   for (const char* cost : {"gold", "materialNum1", "materialNum2", "needIcon1", "needIcon2", "ownmaterialNum1",
@@ -788,6 +792,7 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
     panel.at<scene::ImageNode>("needIconOwn" + number).texture.name = picture;
     setText(panel, "materialNum" + number, std::to_string(cost.count));
     setText(panel, "ownmaterialNum" + number, std::to_string(heldOf(cost.itemId)));
+    panel.at<scene::TextNode>("ownmaterialNum" + number).colour = metColour(heldOf(cost.itemId) >= cost.count);
   }
   button.enabled = enough && holder != nullptr && bondMembersReady(sample, bond);
   whenTapped(button, [&preview, &popup, &bond, captain, paid = *next] {
@@ -1058,6 +1063,11 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   advance.enabled = next != nullptr;
   auto& stoneDot = page.at("Image_221/Image_red");
   stoneDot.visible = false;
+  // The stone slot shows the universal stones held, which can stand in for a lacking material; with none held it
+  // gives way to the empty frame and its plus sign.
+  Node& stones = page.at("icon3");
+  stones.visible = preview.sample().universalStones > 0;
+  showUniversalStone(preview, stones);
   if (!next) return;
   const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
   const auto& items = preview.tables().load(data::Config_Item);
@@ -1164,6 +1174,15 @@ const data::Mastery* sampleMastery(Preview& preview, int which) {
   return preview.tables().load(data::Config_SoldierMastery).find(captain->soldierMasteryId[index]);
 }
 
+/// Whether the captain in view may follow his first mastery, or his second: his level and his aptitude grade reach
+/// what it asks for. One that he may not follow yet can be neither chosen nor raised.
+bool masteryOpen(Preview& preview, int which) {
+  const data::Hero* captain = sampleCaptain(preview);
+  const data::Mastery* mastery = sampleMastery(preview, which);
+  return captain && mastery &&
+         data::masteryOpenTo(*mastery, preview.sample().viewedCaptain().level, captain->showPotential);
+}
+
 constexpr int kLevelsInAGrade = 10;
 
 // A long bonus, such as the resistance to critical damage, would run past the panel at the place of the last labels:
@@ -1264,7 +1283,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   for (const char* node : {"Text_1000", "Image_74", "Text_23_Copy_0", "ProjectNode_1", "Text_23", "Text_24", "Text_23_Copy", "Button_2"}) {
     popup.at("panel/" + std::string(node)).visible = priced;
   }
-  popup.at<scene::ButtonNode>("panel/Button_3").enabled = priced;
+  popup.at<scene::ButtonNode>("panel/Button_3").enabled = priced && masteryOpen(preview, which);
   if (!priced) return;
   setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));
   setText(popup, "panel/Text_23_Copy", std::to_string(next->costItemNum));
@@ -1281,7 +1300,10 @@ void levelsUpMastery(Preview& preview, Node& popup, int which, int grade) {
     const data::Mastery* mastery = sampleMastery(preview, which);
     Sample& sample = preview.sample();
     int& level = sample.viewedCaptain().masteryLevels[which];
-    if (!mastery || level < (grade - 1) * kLevelsInAGrade || level >= grade * kLevelsInAGrade) return;
+    if (!mastery || !masteryOpen(preview, which) || level < (grade - 1) * kLevelsInAGrade ||
+        level >= grade * kLevelsInAGrade) {
+      return;
+    }
     const data::MasteryLevel* next = data::masteryLevel(preview.tables().load(data::Config_SoldierMasteryLv), mastery->id, level + 1);
     if (!next || next->itemId == data::kNone) return;
     const auto items = sample.items.find(next->itemId);
@@ -1357,7 +1379,27 @@ void showMasteryTrack(Preview& preview, Node& page, const std::string& track, in
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
   for (int grade = 1; grade <= kGrades; ++grade) {
     const std::string button = track + "/btn_gonghzong" + std::to_string(grade) + "/";
-    setText(page, button + "Text_1_Copy", data::masteryGradeTitle(*mastery, grade));
+    auto& title = page.at<scene::TextNode>(button + "Text_1_Copy");
+    title.setText(data::masteryGradeTitle(*mastery, grade));
+    // A longer title takes a smaller hand, so that it stays on its button and clear of the skill's frame where the
+    // grade carries one.
+    constexpr int kSmallestTitle = 10;
+    constexpr double kInset = 4;
+    double from = kInset;
+    double to = page.at(button).extent(preview.canvas()).width - kInset;
+    if (const Node* frame = page.find(button + "Image_474")) {
+      const scene::Rect slot = frame->bounds(preview.canvas());
+      if (slot.centre().x > title.position.x) {
+        to = std::min(to, slot.x - kInset);
+      } else {
+        from = std::max(from, slot.right() + kInset);
+      }
+    }
+    const auto fits = [&] {
+      const scene::Rect drawn = title.bounds(preview.canvas());
+      return drawn.x >= from && drawn.right() <= to;
+    };
+    while (!fits() && title.fontSize > kSmallestTitle) --title.fontSize;
     page.at<scene::ImageNode>(button + "Image_370_Copy_Copy").texture =
         scene::Texture{"heroui_bingzhong" + mastery->icon + ".png"};
     const int reached = preview.sample().viewedCaptain().masteryLevels[which] - (grade - 1) * kLevelsInAGrade;
@@ -1434,15 +1476,16 @@ void showMasteryColumns(Preview& preview, Node& popup) {
 }
 
 // The first choice is free: its buttons show alone. Once a mastery is followed, the paid buttons show with their
-// price, the one of the mastery followed grey. What a switch costs, and the switch itself, are the server's: the
-// price keeps the template's figure, and a paid button only closes the popup.
+// price, the one of the mastery followed grey. A mastery that the captain may not follow yet has its button grey.
 void showMasteryButtons(Preview& preview, Node& popup) {
   const std::optional<int> chosen = preview.sample().viewedCaptain().mastery;
   popup.at("Button_3").visible = !chosen;
   popup.at("Button_4").visible = !chosen;
   popup.at("Node_4").visible = chosen.has_value();
-  popup.at<scene::ButtonNode>("Node_4/Button_1").enabled = chosen != 0;
-  popup.at<scene::ButtonNode>("Node_4/Button_2").enabled = chosen != 1;
+  popup.at<scene::ButtonNode>("Button_3").enabled = masteryOpen(preview, 0);
+  popup.at<scene::ButtonNode>("Button_4").enabled = masteryOpen(preview, 1);
+  popup.at<scene::ButtonNode>("Node_4/Button_1").enabled = chosen != 0 && masteryOpen(preview, 0);
+  popup.at<scene::ButtonNode>("Node_4/Button_2").enabled = chosen != 1 && masteryOpen(preview, 1);
   for (const char* price : {"Node_4/Text_902_1", "Node_4/Text_902_2"}) setText(popup, price, std::to_string(data::kMasteryChangeGold));
 }
 
@@ -1451,7 +1494,10 @@ void showMasteryButtons(Preview& preview, Node& popup) {
 Wire changesMastery(std::string_view button, int which) {
   return onTap(button, runs([which](Preview& preview, Node& popup) {
                  Sample::Captain& captain = preview.sample().viewedCaptain();
-                 if (!captain.mastery || *captain.mastery == which || !spendsGold(preview, data::kMasteryChangeGold)) return;
+                 if (!captain.mastery || *captain.mastery == which || !masteryOpen(preview, which) ||
+                     !spendsGold(preview, data::kMasteryChangeGold)) {
+                   return;
+                 }
                  captain.mastery = which;
                  if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
                    if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
@@ -1465,6 +1511,7 @@ Wire changesMastery(std::string_view button, int which) {
 // A free activation makes the captain follow its column's mastery, and the mastery page under the popup shows it.
 Wire choosesMastery(std::string_view button, int which) {
   return onTap(button, runs([which](Preview& preview, Node& popup) {
+                 if (!masteryOpen(preview, which)) return;
                  preview.sample().viewedCaptain().mastery = which;
                  if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
                    if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {

@@ -148,9 +148,15 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(record));
     cell.at("tishi").visible = somethingToDoFor(preview, place);
   }
-  const int columns = std::max(1, (placed + kCellsInAColumn - 1) / kCellsInAColumn);
-  const double divider = kFirstCell.x + kCellPitchAcross * (columns - 1) + kDividerAfterCells;
-  placeEntry(preview, list, "ui/heroui/HeroInfoLine", {divider, kCardsDown});
+  // With no captain of the tab's type held, the divider opens the list at its margin, with no empty column before it.
+  const int columns = (placed + kCellsInAColumn - 1) / kCellsInAColumn;
+  double divider = kFirstCell.x + kCellPitchAcross * (columns - 1) + kDividerAfterCells;
+  scene::Node& line = placeEntry(preview, list, "ui/heroui/HeroInfoLine", {divider, kCardsDown});
+  if (columns == 0) {
+    const double shift = kListMargin - line.bounds(preview.canvas()).x;
+    line.position.x += shift;
+    divider += shift;
+  }
 
   const auto isHeld = [&](int id) { return std::ranges::any_of(held, [id](const auto& h) { return h.id == id; }); };
   const auto& stars = preview.tables().load(data::Config_HeroStar);
@@ -242,7 +248,12 @@ void fillFleetBar(Preview& preview, scene::Node& bar) {
   bar.at<scene::TextNode>("process").setText(
       standing.next ? std::to_string(power) + "/" + std::to_string(standing.next->needTotalPower) : std::to_string(power));
   bar.at<scene::ProgressBarNode>("LoadingBar_1").percent = data::powerProgressPercent(standing, power);
-  bar.at<scene::TextNode>("Text_1").setText(data::powerToNextText(standing, power));
+  auto& toNext = bar.at<scene::TextNode>("Text_1");
+  toNext.setText(data::powerToNextText(standing, power));
+  // The line stands under the level, centred there, but starts no further left than the ornament's right edge.
+  constexpr double kGap = 2;
+  const double clear = bar.at("weiming").bounds(preview.canvas()).right() + kGap - toNext.bounds(preview.canvas()).x;
+  if (clear > 0) toNext.position.x += clear;
 }
 
 const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({
@@ -983,11 +994,10 @@ void fillStarUpCards(Preview& preview, scene::Node& root) {
     const auto figures = rank && star ? data::growthFigures(*rank, *star, *captain) : std::nullopt;
     const auto power = powerOf(preview, *captain, held);
     if (!figures || !power) return;
-    const auto say = [&](const std::string& name, const std::string& words) { panel.at<scene::TextNode>(name).setText(words); };
-    say(fmt::format("NodeAttri/Txt{}Atk", prefix), growthText(figures->atk));
-    say(fmt::format("NodeAttri/Txt{}Def", prefix), growthText(figures->def));
-    say(fmt::format("NodeAttri/Txt{}Hp", prefix), growthText(figures->hp));
-    say(fmt::format("Txt{}Fight", prefix), std::to_string(*power));
+    setText(panel, fmt::format("NodeAttri/Txt{}Atk", prefix), growthText(figures->atk));
+    setText(panel, fmt::format("NodeAttri/Txt{}Def", prefix), growthText(figures->def));
+    setText(panel, fmt::format("NodeAttri/Txt{}Hp", prefix), growthText(figures->hp));
+    setText(panel, fmt::format("Txt{}Fight", prefix), std::to_string(*power));
   };
   side("HeadBefore", "Pre");
   ++held.star;
@@ -1003,6 +1013,9 @@ const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
     marksOfAStepFrom([](const Sample::Captain& shown) { return std::max(1, shown.star - 1); }),
     closes("panel/BtnConfirm"),
 });
+
+/// The size of the breakthrough result's note of the fragments used, below the rows' 18 and 22.
+constexpr int kBreakthroughNoteSize = 16;
 
 /// The stage before the step that the breakthrough result shows: the step into the stage that the captain in view has,
 /// once a breakthrough has raised it; before any, the step ahead.
@@ -1032,9 +1045,12 @@ void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
   panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
   saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, stepFrom + 1);
-  // The note under the rows says what the step took of the captain's fragments.
+  // The note under the rows says what the step took of the captain's fragments, in a smaller hand than the rows, so
+  // that it fits the narrow line that the popup leaves it above the button.
   if (const auto fragments = data::breakthroughFragments(stepFrom + 1)) {
-    panel.at<scene::TextNode>("Text_79").setText(fmt::format("{} 조각 {}개 사용", captain->name, *fragments));
+    auto& note = panel.at<scene::TextNode>("Text_79");
+    note.setText(fmt::format("{} 조각 {}개 사용", captain->name, *fragments));
+    note.fontSize = kBreakthroughNoteSize;
   }
 }
 
@@ -1557,12 +1573,14 @@ void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero
     }
     scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
     cell.at<scene::TextNode>("Text_CityId").setText(port.name);
-    // The count left at a port that the player has opened is that of the day's visits to its captain, as the port's
-    // spar and visit screen counts them; a port not yet opened has none to pay, and its plate says it is not cleared.
+    // The count left at a port that the player has opened and cleared is that of the day's visits to its captain, as
+    // the port's spar and visit screen counts them; a port not yet cleared has none to pay, and its plate says so in
+    // the count's place.
     const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
     const int left = vip ? data::captainVisitsLeft(*vip, preview.sample().portVisits.visitsToday[captain.id]) : 0;
-    cell.at<scene::TextNode>("Text_Rest").setText(preview.sample().ports.contains(port.id) ? fmt::format("남은 방문 {}", left) : "");
-    cell.at("Image_2/Text_UnPass").visible = !(port.id == ports.begin()->id && preview.sample().hunts.normalCleared);
+    const bool cleared = port.id == ports.begin()->id && preview.sample().hunts.normalCleared;
+    cell.at<scene::TextNode>("Text_Rest").setText(cleared && preview.sample().ports.contains(port.id) ? fmt::format("남은 방문 {}", left) : "");
+    cell.at("Image_2/Text_UnPass").visible = !cleared;
   }
 }
 

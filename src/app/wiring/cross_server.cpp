@@ -362,7 +362,7 @@ void nameRoleCities(Preview& preview, scene::Node& root) {
 
 const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
     madeTouchable("panel/Image_6", "the question mark opens the role battle's explanation"),
-    untitled(),
+    runs([](Preview&, scene::Node& root) { titleInWords(root, std::string(kRoleBattleName)); }),
     holyCities("panel/node"),
     runs(nameRoleCities),
     paints("panel/Button_Status/Image_37", "artText_kfzzk.png"),

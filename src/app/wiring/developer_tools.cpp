@@ -235,7 +235,8 @@ std::variant<std::vector<BoardText>, std::string> readAnnouncement(const std::st
 }
 
 /// Shows a file that would be written, under its path, in the window of explanations, its lines in an area that
-/// scrolls where they run past the window's block.
+/// scrolls where they run past the window's block. The area scrolls only up and down, so a line longer than its width,
+/// such as one of very long numbers, wraps inside it.
 void showFileToWrite(Preview& preview, const std::string& path, const std::string& content) {
   showExplanation(preview, path, "", [content](Preview& preview, scene::Node& window) {
     scene::Node& block = window.at("bg/(placed)/Node");
@@ -245,8 +246,8 @@ void showFileToWrite(Preview& preview, const std::string& path, const std::strin
     scene::TextRecord lines = body;
     lines.text = content;
     lines.runs.clear();
-    lines.fixedBox = false;
-    const double height = std::max(area.height, preview.canvas().textSize(lines).height);
+    lines.fixedBox = true;
+    const double height = std::max(area.height, preview.canvas().wrappedSize(lines, area.width).height);
     scene::ScrollRecord scrolls;
     scrolls.innerSize = {area.width, height};
     const scene::NodeRecord place{.name = "fileLines",
@@ -259,7 +260,7 @@ void showFileToWrite(Preview& preview, const std::string& path, const std::strin
     text.visible = true;
     text.position = {0, height};
     text.anchor = {0, 1};
-    text.size.reset();
+    text.size = scene::Size{area.width, height};
     scroller.add(std::make_unique<scene::TextNode>(text, lines));
   });
 }

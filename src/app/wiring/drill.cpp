@@ -56,6 +56,15 @@ std::string teamHeading(int team) {
   return label ? label->text : std::string();
 }
 
+/// A team's head shows its lead captain, the first in its slots; a team with no captain shows none. Whether it does.
+bool showLeadHead(Preview& preview, scene::ImageNode& head, int team) {
+  const std::vector<const data::Hero*> captains = squadCaptains(preview, team);
+  const auto lead = std::ranges::find_if(captains, [](const data::Hero* captain) { return captain != nullptr; });
+  head.visible = lead != captains.end();
+  if (head.visible) showCaptainsHead(preview, head, **lead, {80, 80});
+  return head.visible;
+}
+
 /// The upper row holds the player's five teams, the teams of the squad screens in their order, each under the name
 /// that its tab there gives it, with its power by the captains' rule and its captains. Its head shows its lead
 /// captain; a team with no captain shows the prompt to set it up instead, over the head's empty back. The lower row
@@ -77,12 +86,7 @@ void showTeams(Preview& preview, scene::Node& root) {
     std::vector<std::string> slots;
     for (int slot = 1; slot <= 5; ++slot) slots.push_back("HeroIcon" + std::to_string(slot));
     showSideCaptains(preview, team, slots, card);
-    const std::vector<const data::Hero*> captains = squadCaptains(preview, card);
-    const auto lead = std::ranges::find_if(captains, [](const data::Hero* captain) { return captain != nullptr; });
-    auto& head = team.at<scene::ImageNode>("headIcon");
-    head.visible = lead != captains.end();
-    team.at("touchText").visible = !head.visible;
-    if (head.visible) showCaptainsHead(preview, head, **lead, {80, 80});
+    team.at("touchText").visible = !showLeadHead(preview, team.at<scene::ImageNode>("headIcon"), card);
   }
 }
 
@@ -115,7 +119,8 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
 });
 
 /// A bout sets the team in view of the squad screens, the one that the drill sets up last, against the opponent's:
-/// the player's side shows its power and captains, the opponent's side the server's power.
+/// the player's side shows its power, its captains and its lead captain's head, the opponent's side the server's
+/// power; the opponent's head and captains are the server's too.
 void showBout(Preview& preview, scene::Node& root) {
   const int team = preview.sample().squads.inView;
   root.at<scene::TextNode>("panel/Power").setText(std::to_string(squadPower(preview, team)));
@@ -123,6 +128,7 @@ void showBout(Preview& preview, scene::Node& root) {
   std::vector<std::string> slots;
   for (int slot = 1; slot <= 5; ++slot) slots.push_back("panel/Icon_" + std::to_string(slot));
   showSideCaptains(preview, root, slots, team);
+  showLeadHead(preview, root.at<scene::ImageNode>("panel/headIcon"), team);
 }
 
 // Matching never fails in the preview.

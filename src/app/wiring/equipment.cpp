@@ -92,25 +92,24 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   const int level = levelOf(preview.sample().equipment.strengthening, part);
   const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, level);
   if (!step) return;
-  const auto say = [&tab](std::string_view path, const std::string& words) { tab.at<scene::TextNode>(path).setText(words); };
   const int cap = strengthenCap(preview);
   const auto ofCap = [cap](int shown) { return std::to_string(shown) + "/" + std::to_string(cap); };
-  say("Text_AttrName", bonusWord(step->now.name));
-  say("Text_Attr1", std::to_string(std::lround(step->now.amount)));
-  say("Text_Train1", ofCap(level));
+  setText(tab, "Text_AttrName", bonusWord(step->now.name));
+  setText(tab, "Text_Attr1", std::to_string(std::lround(step->now.amount)));
+  setText(tab, "Text_Train1", ofCap(level));
   const bool last = !step->after || !step->next || level >= cap;
   for (const char* path : {"Text_AttrName1", "Text_Attr2", "Text_Train2", "Icon", "Text_Cost1", "Image_56", "Text_Cost2"}) {
     tab.at(path).visible = !last;
   }
   if (last) return;
-  say("Text_AttrName1", bonusWord(step->after->name));
-  say("Text_Attr2", std::to_string(std::lround(step->after->amount)));
-  say("Text_Train2", ofCap(level + 1));
+  setText(tab, "Text_AttrName1", bonusWord(step->after->name));
+  setText(tab, "Text_Attr2", std::to_string(std::lround(step->after->amount)));
+  setText(tab, "Text_Train2", ofCap(level + 1));
   for (const data::Reward& material : step->next->cost1) {
     fillSlot(preview, tab.at("Icon"), material);
-    say("Text_Cost1", materialLine(preview, material));
+    setText(tab, "Text_Cost1", materialLine(preview, material));
   }
-  say("Text_Cost2", std::to_string(step->next->cost2));
+  setText(tab, "Text_Cost2", std::to_string(step->next->cost2));
 }
 
 /// Strengthens up to a number of times, each step spending the next row's material and silver, as long as both last,
@@ -310,10 +309,12 @@ void tabsOpenByLevel(Preview& preview, scene::Node& page) {
 
 const data::Item* recommendedPiece(Preview& preview, int part);
 std::vector<data::Reward> mergeAll(Preview& preview, bool spend);
+bool socketWaits(Preview& preview, int part);
 
 // The red dot of the information tab calls while a spare piece held is recommended for any part, as the replace
-// button's dot does for the part chosen, and each part's slot for its own part; that of the gems tab, and the gems
-// panel's own, while three equal gems held can be merged.
+// button's dot does for the part chosen, and each part's slot for its own part; that of the gems tab while three equal
+// gems held can be merged or an empty socket of any part can take a gem held, and the gems panel's own while one of
+// the two waits on the part chosen.
 void markTabs(Preview& preview, scene::Node& page) {
   bool toWear = false;
   for (int part = 1; part <= 8; ++part) {
@@ -323,9 +324,12 @@ void markTabs(Preview& preview, scene::Node& page) {
   }
   page.at("tishi1").visible = toWear;
   const bool toMerge = !mergeAll(preview, false).empty();
-  page.at("tishi4").visible = toMerge;
+  bool toSet = false;
+  for (int part = 1; part <= std::ssize(kPartNames); ++part) toSet = toSet || socketWaits(preview, part);
+  page.at("tishi4").visible = toMerge || toSet;
   // The gems panel's dot stands on the shop's button and goes with it, while a chosen gem's buttons take its place.
-  page.at("node5/tishi").visible = toMerge && page.at("node5/Node_Shop").visible;
+  page.at("node5/tishi").visible =
+      (toMerge || socketWaits(preview, chosenPart(page))) && page.at("node5/Node_Shop").visible;
 }
 
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
@@ -1080,6 +1084,22 @@ constexpr int kSockets = 3;
 
 std::optional<data::GemSynthesis> gemLevelUp(Preview& preview, int part, int level);
 
+/// Whether the player holds a gem of the kind that a part takes.
+bool holdsGemFor(Preview& preview, int part) {
+  const std::optional<int> kind = gemKindOfPart(preview, part);
+  bool fits = false;
+  for (int gem = 1; kind && gem <= 10; ++gem) fits = fits || held(preview, data::gemOf(*kind, gem)) > 0;
+  return fits;
+}
+
+/// Whether a socket of a part stands empty while a gem held can be set in it: what a socket's red dot marks, and,
+/// with a merge to make, the gem tab's.
+bool socketWaits(Preview& preview, int part) {
+  if (part < 1 || part > std::ssize(preview.sample().equipment.gems) || !gemKindOfPart(preview, part)) return false;
+  const auto& sockets = preview.sample().equipment.gems[static_cast<std::size_t>(part - 1)];
+  return std::ranges::any_of(sockets, [](int level) { return level <= 0; }) && holdsGemFor(preview, part);
+}
+
 // A socket of the chosen part shows the gem that the sample holds in it, its name and its bonus, or the plus sign of
 // an empty socket, with "장착 가능" while the player holds a gem of the part's kind. The red dot marks an empty socket
 // in which a gem held can be set; the up marker a gem that can rise a level now, its gems and silver held.
@@ -1090,8 +1110,7 @@ void showSocket(Preview& preview, scene::Node& socket, int part, int level) {
   socket.at("icon").visible = filled;
   for (const char* text : {"text_name1", "text_name2", "text_att2"}) socket.at(text).visible = filled;
   socket.at("text_att1").visible = false;
-  bool fits = false;
-  for (int gem = 1; kind && gem <= 10; ++gem) fits = fits || held(preview, data::gemOf(*kind, gem)) > 0;
+  const bool fits = holdsGemFor(preview, part);
   socket.at("Text_kezhuangbei").visible = !filled && fits;
   socket.at("Image_416").visible = !filled && fits;
   auto& up = socket.at<scene::ImageNode>("Image_up");
@@ -1133,11 +1152,12 @@ std::optional<data::GemSynthesis> gemLevelUp(Preview& preview, int part, int lev
 // "레벨업" and "제거"; "제거" takes the gem out, into what the player holds. An empty socket opens the choice of a gem.
 void showGems(Preview& preview, scene::Node& tab, int part) {
   auto& sockets = preview.sample().equipment.gems[static_cast<std::size_t>(part - 1)];
-  const auto shopShown = [&preview, &tab](bool shop) {
+  const auto shopShown = [&preview, &tab, part](bool shop) {
     tab.at("Node_Shop").visible = shop;
     tab.at("Node_LvUp").visible = !shop;
-    // The dot, on the shop's button, calls for a merge while three equal gems held can be merged.
-    tab.at("tishi").visible = shop && !mergeAll(preview, false).empty();
+    // The dot, on the shop's button, calls while three equal gems held can be merged, or while an empty socket of the
+    // part can take a gem held, as that socket's own dot does.
+    tab.at("tishi").visible = shop && (!mergeAll(preview, false).empty() || socketWaits(preview, part));
   };
   shopShown(true);
   // The socket chosen is the tab's view: filled again, the tab shows it chosen, with its buttons.

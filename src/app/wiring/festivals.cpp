@@ -539,6 +539,9 @@ void listFestivalRankingRewards(Preview& preview, scene::Node& root) {
   constexpr double kBandHeight = 90;
   constexpr double kSlotScale = 0.7;
   constexpr double kSlotSpacing = 80;
+  // The ranks stand in the middle of the band's left, clear of its first reward's slot.
+  constexpr double kRanksCentre = 55;
+  constexpr double kRanksWidth = 100;
   const scene::Size view = list.extent(preview.canvas());
   const double height = std::max(view.height, kBandHeight * static_cast<double>(bands.size()));
   list.as<scene::ScrollNode>()->innerSize = {view.width, height};
@@ -548,9 +551,10 @@ void listFestivalRankingRewards(Preview& preview, scene::Node& root) {
     top -= kBandHeight;
     scene::Node& row = list.add(std::make_unique<scene::Node>(
         scene::NodeRecord{.name = "band", .position = {0, top}, .size = scene::Size{view.width, kBandHeight}}));
-    const scene::NodeRecord place{.name = "ranks", .position = {55, kBandHeight / 2}, .anchor = {0.5, 0.5}};
+    const scene::NodeRecord place{.name = "ranks", .position = {kRanksCentre, kBandHeight / 2}, .anchor = {0.5, 0.5}};
     const scene::TextRecord ranks{.text = data::rankingBandText(previous, band->rank), .fontSize = 22, .hAlign = scene::HAlign::Centre};
-    row.add(std::make_unique<scene::TextNode>(place, ranks));
+    // Ranks far down the table, such as "2147483646~2147483647위", give way to stay left of the band's rewards.
+    fitWidth(preview, *row.add(std::make_unique<scene::TextNode>(place, ranks)).as<scene::TextNode>(), kRanksWidth);
     previous = band->rank;
     double x = 150;
     for (const data::Reward& reward : *band->rewards) {

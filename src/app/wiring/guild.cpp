@@ -258,7 +258,7 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
     runs(fillFounding),
     // The badge is the flag chosen for the new guild, the first style and colour until one is.
     runs([](Preview& preview, scene::Node& dialog) {
-      const auto& chosen = preview.sample().guild.flag;
+      const auto& chosen = preview.sample().guild.foundingFlag;
       showFlag(dialog.at<scene::ImageNode>("panel/flag_bg"), chosen.value_or(Sample::Guild::Flag{}), scene::Size{62, 76});
     }),
     opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
@@ -997,7 +997,8 @@ void flagGoesBack(Preview& preview, scene::Node& editor) {
     const std::optional<int> price = flagChangePrice(preview, chosen);
     const auto change = [&preview, chosen, close](std::optional<int> cost) {
       if (cost && !spendsGold(preview, *cost)) return;
-      preview.sample().guild.flag = chosen;
+      Sample::Guild& guild = preview.sample().guild;
+      (guild.joined ? guild.flag : guild.foundingFlag) = chosen;
       if (close) close();
     };
     if (!price) return change(std::nullopt);
@@ -1109,7 +1110,8 @@ void nameUnderTheFlag(Preview& preview, scene::Node& options) {
 
 // The options open on the flag last confirmed: its style, colour and letter colour marked, its letter typed.
 void optionsShowTheFlag(Preview& preview, scene::Node& options) {
-  const auto& flag = preview.sample().guild.flag;
+  const Sample::Guild& guild = preview.sample().guild;
+  const auto& flag = guild.joined ? guild.flag : guild.foundingFlag;
   if (!flag) return;
   const std::string choices(kFlagChoices);
   // The letter first, so that the choices tapped after it find the whole flag.

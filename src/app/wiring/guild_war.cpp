@@ -35,9 +35,9 @@ constexpr std::string_view kRewardPicture = "icons_item30013.png";
 // The port that the guild's war is fought over, and the ports that the guild holds.
 Wire namesPortAtWar(std::string_view text) {
   return runs([path = std::string(text)](Preview& preview, scene::Node& root) {
-    if (const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar)) {
-      root.at<scene::TextNode>(path).setText(port->name);
-    }
+    // A guild at war over no port names none.
+    const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+    root.at<scene::TextNode>(path).setText(port ? port->name : std::string());
   });
 }
 
@@ -132,12 +132,19 @@ const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({
     paints("panel/img_ren_bg", kFigurePicture, {100, 150}),
 });
 
-// The guild that attacks, and the port over which the battle is fought, which the station button opens.
+// The guild that attacks, with its flag where the server's is known, and the port over which the battle is fought,
+// which the station button opens.
 Wire namesAttack(const std::string& at) {
   return group({
       namesPortAtWar(at + "cityName"),
       runs([at](Preview& preview, scene::Node& root) {
-        root.at<scene::TextNode>(at + "groupName").setText(preview.sample().guild.name);
+        const Sample::Guild& guild = preview.sample().guild;
+        root.at<scene::TextNode>(at + "groupName").setText(guild.name);
+        auto& flag = root.at<scene::ImageNode>(at + "factionFlag");
+        flag.visible = guild.flag.has_value();
+        // A flag's height in the square that the layout gives it.
+        constexpr scene::Size kFlag{37, 46};
+        if (guild.flag) showFlag(flag, *guild.flag, kFlag);
       }),
   });
 }
@@ -642,11 +649,20 @@ void badgeClassOf(scene::Node& panel, const data::City& port) {
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     runs([](Preview& preview, scene::Node& root) {
       const int port = declaredPort(preview.sample());
-      if (const data::City* row = preview.tables().load(data::Config_City).find(port)) {
+      const data::City* row = preview.tables().load(data::Config_City).find(port);
+      if (row) {
         root.at<scene::TextNode>("panel/cityName").setText(row->name);
         badgeClassOf(root.at("panel"), *row);
       }
       nameHolder(preview, root, port, "panel/", "defName", "defNum", "defLv");
+      // Open for no port, as the list's free slot opens it for a guild at war over none, it names no port, holder
+      // or garrison.
+      root.at("panel/cityType").visible = row != nullptr;
+      if (!row) {
+        for (const char* line : {"panel/cityName", "panel/defNum", "panel/defLv"}) {
+          root.at<scene::TextNode>(line).setText("");
+        }
+      }
     }),
     runs(fillDeclaration),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
@@ -787,6 +803,10 @@ const Wiring dispatch = wiring("ui/faction/AdjustArmyUI").of({
     }),
     runs(tickFleets),
     onTap("panel/btn3", runs(chooseAllFleets)),
+    // With no fleet held there is none to choose.
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::ButtonNode>("panel/btn3").enabled = preview.sample().guild.campFleets > 0;
+    }),
     goesTo("panel/btn2", "CITYWARGATERESULTUI"),
 });
 
@@ -881,6 +901,8 @@ Wire setsOut(const std::string& body) {
         const bool out = preview.sample().guild.camp.sortiesOut;
         root.at(body + "/Button_go").visible = !out;
         root.at(body + "/Button_stop").visible = out;
+        // With no fleet held, none sets out.
+        root.at<scene::ButtonNode>(body + "/Button_go").enabled = preview.sample().guild.campFleets > 0;
       }),
       onTap(body + "/Button_go", runs([](Preview& preview, scene::Node&) { preview.sample().guild.camp.sortiesOut = true; })),
       onTap(body + "/Button_stop",

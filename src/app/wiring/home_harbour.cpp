@@ -65,7 +65,7 @@ const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
     each(2, 3, [](int building) { return opensOn(buildingButton(building), "FARMBUILDINFO", showsStore(building)); }),
     each(8, 11, [](int building) { return opensOn(buildingButton(building), "LANEBUILDINFO", showsResearch(building)); }),
     // Each building's level, drawn beside its level mark.
-    each({"1", "2", "3", "8", "9", "10", "11"}, labels("bg/Image_21/Button_Building_#/Image_1/Image_3", "", {51, 12})),
+    each({"1", "2", "3", "8", "9", "10", "11"}, labelsAfter("bg/Image_21/Button_Building_#/Image_1/Image_3", "", 12)),
     each(1, 11, [](int building) {
       return runs([building](Preview& preview, scene::Node& root) {
         const std::string mark = "bg/Image_21/Button_Building_" + std::to_string(building) + "/Image_1/Image_3/label";
@@ -357,11 +357,6 @@ const Wiring queue = wiring("ui/farm/FarmQueue").of({
 
 using scene::TextNode;
 
-/// A condition or a price that is met shows in the manor popup's green, one that is not in the captain's room's red.
-constexpr scene::Colour kMetGreen{79, 243, 41};
-constexpr scene::Colour kUnmetRed{255, 0, 0};
-scene::Colour metColour(bool met) { return met ? kMetGreen : kUnmetRed; }
-
 /// What a level-up of a building asks, in its popup's texts: the level of the captain's cabin that it needs or, for
 /// the cabin itself, the player's level; its silver; and its time. A popup that draws its condition in colour, as the
 /// manor's and the captain's room's do, draws it green while it is met and red while not; the silver cost likewise,
@@ -501,8 +496,8 @@ const Wiring cabinTile = wiring("ui/farm/buildInfo").of({
 // A building's popup shows its level and the next beside their marks.
 Wiring cabin(std::string_view layout, const auto&... more) {
   return wiring(layout).of({
-      labels("panel/curLv", "", {52, 12}),
-      labels("panel/nextLv", "", {52, 12}),
+      labelsAfter("panel/curLv", "", 12),
+      labelsAfter("panel/nextLv", "", 12),
       more...,
   });
 }

@@ -164,6 +164,31 @@ void showInspectedCaptain(Preview& preview, scene::Node& view) {
   fillNameBand(view.at("node_top/Image_q"), *captain);
 }
 
+/// A value of the inspection's pages is written from its left, on a line of like columns: it gives way before the
+/// next column's icon or label, or the edge of the backdrop that it lies on, however large the tables make it.
+void fitOnItsLine(Preview& preview, scene::TextNode& value) {
+  constexpr double kGap = 6;
+  if (value.anchor.x != 0) return;
+  const platform::Canvas& canvas = preview.canvas();
+  const scene::Rect own = value.placement(canvas)(scene::Rect::of(value.extent(canvas)));
+  std::optional<double> right;
+  for (const auto& sibling : value.parent()->children()) {
+    if (sibling.get() == &value || !sibling->visible) continue;
+    const scene::Rect box = sibling->placement(canvas)(scene::Rect::of(sibling->extent(canvas)));
+    if (box.width <= 0 || box.y >= own.top() || box.top() <= own.y) continue;
+    if (box.x > own.x) {
+      right = std::min(right.value_or(box.x), box.x);
+    } else if (box.right() > own.x) {
+      right = std::min(right.value_or(box.right()), box.right());
+    }
+  }
+  if (right) fitWidth(preview, value, *right - own.x - kGap);
+}
+
+void fitOnTheirLines(Preview& preview, scene::Node& page, std::initializer_list<std::string_view> values) {
+  for (const std::string_view value : values) fitOnItsLine(preview, page.at<scene::TextNode>(value));
+}
+
 /// The captain's own values, as its cards and its information show them: attack, HP and defence where it stands,
 /// the food that it costs at its star grade, its row's combat ratings, and its critical damage as a share, which its
 /// row leaves at none. What the systems of the other pages add is theirs to show, and the sum the server's.
@@ -186,6 +211,7 @@ void showOwnAttributes(Preview& preview, scene::Node& page) {
   say("dodge", std::to_string(captain->dodgeValue));
   // His row gives him no critical damage of his own, as a share of a strike's: none.
   say("criMul", "0%");
+  fitOnTheirLines(preview, page, {"atk", "hp", "def", "cost", "cri", "hit", "tough", "dodge", "criMul"});
 }
 
 const Wiring attributes = wiring("ui/common/OtherPlayerHeroInfoModeShuXing").of({runs(showOwnAttributes)});
@@ -207,8 +233,8 @@ void showBonds(Preview& preview, scene::Node& page) {
     const std::string n = std::to_string(row);
     page.at<scene::TextNode>("talent" + n).setText(bond->name);
     if (const auto level = data::bondLevel(*bond, inspected.bondLevel)) {
-      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{:g}", attributeWord(level->bonus.name), level->bonus.flat));
-      page.at<scene::TextNode>("talent" + n + "11").setText(fmt::format("{:g}%", std::round(level->bonus.fraction * 10000) / 100));
+      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{}", attributeWord(level->bonus.name), data::numberText(level->bonus.flat)));
+      page.at<scene::TextNode>("talent" + n + "11").setText(data::numberText(std::round(level->bonus.fraction * 10000) / 100) + "%");
     }
     // The grade of the bond's level, by the rule of the captain's own bond screens.
     const int grade = bondGrade(*bond, inspected.bondLevel);
@@ -220,11 +246,12 @@ void showBonds(Preview& preview, scene::Node& page) {
 
 const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of({runs(showBonds)});
 
-/// A flat amount, a share or both, as "80+15%"; 0 when the level gives neither.
+/// A flat amount, a share or both, as "80+15%"; 0 when the level gives neither. Each is written in full, never with
+/// an exponent: 2147483647, not 2.14748e+09.
 std::string flatAndShare(double flat, double share) {
-  const std::string percent = fmt::format("{:g}%", std::round(share * 10000) / 100);
-  if (share == 0) return fmt::format("{:g}", flat);
-  return flat == 0 ? percent : fmt::format("{:g}+{}", flat, percent);
+  const std::string percent = data::numberText(std::round(share * 10000) / 100) + "%";
+  if (share == 0) return data::numberText(flat);
+  return flat == 0 ? percent : fmt::format("{}+{}", data::numberText(flat), percent);
 }
 
 /// The first stars of her level are lit, and each value is her level's bonus to its attribute.
@@ -246,8 +273,9 @@ void showGoddess(Preview& preview, scene::Node& page) {
       {"cridodgeValue", "dodgeValue"},
   };
   for (const auto& [node, attribute] : kValues) {
-    page.at<scene::TextNode>(node).setText(
-        flatAndShare(data::amountOf(level->intValue, attribute), data::amountOf(level->perValue, attribute)));
+    auto& value = page.at<scene::TextNode>(node);
+    value.setText(flatAndShare(data::amountOf(level->intValue, attribute), data::amountOf(level->perValue, attribute)));
+    fitOnItsLine(preview, value);
   }
 }
 
@@ -268,7 +296,9 @@ void showPet(Preview& preview, scene::Node& page) {
   if (!level) return;
   putNumber(page.at<scene::TextNode>("zuoqilv"), level->stage);
   for (const char* attribute : {"atk", "def", "maxHp"}) {
-    page.at<scene::TextNode>(std::string("zuoqi") + attribute).setText(fmt::format("{:g}", data::amountOf(level->stageAttri, attribute)));
+    auto& value = page.at<scene::TextNode>(std::string("zuoqi") + attribute);
+    value.setText(data::numberText(data::amountOf(level->stageAttri, attribute)));
+    fitOnItsLine(preview, value);
   }
   // Each stage reached brings the pet whose item its row of the stages names.
   const auto& stages = preview.tables().load(data::Config_MountRankItem);
@@ -295,6 +325,7 @@ void showFame(Preview& preview, scene::Node& page) {
   page.at<scene::TextNode>("atk1").setText(std::to_string(standing.reached->atk));
   page.at<scene::TextNode>("def1").setText(std::to_string(standing.reached->def));
   page.at<scene::TextNode>("maxHp1").setText(std::to_string(standing.reached->maxHp));
+  fitOnTheirLines(preview, page, {"lv", "atk1", "def1", "maxHp1"});
 }
 
 const Wiring fame = wiring("ui/common/OtherPlayerHeroInfoModeChampion").of({runs(showFame)});
@@ -320,7 +351,9 @@ void showShipType(Preview& preview, scene::Node& page) {
     for (const data::AttribBonus& gain : reached->singleTotalAttr) {
       if (gain.name == attribute) total += gain.amount;
     }
-    page.at<scene::TextNode>(attribute).setText(fmt::format("{:g}", total));
+    auto& value = page.at<scene::TextNode>(attribute);
+    value.setText(data::numberText(total));
+    fitOnItsLine(preview, value);
   }
 }
 
@@ -415,7 +448,9 @@ void showTalents(Preview& preview, scene::Node& page) {
   const TalentsActivated talents = talentsActivated(preview, *captain, inspected.talentsActivated);
   for (const auto& [node, key] : kTalentValues) {
     const auto total = talents.totals.find(key);
-    page.at<scene::TextNode>(node).setText(fmt::format("{:g}", total == talents.totals.end() ? 0 : total->second));
+    auto& value = page.at<scene::TextNode>(node);
+    value.setText(data::numberText(total == talents.totals.end() ? 0 : total->second));
+    fitOnItsLine(preview, value);
   }
 }
 
@@ -472,7 +507,7 @@ void showTreasure(Preview& preview, scene::Node& page) {
     page.at<scene::TextNode>(std::string("fb") + attribute)
         .setText(stage ? data::numberText(data::amountOf(stage->stageAttri, attribute)) : "0");
   }
-  page.at<scene::TextNode>("fbeff").setText(fmt::format("{:g}%", stage ? std::round(stage->addPer * 10000) / 100 : 0.0));
+  page.at<scene::TextNode>("fbeff").setText(data::numberText(stage ? std::round(stage->addPer * 10000) / 100 : 0.0) + "%");
 }
 
 const Wiring exclusiveItem = wiring("ui/common/OtherPlayerHeroInfoModeWeapon").of({runs(showExclusiveItem)});
@@ -524,7 +559,7 @@ void showMastery(Preview& preview, scene::Node& page) {
   for (const auto& [node, key] : kLines) {
     auto& line = page.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
-    line.setText(fmt::format("{}{}{:g}", line.text, gap, totals[key]));
+    line.setText(fmt::format("{}{}{}", line.text, gap, data::numberText(totals[key])));
   }
   page.at<scene::TextNode>("bingZhong9")
       .setText(fmt::format("{} {}%", kCriticalDamageResistance, data::numberText(totals[Key::criDmgToughRate] * 100)));
@@ -592,7 +627,7 @@ void showGems(Preview& preview, scene::Node& page) {
       {"text_gem7", Key::criDmgRate},
       {"text_gem8", Key::hitValue},
   };
-  for (const auto& [node, key] : kEffects) afterLabel(page.at<scene::TextNode>(node), fmt::format("{:g}", totals[key]));
+  for (const auto& [node, key] : kEffects) afterLabel(page.at<scene::TextNode>(node), data::numberText(totals[key]));
 
   const data::GemResonance* resonance = data::gemResonance(preview.tables().load(data::Config_StoneResonate), sockets);
   if (!resonance) return;
@@ -604,7 +639,7 @@ void showGems(Preview& preview, scene::Node& page) {
     const std::optional<double> shown = effect.permanentIncAttr ? effect.permanentIncAttr->number(Key::note1) : std::nullopt;
     if (!shown) continue;
     // The last line's display value is a share, in percent to two places, rounded down.
-    const std::string value = line == 4 ? fmt::format("{:g}%", std::floor(*shown * 100) / 100) : fmt::format("{:g}", *shown);
+    const std::string value = line == 4 ? data::numberText(std::floor(*shown * 100) / 100) + "%" : data::numberText(*shown);
     afterLabel(page.at<scene::TextNode>("text_gongming" + std::to_string(line)), value);
   }
 }
@@ -654,7 +689,9 @@ void showEquipment(Preview& preview, scene::Node& page) {
   }
   for (const char* attribute : {"atk", "def", "maxHp", "criValue", "dodgeValue", "toughValue", "hitValue"}) {
     const auto total = totals.find(attribute);
-    page.at<scene::TextNode>(attribute).setText(data::numberText(total == totals.end() ? 0 : total->second));
+    auto& value = page.at<scene::TextNode>(attribute);
+    value.setText(data::numberText(total == totals.end() ? 0 : total->second));
+    fitOnItsLine(preview, value);
   }
 }
 

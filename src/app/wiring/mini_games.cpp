@@ -293,6 +293,17 @@ void showsFortressGate(Preview& preview, scene::Node& root) {
   whenTapped(root.at("panel/Button_Right"), [show] { show(false); });
 }
 
+/// On the fortress's double-drop day each regular reward on show bears its double mark; on any other day none does.
+void marksDoubledRewards(Preview& preview, scene::Node& root) {
+  const bool doubled = data::doubleDropToday(preview.tables().load(data::Config_DoubleDrop),
+                                             preview.tables().load(data::Config_GameData).doubleDrop.kingdomFortress,
+                                             preview.sample().events.dayOfWeek);
+  for (int slot = 1; slot <= 5; ++slot) {
+    const std::string number = std::to_string(slot);
+    root.at("panel/Image_Double" + number).visible = doubled && root.at("panel/icon" + number).visible;
+  }
+}
+
 /// The fortress's resets left today: those that the VIP level allows (`strongHoldBuyTimes`), less those made.
 int fortressResetsLeft(Preview& preview) {
   const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
@@ -334,6 +345,7 @@ const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     untitled(),
     hides("panel/Layout/secondNode"),
     runs(showsFortressGate),
+    runs(marksDoubledRewards),
     unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
     unanswered("panel/btn_saodang", "a sweep pays the gate's regular reward, and the gates' table holds no rows"),
     runs(resetsFortress),

@@ -33,8 +33,6 @@ namespace {
 using scene::Node;
 using scene::TextNode;
 
-void setText(Node& root, std::string_view path, const std::string& words) { root.at<TextNode>(path).setText(words); }
-
 /// The header: the level reached, the next one, the recharge still missing and the way toward it.
 void showVipState(Preview& preview, Node& screen) {
   const auto& levels = preview.tables().load(data::Config_Vip);

@@ -122,10 +122,6 @@ const Wiring frame = wiring("ui/home/PlayerSys").of({
     runs(systemsOpenByLevel),
 });
 
-void setText(scene::Node& root, std::string_view path, const std::string& words) {
-  root.at<scene::TextNode>(path).setText(words);
-}
-
 // No table holds the beauties: her gifts are the preview's choice (`kBeautyGifts`), and her name, her intimacy and
 // talks are the sample's (`Sample::Beauty`).
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
@@ -383,19 +379,20 @@ std::string treasureWord(std::string_view attribute) {
 
 /// A stage's rise of every captain's skill effects, as a percentage to two places ("0%", "12.5%").
 std::string skillEffectRise(const data::HeroTreasureStage& stage) {
-  return fmt::format("{:g}%", std::round(stage.addPer * 10000) / 100);
+  return data::numberText(std::round(stage.addPer * 10000) / 100) + "%";
 }
 
 // A column of the treasure: the stage on its badge (every row is the first level of its stage), a line for each
 // attribute of its stage, and under them, centred, the stage's rise of all captains' skill effects, as the treasure's
-// tip words it. The attribute lines it has no attribute for keep the template's.
+// tip words it. An attribute line that its stage has no attribute for reads "-", as a column past the last stage does.
 void showTreasureColumn(scene::Node& page, int column, const data::HeroTreasureStage& stage) {
   const std::string line = "Text_E" + std::to_string(column);
   setText(page, line + "0", std::to_string(stage.stage));
   constexpr std::size_t kLines = 3;
-  for (std::size_t at = 0; at < std::min(kLines, stage.stageAttri.size()); ++at) {
-    const data::AttribBonus& bonus = stage.stageAttri[at];
-    setText(page, line + std::to_string(at + 1), treasureWord(bonus.name) + " +" + std::to_string(std::lround(bonus.amount)));
+  for (std::size_t at = 0; at < kLines; ++at) {
+    const data::AttribBonus* bonus = at < stage.stageAttri.size() ? &stage.stageAttri[at] : nullptr;
+    setText(page, line + std::to_string(at + 1),
+            bonus ? treasureWord(bonus->name) + " +" + std::to_string(std::lround(bonus->amount)) : "-");
   }
   setText(page, line + "4", "스킬 효과 +" + skillEffectRise(stage));
 }
@@ -795,7 +792,7 @@ std::string currentPetEffects(Preview& preview, int level) {
   data::HeroSkill row = *skill;
   data::skill::unpackMountEffects(row);
   const data::skill::MountEffects m = data::skill::mountEffectsOf(row);
-  const auto percent = [](double share) { return fmt::format("+{:g}%", std::round(share * 10000) / 100); };
+  const auto percent = [](double share) { return "+" + data::numberText(std::round(share * 10000) / 100) + "%"; };
   const std::vector<std::pair<int, std::string>> effects = {
       {1, percent(m.meleeExt)},
       {1, percent(m.rangerExt)},
@@ -999,6 +996,17 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   constexpr int kPetsInARow = 4;
   const std::vector<const data::MountModel*> pets = rarePetsOf(preview);
   scene::Node& list = scrollingList(preview, popup.at("panel/bg"), "list");
+  // Once every pet is activated, the notice takes the lower part of the grid's area: the rows keep above it, and
+  // scroll there.
+  const auto& activated = preview.sample().pet.rarePetsActivated;
+  if (!pets.empty() && std::ranges::all_of(pets, [&activated](const data::MountModel* pet) { return activated.contains(pet->itemArr); })) {
+    const scene::Rect area = popup.at("panel/bg").bounds(preview.canvas());
+    const double band = popup.at("panel/Text_Info").bounds(preview.canvas()).top() - area.y;
+    if (band > 0 && band < area.height && list.size) {
+      list.position.y = band;
+      list.size->height = area.height - band;
+    }
+  }
   // The grid shows the first of them that a list shows.
   const int lines = std::min((static_cast<int>(pets.size()) + kPetsInARow - 1) / kPetsInARow,
                              kMostRowsShown / kPetsInARow);
@@ -1368,10 +1376,17 @@ void shipTypeTabsShowTotals(Preview& preview, scene::Node& popup) {
   }
 }
 
+// What a ship type's name keeps clear of at either end of its tab, together.
+constexpr double kTabEnds = 12;
+
 void nameShipTypeTabs(Preview& preview, scene::Node& popup) {
   const auto& jobs = preview.tables().load(data::Config_HeroJob);
   for (int job = 1; job <= 5; ++job) {
-    if (const auto* row = jobs.find(job)) setText(popup, "Button_" + std::to_string(job) + "/text", row->name);
+    const std::string tab = "Button_" + std::to_string(job);
+    if (const auto* row = jobs.find(job)) setText(popup, tab + "/text", row->name);
+    // A long name is set smaller to stay on its tab.
+    fitToWidth(preview.canvas(), popup.at<scene::TextNode>(tab + "/text"),
+               popup.at(tab).extent(preview.canvas()).width - kTabEnds);
   }
 }
 

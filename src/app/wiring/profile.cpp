@@ -16,6 +16,7 @@
 #include "data/config/image_paths.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
+#include "data/economy/activities.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
@@ -363,10 +364,26 @@ void refreshPurse(Preview& preview, Node& bank) {
 // Free uses are the server's to count, so every use here is paid in gold. No double event runs in the preview. A use
 // takes one of the day's uses, spends its price and brings its amount; none is taken without the gold for it, and past
 // the allowance the tap says that the day's purchases are used up.
+/// Whether today's double drop is the bank's: then its badges show, and a use brings twice what the player's level
+/// gives.
+bool bankDoubledToday(Preview& preview) {
+  return data::doubleDropToday(preview.tables().load(data::Config_DoubleDrop),
+                               preview.tables().load(data::Config_GameData).doubleDrop.fuku,
+                               preview.sample().events.dayOfWeek);
+}
+
+/// What one use of a card brings at a level, doubled on the bank's double-drop day.
+std::int64_t bankUseBrings(Preview& preview, const data::PlayerLevel& level, const BankCard& card) {
+  return std::int64_t{level.*card.brings} * (bankDoubledToday(preview) ? 2 : 1);
+}
+
 void fillBank(Preview& preview, Node& bank) {
   const data::PlayerLevel* level = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level);
+  const bool doubled = bankDoubledToday(preview);
+  bank.at("panel/Image_CoinDouble").visible = doubled;
+  bank.at("panel/Image_FoodDouble").visible = doubled;
   for (const BankCard& card : kBankCards) {
-    if (level) bank.at<TextNode>(card.amount).setText(std::to_string(level->*card.brings));
+    if (level) bank.at<TextNode>(card.amount).setText(std::to_string(bankUseBrings(preview, *level, card)));
     bank.at<TextNode>(card.label).setText(bank.at<TextNode>(kBankCards[0].label).text);
     showBankCard(preview, bank, card);
     whenTapped(bank.at(card.button), [&preview, &bank, &card] {
@@ -378,11 +395,12 @@ void fillBank(Preview& preview, Node& bank) {
       if (data::vipAllowanceLeft(*vip, card.allowance, used) <= 0) return void(showMessage(preview, {data::dialogs::kNoUsesLeft}));
       const int price = data::nextPrice(preview.tables().load(data::Config_GameData).fuku.*card.prices, used);
       if (!spendsGold(preview, price)) return;
-      data::addTo(sample.player.*card.resource, level->*card.brings);
+      const std::int64_t brings = bankUseBrings(preview, *level, card);
+      data::addTo(sample.player.*card.resource, brings);
       ++used;
       showBankCard(preview, bank, card);
       refreshPurse(preview, bank);
-      const data::Reward brought{card.brought, 1, level->*card.brings};
+      const data::Reward brought{card.brought, 1, brings};
       showRewards(preview, std::span(&brought, 1));
     });
   }
@@ -408,8 +426,6 @@ const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({
     runs(titleBank),
     paints("renwu", kFigurePicture, {420, 640}),
     runs(fillBank),
-    hides("panel/Image_CoinDouble"),
-    hides("panel/Image_FoodDouble"),
 });
 
 /// Each day of the cycle shows its reward, and a day whose reward a VIP level multiplies wears the ribbon of that level

@@ -56,10 +56,6 @@ void presentsRecruit(Preview& preview, std::optional<int> recruited) {
 /// The first captain of the tavern's pool.
 std::optional<int> tavernRecruit(Preview& preview);
 
-void write(scene::Node& root, std::string_view text, const std::string& words) {
-  root.at<scene::TextNode>(text).setText(words);
-}
-
 // The gold of the day's next gold ten-draw, at the player's VIP level.
 int tenDrawGold(Preview& preview) {
   const int full = preview.tables().load(data::Config_GameData).tenTimesNeedGold;
@@ -72,14 +68,14 @@ int tenDrawGold(Preview& preview) {
 // levels that offer them, the box names the lowest that does.
 void priceDraws(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
-  write(root, "panel/lashenzuo/huafei", std::to_string(constants.needItemNum));
-  write(root, "panel/lashenzuo1/huafei_12", std::to_string(constants.needItemNum));
-  write(root, "panel/lashenzuo/tenhuafei", std::to_string(10LL * constants.needItemNum));
+  setText(root, "panel/lashenzuo/huafei", std::to_string(constants.needItemNum));
+  setText(root, "panel/lashenzuo1/huafei_12", std::to_string(constants.needItemNum));
+  setText(root, "panel/lashenzuo/tenhuafei", std::to_string(10LL * constants.needItemNum));
   const auto held = preview.sample().items.find(constants.needItemId);
-  write(root, "panel/title_haveItemNum", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
-  write(root, "panel/lashenyou/title_oneTimeNeedMoney", std::to_string(constants.oneTimesNeedGold));
+  setText(root, "panel/title_haveItemNum", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
+  setText(root, "panel/lashenyou/title_oneTimeNeedMoney", std::to_string(constants.oneTimesNeedGold));
   // The closed gold side's amount stands after the ten-draw's gold icon: the price of the day's next ten-draw.
-  write(root, "panel/Text_43_Copy_0_Copy", std::to_string(tenDrawGold(preview)));
+  setText(root, "panel/Text_43_Copy_0_Copy", std::to_string(tenDrawGold(preview)));
   // A single draw's free lines read free while its free draw is ready. Once it is used, they count down its waiting
   // time, the constants' minutes; the server's clock does not run here, so the whole wait stands.
   const Sample::Recruitment& recruitment = preview.sample().recruitment;
@@ -87,12 +83,12 @@ void priceDraws(Preview& preview, scene::Node& root) {
     return data::clockCountdownText(std::chrono::minutes(std::max(0, minutes))) + " 후 무료";
   };
   for (const char* line : {"panel/tishi1", "panel/lashenzuo/shijian", "panel/lashenzuo1/shijian_6"}) {
-    write(root, line, recruitment.generalFreeDrawReady ? "무료" : waiting(constants.genCoolTime));
+    setText(root, line, recruitment.generalFreeDrawReady ? "무료" : waiting(constants.genCoolTime));
   }
   for (const char* line : {"panel/tishi1_Copy", "panel/lashenyou/restTimeGold"}) {
-    write(root, line, recruitment.goldFreeDrawReady ? "무료" : waiting(constants.goldCoolTime));
+    setText(root, line, recruitment.goldFreeDrawReady ? "무료" : waiting(constants.goldCoolTime));
   }
-  write(root, "panel/lashenyou/title_goldTenRecruit", std::to_string(constants.tenTimesNeedGold));
+  setText(root, "panel/lashenyou/title_goldTenRecruit", std::to_string(constants.tenTimesNeedGold));
   const auto& levels = preview.tables().load(data::Config_Vip);
   const data::VipLevel* own = data::vipLevelFor(levels, preview.sample().player.vipExp);
   const data::VipLevel* offering = own && own->tenRecruitTimes > 0 ? own : nullptr;
@@ -120,10 +116,10 @@ void priceDraws(Preview& preview, scene::Node& root) {
   root.at("panel/lashenyou/dazhe").visible = halved;
   root.at("panel/lashenyou/title_goldTenRecruit_dazhe").visible = halved;
   if (!offering) return;
-  write(root, "panel/lashenyou/title_goldTenRecruit_dazhe",
-        std::to_string(halved ? next : data::vipTenDrawPrice(*offering, constants.tenTimesNeedGold, 0)));
-  write(root, "panel/label_vip_lev", "VIP" + std::to_string(offering->id) + " 달성");
-  write(root, "panel/times", std::to_string(offering->tenRecruitTimes));
+  setText(root, "panel/lashenyou/title_goldTenRecruit_dazhe",
+          std::to_string(halved ? next : data::vipTenDrawPrice(*offering, constants.tenTimesNeedGold, 0)));
+  setText(root, "panel/label_vip_lev", "VIP" + std::to_string(offering->id) + " 달성");
+  setText(root, "panel/times", std::to_string(offering->tenRecruitTimes));
 }
 
 // Ten draws spend their price: the general ones ten times a draw's liquor, the gold ones the price of the day's next
@@ -288,8 +284,8 @@ void listOdds(Preview& preview, scene::Node& root, const std::vector<Weighted>& 
         row->at(chance).visible = filled;
         row->at(std::string("new") + half).visible = false;
         if (!filled) continue;
-        write(*row, name, members[next].first->name);
-        write(*row, chance, percentOf(members[next].second / total));
+        setText(*row, name, members[next].first->name);
+        setText(*row, chance, percentOf(members[next].second / total));
         ++next;
       }
     }
@@ -319,8 +315,8 @@ const Wiring odds = wiring("ui/home/ListDesp").of({runs([](Preview& preview, sce
 
 // A refresh is free as often as the privilege allows, and then shows its price in gold in place of the count.
 void showFreeRefreshes(scene::Node& root, int left) {
-  write(root, "panel/Text_FreeFresh", "무료 횟수: " + std::to_string(left));
-  write(root, "panel/cost1", std::to_string(data::kInnRefreshGold) + "원보");
+  setText(root, "panel/Text_FreeFresh", "무료 횟수: " + std::to_string(left));
+  setText(root, "panel/cost1", std::to_string(data::kInnRefreshGold) + "원보");
   root.at("panel/Text_FreeFresh").visible = left > 0;
   root.at("panel/cost1").visible = left == 0;
   root.at("panel/Image_29").visible = left == 0;
@@ -342,7 +338,7 @@ int innFreeRefreshesLeft(Preview& preview) {
 void openInn(Preview& preview, scene::Node& root) {
   showFreeRefreshes(root, innFreeRefreshesLeft(preview));
   const std::optional<int> left = innRecruitsLeft(preview);
-  if (left) write(root, "panel/restTimes", std::to_string(*left));
+  if (left) setText(root, "panel/restTimes", std::to_string(*left));
   root.at<scene::ButtonNode>("panel/call").enabled = left.value_or(0) > 0;
 }
 
@@ -439,12 +435,12 @@ void showFragments(Preview& preview, scene::Node& card, std::string_view count, 
   const auto fragments = fragmentsTowardNextStar(preview, hero);
   if (!fragments) {
     // With no star ahead nothing is needed: the count is what is held, over a full bar.
-    write(card, count, std::to_string(preview.sample().items.contains(hero.needSoul) ? preview.sample().items.at(hero.needSoul) : 0));
+    setText(card, count, std::to_string(preview.sample().items.contains(hero.needSoul) ? preview.sample().items.at(hero.needSoul) : 0));
     card.at<scene::ProgressBarNode>(bar).percent = 100;
     return;
   }
   const auto [have, needed] = *fragments;
-  write(card, count, std::to_string(have) + "/" + std::to_string(needed));
+  setText(card, count, std::to_string(have) + "/" + std::to_string(needed));
   card.at<scene::ProgressBarNode>(bar).percent = std::clamp(100.0 * static_cast<double>(have) / needed, 0.0, 100.0);
 }
 
@@ -458,7 +454,7 @@ void showAptitude(scene::Node& card, std::string_view mark, const data::Hero& he
 /// A featured captain's card: the figure, the name, the quality band, the camp, the aptitude and the stars of the
 /// captain held, or its first stars.
 void fillFeaturedCaptain(Preview& preview, scene::Node& card, const data::Hero& hero) {
-  write(card, "hero_box/name_txt", hero.name);
+  setText(card, "hero_box/name_txt", hero.name);
   card.at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero.id)};
   card.at<scene::ImageNode>("Image_q").texture = {data::qualityBandFrame(hero)};
   card.at<scene::ImageNode>("hero_box/country_type").texture = {data::campBadgeFrame(hero)};
@@ -481,7 +477,7 @@ void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& her
 void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) {
   const Sample& sample = preview.sample();
   showPicture(card.at<scene::ImageNode>("body"), fmt::format("heroBodyBig_{}.png", hero.id), {200, 280});
-  write(card, "name", hero.name);
+  setText(card, "name", hero.name);
   showAptitude(card, "zizhi", hero);
   // The card shows its captain's quality band and camp badge.
   card.at<scene::ImageNode>("country_type").texture = {data::campBadgeFrame(hero)};
@@ -492,12 +488,12 @@ void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) 
   for (const Sample::HeldCaptain& other : sample.otherCaptains) {
     if (other.id == hero.id) held = &other;
   }
-  if (held) write(card, "lv", fmt::format("(LV.{})", held->level));
+  if (held) setText(card, "lv", fmt::format("(LV.{})", held->level));
   card.at("lv").visible = held != nullptr;
   const int stars = held ? held->star : hero.star;
   for (int star = 1; star <= 5; ++star) card.at("s" + std::to_string(star)).visible = star <= stars;
   const auto fragments = sample.items.find(hero.needSoul);
-  write(card, "num", std::to_string(fragments == sample.items.end() ? 0 : fragments->second));
+  setText(card, "num", std::to_string(fragments == sample.items.end() ? 0 : fragments->second));
   if (const auto toward = fragmentsTowardNextStar(preview, hero)) {
     card.at<scene::ProgressBarNode>("bar").percent =
         std::clamp(100.0 * static_cast<double>(toward->first) / toward->second, 0.0, 100.0);
@@ -575,7 +571,7 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
       const data::FamousCaptainOffer& shown = **offer++;
       // The card names its captain, shows its stars, held or first, and counts its fragments.
       if (const data::Hero* hero = heroes.find(shown.heroId)) {
-        write(*card, "hero_box/name_txt", hero->name);
+        setText(*card, "hero_box/name_txt", hero->name);
         card->at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero->id)};
         showAptitude(*card, "hero_box/zizhi", *hero);
         // The badge on its quality-coloured back is the captain's ship type, as the card's own art has it.
@@ -644,9 +640,9 @@ void showOffer(Preview& preview, scene::Node& root) {
     showFragments(preview, root, "node_top/process", "node_top/LoadingBar_11", *hero);
   }
   using Purchase = data::FamousCaptainPurchase;
-  write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(*offer, Purchase::OneForGold)));
-  write(root, "panel/Text2", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForGold)));
-  write(root, "panel/Text3", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForMerit)));
+  setText(root, "panel/Text1", std::to_string(data::famousCaptainPrice(*offer, Purchase::OneForGold)));
+  setText(root, "panel/Text2", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForGold)));
+  setText(root, "panel/Text3", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForMerit)));
   static constexpr std::pair<const char*, Purchase> kPurchases[] = {
       {"panel/Button_1", Purchase::OneForGold},
       {"panel/Button_2", Purchase::TenForGold},
@@ -663,7 +659,7 @@ void showOffer(Preview& preview, scene::Node& root) {
   const auto refresh = [&preview, &root, offer, allowed] {
     const auto& bought = preview.sample().recruitment.famousCaptainsBought;
     const auto made = bought.find(offer->id);
-    write(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(*offer, made == bought.end() ? 0 : made->second)));
+    setText(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(*offer, made == bought.end() ? 0 : made->second)));
     for (const auto& [button, purchase] : kPurchases) root.at<scene::ButtonNode>(button).enabled = allowed(purchase);
   };
   refresh();
@@ -786,7 +782,7 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
     return amounts;
   };
   const auto refresh = [&preview, &row, &exchange, made, owned] {
-    write(row, "rest", std::to_string(exchange.timesLeft(made())));
+    setText(row, "rest", std::to_string(exchange.timesLeft(made())));
     row.at<scene::ButtonNode>("Button_1").enabled = bookOpen(preview) && exchange.canBeMade(made(), owned());
   };
   refresh();
@@ -820,7 +816,9 @@ void fillBook(Preview& preview, scene::Node& root) {
   placeLogRows(preview, root, 4, "ui/activity/ShenJiangDuiHuan", exchanges.size(), 160);
   const auto dayRows = rowsIn(root.at(logList(1)));
   for (std::size_t n = 0; n < std::min(days.size(), dayRows.size()); ++n) {
-    write(*dayRows[n], "bg/Text_6", std::to_string(days[n]->day) + "일");
+    setText(*dayRows[n], "bg/Text_6", std::to_string(days[n]->day) + "일");
+    // A day far down the book gives way inside its badge.
+    fitWidth(preview, dayRows[n]->at<scene::TextNode>("bg/Text_6"), dayRows[n]->at("bg").extent(preview.canvas()).width - 16);
     for (std::size_t slot = 0; slot < 5; ++slot) {
       showEntry(preview, dayRows[n]->at("i" + std::to_string(slot + 1)), *days[n]->rewards, slot);
     }
@@ -835,8 +833,8 @@ void fillBook(Preview& preview, scene::Node& root) {
   // How far a task has come is the server's: none of them is reached.
   const auto taskRows = rowsIn(root.at(logList(2)));
   for (std::size_t n = 0; n < std::min(tasks.size(), taskRows.size()); ++n) {
-    write(*taskRows[n], "Name", tasks[n]->desc);
-    write(*taskRows[n], "State", "0/" + std::to_string(tasks[n]->condition));
+    setText(*taskRows[n], "Name", tasks[n]->desc);
+    setText(*taskRows[n], "State", "0/" + std::to_string(tasks[n]->condition));
     showEntry(preview, taskRows[n]->at("icon1"), *tasks[n]->rewards, 0);
     claims(preview, taskRows[n]->at("Button_1"), {"Config_ShenjiangMission", tasks[n]->id, false, *tasks[n]->rewards});
   }
@@ -854,7 +852,7 @@ void fillBook(Preview& preview, scene::Node& root) {
 
 const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
     runs([](Preview& preview, scene::Node& root) {
-      if (const data::AdventureBook* book = runningBook(preview)) write(root, "panel/name", book->name);
+      if (const data::AdventureBook* book = runningBook(preview)) setText(root, "panel/name", book->name);
     }),
     // The lists' rows, none until the book's entries are placed.
     rows(logList(1), "ui/activity/ShenJiangLoginNode", 0),
@@ -909,7 +907,7 @@ void fillChallenges(Preview& preview, scene::Node& page) {
   if (!book) return;
   const auto rowsOfBook = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangChallenge), book->id);
   if (rowsOfBook.empty()) return;
-  write(page, "desc", rowsOfBook.front()->desc);
+  setText(page, "desc", rowsOfBook.front()->desc);
   scene::Node& list = page.at("ListView");
   placeRows(preview, list, rows("", "ui/activity/ShenJiangBattleNode", static_cast<int>(rowsOfBook.size())).cell(800, 164));
   auto next = rowsOfBook.begin();
@@ -962,8 +960,8 @@ const data::LimitedDrawPeriod* runningPeriod(Preview& preview) {
 
 void showFeaturedCaptains(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
-  write(root, "panel/One", std::to_string(constants.oneTimesNeedGold));
-  write(root, "panel/Ten", std::to_string(constants.tenTimesNeedGold));
+  setText(root, "panel/One", std::to_string(constants.oneTimesNeedGold));
+  setText(root, "panel/Ten", std::to_string(constants.tenTimesNeedGold));
   const data::LimitedDrawPeriod* period = runningPeriod(preview);
   if (!period) return;
   const auto& heroes = preview.tables().load(data::Config_Hero);
@@ -1078,7 +1076,7 @@ const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
 // The odds popup gives the chance of what one draw of the running period can give, from the weights of the period's
 // single-draw pool: its line names the first prize, and the box below it the others, those of one count and one chance
 // together.
-std::string percentOf(double chance) { return fmt::format("{:g}%", std::round(chance * 10000) / 100); }
+std::string percentOf(double chance) { return data::numberText(std::round(chance * 10000) / 100) + "%"; }
 
 void listDrawOdds(Preview& preview, scene::Node& root) {
   const data::LimitedDrawPeriod* period = runningPeriod(preview);
@@ -1088,7 +1086,7 @@ void listDrawOdds(Preview& preview, scene::Node& root) {
   if (chances.empty()) return;
   const auto nameOf = [&](std::size_t n) { return lookOfReward(preview.tables(), content.singlePool[n]->goods()).name; };
   const auto countOf = [&](std::size_t n) { return content.singlePool[n]->num; };
-  write(root, "panel/Text_1", fmt::format("{} {}개，확률 {}", nameOf(0), countOf(0), percentOf(chances[0])));
+  setText(root, "panel/Text_1", fmt::format("{} {}개，확률 {}", nameOf(0), countOf(0), percentOf(chances[0])));
   std::vector<std::pair<std::string, std::string>> groups;  // the names, and what they share
   for (std::size_t n = 1; n < chances.size(); ++n) {
     const std::string shared = fmt::format(" {}개，확률 {}", countOf(n), percentOf(chances[n]));
@@ -1103,7 +1101,7 @@ void listDrawOdds(Preview& preview, scene::Node& root) {
   // The box begins on the line's own height, so its text starts a line lower.
   std::string others;
   for (const auto& [names, shared] : groups) others += "\n" + names + shared;
-  write(root, "panel/Text_2", others);
+  setText(root, "panel/Text_2", others);
   root.at("panel/Text_2").visible = true;
 }
 

@@ -390,6 +390,7 @@ void showOrder(Preview& preview, Node& order) {
   const bool king = court.office == kKing;
   order.at("panel/Node_8").visible = king && !court.rebelsNamed;
   order.at("panel/Node_1").visible = court.rebelsNamed;
+  order.at<TextNode>("panel/Node_1/Text_RestTime").setText(data::rebelDesignationLeft(court.secondsSinceRebelsNamed));
   order.at("panel/Node_2").visible = !king && !court.rebelsNamed;
 }
 
@@ -411,13 +412,15 @@ void nameRebels(Preview& preview, Node& order) {
     Sample::Court& named = preview.sample().court;
     if (named.rebels.empty() || named.rebelNamingsToday >= data::kRebelNamingsPerDay) return;
     named.rebelsNamed = true;
+    named.secondsSinceRebelsNamed = 0;
     ++named.rebelNamingsToday;
     showOrder(preview, order);
   });
   showOrder(preview, order);
 }
 
-// The hours of double merit and the time left of the designation are the server's; the sample stands for them.
+// The hours of double merit are the server's; the sample stands for them. The designation's time left counts down from
+// its length by the server's clock since the naming.
 const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
     runs([](Preview& preview, Node& root) {
       auto& order = root.at<TextNode>("panel/Text_Name");

@@ -303,7 +303,7 @@ void standsInGuild(Preview& preview, std::string name, int level, int members, s
   guild.otherMembers.clear();
   guild.contribution = 0;
   // A founder's guild bears the flag chosen for it; a guild joined, its own, which the server sends.
-  if (post != posts.position.FACTION_MASTER) guild.flag.reset();
+  guild.flag = post == posts.position.FACTION_MASTER ? guild.foundingFlag : std::nullopt;
   // A guild joined has its other members from the master down, one of each post and then the plain members.
   if (post != posts.position.FACTION_MASTER) {
     for (int other = 1; other < members; ++other) {
@@ -347,6 +347,20 @@ Wire withoutBarTitle() { return hides("node_top/bg_top/Image_name_bg"); }
 
 Wire titled(std::string_view picture) { return paints("node_top/bg_top/Image_name_bg/Image_name", picture); }
 
+void setText(scene::Node& root, std::string_view path, const std::string& words) {
+  root.at<scene::TextNode>(path).setText(words);
+}
+
+void fitWidth(Preview& preview, scene::TextNode& text, double width) {
+  constexpr int kSmallest = 12;
+  const platform::Canvas& canvas = preview.canvas();
+  if (text.fixedBox) return;
+  while (text.fontSize > kSmallest && canvas.textSize(text).width > width) --text.fontSize;
+  if (canvas.textSize(text).width <= width) return;
+  text.fixedBox = true;
+  text.size = scene::Size{width, canvas.wrappedSize(text, width).height};
+}
+
 void titleInWords(scene::Node& screen, const std::string& words) {
   auto& picture = screen.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
   if (picture.texture.name != "artText2_chuanshuo.png") return;
@@ -371,10 +385,14 @@ void nameAndDescribeSkill(Preview& preview, scene::Node& anchor, const data::Her
   for (const char* name : {"name", "text"}) {
     if (scene::Node* was = anchor.find(name)) was->detach().reset();
   }
-  const scene::NodeRecord namePlace{.name = "name", .anchor = {0, 1}};
+  // The line that says the captain is held already runs across the frame's top, where the anchor stands: the skill's
+  // name starts under it, and its text under the name.
+  constexpr double kUnderTheHeldLine = -18;
+  const scene::NodeRecord namePlace{.name = "name", .position = {0, kUnderTheHeldLine}, .anchor = {0, 1}};
   anchor.add(std::make_unique<scene::TextNode>(
       namePlace, scene::TextRecord{.text = skill.name, .fontSize = 24, .shadow = scene::Shadow{}}));
-  const scene::NodeRecord textPlace{.name = "text", .position = {0, -36}, .anchor = {0, 1}, .size = scene::Size{420, 96}};
+  const scene::NodeRecord textPlace{
+      .name = "text", .position = {0, kUnderTheHeldLine - 36}, .anchor = {0, 1}, .size = scene::Size{420, 96}};
   auto& text = static_cast<scene::TextNode&>(
       anchor.add(std::make_unique<scene::TextNode>(textPlace, scene::TextRecord{.fixedBox = true})));
   describeSkill(preview, text, &captain, skill.id, kFirstSkillLevel);

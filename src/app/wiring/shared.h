@@ -51,6 +51,12 @@ inline constexpr std::string_view kPopupBack = "common_bg_5.png";
 inline constexpr std::string_view kInnerBack = "common_new_diban_01.png";
 inline constexpr std::string_view kRowBack = "common_new_diban_02.png";
 
+/// The colours in which a popup draws a condition, a price or what is held against a price: the green of one met
+/// while it is, the red of one unmet while not.
+inline constexpr scene::Colour kMetGreen{79, 243, 41};
+inline constexpr scene::Colour kUnmetRed{255, 0, 0};
+constexpr scene::Colour metColour(bool met) { return met ? kMetGreen : kUnmetRed; }
+
 /// The picture behind a full screen whose layout leaves its backdrop slot to the game: the game's common background.
 inline constexpr std::string_view kScreenBackdrop = "needLoad/common_bg.jpg";
 /// The screen's backdrop slot, a small empty image at the screen's centre, shows the common background over the whole
@@ -110,6 +116,9 @@ std::string holderOf(const Sample& sample, int port);
 inline constexpr std::string_view kNoGuild = "없음";
 /// The name of the player's guild as the screens outside it show it.
 std::string ownGuildName(const Sample& sample);
+/// The five-city role battle by the name of its holy cities, as the world map's marker that leads to it and its
+/// screen's top bar call it: the art holds no title picture for it.
+inline constexpr std::string_view kRoleBattleName = "성지";
 /// Whether the player's guild has declared the war over the port at war, whose battle is coming: never for a player in
 /// no guild.
 bool warDeclared(const Sample& sample);
@@ -211,6 +220,13 @@ Wire opensGuild(std::string_view button);
 /// Addresses the mail being written: the recipient, taken from the mail being answered, the member picker or a guild
 /// member's menu, stands in its field.
 void setRecipient(scene::Node& writing, const std::string& name);
+/// Puts words into the text at a path below a root; a path that names no text throws, naming it.
+void setText(scene::Node& root, std::string_view path, const std::string& words);
+/// Keeps a text that the tables fill inside the width of its place, as the screens' other texts of numbers and names
+/// are kept: its letters give way down to the smallest size that a screen writes in, and what is still too wide wraps
+/// inside the place, around the point where it stood. Nothing of it is drawn past the place.
+/// A text in a fixed box is left as it is.
+void fitWidth(Preview& preview, scene::TextNode& text, double width);
 /// Titles a feature screen's top bar with the screen's own word picture, in place of the bar's placeholder.
 Wire titled(std::string_view picture);
 /// Titles a feature screen's top bar in words, for a screen whose art holds no title picture. A bar already titled with

@@ -75,16 +75,12 @@ int heldCount(Preview& preview, const data::Item& item) {
   return static_cast<int>(std::min<std::int64_t>(held(preview, item.id), std::max(1, item.pile)));
 }
 
-void write(scene::Node& root, std::string_view text, const std::string& words) {
-  root.at<scene::TextNode>(text).setText(words);
-}
-
 // The detail column shows the chosen item, and its slot opens that item's box; one that has no sale price cannot be
 // sold.
 void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
-  write(bag, "panel/itemName", item.name);
-  write(bag, "panel/desc", item.Desc);
-  write(bag, "panel/price_num", item.price < 0 ? "-" : std::to_string(item.price));
+  setText(bag, "panel/itemName", item.name);
+  setText(bag, "panel/desc", item.Desc);
+  setText(bag, "panel/price_num", item.price < 0 ? "-" : std::to_string(item.price));
   const data::Reward chosen{data::RewardType::Item, item.id, heldCount(preview, item)};
   fillSlot(preview, bag.at("panel/icon"), chosen);
   auto& face = bag.at("panel/icon/bg");
@@ -101,11 +97,11 @@ void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
   name.onTap = [&preview, &item] {
     preview.openFilled("ui/common/EquipInfoRight", [&item](Preview& owner, scene::Node& panel) {
       fillSlot(owner, panel.at("icon"), data::Reward{data::RewardType::Item, item.id, heldCount(owner, item)});
-      write(panel, "Text_1", item.name);
-      write(panel, "Text_23", item.Desc);
+      setText(panel, "Text_1", item.name);
+      setText(panel, "Text_23", item.Desc);
       std::string lines;
       for (const std::string& line : pieceBaseLines(owner, item.id)) lines += (lines.empty() ? "" : "\n") + line;
-      write(panel, "Text_5", lines);
+      setText(panel, "Text_5", lines);
     });
   };
   bag.at<scene::ButtonNode>("panel/sail").enabled = item.price >= 0;
@@ -159,7 +155,7 @@ void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& categ
   bag.at<scene::ButtonNode>("panel/Button_39").enabled = !items.empty();
   bag.at<scene::ButtonNode>("panel/sail").enabled = !items.empty();
   for (const char* detail : {"panel/itemName", "panel/desc", "panel/icon"}) bag.at(detail).visible = !items.empty();
-  if (items.empty()) write(bag, "panel/price_num", "-");
+  if (items.empty()) setText(bag, "panel/price_num", "-");
   if (!items.empty()) chooseItem(preview, bag, *items.front());
 }
 
@@ -238,7 +234,8 @@ int mostComposed(Preview& preview) {
   return static_cast<int>(std::clamp<std::int64_t>(preview.sample().player.silver / item->assembleNeedMoney, 1, most));
 }
 
-void write(scene::Node& root, std::string_view text, long long value) { write(root, text, std::to_string(value)); }
+using app::setText;
+void setText(scene::Node& root, std::string_view text, long long value) { setText(root, text, std::to_string(value)); }
 
 // The dialog names the item and how many the player holds, and its money line follows the quantity, which goes up to
 // what the player holds.
@@ -251,9 +248,9 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total, i
             if (!item || !total) return;
             // An item with no sale price sells for none: the total reads none, as the bag's price does.
             if (const std::optional<long long> money = total(*item, count)) {
-              write(root, "panel/price", *money);
+              setText(root, "panel/price", *money);
             } else {
-              write(root, "panel/price", "-");
+              setText(root, "panel/price", "-");
             }
           },
       .mostFor = [itemOf, per, most](Preview& preview) { return most ? most(preview) : mostOf(preview, itemOf, per); }};
@@ -263,14 +260,14 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total, i
         if (!item) {
           // With nothing held there is no item to take: none is named, none is left, and the dialog cannot confirm.
           root.at("panel/name").visible = root.at("panel/icon").visible = false;
-          write(root, "panel/num", 0);
-          if (root.find("panel/price")) write(root, "panel/price", 0);
+          setText(root, "panel/num", 0);
+          if (root.find("panel/price")) setText(root, "panel/price", 0);
           root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = false;
           return;
         }
         root.at<scene::TextNode>("panel/name").setText(item->name);
         fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, item->id, heldCount(preview, *item)});
-        write(root, "panel/num", held(preview, item->id));
+        setText(root, "panel/num", held(preview, item->id));
       }),
       quantity.startsAt(1),
       quantity.step("panel/sub", -1),
@@ -286,7 +283,7 @@ const Wiring bagDialogs[] = {
         // An item composes only into the item that its row names; with none, or short of the silver for one
         // composition, the dialog cannot confirm.
         runs([](Preview& preview, scene::Node& root) {
-          write(root, "panel/numneed", 1);
+          setText(root, "panel/numneed", 1);
           const data::Item* item = itemToCompose(preview);
           root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled =
               item && item->assembleItem != "-1" && preview.sample().player.silver >= data::composeCost(*item, 1);
@@ -416,8 +413,8 @@ std::string marketCell(int n) { return "panel/Node_Item_" + std::to_string(n); }
 
 // The bottom bar shows the player's gold and silver.
 void showPlayersMoney(Preview& preview, scene::Node& market) {
-  write(market, "panel/zijin1zijin", preview.sample().player.gold);
-  write(market, "panel/zijin2zijin", preview.sample().player.silver);
+  setText(market, "panel/zijin1zijin", preview.sample().player.gold);
+  setText(market, "panel/zijin2zijin", preview.sample().player.silver);
 }
 
 // The market sells the goods of one shop type, so one tab shows, titled with the market's name among the features;
@@ -472,7 +469,7 @@ Wire buysOfferOf(const OfferOf& offerOf) {
             const data::ShopOffer* offer = offerOf(preview);
             if (!offer) return;
             const long long total = data::shopOfferTotal(*offer, count);
-            write(root, "panel/num1_Copy_0", total);
+            setText(root, "panel/num1_Copy_0", total);
             const std::int64_t* money = moneyOf(preview, offer->costType);
             const std::optional<int> left = purchasesLeft(preview, *offer);
             root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = money && *money >= total && (!left || count <= *left);
@@ -492,10 +489,10 @@ Wire buysOfferOf(const OfferOf& offerOf) {
         showsGoods(root, true);
         root.at<scene::TextNode>("panel/name").setText(lookOfReward(preview.tables(), goods).name);
         fillSlot(preview, root.at("panel/icon"), goods);
-        write(root, "panel/num", goods.type == data::RewardType::Item ? held(preview, goods.id) : 0);
+        setText(root, "panel/num", goods.type == data::RewardType::Item ? held(preview, goods.id) : 0);
         const data::Item* item =
             goods.type == data::RewardType::Item ? preview.tables().load(data::Config_Item).find(goods.id) : nullptr;
-        if (item) write(root, "panel/tip", item->Desc);
+        if (item) setText(root, "panel/tip", item->Desc);
         root.at("panel/tip").visible = item != nullptr;
         whenTapped(root.at("panel/Button_21_Copy"), [&preview, &root, offer] {
           const int count = countBought(root);
@@ -535,8 +532,8 @@ void confirmsNothingYet(Preview&, scene::Node& dialog) {
   confirm.disabled = scene::Texture{"common_btn_gray.png"};
   confirm.enabled = false;
   showsGoods(dialog, false);
-  write(dialog, "panel/num1", 0);
-  write(dialog, "panel/num1_Copy_0", 0);
+  setText(dialog, "panel/num1", 0);
+  setText(dialog, "panel/num1_Copy_0", 0);
   dialog.at("panel/tip").visible = false;
 }
 
@@ -567,13 +564,13 @@ void fillMarketCells(Preview& preview, scene::Node& root) {
 void showOffer(Preview& preview, scene::Node& cell, const data::ShopOffer& offer) {
   const data::Reward goods = offer.goods();
   fillSlot(preview, cell.at("Icon"), goods);
-  write(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
+  setText(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
   const std::vector<data::ShopPrice> prices = data::shopOfferPrices(offer);
   if (prices.empty()) return;
   const data::ShopPrice& price = prices.front();
   // A discount strikes the list price through and shows the price paid below it.
-  write(cell, "Price", std::to_string(price.listed));
-  write(cell, "offPrice", std::to_string(price.paid));
+  setText(cell, "Price", std::to_string(price.listed));
+  setText(cell, "offPrice", std::to_string(price.paid));
   cell.at("offPrice").visible = price.listed != price.paid;
   cell.at("offLine").visible = price.listed != price.paid;
   cell.at("tuijian").visible = offer.labelType != -1;
@@ -611,11 +608,11 @@ std::string noRefreshLeft(Preview& preview) {
 
 // The price of the market's next refresh, beside its button, and the free refreshes left.
 void showNextRefresh(Preview& preview, scene::Node& market) {
-  write(market, "panel/Text_Hint_2", std::max(0, kFreeMarketRefreshes - preview.sample().today.marketRefreshes));
+  setText(market, "panel/Text_Hint_2", std::max(0, kFreeMarketRefreshes - preview.sample().today.marketRefreshes));
   const std::optional<std::int64_t> gold = refreshesGold(preview, 1);
   scene::Node& coin = market.at("panel/Image_Money");
   coin.visible = gold.has_value();
-  write(market, "panel/needGold", gold ? std::to_string(*gold) : noRefreshLeft(preview));
+  setText(market, "panel/needGold", gold ? std::to_string(*gold) : noRefreshLeft(preview));
   // The words take the coin's place too, so that they end clear of the refresh button.
   if (!gold) market.at("panel/needGold").position.x = coin.position.x - (coin.size ? coin.size->width / 2 : 0);
 }
@@ -637,7 +634,7 @@ const Quantity refreshesBought{
     .follows =
         [](Preview& preview, scene::Node& root, int count) {
           const std::optional<std::int64_t> gold = refreshesGold(preview, count);
-          write(root, "panel/num1_Copy_0", gold ? std::to_string(*gold) : std::string("-"));
+          setText(root, "panel/num1_Copy_0", gold ? std::to_string(*gold) : std::string("-"));
         },
     .mostFor = [](Preview& preview) { return std::max(1, refreshesLeft(preview)); }};
 
@@ -686,6 +683,9 @@ std::vector<data::ExclusiveFragmentOffer> fragmentOffers(Preview& preview) {
                                        held, kFragmentCards);
 }
 
+// What a fragment's name keeps clear of at either end of its ribbon, together.
+constexpr double kRibbonEnds = 12;
+
 // Each card names its fragment and shows it in its slot with the count held; its caption names the captain whose
 // exclusive item the fragment serves. A card with no fragment to offer goes.
 void showFragmentOffers(Preview& preview, scene::Node& dialog) {
@@ -696,7 +696,11 @@ void showFragmentOffers(Preview& preview, scene::Node& dialog) {
     card.visible = at < offers.size();
     if (!card.visible) continue;
     const data::Item* fragment = preview.tables().load(data::Config_Item).find(offers[at].itemId);
-    card.at<scene::TextNode>("Text_name").setText(fragment ? fragment->name : std::string());
+    auto& name = card.at<scene::TextNode>("Text_name");
+    name.setText(fragment ? fragment->name : std::string());
+    // A long name is set smaller to stand on its ribbon, clear of the ribbon's ends.
+    const scene::Node& ribbon = card.at("Image_147");
+    fitToWidth(preview.canvas(), name, ribbon.extent(preview.canvas()).width * std::abs(ribbon.scale.x) - kRibbonEnds);
     fillSlot(preview, card.at("ProjectNode_1"),
              data::Reward{data::RewardType::Item, offers[at].itemId, held(preview, offers[at].itemId)});
     card.at<scene::TextNode>("Text_12").setText(offers[at].captain ? data::exclusiveFragmentCaption(*offers[at].captain)
@@ -917,9 +921,9 @@ const Wiring shopkeepers[] = {
 
 // The readouts show the player's gold, the storm realm's coins and the highest floor cleared.
 void showTowerReadouts(Preview& preview, scene::Node& root) {
-  write(root, "panel/Text_Gold", preview.sample().player.gold);
-  write(root, "panel/Text_Taiping", held(preview, kTowerCoin));
-  write(root, "panel/Text_MaxPass", preview.sample().arena.towerFloorCleared);
+  setText(root, "panel/Text_Gold", preview.sample().player.gold);
+  setText(root, "panel/Text_Taiping", held(preview, kTowerCoin));
+  setText(root, "panel/Text_MaxPass", preview.sample().arena.towerFloorCleared);
 }
 
 /// A chest of the normal course, and the battle floor after which it stands.
@@ -965,11 +969,11 @@ void listTowerChests(Preview& preview, scene::Node& root) {
     if (!rewards.empty()) {
       fillSlot(preview, heldSlot(row->at("pos")), rewards.front());
     }
-    write(*row, "name", std::to_string(chest.floor) + "층 " + chest.chest->name);
+    setText(*row, "name", std::to_string(chest.floor) + "층 " + chest.chest->name);
     const bool reached = preview.sample().arena.towerFloorCleared >= chest.floor;
     const bool taken = claimed(preview, "Config_dimNormal", chest.chest->id);
-    write(*row, "condition", taken ? std::string("수령 완료") : reached ? std::string("수령 가능")
-                                                                        : "최고 클리어 " + std::to_string(chest.floor) + "층 필요");
+    setText(*row, "condition", taken ? std::string("수령 완료") : reached ? std::string("수령 가능")
+                                                                          : "최고 클리어 " + std::to_string(chest.floor) + "층 필요");
     row->at("type").visible = false;
     row->at("price").visible = false;
     const bool second = rewards.size() > 1;
@@ -977,7 +981,7 @@ void listTowerChests(Preview& preview, scene::Node& root) {
     row->at("price1").visible = second;
     if (second) {
       row->at<scene::ImageNode>("type1").texture.name = lookOfReward(preview.tables(), rewards[1]).picture;
-      write(*row, "price1", rewards[1].count);
+      setText(*row, "price1", rewards[1].count);
     }
     row->at("tuijian").visible = false;
     row->at<scene::ButtonNode>("Button_1").title = "수령";
@@ -1002,11 +1006,11 @@ void listTowerGoods(Preview& preview, scene::Node& root) {
     const data::TowerGoods each = *next++;
     const data::Reward pack{data::RewardType::Item, each.itemId, each.count};
     fillSlot(preview, heldSlot(row->at("pos")), pack);
-    write(*row, "name", lookOfReward(preview.tables(), pack).name);
+    setText(*row, "name", lookOfReward(preview.tables(), pack).name);
     const bool reached = preview.sample().arena.towerFloorCleared >= each.floor;
-    write(*row, "condition", reached ? std::string("최고 클리어 ") + std::to_string(each.floor) + "층" : "최고 클리어 " + std::to_string(each.floor) + "층 필요");
+    setText(*row, "condition", reached ? std::string("최고 클리어 ") + std::to_string(each.floor) + "층" : "최고 클리어 " + std::to_string(each.floor) + "층 필요");
     row->at<scene::ImageNode>("type").texture.name = "icons_item" + std::to_string(kTowerCoin) + ".png";
-    write(*row, "price", each.price);
+    setText(*row, "price", each.price);
     row->at("type1").visible = row->at("price1").visible = false;
     // No goods of the realm are recommended above the others.
     row->at("tuijian").visible = false;
@@ -1037,8 +1041,8 @@ std::vector<const data::ShopGoodsRow*> arenaGoods(Preview& preview) {
 // The readouts show the coins and the best place, and each row's buy button is grey while the coins fall short of its
 // price.
 void showArenaCoins(Preview& preview, scene::Node& shop) {
-  write(shop, "panel/zijin1zijin", preview.sample().items[Sample::kArenaCoin]);
-  write(shop, "panel/zijin1zijin_Copy", preview.sample().arena.bestRank);
+  setText(shop, "panel/zijin1zijin", preview.sample().items[Sample::kArenaCoin]);
+  setText(shop, "panel/zijin1zijin_Copy", preview.sample().arena.bestRank);
   scene::Node* list = shop.at("panel/Image_138").find("goods");
   if (!list) return;
   const auto goods = arenaGoods(preview);
@@ -1055,14 +1059,14 @@ void showArenaCoins(Preview& preview, scene::Node& shop) {
 void fillArenaRow(Preview& preview, scene::Node* shop, scene::Node& row, const data::ShopGoodsRow& goods) {
   const data::Reward reward = goods.goods();
   fillSlot(preview, heldSlot(row.at("pos")), reward);
-  write(row, "name", lookOfReward(preview.tables(), reward).name);
+  setText(row, "name", lookOfReward(preview.tables(), reward).name);
   // The table gives no condition and no list price.
   row.at("condition").visible = false;
   row.at("condition1").visible = false;
   row.at("oriprice").visible = false;
   row.at("down").visible = false;
   row.at<scene::ImageNode>("type").texture.name = "common_jingjibi.png";
-  write(row, "price", goods.costNum);
+  setText(row, "price", goods.costNum);
   row.at<scene::ButtonNode>("Button_1").enabled = preview.sample().items[Sample::kArenaCoin] >= goods.costNum;
   whenTapped(row.at("Button_1"), [&preview, shop, &row, &goods] {
     std::int64_t& coins = preview.sample().items[Sample::kArenaCoin];
@@ -1117,7 +1121,7 @@ void listArenaRewards(Preview& preview, scene::Node& root) {
     scene::Node& slot = heldSlot(row->at("pos"));
     slot.visible = !rewards.empty();
     if (!rewards.empty()) fillSlot(preview, slot, rewards.front());
-    write(*row, "name", data::arenaBandName(band));
+    setText(*row, "name", data::arenaBandName(band));
     for (const char* part : {"condition", "condition1", "oriprice", "down", "type", "price", "Button_1", "tuijian"}) {
       if (scene::Node* node = row->find(part)) node->visible = false;
     }
@@ -1166,7 +1170,7 @@ void fillStockCell(Preview& preview, scene::Node& cell, const data::StockGoods& 
   fillSlot(preview, slot ? *slot : heldSlot(cell.at("Image_2")), pack);
   if (scene::Node* name = cell.find("Text_Name")) name->as<scene::TextNode>()->setText(lookOfReward(preview.tables(), pack).name);
   cell.at<scene::ImageNode>("CostType").texture.name = currency.picture;
-  write(cell, "Price", goods.price);
+  setText(cell, "Price", goods.price);
   for (const char* mark : {"offPrice", "offLine", "tuijian", "recommend", "soldout", "xiangou", "xiangounum"}) {
     if (scene::Node* node = cell.find(mark)) node->visible = false;
   }
@@ -1227,9 +1231,9 @@ Wire listsEquipmentTabs(std::string panel, std::string area, StockGrid grid, std
 // The readouts show the player's gold and its equipment coins and essence; the goods are priced in the coins.
 const Wiring equipmentShop = wiring("ui/shop/ShopEquip").of({
     runs([](Preview& preview, scene::Node& root) {
-      write(root, "panel/Text_3", preview.sample().player.gold);
-      write(root, "panel/Text_2", held(preview, kEquipmentCoin));
-      write(root, "panel/Text_1", held(preview, kEquipmentEssence));
+      setText(root, "panel/Text_3", preview.sample().player.gold);
+      setText(root, "panel/Text_2", held(preview, kEquipmentCoin));
+      setText(root, "panel/Text_1", held(preview, kEquipmentEssence));
     }),
     listsEquipmentTabs("panel/", "panel/Image_138", {"ui/shop/ShopItem3", 2, {270, 138}}, equipmentCoins),
     tabs({each(1, data::kEquipmentShopTabs, [](int n) { return tab("panel/button" + std::to_string(n), shows("panel/Image_138/" + stockTab(n))); })}),
@@ -1238,7 +1242,7 @@ const Wiring equipmentShop = wiring("ui/shop/ShopEquip").of({
 // The gem shop sells the gems of the first levels in gold (`data::gemShopGoods`); its one tab's list scrolls.
 const Wiring gemShop = wiring("ui/shop/ShopGems").of({
     runs([](Preview& preview, scene::Node& root) {
-      write(root, "panel/Text_3", preview.sample().player.gold);
+      setText(root, "panel/Text_3", preview.sample().player.gold);
       listStock(preview, root.at("panel/Image_138"), "goods", data::gemShopGoods(preview.tables().load(data::Config_Stone)),
                 {"ui/shop/ShopItem2", 3, {188, 208}, 0.85}, gold());
     }),
@@ -1251,7 +1255,7 @@ const Wiring gemShop = wiring("ui/shop/ShopGems").of({
 // kinds show with their words, and the chosen one lights; they sell what the equipment shop's do, in the expedition's
 // gold.
 const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
-    runs([](Preview& preview, scene::Node& root) { write(root, "Text_1", preview.sample().crossServer.expeditionGold); }),
+    runs([](Preview& preview, scene::Node& root) { setText(root, "Text_1", preview.sample().crossServer.expeditionGold); }),
     each(1, 6, shows("button#")),
     each(3, 4, shows("button#/info")),
     listsEquipmentTabs("", "Image_138", {"ui/shop/ShopItem7", 4, {134, 226}}, expeditionGold),

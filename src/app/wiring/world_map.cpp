@@ -132,7 +132,7 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     holds("", "ui/worldMapUI/CityStateNode2").named("runningBattle").at(500, 275),
     holds("", "ui/worldMapUI/CityMenu4").at(790, 310),
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
-    marker("성지", "kuafu_haizhan.png", {640, 400}, "SANGUOSHAMAIN"),
+    marker(std::string(kRoleBattleName), "kuafu_haizhan.png", {640, 400}, "SANGUOSHAMAIN"),
     marker("어장", "common2_food.png", {170, 270}, "MAPITEMBUILDUI"),
     marker("관문", "worldMapUI_vs_2.png", {170, 480}, "FUBENMAP"),
     marker("흉신", "boss_xiongsha.png", {1060, 170}, "BOSSMAPINFO"),
@@ -213,13 +213,13 @@ const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({
 /// holder's garrison keeps the right ones, so each lane's left label names the attacking guild and its right label
 /// the port's holder. A guild that has declared no war on it, or a player in none, attacks nothing: the guilds that
 /// attack are the server's, and the left labels keep the template's, as the right ones do for a port that the server
-/// does not describe.
+/// does not describe. A guild at war over no port has no holder to face: the right labels name none.
 void nameLaneSides(Preview& preview, scene::Node& map) {
   const Sample& sample = preview.sample();
   const std::string holder = holderOf(sample, sample.guild.portAtWar);
   for (const std::string lane : {"1", "2", "3"}) {
     if (warDeclared(sample)) map.at<scene::TextNode>("t" + lane).setText(sample.guild.name);
-    if (!holder.empty()) map.at<scene::TextNode>("tr" + lane).setText(holder);
+    if (!holder.empty() || sample.guild.portAtWar == 0) map.at<scene::TextNode>("tr" + lane).setText(holder);
   }
 }
 
@@ -639,7 +639,7 @@ const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
       if (scene::Node* shown = mark.find("label")) {
         shown->as<scene::TextNode>()->setText(std::to_string(level));
       } else {
-        labels("", std::to_string(level), {52, 12}).code(preview, mark);
+        labelsAfter("", std::to_string(level), 12).code(preview, mark);
       }
     }),
     shows("panel/Image_184/Image_1373"),

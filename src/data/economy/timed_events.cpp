@@ -40,6 +40,12 @@ std::vector<ThresholdReward> goalEventStepsReached(const GoalEvent& event, int c
   return steps;
 }
 
+int treasureIslandDay(const Rows<TreasureIslandBox>& boxes, int loginDay) {
+  int last = 0;
+  for (const TreasureIslandBox& box : boxes) last = std::max(last, box.day);
+  return last > 0 ? std::min(loginDay, last) : loginDay;
+}
+
 std::vector<const TreasureIslandBox*> treasureIslandBoxes(const Rows<TreasureIslandBox>& boxes, int day) {
   return orderedBy(boxes.where(&TreasureIslandBox::day, day), &TreasureIslandBox::lv);
 }

@@ -50,6 +50,9 @@ KEEL_FIELDS(TreasureIslandBox, id, day, lv, onlineTime, rewards, boxId);
 
 inline constexpr Table<TreasureIslandBox> Config_GodsTreasure{"Config_GodsTreasure", &TreasureIslandBox::id};
 
+/// The day of the island that a login day shows: that day while the island lasts, and its last day once its days are
+/// over, whose boxes stay as they were left.
+int treasureIslandDay(const Rows<TreasureIslandBox>& boxes, int loginDay);
 /// The boxes of a day in the order in which they open.
 std::vector<const TreasureIslandBox*> treasureIslandBoxes(const Rows<TreasureIslandBox>& boxes, int day);
 /// Those that the day's online time has opened. A wait starts when the box before it opens, claimed or not.

@@ -1,5 +1,7 @@
 #include "data/world/court.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace keel::data {
@@ -41,6 +43,12 @@ std::vector<TreasuryGoods> treasuryGoods(const Rows<Item>& items, int resets) {
                      .limit = std::max(1, 7 - item.quality)});
   }
   return goods;
+}
+
+std::string rebelDesignationLeft(std::int64_t secondsSinceNamed) {
+  const std::int64_t length = kRebelDesignationHours * std::int64_t{3600};
+  const std::int64_t left = std::clamp<std::int64_t>(length - std::max<std::int64_t>(0, secondsSinceNamed), 0, length);
+  return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
 }
 
 }  // namespace keel::data

@@ -81,4 +81,10 @@ std::optional<CourtGrant> courtGrantOf(Tables& tables, int job);
 /// before the day's first; none left, it names none. No table holds the number: it is the client's own.
 inline constexpr int kRebelNamingsPerDay = 2;
 
+/// How long a rebel guild stays named once the king names it: a day. No table holds it: it is the client's own.
+inline constexpr int kRebelDesignationHours = 24;
+
+/// The time left of a designation made some seconds ago, "21:30:00", down to "00:00:00" once it is over.
+std::string rebelDesignationLeft(std::int64_t secondsSinceNamed);
+
 }  // namespace keel::data

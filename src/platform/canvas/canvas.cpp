@@ -71,6 +71,8 @@ std::optional<Size> Canvas::pictureSize(const Texture& texture) const { return a
 
 Size Canvas::textSize(const TextRecord& text) const { return typesetter_->measure(text); }
 
+Size Canvas::wrappedSize(const TextRecord& text, double width) const { return typesetter_->measure(text, width); }
+
 void Canvas::draw(const Node& root, const Rect& view, cairo_surface_t* target) const {
   const Context cairo(cairo_create(target));
   artist_->ground().use(cairo.get());

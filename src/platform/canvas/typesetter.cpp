@@ -142,7 +142,9 @@ Typesetter::Typesetter(const std::optional<std::string>& fontFile, bool keepLegi
 
 Typesetter::~Typesetter() = default;
 
-Size Typesetter::measure(const TextRecord& text) { return set(text, std::nullopt, false).lines.size(); }
+Size Typesetter::measure(const TextRecord& text, std::optional<double> width) {
+  return set(text, width, false).lines.size();
+}
 
 bool Typesetter::covers(std::string_view text) {
   return pango_layout_get_unknown_glyphs_count(

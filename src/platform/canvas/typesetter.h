@@ -16,7 +16,8 @@ class Typesetter {
   Typesetter(const std::optional<std::string>& fontFile, bool keepLegible);
   ~Typesetter();
 
-  scene::Size measure(const scene::TextRecord& text);
+  /// The size of a text's lines, wrapped within a width where one is given.
+  scene::Size measure(const scene::TextRecord& text, std::optional<double> width = std::nullopt);
   /// Whether its fonts have a glyph for every character of a text. Without, a text is drawn as empty boxes.
   bool covers(std::string_view text);
   /// Draws a text within a box of the present space, whose y runs upwards.

@@ -199,6 +199,9 @@ TEST(TreasureIsland, EachBoxWaitsAfterTheOneBefore) {
     EXPECT_EQ(treasureIslandBoxesOpened(boxes, day, 10200).size(), 6U);
   }
   EXPECT_TRUE(treasureIslandBoxes(boxes, 4).empty());
+  // Past its three days, the island stands at its last.
+  for (const auto& [login, day] : {std::pair{1, 1}, {3, 3}, {4, 3}, {7, 3}})
+    EXPECT_EQ(treasureIslandDay(boxes, login), day);
 }
 
 TEST(TimedEvents, EveryReachedStepStaysClaimable) {

@@ -1,0 +1,215 @@
+// A text that a screen fills from the tables stays inside the place that it stands in: the box recorded for it, and
+// the ribbon, plate or card drawn behind it.
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "data/references.h"
+#include "data/startup.h"
+#include "support/catalogue.h"
+#include "support/player.h"
+#include "support/taps.h"
+#include "support/walk.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+
+/// How far a text may reach past its place before it shows: the fringe of a glyph or a shadow.
+constexpr double kSlack = 2;
+
+std::string readWhole(const std::filesystem::path& file) {
+  std::stringstream read;
+  read << std::ifstream(file, std::ios::binary).rdbuf();
+  return read.str();
+}
+
+std::size_t lettersOf(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+/// A table's file, one row a line, with the text of every row's `name` made the longest that the file holds, so that
+/// whichever row a screen shows, it shows the longest name of its table.
+std::string withLongestNames(const std::string& json) {
+  static constexpr std::string_view kField = "\"name\": \"";
+  const auto nameAt = [](const std::string& line) -> std::optional<std::pair<std::size_t, std::size_t>> {
+    const std::size_t start = line.find(kField);
+    if (start == std::string::npos) return std::nullopt;
+    const std::size_t begin = start + kField.size();
+    std::size_t end = begin;
+    while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
+    if (end >= line.size()) return std::nullopt;
+    return std::pair{begin, end};
+  };
+  std::vector<std::string> lines;
+  std::istringstream in(json);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string longest;
+  for (const std::string& line : lines) {
+    if (const auto at = nameAt(line)) {
+      const std::string name = line.substr(at->first, at->second - at->first);
+      if (lettersOf(name) > lettersOf(longest)) longest = name;
+    }
+  }
+  std::string out;
+  for (std::string& line : lines) {
+    if (const auto at = nameAt(line)) line.replace(at->first, at->second - at->first, longest);
+    out += line + "\n";
+  }
+  return out;
+}
+
+/// A copy of the shipped tables in which every table's rows bear its longest name.
+class LongestNames {
+ public:
+  LongestNames() {
+    for (const auto& entry : std::filesystem::directory_iterator(test::dataFolder())) {
+      folder_.write(entry.path().filename().string(), readWhole(entry.path()));
+    }
+    // A table whose rows hold records with names of their own stays as it ships.
+    for (const std::string_view name : data::tableNames()) {
+      const std::string file = fmt::format("{}.json", name);
+      const std::string shipped = readWhole(std::filesystem::path(test::dataFolder()) / file);
+      const std::string changed = withLongestNames(shipped);
+      if (changed == shipped) continue;
+      folder_.write(file, changed);
+      data::Tables trial(folder_.path());
+      trial.share(test::shippedTables(), [name](std::string_view other) { return other != name; });
+      if (!test::errorOf([&] { trial.load(fmt::format("data.{}", name)); }).empty()) folder_.write(file, shipped);
+    }
+    tables = std::make_unique<data::Tables>(folder_.path());
+    data::startUp(*tables);
+  }
+
+  std::unique_ptr<data::Tables> tables;
+
+ private:
+  test::TempFolder folder_;
+};
+
+/// A picture drawn before a text, where it lies on the screen.
+struct Drawn {
+  Rect place;
+  std::string path;
+};
+
+Rect onScreen(const Node& node, const Metrics& metrics) {
+  return node.toWorld(metrics)(Rect::of(node.extent(metrics)));
+}
+
+/// Goes over a screen and lists each shown text that reaches past the box recorded for it, or past the smallest
+/// picture that it stands on: one that holds it, or one drawn just before it or before a node that holds it, such as
+/// a ribbon, a plate or a card, that lies under its middle and is no more than a few lines high.
+class Overhangs {
+ public:
+  Overhangs(const Metrics& metrics, std::string screen, std::map<std::string, std::string>& found)
+      : metrics_(metrics), screen_(std::move(screen)), found_(found) {}
+
+  /// Looks at a node and all under it; a text whose middle a clipping list hides is not drawn.
+  void look(const Node& node, const std::string& path, std::vector<Drawn> under = {}, test::Fade fade = {},
+            std::optional<Rect> clip = std::nullopt) {
+    if (!node.visible) return;
+    const auto* text = node.as<TextNode>();
+    if (text && fade.drawn(node) && !text->text.empty() &&
+        (!clip || clip->contains(onScreen(node, metrics_).centre()))) {
+      lookAtText(*text, path, under);
+    }
+    if (isPicture(node, fade)) under.push_back({onScreen(node, metrics_), path});
+    const std::size_t held = under.size();
+    for (const auto& child : node.children()) {
+      const std::string at = path.empty() ? child->name : path + "/" + child->name;
+      look(*child, at, under, fade.below(node), node.clips() ? std::optional(onScreen(node, metrics_)) : clip);
+      if (isPicture(*child, fade.below(node))) under.push_back({onScreen(*child, metrics_), at});
+    }
+    under.resize(held);
+  }
+
+ private:
+  static bool isPicture(const Node& node, test::Fade fade) {
+    const auto* image = node.as<ImageNode>();
+    const auto* button = node.as<ButtonNode>();
+    return node.visible && fade.drawn(node) && ((image && image->texture) || (button && button->normal));
+  }
+
+  void lookAtText(const TextNode& text, const std::string& path, const std::vector<Drawn>& under) {
+    const Rect place = onScreen(text, metrics_);
+    if (text.size && !text.fixedBox) {
+      const double box = text.size->width * std::abs(text.toWorld(metrics_).a);
+      if (place.width > box + kSlack) fault(path, "wider than its box", place.width, box);
+    }
+    const Drawn* behind = nullptr;
+    for (const Drawn& picture : under) {
+      if (!picture.place.contains(place.centre()) || picture.place.height > 3 * place.height) continue;
+      if (!behind || picture.place.width < behind->place.width) behind = &picture;
+    }
+    if (behind && place.width > behind->place.width + kSlack) {
+      fault(path, fmt::format("wider than {} behind it", behind->path), place.width, behind->place.width);
+    }
+  }
+
+  void fault(const std::string& path, const std::string& what, double width, double room) {
+    found_.emplace(fmt::format("{} {}: {}", screen_, path, what), fmt::format("{:.0f} of {:.0f}", width, room));
+  }
+
+  const Metrics& metrics_;
+  std::string screen_;
+  std::map<std::string, std::string>& found_;
+};
+
+// Texts that reach past their place on purpose, by screen, path and what the check says of them, with the reason.
+const std::set<std::string, std::less<>> kReviewedOverhangs = {
+    // The hint runs along the bottom of the map, over a thin glow that only underlines its middle.
+    "BOSSMAPINFO Text_148: wider than Image_533_Copy behind it",
+    // The VIP notice is two lines under the watch's entry, and the strip behind it is the entry's caption.
+    "HUANGCHENGMAIN watchNode/watchNodeVip/limit: wider than watchNode/watchNodeVip/Image_134 behind it",
+    // The rule line runs across the popup under the title, over the title's small ornament.
+    "JUNSHEN node/Text_2: wider than Image_96 behind it",
+    // The explanation runs across the popup under its heading's glow.
+    "LISTDESP panel/Text_1: wider than panel/head behind it",
+    // The line under the two sides runs across the popup, over the small band between them, inside its own box.
+    "MAPITEMENEMYINFOUI panel/Text_dia: wider than panel/Image_248 behind it",
+};
+
+// Every wired screen, and each page behind its tabs, at the sample state and its two edges, on the shipped tables and
+// on a copy whose rows all bear their table's longest name: no shown text reaches past the box recorded for it or past
+// the ribbon, plate or card behind it, but those reviewed.
+TEST(TextsInPlace, NoTextRunsPastItsRibbonOrBox) {
+  LongestNames longest;
+  std::map<std::string, std::string> found;
+  for (data::Tables* tables : {&test::shippedTables(), longest.tables.get()}) {
+    for (const test::State state : test::kStates) {
+      for (const std::string& screen : test::everyScreen()) {
+        try {
+          test::Player player(*tables);
+          player.preview.sample() = test::stateOf(state, *tables);
+          Node& root = player.preview.open(screen);
+          const std::string layout = player.preview.layoutOf(screen);
+          const auto look = [&] { Overhangs(player.canvas, screen, found).look(root, ""); };
+          look();
+          test::forEachTabPage(allWiring(), layout, root, look);
+        } catch (const std::exception& error) {
+          ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
+        }
+      }
+    }
+  }
+  std::string unreviewed;
+  for (const auto& [fault, measure] : found) {
+    if (!kReviewedOverhangs.contains(fault)) unreviewed += fmt::format("{} ({})\n", fault, measure);
+  }
+  EXPECT_EQ(unreviewed, "") << "texts past their places";
+  std::string stale;
+  for (const std::string& fault : kReviewedOverhangs) {
+    if (!found.contains(fault)) stale += fault + "\n";
+  }
+  EXPECT_EQ(stale, "") << "reviewed overhangs that the check no longer finds";
+}
+
+}  // namespace
+}  // namespace keel::app
