@@ -242,8 +242,9 @@ TEST(InspectedValues, AValueAtTheEndOfItsTypeIsWrittenInFullInsideItsPlace) {
   for (const auto& other : attack.parent()->children()) {
     const scene::Rect box = boxOf(*other);
     const bool onItsLine = box.y < boxOf(attack).top() && box.top() > boxOf(attack).y;
-    if (other.get() != &attack && onItsLine && box.x > boxOf(attack).x)
+    if (other.get() != &attack && onItsLine && box.x > boxOf(attack).x) {
       EXPECT_LE(boxOf(attack).right(), box.x) << other->name;
+    }
   }
 }
 

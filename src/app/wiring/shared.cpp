@@ -352,11 +352,10 @@ void setText(scene::Node& root, std::string_view path, const std::string& words)
 }
 
 void fitWidth(Preview& preview, scene::TextNode& text, double width) {
-  constexpr int kSmallest = 12;
   const platform::Canvas& canvas = preview.canvas();
   if (text.fixedBox) return;
-  while (text.fontSize > kSmallest && canvas.textSize(text).width > width) --text.fontSize;
-  if (canvas.textSize(text).width <= width) return;
+  fitToWidth(canvas, text, width);
+  if (canvas.textSize(text).width * std::abs(text.scale.x) <= width) return;
   text.fixedBox = true;
   text.size = scene::Size{width, canvas.wrappedSize(text, width).height};
 }
