@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "app/placing.h"
@@ -295,13 +296,13 @@ void connect(Preview& preview, Node& root, std::string_view layout) {
   applyWiring(preview, root, layout);
 }
 
-void whenTapped(Node& node, const std::function<void()>& action) {
+void whenTapped(Node& node, const scene::Action& action) {
   node.touch = true;
   node.onTap = action;
   if (Node* area = node.find("TouchArea")) area->onTap = action;
 }
 
-void whenHeld(Node& node, const std::function<void()>& action) {
+void whenHeld(Node& node, const scene::Action& action) {
   whenTapped(node, action);
   node.repeat = Repeat{};
   if (Node* area = node.find("TouchArea")) area->repeat = Repeat{};
@@ -350,7 +351,51 @@ std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring) {
   }
   for (const std::string& cut : preview.listsCut()) faults.push_back(wiring.layout + ": " + cut);
   for (const std::string& text : textsDrawnInPart(*root)) faults.push_back(wiring.layout + ": " + text);
+  for (const std::string& text : textsBehindTaps(preview, *root)) faults.push_back(wiring.layout + ": " + text);
   return faults;
+}
+
+namespace {
+
+/// The nodes under a root that answer taps, in the order of a walk.
+std::vector<std::pair<Node*, std::string>> tappable(Node& root) {
+  std::vector<std::pair<Node*, std::string>> found;
+  const auto walk = [&found](const auto& self, Node& node, const std::string& path) -> void {
+    if (node.onTap) found.emplace_back(&node, path);
+    for (const auto& child : node.children()) self(self, *child, path.empty() ? child->name : path + "/" + child->name);
+  };
+  walk(walk, root, "");
+  return found;
+}
+
+}  // namespace
+
+std::vector<std::string> textsBehindTaps(Preview& preview, Node& root) {
+  std::vector<std::string> found;
+  const Sample before = preview.sample();
+  const std::vector<std::string> open = preview.openLayouts();
+  // A tap may build the root's rows anew, so its nodes are found again after each, in the same order.
+  for (std::size_t n = 0;; ++n) {
+    const std::vector<std::pair<Node*, std::string>> nodes = tappable(root);
+    if (n >= nodes.size()) break;
+    const auto& [node, path] = nodes[n];
+    try {
+      const Action tap = node->onTap;
+      tap();
+    } catch (const std::exception&) {
+      // What a tap refuses or lacks is the wiring's fault, which trying its wires finds; here only its windows count.
+    }
+    for (const std::string& layout : preview.openLayouts()) {
+      if (std::ranges::find(open, layout) != open.end()) continue;
+      if (Node* window = preview.findOpen(layout)) {
+        for (const std::string& text : textsDrawnInPart(*window))
+          found.push_back(fmt::format("{} (a tap of {}): {}", layout, path.empty() ? node->name : path, text));
+        preview.close(*window);
+      }
+    }
+    preview.sample() = before;
+  }
+  return found;
 }
 
 std::vector<std::string> textsDrawnInPart(const scene::Node& root) {

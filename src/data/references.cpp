@@ -17,6 +17,7 @@
 #include "data/captain/npcs.h"
 #include "data/captain/recruitment.h"
 #include "data/captain/training.h"
+#include "data/captain/treasure.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/config/screens.h"
@@ -96,6 +97,16 @@ std::vector<SkillAtLevel> skillsIn(const FieldView& field) {
   if (const auto* skills = field.as<SkillLevelRef>()) return **skills;
   if (const auto* effects = field.as<TechEffectList>()) return (*effects)->skills;
   return {};
+}
+
+/// How many entries a list field holds, whatever it lists: rewards, skills at levels, attributes or numbers.
+std::size_t entriesIn(const FieldView& field) {
+  if (const std::size_t rewards = rewardsIn(field).size()) return rewards;
+  if (const std::size_t skills = skillsIn(field).size()) return skills;
+  if (const auto* attributes = field.as<std::vector<AttribBonus>>()) return attributes->size();
+  if (const auto* numbers = field.as<IntList>()) return (*numbers)->size();
+  if (const auto* numbers = field.as<std::vector<int>>()) return numbers->size();
+  return 0;
 }
 
 /// Looks up what rows name, and keeps a line for each thing that is missing.
@@ -227,17 +238,21 @@ class Checker {
 };
 
 constexpr ShownInPlaces kShownInPlaces[] = {
-    {"Config_AncTreaProReward", "reward", 4},      // a step of the treasure house's count rewards
-    {"Config_ArenaDayRankReward", "reward", 1},    // a band of the arena's day ranking, in the arena shop's tab
-    {"Config_City", "treasure", 5},                // a port's treasure, on the guild treasure's reward panel
-    {"Config_CityCumuReward", "item", 4},          // a step of the day's kill rewards
-    {"Config_CityRankReward", "acqItem", 3},       // a rank of the port race's final ranking
-    {"Config_DailyreCharge", "reward", 4},         // a tier of the day's recharge
-    {"Config_Doujiu", "reward", 2},                // a step of the drinking contest
-    {"Config_FactionStarReward", "acqItems", 3},   // a stage of the constellation
-    {"Config_HeroPowerMission", "rewards", 3},     // a stage of the captain goals
-    {"Config_Junshen", "reward", 2},               // a step of the war god's bouts
-    {"Config_LuxuryRecharge", "dropReward", 4},    // the day's recharge pack
+    {"Config_AncTreaProReward", "reward", 4},     // a step of the treasure house's count rewards
+    {"Config_ArenaDayRankReward", "reward", 1},   // a band of the arena's day ranking, in the arena shop's tab
+    {"Config_City", "treasure", 5},               // a port's treasure, on the guild treasure's reward panel
+    {"Config_CityCumuReward", "item", 4},         // a step of the day's kill rewards
+    {"Config_CityRankReward", "acqItem", 3},      // a rank of the port race's final ranking
+    {"Config_DailyreCharge", "reward", 4},        // a tier of the day's recharge
+    {"Config_Doujiu", "reward", 2},               // a step of the drinking contest
+    {"Config_FactionStarReward", "acqItems", 3},  // a stage of the constellation
+    {"Config_FundReward", "rewards", 1},          // a level of a fund: its row's slot and the reward's name
+    {"Config_HeroPowerMission", "rewards", 3},    // a stage of the captain goals
+    {"Config_HeroTreasure", "stageAttri", 3},     // a stage of the treasure: three attribute lines in its column
+    {"Config_Junshen", "reward", 2},              // a step of the war god's bouts
+    {"Config_LuxuryRecharge", "dropReward", 4},   // the day's recharge pack
+    // An office's daily salary: the slots share the box's width, and past five they cover each other.
+    {"Config_PalaceBaiguan", "rewards", 5},
     {"Config_PlayerExp", "rewardStr", 3},          // the gifts of a level reached
     {"Config_SevenLoTest", "reward", 4},           // a day of the closed test's gift
     {"Config_SevenLogin", "reward", 4},            // a day of the seven-day login
@@ -246,6 +261,7 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_ShenjiangExchange", "rewards", 1},    // what an exchange makes
     {"Config_ShenjiangLogin", "rewards", 5},       // a day of the adventure log's login
     {"Config_ShenjiangMission", "rewards", 1},     // a task of the adventure log
+    {"Config_StoneResonate", "rankUp1", 4},        // a gem resonance level: its four bonus lines
     {"Config_clientDisplay", "clientDisplay", 5},  // a season's display
     {"Config_dimNormal", "reward", 2},             // a chest of the climb, in its slot and beside its price
     // A band of the festival's points ranking, in its column beside the band's ranks: only the rows of that event's
@@ -275,7 +291,7 @@ void checkCommonForms(Checker& check, const TableInfo& table, const RowView& row
     check.keys(place, Config_HeroSkill, idsIn(skillsIn(field)));
     for (const ShownInPlaces& shown : kShownInPlaces) {
       if (shown.table == table.name() && shown.field == field.name && shownOnItsScreen(shown, row))
-        check.places(place, rewardsIn(field).size(), shown.places);
+        check.places(place, entriesIn(field), shown.places);
     }
     if (const int* id = field.as<int>()) {
       if (field.name == "itemId") check.reward(place, itemType, *id);
@@ -472,6 +488,29 @@ void checkLand(Checker& check) {
   check.lookup({Config_LandInfo, "", "name"}, [&parameters] { landSettings(parameters); });
 }
 
+/// A research cabin's panel has four skill slots, for the skills that its levels grant, in the order in which they
+/// open: the level that grants one more is named.
+void checkResearchSkills(Checker& check) {
+  constexpr std::size_t kSkillSlots = 4;
+  const std::pair<BuildingId, const TableInfo*> cabins[] = {{kDeckArmourResearch, &Config_Deckarmour},
+                                                            {kFirepowerResearch, &Config_Gunpowder},
+                                                            {kEnduranceResearch, &Config_Statue},
+                                                            {kAmmunitionResearch, &Config_Ammunition}};
+  for (const auto& [building, table] : cabins) {
+    std::vector<int> granted;
+    for (int level = 0; researchBonus(check.tables(), building, level); ++level) {
+      for (const int skill : researchSkills(check.tables(), building, level)) {
+        if (std::ranges::find(granted, skill) == granted.end()) granted.push_back(skill);
+      }
+      if (granted.size() > kSkillSlots) {
+        const std::string row = std::to_string(level);
+        check.places({*table, row, "skill"}, granted.size(), kSkillSlots);
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::span<const ShownInPlaces> shownInPlaces() { return kShownInPlaces; }
@@ -496,7 +535,7 @@ std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::st
     });
   }
   for (const auto step : {checkItems, checkCaptains, checkSkills, checkPorts, checkScreensAndScenes, checkGameData,
-                          checkNamedTexts, checkNamedDialogs, checkLand}) {
+                          checkNamedTexts, checkNamedDialogs, checkLand, checkResearchSkills}) {
     attempt([&] { step(check); });
   }
   std::vector<std::string> faults = std::move(check).faults();

@@ -204,6 +204,64 @@ TEST(CommandLine, CheckReportsATextThatAScreenJoinsPastWhatItDraws) {
   EXPECT_THAT(rendered.errors, HasSubstr("keel: render: HEROTUPOSUCCESS: panel/Text_79: a text of "));
 }
 
+// The same for the lists that a row shows in a fixed number of places: a fund level's slot, a treasure stage's
+// attribute lines, an office's salary slots, which cover each other past five, a gem resonance's bonus lines, and a
+// research cabin's skill slots, which its levels fill in the order in which they grant skills.
+TEST(CommandLine, CheckReportsARowsListLongerThanItsPlaces) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_FundReward.json", R"("playerLv": 20, "rewards": "1_1_1000")",
+                 R"("playerLv": 20, "rewards": "1_1_1000,3_60050_40,3_21001_5")");
+  folder.replace("Config_HeroTreasure.json", R"("stageAttri": [["def", 2]])",
+                 R"("stageAttri": [["def", 2], ["atk", 3], ["maxHp", 4], ["cri", 5]])");
+  folder.replace("Config_PalaceBaiguan.json", R"("rewards": "1_1_200,3_30057_6000")",
+                 R"("rewards": "1_1_200,3_30057_6000,3_21001_5,3_21002_5,3_21003_5,3_21004_5")");
+  folder.replace("Config_StoneResonate.json", R"("rankUp1": "5600_100,5601_50,5602_1000,5603_5")",
+                 R"("rankUp1": "5600_100,5601_50,5602_1000,5603_5,5600_100")");
+  folder.replace("Config_Deckarmour.json", R"("def": 12, "skill": [-1])",
+                 R"("def": 12, "skill": [300000, 1, 2, 3, 4])");
+  const Outcome outcome = run({"--data", folder.path(), "check"});
+  EXPECT_EQ(outcome.status, 1);
+  for (const char* fault : {
+           "Config_FundReward.json: row 1: rewards: the list holds 3 entries, and the screen that shows it has 1 "
+           "places",
+           "Config_HeroTreasure.json: row 1: stageAttri: the list holds 4 entries, and the screen that shows it has 3 "
+           "places",
+           "Config_PalaceBaiguan.json: row 1: rewards: the list holds 6 entries, and the screen that shows it has 5 "
+           "places",
+           "Config_StoneResonate.json: row 1: rankUp1: the list holds 5 entries, and the screen that shows it has 4 "
+           "places",
+           "Config_Deckarmour.json: row 5: skill: the list holds 5 entries, and the screen that shows it has 4 places",
+       }) {
+    EXPECT_THAT(outcome.errors, HasSubstr(fault));
+  }
+}
+
+// The windows that a tap opens over a screen join texts too, and `check` taps every node of each wired screen to walk
+// them: the guild's titles explained, which join every title's name; a star of the constellation, its label and its
+// description; and the message that a locked feature's name leads.
+TEST(CommandLine, CheckReportsATextThatATapsWindowJoinsPastWhatItDraws) {
+  const std::string longest(16'384, 'a');
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_FactionCityJob.json", R"("name": "자작")", R"("name": ")" + longest + "\"");
+  folder.replace("Config_FactionStar.json", R"("desc": "식빵 소모 ")", R"("desc": ")" + longest + "\"");
+  folder.replace("Config_GameData.json", R"("yuanzheng": {"lv": 35, "name": "원정 상점"})",
+                 R"("yuanzheng": {"lv": 35, "name": ")" + longest + "\"}");
+  const Outcome outcome = run({"--data", folder.path(), "check"});
+  EXPECT_EQ(outcome.status, 1);
+  for (const char* fault : {
+           "ui/palace/NewPalaceUI: ui/common/ShowInfo (a tap of panel/pos/(placed)/Node/intro): "
+           "bg/(placed)/Node/Text_2: a text of 32999 characters, more than the 16384 that a screen draws of a text",
+           "ui/palace/NewPalaceUI: ui/common/ShowInfo (a tap of panel/pos/(placed)/Layer/panel/Button_57): "
+           "bg/(placed)/Node/Text_2: a text of 16393 characters",
+           "ui/kuafuzhan/KuaFuUI: ui/common/FloatMessage (a tap of Node_Left/Button_4): TxtMsg: a text of 16392 "
+           "characters",
+       }) {
+    EXPECT_THAT(outcome.errors, HasSubstr(fault));
+  }
+}
+
 TEST(CommandLine, CheckReportsEveryDamagedTable) {
   const test::TempFolder folder;
   folder.copyShippedData();

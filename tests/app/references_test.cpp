@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -65,14 +66,22 @@ TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
     const auto [at, first] = edited.try_emplace(std::string(shown.table));
     if (first) at->second = test::shippedTables().readFile(*data::findTable(shown.table));
     std::string& json = at->second;
-    const std::string field = fmt::format("\"{}\": \"", shown.field);
-    std::string longer = "3_30000_1";
-    for (std::size_t entry = 0; entry < shown.places; ++entry) longer += ",3_30000_1";
+    const std::string field = fmt::format("\"{}\": ", shown.field);
+    // A list in a text: its own first entry repeated where it lists ids or skills at levels, or else a reward; a list
+    // of pairs: its first pair, repeated.
     const auto lengthen = [&](std::size_t from) {
       const std::size_t found = json.find(field, from);
       ASSERT_NE(found, std::string::npos) << shown.table << "." << shown.field;
-      const std::size_t begin = found + field.size();
-      json.replace(begin, json.find('"', begin) - begin, longer);
+      const std::size_t begin = found + field.size() + 1;
+      const bool pairs = json[begin - 1] == '[';
+      const std::size_t end = pairs ? json.find("]]", begin) + 1 : json.find('"', begin);
+      std::string entry =
+          json.substr(begin, (pairs ? json.find(']', begin) + 1 : json.find_first_of(",\"", begin)) - begin);
+      const bool id = !entry.empty() && std::ranges::all_of(entry, [](char c) { return c >= '0' && c <= '9'; });
+      if (!pairs && !id && std::ranges::count(entry, '_') != 1) entry = "3_30000_1";
+      std::string longer = entry;
+      for (std::size_t more = 0; more < shown.places; ++more) longer += "," + entry;
+      json.replace(begin, end - begin, longer);
     };
     rowOf[&shown] = "1";
     if (!shown.whereField.empty()) {

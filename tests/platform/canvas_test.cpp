@@ -216,6 +216,10 @@ TEST_F(RealArt, DamageIsReportedWithItsFile) {
       {R"({"image": "t.png", "frames": {"t_\n\u0000": [0, 0, -6, 6]}})", R"(frames: t_\n\u0000: expected)"},
       {std::string(kMostSheetBytes + 1, ' '), "t.pnl: 4194305 bytes are more than a sheet may have"},
       {R"({"image": "../../../secret.png", "frames": {}})", "leads out of"},
+      {R"({"image": "t.png\u0000x", "frames": {"t_box.png": [0, 0, 6, 6]}})",
+       R"(t.pnl: image: t.png\u0000x: the name holds a NUL character)"},
+      {R"({"image": "t.png", "frames": {"t_box.png": [0, 0, 6, 6], "t_box.png": [0, 0, 3, 3]}})",
+       "t.pnl: frames: t_box.png: named twice, with two rectangles"},
   };
   // A PNG whose head claims 30000×30000 pixels, which once took gigabytes before it failed.
   std::ifstream png(art + "/ui/t/t.png", std::ios::binary);

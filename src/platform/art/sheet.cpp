@@ -49,12 +49,19 @@ Sheet parseSheet(std::string_view json, std::string_view source) {
   if (!file.HasMember("frames") || !file["frames"].IsObject()) throw damaged("frames: expected a record");
 
   Sheet sheet{textOf(file["image"])};
+  // The system's calls for files end a name at a NUL, so that it would open the name before it.
+  if (sheet.image.find('\0') != std::string::npos)
+    throw damaged(fmt::format("image: {}: the name holds a NUL character", shownName(sheet.image)));
   const rapidjson::Value& frames = file["frames"];
   for (const auto& frame : frames.GetObject()) {
     const std::string name = textOf(frame.name);
     const rapidjson::Value& box = frame.value;
     if (!isRectangle(box)) throw damaged(fmt::format("frames: {}: expected [x, y, width, height]", shownName(name)));
-    sheet.frames[name] = {box[0].GetDouble(), box[1].GetDouble(), box[2].GetDouble(), box[3].GetDouble()};
+    const scene::Rect rectangle{box[0].GetDouble(), box[1].GetDouble(), box[2].GetDouble(), box[3].GetDouble()};
+    // A frame named twice at one place is the same frame; at two, no one can tell which the artist meant.
+    const auto [at, first] = sheet.frames.try_emplace(name, rectangle);
+    if (!first && at->second != rectangle)
+      throw damaged(fmt::format("frames: {}: named twice, with two rectangles", shownName(name)));
   }
   return sheet;
 }

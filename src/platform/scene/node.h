@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/records.h"
@@ -51,6 +52,34 @@ struct Repeat {
 };
 
 /// A node of the scene. By itself it is a ContainerNode, which draws nothing and groups its children.
+/// What a tap of a node runs. A call holds the function until it returns, so that the function may give its node
+/// (or any other) a new action, or destroy the node that holds it, while it runs: copies share the function.
+class Action {
+ public:
+  Action() = default;
+  Action(std::nullptr_t) {}
+  template <typename F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, Action> && std::is_invocable_r_v<void, std::decay_t<F>&>)
+      Action(F&& function) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<F>, std::function<void()>>) {
+      if (!function) return;
+    }
+    body_ = std::make_shared<const std::function<void()>>(std::forward<F>(function));
+  }
+
+  explicit operator bool() const { return body_ != nullptr; }
+  bool operator==(std::nullptr_t) const { return body_ == nullptr; }
+  /// Runs it; nothing of this object is read once the function has started.
+  void operator()() const {
+    const std::shared_ptr<const std::function<void()>> running = body_;
+    if (!running) throw std::bad_function_call();
+    (*running)();
+  }
+
+ private:
+  std::shared_ptr<const std::function<void()>> body_;
+};
+
 class Node : public NodeRecord {
  public:
   static constexpr Kind kKind = Kind::Container;
@@ -120,7 +149,7 @@ class Node : public NodeRecord {
   virtual bool advance(double seconds);
 
   /// Called when a finger goes down and up on it. It may destroy the node.
-  std::function<void()> onTap;
+  Action onTap;
   /// Set where holding the node repeats `onTap`.
   std::optional<Repeat> repeat;
 

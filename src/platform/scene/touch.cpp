@@ -98,7 +98,7 @@ void Input::release(Vec2 point) {
   if (repeats_ > 0 || !isOver(*node, point) || !isEnabled(*node)) return;
   if (auto* box = node->as<CheckBoxNode>()) box->selected = !box->selected;
   // A copy, for the action may destroy the node that holds it.
-  if (const std::function<void()> action = node->onTap) action();
+  if (const Action action = node->onTap) action();
 }
 
 void Input::tap(Vec2 point) {
@@ -126,7 +126,7 @@ bool Input::advance(double seconds) {
     ++repeats_;
     tapped = true;
     // A copy, for the action may destroy the node that holds it.
-    if (const std::function<void()> action = node->onTap) action();
+    if (const Action action = node->onTap) action();
   }
   return tapped;
 }
