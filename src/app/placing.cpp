@@ -186,6 +186,13 @@ void fitToWidth(const platform::Canvas& canvas, scene::TextNode& text, double ro
   while (text.fontSize > kSmallest && canvas.textSize(text).width * std::abs(text.scale.x) > room) --text.fontSize;
 }
 
+void fitOnPlate(const platform::Canvas& canvas, scene::TextNode& text, const scene::Node& plate) {
+  constexpr double kPlateEnds = 8;
+  const double plateWidth = plate.toWorld(canvas)(Rect::of(plate.extent(canvas))).width;
+  const double parentScale = text.parent() ? std::abs(text.parent()->toWorld(canvas).a) : 1;
+  if (parentScale > 0) fitToWidth(canvas, text, plateWidth / parentScale - kPlateEnds);
+}
+
 double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text) {
   scene::TextRecord line = text;
   line.runs.clear();

@@ -34,6 +34,9 @@ double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text
 /// Sets a one-line text smaller, down to a least size, until it is no wider than its room: a name from a table on a
 /// ribbon, a plate or a button of a fixed width.
 void fitToWidth(const platform::Canvas& canvas, scene::TextNode& text, double room);
+/// Sets a one-line name smaller until it stands on a plate that the screen draws behind it from another branch of the
+/// tree (a screen's row of plates under its cells), clear of the plate's ends by a few points each side.
+void fitOnPlate(const platform::Canvas& canvas, scene::TextNode& text, const scene::Node& plate);
 
 /// Shows a picture, stretched to a size, in an image that its template leaves empty.
 void showPicture(scene::ImageNode& slot, std::string_view picture, scene::Size size);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <set>
 #include <sstream>
 
@@ -104,30 +105,31 @@ Rect onScreen(const Node& node, const Metrics& metrics) {
 }
 
 /// Goes over a screen and lists each shown text that reaches past the box recorded for it, or past the smallest
-/// picture that it stands on: one that holds it, or one drawn just before it or before a node that holds it, such as
-/// a ribbon, a plate or a card, that lies under its middle and is no more than a few lines high.
+/// picture that it stands on: one drawn before it anywhere on the screen, such as a ribbon, a plate or a card, that
+/// lies under its middle and is no more than a few lines high. The plate may be its own parent's, or the screen's
+/// while the text is a row's.
 class Overhangs {
  public:
   Overhangs(const Metrics& metrics, std::string screen, std::map<std::string, std::string>& found)
       : metrics_(metrics), screen_(std::move(screen)), found_(found) {}
 
-  /// Looks at a node and all under it; a text whose middle a clipping list hides is not drawn.
-  void look(const Node& node, const std::string& path, std::vector<Drawn> under = {}, test::Fade fade = {},
-            std::optional<Rect> clip = std::nullopt) {
+  /// Looks at a node and all under it, in drawing order; a text whose middle a clipping list hides is not drawn, and
+  /// what a list draws lies under its rows only where the list shows it.
+  void look(const Node& node, const std::string& path, test::Fade fade = {}, std::optional<Rect> clip = std::nullopt) {
     if (!node.visible) return;
     const auto* text = node.as<TextNode>();
     if (text && fade.drawn(node) && !text->text.empty() &&
         (!clip || clip->contains(onScreen(node, metrics_).centre()))) {
-      lookAtText(*text, path, under);
+      lookAtText(*text, path);
     }
-    if (isPicture(node, fade)) under.push_back({onScreen(node, metrics_), path});
-    const std::size_t held = under.size();
+    if (isPicture(node, fade)) {
+      Rect place = onScreen(node, metrics_);
+      if (!clip || clip->contains(place.centre())) drawn_.push_back({place, path});
+    }
     for (const auto& child : node.children()) {
       const std::string at = path.empty() ? child->name : path + "/" + child->name;
-      look(*child, at, under, fade.below(node), node.clips() ? std::optional(onScreen(node, metrics_)) : clip);
-      if (isPicture(*child, fade.below(node))) under.push_back({onScreen(*child, metrics_), at});
+      look(*child, at, fade.below(node), node.clips() ? std::optional(onScreen(node, metrics_)) : clip);
     }
-    under.resize(held);
   }
 
  private:
@@ -137,18 +139,18 @@ class Overhangs {
     return node.visible && fade.drawn(node) && ((image && image->texture) || (button && button->normal));
   }
 
-  void lookAtText(const TextNode& text, const std::string& path, const std::vector<Drawn>& under) {
+  void lookAtText(const TextNode& text, const std::string& path) {
     const Rect place = onScreen(text, metrics_);
     if (text.size && !text.fixedBox) {
       const double box = text.size->width * std::abs(text.toWorld(metrics_).a);
       if (place.width > box + kSlack) fault(path, "wider than its box", place.width, box);
     }
-    const Drawn* behind = nullptr;
-    for (const Drawn& picture : under) {
-      if (!picture.place.contains(place.centre()) || picture.place.height > 3 * place.height) continue;
-      if (!behind || picture.place.width < behind->place.width) behind = &picture;
-    }
-    if (behind && place.width > behind->place.width + kSlack) {
+    // What the text stands on is the last picture drawn under its middle; a taller one is a card or a panel, whose
+    // room the box recorded for the text keeps.
+    const auto behind = std::ranges::find_if(std::views::reverse(drawn_),
+                                             [&](const Drawn& picture) { return picture.place.contains(place.centre()); });
+    if (behind != std::views::reverse(drawn_).end() && behind->place.height <= 3 * place.height &&
+        place.width > behind->place.width + kSlack) {
       fault(path, fmt::format("wider than {} behind it", behind->path), place.width, behind->place.width);
     }
   }
@@ -160,6 +162,7 @@ class Overhangs {
   const Metrics& metrics_;
   std::string screen_;
   std::map<std::string, std::string>& found_;
+  std::vector<Drawn> drawn_;
 };
 
 // Texts that reach past their place on purpose, by screen, path and what the check says of them, with the reason.

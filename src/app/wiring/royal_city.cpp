@@ -473,7 +473,10 @@ void fillTreasury(Preview& preview, Node& treasury) {
     if (!cell.visible) continue;
     const data::TreasuryGoods& each = goods[static_cast<std::size_t>(n - 1)];
     fillSlot(preview, cell.at("Icon"), packOf(each));
-    cell.at<TextNode>("Text_Name").setText(lookOfReward(preview.tables(), packOf(each)).name);
+    auto& name = cell.at<TextNode>("Text_Name");
+    name.setText(lookOfReward(preview.tables(), packOf(each)).name);
+    // The name plates are the shelves' own, one under each cell.
+    fitOnPlate(preview.canvas(), name, treasury.at(fmt::format("panel/nodeBg/Image_{}", data::kTreasuryCells + n)));
     cell.at<TextNode>("Price").setText(std::to_string(each.price));
     cell.at<scene::ButtonNode>("Button_1").enabled = treasuryLeft(preview, each) > 0;
     // No goods of the treasury are recommended above the others.

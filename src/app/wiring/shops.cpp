@@ -555,6 +555,8 @@ void fillMarketCells(Preview& preview, scene::Node& root) {
     scene::Node& cell = root.at(marketCell(static_cast<int>(n) + 1));
     cell.visible = true;
     showOffer(preview, cell, *offers[n]);
+    // The name plates are the screen's, in the cells' order, so that they stay when a cell goes.
+    fitOnPlate(preview.canvas(), cell.at<scene::TextNode>("Text_Name"), *root.at("panel/Image_1").children()[n]);
   }
 }
 
