@@ -405,6 +405,7 @@ void checkGameData(Checker& check) {
   check.keys(at("factionWarDebuffId"), Config_HeroSkill, {game.factionWarDebuffId});
   check.keys(at("worldCity1"), Config_City, {game.worldCity1});
   check.keys(at("businessInsId"), Config_InstanceData, game.businessInsId);
+  check.places(at("heroShowPotential"), game.heroShowPotential.size(), kAptitudeFilterRows);
   for (const auto& [skillId, attribute] : game.jobAdvancedSkill) {
     check.keys(at("jobAdvancedSkill"), Config_HeroSkill, {skillId});
   }

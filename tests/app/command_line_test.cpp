@@ -206,7 +206,8 @@ TEST(CommandLine, CheckReportsATextThatAScreenJoinsPastWhatItDraws) {
 
 // The same for the lists that a row shows in a fixed number of places: a fund level's slot, a treasure stage's
 // attribute lines, an office's salary slots, which cover each other past five, a gem resonance's bonus lines, and a
-// research cabin's skill slots, which its levels fill in the order in which they grant skills.
+// research cabin's skill slots, which its levels fill in the order in which they grant skills, and the captain
+// filter's rows of aptitudes.
 TEST(CommandLine, CheckReportsARowsListLongerThanItsPlaces) {
   const test::TempFolder folder;
   folder.copyShippedData();
@@ -220,6 +221,8 @@ TEST(CommandLine, CheckReportsARowsListLongerThanItsPlaces) {
                  R"("rankUp1": "5600_100,5601_50,5602_1000,5603_5,5600_100")");
   folder.replace("Config_Deckarmour.json", R"("def": 12, "skill": [-1])",
                  R"("def": 12, "skill": [300000, 1, 2, 3, 4])");
+  folder.replace("Config_GameData.json", R"("heroShowPotential": [6, 7, 8, 10, 12])",
+                 R"("heroShowPotential": [6, 7, 8, 10, 12, 14])");
   const Outcome outcome = run({"--data", folder.path(), "check"});
   EXPECT_EQ(outcome.status, 1);
   for (const char* fault : {
@@ -232,6 +235,8 @@ TEST(CommandLine, CheckReportsARowsListLongerThanItsPlaces) {
            "Config_StoneResonate.json: row 1: rankUp1: the list holds 5 entries, and the screen that shows it has 4 "
            "places",
            "Config_Deckarmour.json: row 5: skill: the list holds 5 entries, and the screen that shows it has 4 places",
+           "Config_GameData.json: heroShowPotential: the list holds 6 entries, and the screen that shows it has 5 "
+           "places",
        }) {
     EXPECT_THAT(outcome.errors, HasSubstr(fault));
   }

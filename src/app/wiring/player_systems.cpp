@@ -630,7 +630,7 @@ void fragmentsAreRefined(Preview& preview, scene::Node& page) {
   whenTapped(page.at("Button_4"), [&preview, &page, area] {
     preview.openFilled("ui/home/PlayerSysSelectSoul", [&page, area](Preview& owner, scene::Node& filter) {
       const std::vector<int>& aptitudes = owner.tables().load(data::Config_GameData).heroShowPotential;
-      const int rows = static_cast<int>(std::min<std::size_t>(5, aptitudes.size()));
+      const int rows = static_cast<int>(std::min(data::kAptitudeFilterRows, aptitudes.size()));
       // A box ticked or unticked since the filter opened keeps its tick, filled again or not.
       const Preview::View& view = owner.view(filter);
       for (int row = 1; row <= rows; ++row) {

@@ -369,6 +369,9 @@ struct GameData {
   void check() const;
 };
 
+/// The captain filter shows each of heroShowPotential's aptitudes in a row of its own, and has this many rows.
+inline constexpr std::size_t kAptitudeFilterRows = 5;
+
 /// Loading it loads Config_SpriteData and Config_Hero too.
 extern const TableOf<GameData>& Config_GameData;
 
