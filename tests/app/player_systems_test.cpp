@@ -1671,5 +1671,22 @@ TEST_F(PlayerSystemTables, AShipTypesNameArtIsItsEntryInTheSettings) {
   EXPECT_EQ(player.top().at<scene::ImageNode>("panel/Image_job_name").texture.name, "artText3_paojian.png");
 }
 
+// The pet's four slots show the book's four pet skills, left to right, by their own icons: a skill given a new icon
+// shows it there.
+TEST(PetSkills, EachSlotShowsItsSkillsIcon) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_HeroSkill.json", R"("icon": 8002,)", R"("icon": 1234,)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& page = player.preview.open("ui/home/PlayerSysSaddle");
+  const auto icon = [&page](int slot) { return page.at<scene::ImageNode>(fmt::format("Image_Sk{}/Image_sk", slot)).texture.name; };
+  EXPECT_EQ(icon(1), "icons_skill8000.png");
+  EXPECT_EQ(icon(2), "icons_skill8001.png");
+  EXPECT_EQ(icon(3), "icons_skill1234.png");
+  EXPECT_EQ(icon(4), "icons_skill8003.png");
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -769,9 +769,6 @@ const std::vector<Reviewed> kAsTheyStand = {
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {
-    {"ui/home/PlayerSysSaddle",
-     {"Image_Sk1/Image_sk", "Image_Sk2/Image_sk", "Image_Sk3/Image_sk", "Image_Sk4/Image_sk"},
-     "the pet's four skills' icons, which no table gives a pet: which skills they are is still to choose"},
 };
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {

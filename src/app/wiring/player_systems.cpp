@@ -844,13 +844,18 @@ void showPet(Preview& preview, scene::Node& page) {
   }
   setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
   showEnhancement(preview, page, "LoadingBar_21", {pet.exp, now.needExp, now.upRate, now.itemId, now.num});
-  // Which skills a pet has learnt is the server's, as its level is: no table gives a pet its four skills (its row of
-  // the catalogue names only the one that its rider carries), so the icons stay the template's; the levels are the
-  // sample's where the skill costs have them.
+  // Each slot shows one of the pet's four skills by its icon, and its level where the skill costs have it; a skill that
+  // the skill table lacks leaves its slot bare.
   const auto& skillLevels = preview.tables().load(data::Config_MountUpSkill);
-  for (std::size_t slot = 0; slot < pet.skillLevels.size(); ++slot) {
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  for (std::size_t slot = 0; slot < data::kPetSkills.size(); ++slot) {
+    scene::Node& place = page.at("Image_Sk" + std::to_string(slot + 1));
+    auto& icon = place.at<scene::ImageNode>("Image_sk");
+    const data::HeroSkill* skill = skills.find(data::kPetSkills[slot]);
+    icon.visible = skill != nullptr;
+    if (skill) icon.texture = scene::Texture{fmt::format("icons_skill{}.png", skill->icon)};
     if (!skillLevels.find(pet.skillLevels[slot])) continue;
-    setText(page, "Image_Sk" + std::to_string(slot + 1) + "/Text_SkLv", std::to_string(pet.skillLevels[slot]));
+    setText(place, "Text_SkLv", std::to_string(pet.skillLevels[slot]));
   }
 }
 

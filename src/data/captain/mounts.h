@@ -2,6 +2,8 @@
 
 // The pet: fed through levels that are grouped in stages, each stage with its own mount.
 
+#include <array>
+
 #include "data/captain/columns.h"
 #include "data/table.h"
 
@@ -49,5 +51,9 @@ struct MountSkillLevel {
 KEEL_FIELDS(MountSkillLevel, lv, needItemId, needNum);
 
 inline constexpr Table<MountSkillLevel> Config_MountUpSkill{"Config_MountUpSkill", &MountSkillLevel::lv};
+
+/// The pet's four skills, left to right on its page: the book's four pet skills, a strike beside the captain, a
+/// shield, a fury and a stun. Every pet has all four, each at a level of its own that the skill costs run through.
+inline constexpr std::array<int, 4> kPetSkills = {8000, 8001, 8002, 8003};
 
 }  // namespace keel::data
