@@ -247,6 +247,7 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_Doujiu", "reward", 2},               // a step of the drinking contest
     {"Config_FactionStarReward", "acqItems", 3},  // a stage of the constellation
     {"Config_FundReward", "rewards", 1},          // a level of a fund: its row's slot and the reward's name
+    {"Config_qDeadTreasury", "reward", 1},        // a cell of the dice board, in its one slot
     {"Config_HeroPowerMission", "rewards", 3},    // a stage of the captain goals
     {"Config_HeroTreasure", "stageAttri", 3},     // a stage of the treasure: three attribute lines in its column
     {"Config_Junshen", "reward", 2},              // a step of the war god's bouts

@@ -13,9 +13,12 @@
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/economy/activities.h"
+#include "data/economy/dice_board.h"
 #include "data/economy/shop_stock.h"
 #include "layout/description.h"
+#include "data/startup.h"
 #include "support/catalogue.h"
+#include "support/fixtures.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -191,6 +194,16 @@ bool fortressRewardDoubled(Preview& preview, Node& mark) {
 // The bank's two double badges: on the bank's double-drop day.
 bool bankDoubled(Preview& preview, Node&) { return doubledToday(preview, &data::GameData::DoubleDropKinds::fuku); }
 
+// A dice cell's double mark: the board in force pays the cell of the mark's number twice or more.
+bool diceCellDoubled(Preview& preview, Node& mark) {
+  for (const Node* holder = mark.parent(); holder; holder = holder->parent()) {
+    if (holder->name.starts_with("cell")) {
+      return data::diceCellDoubled(preview.tables().load(data::Config_qDeadTreasury), std::stoi(holder->name.substr(4)));
+    }
+  }
+  return false;
+}
+
 /// A rule that the screen in view decides: a mark of a slot that many screens place, which marks what one screen
 /// shows there.
 using ScreenRule = std::function<bool(Preview&, const std::string& screen, Node& mark)>;
@@ -240,6 +253,7 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
   for (int slot = 1; slot <= 5; ++slot) {
     rules[{"ui/activity/KingdomFortress", "panel/Image_Double" + std::to_string(slot)}] = fortressRewardDoubled;
   }
+  rules[{"ui/activity/DeadTreasureNode", "Image_multiple"}] = diceCellDoubled;
   rules[{"ui/PlayerInfo/FuKuUI", "panel/Image_CoinDouble"}] = bankDoubled;
   rules[{"ui/PlayerInfo/FuKuUI", "panel/Image_FoodDouble"}] = bankDoubled;
   return rules;
@@ -676,6 +690,23 @@ TEST(Marks, ShowByTheirRulesOnEveryScreen) {
       seen.against.insert(doubled.against.begin(), doubled.against.end());
       seen.unlike += doubled.unlike;
     }
+  }
+  // The shipped dice board has no cells: a board that a designer fills doubles some, and the marks show on those.
+  {
+    test::TempFolder folder;
+    folder.copyShippedData();
+    std::string cells = "[\n";
+    for (int cell = 1; cell <= data::kDiceCells; ++cell) {
+      cells += fmt::format(R"(  {{"id": {}, "reward": "3_30014_{}", "multiple": {}}}{})", cell, cell * 10,
+                           cell % 3 == 0 ? 2 : 1, cell < data::kDiceCells ? ",\n" : "\n");
+    }
+    folder.write("Config_qDeadTreasury.json", cells + "]\n");
+    data::Tables board(folder.path());
+    data::startUp(board);
+    test::Player built(board, asBuilt().catalogue());
+    test::Player turned(board, turnedRound().catalogue());
+    built.preview.sample() = turned.preview.sample() = test::stateOf(test::State::sample, board);
+    readMarks(built, turned, "a dice board that doubles every third cell", "ui/activity/DeadTreasure", seen);
   }
   for (data::Tables* tables : {&test::shippedTables(), &test::tablesWithEveryFeatureOpen()}) {
     for (const test::State state : test::kStates) {

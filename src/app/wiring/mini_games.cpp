@@ -17,6 +17,7 @@
 #include "data/config/image_paths.h"
 #include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
+#include "data/economy/dice_board.h"
 #include "data/economy/festivals.h"
 #include "data/economy/flower_catching.h"
 #include "data/economy/ranking_rewards.h"
@@ -109,17 +110,27 @@ Wire smashesInOrder(int egg) {
   });
 }
 
+// Each cell of the track shows the reward that the board in force gives it, and the double mark where the board pays
+// it twice or more; a cell that the board has no row for keeps an empty slot and no mark.
+void showDiceBoard(Preview& preview, scene::Node& screen) {
+  const auto& board = preview.tables().load(data::Config_qDeadTreasury);
+  for (int cell = 1; cell <= data::kDiceCells; ++cell) {
+    scene::Node& place = screen.at(fmt::format("panel/Node_Cells/cell{}", cell));
+    place.at("Image_multiple").visible = data::diceCellDoubled(board, cell);
+    const data::DiceCell* row = board.find(cell);
+    if (row && !row->reward.empty()) fillSlot(preview, place.at("itemIcon"), row->reward[0]);
+  }
+}
+
 // Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here. The time left,
 // the free hunts, the prices and the points are the server's and keep the template's.
 const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({
     untitled(),
+    runs(showDiceBoard),
     unanswered("panel/Btn_getTreasure", "where a hunt lands is the server's roll"),
     unanswered("panel/Btn_reset", "what a restart renews and costs is the server's"),
     unanswered("panel/Btn_shop", "the points shop's goods table holds no rows, so there is no shop to open"),
 });
-
-// The board table has no rows, so no board in force doubles any cell: no cell shows the double mark.
-const Wiring diceCell = wiring("ui/activity/DeadTreasureNode").of({hides("Image_multiple")});
 
 /// The count rewards of the ladder in force, in ascending explores.
 std::vector<const data::GroupedCountStep*> treasureSteps(Preview& preview) {
