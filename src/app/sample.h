@@ -810,6 +810,9 @@ struct Sample {
     /// The season shop's free single draws left, which the season's rank rewards give: none, for those are the
     /// server's to pay.
     int seasonFreeDraws = 0;
+    /// The place of the player's guild in the season's guild ranking, which the server sends: the second, one of the
+    /// places that pay.
+    int seasonGuildPlace = 2;
     /// The pet whose gift pack is on offer, by its item: a special pet (비휴), one that the player has not activated.
     int petPackItem = 90033;
     bool operator==(const Events&) const = default;

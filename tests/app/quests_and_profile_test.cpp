@@ -1,4 +1,7 @@
+#include <array>
 #include <fstream>
+#include <map>
+#include <tuple>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -473,6 +476,51 @@ TEST_F(QuestScreens, TheSeasonsGuildLineNamesAMembersGuildAndPost) {
                         {.screen = "SEASON", .taps = {taps[0], taps[1]}, .node = line + "MyGuild", .text = "북해 함대"},
                         {.screen = "SEASON", .taps = {taps[0], taps[1]}, .node = line + "Myjob", .text = "길드장"},
                     });
+}
+
+// What a place pays each post shows alike on the explanation page's reward table and on the awards page: in each
+// ranked row under each post's tab, and in the player's own line for the guild's place and the player's post.
+TEST_F(QuestScreens, TheSeasonsAwardsPayWhatTheExplanationsTableSays) {
+  preview.sample().guild.joined = true;
+  std::map<std::tuple<int, int, int>, std::string> told;
+  {
+    scene::Node& explanation = preview.open("ui/season/SeasonExplain");
+    for (int place = 1; place <= 3; ++place) {
+      for (int column = 1; column <= 3; ++column) {
+        for (int line = 1; line <= 3; ++line) {
+          told[{place, column, line}] = test::textAt(
+              explanation, fmt::format("all/ScrollView_1/bg/jiangli/bg1/Node/j{}_{}_{}", place, column, line));
+        }
+      }
+    }
+    preview.close(explanation);
+  }
+  // Each slot as the table words it: a count of times, or the chest's name and count.
+  const auto worded = [](scene::Node& holder, const std::string& slot) {
+    return std::array{test::textAt(holder, slot + "1/itemNum") + "회", test::textAt(holder, slot + "2/itemNum") + "회",
+                      test::textAt(holder, slot + "3/name2") + " x" + test::textAt(holder, slot + "3/itemNum")};
+  };
+  const std::string page = "panel/Node_Page/(placed)/Node/";
+  preview.open("SEASON");
+  tap("Image_172/Image_91/Button_4");
+  tap(page + "Button_Right");
+  for (int column = 1; column <= 3; ++column) {
+    tap(fmt::format("{}Layout/secondNode/Button_{}", page, column));
+    const std::vector<scene::Node*> ranked = rowsOf(top().at(page + "Layout/secondNode/tableview"));
+    ASSERT_GE(ranked.size(), 4U);
+    for (int place = 1; place <= 3; ++place) {
+      scene::Node& row = *ranked[static_cast<std::size_t>(place - 1)];
+      EXPECT_EQ(test::textAt(row, "number"), std::to_string(place));
+      EXPECT_EQ(worded(row, "icon"),
+                (std::array{told[{place, column, 1}], told[{place, column, 2}], told[{place, column, 3}]}))
+          << place << " " << column;
+    }
+    EXPECT_FALSE(ranked[3]->at("icon1").visible);
+  }
+  // The sample player leads a guild that stands second in the season.
+  scene::Node& line = top().at(page + "Layout/secondNode/Occlusion");
+  EXPECT_EQ(test::textAt(line, "MyRank"), "2");
+  EXPECT_EQ(worded(line, "Myicon"), (std::array{told[{2, 1, 1}], told[{2, 1, 2}], told[{2, 1, 3}]}));
 }
 
 // Once today is signed, or every day of the board, the sign button has nothing to sign and greys.

@@ -147,6 +147,8 @@ void fillSlot(Preview& preview, Node& slot, const data::Reward& reward) {
   fillLook(slot, lookOfReward(preview.tables(), reward), reward.count);
 }
 
+void fillSlotWith(Node& slot, const RewardLook& look, std::int64_t count) { fillLook(slot, look, count); }
+
 RewardLook lookOfAdmiralExperience(data::Tables& tables) {
   return {std::string(kExperienceArt), textOf(tables.load(data::Config_Language), kExperienceText)};
 }

@@ -35,6 +35,8 @@ void fillSlot(Preview& preview, scene::Node& slot, const data::Reward& reward);
 RewardLook lookOfAdmiralExperience(data::Tables& tables);
 /// Fills an instance of "ui/common/Icon" with an amount of the admiral's experience.
 void fillAdmiralExperienceSlot(Preview& preview, scene::Node& slot, std::int64_t amount);
+/// Fills an instance of "ui/common/Icon" with something that no reward type stands for, in a look of its own.
+void fillSlotWith(scene::Node& slot, const RewardLook& look, std::int64_t count);
 /// Fills an instance of "ui/common/Icon" with the activity points that a daily quest pays. Nor do they have a reward
 /// type or a table picture: the slot wears the art of the words activity points that the quest screen's points bar
 /// shows, narrowed to the slot's square.

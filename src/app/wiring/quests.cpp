@@ -636,22 +636,69 @@ Wire postTabs() {
   return group({each(1, 3, paints(button, kDarkTab)), tabs({each(1, 3, tab(button, guilds, paints(button, kLitTab)))})});
 }
 
-// The player's own line names the sample player's guild and post there, or says that the player stands in none; the
-// guild's rank is the server's.
+// A place's three rewards for a post's column in three slots, in the order of the explanation page's reward table:
+// the free draws, the card choices and the chest. A place that pays nothing leaves the slots hidden.
+void showSeasonGuildReward(Preview& preview, scene::Node& holder, std::string_view slot, int place, int column) {
+  const std::optional<data::SeasonGuildReward> reward = data::seasonGuildReward(place, column);
+  for (int n = 1; n <= 3; ++n) holder.at(fmt::format("{}{}", slot, n)).visible = reward.has_value();
+  if (!reward) return;
+  // Neither the free draws nor the card choices are items: their slots wear the single draw's word art and the
+  // season card's frame, which the season's shop shows them by.
+  fillSlotWith(holder.at(fmt::format("{}1", slot)),
+               {.picture = "artText2_danchou.png", .name = std::string(data::kSeasonFreeDrawsWords)}, reward->freeDraws);
+  fillSlotWith(holder.at(fmt::format("{}2", slot)),
+               {.picture = "season_card_2.png", .name = std::string(data::kSeasonCardChoicesWords)}, reward->cardChoices);
+  fillSlot(preview, holder.at(fmt::format("{}3", slot)), {data::RewardType::Item, reward->chest, reward->chests});
+}
+
+// The player's own line names the sample player's guild, its place in the season's ranking and the player's post
+// there, with what that place pays the post, or says that the player stands in none. The place is the server's,
+// sent with the season.
 void showOwnGuild(Preview& preview, scene::Node& page) {
   const Sample::Guild& guild = preview.sample().guild;
-  page.at<scene::TextNode>("Layout/secondNode/Occlusion/MyGuild").setText(ownGuildName(preview.sample()));
-  const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+  scene::Node& line = page.at("Layout/secondNode/Occlusion");
+  line.at<scene::TextNode>("MyGuild").setText(ownGuildName(preview.sample()));
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
   if (!guild.joined) {
-    page.at<scene::TextNode>("Layout/secondNode/Occlusion/MyRank").setText(std::string(kNoGuild));
-    page.at<scene::TextNode>("Layout/secondNode/Occlusion/Myjob").setText(std::string(kNoGuild));
-  } else if (guild.post >= 1 && guild.post <= std::ssize(posts.job)) {
-    page.at<scene::TextNode>("Layout/secondNode/Occlusion/Myjob").setText(data::guildPostName(posts, guild.post));
+    line.at<scene::TextNode>("MyRank").setText(std::string(kNoGuild));
+    line.at<scene::TextNode>("Myjob").setText(std::string(kNoGuild));
+    for (int n = 1; n <= 3; ++n) line.at(fmt::format("Myicon{}", n)).visible = false;
+    return;
+  }
+  const int place = preview.sample().events.seasonGuildPlace;
+  line.at<scene::TextNode>("MyRank").setText(std::to_string(place));
+  if (guild.post >= 1 && guild.post <= std::ssize(game.faction.job)) {
+    line.at<scene::TextNode>("Myjob").setText(data::guildPostName(game.faction, guild.post));
+  }
+  showSeasonGuildReward(preview, line, "Myicon", place, data::seasonPostColumn(game, guild.post));
+}
+
+// Each row of the ranking stands at its place, from the first, and shows what its place pays a post's column; the
+// guilds ranked are the server's.
+void showRankedRewards(Preview& preview, scene::Node& page, int column) {
+  const std::vector<scene::Node*> ranked = rowsOf(page.at("Layout/secondNode/tableview"));
+  for (std::size_t at = 0; at < ranked.size(); ++at) {
+    const int place = static_cast<int>(at) + 1;
+    ranked[at]->at<scene::TextNode>("number").setText(std::to_string(place));
+    showSeasonGuildReward(preview, *ranked[at], "icon", place, column);
   }
 }
 
-// The personal award is narrower than the page, and is moved to its middle. The season's ranks and what they pay are
-// the server's, and so are the two claims.
+// The rows show the column of the post tab on show, the one that takes no touch, and each tab, once it has laid the
+// rows out afresh, fills them with its own column.
+void ranksPayThePostOnShow(Preview& preview, scene::Node& page) {
+  for (int column = 1; column <= data::kSeasonPostColumns; ++column) {
+    scene::Node& tab = page.at(fmt::format("Layout/secondNode/Button_{}", column));
+    if (!tab.touch) showRankedRewards(preview, page, column);
+    whenTapped(tab, [&preview, &page, column, select = tab.onTap] {
+      if (select) select();
+      showRankedRewards(preview, page, column);
+    });
+  }
+}
+
+// The personal award is narrower than the page, and is moved to its middle. The season's ranks are the server's, and
+// so are the personal award and the two claims; what each place pays is the explanation page's reward table.
 const Wiring awards = wiring("ui/season/SeasonAward").of({
     runs(showOwnGuild),
     moves("Layout/firstNode", 139, 0),
@@ -661,6 +708,7 @@ const Wiring awards = wiring("ui/season/SeasonAward").of({
     turnsToGuilds("Layout/firstNode/Button_rank"),
     onTap("Button_Left", hides("Layout/secondNode"), hides("Button_Left"), shows("Layout/firstNode"), shows("Button_Right"), chosen("Button_Left")),
     postTabs(),
+    runs(ranksPayThePostOnShow),
     unanswered("Layout/firstNode/Button_get", "the season's personal award is the server's to pay"),
     unanswered("Layout/secondNode/Occlusion/Button_get_sec", "the season's guild award is the server's to pay"),
     unanswered("Layout/secondNode/Occlusion", "the player's own line takes the taps that fall outside its controls"),

@@ -23,6 +23,13 @@ std::optional<SeasonGuildReward> seasonGuildReward(int place, int postColumn) {
   return SeasonGuildReward{kFreeDraws[p][c], kCardChoices[p][c], kSeasonPlaceChests[p], kChests[c]};
 }
 
+int seasonPostColumn(const GameData& game, int post) {
+  const GameData::Guild::Posts& posts = game.faction.position;
+  if (post == posts.FACTION_MASTER) return 1;
+  if (post == posts.FACTION_VICE_MASSES) return 2;
+  return 3;
+}
+
 std::vector<const Item*> seasonChestContents(const Rows<Item>& items, const Item& chest, std::size_t count) {
   std::vector<const Item*> contents;
   for (const Item& item : items) {

@@ -49,6 +49,11 @@ inline constexpr int kSeasonPostColumns = 3;
 inline constexpr std::array<int, kSeasonPlaces> kSeasonPlaceChests = {60043, 60042, 60041};
 /// What a place pays a column's members; none past the three places or the three columns.
 std::optional<SeasonGuildReward> seasonGuildReward(int place, int postColumn);
+/// The column whose rewards a guild post takes: 1 the master's, 2 the vice-master's, 3 that of every post below them.
+int seasonPostColumn(const GameData& game, int post);
+/// The words under the first two rewards' slots, as the reward table names them; the chest is named by its item.
+inline constexpr std::string_view kSeasonFreeDrawsWords = "무료 뽑기횟수";
+inline constexpr std::string_view kSeasonCardChoicesWords = "시즌 카드 선택";
 
 /// What a material chest is shown to hold: the materials (of the material kind, sub-kind 1) of the chest's own
 /// quality, the first `count` of them in key order.
