@@ -3,7 +3,10 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <tuple>
 
@@ -181,6 +184,31 @@ struct Road {
   const FeatureScreens* feature;
 };
 
+/// A switch of the game constants (`Config_GameData.specialSysOpen`) by its name; null for a name that it lacks.
+int* switchOf(data::GameData& game, std::string_view name) {
+  auto& switches = game.specialSysOpen;
+  for (auto [key, member] : {std::pair{"chaozhilibao", &switches.chaozhilibao}, std::pair{"chongzhi", &switches.chongzhi},
+                             std::pair{"tequanka", &switches.tequanka}, std::pair{"vip", &switches.vip},
+                             std::pair{"zhangu", &switches.zhangu}}) {
+    if (name == key) return member;
+  }
+  return nullptr;
+}
+
+/// The names of the game constants' switches as the file holds them, so that a switch added there is held too.
+std::vector<std::string> switchNames() {
+  std::ifstream file(test::dataFolder() + "/Config_GameData.json");
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  const std::size_t start = text.find("\"specialSysOpen\": {");
+  const std::size_t end = text.find('}', start);
+  std::vector<std::string> names;
+  const std::string members = start == std::string::npos ? "" : text.substr(start, end - start);
+  const std::regex key(R"re("(\w+)":\s*\d)re");
+  for (auto match = std::sregex_iterator(members.begin(), members.end(), key); match != std::sregex_iterator(); ++match)
+    names.push_back((*match)[1]);
+  return names;
+}
+
 /// Closes a feature: its level one above the sample player's, or its setting off. It opens again when the case ends.
 class Closed {
  public:
@@ -194,8 +222,8 @@ class Closed {
  private:
   void set(bool open) {
     auto& settings = tables_.edit(data::Config_Sys);
-    if (feature_ == "tequanka")
-      tables_.edit(data::Config_GameData).specialSysOpen.tequanka = open ? 1 : 0;
+    if (int* on = switchOf(tables_.edit(data::Config_GameData), feature_); on && isGatingSetting(feature_))
+      *on = open ? 1 : 0;
     else if (feature_ == "showPrint")
       settings.showPrint = open ? 1 : 0;
     else if (feature_ == "editMapItem")
@@ -209,6 +237,27 @@ class Closed {
   data::Tables& tables_;
   std::string_view feature_;
 };
+
+/// Switches a feature's switch of the game constants off, where it has one beside its open level. It goes on again
+/// when the case ends.
+class SwitchedOff {
+ public:
+  SwitchedOff(data::Tables& tables, std::string_view feature)
+      : on_(switchOf(tables.edit(data::Config_GameData), feature)) {
+    if (on_) *on_ = 0;
+  }
+  SwitchedOff(const SwitchedOff&) = delete;
+  SwitchedOff& operator=(const SwitchedOff&) = delete;
+  ~SwitchedOff() {
+    if (on_) *on_ = 1;
+  }
+
+ private:
+  int* on_;
+};
+
+/// Switches of the game constants that name nothing that the preview shows, with the reason.
+const std::map<std::string, std::string, std::less<>> kSwitchesOfNothing = {};
 
 /// Whether a text on the stage says at which level the feature opens, as the main menu does.
 bool saysItsLevel(Node& stage, const data::GameData& game, std::string_view feature) {
@@ -291,6 +340,30 @@ TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
       silent += line;
     }
   }
+  // Each road into a feature that has a switch of the game constants beside its open level again, with the switch
+  // off and the level open: no road opens it.
+  std::string switchedOpen;
+  for (const Road& road : found) {
+    if (isGatingSetting(road.feature->feature) || !switchOf(everythingOpen().edit(data::Config_GameData), road.feature->feature))
+      continue;
+    const SwitchedOff off(everythingOpen(), road.feature->feature);
+    Node* root = roads.start(road.layout);
+    Node* button = root ? shownAt(*root, road.node) : nullptr;
+    if (!button || !offered(*button)) continue;
+    const auto before = roads.showing();
+    const std::function<void()> tap = button->onTap;
+    tap();
+    if (roads.reached(before, roads.showing()).contains(road.feature))
+      switchedOpen += fmt::format("  {}: {} {}\n", road.feature->feature, road.layout, test::pathOf(road.node));
+  }
+  EXPECT_EQ(switchedOpen, "") << "roads that open a feature whose switch is off";
+  // Every switch of the game constants shuts some road: one that shuts none switches nothing.
+  std::string switchesNoRoad;
+  for (const std::string& name : switchNames()) {
+    if (!kSwitchesOfNothing.contains(name) && roadsOf[name] == 0) switchesNoRoad += "  " + name + "\n";
+  }
+  EXPECT_EQ(switchesNoRoad, "") << "switches of the game constants on no road of the feature that they name";
+  EXPECT_GE(switchNames().size(), 5U);
   // Each road into a guild's own feature again, for a player in no guild: it leads to the guild entry instead.
   std::string strangers;
   for (const Road& road : found) {

@@ -1229,9 +1229,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "it is done; the equipment's eight parts are its page's eight slots",
      {"Config_GameData.faction.createNeedVip", "Config_GameData.equipNew.max", "Config_GameData.heroPotential[]",
       "Config_GameData.official.key", "Config_GameData.jobAdvancedSkill", "Config_GameData.faction.position"}},
-    {"The switches of the value packs, recharge and VIP, all on: the preview shows the features that they switch",
-     {"Config_GameData.specialSysOpen.chaozhilibao", "Config_GameData.specialSysOpen.chongzhi",
-      "Config_GameData.specialSysOpen.vip"}},
     {"A purchase that no control offers: further mop-ups, and skill points",
      {"Config_GameData.instance.buyMopupNeedMoney[]", "Config_GameData.hero.buySpCost[]"}},
     {"Shown as the sample stands after a change too small to move it: the sample's world level, 18, selects the same "

@@ -23,11 +23,13 @@ namespace {
 struct Entry {
   std::string_view target;  ///< A page's layout or a screen's key.
   std::string_view words;
-  bool recharges = false;  ///< Withheld, like every way to recharge, while the settings withhold recharge.
+  bool recharges = false;  ///< Withheld, like every way to recharge, while recharge is not offered.
   /// Whether the activity has something to claim, which its red dot marks, by the rule that its own screen claims by;
   /// null where what it holds is the server's, a payment, or the rows of a table that ships without them.
   bool (*waits)(Preview&) = nullptr;
-  std::string_view feature = {};  ///< Its key of the opening levels, for an activity that opens at a level of its own.
+  /// Its key of the opening levels, for an activity that opens at a level of its own, or of the game constants'
+  /// switches, for one that a switch withholds.
+  std::string_view feature = {};
 };
 
 bool islandBoxWaits(Preview& preview);
@@ -61,7 +63,7 @@ constexpr Entry kScreens[] = {
     {"EVERYDAYRECHARGED", "충전 보상", true, dailyRechargeWaits},
     {"ACTIVITY2", "포인트 교환"},
     {"ACTIVITYMOUNT", "펫 패키지", true},
-    {"GIFTSHOP", "패키지 상점"},
+    {"GIFTSHOP", "패키지 상점", false, nullptr, "chaozhilibao"},
     {"JIJINREWARD", "성장 기금", false, fundLevelWaits},
     {"TIMELIMITBAG", "한정 패키지"},
     {"SHENJIANG", "모험 일지", false, adventureLoginWaits},
@@ -178,9 +180,10 @@ void noteEndedPages(Preview& preview, scene::Node& root) {
 
 /// An entry that a row of the activity list names takes that row's name, shows only from the row's level, and carries
 /// the limited tag while the row runs for a number of days. A page with an opening level of its own shows from that
-/// level. While recharge is withheld its activities leave the column. The entries left close up. An entry's red dot shows while its activity has something to claim.
+/// level. While recharge is not offered its activities leave the column, and so does an activity whose switch is off.
+/// The entries left close up. An entry's red dot shows while its activity has something to claim.
 void followActivityList(Preview& preview, scene::Node& root) {
-  const bool withheld = preview.tables().load(data::Config_Sys).shieldForCharge == 1;
+  const bool withheld = !rechargeOffered(preview);
   const int level = preview.sample().player.level;
   int line = 0;
   for (const auto& entries : {std::span<const Entry>(kPages), std::span<const Entry>(kScreens)}) {
@@ -188,7 +191,8 @@ void followActivityList(Preview& preview, scene::Node& root) {
       scene::Node& listed = root.at("Image_172/column/" + nameOf(entry));
       // A page has no road of its own to say at which level it opens; a screen's entry says so when tapped.
       const bool page = entries.data() == std::data(kPages);
-      listed.visible = !(withheld && entry.recharges) && (!page || featureLevelReached(preview, entry.feature));
+      listed.visible = !(withheld && entry.recharges) && switchedOn(preview, entry.feature) &&
+                       (!page || featureLevelReached(preview, entry.feature));
       // An activity that is not running has nothing to claim, whatever waits in it for its next run.
       listed.at("tishi").visible = entry.waits && entryRuns(preview, entry) && entry.waits(preview);
       if (const data::Activity* row = rowOf(preview, entry)) {

@@ -1,6 +1,7 @@
 #include "app/wiring/features.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/preview.h"
@@ -111,10 +112,33 @@ const std::vector<FeatureScreens> kFeatures = {
     {"editCallBoard", {"CALLBOARDEDITOR"}},
     // The privilege card's switch of the game constants: while it is off, the card is not offered on any road.
     {"tequanka", {"PRIVILEGECARD"}},
+    // The value packs' switch: the gift shop, whose title is the value packs' word, and the value pack's popup.
+    {"chaozhilibao", {"GIFTSHOP", "BUYVALUEGIFTBAG"}},
+    // Recharge's and VIP's switches: the VIP and recharge screen is the one screen of both, and its header shows in
+    // both views the VIP level with the recharge that the next one needs, so either switch off withholds it.
+    {"chongzhi", {"VIPANDPAY"}},
+    {"vip", {"VIPANDPAY"}},
 };
 
+/// A feature's switch of the game constants, where it has one: the privilege card's, the value packs', recharge's and
+/// VIP's, which gate their features by themselves, and the war goddess's, which stands beside her open level.
+std::optional<int> switchOf(data::Tables& tables, std::string_view name) {
+  const data::GameData::SpecialSystems& switches = tables.load(data::Config_GameData).specialSysOpen;
+  if (name == "tequanka") return switches.tequanka;
+  if (name == "chaozhilibao") return switches.chaozhilibao;
+  if (name == "chongzhi") return switches.chongzhi;
+  if (name == "vip") return switches.vip;
+  if (name == "zhangu") return switches.zhangu;
+  return std::nullopt;
+}
+
+/// The features that a switch of the game constants gates by itself, with no open level.
+bool isSwitch(std::string_view feature) {
+  return feature == "tequanka" || feature == "chaozhilibao" || feature == "chongzhi" || feature == "vip";
+}
+
 bool settingOn(data::Tables& tables, std::string_view name) {
-  if (name == "tequanka") return tables.load(data::Config_GameData).specialSysOpen.tequanka == 1;
+  if (isSwitch(name)) return switchOf(tables, name) == 1;
   const data::SystemSettings& settings = tables.load(data::Config_Sys);
   if (name == "showPrint") return settings.showPrint > 0;
   if (name == "editMapItem") return settings.editMapItem;
@@ -135,7 +159,12 @@ std::string layoutOrNone(const Preview& preview, std::string_view screen) {
 std::span<const FeatureScreens> featureScreens() { return kFeatures; }
 
 bool isGatingSetting(std::string_view feature) {
-  return feature == "showPrint" || feature == "editMapItem" || feature == "editCallBoard" || feature == "tequanka";
+  return feature == "showPrint" || feature == "editMapItem" || feature == "editCallBoard" || isSwitch(feature);
+}
+
+bool switchedOn(Preview& preview, std::string_view feature) {
+  const std::optional<int> on = switchOf(preview.tables(), feature);
+  return !on || *on == 1;
 }
 
 bool featureLevelReached(Preview& preview, std::string_view feature) {

@@ -32,8 +32,12 @@ struct FeatureScreens {
 std::span<const FeatureScreens> featureScreens();
 
 /// The settings among the features: those of Config_Sys that switch a developer tool on, and the game constants'
-/// switch of the privilege card (`specialSysOpen.tequanka`, on at 1).
+/// switches of the privilege card, the value packs, recharge and VIP (`specialSysOpen.tequanka`, `chaozhilibao`,
+/// `chongzhi` and `vip`, each on at 1).
 bool isGatingSetting(std::string_view feature);
+/// Whether a feature's switch of the game constants is on (1), for one that has a switch: those above, and the war
+/// goddess's (`specialSysOpen.zhangu`) beside her open level. A feature with no switch is on.
+bool switchedOn(Preview& preview, std::string_view feature);
 /// Whether a feature is open to the sample player: its level reached, or its setting on. Below its level a toast says
 /// at which level it opens.
 bool featureOpen(Preview& preview, std::string_view feature);

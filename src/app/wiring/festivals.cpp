@@ -235,8 +235,7 @@ Wire asksForDraws(std::string_view tab) {
       const Sample::TreasureContest& contest = preview.sample().treasureContest;
       if (contest.drawsLeft > 0 || preview.filling()) return;
       showMessage(preview, {data::dialogs::kOutOfDraws, {std::to_string(contest.goldPerDraw)}, [&preview](int answer) {
-                              const bool withheld = preview.tables().load(data::Config_Sys).shieldForCharge == 1;
-                              if (answer == 1 && !withheld) preview.open("VIPANDPAY");
+                              if (answer == 1 && rechargeOffered(preview)) preview.open("VIPANDPAY");
                             }});
     });
   });
@@ -504,8 +503,8 @@ const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
             const int price = preview.sample().luckyBagPrice;
             showMessage(preview, {data::dialogs::kBuyLuckyBag, {std::to_string(price)}, [&preview, price](int answer) {
                                     constexpr int kConfirmed = 2;
-                                    const bool withheld = preview.tables().load(data::Config_Sys).shieldForCharge == 1;
-                                    if (answer == kConfirmed && preview.sample().player.gold < price && !withheld)
+                                    if (answer == kConfirmed && preview.sample().player.gold < price &&
+                                        rechargeOffered(preview))
                                       preview.open("VIPANDPAY");
                                   }});
           })),

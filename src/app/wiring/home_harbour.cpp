@@ -72,9 +72,14 @@ const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
         if (scene::Node* label = root.find(mark)) label->as<scene::TextNode>()->setText(std::to_string(levelOf(preview, building)));
       });
     }),
-    // The goddess leads to her own page of the player-system frame, and so waits for her own level first.
+    // The goddess leads to her own page of the player-system frame, and so waits for her own level first. While her
+    // switch is off, her building goes, as her tab of the frame does.
+    runs([](Preview& preview, scene::Node& harbour) {
+      harbour.at("bg/Image_21/Button_nvshen").visible = switchedOn(preview, "zhangu");
+    }),
     onTap("bg/Image_21/Button_nvshen", runs([](Preview& preview, scene::Node&) {
-            if (!featureReached(preview, "zhangu") || !mayOpen(preview, "PLAYERSYS")) return;
+            if (!switchedOn(preview, "zhangu") || !featureReached(preview, "zhangu") || !mayOpen(preview, "PLAYERSYS"))
+              return;
             if (const auto choose = preview.open("PLAYERSYS").at("Image_172/zhangu/Button_1").onTap) choose();
           })),
     runs(placeTimers),

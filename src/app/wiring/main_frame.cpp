@@ -87,10 +87,10 @@ Wire opensElsewhere(std::string_view button, std::string_view screen, std::strin
                }));
 }
 
-/// A button that leads to recharge goes while the settings withhold recharge.
+/// A button that leads to recharge goes while recharge is not offered.
 Wire goesWithRecharge(std::string_view button) {
   return runs([path = std::string(button)](Preview& preview, scene::Node& root) {
-    if (preview.tables().load(data::Config_Sys).shieldForCharge == 1) root.at(path).visible = false;
+    if (!rechargeOffered(preview)) root.at(path).visible = false;
   });
 }
 

@@ -89,11 +89,11 @@ void systemsOpenByLevel(Preview& preview, scene::Node& frame) {
   const int level = preview.sample().player.level;
   const PlayerSystem* first = nullptr;
   for (const PlayerSystem& system : kSystems) {
-    const bool switchedOn = system.key != "zhangu" || game.specialSysOpen.zhangu == 1;
-    if (!switchedOn) frame.at(buttonOf(system)).visible = false;
+    const bool on = switchedOn(preview, system.key);
+    if (!on) frame.at(buttonOf(system)).visible = false;
     const auto feature = game.newBie.openLvs.find(system.key);
     if (feature == game.newBie.openLvs.end() || level >= feature->second.lv) {
-      if (!first && switchedOn) first = &system;
+      if (!first && on) first = &system;
       continue;
     }
     const std::string line =

@@ -110,6 +110,7 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     // The VIP screen opens on its privileges tab. The zh-tw edition registers a VIP screen of its own, which the game
     // draws, so there it only opens.
     onTap("Button_Tequan", runs([](Preview& preview, Node&) {
+            if (!mayOpen(preview, "VIPANDPAY")) return;
             Node& vip = preview.open("VIPANDPAY");
             if (preview.layoutOf("VIPANDPAY") != kVipScreen) return;
             Node& privileges = vip.at("panel/Button_1");

@@ -61,11 +61,16 @@ Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place) {
   return group({paints(image, kFigurePicture, size), moves(image, place.x, place.y)});
 }
 
+bool rechargeOffered(Preview& preview) {
+  return preview.tables().load(data::Config_Sys).shieldForCharge != 1 && switchedOn(preview, "chongzhi") &&
+         switchedOn(preview, "vip");
+}
+
 Wire leadsToRecharge(std::string_view button, std::string_view screen) {
   return group({
       opens(button, screen),
       runs([path = std::string(button)](Preview& preview, scene::Node& root) {
-        if (preview.tables().load(data::Config_Sys).shieldForCharge == 1) root.at(path).visible = false;
+        if (!rechargeOffered(preview)) root.at(path).visible = false;
       }),
   });
 }
@@ -104,8 +109,8 @@ bool exchangeCanBeRaised(const Sample& sample, int port) {
 
 bool spendsGold(Preview& preview, std::int64_t gold) {
   if (preview.sample().player.gold < gold) {
-    // While the settings withhold recharge, the shortfall offers no recharge either.
-    if (preview.tables().load(data::Config_Sys).shieldForCharge != 1) preview.open("VIPANDPAY");
+    // While recharge is not offered, the shortfall offers none either.
+    if (rechargeOffered(preview)) preview.open("VIPANDPAY");
     return false;
   }
   data::takeFrom(preview.sample().player.gold, gold);

@@ -73,8 +73,10 @@ inline constexpr std::string_view kItemSlot = "ui/common/Icon";
 Wire itemIn(std::string_view anchor);
 /// An image shows a captain's full figure, and stands at a place that suits the figure's size.
 Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place);
-/// A tap opens the VIP and recharge screen. Like every way to recharge, the button goes while the settings withhold
-/// recharge.
+/// Whether the VIP and recharge screen is offered: the settings do not withhold recharge, and the game constants'
+/// switches of recharge and VIP are both on.
+bool rechargeOffered(Preview& preview);
+/// A tap opens the VIP and recharge screen. Like every way to recharge, the button goes while recharge is not offered.
 Wire leadsToRecharge(std::string_view button, std::string_view screen = "VIPANDPAY");
 /// Paints a node with the picture that the image paths name for a resource, such as the coin, stretched to a
 /// size where one is given.
