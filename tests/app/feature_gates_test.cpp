@@ -187,9 +187,9 @@ struct Road {
 /// A switch of the game constants (`Config_GameData.specialSysOpen`) by its name; null for a name that it lacks.
 int* switchOf(data::GameData& game, std::string_view name) {
   auto& switches = game.specialSysOpen;
-  for (auto [key, member] : {std::pair{"chaozhilibao", &switches.chaozhilibao}, std::pair{"chongzhi", &switches.chongzhi},
-                             std::pair{"tequanka", &switches.tequanka}, std::pair{"vip", &switches.vip},
-                             std::pair{"zhangu", &switches.zhangu}}) {
+  for (auto [key, member] : {std::pair{"chaozhilibao", &switches.chaozhilibao},
+                             std::pair{"chongzhi", &switches.chongzhi}, std::pair{"tequanka", &switches.tequanka},
+                             std::pair{"vip", &switches.vip}, std::pair{"zhangu", &switches.zhangu}}) {
     if (name == key) return member;
   }
   return nullptr;
@@ -344,7 +344,8 @@ TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
   // off and the level open: no road opens it.
   std::string switchedOpen;
   for (const Road& road : found) {
-    if (isGatingSetting(road.feature->feature) || !switchOf(everythingOpen().edit(data::Config_GameData), road.feature->feature))
+    if (isGatingSetting(road.feature->feature) ||
+        !switchOf(everythingOpen().edit(data::Config_GameData), road.feature->feature))
       continue;
     const SwitchedOff off(everythingOpen(), road.feature->feature);
     Node* root = roads.start(road.layout);

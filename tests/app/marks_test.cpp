@@ -15,8 +15,8 @@
 #include "data/economy/activities.h"
 #include "data/economy/dice_board.h"
 #include "data/economy/shop_stock.h"
-#include "layout/description.h"
 #include "data/startup.h"
+#include "layout/description.h"
 #include "support/catalogue.h"
 #include "support/fixtures.h"
 #include "support/player.h"
@@ -198,7 +198,8 @@ bool bankDoubled(Preview& preview, Node&) { return doubledToday(preview, &data::
 bool diceCellDoubled(Preview& preview, Node& mark) {
   for (const Node* holder = mark.parent(); holder; holder = holder->parent()) {
     if (holder->name.starts_with("cell")) {
-      return data::diceCellDoubled(preview.tables().load(data::Config_qDeadTreasury), std::stoi(holder->name.substr(4)));
+      return data::diceCellDoubled(preview.tables().load(data::Config_qDeadTreasury),
+                                   std::stoi(holder->name.substr(4)));
     }
   }
   return false;

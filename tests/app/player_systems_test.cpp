@@ -1681,7 +1681,9 @@ TEST(PetSkills, EachSlotShowsItsSkillsIcon) {
   data::startUp(tables);
   test::Player player(tables);
   scene::Node& page = player.preview.open("ui/home/PlayerSysSaddle");
-  const auto icon = [&page](int slot) { return page.at<scene::ImageNode>(fmt::format("Image_Sk{}/Image_sk", slot)).texture.name; };
+  const auto icon = [&page](int slot) {
+    return page.at<scene::ImageNode>(fmt::format("Image_Sk{}/Image_sk", slot)).texture.name;
+  };
   EXPECT_EQ(icon(1), "icons_skill8000.png");
   EXPECT_EQ(icon(2), "icons_skill8001.png");
   EXPECT_EQ(icon(3), "icons_skill1234.png");

@@ -768,8 +768,7 @@ const std::vector<Reviewed> kAsTheyStand = {
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
-const std::vector<Reviewed> kNotYetFilled = {
-};
+const std::vector<Reviewed> kNotYetFilled = {};
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   std::map<Spot, Kept> kept;

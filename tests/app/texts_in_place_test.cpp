@@ -147,8 +147,8 @@ class Overhangs {
     }
     // What the text stands on is the last picture drawn under its middle; a taller one is a card or a panel, whose
     // room the box recorded for the text keeps.
-    const auto behind = std::ranges::find_if(std::views::reverse(drawn_),
-                                             [&](const Drawn& picture) { return picture.place.contains(place.centre()); });
+    const auto behind = std::ranges::find_if(
+        std::views::reverse(drawn_), [&](const Drawn& picture) { return picture.place.contains(place.centre()); });
     if (behind != std::views::reverse(drawn_).end() && behind->place.height <= 3 * place.height &&
         place.width > behind->place.width + kSlack) {
       fault(path, fmt::format("wider than {} behind it", behind->path), place.width, behind->place.width);
