@@ -57,6 +57,11 @@ TEST(References, ADanglingIdIsNamedWithItsTableRowAndField) {
   EXPECT_EQ(faults.size(), std::size(edits));
 }
 
+/// A first row for each bounded table that ships without rows.
+const std::map<std::string_view, std::string_view> kFirstRows = {
+    {"Config_qDeadTreasury", "[\n  {\"id\": 1, \"reward\": \"3_30000_1\", \"multiple\": 1}\n]\n"},
+};
+
 TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
   // The first row of each table that goes to the bounded screen, its list one entry longer than the places; where a
   // table's rows go to several screens, its first row goes to another and is lengthened too, and names no fault.
@@ -65,6 +70,8 @@ TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
   for (const data::ShownInPlaces& shown : data::shownInPlaces()) {
     const auto [at, first] = edited.try_emplace(std::string(shown.table));
     if (first) at->second = test::shippedTables().readFile(*data::findTable(shown.table));
+    // A table that ships without rows is given one, as a designer would fill it.
+    if (const auto row = kFirstRows.find(shown.table); first && row != kFirstRows.end()) at->second = row->second;
     std::string& json = at->second;
     const std::string field = fmt::format("\"{}\": ", shown.field);
     // A list in a text: its own first entry repeated where it lists ids or skills at levels, or else a reward; a list
