@@ -396,8 +396,9 @@ TEST_F(SeasonShop, TheBarShowsTheSampleDrawsOnTheChestScale) {
 // beginning; it shows the season's newest captains in their frames, and each place's chest over the materials of its
 // quality.
 TEST_F(SeasonShop, TheExplanationShowsTheSeasonsCaptainsAndChests) {
-  for (const auto& [state, left] : {std::pair(test::State::sample, "12일 5시간"), std::pair(test::State::beginning, "28일 0시간"),
-                                    std::pair(test::State::end, "0일 0시간")}) {
+  for (const auto& [state, left] :
+       {std::pair(test::State::sample, "12일 5시간"), std::pair(test::State::beginning, "28일 0시간"),
+        std::pair(test::State::end, "0일 0시간")}) {
     test::Player player(state);
     scene::Node& banner = player.preview.open("ui/season/SeasonExplain").at("all/title");
     EXPECT_TRUE(banner.at("headline").visible);

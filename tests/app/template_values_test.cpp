@@ -801,8 +801,10 @@ const std::vector<Reviewed> kNotYetFilled = {
 // Word pictures that title or caption and whose words the sketch does not write yet, by picture, and why: still to
 // write, once their words are known.
 const std::map<std::string, std::string> kWordsNotYetWritten = {
-    {"artText2_jijin2.png", "the funds' bottom line, whose words go with what the panel shows between its two parts, not chosen yet"},
-    {"artText2_jijin3.png", "the funds' bottom line, whose words go with what the panel shows between its two parts, not chosen yet"},
+    {"artText2_jijin2.png",
+     "the funds' bottom line, whose words go with what the panel shows between its two parts, not chosen yet"},
+    {"artText2_jijin3.png",
+     "the funds' bottom line, whose words go with what the panel shows between its two parts, not chosen yet"},
     {"artText2_tip5.png", "a line of the next port's prompt whose words no text of the game gives"},
     {"artText2_tip7.png", "a line of the next port's prompt whose words no text of the game gives"},
     {"artText_first1.png", "a line of the first recharge's banner whose words no text of the game gives"},

@@ -291,7 +291,8 @@ static_assert(std::ranges::is_sorted(kWords, {}, &std::pair<std::string_view, st
 }  // namespace
 
 std::optional<std::string_view> sketchWordsOf(std::string_view picture) {
-  const auto found = std::ranges::lower_bound(kWords, picture, {}, &std::pair<std::string_view, std::string_view>::first);
+  const auto found =
+      std::ranges::lower_bound(kWords, picture, {}, &std::pair<std::string_view, std::string_view>::first);
   if (found == std::end(kWords) || found->first != picture) return std::nullopt;
   return found->second;
 }
