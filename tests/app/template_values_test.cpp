@@ -801,10 +801,6 @@ const std::vector<Reviewed> kNotYetFilled = {
 // Word pictures that title or caption and whose words the sketch does not write yet, by picture, and why: still to
 // write, once their words are known.
 const std::map<std::string, std::string> kWordsNotYetWritten = {
-    {"artText2_jijin2.png",
-     "the funds' bottom line, whose words go with what the panel shows between its two parts, not chosen yet"},
-    {"artText2_jijin3.png",
-     "the funds' bottom line, whose words go with what the panel shows between its two parts, not chosen yet"},
     {"artText2_tip5.png", "a line of the next port's prompt whose words no text of the game gives"},
     {"artText2_tip7.png", "a line of the next port's prompt whose words no text of the game gives"},
     {"artText_first1.png", "a line of the first recharge's banner whose words no text of the game gives"},
@@ -816,7 +812,6 @@ const std::map<std::string, std::string> kWordsNotYetWritten = {
     {"artText_hb_yx.png", "a caption of the red packets whose words no text of the game gives"},
     {"artText_huikui1.png", "the recharge return's title around its amount, whose words no text of the game gives"},
     {"artText_huikui2.png", "the recharge return's title around its amount, whose words no text of the game gives"},
-    {"artText_ljqr.png", "the daily recharge's second line, whose words go with what the page lists, not chosen yet"},
     {"artText_nvshen1.png", "a line of the war goddess's banner whose words no text of the game gives"},
     {"artText_nvshen2.png", "a line of the war goddess's banner whose words no text of the game gives"},
     {"artText_qixiaxiyang.png", "the voyage event's title, whose words no text of the game gives"},
