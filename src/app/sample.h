@@ -807,6 +807,8 @@ struct Sample {
     std::set<int> fundsBought = {0};
     /// The draws of the season so far, which fill the bar up to the second chest and some way on.
     int seasonDraws = 12;
+    /// What is left of the season, on the server's clock: twelve days and five hours of its four weeks.
+    std::int64_t seasonSecondsLeft = 12 * 86400 + 5 * 3600;
     /// The season shop's free single draws left, which the season's rank rewards give: none, for those are the
     /// server's to pay.
     int seasonFreeDraws = 0;

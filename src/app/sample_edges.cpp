@@ -114,6 +114,8 @@ void reachEveryLadder(data::Tables& tables, Sample& sample) {
     events.contestStagesWon = std::max(events.contestStagesWon, static_cast<int>(tier.instance.size()));
   }
   events.seasonDraws = std::max(events.seasonDraws, data::kSeasonLastChestDraws);
+  // The season's last hour.
+  events.seasonSecondsLeft = 0;
   for (const data::DailyOrStoryQuest& quest : tables.load(data::Config_Mission)) {
     std::int64_t& progress = events.questProgress[quest.id];
     progress = std::max<std::int64_t>(progress, quest.times);
@@ -307,6 +309,8 @@ Sample beginningOf(const data::Tables& registry) {
   sample.events.questProgress.clear();
   sample.events.fundsBought.clear();
   sample.events.seasonDraws = 0;
+  // The season has just opened.
+  sample.events.seasonSecondsLeft = data::kSeasonLength.count();
   sample.recruitment.limitedDrawPoints = 0;
   sample.recruitment.exchangesMade.clear();
   sample.instanceGate.stagesCleared = 0;

@@ -207,6 +207,23 @@ TEST_F(GuildWarScreens, TheCampPagesSquadIsThatOfTheFleetInItsPager) {
   EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_chuandui").texture.name, "artText2_upper5.png");
 }
 
+// At the beginning no fleet is held for the camp: the pager shows no fleet and its food, its arrows and the organising
+// stand disabled, and the sorties cost nothing.
+TEST(CampPage, ShowsNoFleetWhileNoneIsHeld) {
+  test::Player player(test::State::beginning);
+  ASSERT_EQ(player.preview.sample().guild.campFleets, 0);
+  scene::Node& page = player.preview.open("ui/faction/JunFu");
+  for (const char* node : {"Panel/Text_jd", "Panel/cost", "Panel/Image_41_Copy"}) {
+    EXPECT_FALSE(page.at(node).visible) << node;
+  }
+  for (const char* button : {"Panel/Button_left", "Panel/Button_right", "Panel/Button_setup"}) {
+    EXPECT_FALSE(page.at<scene::ButtonNode>(button).enabled) << button;
+  }
+  EXPECT_EQ(test::textAt(page, "Panel/totalCost"), "0");
+  player.tap(page.at("Panel/Button_setup"));
+  EXPECT_EQ(player.screen(), "ui/faction/JunFu");
+}
+
 // What the camp page is set to is kept while the hub shows another page: its fleet, its count, its preferences, its
 // ports and the sorties that it has started, on the page and on the full screen alike.
 TEST_F(GuildWarScreens, TheCampKeepsItsSettingsWhenShownAgain) {

@@ -516,6 +516,27 @@ TEST_F(MiniGames, CountRewardsFollowTheirTableAndAreClaimedOnce) {
   EXPECT_TRUE(listed()[1]->at<scene::ButtonNode>("Button_1").enabled);
 }
 
+// Each explore shows its price under its button and pays it in gold: the tavern's gold draws' prices. With too little
+// gold, as at the beginning, an explore is refused and counts nothing.
+TEST(TreasureHouse, ExploresShowAndPayTheirPrices) {
+  for (const test::State state : {test::State::sample, test::State::beginning}) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    const data::GameData& constants = player.preview.tables().load(data::Config_GameData);
+    scene::Node& house = player.preview.open("TREASUREHOUSE");
+    EXPECT_EQ(test::textAt(house, "panel/one"), std::to_string(constants.oneTimesNeedGold));
+    EXPECT_EQ(test::textAt(house, "panel/ten"), std::to_string(constants.tenTimesNeedGold));
+    const std::int64_t gold = player.preview.sample().player.gold;
+    const int explores = player.preview.sample().treasureHouse.explores;
+    player.tap(house.at("panel/tenTime"));
+    player.tap(house.at("panel/oneTime"));
+    const bool affordable = gold >= constants.tenTimesNeedGold + constants.oneTimesNeedGold;
+    EXPECT_EQ(player.preview.sample().player.gold,
+              affordable ? gold - constants.tenTimesNeedGold - constants.oneTimesNeedGold : gold);
+    EXPECT_EQ(player.preview.sample().treasureHouse.explores, affordable ? explores + 11 : explores);
+  }
+}
+
 // The skip switch keeps the player's choice: an explore, which fills the screen anew, leaves it as it was set.
 TEST_F(MiniGames, TheTreasureHouseKeepsTheSkipChoice) {
   test::play(*this, {

@@ -395,11 +395,20 @@ TEST_F(SeasonShop, TheBarShowsTheSampleDrawsOnTheChestScale) {
 }
 
 // The draws cost what the tavern's gold draws cost; free single draws left stand in the single draw's price line.
-// The explanation page shows no sample time, the season's newest captains in their frames, and each place's chest
-// over the materials of its quality.
+// The explanation page's banner counts what is left of the season in days and hours, the whole four weeks at the
+// beginning; it shows the season's newest captains in their frames, and each place's chest over the materials of its
+// quality.
 TEST_F(SeasonShop, TheExplanationShowsTheSeasonsCaptainsAndChests) {
+  for (const auto& [state, left] :
+       {std::pair(test::State::sample, "12일 5시간"), std::pair(test::State::beginning, "28일 0시간"),
+        std::pair(test::State::end, "0일 0시간")}) {
+    test::Player player(state);
+    scene::Node& banner = player.preview.open("ui/season/SeasonExplain").at("all/title");
+    EXPECT_TRUE(banner.at("headline").visible);
+    EXPECT_TRUE(banner.at("time").visible);
+    EXPECT_EQ(test::textAt(banner, "time"), left) << test::nameOf(state);
+  }
   scene::Node& page = preview.open("ui/season/SeasonExplain");
-  EXPECT_FALSE(page.at("all/title/time").visible || page.at("all/title/headline").visible);
   const auto captains = data::seasonPreviewCaptains(test::shipped(data::Config_Hero));
   ASSERT_EQ(captains.size(), 4U);
   for (std::size_t n = 0; n < 4; ++n) {

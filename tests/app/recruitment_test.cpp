@@ -369,6 +369,23 @@ TEST_F(RecruitmentScreens, LimitedDrawsSpendTheirPricesInGold) {
   EXPECT_EQ(preview.sample().player.gold, 279);
 }
 
+// The captain that a limited draw presents is the player's from then on, and a second draw of the same captain gives
+// his fragments, as any captain received again does.
+TEST_F(RecruitmentScreens, ALimitedDrawAddsThePresentedCaptainToThoseHeld) {
+  const std::size_t held = preview.sample().otherCaptains.size();
+  preview.open("ui/activity/TimeLimitShenJiang");
+  tap("panel/Button_One");
+  ASSERT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+  ASSERT_EQ(preview.sample().otherCaptains.size(), held + 1);
+  const data::Hero* drawn = test::shipped(data::Config_Hero).find(preview.sample().otherCaptains.back().id);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(test::textAt(top(), "Text_Dialog"), drawn->beRecruitedTalk);
+  preview.close(top());
+  const std::int64_t fragments = preview.sample().items[drawn->needSoul];
+  tap("panel/Button_One");
+  EXPECT_GT(preview.sample().items[drawn->needSoul], fragments);
+}
+
 // A free refresh used and a card locked are the player's: a recruit, which fills the inn again, keeps both, and the
 // lock comes off again.
 TEST_F(RecruitmentScreens, TheInnKeepsAFreeRefreshAndALockThroughARecruit) {

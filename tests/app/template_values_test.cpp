@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "layout/description.h"
+#include "platform/canvas/sketch_words.h"
 #include "support/catalogue.h"
 #include "support/player.h"
 #include "support/taps.h"
@@ -60,6 +61,28 @@ bool picturesAnObject(const Texture& picture) {
   static const std::regex object(R"((heroHead|heroBody|icons_item|icons_skill|common_zizhi_)[\s\S]*)");
   return std::regex_match(picture.name, object);
 }
+
+/// Whether a word picture stands where a title or a caption stands: it captions the button that holds it, titles a
+/// popup, a page or a box (its name or its holder's says so, or it spans a heading's width), or says "reward" over what
+/// a box or a row pays. The sketch writes the words of such a picture, not its pinyin name.
+bool titlesOrCaptions(const Node& picture, const Texture& texture) {
+  // The digits of the number fonts read as digits already.
+  static const std::regex words(R"(a[rt]+Text[\s\S]*)");
+  if (!std::regex_match(texture.name, words) || texture.name.find("uiNum") != std::string::npos) return false;
+  static const std::regex title(R"([\s\S]*[Tt]itle[\s\S]*)");
+  constexpr double kHeadingWidth = 200;
+  const Node* holder = picture.parent();
+  const double width = picture.size ? picture.size->width * std::abs(picture.scale.x) : 0;
+  return (holder && holder->as<ButtonNode>()) || std::regex_match(picture.name, title) ||
+         (holder && std::regex_match(holder->name, title)) || width >= kHeadingWidth ||
+         texture.name.find("jiangli") != std::string::npos;
+}
+
+/// What the sketch reads a word picture as, where it reads it as words that it knows.
+bool readAsWords(const Texture& texture) { return platform::sketchWordsOf(texture.name).has_value(); }
+
+/// How a word picture whose words the sketch does not know is noted.
+const std::string kUnread = "the words of the picture ";
 
 std::string joined(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
 
@@ -210,6 +233,7 @@ class Survey : public test::ScreenWalk {
       if (picture && picture->name.ends_with(kUnset)) {
         note(spot, "the picture " + picture->name.substr(0, picture->name.size() - kUnset.size()));
       }
+      if (picture && titlesOrCaptions(node, *picture) && !readAsWords(*picture)) note(spot, kUnread + picture->name);
     }
     for (const auto& child : node.children()) {
       const std::string* layout = marked().layoutOf(*child);
@@ -318,8 +342,8 @@ const std::vector<Reviewed> kTheServers = {
      {"panel/RestTime", "panel/pos1"},
      "the draw's count to a certain captain, which the server's draw keeps, and the time left on its clock"},
     {"ui/activity/TreasureHouse",
-     {"panel/TimeLeft", "panel/one", "panel/percent", "panel/ten"},
-     "the searches' prices and the luck gauge, which the server's draw keeps, and the time left on its clock"},
+     {"panel/TimeLeft", "panel/percent"},
+     "the luck gauge, which the server's draw fills and empties at a rare find, and the time left on its clock"},
     {"ui/activity/XfRankInfo", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/XfRankInfoNode", {"Text_name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/YwBattleReportNode",
@@ -770,6 +794,25 @@ const std::vector<Reviewed> kAsTheyStand = {
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {};
 
+// Word pictures that title or caption and whose words the sketch does not write yet, by picture, and why: still to
+// write, once their words are known.
+const std::map<std::string, std::string> kWordsNotYetWritten = {
+    {"artText2_tip5.png", "a line of the next port's prompt whose words no text of the game gives"},
+    {"artText2_tip7.png", "a line of the next port's prompt whose words no text of the game gives"},
+    {"artText_first1.png", "a line of the first recharge's banner whose words no text of the game gives"},
+    {"artText_first2.png", "a line of the first recharge's banner whose words no text of the game gives"},
+    {"artText_first3.png", "a line of the first recharge's banner whose words no text of the game gives"},
+    {"artText_first4.png", "a line of the first recharge's banner whose words no text of the game gives"},
+    {"artText_hb_hdqj.png", "a caption of the red packets whose words no text of the game gives"},
+    {"artText_hb_kfshb.png", "a caption of the red packets whose words no text of the game gives"},
+    {"artText_hb_yx.png", "a caption of the red packets whose words no text of the game gives"},
+    {"artText_huikui1.png", "the recharge return's title around its amount, whose words no text of the game gives"},
+    {"artText_huikui2.png", "the recharge return's title around its amount, whose words no text of the game gives"},
+    {"artText_nvshen1.png", "a line of the war goddess's banner whose words no text of the game gives"},
+    {"artText_nvshen2.png", "a line of the war goddess's banner whose words no text of the game gives"},
+    {"artText_qixiaxiyang.png", "the voyage event's title, whose words no text of the game gives"},
+};
+
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   std::map<Spot, Kept> kept;
   std::set<std::string> shown;
@@ -824,6 +867,19 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
     }
   }
   std::string unreviewed, stale;
+  std::set<std::string> unwritten;
+  for (auto it = kept.begin(); it != kept.end();) {
+    const std::string& text = it->second.text;
+    if (!text.starts_with(kUnread) || !kWordsNotYetWritten.contains(text.substr(kUnread.size()))) {
+      ++it;
+      continue;
+    }
+    unwritten.insert(text.substr(kUnread.size()));
+    it = kept.erase(it);
+  }
+  for (const auto& [picture, reason] : kWordsNotYetWritten) {
+    if (!unwritten.contains(picture)) stale += fmt::format("  {}\n", picture);
+  }
   for (auto [spot, where] : kept) {
     if (const auto found = listed.find(spot); found != listed.end()) {
       const std::vector<std::string>& on = found->second->on;

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/wiring/shared.h"
 #include "data/references.h"
 #include "data/startup.h"
 #include "support/catalogue.h"
@@ -212,6 +213,22 @@ TEST(TextsInPlace, NoTextRunsPastItsRibbonOrBox) {
     if (!found.contains(fault)) stale += fault + "\n";
   }
   EXPECT_EQ(stale, "") << "reviewed overhangs that the check no longer finds";
+}
+
+// A text fitted into a span keeps inside it on both sides of where it stands, whatever its anchor: a centred one by the
+// nearer edge, one that hangs from its left by the right edge alone.
+TEST(TextsInPlace, ATextFittedBetweenTwoEdgesStaysBetweenThem) {
+  test::Player player;
+  for (const double anchor : {0.0, 0.5, 1.0}) {
+    SCOPED_TRACE(anchor);
+    TextNode text({.name = "line", .position = {100, 0}, .anchor = {anchor, 0.5}},
+                  {.text = "보물 창고의 긴 이름과 그 설명이 한 줄에 서다", .fontSize = 24});
+    fitBetween(player.preview, text, 40, 190);
+    const Rect drawn = text.bounds(player.preview.canvas());
+    EXPECT_GE(drawn.x, 40 - kSlack);
+    EXPECT_LE(drawn.right(), 190 + kSlack);
+    EXPECT_GE(text.fontSize, 12);
+  }
 }
 
 }  // namespace

@@ -416,5 +416,18 @@ TEST(Sketch, AGlowDrawnAgainIsDrawnAsAfresh) {
   EXPECT_EQ(bytes(used.render(*whole, view)), afresh);
 }
 
+// A word picture that captions or titles is sketched as its words, as a picture named with those words would be.
+TEST(Sketch, AWordPictureWhoseWordsAreKnownShowsThem) {
+  const auto drawn = [](const char* picture, double width) {
+    Catalogue catalogue;
+    catalogue.add("it", [&] { return node({image("words", picture).size(width, 34).at(50, 50)}); });
+    const Surface surface = Canvas().render(*catalogue.create("it"), {0, 0, kSide, kSide});
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    return std::vector<unsigned char>(data, data + cairo_image_surface_get_stride(surface.get()) * kSide);
+  };
+  EXPECT_EQ(drawn("artText2_queding.png", 90), drawn("artText2_확인.png", 90));
+  EXPECT_NE(drawn("artText2_queding.png", 90), drawn("artText2_queding2.png", 90));
+}
+
 }  // namespace
 }  // namespace keel::platform

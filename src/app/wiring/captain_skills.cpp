@@ -343,8 +343,6 @@ void trainAll(Preview& preview, Node&) {
 }
 
 // Completing all four trainings promotes the captain.
-/// The smallest letters that a label that gives way keeps.
-constexpr int kSmallestLabel = 12;
 
 /// One source cell: the material that it yields, its name, and the level from which it opens with the lock while the
 /// player is below it.
@@ -353,10 +351,9 @@ void fillSourceCell(Preview& preview, Node& cell, int itemId, const std::string&
   cell.at<scene::ImageNode>("img").texture.name =
       data::numberedFrame(preview.tables().load(data::Config_UIPath).common.item, itemId);
   setText(cell, "name", name);
-  // Cells stand about 115 points apart: a longer name gives way in its letters, so that it keeps clear of the next.
+  // Cells stand about 115 points apart: a longer name is fitted to its cell, so that it keeps clear of the next.
   constexpr double kRoom = 108;
-  auto& label = cell.at<scene::TextNode>("name");
-  while (label.fontSize > kSmallestLabel && label.bounds(preview.canvas()).width > kRoom) --label.fontSize;
+  fitWidth(preview, cell.at<scene::TextNode>("name"), kRoom);
   const bool locked = opensAt && preview.sample().player.level < *opensAt;
   cell.at("suo").visible = locked;
   cell.at("limit").visible = locked;
@@ -1186,11 +1183,10 @@ bool masteryOpen(Preview& preview, int which) {
 constexpr int kLevelsInAGrade = 10;
 
 // A long bonus, such as the resistance to critical damage, would run past the panel at the place of the last labels:
-// its letters give way instead.
-void fitInto(const Node& panel, scene::TextNode& label, const platform::Canvas& canvas) {
+// it is fitted to the panel instead.
+void fitInto(Preview& preview, const Node& panel, scene::TextNode& label) {
   constexpr double kMargin = 8;
-  const double room = panel.extent(canvas).width - kMargin;
-  while (label.fontSize > kSmallestLabel && label.bounds(canvas).right() > room) --label.fontSize;
+  fitBetween(preview, label, 0, panel.extent(preview.canvas()).width - kMargin);
 }
 
 void showMasteryTracks(Preview& preview, Node& page);
@@ -1264,7 +1260,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
     const auto words = masteryBonusLabel(*overview, trial.evaluate(bonus->skillId, bonus->lv));
     if (!words) continue;
     label.setText(*words);
-    fitInto(popup.at("panel"), label, preview.canvas());
+    fitInto(preview, popup.at("panel"), label);
   }
   // A point of a level reached takes the lit look, one still to reach the other.
   const int levelsReached = preview.sample().viewedCaptain().masteryLevels[which];
@@ -1383,7 +1379,6 @@ void showMasteryTrack(Preview& preview, Node& page, const std::string& track, in
     title.setText(data::masteryGradeTitle(*mastery, grade));
     // A longer title takes a smaller hand, so that it stays on its button and clear of the skill's frame where the
     // grade carries one.
-    constexpr int kSmallestTitle = 10;
     constexpr double kInset = 4;
     double from = kInset;
     double to = page.at(button).extent(preview.canvas()).width - kInset;
@@ -1395,11 +1390,7 @@ void showMasteryTrack(Preview& preview, Node& page, const std::string& track, in
         from = std::max(from, slot.right() + kInset);
       }
     }
-    const auto fits = [&] {
-      const scene::Rect drawn = title.bounds(preview.canvas());
-      return drawn.x >= from && drawn.right() <= to;
-    };
-    while (!fits() && title.fontSize > kSmallestTitle) --title.fontSize;
+    fitBetween(preview, title, from, to);
     page.at<scene::ImageNode>(button + "Image_370_Copy_Copy").texture =
         scene::Texture{"heroui_bingzhong" + mastery->icon + ".png"};
     const int reached = preview.sample().viewedCaptain().masteryLevels[which] - (grade - 1) * kLevelsInAGrade;

@@ -863,14 +863,13 @@ void breakThrough(Preview& preview, scene::Node&) {
 const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
     runs([](Preview& preview, scene::Node& page) {
       const data::Hero* captain = firstCaptain(preview);
-      // A long line gives way in its letters rather than run past the panel.
+      // A long line is fitted to the panel rather than run past it.
       constexpr double kMargin = 8;
-      constexpr int kSmallestLetters = 14;
-      const double room = page.at("Image_33").bounds(preview.canvas()).right() - kMargin;
+      const scene::Rect panel = page.at("Image_33").bounds(preview.canvas());
       for (int stage = 1; captain && stage <= 5; ++stage) {
         auto& line = page.at<scene::TextNode>("Text_sx" + std::to_string(stage));
         if (!saySpecialAttribute(preview, line, *captain, stage)) continue;
-        while (line.fontSize > kSmallestLetters && line.bounds(preview.canvas()).right() > room) --line.fontSize;
+        fitBetween(preview, line, panel.x, panel.right() - kMargin);
       }
     }),
     runs(fillBreakthroughMaterial),

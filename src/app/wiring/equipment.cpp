@@ -1234,11 +1234,8 @@ const Wiring socket = wiring("ui/home/PlayerSysEquipGemstoneNode").of({
     madeTouchable("Image_di", "a tap on a socket chooses its gem, or opens the choice of one for an empty socket"),
 });
 
-/// A line that would run into the next column, or out of its well, is set smaller until it fits its room.
-void fitToColumn(const Preview& preview, scene::TextNode& line, double room) {
-  constexpr int kSmallest = 12;
-  while (line.fontSize > kSmallest && preview.canvas().textSize(line).width > room) --line.fontSize;
-}
+/// A line that would run into the next column, or out of its well, is fitted to its room.
+void fitToColumn(Preview& preview, scene::TextNode& line, double room) { fitWidth(preview, line, room); }
 
 // The eight lines total the gems of each kind in the sockets, in the order of the kinds; below, the resonance that
 // they reach and its four bonuses.

@@ -1206,6 +1206,19 @@ Wire scrollsPorts(const std::string& arrow, const std::string& list, double by) 
 
 constexpr double kPortPitch = 131;
 
+// With no fleet held for the camp, as at the beginning, the pager has no fleet to show: its name, its food and its ship
+// stay out, its arrows and the organising stand disabled, and the sorties cost no food.
+void showsNoFleetWithoutOne(Preview& preview, scene::Node& root) {
+  if (preview.sample().guild.campFleets > 0) return;
+  for (const char* node : {"Panel/Text_jd", "Panel/Image_41_Copy", "Panel/cost", "Panel/water/boat"}) {
+    root.at(node).visible = false;
+  }
+  for (const char* button : {"Panel/Button_left", "Panel/Button_right", "Panel/Button_setup"}) {
+    root.at<scene::ButtonNode>(button).enabled = false;
+  }
+  root.at<scene::TextNode>("Panel/totalCost").setText("0");
+}
+
 const Wiring campPage = wiring("ui/faction/JunFu").of({
     each(1, 2, [](int row) {
       const std::string n = std::to_string(row), list = "Panel/ListView_" + n;
@@ -1221,6 +1234,7 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
     }),
     fleet.startsFrom([](Preview& preview) { return preview.sample().guild.camp.fleet; }),
     sorties("Panel").startsFrom(campSorties),
+    runs(showsNoFleetWithoutOne),
     unanswered("Panel", "the page's panel takes the taps meant for the hub under it"),
     madeTouchable("Panel/button_all", "the page's picture of selecting all selects every port"),
     madeTouchable("Panel/Button_out", "the page's picture of transferring out takes the press"),

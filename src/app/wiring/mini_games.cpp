@@ -179,9 +179,21 @@ void fillTreasureSteps(Preview& preview, scene::Node& root) {
   }
 }
 
-/// Explores count towards the count rewards. What they find is the server's draw, so no reward opens here.
+/// The gold that one explore, or ten, costs, which each button shows under it.
+int explorePrice(Preview& preview, int times) {
+  return data::treasureHouseExplorePrice(preview.tables().load(data::Config_GameData), times == 10);
+}
+
+void showExplorePrices(Preview& preview, scene::Node& root) {
+  root.at<scene::TextNode>("panel/one").setText(std::to_string(explorePrice(preview, 1)));
+  root.at<scene::TextNode>("panel/ten").setText(std::to_string(explorePrice(preview, 10)));
+}
+
+/// Explores are paid in gold at the price under their button, and count towards the count rewards; with too little
+/// gold they are refused, as a gold draw is. What they find is the server's draw, so no reward opens here.
 Wire explores(std::string_view button, int times) {
   return onTap(button, runs([times](Preview& preview, scene::Node& root) {
+                 if (!spendsGold(preview, explorePrice(preview, times))) return;
                  data::addTo(preview.sample().treasureHouse.explores, times);
                  markClaimableSteps(preview, root);
                }));
@@ -251,6 +263,7 @@ const Wiring treasureHouse[] = {
         madeTouchable("panel/Image_631", "the switch's box takes the taps that tick or untick the skip"),
         runs(listHouseFinds),
         runs(markClaimableSteps),
+        runs(showExplorePrices),
         paints("panel/Image_297", kInnerBack),
         madeTouchable("panel/Image_tishi", "the info mark explains the house"),
         onTap("panel/Image_tishi", runs(explainHouse)),

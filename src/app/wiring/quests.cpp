@@ -15,6 +15,7 @@
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/config/player_levels.h"
+#include "data/economy/festivals.h"
 #include "data/economy/quests.h"
 #include "data/economy/season.h"
 #include "data/saturated.h"
@@ -581,10 +582,18 @@ void showSeasonChests(Preview& preview, scene::Node& page) {
   }
 }
 
-// The season's end is the server's running timer: the banner's caption and time stay hidden, as the template has
-// them. The rest stands for the season's tables, which ship without rows: the notes say what the page's sections
-// give, and the captains, the guild rewards and the chests are the season's as the data library chooses them.
+// The banner shows what is left of the season, in days and hours. The rest stands for the season's tables, which ship
+// without rows: the notes say what the page's sections give, and the captains, the guild rewards and the chests are the
+// season's as the data library chooses them.
+void showSeasonTimeLeft(Preview& preview, scene::Node& page) {
+  page.at("all/title/headline").visible = true;
+  auto& time = page.at<scene::TextNode>("all/title/time");
+  time.visible = true;
+  time.setText(data::daysAndHoursText(std::chrono::seconds(preview.sample().events.seasonSecondsLeft)));
+}
+
 const Wiring explanation = wiring("ui/season/SeasonExplain").of({
+    runs(showSeasonTimeLeft),
     says("all/ScrollView_1/bg/xuzhi/content", data::kSeasonNotes),
     runs(showSeasonCaptains),
     runs(showSeasonRewardTable),

@@ -998,8 +998,9 @@ void viewsPool(Preview& preview, scene::Node& root) {
   });
 }
 
-// A draw spends its gold, earns its mileage points, and presents the first captain of the period's pool; one that the
-// gold held cannot pay does not happen, and the shortfall offers the recharge, as at the tavern.
+// A draw spends its gold, earns its mileage points, and presents the first captain of the period's pool, whom the
+// player then holds (or, held already, whose fragments): the captain presented is the one received. One that the gold
+// held cannot pay does not happen, and the shortfall offers the recharge, as at the tavern.
 void drawsLimited(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
   struct Draw {
@@ -1020,6 +1021,7 @@ void drawsLimited(Preview& preview, scene::Node& root) {
           break;
         }
       }
+      if (drawn) receive(preview, data::Reward{data::RewardType::Captain, *drawn, 1});
       presentsRecruit(preview, drawn);
     });
   }

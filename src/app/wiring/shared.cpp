@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -178,17 +179,16 @@ void receive(Preview& preview, std::span<const data::Reward> rewards) {
 namespace {
 
 /// A heading that stands between two ornaments on a plate. One too long for the room between them puts them away, and
-/// is set smaller until it fits the plate, so that it reaches over neither the ornaments nor the plate's edges.
-void fitHeading(const Preview& preview, scene::TextNode& heading, scene::Node& left, scene::Node& right, double plate) {
+/// is fitted to the plate, so that it reaches over neither the ornaments nor the plate's edges.
+void fitHeading(Preview& preview, scene::TextNode& heading, scene::Node& left, scene::Node& right, double plate) {
   const auto half = [&preview](const scene::Node& node) {
     return node.extent(preview.canvas()).width * std::abs(node.scale.x) / 2;
   };
   const double between = (right.position.x - half(right)) - (left.position.x + half(left));
   if (preview.canvas().textSize(heading).width <= between) return;
   left.visible = right.visible = false;
-  constexpr int kSmallest = 12;
   constexpr double kMargin = 20;
-  while (heading.fontSize > kSmallest && preview.canvas().textSize(heading).width > plate - 2 * kMargin) --heading.fontSize;
+  fitWidth(preview, heading, plate - 2 * kMargin);
 }
 
 }  // namespace
@@ -368,6 +368,14 @@ void fitWidth(Preview& preview, scene::TextNode& text, double width) {
   if (canvas.textSize(text).width * std::abs(text.scale.x) <= width) return;
   text.fixedBox = true;
   text.size = scene::Size{width, canvas.wrappedSize(text, width).height};
+}
+
+void fitBetween(Preview& preview, scene::TextNode& text, double from, double to) {
+  const double reach = std::abs(text.scale.x);
+  double width = std::numeric_limits<double>::infinity();
+  if (text.anchor.x > 0) width = std::min(width, (text.position.x - from) / text.anchor.x);
+  if (text.anchor.x < 1) width = std::min(width, (to - text.position.x) / (1 - text.anchor.x));
+  if (reach > 0 && std::isfinite(width)) fitWidth(preview, text, std::max(0.0, width));
 }
 
 void titleInWords(scene::Node& screen, const std::string& words) {

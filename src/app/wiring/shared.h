@@ -232,6 +232,9 @@ void setText(scene::Node& root, std::string_view path, const std::string& words)
 /// inside the place, around the point where it stood. Nothing of it is drawn past the place.
 /// A text in a fixed box is left as it is.
 void fitWidth(Preview& preview, scene::TextNode& text, double width);
+/// Keeps a text inside the span from `from` to `to` of its parent, as `fitWidth` keeps it inside a width: the width is
+/// what the span leaves the text on either side of where it stands, by its anchor.
+void fitBetween(Preview& preview, scene::TextNode& text, double from, double to);
 /// Titles a feature screen's top bar with the screen's own word picture, in place of the bar's placeholder.
 Wire titled(std::string_view picture);
 /// Titles a feature screen's top bar in words, for a screen whose art holds no title picture. A bar already titled with

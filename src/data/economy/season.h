@@ -3,6 +3,7 @@
 // The season. Its tasks, draws and rewards are the server's.
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@
 namespace keel::data {
 
 struct GameData;
+
+/// How long a season runs: four weeks, from the day that it opens. The explanation page's banner counts down what is
+/// left of it, in days and hours.
+inline constexpr std::chrono::seconds kSeasonLength = std::chrono::days{28};
 
 /// The draws that earn the last chest of the season's shop.
 inline constexpr int kSeasonLastChestDraws = 30;

@@ -60,6 +60,10 @@ std::optional<int> treasureGridTier(const TreasureGrid& grid) {
   return std::nullopt;
 }
 
+int treasureHouseExplorePrice(const GameData& constants, bool tenfold) {
+  return tenfold ? constants.tenTimesNeedGold : constants.oneTimesNeedGold;
+}
+
 std::string treasureHouseConditionText(const TextTable& texts, int explores) {
   return fillPositional(textOf(texts, "bqtm"), {numberText(explores)});
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/economy/count_ladders.h"
 #include "data/text/language.h"
@@ -38,6 +39,10 @@ std::string treasureHouseConditionText(const TextTable& texts, int explores);
 /// of its four drop groups, `oneDropId`, `twoDropId`, `threeDropId` and `genDropId` in turn, each group in key order,
 /// each thing once, at the least that it comes in. Which of them an explore finds is the server's draw.
 std::vector<Reward> treasureHouseFinds(const TreasureHouseDraw& draw, const Rows<Drop>& drops);
+
+/// The gold that an explore of the house costs: as much as the tavern's gold draws, one explore `oneTimesNeedGold` and
+/// ten explores `tenTimesNeedGold`, so that the house's ten explores save what the tavern's ten draws save.
+int treasureHouseExplorePrice(const GameData& constants, bool tenfold);
 
 /// The rules behind the house's info mark, worked out from its ladder of count rewards.
 std::string treasureHouseRules(std::span<const GroupedCountStep* const> ladder);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/canvas/sketch_look.h"
+#include "platform/canvas/sketch_words.h"
 
 namespace keel::platform {
 
@@ -412,8 +413,9 @@ void SketchArtist::drawWords(cairo_t* cairo, const Stroke& stroke) {
   const auto [length, thickness] = upright ? std::pair(box.height, box.width) : std::pair(box.width, box.height);
 
   // Shrink the name to fit; failing that, drop its leading words, and at last its tail.
+  const std::optional<std::string_view> known = sketchWordsOf(stroke.texture.name);
   scene::TextRecord name{
-      .text = wordsOf(stroke.texture.name),
+      .text = known ? std::string(*known) : wordsOf(stroke.texture.name),
       .fontSize = std::clamp(static_cast<int>(thickness * 0.62), kSmallest, thickness > 60 && !outlined ? 28 : 20)};
   const double room = outlined ? length - 16 : length;
   for (double width = 0; (width = typesetter_.measure(name).width) > room + 6 && name.text.size() > 2;) {
@@ -422,7 +424,12 @@ void SketchArtist::drawWords(cairo_t* cairo, const Stroke& stroke) {
     } else if (const std::size_t blank = name.text.find(' '); blank != std::string::npos) {
       name.text.erase(0, blank + 1);
     } else {
-      name.text.pop_back();
+      // The last letter goes whole, however many bytes it takes.
+      while (!name.text.empty()) {
+        const auto last = static_cast<unsigned char>(name.text.back());
+        name.text.pop_back();
+        if ((last & 0xC0) != 0x80) break;
+      }
     }
   }
 
