@@ -393,6 +393,26 @@ TEST_F(MiniGames, ARoundTakesATryAndCountsItsCatchUntilNoneIsLeft) {
   EXPECT_EQ(test::textAt(preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel"), "Node_jifen/txt_haveNum"), "198");
 }
 
+// The round's clock counts the seconds left down from "30", under the ready count of its first three seconds.
+TEST_F(MiniGames, TheRoundsClockCountsDownTheSecondsLeft) {
+  scene::Node& panel = preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel");
+  tap("Image_59");
+  for (const auto& [after, clock, ready] : {std::tuple{0.0, "30", "3"}, std::tuple{1.5, "29", "2"},
+                                           std::tuple{1.0, "28", "1"}, std::tuple{1.0, "27", ""},
+                                           std::tuple{16.0, "11", ""}, std::tuple{10.0, "1", ""}}) {
+    preview.advance(after);
+    EXPECT_EQ(test::textAt(panel, "Node_jifen/txt_countDown"), clock) << "after " << after;
+    EXPECT_EQ(test::textAt(panel, "txt_counting"), ready) << "at " << clock;
+    EXPECT_EQ(panel.at("Image_294").visible, *ready != '\0') << "at " << clock;
+  }
+  preview.advance(1);
+  ASSERT_EQ(screen(), "ui/caochuanjiejian/CaochuanResult");
+  tap("panel/Button_1");
+  // The next round's clock starts from the whole half minute again.
+  tap("Image_59");
+  EXPECT_EQ(test::textAt(panel, "Node_jifen/txt_countDown"), "30");
+}
+
 std::vector<scene::Node*> rowsIn(scene::Node& holder) {
   std::vector<scene::Node*> rows;
   for (const auto& block : holder.children()) {

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/connect.h"
@@ -431,8 +433,21 @@ void endRound(Preview& preview, scene::Node& panel) {
   });
 }
 
-/// A round takes a try and runs for the seconds that its clock starts from, then ends. With none left it starts
-/// nothing, and the dialog says that the day's tries are used and what one more costs.
+/// The seconds of a round's start over which the ready art shows and the large count counts down to it: "3", "2", "1".
+constexpr int kReadySeconds = 3;
+
+/// Shows a running round's clock and its start, the seconds passed since it started.
+void showRoundClock(scene::Node& panel, double passed) {
+  const int round = static_cast<int>(data::kFlowerRound.count());
+  const int elapsed = static_cast<int>(std::floor(passed));
+  panel.at<scene::TextNode>("Node_jifen/txt_countDown").setText(std::to_string(std::max(0, round - elapsed)));
+  const bool ready = elapsed < kReadySeconds;
+  panel.at("Image_294").visible = ready;
+  panel.at<scene::TextNode>("txt_counting").setText(ready ? std::to_string(kReadySeconds - elapsed) : "");
+}
+
+/// A round takes a try and runs for half a minute, its clock counting the seconds left down from "30", then ends. With
+/// none left it starts nothing, and the dialog says that the day's tries are used and what one more costs.
 void startRound(Preview& preview, scene::Node& panel) {
   Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
   if (flowers.tries <= 0) {
@@ -442,9 +457,17 @@ void startRound(Preview& preview, scene::Node& panel) {
   --flowers.tries;
   showFlowers(preview, panel);
   showRound(panel, true);
-  panel.at<scene::TextNode>("txt_counting").setText("3");
+  showRoundClock(panel, 0);
   panel.at<scene::TextNode>("Node_jifen/txt_count").setText("0");
-  const int seconds = trailingNumber(panel.at<scene::TextNode>("Node_jifen/txt_countDown").text).value_or(0);
+  const double seconds = static_cast<double>(data::kFlowerRound.count());
+  auto passed = std::make_shared<double>(0);
+  preview.watch(panel, [&panel, passed, seconds](double step) {
+    if (*passed >= seconds) return false;
+    const bool sameSecond = std::floor(*passed) == std::floor(*passed + step);
+    *passed += step;
+    showRoundClock(panel, std::min(*passed, seconds));
+    return !sameSecond;
+  });
   preview.after(panel, seconds, [&preview, &panel] { endRound(preview, panel); });
 }
 
