@@ -829,6 +829,9 @@ struct Sample {
     /// The routes with an event pending, by their places in the list from 1: the first, so that one row shows the
     /// event's mark and the others the recommended level that the mark would cover.
     std::set<int> routesWithEvent = {1};
+    /// The route whose event mark opened the encounter on show, by its place in the list; 0 for none, when the
+    /// encounter stands for the first route with an event.
+    int encounterRoute = 0;
     /// The special route that an investment in the port exchange opens, which then joins the list.
     Route specialRoute = {4, 5};
     /// A fishery processing plant that the server lists: the port that it stands at, by its key of Config_City, and its

@@ -123,6 +123,27 @@ TEST_F(TradeScreens, EachRouteRowShowsItsOwnRoute) {
   EXPECT_GT(list->range(), 0);
 }
 
+// Retreating from a route's encounter ends that route's event, and its row shows the recommended level in place of
+// the mark; closing the encounter without a choice leaves it pending.
+TEST_F(TradeScreens, RetreatingEndsTheEncounterOfItsRoute) {
+  preview.sample().trade.routesWithEvent = {1, 3};
+  preview.open("BUSINESSROUTEUI");
+  const auto row = [&](std::size_t n) {
+    return rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes")).at(n);
+  };
+  tap(row(2)->at("btn_event"));
+  ASSERT_EQ(screen(), "ui/business/BusinessEvent");
+  tap("panel/Button_Close");
+  EXPECT_EQ(preview.sample().trade.routesWithEvent, (std::set<int>{1, 3}));
+  tap(row(2)->at("btn_event"));
+  tap("panel/Button_run");
+  EXPECT_EQ(screen(), "ui/business/BusinessRouteUI");
+  EXPECT_EQ(preview.sample().trade.routesWithEvent, (std::set<int>{1}));
+  EXPECT_FALSE(row(2)->at("btn_event").visible);
+  EXPECT_TRUE(row(2)->at("text_suggest").visible);
+  EXPECT_TRUE(row(0)->at("btn_event").visible);
+}
+
 // The dispatch shows the share of its route's income that the captains placed earn: 20 per cent each at the route's
 // recommended level or above, and below it a part in proportion. The sample's captains, of levels 10, 8 and 6, earn
 // the whole on the first route (Lv2), and 5, 4 and 3 per cent on the third (Lv39).
