@@ -676,6 +676,10 @@ struct Sample {
   /// The player's standing in the three-army drill, which the server keeps.
   struct Drill {
     int winStreak = 5;
+    /// The longest streak won so far, which the server counts; the streak rewards open up to it.
+    int bestStreak = 10;
+    /// The streak rewards claimed, by their keys of Config_successiveVictoryAwards.
+    std::set<int> streakAwardsClaimed;
     std::int64_t points = 1000;
     int rank = 100;
     /// The challenges left today.

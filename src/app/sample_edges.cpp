@@ -30,6 +30,7 @@
 #include "data/economy/vip.h"
 #include "data/text/utf8.h"
 #include "data/world/adventure_book.h"
+#include "data/world/army_drill.h"
 #include "data/world/buildings.h"
 #include "data/world/court.h"
 #include "data/world/guild.h"
@@ -323,12 +324,20 @@ Sample beginningOf(const data::Tables& registry) {
   sample.treasuryMaterials = {0, 0, 0};
   sample.dewStagesUnclaimed = 0;
   sample.court.rebelNamingsToday = 0;
+  sample.drill.bestStreak = 0;
+  sample.drill.streakAwardsClaimed.clear();
   return sample;
 }
 
 Sample endOf(const data::Tables& registry) {
   data::Tables& tables = loading(registry);
   Sample sample;
+
+  // Every streak reward reached and claimed.
+  for (const data::StreakAward& award : tables.load(data::Config_successiveVictoryAwards)) {
+    sample.drill.bestStreak = std::max(sample.drill.bestStreak, award.streak);
+    sample.drill.streakAwardsClaimed.insert(award.id);
+  }
 
   const int playerLevel = lastKey(tables.load(data::Config_PlayerExp), sample.player.level);
   sample.player.level = playerLevel;
