@@ -979,6 +979,15 @@ struct Sample {
     bool operator==(const FlowerCatching&) const = default;
   } flowerCatching;
 
+  /// The dice board event.
+  struct DiceBoard {
+    /// The points that the board's hunts have earned, which the server counts, and which its shop spends.
+    long long points = 500;
+    /// The goods of its shop exchanged in the event, by their keys of Config_qDTStore.
+    std::map<int, int> exchanged;
+    bool operator==(const DiceBoard&) const = default;
+  } diceBoard;
+
   /// The treasure house's period.
   struct TreasureHouse {
     /// The explores made in the period: the first three count rewards are reached.

@@ -29,6 +29,7 @@
 #include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
 #include "data/text/utf8.h"
+#include "data/economy/dice_board.h"
 #include "data/world/adventure_book.h"
 #include "data/world/army_drill.h"
 #include "data/world/buildings.h"
@@ -303,6 +304,7 @@ Sample beginningOf(const data::Tables& registry) {
   // Nothing held that a shop or an exchange spends.
   sample.crossServer.expeditionGold = 0;
   sample.flowerCatching.held = 0;
+  sample.diceBoard.points = 0;
   sample.events.warGodBouts = 0;
   sample.events.contestStagesWon = 0;
   sample.events.questProgress.clear();
@@ -333,6 +335,10 @@ Sample endOf(const data::Tables& registry) {
   data::Tables& tables = loading(registry);
   Sample sample;
 
+  // Every good of the dice board's shop that the event limits exchanged as often as it allows.
+  for (const data::DiceBoardGoods& goods : tables.load(data::Config_qDTStore)) {
+    if (goods.limit > 0) sample.diceBoard.exchanged[goods.id] = goods.limit;
+  }
   // Every streak reward reached and claimed.
   for (const data::StreakAward& award : tables.load(data::Config_successiveVictoryAwards)) {
     sample.drill.bestStreak = std::max(sample.drill.bestStreak, award.streak);

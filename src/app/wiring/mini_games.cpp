@@ -19,6 +19,7 @@
 #include "data/config/image_paths.h"
 #include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
+#include "data/economy/dice_board.h"
 #include "data/economy/festivals.h"
 #include "data/economy/flower_catching.h"
 #include "data/economy/ranking_rewards.h"
@@ -111,17 +112,88 @@ Wire smashesInOrder(int egg) {
   });
 }
 
+/// Each cell shows what the board in force pays there, and its double mark where the board multiplies it; a cell that
+/// the board leaves out holds nothing and bears no mark.
+void showDiceCells(Preview& preview, scene::Node& board) {
+  const auto& cells = preview.tables().load(data::Config_qDeadTreasury);
+  for (int place = 1; place <= data::kDiceBoardCells; ++place) {
+    scene::Node& cell = board.at("panel/Node_Cells/cell" + std::to_string(place));
+    const data::DiceBoardCell* row = cells.find(place);
+    const bool pays = row != nullptr && !row->reward->empty();
+    cell.at("itemIcon").visible = pays;
+    if (pays) fillSlot(preview, cell.at("itemIcon"), row->reward->front());
+    cell.at("Image_multiple").visible = row != nullptr && data::showsMultiple(*row);
+  }
+}
+
+// The points, as the board labels them.
+constexpr const char* kDicePoints = "포인트:";
+// The button of an exchange that the points do not cover is tinted grey, as it has no disabled face of its own.
+constexpr scene::Colour kDiceGoodsGreyed{128, 128, 128};
+
+/// The points shop of the dice board, on the event shop's frame: its title the board's points-shop art, the points held
+/// in place of the flowers, and a row for each of its goods, with what one exchange gives and its price in points. An
+/// exchange takes the price and gives the goods, while the points cover it and the goods' limit allows; otherwise its
+/// button greys. The event's time left is the server's running clock, and no reset hour is stated for this shop, so
+/// those two lines stand hidden.
+void fillDiceShop(Preview& preview, scene::Node& shop) {
+  shop.at<scene::ImageNode>("panel/Image_4/Image_5").texture = {"artText_jifenshangcheng.png"};
+  shop.at<scene::TextNode>("panel/Text_1").setText(kDicePoints);
+  shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(preview.sample().diceBoard.points));
+  for (const char* line : {"panel/Text_3", "panel/time", "panel/Text_5"}) shop.at(line).visible = false;
+  const auto& goods = preview.tables().load(data::Config_qDTStore);
+  scene::Node& list = shop.at("panel/ListView");
+  removePlaced(list);
+  placeRows(preview, list, rows("", "ui/caochuanjiejian/CaoChuanJieJianShopNode", static_cast<int>(goods.size())).cell(660, 110));
+  // The list holds each row in a line of its own.
+  std::vector<scene::Node*> laid;
+  for (const auto& line : list.children()) {
+    for (const auto& row : line->children()) laid.push_back(row.get());
+  }
+  auto each = goods.begin();
+  for (scene::Node* row : laid) {
+    if (each == goods.end()) break;
+    const data::DiceBoardGoods offered = *each++;
+    const bool gives = !offered.item->empty();
+    row->at("icon").visible = gives;
+    if (gives) {
+      const data::Reward item = offered.item->front();
+      fillSlot(preview, row->at("icon"), item);
+      row->at<scene::TextNode>("name").setText(lookOfReward(preview.tables(), item).name);
+      row->at<scene::TextNode>("num").setText(std::to_string(item.count));
+    }
+    row->at<scene::TextNode>("Text_1").setText(kDicePoints);
+    row->at<scene::TextNode>("jifen").setText(std::to_string(offered.price));
+    const Sample::DiceBoard& board = preview.sample().diceBoard;
+    const auto made = board.exchanged.find(offered.id);
+    const bool open = data::diceGoodsExchangeable(offered, board.points, made == board.exchanged.end() ? 0 : made->second);
+    auto& button = row->at<scene::ButtonNode>("Button_1");
+    button.enabled = open;
+    for (scene::Node* face : {static_cast<scene::Node*>(&button), &button.at("Image"), &button.at("Text")}) {
+      face->colour = open ? scene::Colour{} : kDiceGoodsGreyed;
+    }
+    whenTapped(button, [&preview, offered] {
+      Sample::DiceBoard& held = preview.sample().diceBoard;
+      if (!data::diceGoodsExchangeable(offered, held.points, held.exchanged[offered.id])) return;
+      held.points -= offered.price;
+      ++held.exchanged[offered.id];
+      receive(preview, offered.item->front());
+    });
+  }
+}
+
 // Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here. The time left,
-// the free hunts, the prices and the points are the server's and keep the template's.
+// the free hunts and the prices are the server's and keep the template's; the points are the sample's.
 const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({
     untitled(),
+    runs(showDiceCells),
+    runs([](Preview& preview, scene::Node& board) {
+      board.at<scene::TextNode>("panel/jifen").setText(std::to_string(preview.sample().diceBoard.points));
+    }),
     unanswered("panel/Btn_getTreasure", "where a hunt lands is the server's roll"),
     unanswered("panel/Btn_reset", "what a restart renews and costs is the server's"),
-    unanswered("panel/Btn_shop", "the points shop's goods table holds no rows, so there is no shop to open"),
+    opensOn("panel/Btn_shop", "CAOCHUANJIEJIANSHOP", runs(fillDiceShop)),
 });
-
-// The board table has no rows, so no board in force doubles any cell: no cell shows the double mark.
-const Wiring diceCell = wiring("ui/activity/DeadTreasureNode").of({hides("Image_multiple")});
 
 /// The count rewards of the ladder in force, in ascending explores.
 std::vector<const data::GroupedCountStep*> treasureSteps(Preview& preview) {
