@@ -397,9 +397,9 @@ TEST_F(MiniGames, ARoundTakesATryAndCountsItsCatchUntilNoneIsLeft) {
 TEST_F(MiniGames, TheRoundsClockCountsDownTheSecondsLeft) {
   scene::Node& panel = preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel");
   tap("Image_59");
-  for (const auto& [after, clock, ready] : {std::tuple{0.0, "30", "3"}, std::tuple{1.5, "29", "2"},
-                                           std::tuple{1.0, "28", "1"}, std::tuple{1.0, "27", ""},
-                                           std::tuple{16.0, "11", ""}, std::tuple{10.0, "1", ""}}) {
+  for (const auto& [after, clock, ready] :
+       {std::tuple{0.0, "30", "3"}, std::tuple{1.5, "29", "2"}, std::tuple{1.0, "28", "1"}, std::tuple{1.0, "27", ""},
+        std::tuple{16.0, "11", ""}, std::tuple{10.0, "1", ""}}) {
     preview.advance(after);
     EXPECT_EQ(test::textAt(panel, "Node_jifen/txt_countDown"), clock) << "after " << after;
     EXPECT_EQ(test::textAt(panel, "txt_counting"), ready) << "at " << clock;
@@ -419,14 +419,20 @@ TEST_F(MiniGames, TheRoundsClockCountsDownTheSecondsLeft) {
 TEST(DiceBoard, TheCellsAndTheShopFollowTheirTables) {
   test::TempFolder folder;
   folder.copyShippedData();
-  folder.write("Config_qDeadTreasury.json", "[\n"
-                                            R"({"id": 1, "reward": "3_30000_2", "multiple": 2},)" "\n"
-                                            R"({"id": 5, "reward": "2_1_1000", "multiple": 1})" "\n"
-                                            "]\n");
-  folder.write("Config_qDTStore.json", "[\n"
-                                       R"({"id": 1, "item": "3_30000_1", "price": 100, "limit": 2},)" "\n"
-                                       R"({"id": 2, "item": "1_1_50", "price": 1000, "limit": 0})" "\n"
-                                       "]\n");
+  folder.write("Config_qDeadTreasury.json",
+               "[\n"
+               R"({"id": 1, "reward": "3_30000_2", "multiple": 2},)"
+               "\n"
+               R"({"id": 5, "reward": "2_1_1000", "multiple": 1})"
+               "\n"
+               "]\n");
+  folder.write("Config_qDTStore.json",
+               "[\n"
+               R"({"id": 1, "item": "3_30000_1", "price": 100, "limit": 2},)"
+               "\n"
+               R"({"id": 2, "item": "1_1_50", "price": 1000, "limit": 0})"
+               "\n"
+               "]\n");
   data::Tables tables(folder.path());
   data::startUp(tables);
   test::Player player(tables);

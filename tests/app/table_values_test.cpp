@@ -194,14 +194,16 @@ TEST_F(TableEdits, GateDefendersShowTheirGarrisonsShips) {
   EXPECT_GT(power(*cards[1]), power(*cards[0]));
   EXPECT_EQ(power(*cards[3]), power(*cards[0]));
   EXPECT_EQ(cards[1]->at<scene::ImageNode>("Image_Head").texture.name, "heroHead2_1002.png");
-  for (const auto& [card, name, level, lead] : {std::tuple{1, "수비 대장", "Lv.30", "이사벨"}, {0, "수비군", "Lv.20", "로렌조"}}) {
+  for (const auto& [card, name, level, lead] :
+       {std::tuple{1, "수비 대장", "Lv.30", "이사벨"}, {0, "수비군", "Lv.20", "로렌조"}}) {
     player.tap(cards[static_cast<std::size_t>(card)]->at("Image_Head"));
     scene::Node& info = stances.at("panel/infoNode");
     ASSERT_TRUE(info.visible);
     EXPECT_EQ(test::textAt(info, "panel/Text_Name"), name);
     EXPECT_EQ(test::textAt(info, "panel/Text_Level"), level);
     EXPECT_EQ(test::textAt(info, "panel/Text_Faction"), "성지 수비군");
-    EXPECT_EQ(test::textAt(info, "panel/Text_Power"), test::textAt(*cards[static_cast<std::size_t>(card)], "zhanli/value"));
+    EXPECT_EQ(test::textAt(info, "panel/Text_Power"),
+              test::textAt(*cards[static_cast<std::size_t>(card)], "zhanli/value"));
     EXPECT_EQ(test::textAt(info, "panel/heroInfos/hero1/Text_Name"), lead);
     EXPECT_TRUE(info.at("panel/heroInfos/hero5").visible);
     EXPECT_FALSE(info.at("panel/heroInfos/hero6").visible);

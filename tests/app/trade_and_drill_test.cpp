@@ -592,11 +592,16 @@ TEST(DrillStreakRewards, ListTheirTableAndPayEachMilestoneOnce) {
   folder.copyShippedData();
   folder.write("Config_successiveVictoryAwards.json",
                "[\n"
-               R"({"id": 1, "streak": 3, "title": "3연승", "reward": "1_1_100"},)" "\n"
-               R"({"id": 2, "streak": 5, "title": "5연승", "reward": "1_1_200"},)" "\n"
-               R"({"id": 3, "streak": 10, "title": "10연승", "reward": "1_1_300"},)" "\n"
-               R"({"id": 4, "streak": 15, "title": "15연승", "reward": "1_1_400"},)" "\n"
-               R"({"id": 5, "streak": 20, "title": "20연승", "reward": "2_1_5000"})" "\n"
+               R"({"id": 1, "streak": 3, "title": "3연승", "reward": "1_1_100"},)"
+               "\n"
+               R"({"id": 2, "streak": 5, "title": "5연승", "reward": "1_1_200"},)"
+               "\n"
+               R"({"id": 3, "streak": 10, "title": "10연승", "reward": "1_1_300"},)"
+               "\n"
+               R"({"id": 4, "streak": 15, "title": "15연승", "reward": "1_1_400"},)"
+               "\n"
+               R"({"id": 5, "streak": 20, "title": "20연승", "reward": "2_1_5000"})"
+               "\n"
                "]\n");
   data::Tables tables(folder.path());
   data::startUp(tables);
