@@ -193,6 +193,7 @@ TEST_F(TableEdits, GateDefendersShowTheirGarrisonsShips) {
   EXPECT_GT(power(*cards[0]), 0);
   EXPECT_GT(power(*cards[1]), power(*cards[0]));
   EXPECT_EQ(power(*cards[3]), power(*cards[0]));
+  EXPECT_EQ(power(*cards[1]), data::garrisonPower(tables, tables.load(data::Config_CityDefenseNpc).at(2)));
   EXPECT_EQ(cards[1]->at<scene::ImageNode>("Image_Head").texture.name, "heroHead2_1002.png");
   for (const auto& [card, name, level, lead] :
        {std::tuple{1, "수비 대장", "Lv.30", "이사벨"}, {0, "수비군", "Lv.20", "로렌조"}}) {
