@@ -79,6 +79,9 @@ Defender defenderAt(Preview& preview, int place) {
   return defender;
 }
 
+/// The width of a defender's card, its back's.
+constexpr double kDefenderCardWidth = 340;
+
 /// The text of a value that the wiring writes into an empty slot, starting at the slot's place.
 TextNode& valueIn(Node& slot, scene::Colour colour) {
   if (Node* value = slot.find("value")) return *value->as<TextNode>();
@@ -94,8 +97,12 @@ void showDefender(Preview& preview, Node& card, int place) {
   auto& head = card.at<scene::ImageNode>("Image_Head");
   head.visible = defender.captain != nullptr;
   if (defender.captain) showCaptainsHead(preview, head, *defender.captain, {80, 80});
-  valueIn(card.at("zhanli"), card.at("Text_Name").colour)
-      .setText(defender.garrison ? std::to_string(data::garrisonPower(preview.tables(), *defender.garrison)) : "");
+  Node& slot = card.at("zhanli");
+  TextNode& power = valueIn(slot, card.at("Text_Name").colour);
+  power.setText(defender.garrison ? std::to_string(data::garrisonPower(preview.tables(), *defender.garrison)) : "");
+  // A long figure is set smaller to end inside the card.
+  power.fontSize = 24;
+  fitToWidth(preview.canvas(), power, (kDefenderCardWidth - slot.position.x) / slot.scale.x - 4);
 }
 
 /// The information card on one defender: the head, name and level of the garrison's lead ship, the holy place's

@@ -1,6 +1,7 @@
 #include "data/world/port_war_fleets.h"
 
 #include "data/captain/combat_power.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -32,7 +33,7 @@ std::int64_t garrisonPower(Tables& tables, const PortWarFleet& garrison) {
     if (!captain) continue;
     const auto power = combatPower(tables.load(Config_HeroLv), tables.load(Config_HeroQuality),
                                    tables.load(Config_HeroStar), *captain, {ship->lv, ship->star, ship->rank});
-    total += power.value_or(0);
+    total = saturatedSum(total, power.value_or(0));
   }
   return total;
 }

@@ -34,7 +34,7 @@ std::vector<const NpcUnit*> garrisonShips(const PortWarFleet& garrison, const Ro
 
 /// What a garrison is worth in a fight, as a gate's defender cards show it: the sum over its ships of the combat
 /// power of the captain on whom each is based, at the ship's level, stars and promotion rank, by the captains' own
-/// rule. A ship whose captain or growth rows are missing adds nothing.
+/// rule, held at the largest number rather than wrapping. A ship whose captain or growth rows are missing adds nothing.
 std::int64_t garrisonPower(Tables& tables, const PortWarFleet& garrison);
 
 struct RaidingFleet : PortWarFleet {
