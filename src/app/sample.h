@@ -676,6 +676,10 @@ struct Sample {
   /// The player's standing in the three-army drill, which the server keeps.
   struct Drill {
     int winStreak = 5;
+    /// The longest streak won so far, which the server counts; the streak rewards open up to it.
+    int bestStreak = 10;
+    /// The streak rewards claimed, by their keys of Config_successiveVictoryAwards.
+    std::set<int> streakAwardsClaimed;
     std::int64_t points = 1000;
     int rank = 100;
     /// The challenges left today.
@@ -834,6 +838,9 @@ struct Sample {
     /// The routes with an event pending, by their places in the list from 1: the first, so that one row shows the
     /// event's mark and the others the recommended level that the mark would cover.
     std::set<int> routesWithEvent = {1};
+    /// The route whose event mark opened the encounter on show, by its place in the list; 0 for none, when the
+    /// encounter stands for the first route with an event.
+    int encounterRoute = 0;
     /// The special route that an investment in the port exchange opens, which then joins the list.
     Route specialRoute = {4, 5};
     /// A fishery processing plant that the server lists: the port that it stands at, by its key of Config_City, and its
@@ -976,6 +983,15 @@ struct Sample {
     std::int64_t secondsLeft = 3 * 86400 + 7 * 3600 + 1800;
     bool operator==(const FlowerCatching&) const = default;
   } flowerCatching;
+
+  /// The dice board event.
+  struct DiceBoard {
+    /// The points that the board's hunts have earned, which the server counts, and which its shop spends.
+    long long points = 500;
+    /// The goods of its shop exchanged in the event, by their keys of Config_qDTStore.
+    std::map<int, int> exchanged;
+    bool operator==(const DiceBoard&) const = default;
+  } diceBoard;
 
   /// The treasure house's period.
   struct TreasureHouse {

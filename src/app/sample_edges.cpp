@@ -22,6 +22,7 @@
 #include "data/config/player_levels.h"
 #include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
+#include "data/economy/dice_board.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/season.h"
@@ -30,6 +31,7 @@
 #include "data/economy/vip.h"
 #include "data/text/utf8.h"
 #include "data/world/adventure_book.h"
+#include "data/world/army_drill.h"
 #include "data/world/buildings.h"
 #include "data/world/court.h"
 #include "data/world/guild.h"
@@ -304,6 +306,7 @@ Sample beginningOf(const data::Tables& registry) {
   // Nothing held that a shop or an exchange spends.
   sample.crossServer.expeditionGold = 0;
   sample.flowerCatching.held = 0;
+  sample.diceBoard.points = 0;
   sample.events.warGodBouts = 0;
   sample.events.contestStagesWon = 0;
   sample.events.questProgress.clear();
@@ -327,12 +330,24 @@ Sample beginningOf(const data::Tables& registry) {
   sample.treasuryMaterials = {0, 0, 0};
   sample.dewStagesUnclaimed = 0;
   sample.court.rebelNamingsToday = 0;
+  sample.drill.bestStreak = 0;
+  sample.drill.streakAwardsClaimed.clear();
   return sample;
 }
 
 Sample endOf(const data::Tables& registry) {
   data::Tables& tables = loading(registry);
   Sample sample;
+
+  // Every good of the dice board's shop that the event limits exchanged as often as it allows.
+  for (const data::DiceBoardGoods& goods : tables.load(data::Config_qDTStore)) {
+    if (goods.limit > 0) sample.diceBoard.exchanged[goods.id] = goods.limit;
+  }
+  // Every streak reward reached and claimed.
+  for (const data::StreakAward& award : tables.load(data::Config_successiveVictoryAwards)) {
+    sample.drill.bestStreak = std::max(sample.drill.bestStreak, award.streak);
+    sample.drill.streakAwardsClaimed.insert(award.id);
+  }
 
   const int playerLevel = lastKey(tables.load(data::Config_PlayerExp), sample.player.level);
   sample.player.level = playerLevel;

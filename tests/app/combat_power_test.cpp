@@ -126,6 +126,10 @@ const std::set<std::string> kOthersPowers = {
     "OTHERPLAYERINFO",
     // The power that a route's pirates call for, from their stage's row.
     "BUSINESSEVENT",
+    // The royal city's gate garrisons, whose power sums their ships' captains by the captains' rule, the ships at
+    // their own levels, stars and ranks: the list of a gate's defenders and a card by itself.
+    "STANCES",
+    "ui/huangcheng/StanceNode",
     // Pages and rows built by themselves: the guild war's fleets, the applicants, the nian beast's admirals; the
     // member list's powers, the other members' the server's and a block opened alone without its list; and an
     // exclusive item's power, which is the server's to work out, as its page says.

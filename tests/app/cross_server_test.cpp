@@ -112,6 +112,33 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
   EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg3/(placed)/Node/head").texture.name, "heroHead2_1005.png");
 }
 
+// Coming to the expedition's HUD before it opens, the player is greeted by the opening notice; closed with its box
+// ticked, it greets no more that day, and closed without, it greets again the next time. Once the expedition is open
+// it greets nobody.
+TEST_F(CrossServerWars, TheOpeningNoticeGreetsUntilClosedWithItsTick) {
+  const auto comeToTheHud = [&] {
+    while (!preview.openLayouts().empty()) preview.close(top());
+    preview.open("KUAFUUI");
+    preview.advance(0.1);
+    return screen();
+  };
+  EXPECT_EQ(comeToTheHud(), "ui/kuafuzhan/KuaFuTips");
+  EXPECT_EQ(test::textAt(top(), "panel/Image_1/time"), "01:00:00 후 오픈");
+  tap("panel/Button_Close");
+  EXPECT_EQ(screen(), "ui/kuafuzhan/KuaFuUI");
+  // Filled again after an action, the HUD does not greet a second time.
+  preview.advance(1);
+  EXPECT_EQ(screen(), "ui/kuafuzhan/KuaFuUI");
+  EXPECT_EQ(comeToTheHud(), "ui/kuafuzhan/KuaFuTips");
+  tap("panel/Image_5");
+  tap("panel/Button_Close");
+  EXPECT_EQ(comeToTheHud(), "ui/kuafuzhan/KuaFuUI");
+
+  preview.sample().crossServer.openingNoticeOffToday = false;
+  preview.sample().crossServer.secondsToOpening = 0;
+  EXPECT_EQ(comeToTheHud(), "ui/kuafuzhan/KuaFuUI");
+}
+
 // With no fleet to defend one, the player holds no city of the expedition, and the HUD says so; camps of equal morale
 // share their place.
 TEST(Expedition, TheHeldPortAndTheMoralePlacesAtTheEdges) {

@@ -198,8 +198,9 @@ bool bankDoubled(Preview& preview, Node&) { return doubledToday(preview, &data::
 bool diceCellDoubled(Preview& preview, Node& mark) {
   for (const Node* holder = mark.parent(); holder; holder = holder->parent()) {
     if (holder->name.starts_with("cell")) {
-      return data::diceCellDoubled(preview.tables().load(data::Config_qDeadTreasury),
-                                   std::stoi(holder->name.substr(4)));
+      const data::DiceBoardCell* cell =
+          preview.tables().load(data::Config_qDeadTreasury).find(std::stoi(holder->name.substr(4)));
+      return cell && data::showsMultiple(*cell);
     }
   }
   return false;
@@ -697,9 +698,9 @@ TEST(Marks, ShowByTheirRulesOnEveryScreen) {
     test::TempFolder folder;
     folder.copyShippedData();
     std::string cells = "[\n";
-    for (int cell = 1; cell <= data::kDiceCells; ++cell) {
+    for (int cell = 1; cell <= data::kDiceBoardCells; ++cell) {
       cells += fmt::format(R"(  {{"id": {}, "reward": "3_30014_{}", "multiple": {}}}{})", cell, cell * 10,
-                           cell % 3 == 0 ? 2 : 1, cell < data::kDiceCells ? ",\n" : "\n");
+                           cell % 3 == 0 ? 2 : 1, cell < data::kDiceBoardCells ? ",\n" : "\n");
     }
     folder.write("Config_qDeadTreasury.json", cells + "]\n");
     data::Tables board(folder.path());

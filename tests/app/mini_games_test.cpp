@@ -393,6 +393,88 @@ TEST_F(MiniGames, ARoundTakesATryAndCountsItsCatchUntilNoneIsLeft) {
   EXPECT_EQ(test::textAt(preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel"), "Node_jifen/txt_haveNum"), "198");
 }
 
+// The round's clock counts the seconds left down from "30", under the ready count of its first three seconds.
+TEST_F(MiniGames, TheRoundsClockCountsDownTheSecondsLeft) {
+  scene::Node& panel = preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel");
+  tap("Image_59");
+  for (const auto& [after, clock, ready] :
+       {std::tuple{0.0, "30", "3"}, std::tuple{1.5, "29", "2"}, std::tuple{1.0, "28", "1"}, std::tuple{1.0, "27", ""},
+        std::tuple{16.0, "11", ""}, std::tuple{10.0, "1", ""}}) {
+    preview.advance(after);
+    EXPECT_EQ(test::textAt(panel, "Node_jifen/txt_countDown"), clock) << "after " << after;
+    EXPECT_EQ(test::textAt(panel, "txt_counting"), ready) << "at " << clock;
+    EXPECT_EQ(panel.at("Image_294").visible, *ready != '\0') << "at " << clock;
+  }
+  preview.advance(1);
+  ASSERT_EQ(screen(), "ui/caochuanjiejian/CaochuanResult");
+  tap("panel/Button_1");
+  // The next round's clock starts from the whole half minute again.
+  tap("Image_59");
+  EXPECT_EQ(test::textAt(panel, "Node_jifen/txt_countDown"), "30");
+}
+
+// The dice board's cells show what the board in force pays and its double mark where it multiplies; its shop lists
+// the goods of its table at their prices in points, and an exchange spends the points and gives the goods while the
+// points and the goods' limit allow.
+TEST(DiceBoard, TheCellsAndTheShopFollowTheirTables) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_qDeadTreasury.json",
+               "[\n"
+               R"({"id": 1, "reward": "3_30000_2", "multiple": 2},)"
+               "\n"
+               R"({"id": 5, "reward": "2_1_1000", "multiple": 1})"
+               "\n"
+               "]\n");
+  folder.write("Config_qDTStore.json",
+               "[\n"
+               R"({"id": 1, "item": "3_30000_1", "price": 100, "limit": 2},)"
+               "\n"
+               R"({"id": 2, "item": "1_1_50", "price": 1000, "limit": 0})"
+               "\n"
+               "]\n");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  Preview& preview = player.preview;
+  scene::Node& board = preview.open("DEADTREASURE");
+  const auto cell = [&](int n) -> scene::Node& { return board.at("panel/Node_Cells/cell" + std::to_string(n)); };
+  EXPECT_TRUE(cell(1).at("Image_multiple").visible);
+  EXPECT_EQ(test::textAt(cell(1), "itemIcon/itemNum"), "2");
+  EXPECT_TRUE(cell(5).at("itemIcon").visible);
+  EXPECT_FALSE(cell(5).at("Image_multiple").visible);
+  EXPECT_FALSE(cell(2).at("itemIcon").visible);
+  EXPECT_FALSE(cell(2).at("Image_multiple").visible);
+  EXPECT_EQ(test::textAt(board, "panel/jifen"), "500");
+
+  player.tap("panel/Btn_shop");
+  ASSERT_EQ(player.screen(), "ui/caochuanjiejian/CaoChuanJieJianShop");
+  scene::Node& shop = player.top();
+  EXPECT_EQ(test::textAt(shop, "panel/Text_1"), "포인트:");
+  EXPECT_EQ(test::textAt(shop, "panel/myNum"), "500");
+  const auto rowsNow = [&] {
+    std::vector<scene::Node*> rows;
+    for (const auto& line : shop.at("panel/ListView").children()) {
+      for (const auto& row : line->children()) rows.push_back(row.get());
+    }
+    return rows;
+  };
+  ASSERT_EQ(rowsNow().size(), 2U);
+  EXPECT_EQ(test::textAt(*rowsNow()[0], "jifen"), "100");
+  EXPECT_EQ(test::textAt(*rowsNow()[1], "num"), "50");
+  EXPECT_FALSE(rowsNow()[1]->at<scene::ButtonNode>("Button_1").enabled);
+  const long long held = preview.sample().items[30000];
+  for (int exchange = 0; exchange < 3; ++exchange) {
+    player.tap(rowsNow()[0]->at("Button_1"));
+    while (preview.openLayouts().back() != "ui/caochuanjiejian/CaoChuanJieJianShop") preview.close(player.top());
+  }
+  EXPECT_EQ(preview.sample().items[30000], held + 2);
+  EXPECT_EQ(preview.sample().diceBoard.points, 300);
+  EXPECT_EQ(test::textAt(shop, "panel/myNum"), "300");
+  EXPECT_FALSE(rowsNow()[0]->at<scene::ButtonNode>("Button_1").enabled);
+  EXPECT_EQ(test::textAt(board, "panel/jifen"), "300");
+}
+
 std::vector<scene::Node*> rowsIn(scene::Node& holder) {
   std::vector<scene::Node*> rows;
   for (const auto& block : holder.children()) {

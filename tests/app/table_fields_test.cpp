@@ -1477,13 +1477,11 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_Hero.superHeroAttribute", "Config_Hero.talentBuff", "Config_HeroYuan.costSilver",
       "Config_Statue.skill[]"}},
     {"The column of a ship type or an aptitude grade that no captain on the screens has: the captain in view is of "
-     "type 3 and aptitude 4, the others held of types 1 and 2, and none of types 4 or 5 or of aptitudes 1 or 5; the "
-     "training sets of types 1 and 2 show once their captains come into view",
-     {"Config_HeroQuality.addAtk_job4", "Config_HeroQuality.addAtk_job5", "Config_HeroQuality.addDef_job4",
-      "Config_HeroQuality.addDef_job5", "Config_HeroQuality.addHp_job4", "Config_HeroQuality.addHp_job5",
-      "Config_HeroQuality.policy1", "Config_HeroQuality.policy2", "Config_HeroQuality.policy4",
-      "Config_HeroQuality.policy5", "Config_HeroStar.add1", "Config_HeroStar.add5", "Config_HeroStar.addHp1",
-      "Config_HeroStar.addHp5"}},
+     "type 3 and aptitude 4, the others held of types 1 and 2, and none of aptitude 5 (the gate garrisons' power reads "
+     "the growth of types 4 and 5 and aptitude 1 through their ships' captains); the training sets of types 1 and 2 "
+     "show once their captains come into view",
+     {"Config_HeroQuality.policy1", "Config_HeroQuality.policy2", "Config_HeroQuality.policy4",
+      "Config_HeroQuality.policy5", "Config_HeroStar.add5", "Config_HeroStar.addHp5"}},
     {"An amount that the sample passes under every change tried: its 200 gold recharged today passes a luxury day's "
      "1, and its 160 draw points every exchange price, so that the exchange button's dot stays lit",
      {"Config_LuxurySign.needMoney", "Config_LimitHeroShop.costScore"}},

@@ -179,6 +179,38 @@ TEST_F(TableEdits, SpeakersAndGatesAreNamedByTheirRows) {
   EXPECT_EQ(names, (std::vector<std::string>{"수비군", "새 대장", "수비 통솔자", "수비군"}));
 }
 
+// A defender's card and its information card show the garrison's ships from the units' table: the lead ship's
+// captain and level, the holy place's garrison as its side, a head for each ship, and the garrison's power by the
+// captains' rule, which rises with a ship's level.
+TEST_F(TableEdits, GateDefendersShowTheirGarrisonsShips) {
+  tables.load(data::Config_NpcData);
+  tables.edit(data::Config_NpcData).at(10005).heroId = 1002;
+  tables.edit(data::Config_NpcData).at(10005).lv = 30;
+  scene::Node& stances = player.preview.open("STANCES");
+  const std::vector<scene::Node*> cards = rowsOf(stances.at("panel/ScrollView_1"));
+  ASSERT_EQ(cards.size(), 4U);
+  const auto power = [](scene::Node& card) { return std::stoll(test::textAt(card, "zhanli/value")); };
+  EXPECT_GT(power(*cards[0]), 0);
+  EXPECT_GT(power(*cards[1]), power(*cards[0]));
+  EXPECT_EQ(power(*cards[3]), power(*cards[0]));
+  EXPECT_EQ(power(*cards[1]), data::garrisonPower(tables, tables.load(data::Config_CityDefenseNpc).at(2)));
+  EXPECT_EQ(cards[1]->at<scene::ImageNode>("Image_Head").texture.name, "heroHead2_1002.png");
+  for (const auto& [card, name, level, lead] :
+       {std::tuple{1, "수비 대장", "Lv.30", "이사벨"}, {0, "수비군", "Lv.20", "로렌조"}}) {
+    player.tap(cards[static_cast<std::size_t>(card)]->at("Image_Head"));
+    scene::Node& info = stances.at("panel/infoNode");
+    ASSERT_TRUE(info.visible);
+    EXPECT_EQ(test::textAt(info, "panel/Text_Name"), name);
+    EXPECT_EQ(test::textAt(info, "panel/Text_Level"), level);
+    EXPECT_EQ(test::textAt(info, "panel/Text_Faction"), "성지 수비군");
+    EXPECT_EQ(test::textAt(info, "panel/Text_Power"),
+              test::textAt(*cards[static_cast<std::size_t>(card)], "zhanli/value"));
+    EXPECT_EQ(test::textAt(info, "panel/heroInfos/hero1/Text_Name"), lead);
+    EXPECT_TRUE(info.at("panel/heroInfos/hero5").visible);
+    EXPECT_FALSE(info.at("panel/heroInfos/hero6").visible);
+  }
+}
+
 // The loading screen shows the first loading tip above its bar and the next beside its picture.
 TEST_F(TableEdits, TheLoadingScreenShowsTheFirstTwoTips) {
   tables.edit(data::Config_BroadTips).at(2).con = "새 팁";

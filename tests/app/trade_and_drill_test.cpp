@@ -8,7 +8,9 @@
 #include "data/world/buildings.h"
 #include "data/world/port_exchange.h"
 #include "data/world/ports.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
+#include "support/fixtures.h"
 
 namespace keel::app {
 namespace {
@@ -121,6 +123,27 @@ TEST_F(TradeScreens, EachRouteRowShowsItsOwnRoute) {
   const auto* list = dynamic_cast<const scene::Scroller*>(trade.find("panel/layout/routes"));
   ASSERT_NE(list, nullptr);
   EXPECT_GT(list->range(), 0);
+}
+
+// Retreating from a route's encounter ends that route's event, and its row shows the recommended level in place of
+// the mark; closing the encounter without a choice leaves it pending.
+TEST_F(TradeScreens, RetreatingEndsTheEncounterOfItsRoute) {
+  preview.sample().trade.routesWithEvent = {1, 3};
+  preview.open("BUSINESSROUTEUI");
+  const auto row = [&](std::size_t n) {
+    return rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes")).at(n);
+  };
+  tap(row(2)->at("btn_event"));
+  ASSERT_EQ(screen(), "ui/business/BusinessEvent");
+  tap("panel/Button_Close");
+  EXPECT_EQ(preview.sample().trade.routesWithEvent, (std::set<int>{1, 3}));
+  tap(row(2)->at("btn_event"));
+  tap("panel/Button_run");
+  EXPECT_EQ(screen(), "ui/business/BusinessRouteUI");
+  EXPECT_EQ(preview.sample().trade.routesWithEvent, (std::set<int>{1}));
+  EXPECT_FALSE(row(2)->at("btn_event").visible);
+  EXPECT_TRUE(row(2)->at("text_suggest").visible);
+  EXPECT_TRUE(row(0)->at("btn_event").visible);
 }
 
 // The dispatch shows the share of its route's income that the captains placed earn: 20 per cent each at the route's
@@ -558,7 +581,61 @@ TEST_F(Drill, ListsNumberTheirRanksAndListTheStreaksOfTheirTable) {
   };
   EXPECT_EQ(texts("YWRANK", "panel/TableView", "Ranking"), (std::vector<std::string>{"1", "2", "3", "4"}));
   // The streak reward table has no rows.
-  EXPECT_EQ(texts("YWWINPRIZES", "panel/tableView", "Text_Progress"), std::vector<std::string>{});
+  EXPECT_TRUE(rowsOf(preview.open("YWWINPRIZES").at("panel/tableView/awards")).empty());
+}
+
+// The streak rewards popup lists the rows of its table, in order and scrolling past its box: each row's title, its
+// streak in the condition line and its reward. A row that the best streak has reached pays once and greys; one above
+// it stays grey; at the end every row is claimed.
+TEST(DrillStreakRewards, ListTheirTableAndPayEachMilestoneOnce) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_successiveVictoryAwards.json",
+               "[\n"
+               R"({"id": 1, "streak": 3, "title": "3연승", "reward": "1_1_100"},)"
+               "\n"
+               R"({"id": 2, "streak": 5, "title": "5연승", "reward": "1_1_200"},)"
+               "\n"
+               R"({"id": 3, "streak": 10, "title": "10연승", "reward": "1_1_300"},)"
+               "\n"
+               R"({"id": 4, "streak": 15, "title": "15연승", "reward": "1_1_400"},)"
+               "\n"
+               R"({"id": 5, "streak": 20, "title": "20연승", "reward": "2_1_5000"})"
+               "\n"
+               "]\n");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  Preview& preview = player.preview;
+  scene::Node& popup = preview.open("YWWINPRIZES");
+  EXPECT_EQ(test::textAt(popup, "panel/Text_62"), "10");
+  const auto rowsNow = [&] { return rowsOf(popup.at("panel/tableView/awards")); };
+  ASSERT_EQ(rowsNow().size(), 5U);
+  EXPECT_EQ(test::textAt(*rowsNow()[0], "Text_Title"), "3연승");
+  EXPECT_EQ(test::textAt(*rowsNow()[4], "Text_Progress"), "20라운드 연승 시 획득 가능");
+  EXPECT_EQ(test::textAt(*rowsNow()[4], "ProjectNode_1/itemNum"), "5000");
+  const auto ready = [&] {
+    std::vector<bool> enabled;
+    for (scene::Node* row : rowsNow()) enabled.push_back(row->at<scene::ButtonNode>("Button_1").enabled);
+    return enabled;
+  };
+  EXPECT_EQ(ready(), (std::vector<bool>{true, true, true, false, false}));
+  const auto* list = dynamic_cast<const scene::Scroller*>(popup.find("panel/tableView/awards"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_GT(list->range(), 0);
+
+  const std::int64_t gold = preview.sample().player.gold;
+  player.tap(rowsNow()[1]->at("Button_1"));
+  while (preview.openLayouts().back() != "ui/activity/YwWinPrizes") preview.close(player.top());
+  EXPECT_EQ(preview.sample().player.gold, gold + 200);
+  EXPECT_EQ(ready(), (std::vector<bool>{true, false, true, false, false}));
+
+  test::Player atTheEnd(test::State::end, tables);
+  scene::Node& claimed = atTheEnd.preview.open("YWWINPRIZES");
+  EXPECT_EQ(test::textAt(claimed, "panel/Text_62"), "20");
+  for (scene::Node* row : rowsOf(claimed.at("panel/tableView/awards"))) {
+    EXPECT_FALSE(row->at<scene::ButtonNode>("Button_1").enabled);
+  }
 }
 
 // A team of three fills the first three slots of its drill card and of the round panel with their heads; the slots

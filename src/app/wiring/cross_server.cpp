@@ -115,6 +115,17 @@ std::string timeToOpening(Preview& preview) {
   return data::clockCountdownText(std::chrono::seconds(preview.sample().crossServer.secondsToOpening));
 }
 
+/// Coming to the HUD before the expedition opens, the player is greeted by the opening notice over it, once each time
+/// the HUD opens, unless the notice was closed today with its box ticked.
+void greetWithOpeningNotice(Preview& preview, scene::Node& hud) {
+  Preview::View& view = preview.view(hud);
+  if (view.contains("greeted")) return;
+  view["greeted"] = 1;
+  const Sample::CrossServer& war = preview.sample().crossServer;
+  if (!data::openingNoticeShows(war.secondsToOpening, war.openingNoticeOffToday)) return;
+  preview.after(hud, 0, [&preview] { preview.open("KUAFUTIPS"); });
+}
+
 // The HUD's root is smaller than the frame that it nests and stands in the middle of the screen, so what belongs at an
 // edge is moved out to it.
 const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
@@ -144,6 +155,7 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     hides("Button_LiaoTian/Image_chatTip"),
     opens("Image_Mask/Button_13", "KUAFURANK"),
     closes("Button_97"),
+    runs(greetWithOpeningNotice),
 });
 
 /// Each camp's bar fills with the share of the most morale that it holds, its text gives both, and beside it stands

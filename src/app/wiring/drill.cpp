@@ -6,11 +6,14 @@
 
 #include <fmt/format.h>
 
+#include "app/connect.h"
 #include "app/filling/captains.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/economy/timed_events.h"
+#include "data/world/army_drill.h"
 #include "layout/catalogue.h"
 #include "platform/scene/widgets.h"
 
@@ -195,10 +198,40 @@ void showSeasons(Preview& preview, scene::Node& root) {
 
 const Wiring season = wiring("ui/activity/YwRule").of({runs(showSeasons)});
 
-// The popup lists one row for each row of the drill's streak reward table, which holds none yet: the list stays empty
-// and the best streak is the server's. The loose line above the box's corner would stand outside the popup: it says
-// nothing and stays hidden.
-const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({hides("panel/Text_1")});
+/// The popup lists one row for each row of the drill's streak reward table, in its order, scrolling past the box: its
+/// title, its streak in place of the condition line's "N" and its reward. A row's claim stands ready while the best
+/// streak, which the server counts, has reached it and it is not claimed; it pays the reward once, then greys.
+void listStreakAwards(Preview& preview, scene::Node& popup) {
+  const Sample::Drill& drill = preview.sample().drill;
+  popup.at<scene::TextNode>("panel/Text_62").setText(std::to_string(drill.bestStreak));
+  const auto& awards = preview.tables().load(data::Config_successiveVictoryAwards);
+  scene::Node& list = scrollingList(preview, popup.at("panel/tableView"), "awards");
+  placeRows(preview, list, rows("", "ui/activity/YwWinPrizeNode", static_cast<int>(awards.size())).cell(644, 123));
+  auto award = awards.begin();
+  for (scene::Node* row : rowsOf(list)) {
+    if (award == awards.end()) break;
+    const data::StreakAward shown = *award++;
+    row->at<scene::TextNode>("Text_Title").setText(shown.title);
+    auto& condition = row->at<scene::TextNode>("Text_Progress");
+    if (const auto n = condition.text.find('N'); n != std::string::npos) {
+      condition.setText(condition.text.substr(0, n) + std::to_string(shown.streak) + condition.text.substr(n + 1));
+    }
+    scene::Node& slot = row->at("ProjectNode_1");
+    slot.visible = !shown.reward->empty();
+    if (slot.visible) fillSlot(preview, slot, shown.reward->front());
+    auto& claim = row->at<scene::ButtonNode>("Button_1");
+    claim.enabled = data::streakAwardClaimable(shown, drill.bestStreak, drill.streakAwardsClaimed.contains(shown.id));
+    whenTapped(claim, [&preview, shown] {
+      Sample::Drill& held = preview.sample().drill;
+      if (!data::streakAwardClaimable(shown, held.bestStreak, held.streakAwardsClaimed.contains(shown.id))) return;
+      held.streakAwardsClaimed.insert(shown.id);
+      receive(preview, *shown.reward);
+    });
+  }
+}
+
+// The loose line above the box's corner would stand outside the popup: it says nothing and stays hidden.
+const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({hides("panel/Text_1"), runs(listStreakAwards)});
 
 }  // namespace
 }  // namespace keel::app

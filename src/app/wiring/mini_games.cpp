@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/connect.h"
@@ -110,26 +112,87 @@ Wire smashesInOrder(int egg) {
   });
 }
 
-// Each cell of the track shows the reward that the board in force gives it, and the double mark where the board pays
-// it twice or more; a cell that the board has no row for keeps an empty slot and no mark.
-void showDiceBoard(Preview& preview, scene::Node& screen) {
-  const auto& board = preview.tables().load(data::Config_qDeadTreasury);
-  for (int cell = 1; cell <= data::kDiceCells; ++cell) {
-    scene::Node& place = screen.at(fmt::format("panel/Node_Cells/cell{}", cell));
-    place.at("Image_multiple").visible = data::diceCellDoubled(board, cell);
-    const data::DiceCell* row = board.find(cell);
-    if (row && !row->reward.empty()) fillSlot(preview, place.at("itemIcon"), row->reward[0]);
+/// Each cell shows what the board in force pays there, and its double mark where the board multiplies it; a cell that
+/// the board leaves out holds nothing and bears no mark.
+void showDiceCells(Preview& preview, scene::Node& board) {
+  const auto& cells = preview.tables().load(data::Config_qDeadTreasury);
+  for (int place = 1; place <= data::kDiceBoardCells; ++place) {
+    scene::Node& cell = board.at("panel/Node_Cells/cell" + std::to_string(place));
+    const data::DiceBoardCell* row = cells.find(place);
+    const bool pays = row != nullptr && !row->reward->empty();
+    cell.at("itemIcon").visible = pays;
+    if (pays) fillSlot(preview, cell.at("itemIcon"), row->reward->front());
+    cell.at("Image_multiple").visible = row != nullptr && data::showsMultiple(*row);
+  }
+}
+
+// The points, as the board labels them.
+constexpr const char* kDicePoints = "포인트:";
+// The button of an exchange that the points do not cover is tinted grey, as it has no disabled face of its own.
+constexpr scene::Colour kDiceGoodsGreyed{128, 128, 128};
+
+/// The points shop of the dice board, on the event shop's frame: its title the board's points-shop art, the points held
+/// in place of the flowers, and a row for each of its goods, with what one exchange gives and its price in points. An
+/// exchange takes the price and gives the goods, while the points cover it and the goods' limit allows; otherwise its
+/// button greys. The event's time left is the server's running clock, and no reset hour is stated for this shop, so
+/// those two lines stand hidden.
+void fillDiceShop(Preview& preview, scene::Node& shop) {
+  shop.at<scene::ImageNode>("panel/Image_4/Image_5").texture = {"artText_jifenshangcheng.png"};
+  shop.at<scene::TextNode>("panel/Text_1").setText(kDicePoints);
+  shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(preview.sample().diceBoard.points));
+  for (const char* line : {"panel/Text_3", "panel/time", "panel/Text_5"}) shop.at(line).visible = false;
+  const auto& goods = preview.tables().load(data::Config_qDTStore);
+  scene::Node& list = shop.at("panel/ListView");
+  removePlaced(list);
+  placeRows(preview, list, rows("", "ui/caochuanjiejian/CaoChuanJieJianShopNode", static_cast<int>(goods.size())).cell(660, 110));
+  // The list holds each row in a line of its own.
+  std::vector<scene::Node*> laid;
+  for (const auto& line : list.children()) {
+    for (const auto& row : line->children()) laid.push_back(row.get());
+  }
+  auto each = goods.begin();
+  for (scene::Node* row : laid) {
+    if (each == goods.end()) break;
+    const data::DiceBoardGoods offered = *each++;
+    const bool gives = !offered.item->empty();
+    row->at("icon").visible = gives;
+    if (gives) {
+      const data::Reward item = offered.item->front();
+      fillSlot(preview, row->at("icon"), item);
+      row->at<scene::TextNode>("name").setText(lookOfReward(preview.tables(), item).name);
+      row->at<scene::TextNode>("num").setText(std::to_string(item.count));
+    }
+    row->at<scene::TextNode>("Text_1").setText(kDicePoints);
+    row->at<scene::TextNode>("jifen").setText(std::to_string(offered.price));
+    const Sample::DiceBoard& board = preview.sample().diceBoard;
+    const auto made = board.exchanged.find(offered.id);
+    const bool open = data::diceGoodsExchangeable(offered, board.points, made == board.exchanged.end() ? 0 : made->second);
+    auto& button = row->at<scene::ButtonNode>("Button_1");
+    button.enabled = open;
+    for (scene::Node* face : {static_cast<scene::Node*>(&button), &button.at("Image"), &button.at("Text")}) {
+      face->colour = open ? scene::Colour{} : kDiceGoodsGreyed;
+    }
+    whenTapped(button, [&preview, offered] {
+      Sample::DiceBoard& held = preview.sample().diceBoard;
+      if (!data::diceGoodsExchangeable(offered, held.points, held.exchanged[offered.id])) return;
+      held.points -= offered.price;
+      ++held.exchanged[offered.id];
+      receive(preview, offered.item->front());
+    });
   }
 }
 
 // Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here. The time left,
-// the free hunts, the prices and the points are the server's and keep the template's.
+// the free hunts and the prices are the server's and keep the template's; the points are the sample's.
 const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({
     untitled(),
-    runs(showDiceBoard),
+    runs(showDiceCells),
+    runs([](Preview& preview, scene::Node& board) {
+      board.at<scene::TextNode>("panel/jifen").setText(std::to_string(preview.sample().diceBoard.points));
+    }),
     unanswered("panel/Btn_getTreasure", "where a hunt lands is the server's roll"),
     unanswered("panel/Btn_reset", "what a restart renews and costs is the server's"),
-    unanswered("panel/Btn_shop", "the points shop's goods table holds no rows, so there is no shop to open"),
+    opensOn("panel/Btn_shop", "CAOCHUANJIEJIANSHOP", runs(fillDiceShop)),
 });
 
 /// The count rewards of the ladder in force, in ascending explores.
@@ -455,8 +518,21 @@ void endRound(Preview& preview, scene::Node& panel) {
   });
 }
 
-/// A round takes a try and runs for the seconds that its clock starts from, then ends. With none left it starts
-/// nothing, and the dialog says that the day's tries are used and what one more costs.
+/// The seconds of a round's start over which the ready art shows and the large count counts down to it: "3", "2", "1".
+constexpr int kReadySeconds = 3;
+
+/// Shows a running round's clock and its start, the seconds passed since it started.
+void showRoundClock(scene::Node& panel, double passed) {
+  const int round = static_cast<int>(data::kFlowerRound.count());
+  const int elapsed = static_cast<int>(std::floor(passed));
+  panel.at<scene::TextNode>("Node_jifen/txt_countDown").setText(std::to_string(std::max(0, round - elapsed)));
+  const bool ready = elapsed < kReadySeconds;
+  panel.at("Image_294").visible = ready;
+  panel.at<scene::TextNode>("txt_counting").setText(ready ? std::to_string(kReadySeconds - elapsed) : "");
+}
+
+/// A round takes a try and runs for half a minute, its clock counting the seconds left down from "30", then ends. With
+/// none left it starts nothing, and the dialog says that the day's tries are used and what one more costs.
 void startRound(Preview& preview, scene::Node& panel) {
   Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
   if (flowers.tries <= 0) {
@@ -466,9 +542,17 @@ void startRound(Preview& preview, scene::Node& panel) {
   --flowers.tries;
   showFlowers(preview, panel);
   showRound(panel, true);
-  panel.at<scene::TextNode>("txt_counting").setText("3");
+  showRoundClock(panel, 0);
   panel.at<scene::TextNode>("Node_jifen/txt_count").setText("0");
-  const int seconds = trailingNumber(panel.at<scene::TextNode>("Node_jifen/txt_countDown").text).value_or(0);
+  const double seconds = static_cast<double>(data::kFlowerRound.count());
+  auto passed = std::make_shared<double>(0);
+  preview.watch(panel, [&panel, passed, seconds](double step) {
+    if (*passed >= seconds) return false;
+    const bool sameSecond = std::floor(*passed) == std::floor(*passed + step);
+    *passed += step;
+    showRoundClock(panel, std::min(*passed, seconds));
+    return !sameSecond;
+  });
   preview.after(panel, seconds, [&preview, &panel] { endRound(preview, panel); });
 }
 

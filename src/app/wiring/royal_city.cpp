@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/connect.h"
+#include "app/filling/captains.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
@@ -61,10 +62,69 @@ void showGates(Preview& preview, Node& contest) {
   }
 }
 
-/// A gate is held by the garrison of the holy place: a card names the tier that holds its place in the gate's line.
-void nameDefender(Preview& preview, Node& card, int place) {
-  const data::PortWarFleet* garrison = data::gateDefender(preview.tables().load(data::Config_CityDefenseNpc), place);
-  card.at<TextNode>("Text_Name").setText(garrison ? garrison->name : "");
+/// The garrison that holds a place in a gate's line, from 1, and the captain on whom its lead ship is based; either
+/// may be missing from its table.
+struct Defender {
+  const data::PortWarFleet* garrison = nullptr;
+  std::vector<const data::NpcUnit*> ships;
+  const data::Hero* captain = nullptr;
+};
+
+Defender defenderAt(Preview& preview, int place) {
+  Defender defender;
+  defender.garrison = data::gateDefender(preview.tables().load(data::Config_CityDefenseNpc), place);
+  if (!defender.garrison) return defender;
+  defender.ships = data::garrisonShips(*defender.garrison, preview.tables().load(data::Config_NpcData));
+  if (!defender.ships.empty()) defender.captain = preview.tables().load(data::Config_Hero).find(defender.ships.front()->heroId);
+  return defender;
+}
+
+/// The width of a defender's card, its back's.
+constexpr double kDefenderCardWidth = 340;
+
+/// The text of a value that the wiring writes into an empty slot, starting at the slot's place.
+TextNode& valueIn(Node& slot, scene::Colour colour) {
+  if (Node* value = slot.find("value")) return *value->as<TextNode>();
+  const scene::NodeRecord place{.name = "value", .colour = colour, .anchor = {0, 0.5}};
+  return static_cast<TextNode&>(slot.add(std::make_unique<TextNode>(place, scene::TextRecord{.fontSize = 24})));
+}
+
+/// A gate is held by the garrison of the holy place: a card names the tier that holds its place in the gate's line,
+/// shows the head of the captain who leads it and the garrison's power by the captains' rule.
+void showDefender(Preview& preview, Node& card, int place) {
+  const Defender defender = defenderAt(preview, place);
+  card.at<TextNode>("Text_Name").setText(defender.garrison ? defender.garrison->name : "");
+  auto& head = card.at<scene::ImageNode>("Image_Head");
+  head.visible = defender.captain != nullptr;
+  if (defender.captain) showCaptainsHead(preview, head, *defender.captain, {80, 80});
+  Node& slot = card.at("zhanli");
+  TextNode& power = valueIn(slot, card.at("Text_Name").colour);
+  power.setText(defender.garrison ? std::to_string(data::garrisonPower(preview.tables(), *defender.garrison)) : "");
+  // A long figure is set smaller to end inside the card.
+  power.fontSize = 24;
+  fitToWidth(preview.canvas(), power, (kDefenderCardWidth - slot.position.x) / slot.scale.x - 4);
+}
+
+/// The information card on one defender: the head, name and level of the garrison's lead ship, the holy place's
+/// garrison as its side, the garrison's power, and the captains of its ships, one head each; the heads past its ships
+/// go.
+void showDefenderInfo(Preview& preview, Node& info, int place) {
+  const Defender defender = defenderAt(preview, place);
+  auto& head = info.at<scene::ImageNode>("panel/Image_Head");
+  if (defender.captain) showCaptainsHead(preview, head, *defender.captain, head.size.value_or(scene::Size{80, 80}));
+  info.at<TextNode>("panel/Text_Name").setText(defender.garrison ? defender.garrison->name : "");
+  info.at<TextNode>("panel/Text_Level").setText(defender.ships.empty() ? "" : fmt::format("Lv.{}", defender.ships.front()->lv));
+  info.at<TextNode>("panel/Text_Faction").setText(gateName(preview, 5));
+  info.at<TextNode>("panel/Text_Power")
+      .setText(defender.garrison ? std::to_string(data::garrisonPower(preview.tables(), *defender.garrison)) : "");
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  for (std::size_t n = 0; n < 6; ++n) {
+    Node& slot = info.at("panel/heroInfos/hero" + std::to_string(n + 1));
+    const data::NpcUnit* ship = n < defender.ships.size() ? defender.ships[n] : nullptr;
+    const data::Hero* captain = ship ? captains.find(ship->heroId) : nullptr;
+    slot.visible = captain != nullptr;
+    if (captain) fillSimpleHead(preview, slot, *captain, HeldAs{ship->lv, ship->star, ship->rank});
+  }
 }
 
 /// The list of a gate's defenders: its name, and a card for each defender left there.
@@ -75,7 +135,10 @@ void listDefenders(Preview& preview, Node& stances, int gate) {
   const int count = defendersAt(preview, gate);
   if (count > 0) placeRows(preview, list, rows("", "ui/huangcheng/StanceNode", count).columns(2).cell(342, 235));
   int place = 0;
-  for (Node* card : rowsOf(list)) nameDefender(preview, *card, ++place);
+  for (Node* card : rowsOf(list)) showDefender(preview, *card, ++place);
+  // The information card shows the defender whose portrait was tapped last, the first until one is.
+  const auto shown = preview.view(stances).find("info");
+  showDefenderInfo(preview, stances.at("panel/infoNode"), shown == preview.view(stances).end() ? 1 : shown->second);
 }
 
 /// A gate opens the list of its own defenders.
@@ -179,7 +242,7 @@ const Wiring seats = wiring("ui/huangcheng/watchNode").of({
     each({"watchNodeVip", "watchNode1", "watchNode2", "watchNode3"}, madeTouchable("#/Image_134", "a tap on a seat's picture watches from that seat")),
 });
 
-// The defenders are the holy place's garrison; what else their card tells of them is the server's.
+// The defenders are the holy place's garrison, whose ships the units' table gives.
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
     // The first gate's defenders, unless a gate opens the list on its own.
     runs([](Preview& preview, Node& root) { listDefenders(preview, root, 1); }),
@@ -191,21 +254,27 @@ const Wiring defenders = wiring("ui/huangcheng/Stances").of({
           })),
 });
 
-/// A defender's portrait shows the information card of the list that holds it.
+/// A defender's portrait shows the information card of the list that holds it, on that defender.
 void showsDefenderInfo(Preview& preview, Node& card) {
-  whenTapped(card.at("Image_Head"), [&preview] {
-    if (Node* list = preview.findOpen("ui/huangcheng/Stances")) {
-      Node& info = list->at("panel/infoNode");
-      info.visible = true;
-      preview.toggled(info);
+  whenTapped(card.at("Image_Head"), [&preview, &card] {
+    Node* list = preview.findOpen("ui/huangcheng/Stances");
+    if (!list) return;
+    int place = 1;
+    for (Node* each : rowsOf(list->at("panel/ScrollView_1"))) {
+      if (each == &card) break;
+      ++place;
     }
+    preview.view(*list)["info"] = place;
+    Node& info = list->at("panel/infoNode");
+    showDefenderInfo(preview, info, place);
+    info.visible = true;
+    preview.toggled(info);
   });
 }
 
 const Wiring defender = wiring("ui/huangcheng/StanceNode").of({
     // A card by itself stands for the first place of a gate's line.
-    runs([](Preview& preview, Node& card) { nameDefender(preview, card, 1); }),
-    paints("Image_Head", kCaptainPicture, {80, 80}),
+    runs([](Preview& preview, Node& card) { showDefender(preview, card, 1); }),
     runs(showsDefenderInfo),
     opensSquad("Button_Submit", "READYTOBATTLE", Sample::SortieFor::Other),
     madeTouchable("Image_Head", "a tap on a defender's portrait shows its information"),

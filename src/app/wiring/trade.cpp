@@ -231,7 +231,10 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     }),
     madeTouchable("startCityImg", "a port's picture opens its exchange"),
     madeTouchable("endCityImg", "a port's picture opens its exchange"),
-    opens("btn_event", "BUSINESSEVENT"),
+    onTap("btn_event", runs([](Preview& preview, scene::Node& row) {
+            preview.sample().trade.encounterRoute = placeOfRow(row);
+            preview.open("BUSINESSEVENT");
+          })),
     madeTouchable("btn_event", "the event mark takes touches while it shows"),
     onTap("Button_1", runs([](Preview& preview, scene::Node& row) {
             preview.sample().trade.routeDispatched = placeOfRow(row);
@@ -329,6 +332,20 @@ void showEncounter(Preview& preview, scene::Node& root) {
   caption.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = std::to_string(stage->fight)}));
 }
 
+/// Retreating gives the encounter up: its route's event is over, and the route's row shows the recommended level again
+/// in place of the mark. Closing the popup without a choice leaves the event pending, its mark on the row. Opened by
+/// itself, the encounter stands for the first route with an event.
+void retreat(Preview& preview, scene::Node& root) {
+  Sample::Trade& trade = preview.sample().trade;
+  if (trade.routesWithEvent.contains(trade.encounterRoute)) {
+    trade.routesWithEvent.erase(trade.encounterRoute);
+  } else if (!trade.routesWithEvent.empty()) {
+    trade.routesWithEvent.erase(trade.routesWithEvent.begin());
+  }
+  trade.encounterRoute = 0;
+  preview.close(root);
+}
+
 const Wiring encounter = wiring("ui/business/BusinessEvent").of({
     runs(showEncounter),
     // The squad and the battle that follow stand for the encounter's stage. A stage that the table lacks starts
@@ -338,7 +355,7 @@ const Wiring encounter = wiring("ui/business/BusinessEvent").of({
             goesOnWithStage(preview, root, stage ? stage->id : data::kNone,
                             preview.tables().load(data::Config_GameData).batType.business, "READYTOBATTLE", true);
           })),
-    closes("panel/Button_run"),
+    onTap("panel/Button_run", runs(retreat)),
     closes("panel/Button_ok"),
 });
 

@@ -3,13 +3,15 @@
 namespace keel::data {
 namespace {
 
-const Listed listed{&Config_qDeadTreasury};
+const Listed listed{&Config_qDeadTreasury, &Config_qDTWeight, &Config_qDTStore};
 
 }  // namespace
 
-bool diceCellDoubled(const Rows<DiceCell>& board, int cell) {
-  const DiceCell* row = board.find(cell);
-  return row && row->multiple > 1;
+bool showsMultiple(const DiceBoardCell& cell) { return cell.multiple > 1; }
+
+bool diceGoodsExchangeable(const DiceBoardGoods& goods, long long points, int exchanged) {
+  return !goods.item->empty() && goods.price >= 0 && points >= goods.price &&
+         (goods.limit <= 0 || exchanged < goods.limit);
 }
 
 }  // namespace keel::data

@@ -3,8 +3,12 @@
 namespace keel::data {
 namespace {
 
-const Listed listed{&Config_SanJunNpcStrength};
+const Listed listed{&Config_SanJunNpcStrength, &Config_successiveVictoryAwards};
 
 }  // namespace
+
+bool streakAwardClaimable(const StreakAward& award, int bestStreak, bool claimed) {
+  return !claimed && bestStreak >= award.streak;
+}
 
 }  // namespace keel::data

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "data/reward.h"
 #include "data/table.h"
 #include "data/world/row_forms.h"
 
@@ -16,5 +19,20 @@ struct DrillNpcStep {
 KEEL_FIELDS(DrillNpcStep, id, npcId, npcStrength);
 
 inline constexpr Table<DrillNpcStep> Config_SanJunNpcStrength{"Config_SanJunNpcStrength", &DrillNpcStep::id};
+
+/// A milestone of the drill's win streak: what a streak of so many rounds won earns, claimed once. The streak rewards
+/// popup lists one row for each, in the order of the table.
+struct StreakAward {
+  int id;
+  int streak;         ///< The rounds won in a row that earn it: the N of "N라운드 연승 시 획득 가능".
+  std::string title;  ///< The row's title.
+  RewardSpec reward;  ///< What it pays; the row's slot shows its first part.
+};
+KEEL_FIELDS(StreakAward, id, streak, title, reward);
+
+inline constexpr Table<StreakAward> Config_successiveVictoryAwards{"Config_successiveVictoryAwards", &StreakAward::id};
+
+/// Whether a milestone can be claimed: the best streak has reached it and it is not claimed yet.
+bool streakAwardClaimable(const StreakAward& award, int bestStreak, bool claimed);
 
 }  // namespace keel::data

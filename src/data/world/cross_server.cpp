@@ -28,6 +28,10 @@ const City* expeditionCity(const Rows<City>& ports, int anchor) {
 
 std::string heldCityText(const City* held) { return held ? held->name : "없음"; }
 
+bool openingNoticeShows(int secondsToOpening, bool closedWithTickToday) {
+  return secondsToOpening > 0 && !closedWithTickToday;
+}
+
 std::optional<int> moralePlace(const std::array<int, 3>& morale, std::size_t camp) {
   if (camp >= morale.size()) return std::nullopt;
   return 1 + static_cast<int>(std::ranges::count_if(morale, [&](int other) { return other > morale[camp]; }));

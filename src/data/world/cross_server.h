@@ -60,6 +60,11 @@ const City* expeditionCity(const Rows<City>& ports, int anchor);
 /// holds none.
 std::string heldCityText(const City* held);
 
+/// Whether the expedition's opening notice greets a player coming to the expedition's HUD: while the expedition has
+/// still to open, unless the notice was closed with its "금일 보지않기" box ticked since the game's day began, at its
+/// daily reset.
+bool openingNoticeShows(int secondsToOpening, bool closedWithTickToday);
+
 /// A camp's place by its morale among the three, from 1: a camp shares its place with any that holds as much. Nothing
 /// for a camp past the three.
 std::optional<int> moralePlace(const std::array<int, 3>& morale, std::size_t camp);

@@ -2,6 +2,10 @@
 
 // The NPC fleets of the guilds' war over the ports: raiders, garrisons, and how strong they are.
 
+#include <cstdint>
+#include <vector>
+
+#include "data/captain/npcs.h"
 #include "data/table.h"
 #include "data/world/row_forms.h"
 
@@ -23,6 +27,15 @@ inline constexpr Table<PortWarFleet> Config_CityDefenseNpc{"Config_CityDefenseNp
 /// The garrison that holds a place, from 1, in a gate's line of defenders: the three tiers in turn, "수비군", "수비
 /// 대장", "수비 통솔자", and again. Null for a place below 1 or a tier that the table lacks.
 const PortWarFleet* gateDefender(const Rows<PortWarFleet>& garrisons, int place);
+
+/// A garrison's ships, the rows of its units in the order of its list; a unit that the units' table lacks is none of
+/// them. The first leads it: a card of it shows the head of the captain on whom that ship is based, and its level.
+std::vector<const NpcUnit*> garrisonShips(const PortWarFleet& garrison, const Rows<NpcUnit>& units);
+
+/// What a garrison is worth in a fight, as a gate's defender cards show it: the sum over its ships of the combat
+/// power of the captain on whom each is based, at the ship's level, stars and promotion rank, by the captains' own
+/// rule, held at the largest number rather than wrapping. A ship whose captain or growth rows are missing adds nothing.
+std::int64_t garrisonPower(Tables& tables, const PortWarFleet& garrison);
 
 struct RaidingFleet : PortWarFleet {
   int npcType;  ///< A key of Config_CityAtkNpcType.
