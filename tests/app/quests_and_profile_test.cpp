@@ -3,9 +3,11 @@
 
 #include <fmt/format.h>
 
+#include "app/filling/rewards.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/economy/quests.h"
 #include "data/economy/season.h"
@@ -129,6 +131,31 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                   .node = page + "all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_3",
                   .text = "특급 자재 상자 x3"},
              });
+}
+
+// A tap on a season chest, or on one of its contents, shows the season item tip over it with that item: its name and
+// the frame of its quality. A tap on another puts the first tip away.
+TEST_F(QuestScreens, ASeasonChestAndItsContentsShowTheirTips) {
+  const std::string page = "panel/Node_Page/(placed)/Node/all/ScrollView_1/bg/";
+  const auto& items = test::shipped(data::Config_Item);
+  const data::Item& chest = items.at(data::kSeasonPlaceChests[0]);
+  const std::vector<const data::Item*> contents = data::seasonChestContents(items, chest);
+  ASSERT_FALSE(contents.empty());
+  scene::Node& season = preview.open("SEASON");
+  tap("Image_172/Image_91/Button_2");
+  for (const auto& [slot, item] :
+       {std::pair{std::string("bx1/box"), &chest}, std::pair{std::string("bx1/box1"), contents.front()}}) {
+    SCOPED_TRACE(slot);
+    const std::function<void()> tapped = season.at(page + slot + "/bg").onTap;
+    ASSERT_TRUE(tapped);
+    tapped();
+    ASSERT_EQ(screen(), "ui/season/ItemShow");
+    EXPECT_EQ(test::textAt(top(), "desc"), item->name);
+    const RewardLook look = lookOfReward(preview.tables(), {data::RewardType::Item, item->id, 1});
+    EXPECT_EQ(top().at<scene::ImageNode>("icon").texture.name, look.picture);
+    EXPECT_EQ(top().at<scene::ImageNode>("icon_bg").texture.name, fmt::format("common2_icon{}.png", look.quality));
+    EXPECT_EQ(std::ranges::count(preview.openLayouts(), "ui/season/ItemShow"), 1);
+  }
 }
 
 // The claim of the day's completed quest pays its 10 points: the first chest opens, once, with its own 10000 silver;
