@@ -21,6 +21,10 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
       {
           {"KUAFUUI", {"Node_Left/Button_1"}, "ui/kuafuzhan/KuaFuRank"},
           {"KUAFUUI", {"Node_Left/Button_2"}, "ui/kuafuzhan/KuaFuTeams"},
+          // The map button opens the small map over the HUD, as the status frame's small-map button that it stands
+          // for does; a tap puts the map away, and the HUD is there again.
+          {"KUAFUUI", {"Button_97"}, "ui/worldMapUI/NodeWorldMapMini"},
+          {"KUAFUUI", {"Button_97", ""}, "ui/kuafuzhan/KuaFuUI"},
           // The shop opens with the expedition's shop, above the sample's level.
           {"KUAFUUI", {"Node_Left/Button_4"}, "ui/common/FloatMessage", "TxtMsg", "원정 상점 Lv35 오픈"},
           {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name1", "탐"},

@@ -143,7 +143,9 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     opens("Button_LiaoTian", "CHATNODE"),
     hides("Button_LiaoTian/Image_chatTip"),
     opens("Image_Mask/Button_13", "KUAFURANK"),
-    closes("Button_97"),
+    // The map button stands where the status frame's small-map button stands, which the HUD hides, and opens what
+    // that one opens: the small map, over the HUD, which a tap puts away.
+    opens("Button_97", "NODEWORLDMAPMINI"),
 });
 
 /// Each camp's bar fills with the share of the most morale that it holds, its text gives both, and beside it stands
