@@ -124,7 +124,8 @@ TEST_F(RewardsReceived, AFamousCaptainPurchaseBringsItsFragments) {
 }
 
 // The acquired-captain layer presents the captain that a recruit brought, on every road: the first of the pool that
-// the draw draws from stands for the server's draw, and the inn's first candidate for its recruit.
+// the draw draws from stands for the server's draw, and the inn's first candidate for its recruit. (The limited draw's
+// pools give fragments, which its own case follows.)
 TEST_F(RewardsReceived, ARecruitPresentsTheCaptainThatItBrought) {
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const std::string tavernDrawn = heroes.at(preview.tables().load(data::Config_Recruit).begin()->itemId).name;
@@ -137,12 +138,8 @@ TEST_F(RewardsReceived, ARecruitPresentsTheCaptainThatItBrought) {
   ASSERT_FALSE(holdsCaptain(sample, heroes.begin()->id));
   const std::string innFirst = test::textAt(preview.open("INNMAIN"), "panel/node1/name");
   preview.close(top());
-  const data::LimitedDrawPeriod& period = *preview.tables().load(data::Config_LimitHero).begin();
-  const std::string limitedFirst =
-      heroes.at(data::limitedDrawContent(preview.tables(), period).captains.at(0)->itemId).name;
   ASSERT_NE(innFirst, heroes.begin()->name);
   ASSERT_NE(tavernDrawn, heroes.begin()->name);
-  ASSERT_NE(limitedFirst, heroes.begin()->name);
   const std::string layer = "ui/Qublichouse/AcqHeroInfoUI", name = "ProjectNode_1/hero_box/name_txt";
   test::playApart(*this,
                   {
@@ -153,7 +150,6 @@ TEST_F(RewardsReceived, ARecruitPresentsTheCaptainThatItBrought) {
                        name,
                        tavernDrawn},
                       {"INNMAIN", {"panel/call"}, layer, name, innFirst},
-                      {"ui/activity/TimeLimitShenJiang", {"panel/Button_One"}, layer, name, limitedFirst},
                       {"ACQHEROINFOUI", {}, {}, name, heroes.begin()->name},
                   });
 }

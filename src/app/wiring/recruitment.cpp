@@ -249,8 +249,9 @@ struct Weighted {
 // The odds of a pool: its captains grouped by their aptitude as the player sees it, the highest first, each with its
 // share of the pool's weight, two to a row in the pool's order. A group's header shows its aptitude; its grade label,
 // which no table names, keeps the template's. No table marks a captain new, so no badge shows, and the second half
-// of an odd group's last row stays empty. The explanation above the list is no table's either: the template's stays.
-void listOdds(Preview& preview, scene::Node& root, const std::vector<Weighted>& pool) {
+// of an odd group's last row stays empty. The explanation above the list says whose pool it is.
+void listOdds(Preview& preview, scene::Node& root, const std::vector<Weighted>& pool, std::string_view note) {
+  setText(root, "panel/Text_1", std::string(note));
   const auto& heroes = preview.tables().load(data::Config_Hero);
   double total = 0;
   std::map<int, std::vector<std::pair<const data::Hero*, int>>, std::greater<>> groups;
@@ -310,7 +311,7 @@ const Wiring oddsRow = wiring("ui/home/ListDespNode2").of({unanswered("content",
 
 // Opened by its key alone, the list gives the tavern's odds; the limited-time draw opens it on its own period's pool.
 const Wiring odds = wiring("ui/home/ListDesp").of({runs([](Preview& preview, scene::Node& root) {
-  listOdds(preview, root, tavernPool(preview));
+  listOdds(preview, root, tavernPool(preview), data::kTavernOddsNote);
 })});
 
 // A refresh is free as often as the privilege allows, and then shows its price in gold in place of the count.
@@ -387,7 +388,7 @@ void checksRewards(Preview& preview, scene::Node& root) {
         }
       }
       removePlaced(list.at("panel/ListDesp"));
-      listOdds(preview, list, pool);
+      listOdds(preview, list, pool, data::kRecruitStepNote);
     });
   });
 }
@@ -993,13 +994,15 @@ void viewsPool(Preview& preview, scene::Node& root) {
         if (entry->itemType == data::RewardType::Captain) pool.push_back({entry->itemId, entry->rate});
       }
       removePlaced(list.at("panel/ListDesp"));
-      listOdds(preview, list, pool);
+      listOdds(preview, list, pool, data::kLimitedDrawPoolNote);
     });
   });
 }
 
-// A draw spends its gold, earns its mileage points, and presents the first captain of the period's pool; one that the
-// gold held cannot pay does not happen, and the shortfall offers the recharge, as at the tavern.
+// A draw spends its gold, earns its mileage points, and brings what the preview's stand-in for the server's draw gives
+// from the period's pool (`data::limitedDrawStandIn`): the prizes join what the player holds, a captain among them is
+// presented as a recruit is, and fragments show in the reward popup. One that the gold held cannot pay does not
+// happen, and the shortfall offers the recharge, as at the tavern.
 void drawsLimited(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
   struct Draw {
@@ -1012,15 +1015,17 @@ void drawsLimited(Preview& preview, scene::Node& root) {
     whenTapped(root.at(draw.button), [&preview, price = draw.price, draws = draw.draws] {
       if (!spendsGold(preview, price)) return;
       data::addTo(preview.sample().recruitment.limitedDrawPoints, draws * data::kLimitedDrawPointsPerDraw);
-      std::optional<int> drawn;
-      if (const data::LimitedDrawPeriod* period = runningPeriod(preview)) {
-        for (const data::LimitedDrawEntry* entry : data::limitedDrawContent(preview.tables(), *period).captains) {
-          if (entry->itemType != data::RewardType::Captain) continue;
-          drawn = entry->itemId;
-          break;
-        }
+      const data::LimitedDrawPeriod* period = runningPeriod(preview);
+      if (!period) return;
+      const std::vector<data::Reward> brought =
+          data::limitedDrawStandIn(data::limitedDrawContent(preview.tables(), *period), draws);
+      receive(preview, brought);
+      const auto captain = std::ranges::find(brought, data::RewardType::Captain, &data::Reward::type);
+      if (captain != brought.end()) {
+        presentsRecruit(preview, captain->id);
+      } else if (!brought.empty()) {
+        showRewards(preview, brought);
       }
-      presentsRecruit(preview, drawn);
     });
   }
 }
