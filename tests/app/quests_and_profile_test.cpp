@@ -774,10 +774,11 @@ TEST_F(Profile, TheBankSaysSoOnceTheDaysUsesAreTaken) {
 TEST_F(Profile, TheBankAndTheSignInOpenAtTheirLevels) {
   preview.sample().player.level = 5;
   test::play(*this, {{"ui/common/NodeTop", {"bg_top/Image_money_bg/b3"}, "ui/PlayerInfo/FuKuUI"}});
-  // The sign-in's entry lies down the activity centre's column.
+  // The sign-in's entry lies down the activity centre's column, below its pages, which below level 6 are the
+  // recharge offers' three.
   const auto signIn = [this] {
     scene::Node& centre = preview.open("ACTIVITYUI");
-    centre.at<scene::ScrollNode>("Image_172/column").scrollTo(600);
+    centre.at<scene::ScrollNode>("Image_172/column").scrollTo(512);
     tap(centre.at("Image_172/column/SIGN/Button"));
   };
   signIn();

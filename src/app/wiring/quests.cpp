@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -518,6 +519,12 @@ void showItemTip(Preview& preview, scene::Node& slot, const std::optional<data::
       shown.at<scene::TextNode>("desc").setText(look.name);
     }
     shown.position = shown.position + (over - middleOnScreen(owner, shown.at("icon_bg")));
+    // Over a slot near the screen's edge the tip moves in, so that its back stays on the screen whole.
+    const scene::Node& back = shown.at("Image_Content");
+    const double half = back.extent(owner.canvas()).width * std::abs(back.scale.x) / 2;
+    const double middle = middleOnScreen(owner, back).x;
+    if (middle + half > scene::kDesignSize.width) shown.position.x -= middle + half - scene::kDesignSize.width;
+    if (middle - half < 0) shown.position.x += half - middle;
   });
   if (earlier) preview.close(*earlier);
   preview.after(tip, kItemTipSeconds, [&preview, &tip] { preview.close(tip); });
