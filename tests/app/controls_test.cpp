@@ -926,7 +926,7 @@ const std::map<std::string, std::string_view> kWaysOutReviewed = {
 };
 
 // A full screen (one that opens without the popup's animation) opened by itself, as `keel show` opens it: no control
-// on it but its way out leaves the window with nothing on show. A control that the Part gives another role opens
+// on it but its way out leaves the window with nothing on show. A control that has another role opens
 // that, or stays on the screen. The screens that stand in for the game's own are its way out whole.
 TEST(Controls, OnlyAWayOutLeavesTheWindowEmpty) {
   test::Player player;
