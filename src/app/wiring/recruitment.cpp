@@ -41,16 +41,23 @@ void presentRecruit(Preview& preview, scene::Node& layer, const data::Hero& hero
   fitBubble(preview, layer.at("Image_Dialog"), layer.at<scene::TextNode>("Text_Dialog"));
 }
 
-/// Opens the acquired-captain layer on the captain that a recruit has just brought. Which captain that is is the
-/// server's draw: the first captain of the pool that the recruit draws from stands for it. A pool without one leaves
-/// the layer as it stands when opened by itself.
-void presentsRecruit(Preview& preview, std::optional<int> recruited) {
-  preview.openFilled("ACQHEROINFOUI", [recruited](Preview& preview, scene::Node& layer) {
-    if (!recruited) return;
-    if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(*recruited)) {
+/// Opens the acquired-captain layer on a captain just obtained. None leaves the layer as it stands when opened by
+/// itself.
+void presentsCaptain(Preview& preview, std::optional<int> obtained) {
+  preview.openFilled("ACQHEROINFOUI", [obtained](Preview& preview, scene::Node& layer) {
+    if (!obtained) return;
+    if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(*obtained)) {
       presentRecruit(preview, layer, *hero);
     }
   });
+}
+
+/// A recruit brings its captain, who joins the captains held (`receive`: one held already turns into fragments), and
+/// presents it. Which captain that is is the server's draw: the first captain of the pool that the recruit draws from
+/// stands for it. A pool without one brings nothing.
+void presentsRecruit(Preview& preview, std::optional<int> recruited) {
+  if (recruited) receive(preview, data::Reward{data::RewardType::Captain, *recruited, 1});
+  presentsCaptain(preview, recruited);
 }
 
 /// The first captain of the tavern's pool.
@@ -1022,7 +1029,7 @@ void drawsLimited(Preview& preview, scene::Node& root) {
       receive(preview, brought);
       const auto captain = std::ranges::find(brought, data::RewardType::Captain, &data::Reward::type);
       if (captain != brought.end()) {
-        presentsRecruit(preview, captain->id);
+        presentsCaptain(preview, captain->id);
       } else if (!brought.empty()) {
         showRewards(preview, brought);
       }
