@@ -134,17 +134,21 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
 }
 
 // A tap on a season chest, or on one of its contents, shows the season item tip over it with that item: its name and
-// the frame of its quality. A tap on another puts the first tip away.
+// the frame of its quality. A tap on another puts the first tip away, and a tip over a slot by the screen's edge stays
+// on the screen.
 TEST_F(QuestScreens, ASeasonChestAndItsContentsShowTheirTips) {
   const std::string page = "panel/Node_Page/(placed)/Node/all/ScrollView_1/bg/";
   const auto& items = test::shipped(data::Config_Item);
   const data::Item& chest = items.at(data::kSeasonPlaceChests[0]);
   const std::vector<const data::Item*> contents = data::seasonChestContents(items, chest);
+  const std::vector<const data::Item*> last = data::seasonChestContents(items, items.at(data::kSeasonPlaceChests[2]));
   ASSERT_FALSE(contents.empty());
+  ASSERT_EQ(last.size(), 4U);
   scene::Node& season = preview.open("SEASON");
   tap("Image_172/Image_91/Button_2");
   for (const auto& [slot, item] :
-       {std::pair{std::string("bx1/box"), &chest}, std::pair{std::string("bx1/box1"), contents.front()}}) {
+       {std::pair{std::string("bx1/box"), &chest}, std::pair{std::string("bx1/box1"), contents.front()},
+        std::pair{std::string("bx3/box4"), last.back()}}) {
     SCOPED_TRACE(slot);
     const std::function<void()> tapped = season.at(page + slot + "/bg").onTap;
     ASSERT_TRUE(tapped);
@@ -155,6 +159,9 @@ TEST_F(QuestScreens, ASeasonChestAndItsContentsShowTheirTips) {
     EXPECT_EQ(top().at<scene::ImageNode>("icon").texture.name, look.picture);
     EXPECT_EQ(top().at<scene::ImageNode>("icon_bg").texture.name, fmt::format("common2_icon{}.png", look.quality));
     EXPECT_EQ(std::ranges::count(preview.openLayouts(), "ui/season/ItemShow"), 1);
+    const scene::Node& back = top().at("Image_Content");
+    EXPECT_GE(pointOf(back, {0, 0.5}).x, 0);
+    EXPECT_LE(pointOf(back, {1, 0.5}).x, scene::kDesignSize.width);
   }
 }
 
