@@ -269,15 +269,16 @@ TEST_F(ActivityCentre, TheActivityListNamesItsEntriesAndOpensThemAtTheirLevels) 
   EXPECT_FALSE(column.at("SevenDayLogin/xianshi").visible);
   const double top = column.at("ActivityOnepiece").position.y;
   preview.close(centre);
-  // Below the treasure island's level 6, the login reward's 6 and the double drop's 10, they leave the column and the
-  // rest close up; the centre opens on the first page left.
+  // Below the treasure island's level 6, the login reward's 6, the sign-in's 6 and the double drop's 10, they leave
+  // the column and the rest close up; the centre opens on the first page left.
   preview.sample().player.level = 5;
   scene::Node& lower = preview.open("ACTIVITYUI").at("Image_172/column");
   EXPECT_FALSE(lower.at("ActivityOnepiece").visible);
   EXPECT_FALSE(lower.at("SevenDayLogin").visible);
+  EXPECT_FALSE(lower.at("Sign").visible);
   EXPECT_FALSE(lower.at("SHUANGBEI").visible);
-  EXPECT_EQ(lower.at("Sign").position.y, top);
-  EXPECT_TRUE(lower.at("Sign/Button/Image_1").visible);
+  EXPECT_EQ(lower.at("Activity1").position.y, top);
+  EXPECT_TRUE(lower.at("Activity1/Button/Image_1").visible);
 }
 
 // An entry's red dot shows while its activity has something to claim, by the rule that its own screen claims by, and

@@ -906,6 +906,74 @@ TEST(Controls, EveryTapDoesSomething) {
   EXPECT_EQ(goOn, "") << "listed controls that now say why they stop, or never stop";
 }
 
+/// Whether a control is its screen's way out: a close, return, back or skip button by its name or its face, or the
+/// screen itself, which a tap anywhere puts away: its root, or a node that covers the whole screen.
+bool isWayOut(const Node& node) {
+  if (!node.parent() || (node.size && node.size->width >= kDesignSize.width && node.size->height >= kDesignSize.height))
+    return true;
+  std::string words = node.name;
+  if (const auto* button = node.as<ButtonNode>()) words += " " + button->face().name;
+  if (const auto* image = node.as<ImageNode>()) words += " " + image->texture.name;
+  std::ranges::transform(words, words.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return std::ranges::any_of(std::initializer_list<std::string_view>{"close", "return", "back", "guanbi", "skip"},
+                             [&](std::string_view word) { return words.find(word) != std::string::npos; });
+}
+
+/// Controls that close a full screen by design though neither their name nor their face says so, with the reason.
+const std::map<std::string, std::string_view> kWaysOutReviewed = {
+    {"CALLBOARDEDITOR ProjectNode_1/panel/Button_1", "the board's own button is the editor's way out"},
+};
+
+// A full screen (one that opens without the popup's animation) opened by itself, as `keel show` opens it: no control
+// on it but its way out leaves the window with nothing on show. A control that has another role opens
+// that, or stays on the screen. The screens that stand in for the game's own are its way out whole.
+TEST(Controls, OnlyAWayOutLeavesTheWindowEmpty) {
+  test::Player player;
+  Preview& preview = player.preview;
+  std::set<std::string> standIns;
+  for (const Wiring& wiring : allWiring()) {
+    if (wiring.standsIn) standIns.insert(wiring.layout);
+  }
+  const auto closeAll = [&] {
+    while (!preview.openLayouts().empty()) preview.close(*preview.findOpen(preview.openLayouts().back()));
+    preview.sample() = Sample{};
+  };
+  std::string emptied;
+  std::set<std::string> met;
+  int screens = 0;
+  for (const data::ScreenEntry* entry : data::screenEntries(preview.tables().load(data::Config_UI))) {
+    if (entry->needAction.value_or(false)) continue;
+    closeAll();
+    std::vector<std::vector<std::size_t>> found;
+    try {
+      if (standIns.contains(preview.layoutOf(entry->name))) continue;
+      std::vector<std::size_t> at;
+      tappable(preview.open(entry->name), at, found);
+    } catch (const std::exception&) {
+      continue;  // a screen that is not Keel's, or that the gates keep shut
+    }
+    ++screens;
+    for (const auto& place : found) {
+      closeAll();
+      Node& root = preview.open(entry->name);
+      Node* node = nodeAt(root, place);
+      if (!node || !node->onTap || isWayOut(*node)) continue;
+      const std::string control = entry->name + " " + pathOf(root, *node);
+      const std::function<void()> action = node->onTap;
+      action();
+      if (!preview.openLayouts().empty()) continue;
+      if (kWaysOutReviewed.contains(control)) {
+        met.insert(control);
+      } else {
+        emptied += "  " + control + "\n";
+      }
+    }
+  }
+  EXPECT_GT(screens, 0);
+  EXPECT_EQ(emptied, "") << "controls that close their screen and leave nothing on show";
+  for (const auto& [control, reason] : kWaysOutReviewed) EXPECT_TRUE(met.contains(control)) << control;
+}
+
 TEST_F(ControlCases, UntouchableNodesTakeNoTap) {
   test::play(*this, {
                         // The status text of the expedition's HUD shows no end notice.

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/startup.h"
 #include "data/world/cross_server.h"
@@ -21,6 +22,10 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
       {
           {"KUAFUUI", {"Node_Left/Button_1"}, "ui/kuafuzhan/KuaFuRank"},
           {"KUAFUUI", {"Node_Left/Button_2"}, "ui/kuafuzhan/KuaFuTeams"},
+          // The map button leaves the expedition for the main screen: below the level at which its switch turns to
+          // the world map, the sample's, on the harbour.
+          {"KUAFUUI", {"Button_97"}, "ui/worldMapUI/WorldMapUI", "harbour", {}, true},
+          {"KUAFUUI", {"Button_97"}, "ui/worldMapUI/WorldMapUI", "map", {}, false},
           // The shop opens with the expedition's shop, above the sample's level.
           {"KUAFUUI", {"Node_Left/Button_4"}, "ui/common/FloatMessage", "TxtMsg", "원정 상점 Lv35 오픈"},
           {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name1", "탐"},
@@ -141,6 +146,20 @@ TEST_F(CrossServerWars, TheOpeningNoticeGreetsUntilClosedWithItsTick) {
 
 // With no fleet to defend one, the player holds no city of the expedition, and the HUD says so; camps of equal morale
 // share their place.
+// From the level at which the main screen's switch turns to the world map, the HUD's map button leaves for the map,
+// and the map stays on show when the main screen is filled again.
+TEST(Expedition, TheMapButtonLeavesForTheWorldMap) {
+  test::Player player(test::State::end);
+  ASSERT_GE(player.preview.sample().player.level,
+            test::shipped(data::Config_GameData).newBie.openLvs.at("buttonChange").lv);
+  player.preview.open("KUAFUUI");
+  player.tap("Button_97");
+  ASSERT_THAT(player.preview.openLayouts(), testing::ElementsAre("ui/worldMapUI/WorldMapUI"));
+  player.preview.follow();
+  EXPECT_TRUE(player.top().at("map").visible);
+  EXPECT_FALSE(player.top().at("harbour").visible);
+}
+
 TEST(Expedition, TheHeldPortAndTheMoralePlacesAtTheEdges) {
   test::Player beginning(test::State::beginning);
   EXPECT_EQ(test::textAt(beginning.preview.open("KUAFUUI"), "Text_7_Copy"), "없음");

@@ -18,7 +18,7 @@ class Escaper : public test::Player {
  public:
   bool leaves(const std::string& start) {
     preview.open(start);
-    for (int step = 0; step < 200 && !preview.finished(); ++step) {
+    for (int step = 0; step < 200 && !left(); ++step) {
       preview.settle();
       const std::optional<Vec2> point = untriedPoint();
       if (!point) {
@@ -34,10 +34,15 @@ class Escaper : public test::Player {
       tapAt(*point);
       while (preview.openLayouts().size() > 1) preview.close(top());
     }
-    return preview.finished();
+    return left();
   }
 
  private:
+  /// Every screen is closed, or the player has come home to the main screen, which is never left.
+  bool left() const {
+    return preview.finished() || preview.openLayouts() == std::vector<std::string>{"ui/worldMapUI/WorldMapUI"};
+  }
+
   /// Close buttons go first.
   std::optional<Vec2> untriedPoint() {
     std::vector<Node*> nodes;
@@ -86,9 +91,9 @@ class Escaper : public test::Player {
 
 TEST(EveryScreen, CanBeLeftByTapsAndWaiting) {
   std::set<std::string> screens = test::everyScreen();
-  // The steps of start-up lead on to the main screen, which is never left, a scene is left with its overlay, and the
-  // older raid layer goes when the raid's countdown runs out. The port war's lane map takes no touch: the battle that
-  // it shows ends it.
+  // The steps of start-up lead on to the main screen, which is never left, and to which a way home counts as leaving; a
+  // scene is left with its overlay, and the older raid layer goes when the raid's countdown runs out. The port war's
+  // lane map takes no touch: the battle that it shows ends it.
   for (const char* key : {"LOGOUI", "LOGIN", "UPDATELAYERNOPERSON", "CONNECTINGUI", "LOADING", "MAINUI", "HOMESTYLE1",
                           "WORLDMAP", "BOSSMAP", "KUAFUMAP", "BOSSMAP1", "CITYWARMAP"}) {
     EXPECT_EQ(screens.erase(key), 1U) << key;

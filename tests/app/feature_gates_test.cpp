@@ -49,6 +49,7 @@ data::Tables& everythingOpen() {
     data::Tables loaded(test::dataFolder());
     data::startUp(loaded);
     for (auto& [key, feature] : loaded.edit(data::Config_GameData).newBie.openLvs) feature.lv = 0;
+    loaded.edit(data::Config_GameData).privilege.openLv = 0;
     auto& settings = loaded.edit(data::Config_Sys);
     settings.showPrint = 1;
     settings.editMapItem = true;
@@ -230,6 +231,8 @@ class Closed {
       settings.editMapItem = open;
     else if (feature_ == "editCallBoard")
       settings.editCallBoard = open ? 1 : 0;
+    else if (feature_ == data::kPrivilegeCardFeature)
+      tables_.edit(data::Config_GameData).privilege.openLv = open ? 0 : Sample{}.player.level + 1;
     else
       tables_.edit(data::Config_GameData).newBie.openLvs.at(std::string(feature_)).lv =
           open ? 0 : Sample{}.player.level + 1;
@@ -261,7 +264,7 @@ const std::map<std::string, std::string, std::less<>> kSwitchesOfNothing = {};
 
 /// Whether a text on the stage says at which level the feature opens, as the main menu does.
 bool saysItsLevel(Node& stage, const data::GameData& game, std::string_view feature) {
-  const auto& opening = game.newBie.openLvs.at(std::string(feature));
+  const data::GameData::Feature opening = game.opening(feature).value();
   const std::string words = opening.name + (opening.name.ends_with(' ') ? "" : " ") +
                             data::fillPositional(game.levelUp.openTip, {std::to_string(opening.lv)});
   bool found = false;
@@ -283,10 +286,71 @@ const std::map<std::tuple<std::string_view, std::string_view, std::string_view>,
 
 // A feature that the open levels do not name would be open at every level, so a key misspelt here gates nothing.
 TEST(FeatureGates, EachFeatureIsAnOpenLevelOrASetting) {
-  const auto& levels = test::shipped(data::Config_GameData).newBie.openLvs;
+  const data::GameData& game = test::shipped(data::Config_GameData);
   for (const FeatureScreens& feature : featureScreens()) {
-    EXPECT_TRUE(isGatingSetting(feature.feature) || levels.contains(std::string(feature.feature))) << feature.feature;
+    EXPECT_TRUE(isGatingSetting(feature.feature) || game.opening(feature.feature)) << feature.feature;
   }
+}
+
+// The privilege card opens at its own level, which the constants give beside its privileges: below it the profile's
+// crown says so and opens nothing, and from it the card opens.
+TEST(FeatureGates, ThePrivilegeCardOpensAtItsOwnLevel) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  const data::GameData& game = tables.load(data::Config_GameData);
+  for (const int level : {Sample{}.player.level + 1, Sample{}.player.level}) {
+    SCOPED_TRACE(level);
+    tables.edit(data::Config_GameData).privilege.openLv = level;
+    test::Player player(tables);
+    player.preview.open("PLAYERINFOUI");
+    player.tap("panel/Button_PrivilegeCard");
+    if (level > player.preview.sample().player.level) {
+      EXPECT_EQ(player.screen(), "ui/common/FloatMessage");
+      EXPECT_EQ(test::textAt(player.top(), "TxtMsg"),
+                std::string(data::kPrivilegeCardName) + " " +
+                    data::fillPositional(game.levelUp.openTip, {std::to_string(level)}));
+      EXPECT_EQ(player.preview.findOpen("ui/activity/PrivilegeCard"), nullptr);
+    } else {
+      EXPECT_EQ(player.screen(), "ui/activity/PrivilegeCard");
+    }
+  }
+}
+
+/// The pages that the activity centre hosts with no level of their own, with the reason.
+const std::map<std::string_view, std::string_view> kUngatedPages = {
+    {"ui/activity/Activity1", "a recharge offer: the recharge setting withholds it, and no level"},
+    {"ui/activity/Activity5", "a recharge offer: the recharge setting withholds it, and no level"},
+    {"ui/activity/Activity4", "a recharge offer: the recharge setting withholds it, and no level"},
+};
+
+// Every page that the activity centre's tabs host is a screen of a feature in the gate map, so that the road check
+// above walks its tab with the feature closed; the recharge offers alone follow their setting.
+TEST(FeatureGates, EveryPageOfTheActivityCentreHasItsGate) {
+  test::Player player(everythingOpen(), tagged().catalogue());
+  Node& centre = player.preview.open("ACTIVITYUI");
+  std::set<std::string> gated;
+  for (const FeatureScreens& feature : featureScreens()) {
+    if (!feature.tab.empty() || !feature.part.empty()) continue;
+    for (std::string_view screen : feature.screens) gated.insert(player.preview.layoutOf(screen));
+  }
+  std::set<std::string> pages;
+  std::string ungated;
+  for (const std::string& tab : test::tabButtonsOf("ui/activity/ActivityUI")) {
+    Node* button = centre.find(tab);
+    if (!button || !button->onTap) continue;
+    const std::function<void()> choose = button->onTap;
+    choose();
+    for (const auto& placed : centre.at("panel/commonpos").children()) {
+      for (const auto& page : placed->children()) {
+        const std::string* layout = tagged().layoutOf(*page);
+        if (!layout || !pages.insert(*layout).second) continue;
+        if (!gated.contains(*layout) && !kUngatedPages.contains(*layout)) ungated += "  " + *layout + "\n";
+      }
+    }
+  }
+  EXPECT_GE(pages.size(), 6U);
+  EXPECT_EQ(ungated, "") << "pages of the activity centre that open at no level";
+  for (const auto& [page, reason] : kUngatedPages) EXPECT_TRUE(pages.contains(std::string(page))) << page;
 }
 
 TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {

@@ -742,6 +742,7 @@ TEST(ComingPortBattle, NamesItsBattleAndWhatThePortBrings) {
   small.silver = 7777;
   small.exploit = 33;
   test::Player player{tables};
+  player.preview.sample().guild.joined = true;
   const Sample::Guild& guild = player.preview.sample().guild;
   ASSERT_EQ(tables.load(data::Config_City).at(guild.portAtWar).cityType, data::PortClass::Small);
   const std::string title = tables.load(data::Config_City).at(guild.portAtWar).name + " " +
@@ -759,9 +760,39 @@ TEST(ComingPortBattle, NamesItsBattleAndWhatThePortBrings) {
   }
   // The special port brings nothing.
   player.preview.sample().guild.portAtWar = 6;
+  player.preview.sample().guild.declaredOn = {6};
   ASSERT_EQ(tables.load(data::Config_City).at(6).cityType, data::PortClass::Special);
   scene::Node& row = player.preview.open("ui/faction/CityBattleNode");
   for (const char* slot : {"icon", "item1", "item2"}) EXPECT_FALSE(row.at(slot).visible) << slot;
+}
+
+// The overview's row and its popup form tell one fact by one rule: a battle is coming only for a guild that has
+// declared its war over the port at war. A player in no guild sees it on neither, at any state: the overview lists
+// no row, and the popup keeps only its frame, its title picture and its close button. In the guild, both name the
+// same battle alike.
+TEST(ComingPortBattle, BothFormsShowTheBattleOnlyWhileOneIsComing) {
+  const std::vector<std::string> told = {"title", "groupName", "today", "cityName", "time", "Text_2_Copy_1_Copy"};
+  for (const test::State state : test::kStates) {
+    for (const bool joined : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", test::nameOf(state), joined ? "in the guild" : "in no guild"));
+      test::Player player(state);
+      player.preview.sample().guild.joined = joined;
+      const bool coming = warDeclared(player.preview.sample());
+      if (joined && state != test::State::beginning) EXPECT_TRUE(coming);
+      const auto rows = rowsOf(player.preview.open("ui/faction/CityBattleOverviewUI").at("panel/ref"));
+      ASSERT_EQ(rows.size(), coming ? 1U : 0U);
+      scene::Node& popup = player.preview.open("CITYBATTLENODE1");
+      for (const std::string& node : told) {
+        EXPECT_EQ(popup.at("panel/" + node).visible, coming) << node;
+        if (coming)
+          EXPECT_EQ(test::textAt(popup, "panel/" + node), test::textAt(*rows.front()->search(node), "")) << node;
+      }
+      for (const char* node : {"panel/factionFlag", "panel/item1", "panel/item2", "panel/icon", "panel/Button_1"}) {
+        if (!coming) EXPECT_FALSE(popup.at(node).visible) << node;
+      }
+      EXPECT_TRUE(popup.at("panel/Button_Close").visible);
+    }
+  }
 }
 
 // The attacking guild's flag stands beside its name on the row and on the popup, as the guild's own screens draw it;

@@ -6,9 +6,11 @@
 
 #include <fmt/format.h>
 
+#include "app/filling/rewards.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/economy/quests.h"
 #include "data/economy/season.h"
@@ -132,6 +134,38 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                   .node = page + "all/ScrollView_1/bg/jiangli/bg1/Node/j1_1_3",
                   .text = "특급 자재 상자 x3"},
              });
+}
+
+// A tap on a season chest, or on one of its contents, shows the season item tip over it with that item: its name and
+// the frame of its quality. A tap on another puts the first tip away, and a tip over a slot by the screen's edge stays
+// on the screen.
+TEST_F(QuestScreens, ASeasonChestAndItsContentsShowTheirTips) {
+  const std::string page = "panel/Node_Page/(placed)/Node/all/ScrollView_1/bg/";
+  const auto& items = test::shipped(data::Config_Item);
+  const data::Item& chest = items.at(data::kSeasonPlaceChests[0]);
+  const std::vector<const data::Item*> contents = data::seasonChestContents(items, chest);
+  const std::vector<const data::Item*> last = data::seasonChestContents(items, items.at(data::kSeasonPlaceChests[2]));
+  ASSERT_FALSE(contents.empty());
+  ASSERT_EQ(last.size(), 4U);
+  scene::Node& season = preview.open("SEASON");
+  tap("Image_172/Image_91/Button_2");
+  for (const auto& [slot, item] :
+       {std::pair{std::string("bx1/box"), &chest}, std::pair{std::string("bx1/box1"), contents.front()},
+        std::pair{std::string("bx3/box4"), last.back()}}) {
+    SCOPED_TRACE(slot);
+    const std::function<void()> tapped = season.at(page + slot + "/bg").onTap;
+    ASSERT_TRUE(tapped);
+    tapped();
+    ASSERT_EQ(screen(), "ui/season/ItemShow");
+    EXPECT_EQ(test::textAt(top(), "desc"), item->name);
+    const RewardLook look = lookOfReward(preview.tables(), {data::RewardType::Item, item->id, 1});
+    EXPECT_EQ(top().at<scene::ImageNode>("icon").texture.name, look.picture);
+    EXPECT_EQ(top().at<scene::ImageNode>("icon_bg").texture.name, fmt::format("common2_icon{}.png", look.quality));
+    EXPECT_EQ(std::ranges::count(preview.openLayouts(), "ui/season/ItemShow"), 1);
+    const scene::Node& back = top().at("Image_Content");
+    EXPECT_GE(pointOf(back, {0, 0.5}).x, 0);
+    EXPECT_LE(pointOf(back, {1, 0.5}).x, scene::kDesignSize.width);
+  }
 }
 
 // The claim of the day's completed quest pays its 10 points: the first chest opens, once, with its own 10000 silver;
@@ -804,10 +838,11 @@ TEST_F(Profile, TheBankSaysSoOnceTheDaysUsesAreTaken) {
 TEST_F(Profile, TheBankAndTheSignInOpenAtTheirLevels) {
   preview.sample().player.level = 5;
   test::play(*this, {{"ui/common/NodeTop", {"bg_top/Image_money_bg/b3"}, "ui/PlayerInfo/FuKuUI"}});
-  // The sign-in's entry lies down the activity centre's column.
+  // The sign-in's entry lies down the activity centre's column, below its pages, which below level 6 are the
+  // recharge offers' three.
   const auto signIn = [this] {
     scene::Node& centre = preview.open("ACTIVITYUI");
-    centre.at<scene::ScrollNode>("Image_172/column").scrollTo(600);
+    centre.at<scene::ScrollNode>("Image_172/column").scrollTo(512);
     tap(centre.at("Image_172/column/SIGN/Button"));
   };
   signIn();

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 
 #include "app/wiring/shared.h"
 
+#include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "data/captain/card_art.h"
 #include "data/captain/hero_skills.h"
@@ -350,14 +352,14 @@ TEST_F(RecruitmentScreens, SingleDrawsAreFreeOnceThenPaid) {
                     });
 }
 
-// The limited draws spend the gold that their prices show; a draw that the gold held cannot pay brings no captain and
+// The limited draws spend the gold that their prices show; a draw that the gold held cannot pay brings nothing and
 // offers the recharge.
 TEST_F(RecruitmentScreens, LimitedDrawsSpendTheirPricesInGold) {
   const std::int64_t purse = preview.sample().player.gold;
   ASSERT_GE(purse, 2680 + 280);
   preview.open("ui/activity/TimeLimitShenJiang");
   tap("panel/Button_Ten");
-  EXPECT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+  EXPECT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(preview.sample().player.gold, purse - 2680);
   preview.close(top());
   tap("panel/Button_One");
@@ -367,23 +369,6 @@ TEST_F(RecruitmentScreens, LimitedDrawsSpendTheirPricesInGold) {
   tap("panel/Button_One");
   EXPECT_EQ(screen(), "ui/home/VipAndPay");
   EXPECT_EQ(preview.sample().player.gold, 279);
-}
-
-// The captain that a limited draw presents is the player's from then on, and a second draw of the same captain gives
-// his fragments, as any captain received again does.
-TEST_F(RecruitmentScreens, ALimitedDrawAddsThePresentedCaptainToThoseHeld) {
-  const std::size_t held = preview.sample().otherCaptains.size();
-  preview.open("ui/activity/TimeLimitShenJiang");
-  tap("panel/Button_One");
-  ASSERT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
-  ASSERT_EQ(preview.sample().otherCaptains.size(), held + 1);
-  const data::Hero* drawn = test::shipped(data::Config_Hero).find(preview.sample().otherCaptains.back().id);
-  ASSERT_NE(drawn, nullptr);
-  EXPECT_EQ(test::textAt(top(), "Text_Dialog"), drawn->beRecruitedTalk);
-  preview.close(top());
-  const std::int64_t fragments = preview.sample().items[drawn->needSoul];
-  tap("panel/Button_One");
-  EXPECT_GT(preview.sample().items[drawn->needSoul], fragments);
 }
 
 // A free refresh used and a card locked are the player's: a recruit, which fills the inn again, keeps both, and the
@@ -442,6 +427,75 @@ TEST_F(RecruitmentScreens, LimitedDrawsEarnTheirPointsAndTheDotFollowsTheGold) {
   EXPECT_FALSE(drawScreen().at("panel/tishi1").visible);
   drawScreen().at("panel/Button_One").onTap();
   EXPECT_EQ(preview.sample().recruitment.limitedDrawPoints, points + 11);
+}
+
+// A limited draw brings what its own pools give, as its odds popup lists them, and the state follows: one draw brings
+// the single-draw pool's first prize, the one that the popup names first, ten draws the ten-draw pool's first ten.
+// They join what the player holds, the reward popup shows them, and a featured captain's slot counts the fragments
+// drawn. The pools hold fragments only, so no whole captain is presented.
+TEST_F(RecruitmentScreens, ALimitedDrawBringsWhatItsOddsList) {
+  const data::GameData& constants = test::shipped(data::Config_GameData);
+  preview.sample().player.gold = constants.oneTimesNeedGold + constants.tenTimesNeedGold;
+  const data::LimitedDrawPeriod& period = *test::shipped(data::Config_LimitHero).begin();
+  const data::LimitedDrawContent content = data::limitedDrawContent(preview.tables(), period);
+  ASSERT_GE(content.tenPool.size(), 10U);
+  const data::LimitedDrawPrize& first = *content.singlePool.front();
+  ASSERT_EQ(first.itemType, data::RewardType::Item);
+  preview.open("TIMELIMITSHENJIANGTISHI");
+  EXPECT_TRUE(test::textAt(top(), "panel/Text_1").starts_with(lookOfReward(preview.tables(), first.goods()).name));
+  preview.close(top());
+
+  const auto heldOf = [this](int item) {
+    const auto held = preview.sample().items.find(item);
+    return held == preview.sample().items.end() ? std::int64_t{0} : held->second;
+  };
+  std::map<int, std::int64_t> expected;
+  for (const auto* prize : content.singlePool) expected[prize->itemId] = heldOf(prize->itemId);
+  for (const auto* prize : content.tenPool) expected[prize->itemId] = heldOf(prize->itemId);
+  const std::size_t captainsHeld = preview.sample().otherCaptains.size();
+  preview.open("TIMELIMITSHENJIANG");
+  const auto drawScreen = [this]() -> scene::Node& { return *preview.findOpen("ui/activity/TimeLimitShenJiang"); };
+  drawScreen().at("panel/Button_One").onTap();
+  preview.follow();
+  expected[first.itemId] += first.num;
+  EXPECT_EQ(heldOf(first.itemId), expected[first.itemId]);
+  EXPECT_EQ(screen(), preview.layoutOf("ACQUIREITEMS"));
+  // The slot of the captain whose fragments were drawn counts them.
+  const auto& heroes = test::shipped(data::Config_Hero);
+  for (int slot = 1; slot <= 3; ++slot) {
+    const data::Hero& hero = heroes.at((*period.showHeroId)[static_cast<std::size_t>(slot - 1)]);
+    if (hero.needSoul != first.itemId) continue;
+    EXPECT_TRUE(test::textAt(drawScreen(), fmt::format("panel/Node_{}/process", slot))
+                    .starts_with(std::to_string(expected[first.itemId]) + "/"));
+  }
+  preview.close(top());
+  drawScreen().at("panel/Button_Ten").onTap();
+  for (std::size_t draw = 0; draw < 10; ++draw) expected[content.tenPool[draw]->itemId] += content.tenPool[draw]->num;
+  for (const auto& [item, count] : expected) EXPECT_EQ(heldOf(item), count) << item;
+  EXPECT_EQ(screen(), preview.layoutOf("ACQUIREITEMS"));
+  EXPECT_EQ(preview.sample().otherCaptains.size(), captainsHeld);
+  EXPECT_EQ(preview.findOpen("ui/Qublichouse/AcqHeroInfoUI"), nullptr);
+}
+
+// The odds list says whose pool it shows, on every road to it: the tavern's, the inn's reward check and the limited
+// draw's prize pool each have their own explanation, and none keeps the template's sentence about sign-in rewards.
+TEST_F(RecruitmentScreens, TheOddsListExplainsItsOwnPool) {
+  struct Road {
+    const char* screen;
+    std::vector<std::string> taps;
+    std::string_view note;
+  };
+  for (const Road& road : {Road{"ui/Qublichouse/QublichouseUI", {"panel/Image_intro"}, data::kTavernOddsNote},
+                           Road{"INNMAIN", {"panel/refreshSee"}, data::kRecruitStepNote},
+                           Road{"ui/activity/TimeLimitShenJiang", {"panel/Button_ViewAll"}, data::kLimitedDrawPoolNote},
+                           Road{"LISTDESP", {}, data::kTavernOddsNote}}) {
+    SCOPED_TRACE(road.screen);
+    preview.open(road.screen);
+    for (const std::string& path : road.taps) tap(path);
+    ASSERT_EQ(screen(), "ui/home/ListDesp");
+    EXPECT_EQ(test::textAt(top(), "panel/Text_1"), road.note);
+    while (!preview.openLayouts().empty()) preview.close(top());
+  }
 }
 
 // A recruit at the inn uses one of the day's, and none is made once the day's are used.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
@@ -124,7 +126,8 @@ TEST_F(RewardsReceived, AFamousCaptainPurchaseBringsItsFragments) {
 }
 
 // The acquired-captain layer presents the captain that a recruit brought, on every road: the first of the pool that
-// the draw draws from stands for the server's draw, and the inn's first candidate for its recruit.
+// the draw draws from stands for the server's draw, and the inn's first candidate for its recruit. (The limited draw's
+// pools give fragments, which its own case follows.)
 TEST_F(RewardsReceived, ARecruitPresentsTheCaptainThatItBrought) {
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const std::string tavernDrawn = heroes.at(preview.tables().load(data::Config_Recruit).begin()->itemId).name;
@@ -137,12 +140,8 @@ TEST_F(RewardsReceived, ARecruitPresentsTheCaptainThatItBrought) {
   ASSERT_FALSE(holdsCaptain(sample, heroes.begin()->id));
   const std::string innFirst = test::textAt(preview.open("INNMAIN"), "panel/node1/name");
   preview.close(top());
-  const data::LimitedDrawPeriod& period = *preview.tables().load(data::Config_LimitHero).begin();
-  const std::string limitedFirst =
-      heroes.at(data::limitedDrawContent(preview.tables(), period).captains.at(0)->itemId).name;
   ASSERT_NE(innFirst, heroes.begin()->name);
   ASSERT_NE(tavernDrawn, heroes.begin()->name);
-  ASSERT_NE(limitedFirst, heroes.begin()->name);
   const std::string layer = "ui/Qublichouse/AcqHeroInfoUI", name = "ProjectNode_1/hero_box/name_txt";
   test::playApart(*this,
                   {
@@ -153,9 +152,49 @@ TEST_F(RewardsReceived, ARecruitPresentsTheCaptainThatItBrought) {
                        name,
                        tavernDrawn},
                       {"INNMAIN", {"panel/call"}, layer, name, innFirst},
-                      {"ui/activity/TimeLimitShenJiang", {"panel/Button_One"}, layer, name, limitedFirst},
                       {"ACQHEROINFOUI", {}, {}, name, heroes.begin()->name},
                   });
+}
+
+// The captain that a recruit presents joins the captains held, on the tavern's draws and at the inn: one not yet held
+// joins their list, and one held already turns into the fragments that its stars give back.
+TEST_F(RewardsReceived, ARecruitsCaptainJoinsTheCaptainsHeld) {
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const int drawn = preview.tables().load(data::Config_Recruit).begin()->itemId;
+  const data::Hero& captain = heroes.at(drawn);
+  struct Road {
+    const char* screen;
+    std::vector<std::string> taps;
+  };
+  for (const bool held : {false, true}) {
+    for (const Road& road :
+         {Road{"ui/Qublichouse/QublichouseUI", {"panel/lashenzuo/button_genRecruit"}},
+          Road{"ui/Qublichouse/QublichouseUI", {"panel/btn_right", "panel/lashenyou/button_goldTenRecruit"}}}) {
+      SCOPED_TRACE(fmt::format("{} {}", road.taps.back(), held ? "held" : "not held"));
+      preview.sample() = Sample{};
+      Sample& sample = preview.sample();
+      if (!held) {
+        std::erase_if(sample.otherCaptains, [&](const Sample::HeldCaptain& other) { return other.id == drawn; });
+        if (sample.captain.id == drawn) {
+          sample.captain = sample.otherCaptains.front();
+          sample.otherCaptains.erase(sample.otherCaptains.begin());
+        }
+      } else if (!holdsCaptain(sample, drawn)) {
+        sample.otherCaptains.push_back({.id = drawn, .level = 1, .star = captain.star, .rank = captain.rank});
+      }
+      ASSERT_EQ(holdsCaptain(sample, drawn), held);
+      const std::size_t others = sample.otherCaptains.size();
+      const std::int64_t fragments = sample.items[captain.needSoul];
+      preview.open(road.screen);
+      for (const std::string& path : road.taps) tap(path);
+      ASSERT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+      EXPECT_TRUE(holdsCaptain(preview.sample(), drawn));
+      EXPECT_EQ(preview.sample().otherCaptains.size(), others + (held ? 0 : 1));
+      EXPECT_EQ(preview.sample().items[captain.needSoul],
+                fragments + (held ? duplicateCaptainFragments(preview, captain).value_or(0) : 0));
+      while (!preview.openLayouts().empty()) preview.close(top());
+    }
+  }
 }
 
 // What the treasure house's count steps and the adventure log's exchanges pay joins what the player holds, as every

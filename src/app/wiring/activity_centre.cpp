@@ -27,8 +27,9 @@ struct Entry {
   /// Whether the activity has something to claim, which its red dot marks, by the rule that its own screen claims by;
   /// null where what it holds is the server's, a payment, or the rows of a table that ships without them.
   bool (*waits)(Preview&) = nullptr;
-  /// Its key of the opening levels, for an activity that opens at a level of its own, or of the game constants'
-  /// switches, for one that a switch withholds.
+  /// Its key of the opening levels, for a screen's activity that opens at a level of its own, or of the game
+  /// constants' switches, for one that a switch withholds. A page opens at the levels of the features that the gate
+  /// map puts it under.
   std::string_view feature = {};
 };
 
@@ -39,8 +40,8 @@ bool signInEntryWaits(Preview& preview) { return featureLevelReached(preview, "s
 
 /// The activities that the centre shows as pages.
 constexpr Entry kPages[] = {
-    {"ui/activity/ActivityOnepiece", "보물섬 보물", false, islandBoxWaits, "activityTreasure"},
-    {"ui/activity/SevenDayLogin", "로그인 보상", false, loginRewardWaits, "loginReward"},
+    {"ui/activity/ActivityOnepiece", "보물섬 보물", false, islandBoxWaits},
+    {"ui/activity/SevenDayLogin", "로그인 보상", false, loginRewardWaits},
     {"ui/activity/Sign", "출석", false, luxuryGiftWaits},
     {"ui/activity/Activity1", "매일 충전", true, dailyRechargeWaits},
     {"ui/activity/Activity5", "충전 패키지", true},
@@ -179,9 +180,9 @@ void noteEndedPages(Preview& preview, scene::Node& root) {
 }
 
 /// An entry that a row of the activity list names takes that row's name, shows only from the row's level, and carries
-/// the limited tag while the row runs for a number of days. A page with an opening level of its own shows from that
-/// level. While recharge is not offered its activities leave the column, and so does an activity whose switch is off.
-/// The entries left close up. An entry's red dot shows while its activity has something to claim.
+/// the limited tag while the row runs for a number of days. A page shows once every feature that the gate map puts it
+/// under is open. While recharge is not offered its activities leave the column, and so does an activity whose switch
+/// is off. The entries left close up. An entry's red dot shows while its activity has something to claim.
 void followActivityList(Preview& preview, scene::Node& root) {
   const bool withheld = !rechargeOffered(preview);
   const int level = preview.sample().player.level;
@@ -192,7 +193,7 @@ void followActivityList(Preview& preview, scene::Node& root) {
       // A page has no road of its own to say at which level it opens; a screen's entry says so when tapped.
       const bool page = entries.data() == std::data(kPages);
       listed.visible = !(withheld && entry.recharges) && switchedOn(preview, entry.feature) &&
-                       (!page || featureLevelReached(preview, entry.feature));
+                       (!page || screenReached(preview, entry.target));
       // An activity that is not running has nothing to claim, whatever waits in it for its next run.
       listed.at("tishi").visible = entry.waits && entryRuns(preview, entry) && entry.waits(preview);
       if (const data::Activity* row = rowOf(preview, entry)) {

@@ -7,6 +7,7 @@
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
@@ -154,7 +155,16 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     opens("Button_LiaoTian", "CHATNODE"),
     hides("Button_LiaoTian/Image_chatTip"),
     opens("Image_Mask/Button_13", "KUAFURANK"),
-    closes("Button_97"),
+    // The map button leaves the expedition for the player's own sea: the main screen on its world map, as its switch
+    // turns it, or on the harbour below the level at which the switch turns to the map (`buttonChange`).
+    runs([](Preview& preview, scene::Node& hud) {
+      scene::Node& button = hud.at("Button_97");
+      whenTapped(button, [&preview, &button] {
+        const bool map = featureLevelReached(preview, "buttonChange");
+        scene::Node& main = preview.replace(button, "ui/worldMapUI/WorldMapUI");
+        if (map) showWorldMap(preview, main);
+      });
+    }),
     runs(greetWithOpeningNotice),
 });
 

@@ -20,7 +20,8 @@ const std::vector<FeatureScreens> kFeatures = {
     // A mail is read, written and addressed on the mailbox's own rows and popups, whichever screen leads there.
     {"mail", {"MAIL", "ui/home/MailItem", "MAILSYS", "MAILPERSONAL", "MAILRECEIVE", "MAILMEMBER"}},
     {"bank", {"FUKUUI"}},
-    {"sign", {"SIGN"}},
+    // The activity centre's sign-in page is the sign-in's, as its 30-day screen is.
+    {"sign", {"SIGN", "ui/activity/Sign"}},
     {"loginReward", {"ui/activity/SevenDayLogin"}},
     {"activityTreasure", {"ui/activity/ActivityOnepiece"}},
     {"qublichouse", {"QUBLICHOUSEUI"}},
@@ -118,6 +119,8 @@ const std::vector<FeatureScreens> kFeatures = {
     // both views the VIP level with the recharge that the next one needs, so either switch off withholds it.
     {"chongzhi", {"VIPANDPAY"}},
     {"vip", {"VIPANDPAY"}},
+    // The privilege card opens at its own level, which the game constants give beside its privileges.
+    {data::kPrivilegeCardFeature, {"PRIVILEGECARD"}},
 };
 
 /// A feature's switch of the game constants, where it has one: the privilege card's, the value packs', recharge's and
@@ -168,14 +171,26 @@ bool switchedOn(Preview& preview, std::string_view feature) {
 }
 
 bool featureLevelReached(Preview& preview, std::string_view feature) {
-  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
-  const auto opening = features.find(std::string(feature));
-  return opening == features.end() || preview.sample().player.level >= opening->second.lv;
+  const auto opening = preview.tables().load(data::Config_GameData).opening(feature);
+  return !opening || preview.sample().player.level >= opening->lv;
 }
 
 bool featureOpen(Preview& preview, std::string_view feature) {
   if (isGatingSetting(feature)) return settingOn(preview.tables(), feature);
   return featureReached(preview, feature);
+}
+
+bool screenReached(Preview& preview, std::string_view screen) {
+  const std::string layout = layoutOrNone(preview, screen);
+  return std::ranges::none_of(kFeatures, [&](const FeatureScreens& covered) {
+    if (!covered.tab.empty() || !covered.part.empty()) return false;
+    const bool own = std::ranges::any_of(covered.screens, [&](std::string_view member) {
+      return layoutOrNone(preview, member) == layout;
+    });
+    if (!own) return false;
+    return isGatingSetting(covered.feature) ? !settingOn(preview.tables(), covered.feature)
+                                            : !featureLevelReached(preview, covered.feature);
+  });
 }
 
 bool mayOpen(Preview& preview, std::string_view screen) {

@@ -14,7 +14,8 @@ class Preview;
 
 /// A feature and the screens, by registry key or layout path, that belong to it.
 struct FeatureScreens {
-  /// Its key in Config_GameData.newBie.openLvs, or the name of the setting that switches it on.
+  /// Its key in Config_GameData.newBie.openLvs, or the privilege card's (`data::kPrivilegeCardFeature`), or the name of
+  /// the setting that switches it on.
   std::string_view feature;
   std::vector<std::string_view> screens;
   /// For a feature that is one tab of a screen reached by other roads: the tab's path on each of those screens. The
@@ -44,6 +45,9 @@ bool featureOpen(Preview& preview, std::string_view feature);
 /// Whether the sample player has reached a feature's level, saying nothing. A feature that the tables do not name is
 /// open.
 bool featureLevelReached(Preview& preview, std::string_view feature);
+/// Whether every feature that covers a screen is open to the sample player, saying nothing: the test of a page that a
+/// frame hosts, which has no road of its own to say at which level it opens.
+bool screenReached(Preview& preview, std::string_view screen);
 /// Whether a screen may open: every feature that covers it is open, and the player stands in a guild where the feature
 /// is a guild's own; or the screen on top is one of that feature's own. The first feature that is not open says so.
 bool mayOpen(Preview& preview, std::string_view screen);

@@ -132,31 +132,36 @@ const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({
     paints("panel/img_ren_bg", kFigurePicture, {100, 150}),
 });
 
-// The guild that attacks, with its flag where the server's is known, and the port over which the battle is fought,
-// which the station button opens.
-Wire namesAttack(const std::string& at) {
-  return group({
-      namesPortAtWar(at + "cityName"),
-      runs([at](Preview& preview, scene::Node& root) {
-        const Sample::Guild& guild = preview.sample().guild;
-        root.at<scene::TextNode>(at + "groupName").setText(guild.name);
-        auto& flag = root.at<scene::ImageNode>(at + "factionFlag");
-        flag.visible = guild.flag.has_value();
-        // A flag's height in the square that the layout gives it.
-        constexpr scene::Size kFlag{37, 46};
-        if (guild.flag) showFlag(flag, *guild.flag, kFlag);
-      }),
-  });
-}
-
 // The guild fund's picture, which the guild's screens set beside its fund.
 constexpr std::string_view kGuildFundPicture = "common_zijin.png";
 
-// The battle's title, its day, and what the port attacked brings once held (`data::portIncome`): the guild fund on the
-// plain picture, an hour's silver and merit in the item slots. A player in no guild attacks no port, and a port of no
-// income row brings nothing: the title and the slots stay empty then. The hour and the minutes are the server's.
+// What tells of a coming battle, alike on the overview's row and on its popup form.
+constexpr std::string_view kComingBattleNodes[] = {"head", "title", "factionFlag", "groupName", "today",
+                                                   "time", "Text_2_Copy_1_Copy", "cityName", "timeLeft",
+                                                   "Image_4", "item1", "item2", "icon", "Button_1"};
+
+// The battle of the war that the player's guild has declared (`warDeclared`), on both forms of its row: the guild that
+// attacks, with its flag where the server's is known, and the port over which the battle is fought, which the station
+// button opens; the battle's title, its day, and what the port attacked brings once held (`data::portIncome`): the
+// guild fund on the plain picture, an hour's silver and merit in the item slots. A port of no income row brings
+// nothing: its slots stay empty then. The hour and the minutes are the server's. A player in no guild, or in one that
+// has declared no war, has no battle coming: the overview lists none, and the popup keeps only its frame, its title
+// picture and its close button.
 void showsComingBattle(Preview& preview, scene::Node& root, const std::string& at) {
-  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+  const bool coming = warDeclared(preview.sample());
+  for (std::string_view node : kComingBattleNodes) {
+    if (!coming) root.at(at + std::string(node)).visible = false;
+  }
+  if (!coming) return;
+  const Sample::Guild& guild = preview.sample().guild;
+  const data::City* port = preview.tables().load(data::Config_City).find(guild.portAtWar);
+  root.at<scene::TextNode>(at + "cityName").setText(port ? port->name : std::string());
+  root.at<scene::TextNode>(at + "groupName").setText(guild.name);
+  auto& flag = root.at<scene::ImageNode>(at + "factionFlag");
+  flag.visible = guild.flag.has_value();
+  // A flag's height in the square that the layout gives it.
+  constexpr scene::Size kFlag{37, 46};
+  if (guild.flag) showFlag(flag, *guild.flag, kFlag);
   const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
   const auto battle = features.find("factionWar");
   root.at<scene::TextNode>(at + "title")
@@ -176,14 +181,12 @@ void showsComingBattle(Preview& preview, scene::Node& root, const std::string& a
 }
 
 const Wiring comingBattle = wiring("ui/faction/CityBattleNode").of({
-    namesAttack(""),
     paints("head", kCaptainPicture, {96, 96}),
     runs([](Preview& preview, scene::Node& root) { showsComingBattle(preview, root, ""); }),
     opens("Button_1", "CITYWARSETUPUI"),
 });
 
 const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({
-    namesAttack("panel/"),
     paints("panel/head", kCaptainPicture, {66, 66}),
     runs([](Preview& preview, scene::Node& root) { showsComingBattle(preview, root, "panel/"); }),
     goesTo("panel/Button_1", "CITYWARSETUPUI"),

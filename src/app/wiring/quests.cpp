@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -504,20 +505,37 @@ scene::Vec2 middleOnScreen(Preview& preview, const scene::Node& node) {
   return node.toWorld(preview.canvas())(scene::Vec2{size.width / 2, size.height / 2});
 }
 
-// A tap on the item slot shows the item's tip with its own slot over the one tapped, in place of any tip shown before,
-// for a few seconds. The tip lets the touches on it through to what lies beneath. Which item the slot holds is the
-// server's, so the tip keeps the template's.
+// The item's tip shows with its own slot over the slot tapped, in place of any tip shown before, for a few seconds. The
+// tip lets the touches on it through to what lies beneath. Given the item, the tip shows it: its picture in the frame
+// and on the back of its quality, and its name; without one, the tip keeps the template's.
+void showItemTip(Preview& preview, scene::Node& slot, const std::optional<data::Reward>& item) {
+  const scene::Vec2 over = middleOnScreen(preview, slot);
+  const scene::Node* earlier = preview.findOpen(kItemTip);
+  scene::Node& tip = preview.open(kItemTip, 0, Preview::Touches::PassThrough, {}, [over, item](Preview& owner, scene::Node& shown) {
+    if (item) {
+      const RewardLook look = lookOfReward(owner.tables(), *item);
+      shown.at<scene::ImageNode>("icon").texture = {look.picture};
+      shown.at<scene::ImageNode>("icon_bg").texture = {fmt::format("common2_icon{}.png", look.quality)};
+      shown.at<scene::ImageNode>("icon_bg/qualityBg").texture = {fmt::format("common_quality_{}.png", look.quality)};
+      shown.at<scene::TextNode>("desc").setText(look.name);
+    }
+    shown.position = shown.position + (over - middleOnScreen(owner, shown.at("icon_bg")));
+    // Over a slot near the screen's edge the tip moves in, so that its back stays on the screen whole.
+    const scene::Node& back = shown.at("Image_Content");
+    const double half = back.extent(owner.canvas()).width * std::abs(back.scale.x) / 2;
+    const double middle = middleOnScreen(owner, back).x;
+    if (middle + half > scene::kDesignSize.width) shown.position.x -= middle + half - scene::kDesignSize.width;
+    if (middle - half < 0) shown.position.x += half - middle;
+  });
+  if (earlier) preview.close(*earlier);
+  preview.after(tip, kItemTipSeconds, [&preview, &tip] { preview.close(tip); });
+}
+
+// A tap on a task's item slot shows the tip. Which item the slot holds is the server's, so the tip keeps the
+// template's.
 void showsItemTip(Preview& preview, scene::Node& row) {
   scene::Node& slot = row.at("icon_bg");
-  whenTapped(slot, [&preview, &slot] {
-    const scene::Vec2 over = middleOnScreen(preview, slot);
-    const scene::Node* earlier = preview.findOpen(kItemTip);
-    scene::Node& tip = preview.open(kItemTip, 0, Preview::Touches::PassThrough, {}, [over](Preview& owner, scene::Node& shown) {
-      shown.position = shown.position + (over - middleOnScreen(owner, shown.at("icon_bg")));
-    });
-    if (earlier) preview.close(*earlier);
-    preview.after(tip, kItemTipSeconds, [&preview, &tip] { preview.close(tip); });
-  });
+  whenTapped(slot, [&preview, &slot] { showItemTip(preview, slot, std::nullopt); });
 }
 
 // A task's progress and claims are the server's: a row keeps the template's, and claims nothing.
@@ -559,7 +577,8 @@ void showSeasonCaptains(Preview& preview, scene::Node& page) {
 }
 
 // Each chest is a place's, the first place's on the left, over what it holds; the chest stands alone, and the contents'
-// amounts are the drop's, and go unsaid.
+// amounts are the drop's, and go unsaid. A tap on the chest or on one of its contents shows that item's tip, as a tap
+// on a task's item does.
 void showSeasonChests(Preview& preview, scene::Node& page) {
   const auto& items = preview.tables().load(data::Config_Item);
   for (int place = 1; place <= data::kSeasonPlaces; ++place) {
@@ -568,16 +587,17 @@ void showSeasonChests(Preview& preview, scene::Node& page) {
     shown.at("box").visible = chest != nullptr;
     const std::vector<const data::Item*> contents =
         chest ? data::seasonChestContents(items, *chest) : std::vector<const data::Item*>{};
-    if (chest) {
-      fillSlot(preview, shown.at("box"), {data::RewardType::Item, chest->id, 1});
-      shown.at("box/itemNum").visible = false;
-    }
+    const auto fill = [&preview](scene::Node& held, const data::Reward& item) {
+      fillSlot(preview, held, item);
+      held.at("itemNum").visible = false;
+      scene::Node& tapped = held.at("bg");
+      whenTapped(tapped, [&preview, &tapped, item] { showItemTip(preview, tapped, item); });
+    };
+    if (chest) fill(shown.at("box"), {data::RewardType::Item, chest->id, 1});
     for (std::size_t slot = 0; slot < 4; ++slot) {
       scene::Node& held = shown.at(fmt::format("box{}", slot + 1));
       held.visible = slot < contents.size();
-      if (!held.visible) continue;
-      fillSlot(preview, held, {data::RewardType::Item, contents[slot]->id, 1});
-      held.at("itemNum").visible = false;
+      if (held.visible) fill(held, {data::RewardType::Item, contents[slot]->id, 1});
     }
   }
 }

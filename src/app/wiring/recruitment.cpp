@@ -41,16 +41,23 @@ void presentRecruit(Preview& preview, scene::Node& layer, const data::Hero& hero
   fitBubble(preview, layer.at("Image_Dialog"), layer.at<scene::TextNode>("Text_Dialog"));
 }
 
-/// Opens the acquired-captain layer on the captain that a recruit has just brought. Which captain that is is the
-/// server's draw: the first captain of the pool that the recruit draws from stands for it. A pool without one leaves
-/// the layer as it stands when opened by itself.
-void presentsRecruit(Preview& preview, std::optional<int> recruited) {
-  preview.openFilled("ACQHEROINFOUI", [recruited](Preview& preview, scene::Node& layer) {
-    if (!recruited) return;
-    if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(*recruited)) {
+/// Opens the acquired-captain layer on a captain just obtained. None leaves the layer as it stands when opened by
+/// itself.
+void presentsCaptain(Preview& preview, std::optional<int> obtained) {
+  preview.openFilled("ACQHEROINFOUI", [obtained](Preview& preview, scene::Node& layer) {
+    if (!obtained) return;
+    if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(*obtained)) {
       presentRecruit(preview, layer, *hero);
     }
   });
+}
+
+/// A recruit brings its captain, who joins the captains held (`receive`: one held already turns into fragments), and
+/// presents it. Which captain that is is the server's draw: the first captain of the pool that the recruit draws from
+/// stands for it. A pool without one brings nothing.
+void presentsRecruit(Preview& preview, std::optional<int> recruited) {
+  if (recruited) receive(preview, data::Reward{data::RewardType::Captain, *recruited, 1});
+  presentsCaptain(preview, recruited);
 }
 
 /// The first captain of the tavern's pool.
@@ -249,8 +256,9 @@ struct Weighted {
 // The odds of a pool: its captains grouped by their aptitude as the player sees it, the highest first, each with its
 // share of the pool's weight, two to a row in the pool's order. A group's header shows its aptitude; its grade label,
 // which no table names, keeps the template's. No table marks a captain new, so no badge shows, and the second half
-// of an odd group's last row stays empty. The explanation above the list is no table's either: the template's stays.
-void listOdds(Preview& preview, scene::Node& root, const std::vector<Weighted>& pool) {
+// of an odd group's last row stays empty. The explanation above the list says whose pool it is.
+void listOdds(Preview& preview, scene::Node& root, const std::vector<Weighted>& pool, std::string_view note) {
+  setText(root, "panel/Text_1", std::string(note));
   const auto& heroes = preview.tables().load(data::Config_Hero);
   double total = 0;
   std::map<int, std::vector<std::pair<const data::Hero*, int>>, std::greater<>> groups;
@@ -310,7 +318,7 @@ const Wiring oddsRow = wiring("ui/home/ListDespNode2").of({unanswered("content",
 
 // Opened by its key alone, the list gives the tavern's odds; the limited-time draw opens it on its own period's pool.
 const Wiring odds = wiring("ui/home/ListDesp").of({runs([](Preview& preview, scene::Node& root) {
-  listOdds(preview, root, tavernPool(preview));
+  listOdds(preview, root, tavernPool(preview), data::kTavernOddsNote);
 })});
 
 // A refresh is free as often as the privilege allows, and then shows its price in gold in place of the count.
@@ -387,7 +395,7 @@ void checksRewards(Preview& preview, scene::Node& root) {
         }
       }
       removePlaced(list.at("panel/ListDesp"));
-      listOdds(preview, list, pool);
+      listOdds(preview, list, pool, data::kRecruitStepNote);
     });
   });
 }
@@ -993,14 +1001,15 @@ void viewsPool(Preview& preview, scene::Node& root) {
         if (entry->itemType == data::RewardType::Captain) pool.push_back({entry->itemId, entry->rate});
       }
       removePlaced(list.at("panel/ListDesp"));
-      listOdds(preview, list, pool);
+      listOdds(preview, list, pool, data::kLimitedDrawPoolNote);
     });
   });
 }
 
-// A draw spends its gold, earns its mileage points, and presents the first captain of the period's pool, whom the
-// player then holds (or, held already, whose fragments): the captain presented is the one received. One that the gold
-// held cannot pay does not happen, and the shortfall offers the recharge, as at the tavern.
+// A draw spends its gold, earns its mileage points, and brings what the preview's stand-in for the server's draw gives
+// from the period's pool (`data::limitedDrawStandIn`): the prizes join what the player holds, a captain among them is
+// presented as a recruit is, and fragments show in the reward popup. One that the gold held cannot pay does not
+// happen, and the shortfall offers the recharge, as at the tavern.
 void drawsLimited(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
   struct Draw {
@@ -1013,16 +1022,17 @@ void drawsLimited(Preview& preview, scene::Node& root) {
     whenTapped(root.at(draw.button), [&preview, price = draw.price, draws = draw.draws] {
       if (!spendsGold(preview, price)) return;
       data::addTo(preview.sample().recruitment.limitedDrawPoints, draws * data::kLimitedDrawPointsPerDraw);
-      std::optional<int> drawn;
-      if (const data::LimitedDrawPeriod* period = runningPeriod(preview)) {
-        for (const data::LimitedDrawEntry* entry : data::limitedDrawContent(preview.tables(), *period).captains) {
-          if (entry->itemType != data::RewardType::Captain) continue;
-          drawn = entry->itemId;
-          break;
-        }
+      const data::LimitedDrawPeriod* period = runningPeriod(preview);
+      if (!period) return;
+      const std::vector<data::Reward> brought =
+          data::limitedDrawStandIn(data::limitedDrawContent(preview.tables(), *period), draws);
+      receive(preview, brought);
+      const auto captain = std::ranges::find(brought, data::RewardType::Captain, &data::Reward::type);
+      if (captain != brought.end()) {
+        presentsCaptain(preview, captain->id);
+      } else if (!brought.empty()) {
+        showRewards(preview, brought);
       }
-      if (drawn) receive(preview, data::Reward{data::RewardType::Captain, *drawn, 1});
-      presentsRecruit(preview, drawn);
     });
   }
 }

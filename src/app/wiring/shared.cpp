@@ -885,12 +885,12 @@ Wire showsViewedCaptain(std::function<void(Preview&, scene::Node&, const data::H
 
 bool featureReached(Preview& preview, std::string_view feature) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
-  const auto opening = game.newBie.openLvs.find(std::string(feature));
-  if (opening == game.newBie.openLvs.end() || preview.sample().player.level >= opening->second.lv) return true;
+  const std::optional<data::GameData::Feature> opening = game.opening(feature);
+  if (!opening || preview.sample().player.level >= opening->lv) return true;
   // A name worded as a label, such as the camp's, brings its own blank before what follows it.
-  const std::string& name = opening->second.name;
+  const std::string& name = opening->name;
   showToast(preview, name + (name.ends_with(' ') ? "" : " ") +
-                         data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
+                         data::fillPositional(game.levelUp.openTip, {std::to_string(opening->lv)}));
   return false;
 }
 

@@ -2,6 +2,8 @@
 
 // How captains join the player. The draws themselves are the server's.
 
+#include <string_view>
+
 #include "data/reward_rows.h"
 #include "data/table.h"
 
@@ -19,6 +21,11 @@ struct RecruitPoolEntry {
 KEEL_FIELDS(RecruitPoolEntry, id, type, itemId, minNum, maxNum, rate, a);
 
 inline constexpr Table<RecruitPoolEntry> Config_Recruit{"Config_Recruit", &RecruitPoolEntry::id};
+
+/// The explanation above the tavern's pool in the odds list.
+inline constexpr std::string_view kTavernOddsNote = "주점 모집에서 획득할 수 있는 선장과 각 선장의 획득 확률입니다.";
+/// The explanation above the inn's reward check, the captains of the first step of the recruits counted in all.
+inline constexpr std::string_view kRecruitStepNote = "누적 모집 보상으로 받을 수 있는 선장과 각 선장의 비율입니다.";
 
 /// Keyed by the total number of recruitments.
 inline constexpr Table<OneTimeGift> Config_RecruitTotalTimes{"Config_RecruitTotalTimes", &OneTimeGift::id};

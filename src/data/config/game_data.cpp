@@ -124,6 +124,13 @@ const GameData::Feature& GameData::feature(std::string_view key) const {
   return found->second;
 }
 
+std::optional<GameData::Feature> GameData::opening(std::string_view key) const {
+  if (key == kPrivilegeCardFeature) return Feature{privilege.openLv, std::string(kPrivilegeCardName)};
+  const auto found = newBie.openLvs.find(key);
+  if (found == newBie.openLvs.end()) return std::nullopt;
+  return found->second;
+}
+
 void GameData::check() const {
   if (gameMountDataCache.empty()) throw DataError("gameMountDataCache: there must be a first mount to fall back on");
 }

@@ -3,6 +3,7 @@
 // The game's constants. A list of prices holds what the first, the second and each further purchase costs.
 
 #include <mutex>
+#include <optional>
 
 #include "data/table.h"
 
@@ -365,12 +366,19 @@ struct GameData {
   bool isPvpBattle(std::optional<int> battleType) const;
   /// The feature under a key of newBie.openLvs; DataError if there is none.
   const Feature& feature(std::string_view key) const;
+  /// Where a feature opens: a key of newBie.openLvs, or `kPrivilegeCardFeature`, the privilege card, which opens at
+  /// privilege.openLv and is named in its refusal as its activation notice names it. None for another key.
+  std::optional<Feature> opening(std::string_view key) const;
 
   void check() const;
 };
 
 /// The captain filter shows each of heroShowPotential's aptitudes in a row of its own, and has this many rows.
 inline constexpr std::size_t kAptitudeFilterRows = 5;
+/// The key under which the privilege card opens at its own level, `privilege.openLv`.
+inline constexpr std::string_view kPrivilegeCardFeature = "privilege";
+/// The card's name in a refusal, the words of its activation notice.
+inline constexpr std::string_view kPrivilegeCardName = "특권 카드";
 
 /// Loading it loads Config_SpriteData and Config_Hero too.
 extern const TableOf<GameData>& Config_GameData;

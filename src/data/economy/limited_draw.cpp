@@ -23,6 +23,15 @@ LimitedDrawContent limitedDrawContent(Tables& tables, const LimitedDrawPeriod& p
   };
 }
 
+std::vector<Reward> limitedDrawStandIn(const LimitedDrawContent& content, int draws) {
+  const std::vector<const LimitedDrawPrize*>& pool = draws == 1 ? content.singlePool : content.tenPool;
+  std::vector<Reward> brought;
+  if (pool.empty() || draws <= 0) return brought;
+  for (int draw = 0; draw < draws; ++draw)
+    brought.push_back(pool[static_cast<std::size_t>(draw) % pool.size()]->goods());
+  return brought;
+}
+
 std::vector<double> limitedDrawChances(std::span<const LimitedDrawPrize* const> pool) {
   return chancesInGroup(pool, &LimitedDrawPrize::rate);
 }

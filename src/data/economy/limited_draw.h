@@ -4,6 +4,7 @@
 // The running period, the results and the player's points are the server's.
 
 #include <span>
+#include <string_view>
 
 #include "data/reward_rows.h"
 #include "data/table.h"
@@ -83,6 +84,16 @@ struct LimitedDrawContent {
 };
 
 LimitedDrawContent limitedDrawContent(Tables& tables, const LimitedDrawPeriod& period);
+
+/// What a run of draws brings in the preview, which stands in for the server's draw: each draw the next prize of its
+/// pool in key order, from the first, wrapping round a pool shorter than the run. One draw draws from the single-draw
+/// pool, ten from the ten-draw pool; so one draw brings the prize that the odds popup names first. An empty pool brings
+/// nothing.
+std::vector<Reward> limitedDrawStandIn(const LimitedDrawContent& content, int draws);
+
+/// The explanation above the period's prize pool in the odds list.
+inline constexpr std::string_view kLimitedDrawPoolNote =
+    "이번 한정 선장 이벤트에 등장하는 선장과 각 선장의 등장 확률입니다.";
 
 /// The chance of each prize of a pool, in the pool's order.
 std::vector<double> limitedDrawChances(std::span<const LimitedDrawPrize* const> pool);
