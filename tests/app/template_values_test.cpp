@@ -14,6 +14,10 @@
 #include <set>
 #include <tuple>
 
+#include "data/captain/fleet_bonuses.h"
+#include "data/captain/heroes.h"
+#include "data/captain/ship_types.h"
+#include "data/startup.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
 #include "support/player.h"
@@ -27,7 +31,7 @@ using namespace scene;
 
 /// Whether a layout's default text stands for a value that a screen fills: a number, with a share sign or a short
 /// unit; a count; a rate such as "750/시간"; a clock; a level; a dash or a row of them; the editor's "Text Label"; a
-/// numbered port such as "5번 항구"; a stand-in for a name, a port's among them; a sample whose digits are written
+/// numbered port such as "5번 항구"; a stage such as "제10단계"; a stand-in for a name, a port's among them; a sample whose digits are written
 /// "XX", such as "XX일XX: XX시간"; or the editor's filler syllables, such as "하하하".
 bool standsForAValue(const std::string& text) {
   static const std::regex stoodIn(R"([\s\S]*(XX[^X]+){2}[\s\S]*|[\s\S]*(하하하|호호호)[\s\S]*)");
@@ -35,7 +39,7 @@ bool standsForAValue(const std::string& text) {
   static const std::regex value(
       R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"
       R"(|\d+\s*/\s*\d+|\d[\d,.]*\s*/\s*([a-zA-Z]{1,3}|시간|일|분|초|회)|\d{1,3}(:\d{2}){1,2})"
-      R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]+|Text Label|\d+번 항구)\s*)");
+      R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]+|Text Label|\d+번 항구|제\d+단계)\s*)");
   static const std::set<std::string> names = {
       "선장 이름", "제독명", "제독 명", "제독 이름", "길드명",   "플레이어이름", "스킬 이름", "항구 이름",
       "이름",      "name",   "Name",    "XX",        "玩家姓名", "玩家名字",     " 독 이름",  "제노바"};
@@ -55,9 +59,9 @@ bool standsForAValue(const std::string& layout, const std::string& node, const s
 }
 
 /// Whether a layout's picture stands for an object that a screen shows: a captain's head or figure, an item's or a
-/// skill's icon, or an aptitude's grade.
+/// skill's icon, an aptitude's grade, or a ship type's ship.
 bool picturesAnObject(const Texture& picture) {
-  static const std::regex object(R"((heroHead|heroBody|icons_item|icons_skill|common_zizhi_)[\s\S]*)");
+  static const std::regex object(R"((heroHead|heroBody|icons_item|icons_skill|common_zizhi_|playerSys_jian)[\s\S]*)");
   return std::regex_match(picture.name, object);
 }
 
@@ -774,6 +778,31 @@ const std::vector<Reviewed> kNotYetFilled = {
      "the pet's four skills' icons, which no table gives a pet: which skills they are is still to choose"},
 };
 
+/// The tables with no row at the levels that the inspected player stands at, where the pages say what shows: no row of
+/// the war goddess's level, a first fame level out of the player's reach, and no step of the inspected captain's ship
+/// type up to the one reached.
+data::Tables& tablesShortOfTheInspectedLevels() {
+  static data::Tables tables = [] {
+    data::Tables loaded(test::dataFolder());
+    data::startUp(loaded);
+    const Sample::Inspected inspected;
+    data::Rows<data::WarGoddessLevel> goddess;
+    for (const data::WarGoddessLevel& level : loaded.load(data::Config_Zhangu)) {
+      if (level.id != inspected.goddessLevel) goddess.put(level.id, level);
+    }
+    loaded.put(data::Config_Zhangu, std::move(goddess));
+    for (data::PowerRank& level : loaded.edit(data::Config_Wusheng)) level.needTotalPower += inspected.playerPower;
+    const data::Hero* captain = loaded.load(data::Config_Hero).find(inspected.captain);
+    data::Rows<data::ShipAdvancement> steps;
+    for (const data::ShipAdvancement& step : loaded.load(data::Config_SoldierAdvanced)) {
+      if (!captain || step.realJob != captain->job || step.level > inspected.shipTypeLevel) steps.put(step.id, step);
+    }
+    loaded.put(data::Config_SoldierAdvanced, std::move(steps));
+    return loaded;
+  }();
+  return tables;
+}
+
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   std::map<Spot, Kept> kept;
   std::set<std::string> shown;
@@ -798,6 +827,17 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
         survey.of(screen, kept);
       } catch (const std::exception& error) {
         ADD_FAILURE() << screen << " at " << test::nameOf(state) << " with every feature open: " << error.what();
+      }
+    }
+  }
+  // A table short of the rows at which a state stands shows what the screens' rules give there, not the template.
+  for (const test::State state : test::kStates) {
+    Survey survey(state, tablesShortOfTheInspectedLevels());
+    for (const std::string& screen : screens) {
+      try {
+        survey.of(screen, kept);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << " with level rows missing: " << error.what();
       }
     }
   }
