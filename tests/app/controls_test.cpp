@@ -84,6 +84,8 @@ class Survey : public test::Player {
     bool answered = false;  ///< Somewhere a tap on it does something after all.
     bool shown = false;     ///< Somewhere it shows, with every node above it.
     bool button = false;    ///< It is a button, a control by its kind.
+    /// The screens that hold it, where it is a button shown enabled and a tap on it does nothing: a dead claim.
+    std::set<std::string> deadIn;
   };
   std::map<Spot, Found> unansweredFound;
   /// Whether nodes that take touches and answer none count only where they show, as at the edges of the state, where
@@ -152,6 +154,10 @@ class Survey : public test::Player {
       found.answered |= wired.touch && answers(wired);
       found.shown |= shown;
       found.button |= wired.as<ButtonNode>() != nullptr;
+      const auto* button = wired.as<ButtonNode>();
+      if (shown && button && button->enabled && frame.layout != screen_ && wired.touch && !answers(wired)) {
+        found.deadIn.insert(screen_);
+      }
     }
     if (!bare.touch && answers(wired) && !isMarked(markers_.madeTouchable, frames)) {
       tappedUntouchable.try_emplace(spot, screen_);
@@ -534,7 +540,7 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
                                           "wire them, or mark them unanswered with the reason";
   std::map<std::string, std::pair<std::string, const Reviewed*>> marked;
   for (const auto& [spot, reason] : survey.markers().unanswered) marked[named(spot)] = {reason, nullptr};
-  std::string unlisted, stale, twice, wording, shown, unanswered;
+  std::string unlisted, stale, twice, wording, shown, unanswered, dead;
   std::set<std::string> withoutKind;  // of the lists that give no kind
   for (const auto* list : {&kReviewed, &kWantingContent, &kNotYetReviewed}) {
     for (const Reviewed& entry : *list) {
@@ -571,6 +577,9 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
     if (entry->why == Why::Held && !met->second.answered && !kHeldAnsweredByTapCases.contains(name)) {
       unanswered += "  " + name + "\n";
     }
+    if (entry->why == Why::Held && !met->second.deadIn.empty()) {
+      dead += fmt::format("  {} in {}\n", name, *met->second.deadIn.begin());
+    }
   }
   EXPECT_EQ(unlisted, "") << "controls left unanswered for a reason that no review admits: give them their action, "
                              "or list the reason by its kind";
@@ -579,6 +588,7 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
   EXPECT_EQ(wording, "") << "reasons that do not name what lies outside the preview";
   EXPECT_EQ(shown, "") << "controls said to stay hidden that show";
   EXPECT_EQ(unanswered, "") << "controls said to be answered where they are held that no holder answers";
+  EXPECT_EQ(dead, "") << "controls said to be answered where they are held that a holder shows offered and leaves dead";
 }
 
 /// The places of the nodes that a tap reaches on a screen as it stands: shown, taking touches, answering, and enabled

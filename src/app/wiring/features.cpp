@@ -20,7 +20,8 @@ const std::vector<FeatureScreens> kFeatures = {
     {"mail", {"MAIL", "ui/home/MailItem", "MAILSYS", "MAILPERSONAL", "MAILRECEIVE", "MAILMEMBER"}},
     {"bank", {"FUKUUI"}},
     {"sign", {"SIGN"}},
-    {"loginReward", {"ui/activity/SevenDayLogin"}},
+    // The login event's two popups, the national login and the cumulative one, are its own.
+    {"loginReward", {"ui/activity/SevenDayLogin", "SEVENDAYUI", "SEVENDAYMASSREWARD"}},
     {"activityTreasure", {"ui/activity/ActivityOnepiece"}},
     {"qublichouse", {"QUBLICHOUSEUI"}},
     {"firstCharge", {"FIRSTCHARGE"}},
