@@ -115,8 +115,6 @@ const std::set<std::pair<std::string, std::string>> kLeftToTheServer = {
     {"COUNTRYINFO", "time"},
     // The end of the funds' sale.
     {"JIJINREWARD", "Text_endtime"},
-    // The item of a season task, which the server gives.
-    {"ui/season/ItemShow", "desc"},
     // What each cross-server camp has occupied.
     {"KUAFURANK", "Text_B1"},
     {"KUAFURANK", "Text_B2"},
