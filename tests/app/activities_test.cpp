@@ -127,7 +127,10 @@ TEST_F(ActivityCentre, TheNationalLoginClaimsTheLoginTablesDays) {
   tap(claim);
   EXPECT_TRUE(claimed(preview, "Config_SevenLogin", first.id));
   EXPECT_NE(preview.sample().player.gold, gold);
-  EXPECT_FALSE(daysIn(preview.open("ui/activity/SevenDayLogin").at("ListView")).front()->at<scene::ButtonNode>("Button_1").enabled);
+  EXPECT_FALSE(daysIn(preview.open("ui/activity/SevenDayLogin").at("ListView"))
+                   .front()
+                   ->at<scene::ButtonNode>("Button_1")
+                   .enabled);
 }
 
 // Below the login event's level neither of its popups opens from the activity centre, nor pays.

@@ -31,8 +31,8 @@ using namespace scene;
 
 /// Whether a layout's default text stands for a value that a screen fills: a number, with a share sign or a short
 /// unit; a count; a rate such as "750/시간"; a clock; a level; a dash or a row of them; the editor's "Text Label"; a
-/// numbered port such as "5번 항구"; a stage such as "제10단계"; a stand-in for a name, a port's among them; a sample whose digits are written
-/// "XX", such as "XX일XX: XX시간"; or the editor's filler syllables, such as "하하하".
+/// numbered port such as "5번 항구"; a stage such as "제10단계"; a stand-in for a name, a port's among them; a sample
+/// whose digits are written "XX", such as "XX일XX: XX시간"; or the editor's filler syllables, such as "하하하".
 bool standsForAValue(const std::string& text) {
   static const std::regex stoodIn(R"([\s\S]*(XX[^X]+){2}[\s\S]*|[\s\S]*(하하하|호호호)[\s\S]*)");
   if (std::regex_match(text, stoodIn)) return true;
@@ -387,22 +387,13 @@ const std::vector<Reviewed> kTheServers = {
       "heroInfos/hero6/Text_Name", "lv", "name", "tip"},
      "other players' fleets and captains in the port war, which the server sends"},
     {"ui/faction/EnemyInfoVSUI",
-     {"panel/ProjectNode_2/combatPower",
-      "panel/ProjectNode_2/faction",
-      "panel/ProjectNode_2/heroInfos/hero1/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero1/Text_Name",
-      "panel/ProjectNode_2/heroInfos/hero2/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero2/Text_Name",
-      "panel/ProjectNode_2/heroInfos/hero3/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero3/Text_Name",
-      "panel/ProjectNode_2/heroInfos/hero4/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero4/Text_Name",
-      "panel/ProjectNode_2/heroInfos/hero5/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero5/Text_Name",
-      "panel/ProjectNode_2/heroInfos/hero6/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero6/Text_Name",
-      "panel/ProjectNode_2/lv",
-      "panel/ProjectNode_2/name",
+     {"panel/ProjectNode_2/combatPower", "panel/ProjectNode_2/faction", "panel/ProjectNode_2/heroInfos/hero1/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero1/Text_Name", "panel/ProjectNode_2/heroInfos/hero2/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero2/Text_Name", "panel/ProjectNode_2/heroInfos/hero3/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero3/Text_Name", "panel/ProjectNode_2/heroInfos/hero4/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero4/Text_Name", "panel/ProjectNode_2/heroInfos/hero5/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero5/Text_Name", "panel/ProjectNode_2/heroInfos/hero6/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero6/Text_Name", "panel/ProjectNode_2/lv", "panel/ProjectNode_2/name",
       "panel/ProjectNode_2/tip"},
      "other players' fleets and captains in the port war, which the server sends"},
     {"ui/faction/GroupNode2",

@@ -15,7 +15,8 @@ const Listed listed{&Config_seasonTask};
 
 void SeasonTask::check() const {
   if (reward->size() > kSeasonTaskRewards) {
-    throw DataError(fmt::format("reward: {} rewards, of which a task's row has slots for {}", reward->size(), kSeasonTaskRewards));
+    throw DataError(
+        fmt::format("reward: {} rewards, of which a task's row has slots for {}", reward->size(), kSeasonTaskRewards));
   }
 }
 
