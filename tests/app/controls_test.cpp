@@ -71,7 +71,8 @@ class ControlCases : public test::Playing {};
 /// Goes over every screen, page and row that the preview builds, and what the wiring has made of each of their nodes.
 class Survey : public test::Player {
  public:
-  Survey() : Player(test::shippedTables(), marked().catalogue()), markers_(markersOf(allWiring())) {}
+  explicit Survey(data::Tables& tables = test::shippedTables())
+      : Player(tables, marked().catalogue()), markers_(markersOf(allWiring())) {}
 
   /// Nodes that the layout leaves untouchable and the wiring makes answer, and where each was first met.
   std::map<Spot, std::string> tappedUntouchable;
@@ -236,16 +237,20 @@ std::string unused(const std::map<Spot, std::string>& markers, const std::set<Sp
 
 // A node that its layout leaves untouchable answers a tap only where its wiring says why the game makes it touchable;
 // a node that takes touches answers them, or its wiring says why it is left unanswered.
+// The controls that stand on rows of a table that ships without any are surveyed again with rows in it.
 TEST(Controls, AnswerAsTheirLayoutsAllow) {
   Survey survey;
-  for (const std::string& layout : test::wiredLayouts(survey.preview)) survey.survey(layout);
-  EXPECT_EQ(unmarked(survey.tappedUntouchable), "")
-      << "untouchable nodes that answer a touch; mend them, or mark them madeTouchable with the reason";
-  EXPECT_EQ(unmarked(survey.left), "")
-      << "nodes that take touches and answer none; wire them, or mark them unanswered with the reason";
-  EXPECT_EQ(unused(survey.markers().madeTouchable, survey.markersMet) +
-                unused(survey.markers().unanswered, survey.markersMet),
-            "")
+  Survey withRows(test::tablesWithRowsWhereShippedEmpty());
+  for (Survey* each : {&survey, &withRows}) {
+    for (const std::string& layout : test::wiredLayouts(each->preview)) each->survey(layout);
+    EXPECT_EQ(unmarked(each->tappedUntouchable), "")
+        << "untouchable nodes that answer a touch; mend them, or mark them madeTouchable with the reason";
+    EXPECT_EQ(unmarked(each->left), "")
+        << "nodes that take touches and answer none; wire them, or mark them unanswered with the reason";
+  }
+  std::set<Spot> met = survey.markersMet;
+  met.insert(withRows.markersMet.begin(), withRows.markersMet.end());
+  EXPECT_EQ(unused(survey.markers().madeTouchable, met) + unused(survey.markers().unanswered, met), "")
       << "markers on nodes that need none";
 }
 
