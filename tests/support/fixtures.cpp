@@ -55,7 +55,10 @@ data::Tables& tablesWithRowsWhereShippedEmpty() {
     data::Tables loaded(dataFolder());
     data::startUp(loaded);
     data::Rows<data::SeasonTask> tasks;
-    tasks.put(1, {.id = 1, .title = "해적 소탕", .target = "해적선 10척 격침", .reward = data::RewardSpec("1_1_500"),
+    tasks.put(1, {.id = 1,
+                  .title = "해적 소탕",
+                  .target = "해적선 10척 격침",
+                  .reward = data::RewardSpec("1_1_500"),
                   .itemId = loaded.load(data::Config_Item).keys().front()});
     loaded.put(data::Config_seasonTask, std::move(tasks));
     return loaded;
