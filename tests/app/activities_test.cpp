@@ -103,9 +103,51 @@ TEST_F(ActivityCentre, RowsWhoseRewardsAreTheServersShowNone) {
     scene::Node& shown = preview.open(row);
     for (int n = 1; n <= 4; ++n) EXPECT_FALSE(shown.at("node" + std::to_string(n)).visible) << row << " " << n;
   }
-  const scene::Node* firstDay = preview.open("SEVENDAYUI").at("panel/ListView").search("node1");
-  ASSERT_NE(firstDay, nullptr);
-  EXPECT_FALSE(firstDay->visible);
+}
+
+// The national login's days are the login table's: a day reached claims its rewards there once, and the activity
+// centre's page shows it claimed.
+TEST_F(ActivityCentre, TheNationalLoginClaimsTheLoginTablesDays) {
+  const data::SevenLoginDay& first = *preview.tables().load(data::Config_SevenLogin).begin();
+  ASSERT_GE(preview.sample().events.loginDays, first.id);
+  const auto daysIn = [](scene::Node& list) {
+    std::vector<scene::Node*> days;
+    for (const auto& line : list.children()) {
+      for (const auto& row : line->children()) days.push_back(row.get());
+    }
+    return days;
+  };
+  scene::Node& popup = preview.open("SEVENDAYUI");
+  const std::vector<scene::Node*> days = daysIn(popup.at("panel/ListView"));
+  ASSERT_EQ(days.size(), preview.tables().load(data::Config_SevenLogin).size());
+  EXPECT_TRUE(days.front()->at("node1").visible);
+  auto& claim = days.front()->at<scene::ButtonNode>("Button_1");
+  ASSERT_TRUE(claim.enabled);
+  const std::int64_t gold = preview.sample().player.gold;
+  tap(claim);
+  EXPECT_TRUE(claimed(preview, "Config_SevenLogin", first.id));
+  EXPECT_NE(preview.sample().player.gold, gold);
+  EXPECT_FALSE(daysIn(preview.open("ui/activity/SevenDayLogin").at("ListView"))
+                   .front()
+                   ->at<scene::ButtonNode>("Button_1")
+                   .enabled);
+}
+
+// Below the login event's level neither of its popups opens from the activity centre, nor pays.
+TEST(ActivityCentreGates, TheLoginPopupsWaitForTheLoginEventsLevel) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  test::Player player{tables};
+  tables.edit(data::Config_GameData).newBie.openLvs.at("loginReward").lv = player.preview.sample().player.level + 1;
+  const Sample before = player.preview.sample();
+  for (const char* entry : {"SEVENDAYUI", "SEVENDAYMASSREWARD"}) {
+    SCOPED_TRACE(entry);
+    scene::Node& centre = player.preview.open("ACTIVITYUI");
+    player.tap(centre.at(std::string("Image_172/column/") + entry + "/Button"));
+    EXPECT_EQ(player.preview.findOpen(player.preview.layoutOf(entry)), nullptr);
+    EXPECT_FALSE(centre.at(std::string("Image_172/column/") + entry + "/tishi").visible);
+  }
+  EXPECT_EQ(player.preview.sample(), before);
 }
 
 // The online rewards list every tier with its minutes and rewards; a tier that today's time online reaches is claimed

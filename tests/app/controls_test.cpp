@@ -71,7 +71,8 @@ class ControlCases : public test::Playing {};
 /// Goes over every screen, page and row that the preview builds, and what the wiring has made of each of their nodes.
 class Survey : public test::Player {
  public:
-  Survey() : Player(test::shippedTables(), marked().catalogue()), markers_(markersOf(allWiring())) {}
+  explicit Survey(data::Tables& tables = test::shippedTables())
+      : Player(tables, marked().catalogue()), markers_(markersOf(allWiring())) {}
 
   /// Nodes that the layout leaves untouchable and the wiring makes answer, and where each was first met.
   std::map<Spot, std::string> tappedUntouchable;
@@ -84,6 +85,8 @@ class Survey : public test::Player {
     bool answered = false;  ///< Somewhere a tap on it does something after all.
     bool shown = false;     ///< Somewhere it shows, with every node above it.
     bool button = false;    ///< It is a button, a control by its kind.
+    /// The screens that hold it, where it is a button shown enabled and a tap on it does nothing: a dead claim.
+    std::set<std::string> deadIn;
   };
   std::map<Spot, Found> unansweredFound;
   /// Whether nodes that take touches and answer none count only where they show, as at the edges of the state, where
@@ -152,6 +155,10 @@ class Survey : public test::Player {
       found.answered |= wired.touch && answers(wired);
       found.shown |= shown;
       found.button |= wired.as<ButtonNode>() != nullptr;
+      const auto* button = wired.as<ButtonNode>();
+      if (shown && button && button->enabled && frame.layout != screen_ && wired.touch && !answers(wired)) {
+        found.deadIn.insert(screen_);
+      }
     }
     if (!bare.touch && answers(wired) && !isMarked(markers_.madeTouchable, frames)) {
       tappedUntouchable.try_emplace(spot, screen_);
@@ -230,16 +237,20 @@ std::string unused(const std::map<Spot, std::string>& markers, const std::set<Sp
 
 // A node that its layout leaves untouchable answers a tap only where its wiring says why the game makes it touchable;
 // a node that takes touches answers them, or its wiring says why it is left unanswered.
+// The controls that stand on rows of a table that ships without any are surveyed again with rows in it.
 TEST(Controls, AnswerAsTheirLayoutsAllow) {
   Survey survey;
-  for (const std::string& layout : test::wiredLayouts(survey.preview)) survey.survey(layout);
-  EXPECT_EQ(unmarked(survey.tappedUntouchable), "")
-      << "untouchable nodes that answer a touch; mend them, or mark them madeTouchable with the reason";
-  EXPECT_EQ(unmarked(survey.left), "")
-      << "nodes that take touches and answer none; wire them, or mark them unanswered with the reason";
-  EXPECT_EQ(unused(survey.markers().madeTouchable, survey.markersMet) +
-                unused(survey.markers().unanswered, survey.markersMet),
-            "")
+  Survey withRows(test::tablesWithRowsWhereShippedEmpty());
+  for (Survey* each : {&survey, &withRows}) {
+    for (const std::string& layout : test::wiredLayouts(each->preview)) each->survey(layout);
+    EXPECT_EQ(unmarked(each->tappedUntouchable), "")
+        << "untouchable nodes that answer a touch; mend them, or mark them madeTouchable with the reason";
+    EXPECT_EQ(unmarked(each->left), "")
+        << "nodes that take touches and answer none; wire them, or mark them unanswered with the reason";
+  }
+  std::set<Spot> met = survey.markersMet;
+  met.insert(withRows.markersMet.begin(), withRows.markersMet.end());
+  EXPECT_EQ(unused(survey.markers().madeTouchable, met) + unused(survey.markers().unanswered, met), "")
       << "markers on nodes that need none";
 }
 
@@ -533,7 +544,7 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
                                           "wire them, or mark them unanswered with the reason";
   std::map<std::string, std::pair<std::string, const Reviewed*>> marked;
   for (const auto& [spot, reason] : survey.markers().unanswered) marked[named(spot)] = {reason, nullptr};
-  std::string unlisted, stale, twice, wording, shown, unanswered;
+  std::string unlisted, stale, twice, wording, shown, unanswered, dead;
   std::set<std::string> withoutKind;  // of the lists that give no kind
   for (const auto* list : {&kReviewed, &kWantingContent, &kNotYetReviewed}) {
     for (const Reviewed& entry : *list) {
@@ -570,6 +581,9 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
     if (entry->why == Why::Held && !met->second.answered && !kHeldAnsweredByTapCases.contains(name)) {
       unanswered += "  " + name + "\n";
     }
+    if (entry->why == Why::Held && !met->second.deadIn.empty()) {
+      dead += fmt::format("  {} in {}\n", name, *met->second.deadIn.begin());
+    }
   }
   EXPECT_EQ(unlisted, "") << "controls left unanswered for a reason that no review admits: give them their action, "
                              "or list the reason by its kind";
@@ -578,6 +592,7 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
   EXPECT_EQ(wording, "") << "reasons that do not name what lies outside the preview";
   EXPECT_EQ(shown, "") << "controls said to stay hidden that show";
   EXPECT_EQ(unanswered, "") << "controls said to be answered where they are held that no holder answers";
+  EXPECT_EQ(dead, "") << "controls said to be answered where they are held that a holder shows offered and leaves dead";
 }
 
 /// The places of the nodes that a tap reaches on a screen as it stands: shown, taking touches, answering, and enabled

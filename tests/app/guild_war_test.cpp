@@ -196,6 +196,43 @@ TEST_F(GuildWarScreens, TheSendListShowsEachFleetsOwnPower) {
   for (scene::Node* fleet : fleets) EXPECT_EQ(test::textAt(*fleet, "combatPower"), power);
 }
 
+// The sea battle screen's fleet row is the player's first fleet: its leader heads its captains, and it stands at the
+// port that it attacks, or at the guild's port that it defends; with no fleet held the row is empty.
+TEST_F(GuildWarScreens, TheSeaBattlesFleetRowIsThePlayersFirstFleet) {
+  Sample::Guild& guild = preview.sample().guild;
+  const auto& ports = preview.tables().load(data::Config_City);
+  const auto row = [this]() -> scene::Node& { return *preview.open("CITYWARSETUPUI").search("heroInfos")->parent(); };
+  const data::Hero& leader = preview.tables().load(data::Config_Hero).at(fleetLeaders(preview.sample()).front()->id);
+  EXPECT_EQ(test::textAt(row(), "heroInfos/hero1/Text_Name"), leader.name);
+  EXPECT_EQ(test::textAt(row(), "location"), ports.at(guild.portAtWar).name);
+  EXPECT_EQ(test::textAt(row(), "groupState"), "공격");
+  guild.campFleetsAttacking = 0;
+  EXPECT_EQ(test::textAt(row(), "location"), ports.at(guild.ports.front()).name);
+  EXPECT_EQ(test::textAt(row(), "groupState"), "수비");
+  guild.campFleets = guild.campFleetsDefending = 0;
+  EXPECT_FALSE(row().at("heroInfos").visible);
+  EXPECT_FALSE(row().at("location").visible);
+}
+
+// A fleet of the enemy's side on the battle field is set beside the player's own fleet, and one of the own side opens
+// its card on the own side's back: each card names the fleet that was tapped as its row does.
+TEST_F(GuildWarScreens, AFleetOfTheFieldOpensOnTheCardOfItsSide) {
+  scene::Node& field = preview.open("GROUPSINBATTLEFIELDUI");
+  scene::Node& enemy = *field.at("panel/tab2").search("liang")->parent();
+  const std::string power = test::textAt(enemy, "combatPower");
+  tap(enemy.at("liang"));
+  ASSERT_EQ(screen(), "ui/faction/EnemyInfoVSUI");
+  EXPECT_EQ(test::textAt(top(), "panel/ProjectNode_2/combatPower"), power);
+  EXPECT_EQ(test::textAt(top(), "panel/ProjectNode_1/name"), preview.sample().player.name);
+  EXPECT_EQ(test::textAt(top(), "panel/ProjectNode_1/combatPower"), std::to_string(fleetPower(preview)));
+  preview.close(top());
+  tap(field.at("panel/tab1").search("liang")->parent()->at("liang"));
+  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
+  EXPECT_TRUE(top().at("mine").visible);
+  EXPECT_FALSE(top().at("other").visible);
+  EXPECT_EQ(test::textAt(top(), "combatPower"), power);
+}
+
 // The camp page's squad is made up for the fleet in its pager: at "함대 5", the formation of fleet 5.
 TEST_F(GuildWarScreens, TheCampPagesSquadIsThatOfTheFleetInItsPager) {
   scene::Node& page = preview.open("ui/faction/JunFu");

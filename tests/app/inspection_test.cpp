@@ -290,6 +290,29 @@ TEST_F(Inspection, WithNoExclusiveItemOrTreasureThePagesShowNothingGained) {
   EXPECT_NE(test::textAt(preview.open("ui/common/OtherPlayerHeroInfoModeTreasure"), "fbmz"), "---");
 }
 
+// The ship-type page draws the inspected captain's own ship type, and counts its stage by the rule of the player's own
+// advancement screen: at a level that ends a stage the two read alike, and with no step it stands at the first.
+TEST_F(Inspection, TheShipTypePageShowsTheCaptainsOwnShipAndStage) {
+  const int job = preview.tables().load(data::Config_Hero).at(preview.sample().inspected.captain).job;
+  ASSERT_NE(job, 1);
+  scene::Node& page = preview.open("ui/common/OtherPlayerHeroInfoModeChuanxing");
+  EXPECT_EQ(page.at<scene::ImageNode>("Image_1").texture.name, data::shipTypePicture(job));
+  for (const int level : {0, 10, 19}) {
+    SCOPED_TRACE(level);
+    preview.sample().inspected.shipTypeLevel = level;
+    preview.sample().shipTypeLevels.at(static_cast<std::size_t>(job - 1)) = level;
+    const std::string own = test::textAt(preview.open("ui/home/PlayerSysJobAdvanceNode"),
+                                         "ProjectNode_" + std::to_string(job) + "/Text_level");
+    EXPECT_EQ(test::textAt(preview.open("ui/common/OtherPlayerHeroInfoModeChuanxing"), "Text_championlv"), own);
+  }
+  // The cards of the advancement page each keep their own ship type's picture, whatever a card alone shows.
+  scene::Node& cards = preview.open("ui/home/PlayerSysJobAdvanceNode");
+  for (int type = 1; type <= 5; ++type) {
+    EXPECT_EQ(cards.at<scene::ImageNode>("ProjectNode_" + std::to_string(type) + "/Image_job").texture.name,
+              data::shipTypePicture(type));
+  }
+}
+
 // The profile's contest tier is the name of the stage at which the player stands, among the stages of the running
 // season's group: an edit of the group's stage moves it, and a stage that the season lacks reads as no tier.
 TEST(ProfileContestTier, NamesTheStageOfTheSeasonsGroup) {

@@ -26,6 +26,7 @@ struct Place {
 
 struct Fact {
   std::string name;
+  /// None for a fact that the server sends: its places are held against each other alone.
   std::function<std::string(Preview&)> rule;
   std::vector<Place> places;
   /// States other than the sample's, each from the sample: the fact must move with them.
@@ -96,9 +97,31 @@ std::vector<Fact> sharedFacts() {
               return player.top();
             },
             textOf("combatPower")},
+           {"the own side of the guild war's versus popup", opening("ENEMYINFOVSUI"),
+            textOf("panel/ProjectNode_1/combatPower")},
        },
        {[](Sample& sample) { sample.otherCaptains.at(0).level += 5; },
         [](Sample& sample) { sample.captain.star += 1; }}},
+      {"the power of a fleet of the battle field, which the server sends",
+       {},
+       {
+           {"its row", opening("GROUPSINBATTLEFIELDUI"), textOf("panel/tab2/(placed)/Node/combatPower")},
+           {"the versus popup that a row of the enemy's side opens",
+            [](test::Player& player) -> Node& {
+              Node& field = player.preview.open("GROUPSINBATTLEFIELDUI");
+              player.tap(*field.at("panel/tab2").search("liang"));
+              return player.top();
+            },
+            textOf("panel/ProjectNode_2/combatPower")},
+           {"the card that a row of the own side opens",
+            [](test::Player& player) -> Node& {
+              Node& field = player.preview.open("GROUPSINBATTLEFIELDUI");
+              player.tap(*field.at("panel/tab1").search("liang"));
+              return player.top();
+            },
+            textOf("combatPower")},
+       },
+       {}},
       {"the player's level",
        [](Preview& preview) { return std::to_string(preview.sample().player.level); },
        {
@@ -181,19 +204,19 @@ TEST(OneFact, EveryPairOfScreensShowingAFactShowsItAlike) {
       for (const Place& place : fact.places) {
         test::Player player;
         states[state](player.preview.sample());
-        rule = fact.rule(player.preview);
+        if (fact.rule) rule = fact.rule(player.preview);
         shown.push_back(place.read(place.open(player)));
       }
       seen.insert(rule);
       for (std::size_t a = 0; a < shown.size(); ++a) {
-        EXPECT_EQ(shown[a], rule) << fact.places[a].name;
+        if (fact.rule) EXPECT_EQ(shown[a], rule) << fact.places[a].name;
         for (std::size_t b = a + 1; b < shown.size(); ++b) {
           EXPECT_EQ(shown[a], shown[b]) << fact.places[a].name << " and " << fact.places[b].name;
         }
       }
     }
     // Some state moves the fact, so that a place that keeps a value of its own shows apart.
-    EXPECT_GT(seen.size(), 1U) << fact.name;
+    if (fact.rule) EXPECT_GT(seen.size(), 1U) << fact.name;
   }
 }
 

@@ -496,9 +496,80 @@ TEST_F(SeasonShop, TheCaptainChoiceKeepsTapsFromTheDrawsOnlyWhileItIsOpen) {
             season.search("Button_ten"));
 }
 
+/// A season of two tasks: the first pays three rewards and shows a rare item in its slot, the second pays one and
+/// shows none.
+constexpr std::string_view kTwoSeasonTasks =
+    R"([{"id": 1, "title": "해적 소탕", "target": "해적선 10척 격침", "reward": "1_1_500,3_30030_2,3_30032_1", "itemId": 30037},)"
+    "\n"
+    R"( {"id": 2, "title": "항구 점령", "target": "항구 1곳 점령", "reward": "1_1_800", "itemId": 0}])";
+
+class SeasonTasks : public testing::Test {
+ protected:
+  SeasonTasks() {
+    copy.copyShippedData();
+    std::ofstream(copy.path() + "/Config_seasonTask.json") << kTwoSeasonTasks;
+    data::startUp(tables);
+  }
+  test::TempFolder copy;
+  data::Tables tables{copy.path()};
+};
+
+// The task page lists the table's tasks in their order, each with its title, goal and rewards; a task's "오픈" slot
+// shows its item, whose tip names it, and a task with no item shows no slot.
+TEST_F(SeasonTasks, ThePageListsTheTasksAndTheTipNamesTheSlotsItem) {
+  test::Player player{tables};
+  scene::Node& season = player.preview.open("SEASON");
+  std::vector<scene::Node*> rows;
+  for (const auto& line : season.search("ListView")->children()) {
+    for (const auto& row : line->children()) rows.push_back(row.get());
+  }
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(test::textAt(*rows[0], "title"), "해적 소탕");
+  EXPECT_EQ(test::textAt(*rows[0], "target"), "목표: 해적선 10척 격침");
+  EXPECT_TRUE(rows[0]->at("reward3").visible);
+  EXPECT_FALSE(rows[1]->at("reward2").visible);
+  EXPECT_FALSE(rows[1]->at("icon_bg").visible);
+  const data::Item& item = tables.load(data::Config_Item).at(30037);
+  const std::string quality = std::to_string(item.quality);
+  EXPECT_EQ(rows[0]->at<scene::ImageNode>("icon_bg").texture.name, "common2_icon" + quality + ".png");
+  player.tap(rows[0]->at("icon_bg"));
+  scene::Node* tip = player.preview.findOpen("ui/season/ItemShow");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(test::textAt(*tip, "desc"), item.name);
+  EXPECT_EQ(tip->at<scene::ImageNode>("icon_bg/icon").texture.name,
+            rows[0]->at<scene::ImageNode>("icon_bg/icon").texture.name);
+  EXPECT_NE(tip->at<scene::ImageNode>("icon_bg/icon").texture.name, "");
+  EXPECT_EQ(tip->at<scene::ImageNode>("icon_bg/qualityBg").texture.name, "common_quality_" + quality + ".png");
+  // The picture is drawn over its quality's back and frame, and under the slot's caption.
+  const auto placeOf = [](const scene::Node& frame, std::string_view name) {
+    const auto& parts = frame.children();
+    return std::ranges::find_if(parts, [name](const auto& part) { return part->name == name; }) - parts.begin();
+  };
+  EXPECT_EQ(placeOf(tip->at("icon_bg"), "icon"), placeOf(tip->at("icon_bg"), "qualityBg") + 1);
+  EXPECT_LT(placeOf(rows[0]->at("icon_bg"), "icon"), placeOf(rows[0]->at("icon_bg"), "Text_116"));
+}
+
+// A task pays at most the three rewards that its row has slots for: a fourth is refused where the table loads.
+TEST(SeasonTaskRows, AFourthRewardIsRefused) {
+  const test::TempFolder copy;
+  copy.copyShippedData();
+  std::ofstream(copy.path() + "/Config_seasonTask.json")
+      << R"([{"id": 1, "title": "t", "target": "g", "reward": "1_1_1,1_1_2,1_1_3,1_1_4", "itemId": 0}])";
+  data::Tables tables{copy.path()};
+  try {
+    tables.load(data::Config_seasonTask);
+    FAIL() << "a fourth reward was taken";
+  } catch (const data::DataError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("Config_seasonTask.json: row 1: reward"));
+  }
+}
+
 // The tip stands with its slot over the one tapped, and lets the touches on it through: a tap there shows the tip
 // afresh. It goes after a few seconds.
-TEST_F(SeasonShop, TheItemTipLetsTheTouchesOnItThrough) {
+TEST_F(SeasonTasks, TheItemTipLetsTheTouchesOnItThrough) {
+  test::Player player{tables};
+  Preview& preview = player.preview;
+  const auto tap = [&player](scene::Node& node) { player.tap(node); };
   scene::Node& row = preview.open("ui/season/SeasonTaskNode");
   tap(row.at("icon_bg"));
   scene::Node* tip = preview.findOpen("ui/season/ItemShow");

@@ -14,6 +14,10 @@
 #include <set>
 #include <tuple>
 
+#include "data/captain/fleet_bonuses.h"
+#include "data/captain/heroes.h"
+#include "data/captain/ship_types.h"
+#include "data/startup.h"
 #include "layout/description.h"
 #include "platform/canvas/sketch_words.h"
 #include "support/catalogue.h"
@@ -28,15 +32,15 @@ using namespace scene;
 
 /// Whether a layout's default text stands for a value that a screen fills: a number, with a share sign or a short
 /// unit; a count; a rate such as "750/시간"; a clock; a level; a dash or a row of them; the editor's "Text Label"; a
-/// numbered port such as "5번 항구"; a stand-in for a name, a port's among them; a sample whose digits are written
-/// "XX", such as "XX일XX: XX시간"; or the editor's filler syllables, such as "하하하".
+/// numbered port such as "5번 항구"; a stage such as "제10단계"; a stand-in for a name, a port's among them; a sample
+/// whose digits are written "XX", such as "XX일XX: XX시간"; or the editor's filler syllables, such as "하하하".
 bool standsForAValue(const std::string& text) {
   static const std::regex stoodIn(R"([\s\S]*(XX[^X]+){2}[\s\S]*|[\s\S]*(하하하|호호호)[\s\S]*)");
   if (std::regex_match(text, stoodIn)) return true;
   static const std::regex value(
       R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"
       R"(|\d+\s*/\s*\d+|\d[\d,.]*\s*/\s*([a-zA-Z]{1,3}|시간|일|분|초|회)|\d{1,3}(:\d{2}){1,2})"
-      R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]+|Text Label|\d+번 항구)\s*)");
+      R"(|[Ll][Vv]\.?\s*\d+[\s\S]*|[-—–]+|Text Label|\d+번 항구|제\d+단계)\s*)");
   static const std::set<std::string> names = {
       "선장 이름", "제독명", "제독 명", "제독 이름", "길드명",   "플레이어이름", "스킬 이름", "항구 이름",
       "이름",      "name",   "Name",    "XX",        "玩家姓名", "玩家名字",     " 독 이름",  "제노바"};
@@ -56,9 +60,9 @@ bool standsForAValue(const std::string& layout, const std::string& node, const s
 }
 
 /// Whether a layout's picture stands for an object that a screen shows: a captain's head or figure, an item's or a
-/// skill's icon, or an aptitude's grade.
+/// skill's icon, an aptitude's grade, or a ship type's ship.
 bool picturesAnObject(const Texture& picture) {
-  static const std::regex object(R"((heroHead|heroBody|icons_item|icons_skill|common_zizhi_)[\s\S]*)");
+  static const std::regex object(R"((heroHead|heroBody|icons_item|icons_skill|common_zizhi_|playerSys_jian)[\s\S]*)");
   return std::regex_match(picture.name, object);
 }
 
@@ -402,46 +406,14 @@ const std::vector<Reviewed> kTheServers = {
       "heroInfos/hero6/Text_Name", "lv", "name", "tip"},
      "other players' fleets and captains in the port war, which the server sends"},
     {"ui/faction/EnemyInfoVSUI",
-     {"panel/ProjectNode_1/combatPower",
-      "panel/ProjectNode_1/faction",
-      "panel/ProjectNode_1/heroInfos/hero1/Text_Lv",
-      "panel/ProjectNode_1/heroInfos/hero1/Text_Name",
-      "panel/ProjectNode_1/heroInfos/hero2/Text_Lv",
-      "panel/ProjectNode_1/heroInfos/hero2/Text_Name",
-      "panel/ProjectNode_1/heroInfos/hero3/Text_Lv",
-      "panel/ProjectNode_1/heroInfos/hero3/Text_Name",
-      "panel/ProjectNode_1/heroInfos/hero4/Text_Lv",
-      "panel/ProjectNode_1/heroInfos/hero4/Text_Name",
-      "panel/ProjectNode_1/heroInfos/hero5/Text_Lv",
-      "panel/ProjectNode_1/heroInfos/hero5/Text_Name",
-      "panel/ProjectNode_1/heroInfos/hero6/Text_Lv",
-      "panel/ProjectNode_1/heroInfos/hero6/Text_Name",
-      "panel/ProjectNode_1/lv",
-      "panel/ProjectNode_1/name",
-      "panel/ProjectNode_1/tip",
-      "panel/ProjectNode_2/combatPower",
-      "panel/ProjectNode_2/faction",
-      "panel/ProjectNode_2/heroInfos/hero1/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero1/Text_Name",
-      "panel/ProjectNode_2/heroInfos/hero2/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero2/Text_Name",
-      "panel/ProjectNode_2/heroInfos/hero3/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero3/Text_Name",
-      "panel/ProjectNode_2/heroInfos/hero4/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero4/Text_Name",
-      "panel/ProjectNode_2/heroInfos/hero5/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero5/Text_Name",
-      "panel/ProjectNode_2/heroInfos/hero6/Text_Lv",
-      "panel/ProjectNode_2/heroInfos/hero6/Text_Name",
-      "panel/ProjectNode_2/lv",
-      "panel/ProjectNode_2/name",
+     {"panel/ProjectNode_2/combatPower", "panel/ProjectNode_2/faction", "panel/ProjectNode_2/heroInfos/hero1/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero1/Text_Name", "panel/ProjectNode_2/heroInfos/hero2/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero2/Text_Name", "panel/ProjectNode_2/heroInfos/hero3/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero3/Text_Name", "panel/ProjectNode_2/heroInfos/hero4/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero4/Text_Name", "panel/ProjectNode_2/heroInfos/hero5/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero5/Text_Name", "panel/ProjectNode_2/heroInfos/hero6/Text_Lv",
+      "panel/ProjectNode_2/heroInfos/hero6/Text_Name", "panel/ProjectNode_2/lv", "panel/ProjectNode_2/name",
       "panel/ProjectNode_2/tip"},
-     "other players' fleets and captains in the port war, which the server sends"},
-    {"ui/faction/GroupNode",
-     {"heroInfos/hero1/Text_Lv", "heroInfos/hero1/Text_Name", "heroInfos/hero2/Text_Lv", "heroInfos/hero2/Text_Name",
-      "heroInfos/hero3/Text_Lv", "heroInfos/hero3/Text_Name", "heroInfos/hero4/Text_Lv", "heroInfos/hero4/Text_Name",
-      "heroInfos/hero5/Text_Lv", "heroInfos/hero5/Text_Name", "heroInfos/hero6/Text_Lv", "heroInfos/hero6/Text_Name",
-      "location"},
      "other players' fleets and captains in the port war, which the server sends"},
     {"ui/faction/GroupNode2",
      {"combatPower", "player", "state"},
@@ -808,6 +780,31 @@ const std::map<std::string, std::string> kWordsNotYetWritten = {
     {"artText_qixiaxiyang.png", "the voyage event's title, whose words no text of the game gives"},
 };
 
+/// The tables with no row at the levels that the inspected player stands at, where the pages say what shows: no row of
+/// the war goddess's level, a first fame level out of the player's reach, and no step of the inspected captain's ship
+/// type up to the one reached.
+data::Tables& tablesShortOfTheInspectedLevels() {
+  static data::Tables tables = [] {
+    data::Tables loaded(test::dataFolder());
+    data::startUp(loaded);
+    const Sample::Inspected inspected;
+    data::Rows<data::WarGoddessLevel> goddess;
+    for (const data::WarGoddessLevel& level : loaded.load(data::Config_Zhangu)) {
+      if (level.id != inspected.goddessLevel) goddess.put(level.id, level);
+    }
+    loaded.put(data::Config_Zhangu, std::move(goddess));
+    for (data::PowerRank& level : loaded.edit(data::Config_Wusheng)) level.needTotalPower += inspected.playerPower;
+    const data::Hero* captain = loaded.load(data::Config_Hero).find(inspected.captain);
+    data::Rows<data::ShipAdvancement> steps;
+    for (const data::ShipAdvancement& step : loaded.load(data::Config_SoldierAdvanced)) {
+      if (!captain || step.realJob != captain->job || step.level > inspected.shipTypeLevel) steps.put(step.id, step);
+    }
+    loaded.put(data::Config_SoldierAdvanced, std::move(steps));
+    return loaded;
+  }();
+  return tables;
+}
+
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   std::map<Spot, Kept> kept;
   std::set<std::string> shown;
@@ -832,6 +829,17 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
         survey.of(screen, kept);
       } catch (const std::exception& error) {
         ADD_FAILURE() << screen << " at " << test::nameOf(state) << " with every feature open: " << error.what();
+      }
+    }
+  }
+  // A table short of the rows at which a state stands shows what the screens' rules give there, not the template.
+  for (const test::State state : test::kStates) {
+    Survey survey(state, tablesShortOfTheInspectedLevels());
+    for (const std::string& screen : screens) {
+      try {
+        survey.of(screen, kept);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << " with level rows missing: " << error.what();
       }
     }
   }

@@ -318,8 +318,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/activity/GiftShopNode", "the packs on sale are the server's"},
     {"ui/activity/OnlineRewardDetail", "the tiers of the online time are a fixed choice: no table holds them"},
     {"ui/home/PlayerSysBeautyItemNode1", "the beauty's gifts are a fixed choice: no table holds them"},
-    {"ui/activity/SevenDayUI ui/activity/SevenDayDetail",
-     "the national login's days are the server's: no table holds them"},
     {"ui/bag/Use1Node", "the card area is one row of four cards: the box offers four fragments, its captains' first"},
     {"ui/mission/MissionUI ui/mission/MissionItem",
      "below the daily quests' level the screen opens on the story quests: the first row is the main line's current "

@@ -8,6 +8,7 @@
 
 #include "data/config/game_data.h"
 #include "data/config/player_levels.h"
+#include "data/economy/season.h"
 #include "data/startup.h"
 
 namespace keel::test {
@@ -44,6 +45,22 @@ data::Tables& tablesWithEveryFeatureShut() {
     data::startUp(loaded);
     const int past = loaded.load(data::Config_PlayerExp).keys().back() + 1;
     for (auto& [key, feature] : loaded.edit(data::Config_GameData).newBie.openLvs) feature.lv = past;
+    return loaded;
+  }();
+  return tables;
+}
+
+data::Tables& tablesWithRowsWhereShippedEmpty() {
+  static data::Tables tables = [] {
+    data::Tables loaded(dataFolder());
+    data::startUp(loaded);
+    data::Rows<data::SeasonTask> tasks;
+    tasks.put(1, {.id = 1,
+                  .title = "해적 소탕",
+                  .target = "해적선 10척 격침",
+                  .reward = data::RewardSpec("1_1_500"),
+                  .itemId = loaded.load(data::Config_Item).keys().front()});
+    loaded.put(data::Config_seasonTask, std::move(tasks));
     return loaded;
   }();
   return tables;

@@ -25,6 +25,9 @@ data::Tables& shippedTables();
 data::Tables& tablesWithEveryFeatureOpen();
 /// The same, with every feature that opens at a level shut: each opens one level past the last that the tables give.
 data::Tables& tablesWithEveryFeatureShut();
+/// The shipped tables, with rows in those that ship without any and whose rows a screen lists: a season task that pays
+/// silver and shows an item in its slot.
+data::Tables& tablesWithRowsWhereShippedEmpty();
 
 template <class Value>
 const Value& shipped(const data::TableOf<Value>& table) {

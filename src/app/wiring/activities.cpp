@@ -96,7 +96,7 @@ const Wiring stepRows[] = {
     wiring("ui/activity/SevenDayDetail").of({
         rewards(4),
         hides("tianshu"),
-        unanswered("Button_1", "a row claims only the day that its list gives it, and no table fills the national login's days"),
+        unanswered("Button_1", "a row alone has no day: the list that lays it out gives its button that day's claim"),
     }),
     // Alone, a tier row stands for the first tier.
     wiring("ui/activity/OnlineRewardDetail").of({
@@ -121,10 +121,6 @@ const Wiring stepRows[] = {
 
 constexpr std::string_view kLoginDayRow = "ui/activity/SevenDayDetail";
 
-Wire loginDays(std::string_view list) {
-  return group({rows(list, kLoginDayRow, 7).cell(986, 128), countsDays(list, "Text_1", "일")});
-}
-
 // Pages.
 
 /// A login day is reached once the sample player has logged in on it.
@@ -137,14 +133,15 @@ bool dayWaits(Preview& preview, const Days& days, std::string_view table) {
 }
 
 // The page's rows are the login days of their table in key order, each with that day's rewards; the days that the
-// sample player has logged in can be claimed.
-void showLoginRewards(Preview& preview, scene::Node& root) {
+// sample player has logged in can be claimed. The national login's popup lists the same days, and a day claimed on
+// either is claimed on both.
+void showLoginDays(Preview& preview, scene::Node& root, const std::string& list) {
   const auto& days = preview.tables().load(data::Config_SevenLogin);
   // A row for each day of the table.
-  placeRows(preview, root.at("ListView"), rows("", kLoginDayRow, static_cast<int>(days.size())).cell(986, 128));
-  countsDays("ListView", "Text_1", "일").code(preview, root);
+  placeRows(preview, root.at(list), rows("", kLoginDayRow, static_cast<int>(days.size())).cell(986, 128));
+  countsDays(list, "Text_1", "일").code(preview, root);
   auto day = days.begin();
-  for (const auto& line : root.at("ListView").children()) {
+  for (const auto& line : root.at(list).children()) {
     for (const auto& row : line->children()) {
       if (day == days.end()) return;
       showRowRewards(preview, *row, *day->reward);
@@ -153,6 +150,8 @@ void showLoginRewards(Preview& preview, scene::Node& root) {
     }
   }
 }
+
+void showLoginRewards(Preview& preview, scene::Node& root) { showLoginDays(preview, root, "ListView"); }
 
 const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({runs(showLoginRewards)});
 
@@ -781,10 +780,11 @@ void showDoubleDrop(Preview& preview, scene::Node& popup) {
 
 const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({runs(showDoubleDrop)});
 
-// The national login event's days and their rewards are the server's: no table holds them, and the rows keep the
-// template's. The figure hangs from the slot's place at the panel's upper left corner into the banner above the list.
+// The national login event is the seven-day login's own popup: its days are the login table's, as on the activity
+// centre's page. The figure hangs from the slot's place at the panel's upper left corner into the banner above the
+// list.
 const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({
-    loginDays("panel/ListView"),
+    runs([](Preview& preview, scene::Node& root) { showLoginDays(preview, root, "panel/ListView"); }),
     figureIn("panel/Image_body", {106, 156}, {76, 463}),
 });
 

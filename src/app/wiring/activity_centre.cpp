@@ -38,6 +38,15 @@ bool islandBoxWaits(Preview& preview);
 /// Once the sign-in is open, a day to sign or a gift of its count to claim.
 bool signInEntryWaits(Preview& preview) { return featureLevelReached(preview, "sign") && signInWaits(preview); }
 
+/// Once the login event is open, a day of its popup reached and not claimed: the national login's days are the login
+/// table's, the cumulative popup's the closed test's.
+bool nationalLoginEntryWaits(Preview& preview) {
+  return featureLevelReached(preview, "loginReward") && loginRewardWaits(preview);
+}
+bool closedTestEntryWaits(Preview& preview) {
+  return featureLevelReached(preview, "loginReward") && closedTestGiftWaits(preview);
+}
+
 /// The activities that the centre shows as pages.
 constexpr Entry kPages[] = {
     {"ui/activity/ActivityOnepiece", "보물섬 보물", false, islandBoxWaits},
@@ -56,8 +65,8 @@ constexpr Entry kScreens[] = {
     {"ONLINEREWARD", "접속 보상"},
     {"SIGN", "30일 출석", false, signInEntryWaits, "sign"},
     {"THREEDAYDES", "3일 목표", false, threeDayGoalsWait},
-    {"SEVENDAYUI", "기념일 로그인"},
-    {"SEVENDAYMASSREWARD", "누적 로그인", false, closedTestGiftWaits},
+    {"SEVENDAYUI", "기념일 로그인", false, nationalLoginEntryWaits, "loginReward"},
+    {"SEVENDAYMASSREWARD", "누적 로그인", false, closedTestEntryWaits, "loginReward"},
     {"HAOLI", "길드 선물"},
     {"HERODES", "선장 목표", false, captainGoalWaits},
     {"FIRSTCHARGE", "첫 충전", true, firstRechargeGiftWaits},

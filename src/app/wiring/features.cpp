@@ -22,7 +22,8 @@ const std::vector<FeatureScreens> kFeatures = {
     {"bank", {"FUKUUI"}},
     // The activity centre's sign-in page is the sign-in's, as its 30-day screen is.
     {"sign", {"SIGN", "ui/activity/Sign"}},
-    {"loginReward", {"ui/activity/SevenDayLogin"}},
+    // The login event's two popups, the national login and the cumulative one, are its own.
+    {"loginReward", {"ui/activity/SevenDayLogin", "SEVENDAYUI", "SEVENDAYMASSREWARD"}},
     {"activityTreasure", {"ui/activity/ActivityOnepiece"}},
     {"qublichouse", {"QUBLICHOUSEUI"}},
     {"firstCharge", {"FIRSTCHARGE"}},

@@ -282,6 +282,30 @@ std::optional<int> fleetNumberOf(const scene::Node& cell) {
 // guild war's screens are the sample guild's, as a member sees them. The captains under the admiral's command are
 // those whose power the fleet's sums, the captains held, as many as the line-up has places: the captain who leads the
 // fleet shown first, the others in their order; the places beyond them stay empty.
+/// The line-up of an own fleet: the captains held, the one at `first` in the order of the fleet page's leaders shown
+/// first and the others in their order, as many as the line-up has places; the places beyond them stay empty.
+void showOwnLineUp(Preview& preview, scene::Node& lineUp, int first = 0) {
+  std::vector<const Sample::Captain*> held = fleetLeaders(preview.sample());
+  if (first > 0 && first < std::ssize(held)) std::rotate(held.begin(), held.begin() + first, held.begin() + first + 1);
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  std::size_t next = 0;
+  for (int place = 1; place <= kLineUpPlaces; ++place) {
+    scene::Node& head = lineUp.at("hero" + std::to_string(place));
+    const data::Hero* captain = nullptr;
+    while (!captain && next < held.size()) captain = heroes.find(held[next++]->id);
+    head.visible = captain != nullptr;
+    if (captain) fillSimpleHead(preview, head, *captain, heldAs(*held[next - 1]), true);
+  }
+}
+
+/// What the player's first fleet does, by the column of the fleet page that holds it: 0 attacking, 1 defending, 2
+/// waiting; none while the player holds no fleet.
+std::optional<int> firstFleetTask(const Sample::Guild& guild) {
+  if (guild.campFleets <= 0) return std::nullopt;
+  if (guild.campFleetsAttacking > 0) return 0;
+  return guild.campFleetsDefending > 0 ? 1 : 2;
+}
+
 void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   const Sample& sample = preview.sample();
   card.at<scene::TextNode>("name").setText(sample.player.name);
@@ -292,20 +316,8 @@ void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   if (const auto task = view.find(kFleetTask); task != view.end() && task->second >= 0 && task->second < 3) {
     card.at<scene::TextNode>("tip").setText(kFleetTaskNotes[task->second]);
   }
-  std::vector<const Sample::Captain*> held = fleetLeaders(sample);
-  if (const auto shown = view.find(kFleetShown); shown != view.end() && shown->second > 0 &&
-                                                 shown->second < std::ssize(held)) {
-    std::rotate(held.begin(), held.begin() + shown->second, held.begin() + shown->second + 1);
-  }
-  const auto& heroes = preview.tables().load(data::Config_Hero);
-  std::size_t next = 0;
-  for (int place = 1; place <= kLineUpPlaces; ++place) {
-    scene::Node& head = card.at("heroInfos/hero" + std::to_string(place));
-    const data::Hero* captain = nullptr;
-    while (!captain && next < held.size()) captain = heroes.find(held[next++]->id);
-    head.visible = captain != nullptr;
-    if (captain) fillSimpleHead(preview, head, *captain, heldAs(*held[next - 1]), true);
-  }
+  const auto shown = view.find(kFleetShown);
+  showOwnLineUp(preview, card.at("heroInfos"), shown == view.end() ? 0 : shown->second);
 }
 
 // A player looks at a fleet of the war through a tap on it. The cell names the fleet by its admiral, the player, as
@@ -849,6 +861,8 @@ const Wiring result = wiring("ui/faction/CITYWARGATERESULTUI").of({closes("panel
 // Each side's fleets and their count. Seven rows fill a side's area; the admirals and their fleets are the server's.
 constexpr int kFleetRowsShown = 7;
 
+void opensFleetOfTheField(Preview& preview, scene::Node& row, bool enemy);
+
 void listBothSides(Preview& preview, scene::Node& root) {
   const Sample::Guild& guild = preview.sample().guild;
   for (const auto& [side, count, fleets] : {std::tuple{"panel/tab1", "panel/num1", guild.attackingFleets},
@@ -857,10 +871,39 @@ void listBothSides(Preview& preview, scene::Node& root) {
     if (const int shown = std::min(fleets, kFleetRowsShown); shown > 0) {
       placeRows(preview, root.at(side), rows("", "ui/faction/GroupNode2", shown).cell(474, 50));
     }
+    const bool enemy = std::string_view(side) == "panel/tab2";
+    for (scene::Node* row : rowsOf(root.at(side))) opensFleetOfTheField(preview, *row, enemy);
   }
 }
 
 const Wiring bothSides = wiring("ui/faction/GroupsInBattleFieldUI").of({runs(listBothSides)});
+
+/// A card names a fleet of the field by its row: its admiral and its power are the server's, and read on the card as
+/// on the row that was tapped.
+void namesFleetOfTheField(Preview& preview, scene::Node& card) {
+  const std::unique_ptr<scene::Node> row = preview.build("ui/faction/GroupNode2");
+  card.at<scene::TextNode>("name").setText(row->at<scene::TextNode>("player").text);
+  card.at<scene::TextNode>("combatPower").setText(row->at<scene::TextNode>("combatPower").text);
+}
+
+constexpr std::string_view kOwnSideCard = "ui/faction/EnemyInfoUI";
+
+/// A fleet of the attacking side, the player's guild's, opens its card on the own side's back; one of the defending
+/// side, the enemy's, opens the versus popup, which sets it beside the player's own fleet.
+void opensFleetOfTheField(Preview& preview, scene::Node& row, bool enemy) {
+  row.at("liang").onTap = [&preview, enemy] {
+    if (enemy) {
+      if (mayOpen(preview, "ENEMYINFOVSUI")) preview.open("ENEMYINFOVSUI");
+      return;
+    }
+    if (!mayOpen(preview, kOwnSideCard)) return;
+    preview.open(kOwnSideCard, 0, Preview::Touches::Blocked, {}, [](Preview& owner, scene::Node& card) {
+      card.at("mine").visible = true;
+      card.at("other").visible = false;
+      namesFleetOfTheField(owner, card);
+    });
+  };
+}
 
 const Wiring fleetRow = wiring("ui/faction/GroupNode2").of({
     hides("an"),
@@ -868,13 +911,43 @@ const Wiring fleetRow = wiring("ui/faction/GroupNode2").of({
     madeTouchable("liang", "a tap on a fleet of the field sets it beside the enemy's"),
 });
 
-const Wiring fleetWithCaptains = wiring("ui/faction/GroupNode").of({hides("standby")});
+// The fleet row with its captains, on the sea battle screen, is the player's first fleet, as the fleet page's first
+// cell: its captains, the port where it stands and what it does there, in the battle screen's own words ("공격",
+// "수비"); a waiting fleet stands in no port. With no fleet held the row is empty.
+void showOwnFleetRow(Preview& preview, scene::Node& row) {
+  const Sample::Guild& guild = preview.sample().guild;
+  const std::optional<int> task = firstFleetTask(guild);
+  for (const char* part : {"heroInfos", "location", "groupState"}) row.at(part).visible = task.has_value();
+  if (!task) return;
+  showOwnLineUp(preview, row.at("heroInfos"));
+  constexpr const char* kStates[] = {"공격", "수비", "대기"};
+  row.at<scene::TextNode>("groupState").setText(kStates[*task]);
+  const auto& ports = preview.tables().load(data::Config_City);
+  const data::City* port = *task == 0   ? ports.find(guild.portAtWar)
+                           : *task == 1 ? (guild.ports.empty() ? nullptr : ports.find(guild.ports.front()))
+                                        : nullptr;
+  row.at("location").visible = port != nullptr;
+  if (port) row.at<scene::TextNode>("location").setText(port->name);
+}
+
+const Wiring fleetWithCaptains = wiring("ui/faction/GroupNode").of({hides("standby"), runs(showOwnFleetRow)});
 
 const Wiring fleetCard = wiring("ui/faction/EnemyInfoUI").of({hides("mine")});
 
+// The versus popup sets the player's own fleet on the left, as its card on the fleets page shows it, with what it
+// does, beside a fleet of the enemy's on the right, named as its row on the battle field names it.
 const Wiring versus = wiring("ui/faction/EnemyInfoVSUI").of({
     // The popup's own labels name the sides: the cards' backs, which would reach over them, stay hidden.
     each({"mine", "other"}, group({hides("panel/ProjectNode_1/#"), hides("panel/ProjectNode_2/#")})),
+    runs([](Preview& preview, scene::Node& root) {
+      scene::Node& own = root.at("panel/ProjectNode_1");
+      namesOwnAdmiral(preview, own);
+      // A player with no fleet has none on the field, and nothing to note.
+      const auto task = firstFleetTask(preview.sample().guild);
+      own.at("tip").visible = own.at("icon").visible = task.has_value();
+      if (task) own.at<scene::TextNode>("tip").setText(kFleetTaskNotes[*task]);
+      namesFleetOfTheField(preview, root.at("panel/ProjectNode_2"));
+    }),
     closes("panel/Button_1"),
 });
 

@@ -254,14 +254,14 @@ std::string flatAndShare(double flat, double share) {
   return flat == 0 ? percent : fmt::format("{}+{}", data::numberText(flat), percent);
 }
 
-/// The first stars of her level are lit, and each value is her level's bonus to its attribute.
+/// The first stars of her level are lit, and each value is her level's bonus to its attribute. A level with no row,
+/// level 0 among them, gives nothing: every value reads 0, as a key missing from a row does.
 void showGoddess(Preview& preview, scene::Node& page) {
   const int reached = preview.sample().inspected.goddessLevel;
   const data::WarGoddessLevel* level = preview.tables().load(data::Config_Zhangu).find(reached);
   for (int star = 1; star <= 9; ++star) {
     if (star <= reached) page.at<scene::ImageNode>("zhangus" + std::to_string(star)).texture.name = "common2_fubenxing1.png";
   }
-  if (!level) return;
   constexpr std::pair<const char*, const char*> kValues[] = {
       {"zgatk", "atk"},
       {"zgdef", "def"},
@@ -274,7 +274,8 @@ void showGoddess(Preview& preview, scene::Node& page) {
   };
   for (const auto& [node, attribute] : kValues) {
     auto& value = page.at<scene::TextNode>(node);
-    value.setText(flatAndShare(data::amountOf(level->intValue, attribute), data::amountOf(level->perValue, attribute)));
+    value.setText(level ? flatAndShare(data::amountOf(level->intValue, attribute), data::amountOf(level->perValue, attribute))
+                        : flatAndShare(0, 0));
     fitOnItsLine(preview, value);
   }
 }
@@ -316,39 +317,40 @@ void showPet(Preview& preview, scene::Node& page) {
 }
 
 /// The fame level that the inspected player's total power reaches, and the bonus that the level gives every captain.
-/// Below the first level the template's placeholders stay.
+/// Short of the first level the player stands at level 0, as the fleet's own bar says, and the captains gain nothing.
 void showFame(Preview& preview, scene::Node& page) {
   const data::PowerStanding standing =
       data::powerStanding(preview.tables().load(data::Config_Wusheng), preview.sample().inspected.playerPower);
-  if (!standing.reached) return;
-  page.at<scene::TextNode>("lv").setText(std::to_string(standing.reached->lv));
-  page.at<scene::TextNode>("atk1").setText(std::to_string(standing.reached->atk));
-  page.at<scene::TextNode>("def1").setText(std::to_string(standing.reached->def));
-  page.at<scene::TextNode>("maxHp1").setText(std::to_string(standing.reached->maxHp));
+  const data::PowerRank* reached = standing.reached;
+  page.at<scene::TextNode>("lv").setText(std::to_string(reached ? reached->lv : 0));
+  page.at<scene::TextNode>("atk1").setText(std::to_string(reached ? reached->atk : 0));
+  page.at<scene::TextNode>("def1").setText(std::to_string(reached ? reached->def : 0));
+  page.at<scene::TextNode>("maxHp1").setText(std::to_string(reached ? reached->maxHp : 0));
   fitOnTheirLines(preview, page, {"lv", "atk1", "def1", "maxHp1"});
 }
 
 const Wiring fame = wiring("ui/common/OtherPlayerHeroInfoModeChampion").of({runs(showFame)});
 
-/// The captain's ship type by its icon and name art, the stage that its player's advancement of the type has reached,
-/// ten levels to a stage as the advancement screen counts them, and the totals of the gains up to the level reached.
+/// The captain's ship type by its picture, icon and name art, the stage that its player's advancement of the type has
+/// reached, by the rule of the advancement screen, and the totals of the gains up to the level reached: none, all 0,
+/// where the type has no step up to it.
 void showShipType(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain || captain->job < 1 || captain->job > 5) return;
+  page.at<scene::ImageNode>("Image_1").texture.name = data::shipTypePicture(captain->job);
   page.at<scene::ImageNode>("Image_2").texture.name = fmt::format("heroui_icon_job{}.png", captain->job);
   const auto& names = preview.tables().load(data::Config_GameData).jobNameImg;
   if (std::cmp_less_equal(captain->job, names.size())) {
     page.at<scene::ImageNode>("Image_3").texture.name = names[static_cast<std::size_t>(captain->job - 1)];
   }
-  const data::ShipAdvancement* reached =
-      data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), captain->job, inspected.shipTypeLevel);
-  if (!reached) return;
-  constexpr int kLevelsToAStage = 10;
-  page.at<scene::TextNode>("Text_championlv").setText(fmt::format("제{}단계", (std::int64_t{reached->level} - 1) / kLevelsToAStage + 1));
+  const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
+  page.at<scene::TextNode>("Text_championlv")
+      .setText(fmt::format("제{}단계", data::shipTypeStage(levels, captain->job, inspected.shipTypeLevel)));
+  const std::vector<data::AttribBonus>& totals = data::reachedAdvancementTotals(levels, captain->job, inspected.shipTypeLevel);
   for (const char* attribute : {"atk", "def", "criValue", "maxHp", "hitValue", "dodgeValue", "toughValue"}) {
     double total = 0;
-    for (const data::AttribBonus& gain : reached->singleTotalAttr) {
+    for (const data::AttribBonus& gain : totals) {
       if (gain.name == attribute) total += gain.amount;
     }
     auto& value = page.at<scene::TextNode>(attribute);

@@ -1109,7 +1109,7 @@ const Wiring petRow = wiring("ui/home/MountList").of({
 // A cell's upper caption would touch the lower one of the cell above.
 const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2"), madeTouchable("click", "a tap on the cell chooses its pet")});
 
-constexpr int kStagePoints = 10;
+constexpr int kStagePoints = data::kLevelsToAStage;
 
 scene::Node& pointOf(scene::Node& screen, int point) {
   return screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point));
@@ -1120,17 +1120,9 @@ int& shipTypeLevel(Preview& preview, int job) {
   return preview.sample().shipTypeLevels.at(static_cast<std::size_t>(job - 1));
 }
 
-/// The stages that a ship type's levels fill, ten a stage, and at least the first.
-int stagesOf(const data::Rows<data::ShipAdvancement>& levels, int job) {
-  int last = 0;
-  while (data::shipAdvancement(levels, job, last + 1)) ++last;
-  return std::max(1, (last + kStagePoints - 1) / kStagePoints);
-}
-
 /// The stage at which a ship type stands: that of its next level, or its last.
 int stageOf(Preview& preview, int job) {
-  const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
-  return std::min(shipTypeLevel(preview, job) / kStagePoints + 1, stagesOf(levels, job));
+  return data::shipTypeStage(preview.tables().load(data::Config_SoldierAdvanced), job, shipTypeLevel(preview, job));
 }
 
 std::string stageName(int stage) { return "제" + std::to_string(stage) + "단계"; }
@@ -1246,7 +1238,7 @@ Wire advancesShipType(int job) {
   return runs([job](Preview& preview, scene::Node& screen) {
     // The rows scroll over the column's area; five fill it, and the arrow under it points to more.
     scene::Node& column = scrollingList(preview, screen.at("left/Image_scrollView_bg"), "stages");
-    const int stages = stagesOf(preview.tables().load(data::Config_SoldierAdvanced), job);
+    const int stages = data::shipTypeStages(preview.tables().load(data::Config_SoldierAdvanced), job);
     placeRows(preview, column, rows("", "ui/home/PlayerSysJobTitleItem", stages).cell(170, 80));
     constexpr int kStagesInView = 5;
     screen.at("left/Image_arrow").visible = stages > kStagesInView;
@@ -1420,7 +1412,10 @@ const Wiring overview = wiring("ui/home/PlayerSysJobAttr").of({
     runs(showAllShipTypeLines),
 });
 
+// Alone, a card stands for the first ship type, whose advancement it opens.
 const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
+    namesShipType({"Image_job_name", "Image_job_icon", "Image_job"}, 1),
+    runs([](Preview& preview, scene::Node& card) { setText(card, "Text_level", stageName(stageOf(preview, 1))); }),
     madeTouchable("Image_job", "a tap on a card's picture opens the advancement of its ship type"),
     opens("Image_job", "PLAYERSYSJOBLVUPLAYER"),
 });

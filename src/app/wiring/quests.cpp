@@ -477,9 +477,7 @@ Wire seasonPage(std::string_view layout) { return holds("panel/Node_Page", layou
 
 Wire seasonTab(int n, const Wire& page) { return tab(seasonButton(n), page, shows(seasonButton(n) + "/Image_2")); }
 
-// The task list is as high as the screen, and is lowered to start under the top bar. The season's tasks would be rows
-// of its task table, which ships empty, and the player's progress and claims on them are the server's: the list holds
-// no task.
+// The task list is as high as the screen, and is lowered to start under the top bar.
 Wire seasonTabs() {
   return tabs({
       seasonTab(1, seasonPage("ui/season/SeasonTask").at(0, -14)),
@@ -505,20 +503,36 @@ scene::Vec2 middleOnScreen(Preview& preview, const scene::Node& node) {
   return node.toWorld(preview.canvas())(scene::Vec2{size.width / 2, size.height / 2});
 }
 
+/// An item slot of the season, a task row's or the tip's: the item's picture over the back and the frame of its
+/// quality, and under the slot's caption. The template creates the picture under them all, beside the frame: it is
+/// moved into the frame, on its middle, right after the back.
+void showSeasonItem(Preview& preview, scene::Node& holder, const data::Reward& item) {
+  const RewardLook look = lookOfReward(preview.tables(), item);
+  auto& frame = holder.at<scene::ImageNode>("icon_bg");
+  frame.texture = scene::Texture{fmt::format("common2_icon{}.png", look.quality)};
+  frame.at<scene::ImageNode>("qualityBg").texture = scene::Texture{fmt::format("common_quality_{}.png", look.quality)};
+  if (holder.find("icon")) {
+    std::unique_ptr<scene::Node> picture = holder.at("icon").detach();
+    const scene::Size box = frame.extent(preview.canvas());
+    picture->position = {box.width / 2, box.height / 2};
+    picture->anchor = {0.5, 0.5};
+    const auto& parts = frame.children();
+    const auto back = std::ranges::find_if(parts, [](const auto& part) { return part->name == "qualityBg"; });
+    frame.insert(static_cast<std::size_t>(back - parts.begin()) + 1, std::move(picture));
+  }
+  showPicture(frame.at<scene::ImageNode>("icon"), look.picture, {80, 80});
+}
+
 // The item's tip shows with its own slot over the slot tapped, in place of any tip shown before, for a few seconds. The
-// tip lets the touches on it through to what lies beneath. Given the item, the tip shows it: its picture in the frame
-// and on the back of its quality, and its name; without one, the tip keeps the template's.
-void showItemTip(Preview& preview, scene::Node& slot, const std::optional<data::Reward>& item) {
+// tip lets the touches on it through to what lies beneath. It shows the item: its picture in the frame and on the back
+// of its quality, and its name.
+void showItemTip(Preview& preview, scene::Node& slot, const data::Reward& item) {
   const scene::Vec2 over = middleOnScreen(preview, slot);
   const scene::Node* earlier = preview.findOpen(kItemTip);
   scene::Node& tip = preview.open(kItemTip, 0, Preview::Touches::PassThrough, {}, [over, item](Preview& owner, scene::Node& shown) {
-    if (item) {
-      const RewardLook look = lookOfReward(owner.tables(), *item);
-      shown.at<scene::ImageNode>("icon").texture = {look.picture};
-      shown.at<scene::ImageNode>("icon_bg").texture = {fmt::format("common2_icon{}.png", look.quality)};
-      shown.at<scene::ImageNode>("icon_bg/qualityBg").texture = {fmt::format("common_quality_{}.png", look.quality)};
-      shown.at<scene::TextNode>("desc").setText(look.name);
-    }
+    showSeasonItem(owner, shown, item);
+    shown.at("desc").visible = true;
+    shown.at<scene::TextNode>("desc").setText(lookOfReward(owner.tables(), item).name);
     shown.position = shown.position + (over - middleOnScreen(owner, shown.at("icon_bg")));
     // Over a slot near the screen's edge the tip moves in, so that its back stays on the screen whole.
     const scene::Node& back = shown.at("Image_Content");
@@ -531,20 +545,75 @@ void showItemTip(Preview& preview, scene::Node& slot, const std::optional<data::
   preview.after(tip, kItemTipSeconds, [&preview, &tip] { preview.close(tip); });
 }
 
-// A tap on a task's item slot shows the tip. Which item the slot holds is the server's, so the tip keeps the
-// template's.
-void showsItemTip(Preview& preview, scene::Node& row) {
+// A tap on a task's item slot shows the item's tip.
+void showsItemTip(Preview& preview, scene::Node& row, int item) {
   scene::Node& slot = row.at("icon_bg");
-  whenTapped(slot, [&preview, &slot] { showItemTip(preview, slot, std::nullopt); });
+  whenTapped(slot, [&preview, &slot, item] { showItemTip(preview, slot, {data::RewardType::Item, item, 1}); });
 }
 
-// A task's progress and claims are the server's: a row keeps the template's, and claims nothing.
+/// A task's row: its title, its goal, its rewards in the three slots from the left, and the item of its "오픈" slot,
+/// whose tap shows the item's tip; a task with no item leaves the slot empty. How far the player has come, the time
+/// left and the claim are the server's: the row keeps the template's.
+void showSeasonTask(Preview& preview, scene::Node& row, const data::SeasonTask& task) {
+  row.at<scene::TextNode>("title").setText(task.title);
+  row.at<scene::TextNode>("target").setText("목표: " + task.target);
+  for (std::size_t slot = 0; slot < data::kSeasonTaskRewards; ++slot) {
+    scene::Node& reward = row.at("reward" + std::to_string(slot + 1));
+    scene::Node* face = reward.search("qualityBg");
+    reward.visible = slot < task.reward->size() && face && face->parent();
+    if (reward.visible) fillSlot(preview, *face->parent(), (*task.reward)[slot]);
+  }
+  const bool held = task.itemId != 0;
+  row.at("icon_bg").visible = held;
+  if (scene::Node* empty = row.find("icon")) empty->visible = held;
+  if (!held) return;
+  showSeasonItem(preview, row, {data::RewardType::Item, task.itemId, 1});
+  showsItemTip(preview, row, task.itemId);
+}
+
+// Alone, a row stands for the season's first task; with no task it shows no item.
 const Wiring task = wiring("ui/season/SeasonTaskNode").of({
     hides("state"),
     hides("Button_gray"),
     hides("Image_text"),
-    runs(showsItemTip),
+    runs([](Preview& preview, scene::Node& row) {
+      const auto& tasks = preview.tables().load(data::Config_seasonTask);
+      if (tasks.empty()) {
+        for (const char* part : {"icon", "icon_bg"}) row.at(part).visible = false;
+        return;
+      }
+      showSeasonTask(preview, row, *tasks.begin());
+    }),
     madeTouchable("icon_bg", "a tap on the item slot shows the item's tip"),
+});
+
+// Alone, the tip shows the item of the season's first task that has one; with none it has no item to tell of.
+const Wiring itemTip = wiring("ui/season/ItemShow").of({
+    runs([](Preview& preview, scene::Node& tip) {
+      for (const data::SeasonTask& task : preview.tables().load(data::Config_seasonTask)) {
+        if (task.itemId == 0) continue;
+        showSeasonItem(preview, tip, {data::RewardType::Item, task.itemId, 1});
+        tip.at<scene::TextNode>("desc").setText(lookOfReward(preview.tables(), {data::RewardType::Item, task.itemId, 1}).name);
+        return;
+      }
+      tip.at("desc").visible = false;
+    }),
+});
+
+// The page lists the season's tasks in their order, a row each; five fill the list, and more scroll in it.
+const Wiring taskPage = wiring("ui/season/SeasonTask").of({
+    runs([](Preview& preview, scene::Node& page) {
+      const auto& tasks = preview.tables().load(data::Config_seasonTask);
+      if (tasks.empty()) return;
+      placeRows(preview, page.at("ListView"), rows("", "ui/season/SeasonTaskNode", static_cast<int>(tasks.size())).cell(986, 139));
+      auto task = tasks.begin();
+      for (const auto& line : page.at("ListView").children()) {
+        for (const auto& row : line->children()) {
+          if (task == tasks.end()) return;
+          showSeasonTask(preview, *row, *task++);
+        }
+      }
+    }),
 });
 
 constexpr std::string_view kExplained = "all/ScrollView_1/bg/";

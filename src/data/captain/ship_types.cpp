@@ -1,5 +1,7 @@
 #include "data/captain/ship_types.h"
 
+#include <algorithm>
+
 namespace keel::data {
 namespace {
 
@@ -41,6 +43,16 @@ bool countersUnit(const UnitType& attacker, const UnitType& defender) {
 
 const ShipAdvancement* shipAdvancement(const Rows<ShipAdvancement>& levels, int job, int level) {
   return levels.first([&](const ShipAdvancement& row) { return row.realJob == job && row.level == level; });
+}
+
+int shipTypeStages(const Rows<ShipAdvancement>& levels, int job) {
+  int last = 0;
+  while (shipAdvancement(levels, job, last + 1)) ++last;
+  return std::max(1, (last + kLevelsToAStage - 1) / kLevelsToAStage);
+}
+
+int shipTypeStage(const Rows<ShipAdvancement>& levels, int job, int level) {
+  return std::clamp(level / kLevelsToAStage + 1, 1, shipTypeStages(levels, job));
 }
 
 const std::vector<AttribBonus>& reachedAdvancementTotals(const Rows<ShipAdvancement>& levels, int job, int level) {

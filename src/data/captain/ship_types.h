@@ -72,6 +72,17 @@ inline constexpr Table<ShipAdvancement> Config_SoldierAdvanced{"Config_SoldierAd
 
 const ShipAdvancement* shipAdvancement(const Rows<ShipAdvancement>& levels, int job, int level);
 
+/// The levels of a ship type's advancement that make one stage.
+inline constexpr int kLevelsToAStage = 10;
+
+/// The stages that a ship type's levels fill, ten a stage, and at least the first.
+int shipTypeStages(const Rows<ShipAdvancement>& levels, int job);
+
+/// The stage at which a ship type stands at a level of its advancement, 1 onwards: that of its next level, ten levels
+/// to a stage, or its last stage once every level is taken. A type at level 0, or one whose table has no step for it,
+/// stands at the first stage.
+int shipTypeStage(const Rows<ShipAdvancement>& levels, int job, int level);
+
 /// What a ship type's levels have added by the level it has reached: the totals that the reached level's row gives,
 /// none below the first level or for a level with no row.
 const std::vector<AttribBonus>& reachedAdvancementTotals(const Rows<ShipAdvancement>& levels, int job, int level);

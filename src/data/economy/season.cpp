@@ -2,9 +2,23 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/config/game_data.h"
 
 namespace keel::data {
+namespace {
+
+const Listed listed{&Config_seasonTask};
+
+}  // namespace
+
+void SeasonTask::check() const {
+  if (reward->size() > kSeasonTaskRewards) {
+    throw DataError(
+        fmt::format("reward: {} rewards, of which a task's row has slots for {}", reward->size(), kSeasonTaskRewards));
+  }
+}
 
 double seasonDrawBarPercent(int draws) {
   return std::clamp(draws, 0, kSeasonLastChestDraws) * 100.0 / kSeasonLastChestDraws;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The season. Its tasks, draws and rewards are the server's.
+// The season. The player's progress on its tasks, its draws and its rankings are the server's.
 
 #include <array>
 #include <chrono>
@@ -10,6 +10,8 @@
 
 #include "data/captain/heroes.h"
 #include "data/config/items.h"
+#include "data/reward.h"
+#include "data/table.h"
 
 namespace keel::data {
 
@@ -18,6 +20,24 @@ struct GameData;
 /// How long a season runs: four weeks, from the day that it opens. The explanation page's banner counts down what is
 /// left of it, in days and hours.
 inline constexpr std::chrono::seconds kSeasonLength = std::chrono::days{28};
+
+/// A task of the season, a row of its task page: what it asks, what it pays and the item that its "오픈" slot shows.
+/// How far the player has come on it, and whether its reward is claimed, are the server's.
+struct SeasonTask {
+  int id;              ///< The page lists the tasks in the order of their keys.
+  std::string title;   ///< The title line.
+  std::string target;  ///< The goal, which the row writes after "목표: ".
+  RewardSpec reward;   ///< At most three rewards, one a slot.
+  int itemId;          ///< The item of the "오픈" slot, a row of Config_Item; 0 for none, and the slot stays empty.
+
+  void check() const;
+};
+KEEL_FIELDS(SeasonTask, id, title, target, reward, itemId);
+
+inline constexpr Table<SeasonTask> Config_seasonTask{"Config_seasonTask", &SeasonTask::id};
+
+/// The reward slots of a task's row.
+inline constexpr std::size_t kSeasonTaskRewards = 3;
 
 /// The draws that earn the last chest of the season's shop.
 inline constexpr int kSeasonLastChestDraws = 30;
