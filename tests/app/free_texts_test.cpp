@@ -14,7 +14,7 @@ struct Sending {
   std::vector<std::string> before;                         ///< Taps that lay the fields out, if any.
   std::vector<std::pair<std::string, std::string>> typed;  ///< Each field and what is typed into it.
   std::string send;                                        ///< The button that sends.
-  std::string said = "채팅 내용 발송 실패！";               ///< The refusal's toast.
+  std::string said = "채팅 내용 발송 실패！";              ///< The refusal's toast.
 };
 
 // The general word list stops a mail, a guild notice and a guild's mass mail as it stops a name: nothing is sent, the

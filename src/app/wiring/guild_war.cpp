@@ -7,9 +7,9 @@
 #include <tuple>
 
 #include "app/connect.h"
+#include "app/filling/captains.h"
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
-#include "app/filling/captains.h"
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
 #include "app/placing.h"
