@@ -785,7 +785,7 @@ void showSides(Preview& preview, scene::Node& root) {
   showPicture(root.at<scene::ImageNode>("defenderIcon"), kPlainFlag, kBadge);
 
   const auto report = sample.portReports.find(sample.guild.portAtWar);
-  const int full = report == sample.portReports.end() ? 0 : report->second.garrison;
+  const int full = report == sample.portReports.end() ? 0 : std::max(0, report->second.garrison);
   const int left = std::clamp(sample.guild.garrisonLeft, 0, full);
   root.at<scene::TextNode>("defenderNpc").setText(fmt::format("{}/{}", left, full));
   root.at<scene::ProgressBarNode>("defenderNpcBar").percent = data::garrisonShare(left, full);
