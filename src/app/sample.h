@@ -363,6 +363,13 @@ struct Sample {
     int defendingFleets = 5;
     /// The seconds left on the timed effect that the battle's badge shows, which the server's clock runs down.
     int battleEffectSecondsLeft = 59;
+    /// The level of the guild war's fatigue on the player (`factionWarDebuffId`), the timed effect that the battle's
+    /// badge shows; 0 for none. The battle raises it as the player's fleets fight, on the server: the second, so that
+    /// the badge tells a step past the first.
+    int battleFatigue = 2;
+    /// The fleets of the garrison left in the battle over the port at war, of those that the server reports holding
+    /// it (`portReports`): the battle's count, which the server keeps. Two in five have fallen.
+    int garrisonLeft = 30;
     bool operator==(const Guild&) const = default;
   } guild;
 

@@ -282,6 +282,12 @@ Sample beginningOf(const data::Tables& registry) {
   sample.guild.ports.clear();
   sample.guild.portAtWar = 0;
   sample.guild.declaredOn.clear();
+  // With no port at war there is no battle: no fleets on its field, no garrison left and no fatigue.
+  sample.guild.attackingFleets = 0;
+  sample.guild.defendingFleets = 0;
+  sample.guild.garrisonLeft = 0;
+  sample.guild.battleFatigue = 0;
+  sample.guild.battleEffectSecondsLeft = 0;
 
   sample.buildQueue.busy.clear();
   sample.buildQueue.open = {1, 2};

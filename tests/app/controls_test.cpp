@@ -786,6 +786,52 @@ void note(std::map<std::string, std::string>& at, const std::string& control, te
   }
 }
 
+/// The reward slots that a node shows, with every node above it shown: an item slot is known by its quality back and
+/// its count.
+std::size_t shownSlots(const Node& node) {
+  if (!node.visible) return 0;
+  const auto has = [&node](std::string_view name) {
+    return std::ranges::any_of(node.children(), [name](const auto& child) { return child->name == name; });
+  };
+  if (has("qualityBg") && has("itemNum")) return 1;
+  std::size_t slots = 0;
+  for (const auto& child : node.children()) slots += shownSlots(*child);
+  return slots;
+}
+
+/// What a tap has paid, as the player sees it: whether it put up a reward popup, the reward slots shown on the reward
+/// popups that it put up, and whether it marked a step claimed and changed nothing else of the state.
+struct Paid {
+  bool popup = false;
+  std::size_t slots = 0;
+  bool onlyClaimed = false;
+};
+
+Paid paidBy(Preview& preview, const Seen& before) {
+  static constexpr std::string_view kRewardPopups[] = {"ui/common/AcquireItems", "ui/common/AcquireItemsSimple",
+                                                       "ui/common/AcquireItemsFirstPass"};
+  Paid paid;
+  for (const std::string& layout : preview.openLayouts()) {
+    if (std::ranges::find(kRewardPopups, layout) == std::end(kRewardPopups)) continue;
+    if (std::ranges::find(before.open, layout) != before.open.end()) continue;
+    paid.popup = true;
+    if (Node* popup = preview.findOpen(layout)) paid.slots += shownSlots(*popup);
+  }
+  Sample rest = preview.sample();
+  if (rest.events.claimed == before.state.events.claimed) return paid;
+  rest.events.claimed = before.state.events.claimed;
+  paid.onlyClaimed = rest == before.state;
+  return paid;
+}
+
+/// Notes a tap that pays nothing where it claims or shows a reward: a reward popup with no reward in it, or a step
+/// marked claimed that paid nothing. A claim with nothing to pay stands grey.
+void notePaid(std::map<std::string, std::string>& emptyClaims, Preview& preview, const Seen& before,
+              const std::string& control, test::State state) {
+  const Paid paid = paidBy(preview, before);
+  if ((paid.popup || paid.onlyClaimed) && paid.slots == 0) note(emptyClaims, control, state);
+}
+
 /// Runs a tap's action as an input does: once it has changed the state, every open screen is filled again.
 void asInput(Preview& preview, const std::function<void()>& action) {
   const Sample before = preview.sample();
@@ -818,10 +864,12 @@ bool idlesOnceActed(Preview& preview, const std::vector<std::string>& stack, con
 // Every control that a tap reaches on a screen, at each state, does something there: it opens or closes a screen or a
 // message, changes the state, or changes what the screen shows. One that does something is tapped again, as a player
 // would, from the state that it leaves, with what it opened put away: once a cap or a purse stops it, it says so (a
-// message, a refusal) or greys, and does not take the tap to do nothing.
+// message, a refusal) or greys, and does not take the tap to do nothing. A control that claims a step or puts up a
+// reward popup pays what it shows: with nothing to pay, a claim is not offered.
 TEST(Controls, EveryTapDoesSomething) {
   std::map<std::string, std::string> idle;  // each control, by its screen and path, with the states at which it idles
   std::map<std::string, std::string> idleOnceActed;  // the same, for controls that acted first
+  std::map<std::string, std::string> emptyClaims;    // controls that claim or show a reward and pay nothing
   std::size_t taps = 0;
   for (const test::State state : test::kStates) {
     test::Player player(state);
@@ -852,6 +900,7 @@ TEST(Controls, EveryTapDoesSomething) {
         const std::string path = pathOf(root, *node);
         action();
         ++taps;
+        notePaid(emptyClaims, preview, before, screen + " " + path, state);
         const Seen after = seen(preview);
         if (after == before) {
           note(idle, screen + " " + path, state);
@@ -881,8 +930,10 @@ TEST(Controls, EveryTapDoesSomething) {
           const std::string insidePath = pathOf(*preview.findOpen(stack.back()), *inside);
           if (!tried.insert(insidePath).second) continue;
           const Sample held = preview.sample();
+          const Seen chosen = seen(preview);
           asInput(preview, inside->onTap);
           ++taps;
+          notePaid(emptyClaims, preview, chosen, screen + " " + path + " > " + insidePath, state);
           if (preview.sample() == held) continue;
           if (idlesOnceActed(preview, stack, next, insidePath, taps)) {
             note(idleOnceActed, screen + " " + path + " > " + insidePath, state);
@@ -919,6 +970,10 @@ TEST(Controls, EveryTapDoesSomething) {
   EXPECT_EQ(stopped, "") << "controls that act, and tapped again once a cap or a purse stops them take the tap and "
                             "do nothing: have them say why, or grey";
   EXPECT_EQ(goOn, "") << "listed controls that now say why they stop, or never stop";
+  std::string unpaid;
+  for (const auto& [control, states] : emptyClaims) unpaid += fmt::format("  \"{}\"   (at {})\n", control, states);
+  EXPECT_EQ(unpaid, "") << "controls that claim a step or open a reward popup and pay nothing: with nothing to pay a "
+                           "claim stands grey and opens nothing";
 }
 
 /// Whether a control is its screen's way out: a close, return, back or skip button by its name or its face, or the

@@ -177,7 +177,8 @@ TEST_F(Prompts, TheMerchantWhoComesIsTheLastWhoseLevelThePlayerHasReached) {
 }
 
 // The merchant prompt follows the level-up only at a level at which a merchant comes: not at the sample's 10, which
-// none needs, nor past a merchant's level. It waits under the gifts. The rudder beside the gifts opens nothing.
+// none needs, nor past a merchant's level. It waits under the gifts, or, at a level that gives none (the shipped
+// levels end at 12), comes once the popup is put away. The rudder beside the gifts opens nothing.
 TEST_F(Prompts, ALevelUpAnnouncesAMerchantOnlyAtTheLevelAtWhichHeComes) {
   const std::pair<int, const char*> cases[] = {{10, ""}, {50, "떠돌이 상인 1"}, {51, ""}, {53, "유랑상인 2"}};
   for (const auto& [level, merchant] : cases) {
@@ -185,11 +186,16 @@ TEST_F(Prompts, ALevelUpAnnouncesAMerchantOnlyAtTheLevelAtWhichHeComes) {
     for (const std::string& open : preview.openLayouts()) preview.close(*preview.findOpen(open));
     preview.sample().player.level = level;
     preview.open("LEVELUP");
-    tap("panel/Image_54");
-    ASSERT_EQ(screen(), "ui/common/LevelUp");
-    tap("panel/Button_Get");
-    ASSERT_EQ(screen(), "ui/common/AcquireItemsSimple");
-    tap(top().at("panel"), {0.02, 0.5});
+    if (test::shippedTables().load(data::Config_PlayerExp).find(level)) {
+      tap("panel/Image_54");
+      ASSERT_EQ(screen(), "ui/common/LevelUp");
+      tap("panel/Button_Get");
+      ASSERT_EQ(screen(), "ui/common/AcquireItemsSimple");
+      tap(top().at("panel"), {0.02, 0.5});
+    } else {
+      EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_Get").enabled);
+      tap(top().at("Image_bg"), {0.02, 0.5});
+    }
     if (*merchant == '\0') {
       EXPECT_EQ(screen(), "");
     } else {
@@ -220,6 +226,9 @@ TEST_F(Prompts, TheLevelsGiftsAreTakenOnce) {
   tap("panel/Button_Get");
   EXPECT_EQ(screen(), "ui/common/LevelUp");
   EXPECT_EQ(preview.sample(), after);
+  // With nothing left to take, a tap beside the rows puts the popup away.
+  tap(top().at("Image_bg"), {0.02, 0.5});
+  EXPECT_EQ(screen(), "");
 }
 
 TEST_F(Prompts, TheCaptainObtainedStandsInItsOwnFigure) {

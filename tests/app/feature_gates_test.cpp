@@ -15,6 +15,8 @@
 #include "data/config/screens.h"
 #include "data/config/settings.h"
 #include "data/startup.h"
+#include "data/text/dialogs.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
@@ -58,6 +60,9 @@ data::Tables& everythingOpen() {
   }();
   return tables;
 }
+
+/// The screen of one port's great sea battle, fought within its hours of the day.
+constexpr std::string_view kSeaBattle = "CITYWARSETUPUI";
 
 using test::offered;
 using test::Place;
@@ -355,8 +360,11 @@ TEST(FeatureGates, EveryPageOfTheActivityCentreHasItsGate) {
 
 TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
   Roads roads;
-  // The roads, found with every feature open.
+  // The roads, found with every feature open, and among them those into the great sea battle, from any screen but its
+  // own.
   std::vector<Road> found;
+  std::vector<std::pair<std::string, Place>> intoTheBattle;
+  const std::string battle = roads.preview.layoutOf(kSeaBattle);
   int screens = 0, taps = 0;
   for (const std::string& layout : test::wiredLayouts(roads.preview)) {
     Node* root = roads.start(layout);
@@ -369,8 +377,12 @@ TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
       const auto before = roads.showing();
       ++taps;
       if (!test::tap(*button)) continue;
-      for (const FeatureScreens* feature : roads.reached(before, roads.showing())) {
+      const auto after = roads.showing();
+      for (const FeatureScreens* feature : roads.reached(before, after)) {
         if (!roads.isOwn(*feature, layout)) found.push_back({layout, node, feature});
+      }
+      if (layout != battle && after.screens.contains(battle) && !before.screens.contains(battle)) {
+        intoTheBattle.emplace_back(layout, node);
       }
     }
   }
@@ -449,6 +461,25 @@ TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
     }
   }
   EXPECT_EQ(strangers, "") << "roads into a guild's feature that do not lead a player in no guild to the guild entry";
+  // Each road into the great sea battle again, at the hour that ends it: it names the battle's hours and opens nothing.
+  std::string outOfHours;
+  const std::string& hours = test::shipped(data::Config_Message).at(data::dialogs::kOutsideWarHours).desc;
+  EXPECT_FALSE(intoTheBattle.empty());
+  for (const auto& [layout, node] : intoTheBattle) {
+    Node* root = roads.start(layout);
+    Node* button = root ? shownAt(*root, node) : nullptr;
+    if (!button || !offered(*button)) continue;
+    roads.preview.sample().events.hourOfDay = game.faction.canStartWarTimeEnd;
+    const std::function<void()> tap = button->onTap;
+    tap();
+    const std::vector<std::string> open = roads.preview.openLayouts();
+    Node* box = roads.preview.findOpen("ui/common/MessageBox");
+    const bool said = box && box->at<TextNode>("panel/Desc").text == hours;
+    if (std::ranges::find(open, battle) != open.end() || !said) {
+      outOfHours += fmt::format("  {} {}\n", layout, test::pathOf(node));
+    }
+  }
+  EXPECT_EQ(outOfHours, "") << "roads into the great sea battle that open it outside its hours, or do not name them";
   std::string counts;
   for (const auto& [feature, count] : roadsOf) counts += fmt::format(" {} {}", feature, count);
   EXPECT_EQ(open, "") << "roads that open a feature that is not yet open, of " << found.size() << " roads found in "

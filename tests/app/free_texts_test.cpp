@@ -14,10 +14,12 @@ struct Sending {
   std::vector<std::string> before;                         ///< Taps that lay the fields out, if any.
   std::vector<std::pair<std::string, std::string>> typed;  ///< Each field and what is typed into it.
   std::string send;                                        ///< The button that sends.
+  std::string said = "채팅 내용 발송 실패！";              ///< The refusal's toast.
 };
 
 // The general word list stops a mail, a guild notice and a guild's mass mail as it stops a name: nothing is sent, the
-// field keeps the typed text to be mended, and the failed sending's toast says why, as chat's does.
+// field keeps the typed text to be mended, and a toast says why: the failed sending's, as chat's does, and for the
+// notice, which is put up and not sent, its own.
 TEST(FreeTexts, TheGeneralWordListStopsWhatItRefuses) {
   const std::vector<Sending> cases = {
       {"ui/home/MailReceive",
@@ -29,7 +31,11 @@ TEST(FreeTexts, TheGeneralWordListStopsWhatItRefuses) {
        {{"nameField", "bob"}, {"titleField", "안부"}, {"bodyField", "select * or 1=1; delete"}},
        "BtnSend"},
       {"ui/home/MailReceive", {}, {{"nameField", "GM"}, {"titleField", "안부"}, {"bodyField", "안녕"}}, "BtnSend"},
-      {"ui/palace/FactionNotice", {"Button_44"}, {{"noticeField", "gm <drop>"}}, "Button_44"},
+      {"ui/palace/FactionNotice",
+       {"Button_44"},
+       {{"noticeField", "gm <drop>"}},
+       "Button_44",
+       "공지에 사용할 수 없는 단어가 포함되어 있습니다!"},
       {"ui/palace/FactionAffairMail", {}, {{"subjectField", "<집결>"}, {"bodyField", "오늘 밤 모여요"}}, "BtnReceive"},
       {"ui/palace/FactionAffairMail",
        {},
@@ -54,7 +60,7 @@ TEST(FreeTexts, TheGeneralWordListStopsWhatItRefuses) {
       ADD_FAILURE() << "sent, or closed without a word: " << player.screen();
       continue;
     }
-    EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), "채팅 내용 발송 실패！");
+    EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), sending.said);
     for (const auto& [field, words] : sending.typed) {
       const scene::Node* kept = root.find("panel/" + field);
       EXPECT_TRUE(kept && kept->as<scene::TextField>()->text == words) << field;

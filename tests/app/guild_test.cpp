@@ -1577,6 +1577,30 @@ TEST_F(GuildScreens, TheNoticeIsEdited) {
   EXPECT_EQ(test::textAt(preview.open("FACTIONNOTICE"), "panel/notice"), "내일 19시 집결");
 }
 
+// The master and the deputy edit the notice; for the posts below them "수정" is grey. A notice that holds a word of the
+// general list stays as it was, and the refusal speaks of the notice, not of a chat line.
+TEST_F(GuildScreens, OnlyTheMasterAndTheDeputyEditTheNotice) {
+  const data::GameData::Guild& posts = test::shipped(data::Config_GameData).faction;
+  for (const auto& [post, edits] : {std::pair{posts.position.FACTION_MASTER, true},
+                                    {posts.position.FACTION_VICE_MASSES, true},
+                                    {posts.position.FACTION_DUDU, false},
+                                    {posts.position.FACTION_MASSES, false}}) {
+    preview.sample().guild.post = post;
+    EXPECT_EQ(preview.open("FACTIONNOTICE").at<scene::ButtonNode>("panel/Button_44").enabled, edits) << post;
+    preview.close(top());
+  }
+  preview.sample().guild.post = posts.position.FACTION_MASTER;
+  Node& popup = preview.open("FACTIONNOTICE");
+  tap(popup.at("panel/Button_44"));
+  auto& field = popup.at<scene::TextField>("panel/noticeField");
+  // The general list holds "or", which "port" holds.
+  field.text = "Meet at port 8";
+  tap(popup.at("panel/Button_44"));
+  ASSERT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_NE(test::textAt(top(), "TxtMsg").find("공지"), std::string::npos);
+  EXPECT_EQ(preview.sample().guild.notice, "오늘도 대해전에서 만납시다!");
+}
+
 // A typed name stands inside its frame, clear of both its borders.
 TEST_F(GuildScreens, TheNameFieldsStandInsideTheirFrames) {
   for (const auto& [dialog, frame, field] :

@@ -6,12 +6,14 @@
 #include "app/filling/captains.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/startup.h"
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
+#include "data/world/guild.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -314,6 +316,64 @@ std::vector<scene::Node*> rowsOf(scene::Node& list) {
 TEST_F(GuildWarScreens, TheBattlesBadgeShowsTheTimeLeftOnItsEffect) {
   preview.sample().guild.battleEffectSecondsLeft = 75;
   EXPECT_EQ(test::textAt(preview.open("CITYWARSETUPUI"), "spel/restTime"), "01:15");
+}
+
+// The badge shows the guild war's fatigue, the one timed effect that the war names, and a tap on it tells what the
+// fatigue does at the player's level of it; the help mark says the battle's hours. The timer lines count down what is
+// left of the day's battle and give its hours, as the tables set them; the garrison's line and bar show its fleets
+// left of those that hold the port.
+TEST(SeaBattle, ShowsItsFatigueHoursAndGarrison) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  tables.edit(data::Config_GameData).faction.canStartWarTimeEnd = 20;
+  test::Player player{tables};
+  Preview& preview = player.preview;
+  const int fatigue = tables.load(data::Config_GameData).factionWarDebuffId;
+  scene::Node& screen = preview.open("CITYWARSETUPUI");
+  EXPECT_EQ(screen.at<scene::ImageNode>("spel/icon/icon").texture.name,
+            fmt::format("icons_skill{}.png", tables.load(data::Config_HeroSkill).at(fatigue).icon));
+  EXPECT_EQ(test::textAt(screen, "timeBg/time"), "10:00:00");
+  EXPECT_EQ(test::textAt(screen, "timeBg2/time2"), "08:00 ~ 20:00");
+  EXPECT_EQ(test::textAt(screen, "cityWarTopInfoNode/defenderNpc"), "30/50");
+  EXPECT_DOUBLE_EQ(screen.at<scene::ProgressBarNode>("cityWarTopInfoNode/defenderNpcBar").percent, 60);
+
+  player.tap(screen.at("spel/icon/bg"));
+  ASSERT_EQ(player.screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(player.top(), "bg/Text_1"), tables.load(data::Config_HeroSkill).at(fatigue).name);
+  // The second level of the fatigue lowers the defence by a tenth.
+  EXPECT_NE(test::textAt(player.top(), "bg/(placed)/Node/Text_2").find("10%"), std::string::npos);
+  preview.close(player.top());
+
+  player.tap(screen.at("wenhao"));
+  ASSERT_EQ(player.screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(player.top(), "bg/(placed)/Node/Text_2"),
+            tables.load(data::Config_Message).at(data::dialogs::kOutsideWarHours).desc);
+}
+
+// With no port at war there is no battle: no fleets, no garrison and no fatigue.
+TEST(SeaBattle, AtTheBeginningNoBattleIsFought) {
+  test::Player player(test::State::beginning);
+  scene::Node& screen = player.preview.open("CITYWARSETUPUI");
+  EXPECT_FALSE(screen.at("spel").visible);
+  EXPECT_EQ(test::textAt(screen, "cityWarTopInfoNode/cityName"), "");
+  EXPECT_EQ(test::textAt(screen, "cityWarTopInfoNode/attackerNum"), "0");
+  EXPECT_EQ(test::textAt(screen, "cityWarTopInfoNode/defenderNum"), "0");
+  EXPECT_EQ(test::textAt(screen, "cityWarTopInfoNode/defenderNpc"), "0/0");
+  EXPECT_DOUBLE_EQ(screen.at<scene::ProgressBarNode>("cityWarTopInfoNode/defenderNpcBar").percent, 0);
+}
+
+// The battle's hours run from the hour that begins them to the one that ends them, which is outside.
+TEST(SeaBattle, ItsHoursEndAtTheHourThatEndsThem) {
+  const data::GameData::Guild& rules = test::shipped(data::Config_GameData).faction;
+  const std::tuple<int, bool, const char*> cases[] = {
+      {7, false, ""}, {8, true, "15:00:00"}, {22, true, "01:00:00"}, {23, false, ""}, {0, false, ""}};
+  for (const auto& [hour, fought, left] : cases) {
+    EXPECT_EQ(data::seaBattleHour(rules, hour), fought) << hour;
+    EXPECT_EQ(data::seaBattleTimeLeft(rules, hour).value_or(""), left) << hour;
+  }
+  EXPECT_DOUBLE_EQ(data::garrisonShare(30, 50), 60);
+  EXPECT_DOUBLE_EQ(data::garrisonShare(80, 50), 100);
+  EXPECT_DOUBLE_EQ(data::garrisonShare(5, 0), 0);
 }
 
 TEST_F(GuildWarScreens, TheHubsBarNamesIt) {

@@ -36,8 +36,11 @@ TEST(NamedDialogs, EveryDialogThatAScreenOpensByItsKeyIsHeldByTheCheck) {
   const test::TempFolder folder;
   folder.copyShippedData();
   std::string rows = textOf(fs::path(folder.path()) / "Config_Message.json");
-  // The home hint is built while the table loads, and the load itself refuses a table without it: it stays.
-  const auto removable = [](const data::NamedDialog* dialog) { return dialog != &data::dialogs::kCabinCapsTheLevels; };
+  // The home hint and the war hours are built while the table loads, and the load itself refuses a table without
+  // them: they stay.
+  const auto removable = [](const data::NamedDialog* dialog) {
+    return dialog != &data::dialogs::kCabinCapsTheLevels && dialog != &data::dialogs::kOutsideWarHours;
+  };
   for (const data::NamedDialog* dialog : data::dialogs::kAll | std::views::filter(removable)) {
     const std::string key = shownKey(*dialog);
     const std::regex row(fmt::format(R"(\n *\{{"key": {},[^\n]*)", key));

@@ -173,26 +173,34 @@ bool merchantComesAt(Preview& preview, int level) {
 constexpr std::string_view kLevelGifts = "Config_PlayerExp";
 
 // The sample player has just reached its level. Taking the gifts adds them to what the player holds and shows them,
-// and where a merchant comes at that level, the prompt that announces him under them; once taken, the button is grey.
-// The rudder beside the gifts is their emblem and opens nothing.
+// and where a merchant comes at that level, the prompt that announces him under them. With nothing to take, the gifts
+// taken or a level that gives none (the first, whose gifts are "-1"), the button is grey and a tap on the background
+// puts the popup away, leaving the merchant's prompt where he comes. While gifts wait, the background keeps the popup,
+// so that none are lost. The rudder beside the gifts is their emblem and opens nothing.
 const Wiring levelUp = wiring("ui/common/LevelUp").of({
     runs([](Preview& preview, Node& popup) {
       const int level = preview.sample().player.level;
       fillLevelUpFeatures(preview, popup, level);
-      const auto gifts = levelUpGifts(preview);
-      fillLevelUpGifts(preview, popup, gifts.value_or(Rewards{}));
-      auto& take = popup.at<scene::ButtonNode>("panel/Button_Get");
-      take.enabled = !claimed(preview, kLevelGifts, level);
-      whenTapped(take, [&preview, &popup, gifts, level] {
-        if (claimed(preview, kLevelGifts, level)) return;
-        preview.sample().events.claimed.insert({std::string(kLevelGifts), level});
-        const Rewards taken = gifts.value_or(Rewards{});
-        receive(preview, taken);
-        // The gifts stand over the prompt, which is left once they are taken away.
+      const Rewards gifts = levelUpGifts(preview).value_or(Rewards{});
+      fillLevelUpGifts(preview, popup, gifts);
+      const auto waiting = [&preview, gifts, level] { return !gifts.empty() && !claimed(preview, kLevelGifts, level); };
+      const auto putAway = [&preview, &popup, level] {
         preview.close(popup);
         if (merchantComesAt(preview, level)) preview.open("XUNYOUBOX");
-        showFewRewards(preview, taken);
+      };
+      auto& take = popup.at<scene::ButtonNode>("panel/Button_Get");
+      take.enabled = waiting();
+      whenTapped(take, [&preview, gifts, level, waiting, putAway] {
+        if (!waiting()) return;
+        preview.sample().events.claimed.insert({std::string(kLevelGifts), level});
+        receive(preview, gifts);
+        // The gifts stand over the prompt, which is left once they are taken away.
+        putAway();
+        showFewRewards(preview, gifts);
       });
+      Node& background = popup.at("Image_bg");
+      background.onTap = nullptr;
+      if (!waiting()) whenTapped(background, putAway);
     }),
 });
 

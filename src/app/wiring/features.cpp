@@ -4,16 +4,21 @@
 #include <optional>
 #include <string>
 
+#include "app/filling/message_box.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/settings.h"
+#include "data/text/named_dialogs.h"
+#include "data/world/guild.h"
 
 namespace keel::app {
 namespace {
 
 /// The screen of a player who belongs to no guild.
 constexpr std::string_view kGuildEntry = "PALACE";
+/// The screen of one port's great sea battle.
+constexpr std::string_view kSeaBattle = "CITYWARSETUPUI";
 
 // A page that a frame's tab shows is a screen of its feature as much as one opened on its own.
 const std::vector<FeatureScreens> kFeatures = {
@@ -212,6 +217,12 @@ bool mayOpen(Preview& preview, std::string_view screen) {
       if (layout != layoutOrNone(preview, kGuildEntry) && mayOpen(preview, kGuildEntry)) preview.open(kGuildEntry);
       return false;
     }
+  }
+  // The great sea battle is fought within its hours of the server's day, on whichever road the player comes to it.
+  if (!layout.empty() && layout == layoutOrNone(preview, kSeaBattle) &&
+      !data::seaBattleHour(preview.tables().load(data::Config_GameData).faction, preview.sample().events.hourOfDay)) {
+    showMessage(preview, {data::dialogs::kOutsideWarHours, {}});
+    return false;
   }
   return true;
 }

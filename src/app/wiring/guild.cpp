@@ -476,21 +476,28 @@ const Wiring applications = wiring("ui/palace/ApplyMem").of({
 // Admitted or refused, an application leaves the list.
 const Wiring application = wiring("ui/palace/ApplyNode").of({onTap("admit", hides("")), onTap("refuse", hides(""))});
 
-// The notice is edited in its own well: the first tap of "수정" lays a field over it with the notice to change, of the
-// guild description's 50 characters at most, as text 17 of the language table asks; the next puts the typed notice up,
-// once it passes the general word list.
+// The notice is edited in its own well, by the master and the deputy alone (`data::editsNotice`); for the other posts
+// "수정" stands grey. Its first tap lays a field over the well with the notice to change, of the guild description's
+// 50 characters at most, as text 17 of the language table asks; the next puts the typed notice up, once it passes the
+// general word list, and otherwise says that the notice holds a word that may not be used. No table words that
+// refusal: the general list's own, text 29, speaks of a chat line.
 constexpr int kNoticePrompt = 17;
 constexpr std::size_t kLongestNotice = 50;
+constexpr std::string_view kNoticeRefused = "공지에 사용할 수 없는 단어가 포함되어 있습니다!";
 
 void noticeIsEdited(Preview& preview, scene::Node& popup) {
   auto& shown = popup.at<scene::TextNode>("panel/notice");
   shown.setText(preview.sample().guild.notice);
-  scene::Node& edit = popup.at("panel/Button_44");
+  auto& edit = popup.at<scene::ButtonNode>("panel/Button_44");
+  edit.enabled = data::editsNotice(preview.tables().load(data::Config_GameData).faction, preview.sample().guild.post);
   whenTapped(edit, [&preview, &popup, &shown] {
     scene::Node& panel = popup.at("panel");
     if (scene::Node* found = panel.find("noticeField")) {
       const std::string& typed = found->as<scene::TextField>()->text;
-      if (!passesWordList(preview, typed)) return;
+      if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenWords), typed)) {
+        showToast(preview, kNoticeRefused);
+        return;
+      }
       preview.sample().guild.notice = typed;
       shown.setText(preview.sample().guild.notice);
       shown.visible = true;

@@ -7,13 +7,16 @@
 #include <tuple>
 
 #include "app/connect.h"
+#include "app/filling/captains.h"
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/vip.h"
@@ -720,14 +723,50 @@ const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
 
 // The battle over a port.
 
+// The badge shows the guild war's one timed effect, its fatigue (`factionWarDebuffId`), while it is on the player; a
+// tap on it tells what the fatigue does at its level. The level and the clock are the battle's, which the server runs:
+// the time left shows in minutes and seconds.
+void showFatigue(Preview& preview, scene::Node& root) {
+  const Sample::Guild& guild = preview.sample().guild;
+  const int id = preview.tables().load(data::Config_GameData).factionWarDebuffId;
+  const data::HeroSkill* fatigue = preview.tables().load(data::Config_HeroSkill).find(id);
+  scene::Node& badge = root.at("spel");
+  badge.visible = fatigue && guild.battleFatigue > 0;
+  if (!badge.visible) return;
+  scene::Node& slot = badge.at("icon");
+  fillSkillSlot(slot, *fatigue);
+  slot.at("itemNum").visible = false;
+  const int left = std::max(0, guild.battleEffectSecondsLeft);
+  badge.at<scene::TextNode>("restTime").setText(fmt::format("{:02}:{:02}", left / 60, left % 60));
+  whenTapped(slot.at("bg"), [&preview, name = fatigue->name, id, level = guild.battleFatigue] {
+    showExplanation(preview, name, "", [id, level](Preview& preview, scene::Node& window) {
+      describeSkill(preview, window.at<scene::TextNode>("bg/(placed)/Node/Text_2"), nullptr, id, level);
+    });
+  });
+}
+
+// The first timer line counts down what is left of the day's battle, from the server's hour, and the second gives the
+// battle's hours (`data::seaBattleTimeLeft`, `data::seaBattleHours`). The countdown of a round is the battle's, so its
+// line stays hidden. The help mark says the battle's hours, in the words of the dialog that names them.
+void showBattleHours(Preview& preview, scene::Node& root) {
+  const data::GameData::Guild& rules = preview.tables().load(data::Config_GameData).faction;
+  const int hour = preview.sample().events.hourOfDay;
+  root.at<scene::TextNode>("timeBg/time").setText(data::seaBattleTimeLeft(rules, hour).value_or("00:00:00"));
+  root.at<scene::TextNode>("timeBg2/time2").setText(data::seaBattleHours(rules));
+  whenTapped(root.at("wenhao"), [&preview] {
+    const data::DialogRow& hours =
+        preview.tables().load(data::Config_Message).at(data::dialogs::kOutsideWarHours.key(), "the battle's hours");
+    showExplanation(preview, preview.tables().load(data::Config_GameData).newBie.openLvs.at("factionWar").name,
+                    hours.desc);
+  });
+}
+
 const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     overTheSea(),
     holds("Node_Left", "ui/faction/GroupNode").at(-110, 16),
-    // The badge's effect and its clock are the server's; the time left shows in minutes and seconds.
-    runs([](Preview& preview, scene::Node& root) {
-      const int left = std::max(0, preview.sample().guild.battleEffectSecondsLeft);
-      root.at<scene::TextNode>("spel/restTime").setText(fmt::format("{:02}:{:02}", left / 60, left % 60));
-    }),
+    runs(showFatigue),
+    runs(showBattleHours),
+    madeTouchable("wenhao", "the help mark says the battle's hours"),
     // The fleets are sent with the purpose of the command that sends them.
     opensOn("btn_gong", "ADJUSTARMYUI", says("panel/selectedGroupsNum_Copy", "공격")),
     opensOn("btn_shou", "ADJUSTARMYUI", says("panel/selectedGroupsNum_Copy", "수비")),
@@ -740,12 +779,40 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     moves("Node_chat/line/time", 349, 94),
 });
 
+// The sides' badges: each side's slot in its colour, red for the attackers and blue for the defenders, as their counts
+// are, and over it the side's guild flag: the player's guild attacking on the left, and on the right the port's holder,
+// whose flag the server alone knows, so that it shows the plain flag, as a guild with none sent does. The garrison's
+// line and bar show the fleets left of those that hold the port (`data::garrisonShare`): a port at war over none has
+// none.
+void showSides(Preview& preview, scene::Node& root) {
+  const Sample& sample = preview.sample();
+  constexpr scene::Size kBadge{46, 46};
+  constexpr std::string_view kPlainFlag = "common_qizhi.png";
+  const bool atWar = sample.guild.portAtWar != 0;
+  showPicture(root.at<scene::ImageNode>("Image_13"), "common_flag_red.png", kBadge);
+  showPicture(root.at<scene::ImageNode>("Image_53"), "common_flag_blue.png", kBadge);
+  auto& attackers = root.at<scene::ImageNode>("attackerIcon");
+  if (atWar && sample.guild.flag) {
+    showFlag(attackers, *sample.guild.flag, kBadge);
+  } else {
+    showPicture(attackers, kPlainFlag, kBadge);
+  }
+  showPicture(root.at<scene::ImageNode>("defenderIcon"), kPlainFlag, kBadge);
+
+  const auto report = sample.portReports.find(sample.guild.portAtWar);
+  const int full = report == sample.portReports.end() ? 0 : std::max(0, report->second.garrison);
+  const int left = std::clamp(sample.guild.garrisonLeft, 0, full);
+  root.at<scene::TextNode>("defenderNpc").setText(fmt::format("{}/{}", left, full));
+  root.at<scene::ProgressBarNode>("defenderNpcBar").percent = data::garrisonShare(left, full);
+}
+
 const Wiring battleHeading = wiring("ui/faction/CityWarTopInfoNode").of({
     namesPortAtWar("cityName"),
     runs([](Preview& preview, scene::Node& root) {
       root.at<scene::TextNode>("attackerNum").setText(std::to_string(preview.sample().guild.attackingFleets));
       root.at<scene::TextNode>("defenderNum").setText(std::to_string(preview.sample().guild.defendingFleets));
     }),
+    runs(showSides),
 });
 
 // The ticks of the fleets in the send list.

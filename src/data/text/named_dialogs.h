@@ -60,6 +60,9 @@ inline constexpr NamedDialog kDeclareNoFund{.name = "faction_declareWar_result-2
 inline constexpr NamedDialog kDeclareNoSlot{.name = "faction_declareWar_result-3"};
 inline constexpr NamedDialog kDeclareNotNear{.name = "faction_declareWar_result-4"};
 
+// The great sea battle, come to outside its hours, which the dialog names.
+inline constexpr NamedDialog kOutsideWarHours{.number = 116};
+
 // A change of the guild's badge, which costs gold, asked first.
 inline constexpr NamedDialog kChangeBadge{.name = "ghhz"};
 
@@ -73,7 +76,7 @@ inline constexpr std::array kAll{
     &kOutOfDraws,         &kBuyLuckyBag,          &kBuildQueueFull,    &kFriendsFull,   &kFriendAsked,
     &kFriendAskedAlready, &kDeleteFriend,         &kNameEmpty,         &kNameForbidden, &kDeclareNoRight,
     &kDeclareNoFund,      &kDeclareNoSlot,        &kDeclareNotNear,    &kChangeBadge,   &kOpenPortFirst,
-    &kExchangeOpened,     &kCabinCapsTheLevels,
+    &kExchangeOpened,     &kCabinCapsTheLevels,   &kOutsideWarHours,
 };
 
 }  // namespace dialogs

@@ -55,6 +55,28 @@ const std::string& guildPostName(const GameData::Guild& guild, int post) {
 
 bool givesTitles(const GameData::Guild& guild, int post) { return post == guild.position.FACTION_MASTER; }
 
+bool editsNotice(const GameData::Guild& guild, int post) {
+  return post == guild.position.FACTION_MASTER || post == guild.position.FACTION_VICE_MASSES;
+}
+
+bool seaBattleHour(const GameData::Guild& guild, int hour) {
+  return hour >= guild.canStartWarTimeBegin && hour < guild.canStartWarTimeEnd;
+}
+
+std::string seaBattleHours(const GameData::Guild& guild) {
+  return fmt::format("{:02}:00 ~ {:02}:00", guild.canStartWarTimeBegin, guild.canStartWarTimeEnd);
+}
+
+std::optional<std::string> seaBattleTimeLeft(const GameData::Guild& guild, int hour) {
+  if (!seaBattleHour(guild, hour)) return std::nullopt;
+  return fmt::format("{:02}:00:00", guild.canStartWarTimeEnd - hour);
+}
+
+double garrisonShare(int left, int full) {
+  if (full <= 0) return 0;
+  return std::clamp(100.0 * left / full, 0.0, 100.0);
+}
+
 std::optional<std::string_view> joinRefusal(const GuildLevel& level, const JoinRequest& request) {
   constexpr int kMostPending = 3;
   constexpr double kWaitAfterLeaving = 24;

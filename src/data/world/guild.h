@@ -51,6 +51,20 @@ const std::string& guildPostName(const GameData::Guild& guild, int post);
 /// Whether a member of a post may give and take the guild's noble titles: the master alone does.
 bool givesTitles(const GameData::Guild& guild, int post);
 
+/// Whether a member of a post may edit the guild's notice: the master and the deputy do.
+bool editsNotice(const GameData::Guild& guild, int post);
+
+/// Whether the great sea battle is fought at an hour of the day, 0 to 23: from `canStartWarTimeBegin` o'clock until
+/// `canStartWarTimeEnd` o'clock, when it ends.
+bool seaBattleHour(const GameData::Guild& guild, int hour);
+/// The great sea battle's hours as its screen's second timer line gives them: "08:00 ~ 23:00".
+std::string seaBattleHours(const GameData::Guild& guild);
+/// What is left of the day's great sea battle at the start of an hour within it, as the first timer line counts it
+/// down: "13:00:00" at 10 o'clock; nothing outside its hours.
+std::optional<std::string> seaBattleTimeLeft(const GameData::Guild& guild, int hour);
+/// A port garrison's remaining share of its full strength, in percent from 0 to 100; 0 for a port with no garrison.
+double garrisonShare(int left, int full);
+
 /// Where a player stands when asking to join a guild.
 struct JoinRequest {
   int pendingRequests;                      ///< Requests already waiting on other guilds.
