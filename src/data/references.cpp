@@ -242,17 +242,17 @@ class Checker {
 constexpr std::size_t kMostShrunkSlots = 5;
 
 constexpr ShownInPlaces kShownInPlaces[] = {
-    {"Config_AncTreaProReward", "reward", 4},     // a step of the treasure house's count rewards
-    {"Config_ArenaDayRankReward", "reward", 1},   // a band of the arena's day ranking, in the arena shop's tab
-    {"Config_BossRankingReward", "reward", 4},    // a band of the world boss's damage ranking
-    {"Config_BossRankingReward", "reward", 4},    // a band of the world boss's damage ranking
-    {"Config_City", "treasure", 5},               // a port's treasure, on the guild treasure's reward panel
-    {"Config_CityCumuReward", "item", 4},         // a step of the day's kill rewards
-    {"Config_CityRankReward", "acqItem", 3},      // a rank of the port race's final ranking
-    {"Config_CsRankingReward", "reward", 4},      // a place of the cross-server ranking
-    {"Config_CsRankingReward", "reward", 4},      // a place of the cross-server ranking
-    {"Config_DailyreCharge", "reward", 4},        // a tier of the day's recharge
-    {"Config_Doujiu", "reward", 2},               // a step of the drinking contest
+    {"Config_AncTreaProReward", "reward", 4},    // a step of the treasure house's count rewards
+    {"Config_ArenaDayRankReward", "reward", 1},  // a band of the arena's day ranking, in the arena shop's tab
+    {"Config_BossRankingReward", "reward", 4},   // a band of the world boss's damage ranking
+    {"Config_BossRankingReward", "reward", 4},   // a band of the world boss's damage ranking
+    {"Config_City", "treasure", 5},              // a port's treasure, on the guild treasure's reward panel
+    {"Config_CityCumuReward", "item", 4},        // a step of the day's kill rewards
+    {"Config_CityRankReward", "acqItem", 3},     // a rank of the port race's final ranking
+    {"Config_CsRankingReward", "reward", 4},     // a place of the cross-server ranking
+    {"Config_CsRankingReward", "reward", 4},     // a place of the cross-server ranking
+    {"Config_DailyreCharge", "reward", 4},       // a tier of the day's recharge
+    {"Config_Doujiu", "reward", 2},              // a step of the drinking contest
     // A gift of the sign-in board or of the luxury sign-in: the slots shrink to fit their area, and past five they can
     // no longer be read.
     {"Config_ExtraLoginDayReward", "rewards", kMostShrunkSlots},

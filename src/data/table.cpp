@@ -98,7 +98,8 @@ Tables& Tables::operator=(Tables&& other) {
   for (const Tables* tables : {&other, this}) {
     if (tables == this && !guard_) continue;
     const std::shared_lock lock(tables->guard().mutex);
-    if (tables->guard().holds > 0) throw DataError("a registry of tables cannot be moved while it is loading or changing");
+    if (tables->guard().holds > 0)
+      throw DataError("a registry of tables cannot be moved while it is loading or changing");
   }
   folder_ = std::move(other.folder_);
   edition_ = std::move(other.edition_);

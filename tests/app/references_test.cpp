@@ -16,8 +16,8 @@ namespace {
 
 using layout::layouts;
 using testing::Contains;
-using testing::HasSubstr;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST(References, EverythingThatARowNamesExists) {
@@ -137,8 +137,9 @@ TEST(References, ListsThatScreensCutOrShrinkAreNamedWhenTooLong) {
   data::startUp(tables);
   const std::vector<std::string> faults = data::referenceFaults(tables, layouts().paths());
   for (const auto& list : kLists) {
-    EXPECT_THAT(faults, Contains(HasSubstr(fmt::format("{}.json: row 1: {}: the list holds 40 entries", list.table,
-                                                       list.field))));
+    EXPECT_THAT(
+        faults,
+        Contains(HasSubstr(fmt::format("{}.json: row 1: {}: the list holds 40 entries", list.table, list.field))));
   }
 }
 
