@@ -376,12 +376,14 @@ class Drawing {
 /// Of the threads had, those that leave the run room to draw in under a limit on the process's addresses. On one thread
 /// every screen is drawn within some 310 MB of them; on several, some 360 MB and 60 MB a thread, for each holds
 /// tables, a font map and pictures of its own; and each keeps room for the libraries.
-std::size_t threadsWithinTheLimit(std::size_t had) {
+std::size_t threadsWithinTheLimit(std::size_t had, std::size_t largestPicture) {
   constexpr std::size_t kShared = std::size_t{400} << 20;
-  constexpr std::size_t kEach = std::size_t{80} << 20;
+  // Each thread also holds, while it draws, the largest picture of the art and a frame cut from it, or two pictures:
+  // where the room is short, large art is drawn on fewer threads, down to one, which draws what one core draws.
+  const std::size_t each = (std::size_t{80} << 20) + 2 * largestPicture;
   const std::optional<platform::AddressRoom> room = platform::addressRoom();
   if (!room) return had;
-  return room->limit < kShared + 2 * kEach ? 1 : std::min(had, (room->limit - kShared) / kEach);
+  return room->limit < kShared + 2 * each ? 1 : std::min(had, (room->limit - kShared) / each);
 }
 
 /// Makes every layout's description now, so that the threads that build layouts only read the catalogue.
@@ -518,10 +520,11 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   const Sample state = stateNamed(options.state, tables);
   // An art folder of large pictures is drawn on fewer threads, so that each keeps its largest pictures rather than
   // decoding them again, and the memory that they take does not grow with the cores.
+  const std::size_t largestPicture = options.assetFolder ? platform::largestPictureBytes(*options.assetFolder) : 0;
   const std::size_t threadsForArt =
-      options.assetFolder ? platform::poolsForPictures(threadsHad, platform::largestPictureBytes(*options.assetFolder))
-                          : threadsHad;
-  const std::size_t threads = std::min({threadsWithinTheLimit(threadsHad), threadsForArt, screens.size()});
+      options.assetFolder ? platform::poolsForPictures(threadsHad, largestPicture) : threadsHad;
+  const std::size_t threads =
+      std::min({threadsWithinTheLimit(threadsHad, largestPicture), threadsForArt, screens.size()});
   if (threads <= 1) {
     // Each picture goes onto its sheet as soon as it is drawn, so that only one is held at a time.
     std::optional<ContactSheet> sheet;

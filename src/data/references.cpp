@@ -237,17 +237,28 @@ class Checker {
   std::unordered_set<int> formulaIds_;
 };
 
+/// The most slots that a gift's area shrinks to fit and that can still be read: at three they fill it, at five each is
+/// three fifths of its size.
+constexpr std::size_t kMostShrunkSlots = 5;
+
 constexpr ShownInPlaces kShownInPlaces[] = {
-    {"Config_AncTreaProReward", "reward", 4},     // a step of the treasure house's count rewards
-    {"Config_ArenaDayRankReward", "reward", 1},   // a band of the arena's day ranking, in the arena shop's tab
-    {"Config_City", "treasure", 5},               // a port's treasure, on the guild treasure's reward panel
-    {"Config_CityCumuReward", "item", 4},         // a step of the day's kill rewards
-    {"Config_CityRankReward", "acqItem", 3},      // a rank of the port race's final ranking
-    {"Config_DailyreCharge", "reward", 4},        // a tier of the day's recharge
-    {"Config_Doujiu", "reward", 2},               // a step of the drinking contest
+    {"Config_AncTreaProReward", "reward", 4},    // a step of the treasure house's count rewards
+    {"Config_ArenaDayRankReward", "reward", 1},  // a band of the arena's day ranking, in the arena shop's tab
+    {"Config_BossRankingReward", "reward", 4},   // a band of the world boss's damage ranking
+    {"Config_City", "treasure", 5},              // a port's treasure, on the guild treasure's reward panel
+    {"Config_CityCumuReward", "item", 4},        // a step of the day's kill rewards
+    {"Config_CityRankReward", "acqItem", 3},     // a rank of the port race's final ranking
+    {"Config_CsRankingReward", "reward", 4},     // a place of the cross-server ranking
+    {"Config_DailyreCharge", "reward", 4},       // a tier of the day's recharge
+    {"Config_Doujiu", "reward", 2},              // a step of the drinking contest
+    // A gift of the sign-in board or of the luxury sign-in: the slots shrink to fit their area, and past five they can
+    // no longer be read.
+    {"Config_ExtraLoginDayReward", "rewards", kMostShrunkSlots},
+    {"Config_ExtraLuxurySign", "rewards", kMostShrunkSlots},
     {"Config_FactionStarReward", "acqItems", 3},  // a stage of the constellation
     {"Config_FundReward", "rewards", 1},          // a level of a fund: its row's slot and the reward's name
     {"Config_qDeadTreasury", "reward", 1},        // a cell of the dice board, in its one slot
+    {"Config_HefuRankReward", "rewards", 3},      // a band of the server merge's ranking
     {"Config_HeroPowerMission", "rewards", 3},    // a stage of the captain goals
     {"Config_HeroTreasure", "stageAttri", 3},     // a stage of the treasure: three attribute lines in its column
     {"Config_Junshen", "reward", 2},              // a step of the war god's bouts
@@ -255,14 +266,17 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     // An office's daily salary: the slots share the box's width, and past five they cover each other.
     {"Config_PalaceBaiguan", "rewards", 5},
     {"Config_PlayerExp", "rewardStr", 3},          // the gifts of a level reached
+    {"Config_Rotla", "reward", 3},                 // a level of the gem boss, on its battle's result
     {"Config_SevenLoTest", "reward", 4},           // a day of the closed test's gift
     {"Config_SevenLogin", "reward", 4},            // a day of the seven-day login
     {"Config_SevenLogin", "twreward", 4},          // the same day in the zh-tw edition
+    {"Config_ShenjiangChallenge", "rewards", 4},   // a challenge of the adventure log
     {"Config_ShenjiangExchange", "needItems", 2},  // an exchange's price
     {"Config_ShenjiangExchange", "rewards", 1},    // what an exchange makes
     {"Config_ShenjiangLogin", "rewards", 5},       // a day of the adventure log's login
     {"Config_ShenjiangMission", "rewards", 1},     // a task of the adventure log
     {"Config_StoneResonate", "rankUp1", 4},        // a gem resonance level: its four bonus lines
+    {"Config_archeryRank", "reward", 3},           // a band of the flower catching's ranking
     {"Config_clientDisplay", "clientDisplay", 5},  // a season's display
     {"Config_dimNormal", "reward", 2},             // a chest of the climb, in its slot and beside its price
     // A band of the festival's points ranking, in its column beside the band's ranks: only the rows of that event's

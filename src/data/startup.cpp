@@ -12,6 +12,8 @@
 namespace keel::data {
 
 void startUp(Tables& tables) {
+  // The threads that share the registry wait for it: what they ask of it meanwhile is refused, not raced.
+  const Tables::Hold held(tables);
   // The screens before the game proper, the update step among them, need only these.
   tables.load(Config_Sys);
   tables.load(Config_UI);

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <limits>
 #include <mutex>
+#include <shared_mutex>
+#include <thread>
 
 namespace keel::data {
 namespace {
@@ -76,8 +78,81 @@ struct Tables::Budget {
   std::uintmax_t bytes = 0;
 };
 
+struct Tables::Guard {
+  mutable std::shared_mutex mutex;
+  std::thread::id holder;  ///< The thread that loads or changes the tables, while `holds` is above 0.
+  int holds = 0;           ///< Its holds, one inside another.
+};
+
 Tables::Tables(std::string folder, Edition edition)
-    : folder_(std::move(folder)), edition_(std::move(edition)), budget_(std::make_shared<Budget>()) {}
+    : folder_(std::move(folder)),
+      edition_(std::move(edition)),
+      budget_(std::make_shared<Budget>()),
+      guard_(std::make_unique<Guard>()) {}
+
+Tables::Tables(Tables&& other) : guard_(std::make_unique<Guard>()) { *this = std::move(other); }
+
+Tables& Tables::operator=(Tables&& other) {
+  if (this == &other) return *this;
+  // One moved from may be given another's tables anew.
+  for (const Tables* tables : {&other, this}) {
+    if (tables == this && !guard_) continue;
+    const std::shared_lock lock(tables->guard().mutex);
+    if (tables->guard().holds > 0)
+      throw DataError("a registry of tables cannot be moved while it is loading or changing");
+  }
+  folder_ = std::move(other.folder_);
+  edition_ = std::move(other.edition_);
+  switchedToEdition_ = other.switchedToEdition_;
+  loaded_ = std::move(other.loaded_);
+  replaced_ = std::move(other.replaced_);
+  failed_ = std::move(other.failed_);
+  budget_ = std::move(other.budget_);
+  watcher_ = std::move(other.watcher_);
+  if (!guard_) guard_ = std::make_unique<Guard>();
+  other.guard_.reset();
+  return *this;
+}
+
+Tables::~Tables() = default;
+
+Tables::Guard& Tables::guard() const {
+  if (!guard_) throw DataError("a registry of tables that was moved from cannot be used; use the one it was moved to");
+  return *guard_;
+}
+
+void Tables::refuseOthers(const Guard& guard) const {
+  if (guard.holds > 0 && guard.holder != std::this_thread::get_id()) {
+    throw DataError(
+        "the tables are being loaded or changed on another thread: a registry that threads share is started up, and "
+        "any table loaded later, while the others leave it be");
+  }
+}
+
+Tables::Hold::Hold(const Tables& tables) : guard_(tables.guard()) {
+  const std::unique_lock lock(guard_.mutex);
+  tables.refuseOthers(guard_);
+  guard_.holder = std::this_thread::get_id();
+  ++guard_.holds;
+}
+
+Tables::Hold::~Hold() {
+  const std::unique_lock lock(guard_.mutex);
+  if (--guard_.holds == 0) guard_.holder = {};
+}
+
+bool Tables::isLoaded(const TableInfo& table) const {
+  const Guard& guard = this->guard();
+  const std::shared_lock lock(guard.mutex);
+  refuseOthers(guard);
+  return loaded_.contains(table.name());
+}
+
+void Tables::readWithin(const Tables& other) {
+  const Hold held(*this);
+  other.guard();
+  budget_ = other.budget_;
+}
 
 void Tables::load(std::string_view loadName) {
   if (loadName == kLoader) {
@@ -90,10 +165,12 @@ void Tables::load(std::string_view loadName) {
 }
 
 std::string Tables::fileOf(const TableInfo& table) const {
+  guard();
   return (std::filesystem::path(folder_) / fmt::format("{}.json", table.name())).string();
 }
 
 std::string Tables::readFile(const TableInfo& table) {
+  const Hold held(*this);
   const std::string path = fileOf(table);
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -120,12 +197,16 @@ std::string Tables::readFile(const TableInfo& table) {
 }
 
 void Tables::share(const Tables& other, const std::function<bool(std::string_view)>& keep) {
+  const Hold held(*this);
+  const std::shared_lock lock(other.guard().mutex);
+  other.refuseOthers(other.guard());
   for (const auto& [name, value] : other.loaded_) {
     if (keep(name)) loaded_.insert_or_assign(name, value);
   }
 }
 
 void Tables::watch(std::function<void(std::string_view)> watcher) {
+  const Hold held(*this);
   if (watching_) throw DataError("a watcher of the tables cannot set another while it runs");
   watcher_ = std::move(watcher);
 }
@@ -143,8 +224,20 @@ void Tables::notify(std::string_view name) const {
 }
 
 const void* Tables::loadOnce(const TableInfo& table) {
+  {
+    // Formulas ask for their tables on every call, so a loaded one is found with one look, by any number of threads
+    // together once no thread loads.
+    const Guard& guard = this->guard();
+    const std::shared_lock lock(guard.mutex);
+    refuseOthers(guard);
+    if (!watcher_) {
+      if (const auto found = loaded_.find(table.name()); found != loaded_.end()) return found->second.get();
+      if (const auto failed = failed_.find(table.name()); failed != failed_.end()) throw TableFailed(failed->second);
+    }
+  }
+  // A load, and a watcher, are for one thread at a time.
+  const Hold held(*this);
   notify(table.name());
-  // Formulas ask for their tables on every call, so a loaded one is found with one look.
   if (const auto found = loaded_.find(table.name()); found != loaded_.end()) return found->second.get();
   if (const auto failed = failed_.find(table.name()); failed != failed_.end()) throw TableFailed(failed->second);
   ++loading_;
@@ -169,7 +262,15 @@ const void* Tables::loadOnce(const TableInfo& table) {
 }
 
 void* Tables::loadedValue(const TableInfo& table) const {
-  notify(table.name());
+  const Guard& guard = this->guard();
+  std::shared_lock lock(guard.mutex);
+  refuseOthers(guard);
+  std::optional<Hold> held;
+  if (watcher_) {
+    lock.unlock();
+    held.emplace(*this);
+    notify(table.name());
+  }
   const auto found = loaded_.find(table.name());
   if (found != loaded_.end()) return found->second.get();
   if (const auto failed = failed_.find(table.name()); failed != failed_.end()) throw TableFailed(failed->second);

@@ -141,12 +141,32 @@ struct Edition {
 
 /// The tables loaded from one folder. Each is loaded once and kept; a load that fails registers nothing.
 class Tables {
+  struct Guard;  ///< Which thread, if any, loads or changes the tables now.
+
  public:
   explicit Tables(std::string folder, Edition edition = {});
-  Tables(Tables&&) = default;
-  Tables& operator=(Tables&&) = default;
+  /// A registry moved from refuses every later use, in words.
+  Tables(Tables&& other);
+  Tables& operator=(Tables&& other);
+  ~Tables();
 
-  const Edition& edition() const { return edition_; }
+  /// Keeps the registry for the calling thread while it lives, as `startUp` does: what another thread asks of it
+  /// meanwhile is refused in words, not raced. A thread that loads a table holds it so for as long as the load lasts.
+  class Hold {
+   public:
+    explicit Hold(const Tables& tables);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    Guard& guard_;
+  };
+
+  const Edition& edition() const {
+    guard();
+    return edition_;
+  }
   /// Whether the tables were switched to the edition; the switch is made once, and a second start-up leaves them be.
   bool switchedToEdition() const { return switchedToEdition_; }
   void markSwitchedToEdition() { switchedToEdition_ = true; }
@@ -166,7 +186,7 @@ class Tables {
     return *static_cast<const Value*>(loadedValue(table));
   }
 
-  bool isLoaded(const TableInfo& table) const { return loaded_.contains(table.name()); }
+  bool isLoaded(const TableInfo& table) const;
 
   /// A loaded table, to be patched or assigned anew. Tables are read-only after start-up. Outside a load, the tables
   /// that failed are forgotten, so that they are tried again on the patched ones. Rows assigned anew stay where they
@@ -174,6 +194,7 @@ class Tables {
   /// time move the others.
   template <class Value>
   Value& edit(const TableOf<Value>& table) {
+    const Hold held(*this);
     Value& value = *static_cast<Value*>(loadedValue(table));
     if (loading_ == 0) failed_.clear();
     return value;
@@ -183,6 +204,7 @@ class Tables {
   /// registry lives, so that rows of it that are held elsewhere stay as they were.
   template <class Value>
   void put(const TableOf<Value>& table, Value value) {
+    const Hold mine(*this);
     failed_.erase(table.name());
     std::shared_ptr<void>& held = loaded_[table.name()];
     if (held) replaced_.push_back(std::move(held));
@@ -207,9 +229,13 @@ class Tables {
   void share(const Tables& other, const std::function<bool(std::string_view)>& keep);
   /// Reads from now on within the bytes that another registry may read, as one reader with it: what either reads
   /// counts for both, from any thread.
-  void readWithin(const Tables& other) { budget_ = other.budget_; }
+  void readWithin(const Tables& other);
 
  private:
+  Guard& guard() const;
+  /// Refuses, in words, a thread other than the one that holds the registry.
+  void refuseOthers(const Guard& guard) const;
+
   const void* loadOnce(const TableInfo& table);
   void* loadedValue(const TableInfo& table) const;
   void notify(std::string_view name) const;
@@ -226,6 +252,7 @@ class Tables {
   std::shared_ptr<Budget> budget_;
   std::function<void(std::string_view)> watcher_;
   mutable bool watching_ = false;  ///< The watcher is running.
+  std::unique_ptr<Guard> guard_;   ///< Null once the registry was moved from.
 };
 
 /// The largest table file that is read: eight times the largest that ships.

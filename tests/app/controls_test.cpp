@@ -875,8 +875,10 @@ TEST(Controls, EveryTapDoesSomething) {
     test::Player player(state);
     Preview& preview = player.preview;
     const Sample start = preview.sample();
+    // With every screen closed, time passes as between a player's taps, and the preview lets the closed ones go.
     const auto closeAll = [&] {
       while (!preview.openLayouts().empty()) preview.close(*preview.findOpen(preview.openLayouts().back()));
+      preview.advance(0);
       preview.sample() = start;
     };
     for (const std::string& screen : test::everyScreen()) {

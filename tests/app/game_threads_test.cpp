@@ -100,6 +100,23 @@ TEST(GameThreads, ThreadsStartUpTablesOfTheirOwnTogether) {
   }
 }
 
+// A game that breaks the rule, and loads a registry's tables on some threads while another starts it up, is told so in
+// words by those refused, and loses nothing: the registry, started up again, holds every table.
+TEST(GameThreads, ThreadsThatUseARegistryWhileAnotherStartsItUpAreRefusedInWords) {
+  constexpr std::string_view kRefused = "the tables are being loaded or changed on another thread";
+  for (int run = 0; run < 30; ++run) {
+    const Ran ran = firstCalls("shared '" + test::dataFolder() + "'");
+    ASSERT_EQ(ran.status, 0) << "run " << run;
+    ASSERT_EQ(ran.lines.size(), kThreads + 1U) << "run " << run;
+    for (std::size_t line = 0; line < kThreads; ++line) {
+      const std::string& said = ran.lines[line];
+      EXPECT_TRUE(said == "started" || said == "loaded" || said.find(kRefused) != std::string::npos)
+          << "run " << run << ": " << said;
+    }
+    ASSERT_EQ(ran.lines.back(), "whole") << "run " << run;
+  }
+}
+
 // A registry started up by one thread is then read by several together: the formula book with it, which the first
 // thread to ask for it would otherwise load while the others read the skills' row that its load rewrites.
 TEST(GameThreads, ThreadsShareARegistryStartedUpByOne) {

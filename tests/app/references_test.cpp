@@ -17,6 +17,7 @@ namespace {
 using layout::layouts;
 using testing::Contains;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 TEST(References, EverythingThatARowNamesExists) {
@@ -116,6 +117,37 @@ TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
                     shown.table, rowOf.at(&shown), shown.field, shown.places + 1, shown.places))));
   }
   EXPECT_EQ(faults.size(), data::shownInPlaces().size()) << testing::PrintToString(faults);
+}
+
+// Lists that a screen once cut to its slots, or shrank past reading, without a word from `check`: a row that a
+// designer gives forty rewards is named with its file, row and field.
+TEST(References, ListsThatScreensCutOrShrinkAreNamedWhenTooLong) {
+  constexpr struct {
+    std::string_view table, field, shipped;
+  } kLists[] = {
+      {"Config_HefuRankReward", "rewards", R"("rewards": "3_30007_200,2_1_2000000")"},
+      {"Config_ShenjiangChallenge", "rewards", R"("rewards": "3_22016_3,3_30020_200,3_30013_200")"},
+      {"Config_ExtraLoginDayReward", "rewards", R"("rewards": "1_1_50,2_1_50000,7_1_30000")"},
+  };
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  std::string forty = "3_30000_1";
+  for (int more = 1; more < 40; ++more) forty += ",3_30000_1";
+  for (const auto& list : kLists) {
+    std::string json = test::shippedTables().readFile(*data::findTable(list.table));
+    const std::size_t at = json.find(list.shipped);
+    ASSERT_NE(at, std::string::npos) << list.table;
+    json.replace(at, list.shipped.size(), fmt::format("\"{}\": \"{}\"", list.field, forty));
+    folder.write(std::string(list.table) + ".json", json);
+  }
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  const std::vector<std::string> faults = data::referenceFaults(tables, layouts().paths());
+  for (const auto& list : kLists) {
+    EXPECT_THAT(
+        faults,
+        Contains(HasSubstr(fmt::format("{}.json: row 1: {}: the list holds 40 entries", list.table, list.field))));
+  }
 }
 
 void addHeldLayouts(const std::vector<Wire>& wires, std::set<std::string>& held) {

@@ -415,6 +415,39 @@ Ended runHeldTo(int megabytes, const std::string& words) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), out.substr(out.rfind('\n') + 1)};
 }
 
+// Under a limit on the addresses, the threads that draw are counted with the room that the art's largest pictures take,
+// so that a run draws what one core draws: here the shop's screens from sheets of 4096×4096, within 600 MB, which
+// on four cores once stopped at the first screen.
+TEST(Render, DrawsLargeArtUnderALimitAsOneCoreDoes) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers take addresses by the terabyte";
+#endif
+  const test::TempFolder folder;
+  std::map<std::string, std::string> sheets;
+  for (const std::string& frame : framesDrawn()) {
+    std::string& frames = sheets[frame.substr(0, frame.find('_'))];
+    frames += fmt::format(R"({}"{}": [0, 0, 8, 8])", frames.empty() ? "" : ", ", frame);
+  }
+  std::string png;
+  {
+    const platform::Surface image = platform::makeSurface(4096, 4096);
+    png = platform::encodePng(image.get());
+  }
+  for (const auto& [group, frames] : sheets) {
+    folder.write(fmt::format("art/ui/{0}/{0}.png", group), png);
+    folder.write(fmt::format("art/ui/{0}/{0}.pnl", group),
+                 fmt::format(R"({{"image": "{}.png", "frames": {{{}}}}})", group, frames));
+  }
+  const std::string output = folder.path() + "/out";
+  const Ended ended = runHeldTo(600, fmt::format("--assets '{}/art' render ui/shop -o '{}'", folder.path(), output));
+  EXPECT_EQ(ended.status, 0) << ended.lastLine;
+  std::size_t drawn = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(output, fs::directory_options::none)) {
+    drawn += entry.path().extension() == ".png";
+  }
+  EXPECT_EQ(drawn, 20U);
+}
+
 // Under a limit on the addresses that the process may take, a run ends by itself at any limit and on any number of
 // cores, with keel's own message where it ends short: the font library crashed (status 139), and the text library
 // ended the process (133), where an allocation of theirs failed first.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "data/config/constants.h"
@@ -145,6 +146,39 @@ TEST(Tables, AWatcherMayLookTablesUpButNotSetAnotherWatcher) {
             "a watcher of the tables cannot set another while it runs");
   tables.watch({});
   EXPECT_NO_THROW(tables.load(Config_ExpAddRate));
+}
+
+// A registry left behind by a move refuses every use in words: it has no folder of its own, and reads none, not
+// even the working one where a file of that name lies.
+TEST(Tables, ARegistryMovedFromRefusesEveryUse) {
+  const test::TempFolder folder;
+  folder.write("Config_ExpAddRate.json", R"([{"id": 1, "minLv": 1, "maxLv": 5, "rate": 20}])");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  Tables tables(folder.path());
+  Tables game = std::move(tables);
+  EXPECT_EQ(game.load(Config_ExpAddRate).size(), 1U);
+  const std::vector<std::function<void()>> uses = {
+      [&] { tables.load(Config_ExpAddRate); },
+      [&] { tables.load("data.Config_ExpAddRate"); },
+      [&] { tables.require(Config_ExpAddRate); },
+      [&] { tables.isLoaded(Config_ExpAddRate); },
+      [&] { tables.readFile(Config_ExpAddRate); },
+      [&] { tables.fileOf(Config_ExpAddRate); },
+      [&] { tables.edition(); },
+      [&] { tables.put(Config_ExpAddRate, game.load(Config_ExpAddRate)); },
+      [&] { tables.share(game, [](std::string_view) { return true; }); },
+      [&] { game.share(tables, [](std::string_view) { return true; }); },
+      [&] { tables.readWithin(game); },
+      [&] { Tables again = std::move(tables); },
+  };
+  for (std::size_t use = 0; use < uses.size(); ++use) {
+    EXPECT_THAT(errorOf(uses[use]), HasSubstr("a registry of tables that was moved from cannot be used")) << use;
+  }
+  std::filesystem::current_path(before);
+  // Given tables anew, it serves again.
+  tables = std::move(game);
+  EXPECT_EQ(tables.load(Config_ExpAddRate).size(), 1U);
 }
 
 TEST(Tables, TheLoaderStopsAtAFaultAndKeepsWhatCameBefore) {

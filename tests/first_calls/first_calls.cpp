@@ -4,7 +4,10 @@
 //
 //   keel_first_calls layouts         each thread counts the layouts; then the rest of the run counts them again
 //   keel_first_calls startUp FOLDER  each thread starts up tables of its own from that folder
+//   keel_first_calls shared FOLDER   one thread starts up a registry while the others load its tables by name; then
+//                                    the registry, started up again if it was refused, loads every table
 
+#include <atomic>
 #include <barrier>
 #include <cstdio>
 #include <exception>
@@ -59,6 +62,33 @@ int main(int count, char** words) {
     });
     return 0;
   }
-  std::fprintf(stderr, "usage: keel_first_calls layouts | startUp FOLDER\n");
+  if (args.size() == 2 && args[0] == "shared") {
+    keel::data::Tables tables{std::string(args[1])};
+    const std::vector<std::string_view> names = keel::data::tableNames();
+    std::atomic<int> next = 0;
+    together([&] {
+      if (next++ == 0) {
+        keel::data::startUp(tables);
+        return std::string("started");
+      }
+      for (const std::string_view name : names) {
+        try {
+          tables.load("data." + std::string(name));
+        } catch (const keel::data::NotLoadedYet&) {
+          // one that needs a table after it in this order, as with a single thread
+        }
+      }
+      return std::string("loaded");
+    });
+    try {
+      keel::data::startUp(tables);
+      for (const std::string_view name : names) tables.load("data." + std::string(name));
+      std::printf("whole\n");
+    } catch (const std::exception& error) {
+      std::printf("%s\n", error.what());
+    }
+    return 0;
+  }
+  std::fprintf(stderr, "usage: keel_first_calls layouts | startUp FOLDER | shared FOLDER\n");
   return 2;
 }

@@ -220,6 +220,10 @@ TEST_F(RealArt, DamageIsReportedWithItsFile) {
        R"(t.pnl: image: t.png\u0000x: the name holds a NUL character)"},
       {R"({"image": "t.png", "frames": {"t_box.png": [0, 0, 6, 6], "t_box.png": [0, 0, 3, 3]}})",
        "t.pnl: frames: t_box.png: named twice, with two rectangles"},
+      // A member given twice would be taken at its first, whichever the artist meant.
+      {R"({"image": "t.png", "image": "gone.png", "frames": {"t_box.png": [0, 0, 6, 6]}})",
+       "t.pnl: image: given twice"},
+      {R"({"image": "t.png", "frames": {"t_box.png": [0, 0, 6, 6]}, "frames": {}})", "t.pnl: frames: given twice"},
   };
   // A PNG whose head claims 30000×30000 pixels, which once took gigabytes before it failed.
   std::ifstream png(art + "/ui/t/t.png", std::ios::binary);

@@ -5,6 +5,8 @@
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include "platform/art/surface.h"
 
@@ -46,6 +48,12 @@ Sheet parseSheet(std::string_view json, std::string_view source) {
   }
   if (!file.IsObject() || !file.HasMember("image") || !file["image"].IsString())
     throw damaged("image: expected a text");
+  // The reader would take the first of a member given twice, where the artist may have meant the last.
+  std::set<std::string_view> members;
+  for (const auto& member : file.GetObject()) {
+    const std::string_view name{member.name.GetString(), member.name.GetStringLength()};
+    if (!members.insert(name).second) throw damaged(fmt::format("{}: given twice", shownName(name)));
+  }
   if (!file.HasMember("frames") || !file["frames"].IsObject()) throw damaged("frames: expected a record");
 
   Sheet sheet{textOf(file["image"])};
