@@ -875,17 +875,22 @@ TEST(ComingPortBattle, BothFormsShowTheBattleOnlyWhileOneIsComing) {
       test::Player player(state);
       player.preview.sample().guild.joined = joined;
       const bool coming = warDeclared(player.preview.sample());
-      if (joined && state != test::State::beginning) EXPECT_TRUE(coming);
+      if (joined && state != test::State::beginning) {
+        EXPECT_TRUE(coming);
+      }
       const auto rows = rowsOf(player.preview.open("ui/faction/CityBattleOverviewUI").at("panel/ref"));
       ASSERT_EQ(rows.size(), coming ? 1U : 0U);
       scene::Node& popup = player.preview.open("CITYBATTLENODE1");
       for (const std::string& node : told) {
         EXPECT_EQ(popup.at("panel/" + node).visible, coming) << node;
-        if (coming)
+        if (coming) {
           EXPECT_EQ(test::textAt(popup, "panel/" + node), test::textAt(*rows.front()->search(node), "")) << node;
+        }
       }
       for (const char* node : {"panel/factionFlag", "panel/item1", "panel/item2", "panel/icon", "panel/Button_1"}) {
-        if (!coming) EXPECT_FALSE(popup.at(node).visible) << node;
+        if (!coming) {
+          EXPECT_FALSE(popup.at(node).visible) << node;
+        }
       }
       EXPECT_TRUE(popup.at("panel/Button_Close").visible);
     }
