@@ -91,6 +91,35 @@ TEST_F(CaptainScreens, AMasteryNotOpenToTheCaptainIsNeitherChosenNorRaised) {
   EXPECT_EQ(sample.player.silver, silver);
 }
 
+// The mastery tab's dot and a captain's cell follow the level-up's own refusal: with the silver and items for a level
+// held, a mastery that the captain cannot follow yet marks nothing, at the end as in the middle; open, it does.
+TEST_F(CaptainScreens, AMasteryNotOpenToTheCaptainMarksNoDot) {
+  Sample& sample = preview.sample();
+  sample = test::stateOf(test::State::end);
+  sample.captain.masteryLevels[0] = sample.captain.masteryLevels[1] = 0;
+  sample.items[30076] = 100;
+  sample.player.silver = 100'000'000;
+  const auto dots = [&] {
+    std::vector<bool> shown;
+    Node& detail = preview.open("HEROATTRIBUI");
+    shown.push_back(detail.at("panel/Zhuanjing/tishi").visible);
+    preview.close(detail);
+    Node& list = preview.open("ui/heroui/HeroUi");
+    scene::walk(list.at("panel/right_bg"), [&](Node& node) {
+      if (node.name == "tishi" && node.parent() && node.parent()->find("bgBox")) shown.push_back(node.visible);
+    });
+    preview.close(list);
+    return shown;
+  };
+  const std::vector<bool> closed = dots();
+  ASSERT_GE(closed.size(), 2U);
+  EXPECT_EQ(std::ranges::count(closed, true), 0);
+  const MasteriesOpen open;
+  const std::vector<bool> opened = dots();
+  EXPECT_TRUE(opened.front()) << "the tab's dot";
+  EXPECT_TRUE(opened.at(1)) << "the first cell's dot";
+}
+
 // The captain list is reached from the main menu, and an owned captain's cell leads to its detail screen.
 TEST_F(CaptainScreens, TheMenuLeadsThroughTheListToACaptainsDetail) {
   tap(preview.open("ui/common/CommonMenu").at("Button_Hero"));

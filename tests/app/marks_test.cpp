@@ -10,6 +10,7 @@
 #include "app/wiring/features.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
+#include "data/captain/masteries.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/economy/activities.h"
@@ -101,6 +102,26 @@ bool breakthroughToPay(Preview& preview, Node&) {
   const std::optional<int> needed = data::breakthroughFragments(viewed.stage + 1);
   const auto held = sample.items.find(captain->needSoul);
   return needed && held != sample.items.end() && held->second >= *needed;
+}
+
+// The mastery tab's dot: a level of one of the captain's two masteries that its level-up would raise now, the mastery
+// open to his level and aptitude grade, its next level held in the table, and its silver and items held.
+bool masteryLevelToRaise(Preview& preview, Node&) {
+  const Sample& sample = preview.sample();
+  const Sample::Captain& viewed = sample.viewedCaptain();
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
+  if (!captain) return false;
+  const auto& masteries = preview.tables().load(data::Config_SoldierMastery);
+  const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
+  for (std::size_t which = 0; which < 2 && which < captain->soldierMasteryId.size(); ++which) {
+    const data::Mastery* mastery = masteries.find(captain->soldierMasteryId[which]);
+    if (!mastery || !data::masteryOpenTo(*mastery, viewed.level, captain->showPotential)) continue;
+    const data::MasteryLevel* next = data::masteryLevel(levels, mastery->id, viewed.masteryLevels[which] + 1);
+    if (!next || next->itemId == data::kNone || next->currencyType != static_cast<int>(data::RewardType::Silver)) continue;
+    const auto held = sample.items.find(next->itemId);
+    if (sample.player.silver >= next->cost && held != sample.items.end() && held->second >= next->costItemNum) return true;
+  }
+  return false;
 }
 
 // An equipment slot's dot: a spare piece held is recommended for the slot's part, the part that the slot's name
@@ -229,6 +250,7 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
       {{"ui/common/CharHeadNode5", "img_team1"}, inAnotherTeamOnly},
       {{"ui/common/CharHeadNode5", "img_team2"}, inAnotherTeamOnly},
       {{"ui/heroui/HeroAttribUI", "panel/Talent_Copy/tishi"}, breakthroughToPay},
+      {{"ui/heroui/HeroAttribUI", "panel/Zhuanjing/tishi"}, masteryLevelToRaise},
       {{"ui/home/PlayerSysEquipNode", "tishi"}, spareToWearOnTheSlot},
       {{"ui/common/CharHeadNode2", "zhenwang"}, fallenOfTheHead},
       {{"ui/common/CharHeadNode5", "zhenwang"}, fallenOfTheHead},

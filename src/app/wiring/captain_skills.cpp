@@ -1185,6 +1185,22 @@ bool masteryOpen(Preview& preview, int which) {
 
 constexpr int kLevelsInAGrade = 10;
 
+/// The next level of the captain's first mastery, or his second, that its level-up raises now: the mastery open to
+/// him, its next level held in the table and priced in silver, and its silver and items held. Null where a tap would
+/// raise nothing. The level-up button and the red dots of the mastery tab and the captain's cells follow it alike.
+const data::MasteryLevel* masteryLevelToRaise(Preview& preview, int which) {
+  const data::Mastery* mastery = sampleMastery(preview, which);
+  if (!mastery || !masteryOpen(preview, which)) return nullptr;
+  const Sample& sample = preview.sample();
+  const data::MasteryLevel* next = data::masteryLevel(preview.tables().load(data::Config_SoldierMasteryLv), mastery->id,
+                                                      sample.viewedCaptain().masteryLevels[which] + 1);
+  if (!next || next->itemId == data::kNone || next->currencyType != static_cast<int>(data::RewardType::Silver) ||
+      sample.player.silver < next->cost || heldItems(sample, next->itemId) < next->costItemNum) {
+    return nullptr;
+  }
+  return next;
+}
+
 // A long bonus, such as the resistance to critical damage, would run past the panel at the place of the last labels:
 // its letters give way instead.
 void fitInto(const Node& panel, scene::TextNode& label, const platform::Canvas& canvas) {
@@ -1297,22 +1313,13 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
 // pays them and shows the level reached, in the popup and on the page.
 void levelsUpMastery(Preview& preview, Node& popup, int which, int grade) {
   whenTapped(popup.at("panel/Button_3"), [&preview, &popup, which, grade] {
-    const data::Mastery* mastery = sampleMastery(preview, which);
     Sample& sample = preview.sample();
     int& level = sample.viewedCaptain().masteryLevels[which];
-    if (!mastery || !masteryOpen(preview, which) || level < (grade - 1) * kLevelsInAGrade ||
-        level >= grade * kLevelsInAGrade) {
-      return;
-    }
-    const data::MasteryLevel* next = data::masteryLevel(preview.tables().load(data::Config_SoldierMasteryLv), mastery->id, level + 1);
-    if (!next || next->itemId == data::kNone) return;
-    const auto items = sample.items.find(next->itemId);
-    if (next->currencyType != static_cast<int>(data::RewardType::Silver) || sample.player.silver < next->cost ||
-        items == sample.items.end() || items->second < next->costItemNum) {
-      return;
-    }
+    if (level < (grade - 1) * kLevelsInAGrade || level >= grade * kLevelsInAGrade) return;
+    const data::MasteryLevel* next = masteryLevelToRaise(preview, which);
+    if (!next) return;
     data::takeFrom(sample.player.silver, next->cost);
-    data::takeFrom(items->second, next->costItemNum);
+    data::takeFrom(sample.items[next->itemId], next->costItemNum);
     ++level;
     showMasteryGrade(preview, popup, which, grade);
     if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
@@ -1669,18 +1676,7 @@ bool hasExclusiveItemToAdvance(Preview& preview) {
 }
 
 bool hasMasteryToRaise(Preview& preview) {
-  const Sample& sample = preview.sample();
-  const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
-  for (int which = 0; which < 2; ++which) {
-    const data::Mastery* mastery = sampleMastery(preview, which);
-    const data::MasteryLevel* next =
-        mastery ? data::masteryLevel(levels, mastery->id, sample.viewedCaptain().masteryLevels[which] + 1) : nullptr;
-    if (next && next->itemId != data::kNone && next->currencyType == static_cast<int>(data::RewardType::Silver) &&
-        sample.player.silver >= next->cost && heldItems(sample, next->itemId) >= next->costItemNum) {
-      return true;
-    }
-  }
-  return false;
+  return masteryLevelToRaise(preview, 0) != nullptr || masteryLevelToRaise(preview, 1) != nullptr;
 }
 
 }  // namespace keel::app
