@@ -61,6 +61,28 @@ bool picturesAnObject(const Texture& picture) {
   return std::regex_match(picture.name, object);
 }
 
+/// Whether a picture is the frame of a skill's icon. An item slot's frames are read by the slot's own rule, which
+/// leaves a slot that shows no item alone.
+bool framesAnIcon(const Texture& picture) {
+  static const std::regex frame(R"(#?(heroui_box_zhuanshujineng|heroui_jinengkuang)\.png)");
+  return std::regex_match(picture.name, frame);
+}
+
+/// The picture that a node itself draws, if it is a picture.
+const Texture* pictureOf(const layout::Description& description) {
+  if (const auto* image = std::get_if<scene::ImageRecord>(&description.own)) return &image->texture;
+  if (const auto* sprite = std::get_if<scene::SpriteRecord>(&description.own)) return &sprite->texture;
+  return nullptr;
+}
+
+/// Whether a picture with no default stands for an icon that a screen shows: the frame of a skill's icon lies over it, next in drawing order, at its place. Shown empty, the frame shows nothing in it.
+bool holdsAnIcon(const layout::Description& holder, const layout::Description* next) {
+  const Texture* picture = pictureOf(holder);
+  const Texture* frame = next ? pictureOf(*next) : nullptr;
+  return picture && picture->name.empty() && frame && framesAnIcon(*frame) &&
+         next->common.position == holder.common.position;
+}
+
 std::string joined(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
 
 /// Marks a template's value: the marked text is the default, the mark and the default again. A text that still reads
@@ -122,8 +144,14 @@ class MarkedDefaults {
                    [](auto&) {},
                },
                description.own);
-    for (layout::Element& child : description.children) {
-      child = layout::Element(withUnsetValues(path, child.description()));
+    for (std::size_t at = 0; at < description.children.size(); ++at) {
+      const layout::Description* next = at + 1 < description.children.size() ? &description.children[at + 1].description() : nullptr;
+      layout::Description child = withUnsetValues(path, description.children[at].description());
+      if (holdsAnIcon(child, next)) {
+        if (auto* image = std::get_if<scene::ImageRecord>(&child.own)) image->texture.name = kUnset;
+        if (auto* sprite = std::get_if<scene::SpriteRecord>(&child.own)) sprite->texture.name = kUnset;
+      }
+      description.children[at] = layout::Element(child);
     }
     return description;
   }
@@ -208,7 +236,8 @@ class Survey : public test::ScreenWalk {
                                : node.as<SpriteNode>() ? &node.as<SpriteNode>()->texture
                                                        : nullptr;
       if (picture && picture->name.ends_with(kUnset)) {
-        note(spot, "the picture " + picture->name.substr(0, picture->name.size() - kUnset.size()));
+        const std::string stoodIn = picture->name.substr(0, picture->name.size() - kUnset.size());
+        note(spot, stoodIn.empty() ? "an empty icon frame" : "the picture " + stoodIn);
       }
     }
     for (const auto& child : node.children()) {
@@ -228,7 +257,7 @@ class Survey : public test::ScreenWalk {
       if (child->name == "icon") picture = child->as<ImageNode>();
       framed |= child->name == "qualityBg";
     }
-    return framed && picture && !picture->texture;
+    return framed && picture && (!picture->texture || picture->texture.name == kUnset);
   }
 
   test::State state_;
