@@ -483,7 +483,6 @@ const std::vector<Reviewed> kReviewed = {
 // content stays as it is.
 const std::vector<Reviewed> kWantingContent = {
     {"ui/activity/DeadTreasure", {"panel/Btn_shop"}},
-    {"ui/activity/KingdomFortress", {"panel/btn_saodang"}},
     {"ui/activity/Activity2", {"panel/Button"}},
     {"ui/activity/HefuRankNode_copy1", {"Button_bug"}},
 };

@@ -3,7 +3,8 @@
 // set, where its layout's default stands for a value (a number, a share, a count, a time, a level, dashes,
 // "Text Label" or a name's stand-in), and every picture whose default stands for an object (a captain's head or
 // figure, an item's or a skill's icon, an aptitude's grade), is either filled by its rule or reviewed here: as one that
-// only the server knows, as one whose template reads the value that its rule gives, or as a placeholder still to fill.
+// only the server knows, as one whose template reads the value that its rule gives, as one that a table shipped
+// without rows would give, or as a placeholder still to fill.
 
 #include <fmt/format.h>
 
@@ -669,12 +670,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/qijinqichu/QiJinQiChuCardNode",
      {"Node_Hero/Text_Name"},
      "the captains that the cards deal, which the server's draw decides"},
-    {"ui/activity/KingdomFortress",
-     {"Image_title_bg/Text_gateName", "panel/Layout/firstNode/icon1/name", "panel/Layout/firstNode/icon2/name",
-      "panel/Layout/firstNode/icon3/name", "panel/Layout/firstNode/icon4/name", "panel/Layout/firstNode/icon5/name",
-      "panel/Layout/firstNode/txt_des"},
-     "the gate's name, enemy captains and description, which the gates' table, shipped without rows, would give: the "
-     "server holds the gates"},
     {"ui/activity/GiftShopNode",
      {"node1/Image_3/name", "node1/time", "node2/Image_3/name", "node2/time"},
      "a payment: the store's products and prices, which the preview leaves out"},
@@ -796,6 +791,16 @@ const std::vector<Reviewed> kAsTheyStand = {
     {"ui/shop/ShopTower", {"panel/zijin1tu_Copy_0"}, "the icon of the shop's currency, the realm's coins"},
 };
 
+// Values that a screen takes from the rows of a table that ships without any: the designers' to give, as content stays
+// as it is. A table copy with rows fills them.
+const std::vector<Reviewed> kWantingContent = {
+    {"ui/activity/KingdomFortress",
+     {"Image_title_bg/Text_gateName", "panel/Layout/firstNode/icon1/name", "panel/Layout/firstNode/icon2/name",
+      "panel/Layout/firstNode/icon3/name", "panel/Layout/firstNode/icon4/name", "panel/Layout/firstNode/icon5/name",
+      "panel/Layout/firstNode/txt_des"},
+     "the gate's name, enemy captains and description, which the page takes from the gate's row of the gates' table"},
+};
+
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {
     {"ui/home/PlayerSysSaddle",
@@ -849,7 +854,7 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
     }
   }
   std::map<Spot, const Reviewed*> listed;
-  for (const auto* list : {&kTheServers, &kAsTheyStand, &kNotYetFilled}) {
+  for (const auto* list : {&kTheServers, &kAsTheyStand, &kWantingContent, &kNotYetFilled}) {
     for (const Reviewed& each : *list) {
       for (const std::string& path : each.paths) {
         EXPECT_TRUE(listed.emplace(Spot{each.layout, path}, &each).second) << each.layout << " " << path;
