@@ -209,7 +209,6 @@ struct Sample {
   /// a broken gate and the current one, the next.
   int fortressGatesBroken = 1;
 
-
   /// The level of the fishery that the world map marks: its first, at every state, as the points' level table ships
   /// without rows and so holds no level past it.
   int fisheryPointLevel = 1;

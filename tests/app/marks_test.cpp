@@ -117,9 +117,11 @@ bool masteryLevelToRaise(Preview& preview, Node&) {
     const data::Mastery* mastery = masteries.find(captain->soldierMasteryId[which]);
     if (!mastery || !data::masteryOpenTo(*mastery, viewed.level, captain->showPotential)) continue;
     const data::MasteryLevel* next = data::masteryLevel(levels, mastery->id, viewed.masteryLevels[which] + 1);
-    if (!next || next->itemId == data::kNone || next->currencyType != static_cast<int>(data::RewardType::Silver)) continue;
+    if (!next || next->itemId == data::kNone || next->currencyType != static_cast<int>(data::RewardType::Silver))
+      continue;
     const auto held = sample.items.find(next->itemId);
-    if (sample.player.silver >= next->cost && held != sample.items.end() && held->second >= next->costItemNum) return true;
+    if (sample.player.silver >= next->cost && held != sample.items.end() && held->second >= next->costItemNum)
+      return true;
   }
   return false;
 }
@@ -696,7 +698,8 @@ TEST(Marks, ShowByTheirRulesOnEveryScreen) {
       test::Player turned(open, turnedRound().catalogue());
       built.preview.sample() = turned.preview.sample() = sample;
       built.preview.sample().events.dayOfWeek = turned.preview.sample().events.dayOfWeek = day;
-      const std::string name = fmt::format("{} on day {} of the week with every feature open", test::nameOf(state), day);
+      const std::string name =
+          fmt::format("{} on day {} of the week with every feature open", test::nameOf(state), day);
       MarksSeen doubled;
       for (const std::string& layout : layoutsToRead(built.preview)) readMarks(built, turned, name, layout, doubled);
       seen.against.insert(doubled.against.begin(), doubled.against.end());

@@ -6,12 +6,12 @@
 #include <tuple>
 
 #include "app/filling/rewards.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/activities.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
-#include "data/captain/heroes.h"
 #include "data/startup.h"
 #include "data/world/fortress_gates.h"
 #include "platform/scene/scrolling.h"

@@ -76,7 +76,8 @@ const Texture* pictureOf(const layout::Description& description) {
   return nullptr;
 }
 
-/// Whether a picture with no default stands for an icon that a screen shows: the frame of a skill's icon lies over it, next in drawing order, at its place. Shown empty, the frame shows nothing in it.
+/// Whether a picture with no default stands for an icon that a screen shows: the frame of a skill's icon lies over it,
+/// next in drawing order, at its place. Shown empty, the frame shows nothing in it.
 bool holdsAnIcon(const layout::Description& holder, const layout::Description* next) {
   const Texture* picture = pictureOf(holder);
   const Texture* frame = next ? pictureOf(*next) : nullptr;
@@ -146,7 +147,8 @@ class MarkedDefaults {
                },
                description.own);
     for (std::size_t at = 0; at < description.children.size(); ++at) {
-      const layout::Description* next = at + 1 < description.children.size() ? &description.children[at + 1].description() : nullptr;
+      const layout::Description* next =
+          at + 1 < description.children.size() ? &description.children[at + 1].description() : nullptr;
       layout::Description child = withUnsetValues(path, description.children[at].description());
       if (holdsAnIcon(child, next)) {
         if (auto* image = std::get_if<scene::ImageRecord>(&child.own)) image->texture.name = kUnset;

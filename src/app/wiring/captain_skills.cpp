@@ -1297,7 +1297,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   // The small picture at the end of the path is the skill that the grade brings, as on its button of the page: the
   // mastery's first skill on the second grade, its second on the fifth. The other grades bring none, and the picture
   // goes with its frame.
-  const std::optional<int> skillOfGrade = grade == 2 ? std::optional<int>(*mastery.skill1)
+  const std::optional<int> skillOfGrade = grade == 2         ? std::optional<int>(*mastery.skill1)
                                           : grade == kGrades ? std::optional<int>(*mastery.skill2)
                                                              : std::nullopt;
   const data::HeroSkill* gradeSkill = skillOfGrade ? preview.tables().load(data::Config_HeroSkill).find(*skillOfGrade) : nullptr;

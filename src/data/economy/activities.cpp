@@ -107,7 +107,8 @@ std::vector<int> doubleDropDaysOf(const Rows<DoubleDropEntry>& rows, int row) {
   return days;
 }
 
-bool doubleDropRunsFor(const Rows<DoubleDropEntry>& rows, const Activity* carrier, int row, int weekday, int playerLevel) {
+bool doubleDropRunsFor(const Rows<DoubleDropEntry>& rows, const Activity* carrier, int row, int weekday,
+                       int playerLevel) {
   return doubleDropToday(rows, row, weekday) && (!carrier || activityTriggered(*carrier, playerLevel));
 }
 

@@ -86,7 +86,8 @@ std::vector<int> doubleDropDaysOf(const Rows<DoubleDropEntry>& rows, int row);
 /// Whether a feature's double drop runs for a player today: it is today's, and the double-drop activity that carries
 /// it (`carrier`, the Config_Activity row of Config_GameData.doubleDrop.activityId) is triggered at the player's level,
 /// as the event is one of that activity's. Where the tables hold no such activity, the day alone decides.
-bool doubleDropRunsFor(const Rows<DoubleDropEntry>& rows, const Activity* carrier, int row, int weekday, int playerLevel);
+bool doubleDropRunsFor(const Rows<DoubleDropEntry>& rows, const Activity* carrier, int row, int weekday,
+                       int playerLevel);
 
 /// A tuning number of the gold rain ("heaven_...") or of the eating game ("eat_...").
 struct ActivityParam {

@@ -41,7 +41,8 @@ std::vector<Reward> fortressSweep(const Rows<FortressGate>& gates, int broken, b
     if (!gate) break;
     for (Reward reward : *gate->reward) {
       if (doubled) reward.count = saturatedSum(reward.count, reward.count);
-      const auto same = std::ranges::find_if(paid, [&](const Reward& each) { return each.type == reward.type && each.id == reward.id; });
+      const auto same = std::ranges::find_if(
+          paid, [&](const Reward& each) { return each.type == reward.type && each.id == reward.id; });
       if (same == paid.end()) {
         paid.push_back(reward);
       } else {

@@ -29,8 +29,8 @@ struct FortressGate {
   int power;                           ///< The enemy's combat power, beside the page's label for it.
   bool chief;                          ///< Whether an enemy chief holds it: its page announces his attack.
   RewardSpec firstReward;              ///< What breaking it pays the first time, over `reward`; "-1" for nothing.
-  RewardSpec reward;                   ///< What breaking it pays each time, and a sweep of it; doubled on the fortress's
-                                       ///< double-drop day.
+  RewardSpec reward;  ///< What breaking it pays each time, and a sweep of it; doubled on the fortress's
+                      ///< double-drop day.
 };
 KEEL_FIELDS(FortressGate, id, floor, name, desc, enemies, power, chief, firstReward, reward);
 
