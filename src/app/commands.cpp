@@ -28,8 +28,8 @@ void showCommand(const Options& options, const std::optional<std::string>& scree
 
   if (const auto window = platform::Window::open("Keel")) return window->run(preview);
   // The folder is the program's choice, not the user's: it is written only where it stands.
-  out << "There is no display, so these pictures are rendered instead:\n";
-  renderCommand(options, screens, std::filesystem::absolute("keel-screens").string(), out, true);
+  renderCommand(options, screens, std::filesystem::absolute("keel-screens").string(), out, true,
+                "There is no display, so these pictures are rendered instead:\n");
 }
 
 void layoutCommand(const std::optional<std::string>& path, std::ostream& out) {

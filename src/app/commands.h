@@ -27,9 +27,10 @@ struct Options {
 /// Opens a window on a screen, or on the start of the game. With no display it renders instead.
 void showCommand(const Options& options, const std::optional<std::string>& screen, std::ostream& out);
 /// Renders screens by key, layouts by path and all layouts of folders; with no names, every layout. A folder that the
-/// program picks by itself, and not the user, is written only where it stands: a link or a file there is refused.
+/// program picks by itself, and not the user, is written only where it stands: a link or a file there is refused. A
+/// heading is written once the folder is taken, before the first picture.
 void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
-                   std::ostream& out, bool folderPickedByProgram = false);
+                   std::ostream& out, bool folderPickedByProgram = false, std::string_view heading = {});
 /// Prints one layout; with no path, every layout.
 void layoutCommand(const std::optional<std::string>& path, std::ostream& out);
 void tableCommand(const Options& options, const std::string& name, std::ostream& out);

@@ -470,7 +470,7 @@ std::string noThreadsToBeHad(std::string_view command, const ThreadsHad& had) {
 }
 
 void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
-                   std::ostream& out, bool folderPickedByProgram) {
+                   std::ostream& out, bool folderPickedByProgram, std::string_view heading) {
   data::Tables tables = options.startedTables();
   // Before the text library starts, as it ends the process where it cannot start a thread of its own. The threads
   // share a few heaps: one for each, of 64 MB of addresses, would refuse threads under a low memory limit, and hold
@@ -503,6 +503,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
       throw std::runtime_error(fmt::format("render: {}", error.what()));
     }
   }
+  out << heading;
   const auto write = [&](const std::string& png, const std::string& name) {
     try {
       out << output.write(png, name + ".png") << '\n';

@@ -563,6 +563,8 @@ TEST(CommandLine, ShowWithoutADisplayWritesOnlyIntoAFolderOfItsOwn) {
     const Outcome outcome = run({"show", "ui/common/MessageBox"});
     EXPECT_EQ(outcome.status, 1) << each.what;
     EXPECT_THAT(outcome.errors, HasSubstr(each.refusal)) << each.what;
+    // Nothing is rendered, so nothing says that pictures are.
+    EXPECT_THAT(outcome.out, Not(HasSubstr("rendered instead"))) << each.what;
     EXPECT_TRUE(fs::is_empty(elsewhere)) << each.what;
     EXPECT_FALSE(fs::exists(elsewhere + "/gone")) << each.what;
     fs::remove(own);
@@ -570,7 +572,8 @@ TEST(CommandLine, ShowWithoutADisplayWritesOnlyIntoAFolderOfItsOwn) {
 
   const Outcome shown = run({"show", "ui/common/MessageBox"});
   EXPECT_EQ(shown.status, 0) << shown.errors;
-  EXPECT_THAT(shown.out, HasSubstr(own + "/ui/common/MessageBox.png"));
+  EXPECT_THAT(shown.out, HasSubstr("There is no display, so these pictures are rendered instead:\n" + own +
+                                   "/ui/common/MessageBox.png"));
   EXPECT_TRUE(fs::is_regular_file(own + "/ui/common/MessageBox.png"));
 
   // The user's own link, named on the command line, is followed.
