@@ -583,6 +583,8 @@ TEST_F(CaptainScreens, TheDetailScreenShowsWhatCanBeDoneAndFollowsTheGrowth) {
 TEST_F(CaptainScreens, TheSideTabsRedDotsShowWhatTheirPagesCanDo) {
   const std::string talent = "panel/Talent/tishi", bond = "panel/Jiban_Button/tishi2", item = "panel/Shenqi/tishi";
   const std::string mastery = "panel/Zhuanjing/tishi", breakthrough = "panel/Talent_Copy/tishi";
+  // The shipped masteries ask for an aptitude grade that the captain lacks: here they are open to him.
+  const MasteriesOpen open;
   Sample& sample = preview.sample();
   sample.items.clear();
   sample.player.silver = 0;
