@@ -814,8 +814,7 @@ TEST_F(ActivityCentre, TheDoubleDropNoticeShowsTodaysRow) {
     const char* word;
     const char* time;
   };
-  for (const Day& day :
-       {Day{2, "항해시련 2배", "매주 화"}, Day{1, "왕국요새 2배", "매주 월"}, Day{6, "--", "--"}}) {
+  for (const Day& day : {Day{2, "항해시련 2배", "매주 화"}, Day{1, "왕국요새 2배", "매주 월"}, Day{6, "--", "--"}}) {
     SCOPED_TRACE(day.day);
     preview.sample().events.dayOfWeek = day.day;
     scene::Node& notice = preview.open("SHUANGBEI");
