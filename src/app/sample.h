@@ -205,9 +205,9 @@ struct Sample {
   /// open.
   std::set<int> ports = {1};
 
-  /// Whether the player has broken a gate of the kingdom fortress: the one before the current gate, so that its pages
-  /// show a broken gate and the current one. Which gates they are is the server's, which numbers them.
-  bool fortressGateBroken = true;
+  /// The gates of the kingdom fortress that the player has broken, the first of its ladder: one, so that its pages show
+  /// a broken gate and the current one, the next.
+  int fortressGatesBroken = 1;
 
   /// The level of the fishery that the world map marks: its first, at every state, as the points' level table ships
   /// without rows and so holds no level past it.
@@ -231,6 +231,8 @@ struct Sample {
     int recruitCalls = 0;
     /// The kingdom fortress's resets made today, of those that the VIP level allows: none yet.
     int fortressResets = 0;
+    /// Whether the kingdom fortress's broken gates are swept today, which is once a day: not yet.
+    bool fortressSwept = false;
     bool operator==(const Today&) const = default;
   } today;
 

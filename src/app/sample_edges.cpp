@@ -34,6 +34,7 @@
 #include "data/world/army_drill.h"
 #include "data/world/buildings.h"
 #include "data/world/court.h"
+#include "data/world/fortress_gates.h"
 #include "data/world/guild.h"
 #include "data/world/instances.h"
 #include "data/world/level_battles.h"
@@ -266,7 +267,7 @@ Sample beginningOf(const data::Tables& registry) {
 
   sample.today = {};
   sample.today.lastSweepRuns = 0;
-  sample.fortressGateBroken = false;
+  sample.fortressGatesBroken = 0;
   sample.guild.level = firstKey(tables.load(data::Config_FactionLv), 1);
   sample.guild.fund = 0;
   sample.guild.contribution = 0;
@@ -360,6 +361,11 @@ Sample endOf(const data::Tables& registry) {
   sample.player.levelExp = 0;
   const auto& vip = tables.load(data::Config_Vip);
   if (!vip.keys().empty()) sample.player.vipExp = vip.at(vip.keys().back()).needGold;
+
+  // Every gate of the fortress broken but its last, at which the player stands, and today's sweep made.
+  const auto gates = static_cast<int>(tables.load(data::Config_stronghold).size());
+  sample.fortressGatesBroken = std::max(sample.fortressGatesBroken, gates - 1);
+  sample.today.fortressSwept = true;
 
   // Every building at its last level, and the stores full.
   for (const int building : tables.load(data::Config_Build).keys()) {

@@ -849,15 +849,15 @@ TEST_F(ActivityCentre, TheContestsCardsGiveTheirOpeningsAndCountDownToTheNext) {
 }
 
 // The double drop notice shows the row of the sample's day of the week, the days on which it runs, and leads to its
-// feature; on a day without one it leads nowhere.
+// feature; on a day without one it leads nowhere. The fortress's row holds Wednesday too, which the pirate hunts' row,
+// first by key, takes: it runs on Mondays alone.
 TEST_F(ActivityCentre, TheDoubleDropNoticeShowsTodaysRow) {
   struct Day {
     int day;
     const char* word;
     const char* time;
   };
-  for (const Day& day :
-       {Day{2, "항해시련 2배", "매주 화"}, Day{1, "왕국요새 2배", "매주 월, 수"}, Day{6, "--", "--"}}) {
+  for (const Day& day : {Day{2, "항해시련 2배", "매주 화"}, Day{1, "왕국요새 2배", "매주 월"}, Day{6, "--", "--"}}) {
     SCOPED_TRACE(day.day);
     preview.sample().events.dayOfWeek = day.day;
     scene::Node& notice = preview.open("SHUANGBEI");

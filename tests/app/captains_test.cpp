@@ -83,12 +83,49 @@ TEST_F(CaptainScreens, AMasteryNotOpenToTheCaptainIsNeitherChosenNorRaised) {
   }
   EXPECT_EQ(sample.captain.mastery, std::nullopt);
   preview.close(top());
+  // The page tints the shut mastery's track grey, and its level-up says what it waits for.
+  EXPECT_NE(page.at("Node_xian_left/btn_gonghzong1/Text_1_Copy").colour, scene::Colour{});
+  EXPECT_NE(page.at("Node_xian_left/btn_gonghzong2/Image_371_Copy_Copy").colour, scene::Colour{});
   tap(page.at("Node_xian_left/btn_gonghzong1"));
   ASSERT_EQ(screen(), "ui/heroui/HeroZhuanJingLvUp");
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_3").enabled);
+  EXPECT_EQ(test::textAt(top(), "panel/Node_1/need"), "마스터리 미오픈: 선장 Lv74 · 자질 11 필요");
   top().at("panel/Button_3").onTap();
   EXPECT_EQ(sample.captain.masteryLevels[0], 0);
   EXPECT_EQ(sample.player.silver, silver);
+  preview.close(top());
+  const MasteriesOpen open;
+  tap(page.at("Node_xian_left/btn_gonghzong1"));
+  EXPECT_EQ(top().find("panel/Node_1/need"), nullptr);
+}
+
+// The mastery tab's dot and a captain's cell follow the level-up's own refusal: with the silver and items for a level
+// held, a mastery that the captain cannot follow yet marks nothing, at the end as in the middle; open, it does.
+TEST_F(CaptainScreens, AMasteryNotOpenToTheCaptainMarksNoDot) {
+  Sample& sample = preview.sample();
+  sample = test::stateOf(test::State::end);
+  sample.captain.masteryLevels[0] = sample.captain.masteryLevels[1] = 0;
+  sample.items[30076] = 100;
+  sample.player.silver = 100'000'000;
+  const auto dots = [&] {
+    std::vector<bool> shown;
+    Node& detail = preview.open("HEROATTRIBUI");
+    shown.push_back(detail.at("panel/Zhuanjing/tishi").visible);
+    preview.close(detail);
+    Node& list = preview.open("ui/heroui/HeroUi");
+    scene::walk(list.at("panel/right_bg"), [&](Node& node) {
+      if (node.name == "tishi" && node.parent() && node.parent()->find("bgBox")) shown.push_back(node.visible);
+    });
+    preview.close(list);
+    return shown;
+  };
+  const std::vector<bool> closed = dots();
+  ASSERT_GE(closed.size(), 2U);
+  EXPECT_EQ(std::ranges::count(closed, true), 0);
+  const MasteriesOpen open;
+  const std::vector<bool> opened = dots();
+  EXPECT_TRUE(opened.front()) << "the tab's dot";
+  EXPECT_TRUE(opened.at(1)) << "the first cell's dot";
 }
 
 // The captain list is reached from the main menu, and an owned captain's cell leads to its detail screen.
@@ -546,6 +583,8 @@ TEST_F(CaptainScreens, TheDetailScreenShowsWhatCanBeDoneAndFollowsTheGrowth) {
 TEST_F(CaptainScreens, TheSideTabsRedDotsShowWhatTheirPagesCanDo) {
   const std::string talent = "panel/Talent/tishi", bond = "panel/Jiban_Button/tishi2", item = "panel/Shenqi/tishi";
   const std::string mastery = "panel/Zhuanjing/tishi", breakthrough = "panel/Talent_Copy/tishi";
+  // The shipped masteries ask for an aptitude grade that the captain lacks: here they are open to him.
+  const MasteriesOpen open;
   Sample& sample = preview.sample();
   sample.items.clear();
   sample.player.silver = 0;
@@ -2386,6 +2425,12 @@ TEST_F(CaptainScreens, TheFirstMasteryChoiceIsFreeAndTheOverviewSumsTheFollowedM
   EXPECT_EQ(preview.sample().captain.mastery, 1);
   EXPECT_FALSE(medallion->visible);
   EXPECT_TRUE(top().search("Button_31_Copy")->visible);
+  // The track not followed stands faded; the followed one, and both open ones, in their own colours.
+  EXPECT_LT(top().search("Node_xian_left")->opacity, 255);
+  EXPECT_EQ(top().search("Node_xian_right")->opacity, 255);
+  EXPECT_EQ(top().search("Node_xian_right")->at("btn_gonghzong1/Text_1_Copy").colour, scene::Colour{});
+  // With no level reached yet, the captain stands at the first grade: there is no grade 0.
+  test::play(*this, {{"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1312", second + " 1"}});
   preview.sample().captain.masteryLevels[1] = 11;
   test::play(*this,
              {
@@ -2635,6 +2680,16 @@ TEST_F(CaptainScreens, MasteryGradesShowTheirMasteryAndItsSkills) {
   ASSERT_EQ(screen(), "ui/heroui/HeroZhuanJingLvUp");
   EXPECT_EQ(test::textAt(top(), "panel/Text_37_Copy1"), "방어 +175");
   EXPECT_EQ(test::textAt(top(), "panel/Text_37_Copy10"), "크리티컬 피해량 +3%");
+  // The end of the path pictures the skill that the grade brings, on the second and fifth grades alone.
+  EXPECT_FALSE(top().at("panel/Image_82").visible);
+  EXPECT_FALSE(top().at("panel/Image_113").visible);
+  preview.close(top());
+  const data::Mastery& right = masteries.at(captain.soldierMasteryId[1]);
+  tap(page.at("Node_xian_right/btn_gonghzong5"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroZhuanJingLvUp");
+  EXPECT_TRUE(top().at("panel/Image_113").visible);
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_82").texture,
+            scene::Texture{"icons_skill" + std::to_string(skills.at(*right.skill2).icon) + ".png"});
 }
 
 // A skill's tip stands beside the frame that was touched, at the frame's middle, and is kept on the screen.

@@ -261,7 +261,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"HEROUI", "panel/right_bg/list/Node/Image_18"},
     {"HEROUI", "panel/right_bg/list/Node/Node_Head/Image_32"},
     {"HEROZHUANJINGLVUP", "panel/Image_61"},
-    {"HEROZHUANJINGLVUP", "panel/Image_82"},
     // What the server alone knows: the goods, packs and gifts on sale and what is sold out, the draws and drops and
     // what
     // a battle gives, the fleets of other players and of a battle field, the guilds at war and the raid's state.

@@ -68,6 +68,8 @@ const Unused kUnused[] = {
     {"fillParam", Why::Reading, "the title bonus lines"}, {"rankingEventBands", Why::Reading, "a rank's reward"},
     {"shopRefreshGold", Why::Reading, "the price of a run of the market's refreshes"},
     {"growthOf", Why::Reading, "a captain's attributes and combat power"},
+    {"doubleDropDays", Why::Reading, "the days of a feature's double drop, which its rules and notice name"},
+    {"doubleDropToday", Why::Reading, "whether a feature's double drop runs for the player, which its marks show"},
     {"levelBattleOfStage", Why::Reading, "the captains whom a sortie admits"},
     {"isFree", Why::Reading, "the food of a hunt's fight and of its sweep: a free stage costs none"},
     {"portCap", Why::Reading, "the guild's port quotas"},

@@ -10,6 +10,7 @@
 #include "app/wiring/features.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
+#include "data/captain/masteries.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/economy/activities.h"
@@ -106,6 +107,28 @@ bool breakthroughToPay(Preview& preview, Node&) {
   return needed && held != sample.items.end() && held->second >= *needed;
 }
 
+// The mastery tab's dot: a level of one of the captain's two masteries that its level-up would raise now, the mastery
+// open to his level and aptitude grade, its next level held in the table, and its silver and items held.
+bool masteryLevelToRaise(Preview& preview, Node&) {
+  const Sample& sample = preview.sample();
+  const Sample::Captain& viewed = sample.viewedCaptain();
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
+  if (!captain) return false;
+  const auto& masteries = preview.tables().load(data::Config_SoldierMastery);
+  const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
+  for (std::size_t which = 0; which < 2 && which < captain->soldierMasteryId.size(); ++which) {
+    const data::Mastery* mastery = masteries.find(captain->soldierMasteryId[which]);
+    if (!mastery || !data::masteryOpenTo(*mastery, viewed.level, captain->showPotential)) continue;
+    const data::MasteryLevel* next = data::masteryLevel(levels, mastery->id, viewed.masteryLevels[which] + 1);
+    if (!next || next->itemId == data::kNone || next->currencyType != static_cast<int>(data::RewardType::Silver))
+      continue;
+    const auto held = sample.items.find(next->itemId);
+    if (sample.player.silver >= next->cost && held != sample.items.end() && held->second >= next->costItemNum)
+      return true;
+  }
+  return false;
+}
+
 // An equipment slot's dot: a spare piece held is recommended for the slot's part, the part that the slot's name
 // numbers, or, for the detail panel's head, the part chosen on the page. Another player's slots mark nothing of the
 // sample player's.
@@ -168,7 +191,7 @@ bool fallenOfTheHead(Preview& preview, Node& mark) {
 // The fortress's dots: one for each gate that its pages show, the broken gate before the current one and the current
 // gate, or the current gate alone while none is broken; the dots past them stay hidden.
 Rule fortressGateDot(int dot) {
-  return [dot](Preview& preview, Node&) { return dot <= (preview.sample().fortressGateBroken ? 2 : 1); };
+  return [dot](Preview& preview, Node&) { return dot <= (preview.sample().fortressGatesBroken > 0 ? 2 : 1); };
 }
 
 // The limited draw's single-draw dot: the gold held pays for one draw.
@@ -176,11 +199,14 @@ bool singleDrawPaid(Preview& preview, Node&) {
   return preview.sample().player.gold >= preview.tables().load(data::Config_GameData).oneTimesNeedGold;
 }
 
-/// Whether today's double drop is a feature's, by its row in Config_GameData.doubleDrop.
+/// Whether a feature's double drop, by its row in Config_GameData.doubleDrop, runs for the player today: today's by the
+/// day rule, and the double-drop activity that carries it triggered at the player's level.
 bool doubledToday(Preview& preview, int data::GameData::DoubleDropKinds::*feature) {
-  return data::doubleDropToday(preview.tables().load(data::Config_DoubleDrop),
-                               preview.tables().load(data::Config_GameData).doubleDrop.*feature,
-                               preview.sample().events.dayOfWeek);
+  const auto& kinds = preview.tables().load(data::Config_GameData).doubleDrop;
+  const data::Activity* carrier = preview.tables().load(data::Config_Activity).find(kinds.activityId);
+  return data::doubleDropToday(preview.tables().load(data::Config_DoubleDrop), kinds.*feature,
+                               preview.sample().events.dayOfWeek) &&
+         (!carrier || preview.sample().player.level >= *carrier->triggerLv);
 }
 
 // The fortress's double mark over a regular reward slot: the slot of its number shows, on the fortress's double-drop
@@ -244,6 +270,7 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
       {{"ui/common/CharHeadNode5", "img_team1"}, inAnotherTeamOnly},
       {{"ui/common/CharHeadNode5", "img_team2"}, inAnotherTeamOnly},
       {{"ui/heroui/HeroAttribUI", "panel/Talent_Copy/tishi"}, breakthroughToPay},
+      {{"ui/heroui/HeroAttribUI", "panel/Zhuanjing/tishi"}, masteryLevelToRaise},
       {{"ui/home/PlayerSysEquipNode", "tishi"}, spareToWearOnTheSlot},
       {{"ui/common/CharHeadNode2", "zhenwang"}, fallenOfTheHead},
       {{"ui/common/CharHeadNode5", "zhenwang"}, fallenOfTheHead},
@@ -672,21 +699,23 @@ TEST(Marks, ShowByTheirRulesOnEveryScreen) {
       seen.unlike += plenty.unlike;
     }
   }
-  // On each day of a double drop, with every feature open, the doubled badges of its feature show, and no other.
-  {
+  // On each day of a double drop, with every feature open, the doubled badges of its feature show, and no other; and
+  // at the beginning, below the level of the double-drop activity that carries them, none.
+  for (const test::State state : {test::State::sample, test::State::beginning}) {
     data::Tables& open = test::tablesWithEveryFeatureOpen();
-    const Sample sample = test::stateOf(test::State::sample, open);
+    const Sample sample = test::stateOf(state, open);
     std::set<int> days;
     for (const data::DoubleDropEntry& entry : open.load(data::Config_DoubleDrop)) {
       for (const int day : data::doubleDropDays(entry)) days.insert(day);
     }
-    days.erase(sample.events.dayOfWeek);
+    if (state == test::State::sample) days.erase(sample.events.dayOfWeek);
     for (const int day : days) {
       test::Player built(open, asBuilt().catalogue());
       test::Player turned(open, turnedRound().catalogue());
       built.preview.sample() = turned.preview.sample() = sample;
       built.preview.sample().events.dayOfWeek = turned.preview.sample().events.dayOfWeek = day;
-      const std::string name = fmt::format("the sample on day {} of the week with every feature open", day);
+      const std::string name =
+          fmt::format("{} on day {} of the week with every feature open", test::nameOf(state), day);
       MarksSeen doubled;
       for (const std::string& layout : layoutsToRead(built.preview)) readMarks(built, turned, name, layout, doubled);
       seen.against.insert(doubled.against.begin(), doubled.against.end());

@@ -6,12 +6,14 @@
 #include <tuple>
 
 #include "app/filling/rewards.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/activities.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
 #include "data/startup.h"
+#include "data/world/fortress_gates.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
@@ -891,6 +893,111 @@ TEST(KingdomFortress, TheRulesMarkTellsTheRulesByTheTables) {
         std::string("일요일에는 일반 보상이 2배입니다.")}) {
     EXPECT_NE(looks.find(line), std::string::npos) << line;
   }
+}
+
+/// A folder of the shipped tables whose fortress holds three gates, the second an enemy chief's.
+const test::TempFolder& fortressWithGates() {
+  static const test::TempFolder folder;
+  static const bool made = [] {
+    folder.copyShippedData();
+    folder.replace("Config_stronghold.json", "[]", R"([
+  {"id": 1, "floor": 1, "name": "왕국 수비대", "desc": "첫 관문", "enemies": [{"heroId": 1001, "star": 1, "grade": 1}, {"heroId": 1002, "star": 2, "grade": 3}], "power": 12000, "chief": false, "firstReward": "1_1_100", "reward": "2_1_20000,3_30014_1000"},
+  {"id": 2, "floor": 1, "name": "왕국군 선봉", "desc": "적장의 관문", "enemies": [{"heroId": 1006, "star": 3, "grade": 3}, {"heroId": 1007, "star": 4, "grade": 4}, {"heroId": 1008, "star": 5, "grade": 5}], "power": 34500, "chief": true, "firstReward": "1_1_200,3_30013_10", "reward": "2_1_40000"},
+  {"id": 3, "floor": 2, "name": "근위대", "desc": "둘째 층", "enemies": [], "power": 56000, "chief": false, "firstReward": "-1", "reward": "2_1_60000"}
+])");
+    return true;
+  }();
+  (void)made;
+  return folder;
+}
+
+// The gate on view fills the page from its row: its number, its force, its description, its captains with their stars
+// and grades, its power, its regular rewards and, while it is not broken, its first-clear ones. The title bar keeps the
+// player's current gate while the broken one is on view; a chief's gate announces him until the banner is tapped.
+TEST(KingdomFortress, TheGateOnViewShowsItsRow) {
+  data::Tables tables(fortressWithGates().path());
+  data::startUp(tables);
+  test::Player player{tables};
+  scene::Node& fortress = player.preview.open("KINGDOMFORTRESS");
+  scene::Node& page = fortress.at("panel/Layout/firstNode");
+  EXPECT_EQ(test::textAt(fortress, "Image_title_bg/Text_curGate"), "2관문");
+  EXPECT_EQ(test::textAt(fortress, "panel/text_gate_num"), "제2관문");
+  EXPECT_EQ(test::textAt(fortress, "Image_title_bg/Text_gateName"), "왕국군 선봉");
+  EXPECT_EQ(test::textAt(page, "txt_des"), "적장의 관문");
+  EXPECT_EQ(test::textAt(page, "icon1/name"), tables.load(data::Config_Hero).at(1006).name);
+  EXPECT_TRUE(page.at("icon3").visible);
+  EXPECT_FALSE(page.at("icon4").visible);
+  EXPECT_TRUE(page.at("icon3/star5").visible);
+  EXPECT_EQ(test::textAt(page, "power"), "34500");
+  EXPECT_TRUE(fortress.at("panel/icon1").visible);
+  EXPECT_FALSE(fortress.at("panel/icon2").visible);
+  EXPECT_TRUE(fortress.at("panel/Image_ruddle_first").visible);
+  EXPECT_TRUE(fortress.at("panel/icon2_first").visible);
+  EXPECT_TRUE(fortress.at("panel/Image_warning_bg").visible);
+  player.tap(fortress.at("panel/Image_warning_bg"));
+  EXPECT_FALSE(fortress.at("panel/Image_warning_bg").visible);
+
+  player.tap(fortress.at("panel/Button_Left"));
+  EXPECT_EQ(test::textAt(fortress, "panel/text_gate_num"), "제1관문");
+  EXPECT_EQ(test::textAt(fortress, "Image_title_bg/Text_curGate"), "2관문");
+  EXPECT_EQ(test::textAt(fortress, "Image_title_bg/Text_gateName"), "왕국 수비대");
+  EXPECT_TRUE(page.at("Image_yijipo").visible);
+  EXPECT_TRUE(fortress.at("panel/icon2").visible);
+  EXPECT_FALSE(fortress.at("panel/Image_ruddle_first").visible);
+  EXPECT_FALSE(fortress.at("panel/icon1_first").visible);
+  EXPECT_EQ(test::textAt(page, "power"), "12000");
+  player.tap(fortress.at("panel/Button_Right"));
+  EXPECT_FALSE(fortress.at("panel/Image_warning_bg").visible) << "announced once on this view";
+}
+
+// A sweep pays the regular rewards of the gates broken once a day, doubled on the fortress's double-drop day; with no
+// gate broken it pays nothing.
+TEST(KingdomFortress, ASweepPaysTheBrokenGatesOnceADay) {
+  data::Tables tables(fortressWithGates().path());
+  data::startUp(tables);
+  EXPECT_EQ(data::fortressSweep(tables.load(data::Config_stronghold), 2, true),
+            (std::vector<data::Reward>{{data::RewardType::Silver, 1, 120000}, {data::RewardType::Item, 30014, 2000}}));
+  test::Player player{tables};
+  Sample& sample = player.preview.sample();
+  const std::int64_t silver = sample.player.silver;
+  const std::int64_t items = sample.items[30014];
+  scene::Node& fortress = player.preview.open("KINGDOMFORTRESS");
+  player.tap(fortress.at("panel/btn_saodang"));
+  EXPECT_EQ(player.screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(sample.player.silver, silver + 20000);
+  EXPECT_EQ(sample.items[30014], items + 1000);
+  player.preview.close(player.top());
+  EXPECT_FALSE(fortress.at<scene::ButtonNode>("panel/btn_saodang").enabled);
+  fortress.at("panel/btn_saodang").onTap();
+  EXPECT_EQ(sample.player.silver, silver + 20000);
+
+  sample = test::stateOf(test::State::beginning, tables);
+  scene::Node& again = player.preview.open("KINGDOMFORTRESS");
+  EXPECT_FALSE(again.at<scene::ButtonNode>("panel/btn_saodang").enabled);
+  EXPECT_EQ(test::textAt(again, "Image_title_bg/Text_curGate"), "1관문");
+  // At the end the player stands at the last gate, the others broken.
+  sample = test::stateOf(test::State::end, tables);
+  scene::Node& last = player.preview.open("KINGDOMFORTRESS");
+  EXPECT_EQ(test::textAt(last, "Image_title_bg/Text_curGate"), "3관문");
+  EXPECT_EQ(test::textAt(last, "Image_title_bg/Text_gateName"), "근위대");
+}
+
+// The double-drop rule gives a day to the first row that holds it: the fortress's rules name only its own days, as
+// its marks and the double-drop notice do.
+TEST(KingdomFortress, TheRulesNameTheDaysThatTheDoubleDropGivesTheFortress) {
+  const auto& drops = test::shipped(data::Config_DoubleDrop);
+  const int fortress = test::shipped(data::Config_GameData).doubleDrop.kingdomFortress;
+  ASSERT_EQ(data::doubleDropDays(drops.at(fortress)), (std::vector<int>{1, 3}));
+  EXPECT_EQ(data::doubleDropDaysOf(drops, fortress), std::vector<int>{1});
+  for (const int day : {1, 2, 3, 4, 5, 6, 7}) {
+    const std::vector<int> days = data::doubleDropDaysOf(drops, fortress);
+    EXPECT_EQ(std::ranges::find(days, day) != days.end(), data::doubleDropToday(drops, fortress, day)) << day;
+  }
+  test::Player player;
+  player.tap(player.preview.open("KINGDOMFORTRESS").at("Image_title_bg/Image_intro"));
+  const std::string looks = test::looksOf(player.top());
+  EXPECT_NE(looks.find("\n월요일에는 일반 보상이 2배입니다."), std::string::npos) << looks;
+  EXPECT_EQ(looks.find("수요일"), std::string::npos) << looks;
 }
 
 // The fortress's shop is the market, which opens at its own level on this road too.

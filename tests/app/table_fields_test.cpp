@@ -1539,9 +1539,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"A product's kind picks its card's badge: every change tried keeps the month card on offer a pass and the top-up "
      "on offer none",
      {"Config_Recharge.type"}},
-    {"A mastery's needs: the inspected captain's aptitude grade, 10, stands below the quality need, 11, and every "
-     "change tried keeps it there, so the inspection's mastery page shows its notice whatever either need says",
-     {"Config_SoldierMastery.needHeroQuality", "Config_SoldierMastery.needHeroLv"}},
     {"Its screen's rules give it no place: the page or popup that reads the row shows its other fields (the pet's "
      "needed level and skill costs, the luxury row's days, the goddess's name and power); a "
      "goods row's second price and the all-ship-type bonuses are none in every row, so their places stay hidden",

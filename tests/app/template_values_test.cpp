@@ -3,7 +3,8 @@
 // set, where its layout's default stands for a value (a number, a share, a count, a time, a level, dashes,
 // "Text Label" or a name's stand-in), and every picture whose default stands for an object (a captain's head or
 // figure, an item's or a skill's icon, an aptitude's grade), is either filled by its rule or reviewed here: as one that
-// only the server knows, as one whose template reads the value that its rule gives, or as a placeholder still to fill.
+// only the server knows, as one whose template reads the value that its rule gives, as one that a table shipped
+// without rows would give, or as a placeholder still to fill.
 
 #include <fmt/format.h>
 
@@ -88,6 +89,29 @@ bool readAsWords(const Texture& texture) { return platform::sketchWordsOf(textur
 /// How a word picture whose words the sketch does not know is noted.
 const std::string kUnread = "the words of the picture ";
 
+/// Whether a picture is the frame of a skill's icon. An item slot's frames are read by the slot's own rule, which
+/// leaves a slot that shows no item alone.
+bool framesAnIcon(const Texture& picture) {
+  static const std::regex frame(R"(#?(heroui_box_zhuanshujineng|heroui_jinengkuang)\.png)");
+  return std::regex_match(picture.name, frame);
+}
+
+/// The picture that a node itself draws, if it is a picture.
+const Texture* pictureOf(const layout::Description& description) {
+  if (const auto* image = std::get_if<scene::ImageRecord>(&description.own)) return &image->texture;
+  if (const auto* sprite = std::get_if<scene::SpriteRecord>(&description.own)) return &sprite->texture;
+  return nullptr;
+}
+
+/// Whether a picture with no default stands for an icon that a screen shows: the frame of a skill's icon lies over it,
+/// next in drawing order, at its place. Shown empty, the frame shows nothing in it.
+bool holdsAnIcon(const layout::Description& holder, const layout::Description* next) {
+  const Texture* picture = pictureOf(holder);
+  const Texture* frame = next ? pictureOf(*next) : nullptr;
+  return picture && picture->name.empty() && frame && framesAnIcon(*frame) &&
+         next->common.position == holder.common.position;
+}
+
 std::string joined(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
 
 /// Marks a template's value: the marked text is the default, the mark and the default again. A text that still reads
@@ -149,8 +173,15 @@ class MarkedDefaults {
                    [](auto&) {},
                },
                description.own);
-    for (layout::Element& child : description.children) {
-      child = layout::Element(withUnsetValues(path, child.description()));
+    for (std::size_t at = 0; at < description.children.size(); ++at) {
+      const layout::Description* next =
+          at + 1 < description.children.size() ? &description.children[at + 1].description() : nullptr;
+      layout::Description child = withUnsetValues(path, description.children[at].description());
+      if (holdsAnIcon(child, next)) {
+        if (auto* image = std::get_if<scene::ImageRecord>(&child.own)) image->texture.name = kUnset;
+        if (auto* sprite = std::get_if<scene::SpriteRecord>(&child.own)) sprite->texture.name = kUnset;
+      }
+      description.children[at] = layout::Element(child);
     }
     return description;
   }
@@ -235,7 +266,8 @@ class Survey : public test::ScreenWalk {
                                : node.as<SpriteNode>() ? &node.as<SpriteNode>()->texture
                                                        : nullptr;
       if (picture && picture->name.ends_with(kUnset)) {
-        note(spot, "the picture " + picture->name.substr(0, picture->name.size() - kUnset.size()));
+        const std::string stoodIn = picture->name.substr(0, picture->name.size() - kUnset.size());
+        note(spot, stoodIn.empty() ? "an empty icon frame" : "the picture " + stoodIn);
       }
       if (picture && titlesOrCaptions(node, *picture) && !readAsWords(*picture)) note(spot, kUnread + picture->name);
     }
@@ -256,7 +288,7 @@ class Survey : public test::ScreenWalk {
       if (child->name == "icon") picture = child->as<ImageNode>();
       framed |= child->name == "qualityBg";
     }
-    return framed && picture && !picture->texture;
+    return framed && picture && (!picture->texture || picture->texture.name == kUnset);
   }
 
   test::State state_;
@@ -625,12 +657,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/qijinqichu/QiJinQiChuCardNode",
      {"Node_Hero/Text_Name"},
      "the captains that the cards deal, which the server's draw decides"},
-    {"ui/activity/KingdomFortress",
-     {"Image_title_bg/Text_gateName", "panel/Layout/firstNode/icon1/name", "panel/Layout/firstNode/icon2/name",
-      "panel/Layout/firstNode/icon3/name", "panel/Layout/firstNode/icon4/name", "panel/Layout/firstNode/icon5/name",
-      "panel/Layout/firstNode/txt_des"},
-     "the gate's name, enemy captains and description, which the gates' table, shipped without rows, would give: the "
-     "server holds the gates"},
     {"ui/activity/GiftShopNode",
      {"node1/Image_3/name", "node1/time", "node2/Image_3/name", "node2/time"},
      "a payment: the store's products and prices, which the preview leaves out"},
@@ -752,6 +778,16 @@ const std::vector<Reviewed> kAsTheyStand = {
     {"ui/shop/ShopTower", {"panel/zijin1tu_Copy_0"}, "the icon of the shop's currency, the realm's coins"},
 };
 
+// Values that a screen takes from the rows of a table that ships without any: the designers' to give, as content stays
+// as it is. A table copy with rows fills them.
+const std::vector<Reviewed> kWantingContent = {
+    {"ui/activity/KingdomFortress",
+     {"Image_title_bg/Text_gateName", "panel/Layout/firstNode/icon1/name", "panel/Layout/firstNode/icon2/name",
+      "panel/Layout/firstNode/icon3/name", "panel/Layout/firstNode/icon4/name", "panel/Layout/firstNode/icon5/name",
+      "panel/Layout/firstNode/txt_des"},
+     "the gate's name, enemy captains and description, which the page takes from the gate's row of the gates' table"},
+};
+
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {};
 
@@ -856,7 +892,7 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
     }
   }
   std::map<Spot, const Reviewed*> listed;
-  for (const auto* list : {&kTheServers, &kAsTheyStand, &kNotYetFilled}) {
+  for (const auto* list : {&kTheServers, &kAsTheyStand, &kWantingContent, &kNotYetFilled}) {
     for (const Reviewed& each : *list) {
       for (const std::string& path : each.paths) {
         EXPECT_TRUE(listed.emplace(Spot{each.layout, path}, &each).second) << each.layout << " " << path;

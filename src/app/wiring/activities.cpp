@@ -767,7 +767,9 @@ void showDoubleDrop(Preview& preview, scene::Node& popup) {
   popup.at<scene::TextNode>("panel/word").setText(today->name);
   showPicture(popup.at<scene::ImageNode>("panel/Image_title"), today->pic + ".png", {520, 200});
   std::string days;
-  for (const int day : data::doubleDropDays(*today)) days += std::string(days.empty() ? "" : ", ") + std::string(kWeekdays[day - 1]);
+  for (const int day : data::doubleDropDaysOf(preview.tables().load(data::Config_DoubleDrop), today->id)) {
+    days += std::string(days.empty() ? "" : ", ") + std::string(kWeekdays[day - 1]);
+  }
   popup.at<scene::TextNode>("panel/time").setText("매주 " + days);
   const auto& rows = preview.tables().load(data::Config_GameData).doubleDrop;
   const auto feature = std::ranges::find_if(kDoubledFeatures, [&](const DoubledFeature& each) { return rows.*each.row == today->id; });

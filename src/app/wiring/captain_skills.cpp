@@ -1182,6 +1182,22 @@ bool masteryOpen(Preview& preview, int which) {
 
 constexpr int kLevelsInAGrade = 10;
 
+/// The next level of the captain's first mastery, or his second, that its level-up raises now: the mastery open to
+/// him, its next level held in the table and priced in silver, and its silver and items held. Null where a tap would
+/// raise nothing. The level-up button and the red dots of the mastery tab and the captain's cells follow it alike.
+const data::MasteryLevel* masteryLevelToRaise(Preview& preview, int which) {
+  const data::Mastery* mastery = sampleMastery(preview, which);
+  if (!mastery || !masteryOpen(preview, which)) return nullptr;
+  const Sample& sample = preview.sample();
+  const data::MasteryLevel* next = data::masteryLevel(preview.tables().load(data::Config_SoldierMasteryLv), mastery->id,
+                                                      sample.viewedCaptain().masteryLevels[which] + 1);
+  if (!next || next->itemId == data::kNone || next->currencyType != static_cast<int>(data::RewardType::Silver) ||
+      sample.player.silver < next->cost || heldItems(sample, next->itemId) < next->costItemNum) {
+    return nullptr;
+  }
+  return next;
+}
+
 // A long bonus, such as the resistance to critical damage, would run past the panel at the place of the last labels:
 // it is fitted to the panel instead.
 void fitInto(Preview& preview, const Node& panel, scene::TextNode& label) {
@@ -1240,6 +1256,18 @@ std::optional<int> masteryCostItem(Preview& preview) {
   return std::nullopt;
 }
 
+// A mastery that the captain cannot follow yet says, over the cost line, what it waits for, and so why its "정수"
+// stands grey. The line goes once he may follow it.
+void showMasteryNeed(Preview& preview, Node& popup, const data::Mastery& mastery, int which) {
+  Node& anchor = popup.at("panel/Node_1");
+  if (Node* was = anchor.find("need")) was->detach().reset();
+  if (masteryOpen(preview, which)) return;
+  constexpr scene::Colour kRefused{225, 7, 7};
+  anchor.add(std::make_unique<scene::TextNode>(
+      scene::NodeRecord{.name = "need", .colour = kRefused, .position = {382, 92}, .anchor = {0.5, 0.5}},
+      scene::TextRecord{.text = data::masteryNeedText(mastery), .fontSize = 20, .shadow = scene::Shadow{}}));
+}
+
 // The level-up of a grade: the bonus of each of its ten levels, and the price of its first, the next to reach.
 void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const data::Mastery* sample = sampleMastery(preview, which);
@@ -1262,6 +1290,18 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
     label.setText(*words);
     fitInto(preview, popup.at("panel"), label);
   }
+  // The small picture at the end of the path is the skill that the grade brings, as on its button of the page: the
+  // mastery's first skill on the second grade, its second on the fifth. The other grades bring none, and the picture
+  // goes with its frame.
+  const std::optional<int> skillOfGrade = grade == 2         ? std::optional<int>(*mastery.skill1)
+                                          : grade == kGrades ? std::optional<int>(*mastery.skill2)
+                                                             : std::nullopt;
+  const data::HeroSkill* gradeSkill = skillOfGrade ? preview.tables().load(data::Config_HeroSkill).find(*skillOfGrade) : nullptr;
+  popup.at("panel/Image_82").visible = gradeSkill != nullptr;
+  popup.at("panel/Image_113").visible = gradeSkill != nullptr;
+  if (gradeSkill) {
+    popup.at<scene::ImageNode>("panel/Image_82").texture = scene::Texture{"icons_skill" + std::to_string(gradeSkill->icon) + ".png"};
+  }
   // A point of a level reached takes the lit look, one still to reach the other.
   const int levelsReached = preview.sample().viewedCaptain().masteryLevels[which];
   for (int point = 1; point <= kLevelsInAGrade; ++point) {
@@ -1280,6 +1320,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
     popup.at("panel/" + std::string(node)).visible = priced;
   }
   popup.at<scene::ButtonNode>("panel/Button_3").enabled = priced && masteryOpen(preview, which);
+  showMasteryNeed(preview, popup, mastery, which);
   if (!priced) return;
   setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));
   setText(popup, "panel/Text_23_Copy", std::to_string(next->costItemNum));
@@ -1293,22 +1334,13 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
 // pays them and shows the level reached, in the popup and on the page.
 void levelsUpMastery(Preview& preview, Node& popup, int which, int grade) {
   whenTapped(popup.at("panel/Button_3"), [&preview, &popup, which, grade] {
-    const data::Mastery* mastery = sampleMastery(preview, which);
     Sample& sample = preview.sample();
     int& level = sample.viewedCaptain().masteryLevels[which];
-    if (!mastery || !masteryOpen(preview, which) || level < (grade - 1) * kLevelsInAGrade ||
-        level >= grade * kLevelsInAGrade) {
-      return;
-    }
-    const data::MasteryLevel* next = data::masteryLevel(preview.tables().load(data::Config_SoldierMasteryLv), mastery->id, level + 1);
-    if (!next || next->itemId == data::kNone) return;
-    const auto items = sample.items.find(next->itemId);
-    if (next->currencyType != static_cast<int>(data::RewardType::Silver) || sample.player.silver < next->cost ||
-        items == sample.items.end() || items->second < next->costItemNum) {
-      return;
-    }
+    if (level < (grade - 1) * kLevelsInAGrade || level >= grade * kLevelsInAGrade) return;
+    const data::MasteryLevel* next = masteryLevelToRaise(preview, which);
+    if (!next) return;
     data::takeFrom(sample.player.silver, next->cost);
-    data::takeFrom(items->second, next->costItemNum);
+    data::takeFrom(sample.items[next->itemId], next->costItemNum);
     ++level;
     showMasteryGrade(preview, popup, which, grade);
     if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
@@ -1367,6 +1399,24 @@ Wire tellsOfMasterySkill(const std::string& frame, int which, int skill) {
 
 constexpr const char* kMasteryTracks[] = {"Node_xian_left", "Node_xian_right"};
 
+// The template gives both tracks one look; the page sets them apart by the captain's standing with each. A mastery that
+// he cannot follow yet stands tinted grey, its titles and pictures, whichever he follows; once he follows one, the
+// other's track stands faded as a whole. While he follows none, an open mastery stands in its own colours on both.
+void showMasteryStanding(Preview& preview, Node& track, int which) {
+  constexpr scene::Colour kShut{128, 128, 128};
+  constexpr std::uint8_t kNotFollowed = 110;
+  const bool open = masteryOpen(preview, which);
+  const std::optional<int> followed = preview.sample().viewedCaptain().mastery;
+  track.cascadeOpacity = true;
+  track.opacity = followed && *followed != which ? kNotFollowed : 255;
+  for (int grade = 1; grade <= kGrades; ++grade) {
+    Node& button = track.at("btn_gonghzong" + std::to_string(grade));
+    for (const char* part : {"Text_1_Copy", "Image_370_Copy_Copy", "Image_371_Copy_Copy", "Image_474"}) {
+      if (Node* node = button.find(part)) node->colour = open ? scene::Colour{} : kShut;
+    }
+  }
+}
+
 // A track's grade buttons: each grade's title, the mastery's picture, and the levels reached in it, of its ten. The
 // second grade carries the icon of the mastery's first skill, the fifth that of its second.
 void showMasteryTrack(Preview& preview, Node& page, const std::string& track, int which) {
@@ -1401,6 +1451,7 @@ void showMasteryTrack(Preview& preview, Node& page, const std::string& track, in
           scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
     }
   }
+  showMasteryStanding(preview, page.at(track), which);
 }
 
 void showMasteryTracks(Preview& preview, Node& page) {
@@ -1493,6 +1544,7 @@ Wire changesMastery(std::string_view button, int which) {
                  if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
                    if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
                      showMasteryMedallion(preview, *medallion->parent());
+                     showMasteryTracks(preview, *medallion->parent());
                    }
                  }
                  preview.close(popup);
@@ -1507,6 +1559,7 @@ Wire choosesMastery(std::string_view button, int which) {
                  if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
                    if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
                      showMasteryMedallion(preview, *medallion->parent());
+                     showMasteryTracks(preview, *medallion->parent());
                    }
                  }
                  preview.close(popup);
@@ -1577,7 +1630,7 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
   popup.at("Text_1_Copy9").visible = false;
   popup.at("Text_1_Copy10").visible = false;
   if (mastery) {
-    setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeOf(levels)));
+    setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeStoodAt(levels)));
     listMasterySkills(preview, popup, *mastery, levels);
   }
 
@@ -1660,18 +1713,7 @@ bool hasExclusiveItemToAdvance(Preview& preview) {
 }
 
 bool hasMasteryToRaise(Preview& preview) {
-  const Sample& sample = preview.sample();
-  const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
-  for (int which = 0; which < 2; ++which) {
-    const data::Mastery* mastery = sampleMastery(preview, which);
-    const data::MasteryLevel* next =
-        mastery ? data::masteryLevel(levels, mastery->id, sample.viewedCaptain().masteryLevels[which] + 1) : nullptr;
-    if (next && next->itemId != data::kNone && next->currencyType == static_cast<int>(data::RewardType::Silver) &&
-        sample.player.silver >= next->cost && heldItems(sample, next->itemId) >= next->costItemNum) {
-      return true;
-    }
-  }
-  return false;
+  return masteryLevelToRaise(preview, 0) != nullptr || masteryLevelToRaise(preview, 1) != nullptr;
 }
 
 }  // namespace keel::app

@@ -233,8 +233,8 @@ const Wiring bareHead = wiring("ui/common/CharHeadNode4").of({
 });
 
 // The captain card keeps the taps on its portrait and its frame from what lies beneath it, and opens nothing. By
-// itself it shows the captain on view; nested, it is the screen's to fill, and the fortress's gate captains whom its
-// cards show are the server's.
+// itself it shows the captain on view; nested, it is the screen's to fill, as the fortress fills its gate captains
+// from its gates' table.
 const Wiring captainCard = wiring("ui/common/IconHero").of({
     runs([](Preview& preview, scene::Node& card) {
       if (card.as<scene::NestedLayout>()) return;

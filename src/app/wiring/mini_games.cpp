@@ -29,6 +29,7 @@
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
+#include "data/world/fortress_gates.h"
 #include "data/world/fortress_rules.h"
 #include "data/world/pirate_revenge.h"
 #include "platform/scene/scrolling.h"
@@ -337,32 +338,93 @@ const Wiring treasureHouse[] = {
     wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#")), unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim")}),
 };
 
-// The preview shows a gate that is not broken yet; the gate before it is broken. The gates' table has no rows, so no
-// gate has a description, a first clear or a regular reward that is known: the description stays empty, the reward
-// slots and the first-clear badge stay hidden, the fight and the sweep open no reward, and the fight's outcome is the
-// server's. Nor does any row name the gate's enemy captains: their heads keep the template's.
+// The fortress's gates are the rows of its gates' table, climbed in the order of their numbers; the sample holds how
+// many the player has broken (`fortressGatesBroken`), and the next is his current gate. The pages show the last gate
+// broken and the current one: the left arrow leads from the current gate to the broken one, whose stamp shows, and
+// the right one back; past the current gate none is open yet, so there the right arrow stands disabled, and so does
+// the left one on the first gate that the pages can show. The gate on view is the screen's view. Once every gate is
+// broken, the last stands on view, broken.
 //
-// Of the gates the preview knows those two, or at the beginning, with none broken yet, the current gate alone: the
-// arrows move between them. The left one leads from the current gate to the broken one, whose stamp shows, and the
-// right one back; past the current gate none is open yet, so there the right arrow stands disabled, and so does the
-// left one on the first gate that the pages can show. The gate on view is the screen's view.
+// The gate on view fills the page: its number over the pages, its enemy force's name, its description, its five
+// captains with their stars and grades, its enemy power beside the label for it, its regular rewards, and, while it is
+// not broken yet, its first-clear rewards; an enemy chief's gate not broken yet announces his attack until the banner
+// is tapped. The title bar keeps the player's current gate. Where the table holds no row for a gate, its page keeps
+// the template's name, captains and description, and no reward shows.
 //
 // The dots under the gate's name are the pager of those gates (`fortressDots`): a dot a gate, centred under the name at
 // the template's spacing, the gate on view's lit and the others dimmed.
 void showsFortressGate(Preview& preview, scene::Node& root) {
   constexpr std::string_view kOnView = "fortress gate broken";
+  constexpr std::string_view kWarned = "fortress chief announced";
   constexpr int kTemplateDots = 12;
   constexpr double kDotSpacing = 31.3;
   constexpr std::uint8_t kDimmedDot = 90;
-  const int gates = preview.sample().fortressGateBroken ? 2 : 1;
+  const int broken = std::max(0, preview.sample().fortressGatesBroken);
+  const auto& table = preview.tables().load(data::Config_stronghold);
+  const int rows = static_cast<int>(table.size());
+  // The player's current gate, counted from 0; once every gate of the table is broken, none is ahead of him, and the
+  // last stands in its place.
+  const bool allBroken = rows > 0 && broken >= rows;
+  const int current = allBroken ? rows - 1 : broken;
+  const int gates = current > 0 ? 2 : 1;
   const double centre = root.at("Image_title_bg/Text_gateName").position.x;
-  const auto show = [&preview, &root, kOnView, gates, centre](bool broken) {
-    broken = broken && gates > 1;
-    preview.view(root)[std::string(kOnView)] = broken ? 1 : 0;
-    root.at("panel/Layout/firstNode/Image_yijipo").visible = broken;
-    root.at<scene::ButtonNode>("panel/Button_Left").enabled = !broken && gates > 1;
-    root.at<scene::ButtonNode>("panel/Button_Right").enabled = broken;
-    const auto dots = data::fortressDots(gates, broken ? 0 : gates - 1);
+  root.at<scene::TextNode>("Image_title_bg/Text_curGate").setText(data::fortressGateNumber(current + 1));
+  const auto show = [&preview, &root, &table, kOnView, kWarned, gates, current, broken, centre](bool before) {
+    before = before && gates > 1;
+    preview.view(root)[std::string(kOnView)] = before ? 1 : 0;
+    const int place = before ? current - 1 : current;
+    const bool isBroken = place < broken;
+    const data::FortressGate* gate = data::fortressGateAt(table, place);
+    scene::Node& page = root.at("panel/Layout/firstNode");
+    setText(root, "panel/text_gate_num", data::fortressGateHeading(gate ? gate->id : place + 1));
+    page.at("Image_yijipo").visible = isBroken;
+    root.at<scene::ButtonNode>("panel/Button_Left").enabled = !before && gates > 1;
+    root.at<scene::ButtonNode>("panel/Button_Right").enabled = before;
+    if (scene::Node* was = page.find("power")) was->detach().reset();
+    if (gate) {
+      setText(root, "Image_title_bg/Text_gateName", gate->name);
+      setText(page, "txt_des", gate->desc);
+      const auto& heroes = preview.tables().load(data::Config_Hero);
+      for (std::size_t n = 0; n < data::kFortressEnemies; ++n) {
+        scene::Node& head = page.at("icon" + std::to_string(n + 1));
+        const data::Hero* enemy = n < gate->enemies.size() ? heroes.find(gate->enemies[n].heroId) : nullptr;
+        head.visible = enemy != nullptr;
+        if (enemy) {
+          fillPortraitCard(preview, head, *enemy,
+                           {.level = 1, .star = gate->enemies[n].star, .rank = gate->enemies[n].grade});
+        }
+      }
+      // The page has no node for the enemy's power: it stands right of its label, on the page's bottom line.
+      const scene::Node& label = page.at("image_fight");
+      const scene::Rect drawn = label.bounds(preview.canvas());
+      constexpr scene::Colour kGold{255, 210, 90};
+      page.add(std::make_unique<scene::TextNode>(
+          scene::NodeRecord{.name = "power", .colour = kGold, .position = {drawn.right() + 10, label.position.y}, .anchor = {0, 0.5}},
+          scene::TextRecord{.text = std::to_string(gate->power), .fontSize = 24, .shadow = scene::Shadow{}}));
+    }
+    // The regular rewards, doubled and marked on the fortress's double-drop day; the first-clear ones while the gate
+    // still offers them.
+    const bool doubled = doubleDropRuns(preview, preview.tables().load(data::Config_GameData).doubleDrop.kingdomFortress);
+    const std::vector<data::Reward> regular = gate ? *gate->reward : std::vector<data::Reward>{};
+    const std::vector<data::Reward> first = gate && !isBroken ? *gate->firstReward : std::vector<data::Reward>{};
+    for (std::size_t slot = 1; slot <= 5; ++slot) {
+      const std::string number = std::to_string(slot);
+      scene::Node& icon = root.at("panel/icon" + number);
+      icon.visible = slot <= regular.size();
+      if (icon.visible) {
+        data::Reward paid = regular[slot - 1];
+        if (doubled) paid.count = data::saturatedSum(paid.count, paid.count);
+        fillSlot(preview, icon, paid);
+      }
+      root.at("panel/Image_Double" + number).visible = doubled && icon.visible;
+      scene::Node& once = root.at("panel/icon" + number + "_first");
+      once.visible = slot <= first.size();
+      if (once.visible) fillSlot(preview, once, first[slot - 1]);
+    }
+    root.at("panel/Image_ruddle_first").visible = !first.empty();
+    const bool warned = preview.view(root).contains(std::string(kWarned));
+    root.at("panel/Image_warning_bg").visible = gate && gate->chief && !isBroken && !warned;
+    const auto dots = data::fortressDots(gates, before ? 0 : gates - 1);
     const auto shown = std::ranges::count_if(dots, &data::FortressDot::shown);
     for (int n = 1; n <= kTemplateDots; ++n) {
       scene::Node& dot = root.at("Image_title_bg/p" + std::to_string(n));
@@ -378,17 +440,31 @@ void showsFortressGate(Preview& preview, scene::Node& root) {
   show(kept != view.end() && kept->second == 1);
   whenTapped(root.at("panel/Button_Left"), [show] { show(true); });
   whenTapped(root.at("panel/Button_Right"), [show] { show(false); });
+  whenTapped(root.at("panel/Image_warning_bg"), [&preview, &root, kWarned] {
+    preview.view(root)[std::string(kWarned)] = 1;
+    root.at("panel/Image_warning_bg").visible = false;
+  });
 }
 
-/// On the fortress's double-drop day each regular reward on show bears its double mark; on any other day none does.
-void marksDoubledRewards(Preview& preview, scene::Node& root) {
-  const bool doubled = data::doubleDropToday(preview.tables().load(data::Config_DoubleDrop),
-                                             preview.tables().load(data::Config_GameData).doubleDrop.kingdomFortress,
-                                             preview.sample().events.dayOfWeek);
-  for (int slot = 1; slot <= 5; ++slot) {
-    const std::string number = std::to_string(slot);
-    root.at("panel/Image_Double" + number).visible = doubled && root.at("panel/icon" + number).visible;
-  }
+// A sweep breaks again the gates that the player has broken, once a day, and pays their regular rewards, doubled on
+// the fortress's double-drop day; what it costs is the server's. With no gate broken, or once swept today, it stands
+// disabled.
+void sweepsFortress(Preview& preview, scene::Node& root) {
+  const auto paid = [&preview] {
+    if (preview.sample().today.fortressSwept) return std::vector<data::Reward>{};
+    return data::fortressSweep(preview.tables().load(data::Config_stronghold), preview.sample().fortressGatesBroken,
+                               doubleDropRuns(preview, preview.tables().load(data::Config_GameData).doubleDrop.kingdomFortress));
+  };
+  auto& sweep = root.at<scene::ButtonNode>("panel/btn_saodang");
+  sweep.enabled = !paid().empty();
+  whenTapped(sweep, [&preview, &sweep, paid] {
+    const std::vector<data::Reward> rewards = paid();
+    if (rewards.empty()) return;
+    preview.sample().today.fortressSwept = true;
+    sweep.enabled = false;
+    receive(preview, rewards);
+    showRewards(preview, rewards);
+  });
 }
 
 /// The fortress's resets left today: those that the VIP level allows (`strongHoldBuyTimes`), less those made.
@@ -421,20 +497,21 @@ void explainsFortress(Preview& preview, scene::Node&) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
   const auto feature = game.newBie.openLvs.find("kingdomFortress");
   const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
-  const data::DoubleDropEntry* doubled = preview.tables().load(data::Config_DoubleDrop).find(game.doubleDrop.kingdomFortress);
+  // The days of its double drop are those on which the double-drop rule gives the day to the fortress.
   showExplanation(preview, feature == game.newBie.openLvs.end() ? std::string() : feature->second.name,
                   data::fortressRules(feature == game.newBie.openLvs.end() ? 0 : feature->second.lv,
                                       vip ? vip->strongHoldBuyTimes : 0,
-                                      doubled ? data::doubleDropDays(*doubled) : std::vector<int>{}));
+                                      data::doubleDropDaysOf(preview.tables().load(data::Config_DoubleDrop),
+                                                             game.doubleDrop.kingdomFortress)));
 }
 
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     untitled(),
     hides("panel/Layout/secondNode"),
     runs(showsFortressGate),
-    runs(marksDoubledRewards),
+    madeTouchable("panel/Image_warning_bg", "a tap on the banner puts the chief's announcement away"),
     unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
-    unanswered("panel/btn_saodang", "a sweep pays the gate's regular reward, and the gates' table holds no rows"),
+    runs(sweepsFortress),
     runs(resetsFortress),
     // The fortress's shop is the market, where the silver that its gates bring is spent.
     opensFeature("Image_title_bg/Button_Shop", "SHOPUI", "shop"),

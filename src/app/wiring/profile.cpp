@@ -375,15 +375,13 @@ void refreshPurse(Preview& preview, Node& bank) {
   bank.at<TextNode>("node_top/bg_top/Image_gold_bg/lbl_gold").setText(std::to_string(player.gold));
 }
 
-// Free uses are the server's to count, so every use here is paid in gold. No double event runs in the preview. A use
-// takes one of the day's uses, spends its price and brings its amount; none is taken without the gold for it, and past
-// the allowance the tap says that the day's purchases are used up.
-/// Whether today's double drop is the bank's: then its badges show, and a use brings twice what the player's level
-/// gives.
+// Free uses are the server's to count, so every use here is paid in gold. A use takes one of the day's uses, spends its
+// price and brings its amount; none is taken without the gold for it, and past the allowance the tap says that the
+// day's purchases are used up.
+/// Whether the bank's double drop runs for the player today, the double-drop activity open at his level: then its
+/// badges show, and a use brings twice what the player's level gives.
 bool bankDoubledToday(Preview& preview) {
-  return data::doubleDropToday(preview.tables().load(data::Config_DoubleDrop),
-                               preview.tables().load(data::Config_GameData).doubleDrop.fuku,
-                               preview.sample().events.dayOfWeek);
+  return doubleDropRuns(preview, preview.tables().load(data::Config_GameData).doubleDrop.fuku);
 }
 
 /// What one use of a card brings at a level, doubled on the bank's double-drop day.

@@ -29,6 +29,7 @@
 #include "data/config/game_data.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
+#include "data/economy/activities.h"
 #include "data/economy/vip.h"
 #include "data/references.h"
 #include "data/saturated.h"
@@ -881,6 +882,13 @@ Wire showsViewedCaptain(std::function<void(Preview&, scene::Node&, const data::H
       fill(preview, head, *captain, heldAs(viewed));
     }
   });
+}
+
+bool doubleDropRuns(Preview& preview, int row) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  return data::doubleDropRunsFor(preview.tables().load(data::Config_DoubleDrop),
+                                 preview.tables().load(data::Config_Activity).find(game.doubleDrop.activityId), row,
+                                 preview.sample().events.dayOfWeek, preview.sample().player.level);
 }
 
 bool featureReached(Preview& preview, std::string_view feature) {

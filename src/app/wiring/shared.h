@@ -89,6 +89,9 @@ int exchangeLevelOf(const Sample& sample, int port);
 /// investment.
 bool exchangeCanBeRaised(const Sample& sample, int port);
 
+/// Whether the double drop of a feature, by its row of Config_DoubleDrop, runs for the sample player today
+/// (`data::doubleDropRunsFor`): then the feature's rewards are doubled and marked.
+bool doubleDropRuns(Preview& preview, int row);
 /// Spends the sample player's gold; with too little, spends nothing, opens the VIP and recharge screen unless the settings
 /// withhold recharge, and returns false.
 bool spendsGold(Preview& preview, std::int64_t gold);

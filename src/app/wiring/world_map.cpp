@@ -416,9 +416,7 @@ const Wiring harbourViews[] = {
 void fillHuntBand(Preview& preview, scene::Node& band, const data::InstanceStage* stage, char slotLetter, std::string_view food) {
   if (stage == nullptr) return;
   const std::vector<data::Reward> rewards = stage->shownRewards();
-  const bool doubled = data::doubleDropToday(preview.tables().load(data::Config_DoubleDrop),
-                                             preview.tables().load(data::Config_GameData).doubleDrop.jiaofei,
-                                             preview.sample().events.dayOfWeek);
+  const bool doubled = doubleDropRuns(preview, preview.tables().load(data::Config_GameData).doubleDrop.jiaofei);
   for (std::size_t slot = 1; slot <= 4; ++slot) {
     scene::Node& icon = band.at(std::string(1, slotLetter) + "i" + std::to_string(slot));
     icon.visible = slot <= rewards.size();

@@ -18,6 +18,11 @@ const MasteryLevel* masteryLevel(const Rows<MasteryLevel>& levels, int masteryId
 
 std::string masteryGradeTitle(const Mastery& mastery, int grade) { return mastery.name + " " + std::to_string(grade); }
 
+std::string masteryNeedText(const Mastery& mastery) {
+  return "마스터리 미오픈: 선장 Lv" + std::to_string(mastery.needHeroLv) + " · 자질 " +
+         std::to_string(mastery.needHeroQuality) + " 필요";
+}
+
 std::optional<SkillAtLevel> masteryBonus(const MasteryLevel& level) {
   if (level.skillId == kNone) return std::nullopt;
   return SkillAtLevel{level.skillId, level.skillLv};

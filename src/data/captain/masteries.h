@@ -59,6 +59,14 @@ std::vector<SkillAtLevel> masteryBonusesUpTo(const Rows<MasteryLevel>& levels, i
 /// Levels 1 to 10 are grade 1, and so on up to grade 5; level 0 has grade 0.
 constexpr int masteryGradeOf(int lv) { return (lv + 9) / 10; }
 
+/// The grade that a captain who follows a mastery stands at, as the attribute overview titles it: the grade of his
+/// level, or, with no level reached yet, the first, which he works at. A mastery has no grade 0.
+constexpr int masteryGradeStoodAt(int lv) { return masteryGradeOf(lv) < 1 ? 1 : masteryGradeOf(lv); }
+
+/// What a mastery that a captain cannot follow yet waits for, as its level-up tells it beside its grey button: the
+/// captain level and the aptitude grade that its row asks ("마스터리 미오픈: 선장 Lv74 · 자질 11 필요").
+std::string masteryNeedText(const Mastery& mastery);
+
 /// The gold that a change from one mastery to the other costs, the first choice being free: the same for every
 /// captain, the price that the choice popup's template names, since no table holds one.
 inline constexpr int kMasteryChangeGold = 200;

@@ -98,6 +98,20 @@ bool doubleDropToday(const Rows<DoubleDropEntry>& rows, int row, int weekday) {
   return today && today->id == row;
 }
 
+std::vector<int> doubleDropDaysOf(const Rows<DoubleDropEntry>& rows, int row) {
+  constexpr int kDaysAWeek = 7;
+  std::vector<int> days;
+  for (int day = 1; day <= kDaysAWeek; ++day) {
+    if (doubleDropToday(rows, row, day)) days.push_back(day);
+  }
+  return days;
+}
+
+bool doubleDropRunsFor(const Rows<DoubleDropEntry>& rows, const Activity* carrier, int row, int weekday,
+                       int playerLevel) {
+  return doubleDropToday(rows, row, weekday) && (!carrier || activityTriggered(*carrier, playerLevel));
+}
+
 std::optional<double> activityParamValue(const Rows<ActivityParam>& params, std::string_view name) {
   const ActivityParam* found = params.first(&ActivityParam::name, name);
   if (!found) return std::nullopt;

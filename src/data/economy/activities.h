@@ -80,6 +80,14 @@ const DoubleDropEntry* doubleDropOn(const Rows<DoubleDropEntry>& rows, int weekd
 /// Whether a feature's double drop (its row, as Config_GameData.doubleDrop names it) is today's, by the same day rule:
 /// while it is, the reward icons of the feature's stages bear the double-drop mark.
 bool doubleDropToday(const Rows<DoubleDropEntry>& rows, int row, int weekday);
+/// The days of the week on which a feature's double drop is today's, by that same rule: the days of its `time` that no
+/// row of a lower key holds too. What the feature's rules and the double-drop notice say of its days.
+std::vector<int> doubleDropDaysOf(const Rows<DoubleDropEntry>& rows, int row);
+/// Whether a feature's double drop runs for a player today: it is today's, and the double-drop activity that carries
+/// it (`carrier`, the Config_Activity row of Config_GameData.doubleDrop.activityId) is triggered at the player's level,
+/// as the event is one of that activity's. Where the tables hold no such activity, the day alone decides.
+bool doubleDropRunsFor(const Rows<DoubleDropEntry>& rows, const Activity* carrier, int row, int weekday,
+                       int playerLevel);
 
 /// A tuning number of the gold rain ("heaven_...") or of the eating game ("eat_...").
 struct ActivityParam {
