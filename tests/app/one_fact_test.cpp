@@ -209,14 +209,18 @@ TEST(OneFact, EveryPairOfScreensShowingAFactShowsItAlike) {
       }
       seen.insert(rule);
       for (std::size_t a = 0; a < shown.size(); ++a) {
-        if (fact.rule) EXPECT_EQ(shown[a], rule) << fact.places[a].name;
+        if (fact.rule) {
+          EXPECT_EQ(shown[a], rule) << fact.places[a].name;
+        }
         for (std::size_t b = a + 1; b < shown.size(); ++b) {
           EXPECT_EQ(shown[a], shown[b]) << fact.places[a].name << " and " << fact.places[b].name;
         }
       }
     }
     // Some state moves the fact, so that a place that keeps a value of its own shows apart.
-    if (fact.rule) EXPECT_GT(seen.size(), 1U) << fact.name;
+    if (fact.rule) {
+      EXPECT_GT(seen.size(), 1U) << fact.name;
+    }
   }
 }
 
