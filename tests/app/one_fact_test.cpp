@@ -31,6 +31,8 @@ struct Fact {
   std::vector<Place> places;
   /// States other than the sample's, each from the sample: the fact must move with them.
   std::vector<std::function<void(Sample&)>> moves;
+  /// Whether a state holds the object of the fact at all; one that holds none shows it nowhere.
+  std::function<bool(const Sample&)> held = [](const Sample&) { return true; };
 };
 
 std::function<Node&(test::Player&)> opening(std::string screen) {
@@ -121,7 +123,9 @@ std::vector<Fact> sharedFacts() {
             },
             textOf("combatPower")},
        },
-       {}},
+       {},
+       // Both sides hold fleets only while a battle is fought.
+       [](const Sample& sample) { return sample.guild.attackingFleets > 0 && sample.guild.defendingFleets > 0; }},
       {"the player's level",
        [](Preview& preview) { return std::to_string(preview.sample().player.level); },
        {
@@ -204,6 +208,7 @@ TEST(OneFact, EveryPairOfScreensShowingAFactShowsItAlike) {
       for (const Place& place : fact.places) {
         test::Player player;
         states[state](player.preview.sample());
+        if (!fact.held(player.preview.sample())) break;
         if (fact.rule) rule = fact.rule(player.preview);
         shown.push_back(place.read(place.open(player)));
       }

@@ -159,7 +159,7 @@ TEST_F(QuestScreens, ASeasonChestAndItsContentsShowTheirTips) {
     ASSERT_EQ(screen(), "ui/season/ItemShow");
     EXPECT_EQ(test::textAt(top(), "desc"), item->name);
     const RewardLook look = lookOfReward(preview.tables(), {data::RewardType::Item, item->id, 1});
-    EXPECT_EQ(top().at<scene::ImageNode>("icon").texture.name, look.picture);
+    EXPECT_EQ(top().at<scene::ImageNode>("icon_bg/icon").texture.name, look.picture);
     EXPECT_EQ(top().at<scene::ImageNode>("icon_bg").texture.name, fmt::format("common2_icon{}.png", look.quality));
     EXPECT_EQ(std::ranges::count(preview.openLayouts(), "ui/season/ItemShow"), 1);
     const scene::Node& back = top().at("Image_Content");
