@@ -97,6 +97,12 @@ TEST_F(CaptainScreens, AMasteryNotOpenToTheCaptainIsNeitherChosenNorRaised) {
   const MasteriesOpen open;
   tap(page.at("Node_xian_left/btn_gonghzong1"));
   EXPECT_EQ(top().find("panel/Node_1/need"), nullptr);
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Button_3").enabled) << "the grade in progress";
+  preview.close(top());
+  // A grade still ahead shows its first level's price, and its level-up waits for the grades before it.
+  tap(page.at("Node_xian_left/btn_gonghzong5"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroZhuanJingLvUp");
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_3").enabled) << "a grade still ahead";
 }
 
 // The mastery tab's dot and a captain's cell follow the level-up's own refusal: with the silver and items for a level

@@ -261,6 +261,14 @@ TEST(CampPage, ShowsNoFleetWhileNoneIsHeld) {
   EXPECT_EQ(test::textAt(page, "Panel/totalCost"), "0");
   player.tap(page.at("Panel/Button_setup"));
   EXPECT_EQ(player.screen(), "ui/faction/JunFu");
+  // The full screen says the same: no fleet lit or costed, none to make up, no food.
+  scene::Node& screen = player.preview.open("JUNFUUI");
+  for (int team = 1; team <= 5; ++team) {
+    auto& button = screen.at<scene::ButtonNode>("panel/team" + std::to_string(team));
+    EXPECT_FALSE(button.lit || button.enabled || button.at("cost").visible) << team;
+  }
+  EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/Button_setup").enabled);
+  EXPECT_EQ(test::textAt(screen, "panel/totalCost"), "0");
 }
 
 // What the camp page is set to is kept while the hub shows another page: its fleet, its count, its preferences, its

@@ -630,7 +630,19 @@ TEST(DrillStreakRewards, ListTheirTableAndPayEachMilestoneOnce) {
   EXPECT_EQ(preview.sample().player.gold, gold + 200);
   EXPECT_EQ(ready(), (std::vector<bool>{true, false, true, false, false}));
 
+  // The drill screen's dot on the rewards' button stands while a claim waits, and goes with the last one.
+  scene::Node& drill = preview.open("SANJUNYANWU");
+  EXPECT_TRUE(drill.at("panel/Button_Reward/ButtonTip").visible);
+  scene::Node& again = preview.open("YWWINPRIZES");
+  for (const std::size_t row : {0U, 2U}) {
+    player.tap(rowsOf(again.at("panel/tableView/awards"))[row]->at("Button_1"));
+    while (preview.openLayouts().back() != "ui/activity/YwWinPrizes") preview.close(player.top());
+  }
+  preview.close(again);
+  EXPECT_FALSE(drill.at("panel/Button_Reward/ButtonTip").visible);
+
   test::Player atTheEnd(test::State::end, tables);
+  EXPECT_FALSE(atTheEnd.preview.open("SANJUNYANWU").at("panel/Button_Reward/ButtonTip").visible);
   scene::Node& claimed = atTheEnd.preview.open("YWWINPRIZES");
   EXPECT_EQ(test::textAt(claimed, "panel/Text_62"), "20");
   for (scene::Node* row : rowsOf(claimed.at("panel/tableView/awards"))) {

@@ -1319,7 +1319,9 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   for (const char* node : {"Text_1000", "Image_74", "Text_23_Copy_0", "ProjectNode_1", "Text_23", "Text_24", "Text_23_Copy", "Button_2"}) {
     popup.at("panel/" + std::string(node)).visible = priced;
   }
-  popup.at<scene::ButtonNode>("panel/Button_3").enabled = priced && masteryOpen(preview, which);
+  // The level-up raises the grade in progress only: a grade still ahead shows its first level's price, and waits.
+  const bool inProgress = levelsReached >= (grade - 1) * kLevelsInAGrade && levelsReached < grade * kLevelsInAGrade;
+  popup.at<scene::ButtonNode>("panel/Button_3").enabled = priced && inProgress && masteryOpen(preview, which);
   showMasteryNeed(preview, popup, mastery, which);
   if (!priced) return;
   setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));

@@ -106,8 +106,14 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     opens("panel/Button_Preview", "YWRULE"),
     opens("panel/Button_WarNews", "YWBATTLEREPORTUI"),
     opens("panel/Button_Reward", "YWWINPRIZES"),
-    // The streak reward table has no rows, so there is nothing to claim behind its button.
-    hides("panel/Button_Reward/ButtonTip"),
+    // The dot stands on the streak rewards' button while a reward of the table waits to be claimed.
+    runs([](Preview& preview, scene::Node& screen) {
+      const Sample::Drill& drill = preview.sample().drill;
+      screen.at("panel/Button_Reward/ButtonTip").visible =
+          std::ranges::any_of(preview.tables().load(data::Config_successiveVictoryAwards), [&](const auto& award) {
+            return data::streakAwardClaimable(award, drill.bestStreak, drill.streakAwardsClaimed.contains(award.id));
+          });
+    }),
     opens("panel/Button_RankReward", "YWRANK"),
     // A touch on one of the player's teams, the upper row, puts that team in view and sets it up for its sorties.
     each(1, 5, [](int team) {

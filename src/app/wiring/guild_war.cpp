@@ -1411,6 +1411,20 @@ void titleCamp(Preview& preview, scene::Node& root) {
   if (!name.empty()) titleInWords(root, name);
 }
 
+// With no fleet held, as the page shows none, the screen lights none: no fleet is chosen or costed, none is made up,
+// and no food is counted.
+void screenShowsNoFleetWithoutOne(Preview& preview, scene::Node& root) {
+  if (preview.sample().guild.campFleets > 0) return;
+  for (int team = 1; team <= 5; ++team) {
+    auto& button = root.at<scene::ButtonNode>("panel/team" + std::to_string(team));
+    button.lit = false;
+    button.enabled = false;
+    button.at("cost").visible = false;
+  }
+  root.at<scene::ButtonNode>("panel/Button_setup").enabled = false;
+  root.at<scene::TextNode>("panel/totalCost").setText("0");
+}
+
 const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
     runs(titleCamp),
     paints("panel", "common_bg_1.png"),
@@ -1426,6 +1440,7 @@ const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
     each(1, 5, [](int team) { return onTap("panel/team" + std::to_string(team), runs(choosesFleet(team))); }),
     sorties("panel").startsFrom(campSorties),
     runs(choosesFleet(std::nullopt)),
+    runs(screenShowsNoFleetWithoutOne),
     runs(screenTitlesTargets),
 });
 
