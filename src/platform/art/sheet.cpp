@@ -50,7 +50,8 @@ Sheet parseSheet(std::string_view json, std::string_view source) {
     throw damaged("image: expected a text");
   // The reader would take the first of a member given twice, where the artist may have meant the last.
   std::set<std::string_view> members;
-  for (const auto& member : file.GetObject()) {
+  const rapidjson::Value& root = file;
+  for (const auto& member : root.GetObject()) {
     const std::string_view name{member.name.GetString(), member.name.GetStringLength()};
     if (!members.insert(name).second) throw damaged(fmt::format("{}: given twice", shownName(name)));
   }
