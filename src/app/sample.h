@@ -696,6 +696,9 @@ struct Sample {
     /// The power of the opponent's team, which the server sends with the match: the bout's placeholder, so that each
     /// of the opponent's cards and sides reads the same.
     std::int64_t foePower = 999999;
+    /// The outcomes of the bouts that the reports list, newest first, which the server keeps: the five won of the
+    /// streak, the loss that ended the streak before it, and a win, so that the list shows both outcomes and scrolls.
+    std::vector<bool> reportsWon = {true, true, true, true, true, false, true};
     bool operator==(const Drill&) const = default;
   } drill;
 

@@ -339,6 +339,8 @@ Sample beginningOf(const data::Tables& registry) {
   sample.court.rebelNamingsToday = 0;
   sample.drill.bestStreak = 0;
   sample.drill.streakAwardsClaimed.clear();
+  // No bout fought yet, so no report.
+  sample.drill.reportsWon.clear();
   return sample;
 }
 
