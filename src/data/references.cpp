@@ -266,21 +266,22 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_LuxuryRecharge", "dropReward", 4},   // the day's recharge pack
     // An office's daily salary: the slots share the box's width, and past five they cover each other.
     {"Config_PalaceBaiguan", "rewards", 5},
-    {"Config_PlayerExp", "rewardStr", 3},             // the gifts of a level reached
-    {"Config_Rotla", "reward", 3},                    // a level of the gem boss, on its battle's result
-    {"Config_SevenLoTest", "reward", 4},              // a day of the closed test's gift
-    {"Config_SevenLogin", "reward", 4},               // a day of the seven-day login
-    {"Config_SevenLogin", "twreward", 4},             // the same day in the zh-tw edition
-    {"Config_ShenjiangChallenge", "rewards", 4},      // a challenge of the adventure log
-    {"Config_ShenjiangExchange", "needItems", 2},     // an exchange's price
-    {"Config_ShenjiangExchange", "rewards", 1},       // what an exchange makes
-    {"Config_ShenjiangLogin", "rewards", 5},          // a day of the adventure log's login
-    {"Config_ShenjiangMission", "rewards", 1},        // a task of the adventure log
-    {"Config_StoneResonate", "rankUp1", 4},           // a gem resonance level: its four bonus lines
-    {"Config_archeryRank", "reward", 3},              // a band of the flower catching's ranking
-    {"Config_successiveVictoryAwards", "reward", 4},  // a milestone of the drill's streak, in its row's four places
-    {"Config_clientDisplay", "clientDisplay", 5},     // a season's display
-    {"Config_dimNormal", "reward", 2},                // a chest of the climb, in its slot and beside its price
+    {"Config_PlayerExp", "rewardStr", 3},          // the gifts of a level reached
+    {"Config_Rotla", "reward", 3},                 // a level of the gem boss, on its battle's result
+    {"Config_SevenLoTest", "reward", 4},           // a day of the closed test's gift
+    {"Config_SevenLogin", "reward", 4},            // a day of the seven-day login
+    {"Config_SevenLogin", "twreward", 4},          // the same day in the zh-tw edition
+    {"Config_ShenjiangChallenge", "rewards", 4},   // a challenge of the adventure log
+    {"Config_ShenjiangExchange", "needItems", 2},  // an exchange's price
+    {"Config_ShenjiangExchange", "rewards", 1},    // what an exchange makes
+    {"Config_ShenjiangLogin", "rewards", 5},       // a day of the adventure log's login
+    {"Config_ShenjiangMission", "rewards", 1},     // a task of the adventure log
+    {"Config_StoneResonate", "rankUp1", 4},        // a gem resonance level: its four bonus lines
+    {"Config_archeryRank", "reward", 3},           // a band of the flower catching's ranking
+    // A milestone of the drill's streak, in its row's four places.
+    {"Config_successiveVictoryAwards", "reward", 4},
+    {"Config_clientDisplay", "clientDisplay", 5},  // a season's display
+    {"Config_dimNormal", "reward", 2},             // a chest of the climb, in its slot and beside its price
     // A band of the festival's points ranking, in its column beside the band's ranks: only the rows of that event's
     // type go there.
     {"Config_RankReward", "rewards", 2, "type", kFestivalRankingRewardType},
