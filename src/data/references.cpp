@@ -248,10 +248,9 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_City", "treasure", 5},              // a port's treasure, on the guild treasure's reward panel
     {"Config_CityCumuReward", "item", 4},        // a step of the day's kill rewards
     {"Config_CityRankReward", "acqItem", 3},     // a rank of the port race's final ranking
-    // A place of the cross-server ranking, and the outcome of the role battle that pays as it does.
-    {"Config_CsRankingReward", "reward", 3},
-    {"Config_DailyreCharge", "reward", 4},  // a tier of the day's recharge
-    {"Config_Doujiu", "reward", 2},         // a step of the drinking contest
+    {"Config_CsRankingReward", "reward", 3},     // a place of the cross-server ranking, and a role battle's outcome
+    {"Config_DailyreCharge", "reward", 4},       // a tier of the day's recharge
+    {"Config_Doujiu", "reward", 2},              // a step of the drinking contest
     // A gift of the sign-in board or of the luxury sign-in: the slots shrink to fit their area, and past five they can
     // no longer be read.
     {"Config_ExtraLoginDayReward", "rewards", kMostShrunkSlots},
