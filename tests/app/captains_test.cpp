@@ -677,6 +677,62 @@ TEST(CaptainList, ACellsRedDotShowsWhatItsCaptainsDetailCanDo) {
   EXPECT_TRUE(detail.search("Button_shengxing")->at("Image_red").visible);
 }
 
+// A held captain's cell holds the trainings of his rank: one done shows its item in the item's quality frames, one
+// still to do its slot's marker; and every band, on a cell's head as on a card's portrait, wears its captain's
+// quality.
+TEST(CaptainList, ACellsSlotsHoldItsRanksTrainingsAndItsBandsItsQuality) {
+  test::Player player;
+  Sample& sample = player.preview.sample();
+  sample.captain.trained = {1, 3};
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const data::Hero& captain = heroes.at(sample.captain.id);
+  const data::TrainingSet& set = *data::trainingSetOf(test::shipped(data::Config_HeroEquPolicy),
+                                                      test::shipped(data::Config_HeroQuality).at(sample.captain.rank),
+                                                      captain.job);
+  Node& list = player.preview.open("HEROUI").at("panel/right_bg/list");
+  Node& cell = *list.children().front();
+  ASSERT_EQ(cell.at<scene::TextNode>("NameText").text, captain.name);
+  const std::array<int, 4> items = {set.equ1, set.equ2, set.equ3, set.equ4};
+  for (int slot = 1; slot <= 4; ++slot) {
+    SCOPED_TRACE(slot);
+    const std::string number = std::to_string(slot);
+    const bool done = sample.captain.trained.contains(slot);
+    EXPECT_EQ(cell.at("equ" + number).visible, done);
+    EXPECT_EQ(cell.at("slot" + number).visible, !done);
+    if (!done) continue;
+    const int item = items[static_cast<std::size_t>(slot - 1)];
+    const int quality = test::shipped(data::Config_Item).at(item).quality;
+    EXPECT_EQ(cell.at<scene::ImageNode>("equ" + number).texture.name, fmt::format("icons_item{}.png", item));
+    EXPECT_EQ(cell.at<scene::ImageNode>("qualityBg" + number).texture.name, fmt::format("common_quality_{}.png", quality));
+    EXPECT_EQ(cell.at<scene::ImageNode>("equBg" + number).texture.name, fmt::format("common2_icon{}.png", quality));
+  }
+
+  int heads = 0, cards = 0;
+  for (const auto& entry : list.children()) {
+    const std::string name = entry->find("NameText") ? entry->at<scene::TextNode>("NameText").text : "";
+    const auto shown = std::ranges::find(heroes, name, &data::Hero::name);
+    if (shown == heroes.end()) continue;
+    const std::string band = entry->at<scene::ImageNode>("Node_Head/q_bg").texture.name;
+    if (entry->find("equBg1")) {
+      EXPECT_EQ(band, data::headBandFrame(*shown)) << name;
+      ++heads;
+    } else {
+      EXPECT_EQ(band, data::nameBandFrame(*shown)) << name;
+      ++cards;
+    }
+  }
+  EXPECT_EQ(heads, 1 + static_cast<int>(sample.otherCaptains.size()));
+  EXPECT_GT(cards, 0);
+  // The head's bands run from green to the red that it is built with, as the grades rise.
+  data::Hero row = captain;
+  for (const auto& [grade, frame] : {std::pair{0, "common2_bg_cw_green.png"}, {1, "common2_bg_cw_green.png"},
+                                     {4, "common2_bg_cw_orange.png"}, {5, "common2_bg_cw_red.png"},
+                                     {9, "common2_bg_cw_red.png"}}) {
+    row.potential = grade;
+    EXPECT_EQ(data::headBandFrame(row), frame) << grade;
+  }
+}
+
 // The level-up page's first slot holds the item of captain experience, counted as held, and the sources popup shows
 // that item's picture, quality and description.
 TEST_F(CaptainScreens, TheExperienceItemFillsItsSlotAndItsSources) {

@@ -582,6 +582,7 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
         setText(*card, "hero_box/name_txt", hero->name);
         card->at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero->id)};
         showAptitude(*card, "hero_box/zizhi", *hero);
+        card->at<scene::ImageNode>("hero_box/Image_3").texture = {data::nameBandFrame(*hero)};
         // The badge on its quality-coloured back is the captain's ship type, as the card's own art has it.
         card->at<scene::ImageNode>("hero_box/country_type").texture =
             scene::Texture{fmt::format("heroui_czxl_{}.png", hero->job)};
