@@ -14,6 +14,7 @@
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/talents.h"
+#include "data/captain/ship_types.h"
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
@@ -752,6 +753,33 @@ TEST_F(CaptainScreens, TheExperienceItemFillsItsSlotAndItsSources) {
   Node& sources = preview.open("GETEXPBOOK");
   EXPECT_EQ(sources.at<scene::ImageNode>("panel/expicon/Image_1").texture.name,
             "common2_icon" + std::to_string(item.quality) + ".png");
+}
+
+// The detail card's help mark opens the ship types' counter help, and shows beside a captain whose ship type stands in
+// its triangle only, captain after captain.
+TEST(CaptainDetail, TheCardsHelpMarkOpensTheCounterHelpForATypeInTheTriangle) {
+  test::Player player(test::State::end);
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const auto& types = test::shipped(data::Config_HeroJob);
+  Node& detail = player.preview.open("HEROATTRIBUI");
+  const auto mark = [&]() -> Node& {
+    Node& anchor = detail.at(detail.at("Layout/firstNode").visible ? "Layout/firstNode" : "Layout/secondNode");
+    return anchor.at("card/hero_box/Image_wenhao");
+  };
+  std::set<bool> seen;
+  for (std::size_t step = 0; step <= player.preview.sample().otherCaptains.size(); ++step) {
+    const int job = heroes.at(player.preview.sample().viewedCaptain().id).job;
+    EXPECT_EQ(mark().visible, data::inCounterTriangle(types, job)) << "ship type " << job;
+    seen.insert(mark().visible);
+    if (mark().visible) {
+      player.tap(mark());
+      EXPECT_EQ(player.screen(), "ui/heroui/Chariot2");
+      player.tap(player.top().at("panel"));
+      EXPECT_EQ(player.screen(), "ui/heroui/HeroAttribUI");
+    }
+    player.tap(detail.at("Layout/Button_Right"));
+  }
+  EXPECT_EQ(seen, (std::set<bool>{false, true}));
 }
 
 // The ship-type name at the top of the level-up page only shows: a tap on it opens nothing.

@@ -387,6 +387,9 @@ void showViewedCaptain(Preview& preview, scene::Node& root, scene::Node& anchor)
   fillNameBand(root.at("node_top/Image_q"), *captain);
   if (const auto camp = campLine(preview, captain->country)) root.at<scene::TextNode>("detail/des").setText(*camp);
   fillCaptainCard(preview, anchor, *captain, heldAs(viewed));
+  // The card's help mark shows the counter triangle of the ship types, beside a captain whose ship type stands in it.
+  if (scene::Node* mark = anchor.search("Image_wenhao"))
+    mark->visible = data::inCounterTriangle(preview.tables().load(data::Config_HeroJob), captain->job);
 }
 
 /// Puts the page of the side tab that is lit, and under the training tab the sub-tab that is lit, in again, so that
@@ -488,6 +491,10 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     holds("Layout/secondNode", "ui/heroui/NodeHero").named("card").at(268, 400),
     runs([](Preview& preview, scene::Node& root) { showViewedCaptain(preview, root, root.at("Layout/firstNode")); }),
     hides("Layout/secondNode"),
+    opens("Layout/firstNode/card/hero_box/Image_wenhao", "CHARIOT2"),
+    opens("Layout/secondNode/card/hero_box/Image_wenhao", "CHARIOT2"),
+    madeTouchable("Layout/firstNode/card/hero_box/Image_wenhao", "the card's help mark shows how the ship types counter each other"),
+    madeTouchable("Layout/secondNode/card/hero_box/Image_wenhao", "the card's help mark shows how the ship types counter each other"),
     showsCaptain("Layout/Button_Right", 1),
     showsCaptain("Layout/Button_Left", -1),
     toggles("node_top/Image_q", "detail"),
