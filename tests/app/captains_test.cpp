@@ -782,6 +782,27 @@ TEST(CaptainDetail, TheCardsHelpMarkOpensTheCounterHelpForATypeInTheTriangle) {
   EXPECT_EQ(seen, (std::set<bool>{false, true}));
 }
 
+// The wide source row of the inn leads to the inn, once the inn is open.
+TEST(FragmentSources, TheInnsRowOpensTheInn) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  tables.edit(data::Config_GameData).newBie.openLvs.at("inn").lv = 1;
+  test::Player player(tables);
+  const std::string innWords = player.preview.build("ui/heroui/SoulGetNode")->at<scene::TextNode>("title").text;
+  bool found = false;
+  for (const data::Hero& captain : tables.load(data::Config_Hero)) {
+    for (auto& row : fragmentSourceRows(player.preview, captain, SourceRows::Wide)) {
+      if (row->at<scene::TextNode>("info").text != innWords) continue;
+      found = true;
+      row->at("Button_1").onTap();
+      EXPECT_EQ(player.screen(), "ui/inn/innmain") << captain.id;
+      break;
+    }
+    if (found) break;
+  }
+  EXPECT_TRUE(found);
+}
+
 // The ship-type name at the top of the level-up page only shows: a tap on it opens nothing.
 TEST_F(CaptainScreens, TheLevelUpPagesShipTypeNameOpensNothing) {
   Node& detail = preview.open("HEROATTRIBUI");

@@ -1561,7 +1561,7 @@ std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, c
         }
         auto row = preview.build("ui/heroui/SoulGetNode2");
         row->at<scene::TextNode>("info").setText(defaultText("ui/heroui/SoulGetNode", "title"));
-        whenTapped(row->at("Button_1"), [&preview] { openFeature(preview, "QUBLICHOUSEUI", "inn"); });
+        whenTapped(row->at("Button_1"), [&preview] { openFeature(preview, "INNMAIN", "inn"); });
         rows.push_back(std::move(row));
         break;
       }
