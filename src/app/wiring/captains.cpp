@@ -493,8 +493,6 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     hides("Layout/secondNode"),
     opens("Layout/firstNode/card/hero_box/Image_wenhao", "CHARIOT2"),
     opens("Layout/secondNode/card/hero_box/Image_wenhao", "CHARIOT2"),
-    madeTouchable("Layout/firstNode/card/hero_box/Image_wenhao", "the card's help mark shows how the ship types counter each other"),
-    madeTouchable("Layout/secondNode/card/hero_box/Image_wenhao", "the card's help mark shows how the ship types counter each other"),
     showsCaptain("Layout/Button_Right", 1),
     showsCaptain("Layout/Button_Left", -1),
     toggles("node_top/Image_q", "detail"),
@@ -614,6 +612,7 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
 const Wiring card = wiring("ui/heroui/NodeHero").of({
     opens("hero_box/Image_254", "HEROATTRIBDETAIL"),
     madeTouchable("hero_box/Image_254", "the card has no button: its details strip opens the captain's details"),
+    madeTouchable("hero_box/Image_wenhao", "on the captain's detail screen the help mark shows how the ship types counter each other"),
 });
 const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({
     showsViewedCaptain(fillCaptainCard),
