@@ -484,7 +484,8 @@ Sample endOf(const data::Tables& registry) {
   }
   sample.recruitment.innFreeRefreshesToday = tables.load(data::Config_GameData).privilege.innHeroFreeTimes;
   // Every talent of the player's tree learnt to its last level.
-  for (const data::PlayerTalent& talent : tables.load(data::Config_Talent)) sample.player.talentLevels[talent.id] = talent.maxLv;
+  for (const data::PlayerTalent& talent : tables.load(data::Config_Talent))
+    sample.player.talentLevels[talent.id] = talent.maxLv;
   sample.portVisits.drinksToday = 1;
   sample.court.salaryClaimed = true;
   sample.court.blessedToday = true;

@@ -13,8 +13,8 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
-#include "data/captain/talents.h"
 #include "data/captain/ship_types.h"
+#include "data/captain/talents.h"
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
@@ -687,9 +687,9 @@ TEST(CaptainList, ACellsSlotsHoldItsRanksTrainingsAndItsBandsItsQuality) {
   sample.captain.trained = {1, 3};
   const auto& heroes = test::shipped(data::Config_Hero);
   const data::Hero& captain = heroes.at(sample.captain.id);
-  const data::TrainingSet& set = *data::trainingSetOf(test::shipped(data::Config_HeroEquPolicy),
-                                                      test::shipped(data::Config_HeroQuality).at(sample.captain.rank),
-                                                      captain.job);
+  const data::TrainingSet& set =
+      *data::trainingSetOf(test::shipped(data::Config_HeroEquPolicy),
+                           test::shipped(data::Config_HeroQuality).at(sample.captain.rank), captain.job);
   Node& list = player.preview.open("HEROUI").at("panel/right_bg/list");
   Node& cell = *list.children().front();
   ASSERT_EQ(cell.at<scene::TextNode>("NameText").text, captain.name);
@@ -704,7 +704,8 @@ TEST(CaptainList, ACellsSlotsHoldItsRanksTrainingsAndItsBandsItsQuality) {
     const int item = items[static_cast<std::size_t>(slot - 1)];
     const int quality = test::shipped(data::Config_Item).at(item).quality;
     EXPECT_EQ(cell.at<scene::ImageNode>("equ" + number).texture.name, fmt::format("icons_item{}.png", item));
-    EXPECT_EQ(cell.at<scene::ImageNode>("qualityBg" + number).texture.name, fmt::format("common_quality_{}.png", quality));
+    EXPECT_EQ(cell.at<scene::ImageNode>("qualityBg" + number).texture.name,
+              fmt::format("common_quality_{}.png", quality));
     EXPECT_EQ(cell.at<scene::ImageNode>("equBg" + number).texture.name, fmt::format("common2_icon{}.png", quality));
   }
 
@@ -726,8 +727,10 @@ TEST(CaptainList, ACellsSlotsHoldItsRanksTrainingsAndItsBandsItsQuality) {
   EXPECT_GT(cards, 0);
   // The head's bands run from green to the red that it is built with, as the grades rise.
   data::Hero row = captain;
-  for (const auto& [grade, frame] : {std::pair{0, "common2_bg_cw_green.png"}, {1, "common2_bg_cw_green.png"},
-                                     {4, "common2_bg_cw_orange.png"}, {5, "common2_bg_cw_red.png"},
+  for (const auto& [grade, frame] : {std::pair{0, "common2_bg_cw_green.png"},
+                                     {1, "common2_bg_cw_green.png"},
+                                     {4, "common2_bg_cw_orange.png"},
+                                     {5, "common2_bg_cw_red.png"},
                                      {9, "common2_bg_cw_red.png"}}) {
     row.potential = grade;
     EXPECT_EQ(data::headBandFrame(row), frame) << grade;

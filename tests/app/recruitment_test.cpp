@@ -572,11 +572,11 @@ TEST(TavernWaits, TheWaitTalentShortensTheGeneralDrawsWait) {
   } cases[] = {
       {{}, 480},
       {{{5, 1}}, 240},
-      {{{5, 4}}, 240},                // past its last level, the last counts
-      {{{90, 2}}, 280},               // two levels of 100 minutes
-      {{{5, 1}, {90, 1}}, 140},       // the share of the whole wait, then the minutes
-      {{{5, 1}, {90, 3}}, 0},         // no wait below nothing
-      {{{1, 20}, {4, 20}}, 480},      // talents of other types take nothing
+      {{{5, 4}}, 240},            // past its last level, the last counts
+      {{{90, 2}}, 280},           // two levels of 100 minutes
+      {{{5, 1}, {90, 1}}, 140},   // the share of the whole wait, then the minutes
+      {{{5, 1}, {90, 3}}, 0},     // no wait below nothing
+      {{{1, 20}, {4, 20}}, 480},  // talents of other types take nothing
   };
   for (const auto& each : cases) EXPECT_EQ(data::generalDrawWait(rows, each.levels, 480), each.wait) << each.wait;
 }

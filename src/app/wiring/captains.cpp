@@ -1447,7 +1447,7 @@ void fillChooser(Preview& preview, scene::Node& root) {
     summary.at<scene::TextNode>("Text_Name").setText(captain->name);
     summary.at<scene::TextNode>("Text_LV").setText("Lv." + std::to_string(held.level));
     // The rank's row gives its quality only as a number, which no table words: the summary writes it after the word
-    // for quality, as the number of the quality frame that the cell shows.
+    // for quality.
     if (const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(held.rank)) {
       summary.at<scene::TextNode>("Text_quality").setText("품질 " + std::to_string(rank->quality));
     }
