@@ -71,6 +71,9 @@ struct Sample {
     std::int64_t commandTokens = 0;
     /// The gold that a new name costs: the server's price, which no table gives; the template shows the same.
     std::int64_t renamePrice = 1000;
+    /// The levels of the player's own talents, by their key of Config_Talent: none learnt yet, so that every wait and
+    /// income stands at its constant. A talent not listed is at level 0.
+    std::map<int, int> talentLevels;
     bool operator==(const Player&) const = default;
   } player;
 

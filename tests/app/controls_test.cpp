@@ -279,6 +279,8 @@ const std::set<std::string> kTappedByTheirFeature = {
     "ui/common/HeroHeadSimple2 Image_Quality",
     "ui/home/MountNode click",
     "ui/PlayerInfo/PlayerPortraitItem Image_Bg",
+    // The detail card's help mark, the only mark of the ship types' counter help, which is the card's own.
+    "ui/heroui/NodeHero hero_box/Image_wenhao",
 };
 
 // A layout none of whose nodes takes touches, placed once over a map or a scene, is a plate, a marker or an entry:
