@@ -338,6 +338,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.treasuryMaterials = {0, 0, 0};
   sample.dewStagesUnclaimed = 0;
   sample.court.rebelNamingsToday = 0;
+  sample.drill.winStreak = 0;
   sample.drill.bestStreak = 0;
   sample.drill.streakAwardsClaimed.clear();
   // No bout fought yet, so no report.
