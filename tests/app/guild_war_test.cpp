@@ -570,7 +570,9 @@ TEST_F(GuildWarScreens, TheWithdrawPopupShowsTheOwnFleetAndItsPort) {
   preview.close(popup);
 
   standsInGuild(preview, "북해 함대", 1, 10, 0, 5);
-  EXPECT_EQ(test::textAt(preview.open("WITHDRAWINFOUI"), "panel/city"), "");
+  scene::Node& joined = preview.open("WITHDRAWINFOUI");
+  EXPECT_EQ(test::textAt(joined, "panel/city"), "");
+  EXPECT_FALSE(joined.at("panel/Text_5_Copy_Copy").visible);
 }
 
 TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {

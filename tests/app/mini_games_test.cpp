@@ -682,12 +682,12 @@ TEST(TreasureHouse, ExploresShowAndPayTheirPrices) {
 }
 
 // The luck gauge fills a fiftieth with each explore of the period, at every state: empty at the beginning, two fifths
-// at the sample's twenty explores, full at the end's thousand, which the fiftieth explore fills; the next explore begins
-// it again.
+// at the sample's twenty explores, full at the end's thousand, which the fiftieth explore fills; the next explore
+// begins it again.
 TEST(TreasureHouse, TheLuckGaugeRisesWithTheExplores) {
-  for (const auto& [state, before, after] : {std::tuple{test::State::beginning, 0, 0},
-                                             std::tuple{test::State::sample, 40, 62},
-                                             std::tuple{test::State::end, 100, 22}}) {
+  for (const auto& [state, before, after] :
+       {std::tuple{test::State::beginning, 0, 0}, std::tuple{test::State::sample, 40, 62},
+        std::tuple{test::State::end, 100, 22}}) {
     SCOPED_TRACE(test::nameOf(state));
     test::Player player(state);
     player.preview.sample().player.gold = 10000;

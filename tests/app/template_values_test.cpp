@@ -37,8 +37,7 @@ using namespace scene;
 /// whose digits are written "XX", such as "XX일XX: XX시간"; the editor's filler syllables, such as "하하하"; or a word
 /// said three times over, as a name's stand-in is, such as "낙양낙양낙양".
 bool standsForAValue(const std::string& text) {
-  static const std::regex stoodIn(
-      R"([\s\S]*(XX[^X]+){2}[\s\S]*|[\s\S]*(하하하|호호호)[\s\S]*|([^\s\d]{2,})\3\3)");
+  static const std::regex stoodIn(R"([\s\S]*(XX[^X]+){2}[\s\S]*|[\s\S]*(하하하|호호호)[\s\S]*|([^\s\d]{2,})\3\3)");
   if (std::regex_match(text, stoodIn)) return true;
   static const std::regex value(
       R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"

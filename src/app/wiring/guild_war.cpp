@@ -901,7 +901,8 @@ void goToTheBattle(Preview& preview, scene::Node& popup) {
 }
 
 /// The heading reads as one line: "의 팀" follows the end of the port's name, as far from it as from the template's
-/// name, whatever the name's length. A guild at war over no port names none, as the battle's other screens do.
+/// name, whatever the name's length. A guild at war over no port names none, as the battle's other screens do, and has
+/// no port's team to name.
 void joinHeading(Preview& preview, scene::Node& popup) {
   auto& name = popup.at<scene::TextNode>("panel/city");
   auto& tail = popup.at<scene::TextNode>("panel/Text_5_Copy_Copy");
@@ -912,6 +913,7 @@ void joinHeading(Preview& preview, scene::Node& popup) {
   const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
   name.setText(port ? port->name : std::string());
   tail.position.x = end() + gap;
+  tail.visible = port != nullptr;
 }
 
 /// The fleet that the popup offers to withdraw is the player's first, the one that the sea battle screen's row shows,
