@@ -105,13 +105,30 @@ Rect onScreen(const Node& node, const Metrics& metrics) {
   return node.toWorld(metrics)(Rect::of(node.extent(metrics)));
 }
 
+/// Whether a line that a text wraps onto holds only a number ("2", "+10%", "1/6") or a unit ("초"), cut off from the
+/// words that it counts.
+bool standsAlone(std::string line, const std::string& lineBefore) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  while (!line.empty() && line.front() == ' ') line.erase(0, 1);
+  if (line.empty() || line.find(' ') != std::string::npos) return false;
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t letters = 0;
+  for (const char c : line) {
+    if ((c & 0xC0) != 0x80 && !isDigit(c) && std::string_view("+-.,:/%").find(c) == std::string_view::npos) ++letters;
+  }
+  if (std::ranges::any_of(line, isDigit)) return letters <= 2;
+  std::string before = lineBefore;
+  while (!before.empty() && before.back() == ' ') before.pop_back();
+  return lettersOf(line) <= 2 && !before.empty() && isDigit(before.back());
+}
+
 /// Goes over a screen and lists each shown text that reaches past the box recorded for it, or past the smallest
 /// picture that it stands on: one drawn before it anywhere on the screen, such as a ribbon, a plate or a card, that
 /// lies under its middle and is no more than a few lines high. The plate may be its own parent's, or the screen's
 /// while the text is a row's.
 class Overhangs {
  public:
-  Overhangs(const Metrics& metrics, std::string screen, std::map<std::string, std::string>& found)
+  Overhangs(const platform::Canvas& metrics, std::string screen, std::map<std::string, std::string>& found)
       : metrics_(metrics), screen_(std::move(screen)), found_(found) {}
 
   /// Looks at a node and all under it, in drawing order; a text whose middle a clipping list hides is not drawn, and
@@ -142,6 +159,13 @@ class Overhangs {
 
   void lookAtText(const TextNode& text, const std::string& path) {
     const Rect place = onScreen(text, metrics_);
+    if (text.size && text.fixedBox) {
+      const std::vector<std::string> lines = metrics_.wrappedLines(text, text.size->width);
+      if (lines.size() > 1 && standsAlone(lines.back(), lines[lines.size() - 2])) {
+        found_.emplace(fmt::format("{} {}: leaves \"{}\" alone on its last line", screen_, path, lines.back()),
+                       fmt::format("in {:.0f}", text.size->width));
+      }
+    }
     if (text.size && !text.fixedBox) {
       const double box = text.size->width * std::abs(text.toWorld(metrics_).a);
       if (place.width > box + kSlack) fault(path, "wider than its box", place.width, box);
@@ -160,7 +184,7 @@ class Overhangs {
     found_.emplace(fmt::format("{} {}: {}", screen_, path, what), fmt::format("{:.0f} of {:.0f}", width, room));
   }
 
-  const Metrics& metrics_;
+  const platform::Canvas& metrics_;
   std::string screen_;
   std::map<std::string, std::string>& found_;
   std::vector<Drawn> drawn_;
@@ -213,6 +237,20 @@ TEST(TextsInPlace, NoTextRunsPastItsRibbonOrBox) {
     if (!found.contains(fault)) stale += fault + "\n";
   }
   EXPECT_EQ(stale, "") << "reviewed overhangs that the check no longer finds";
+}
+
+// A title that must wrap to stay in its span keeps its number with the word before it.
+TEST(TextsInPlace, AFittedTitleKeepsItsNumberWithItsWords) {
+  test::Player player;
+  for (const std::string words : {"나무돛 숨기기 2", "갑판 관통 관통 5", "공격력 증가 +10%"}) {
+    SCOPED_TRACE(words);
+    TextNode title({.name = "title", .position = {0, 0}, .anchor = {0, 0.5}}, {.text = words, .fontSize = 18});
+    fitBetween(player.preview, title, 0, 70);
+    ASSERT_TRUE(title.fixedBox);
+    const std::vector<std::string> lines = player.canvas.wrappedLines(title, title.size->width);
+    ASSERT_GT(lines.size(), 1U);
+    EXPECT_FALSE(standsAlone(lines.back(), lines[lines.size() - 2])) << lines.back();
+  }
 }
 
 // A text fitted into a span keeps inside it on both sides of where it stands, whatever its anchor: a centred one by the
