@@ -128,8 +128,10 @@ bool standsAlone(std::string line, const std::string& lineBefore) {
 /// while the text is a row's.
 class Overhangs {
  public:
-  Overhangs(const platform::Canvas& metrics, std::string screen, std::map<std::string, std::string>& found)
-      : metrics_(metrics), screen_(std::move(screen)), found_(found) {}
+  /// With `areasOnly`, it looks only at texts laid into areas.
+  Overhangs(const platform::Canvas& metrics, std::string screen, std::map<std::string, std::string>& found,
+            bool areasOnly = false)
+      : metrics_(metrics), screen_(std::move(screen)), found_(found), areasOnly_(areasOnly) {}
 
   /// Looks at a node and all under it, in drawing order; a text whose middle a clipping list hides is not drawn, and
   /// what a list draws lies under its rows only where the list shows it.
@@ -159,6 +161,19 @@ class Overhangs {
 
   void lookAtText(const TextNode& text, const std::string& path) {
     const Rect place = onScreen(text, metrics_);
+    // An image that draws nothing, holds only texts and is a few lines tall marks an area that the screen lays its
+    // text into, such as an effect list's box: the text stays inside it.
+    constexpr double kLines = 3;
+    const auto* area = text.parent() ? text.parent()->as<ImageNode>() : nullptr;
+    if (area && !area->texture && area->size && area->size->height >= kLines * text.fontSize &&
+        std::ranges::all_of(area->children(), [](const auto& child) { return child->template as<TextNode>(); })) {
+      const Rect room = onScreen(*area, metrics_);
+      if (place.x < room.x - kSlack || place.y < room.y - kSlack || place.right() > room.right() + kSlack ||
+          place.top() > room.top() + kSlack) {
+        fault(path, "outside the area that it is laid into", place.height, room.height);
+      }
+    }
+    if (areasOnly_) return;
     if (text.size && text.fixedBox) {
       const std::vector<std::string> lines = metrics_.wrappedLines(text, text.size->width);
       if (lines.size() > 1 && standsAlone(lines.back(), lines[lines.size() - 2])) {
@@ -188,6 +203,7 @@ class Overhangs {
   std::string screen_;
   std::map<std::string, std::string>& found_;
   std::vector<Drawn> drawn_;
+  bool areasOnly_;
 };
 
 // Texts that reach past their place on purpose, by screen, path and what the check says of them, with the reason.
@@ -205,20 +221,23 @@ const std::set<std::string, std::less<>> kReviewedOverhangs = {
 };
 
 // Every wired screen, and each page behind its tabs, at the sample state and its two edges, on the shipped tables and
-// on a copy whose rows all bear their table's longest name: no shown text reaches past the box recorded for it or past
-// the ribbon, plate or card behind it, but those reviewed.
+// on a copy whose rows all bear their table's longest name: no shown text reaches past the box recorded for it, past
+// the ribbon, plate or card behind it, or out of the area that it is laid into, nor leaves a number alone on its last
+// line, but those reviewed.
 TEST(TextsInPlace, NoTextRunsPastItsRibbonOrBox) {
   LongestNames longest;
   std::map<std::string, std::string> found;
+  // Pages and popups that no screen's road opens by itself are looked at alone, for the texts laid into their areas.
+  const std::set<std::string> screens = test::everyScreen();
   for (data::Tables* tables : {&test::shippedTables(), longest.tables.get()}) {
     for (const test::State state : test::kStates) {
-      for (const std::string& screen : test::everyScreen()) {
+      for (const std::string& screen : test::screensAndPages()) {
         try {
           test::Player player(*tables);
           player.preview.sample() = test::stateOf(state, *tables);
           Node& root = player.preview.open(screen);
           const std::string layout = player.preview.layoutOf(screen);
-          const auto look = [&] { Overhangs(player.canvas, screen, found).look(root, ""); };
+          const auto look = [&] { Overhangs(player.canvas, screen, found, !screens.contains(screen)).look(root, ""); };
           look();
           test::forEachTabPage(allWiring(), layout, root, look);
         } catch (const std::exception& error) {

@@ -1273,7 +1273,7 @@ std::optional<std::string> masteryRefusal(Preview& preview, const data::Mastery&
   }
   if (heldItems(sample, next->itemId) < next->costItemNum) {
     const data::Item* item = preview.tables().load(data::Config_Item).find(next->itemId);
-    return data::masteryItemShortText(item ? item->name : std::string("재료"));
+    return data::itemShortText(item ? item->name : std::string("재료"));
   }
   return std::nullopt;
 }

@@ -72,11 +72,9 @@ std::string masteryNeedText(const Mastery& mastery);
 /// title ("나무돛 숨기기 1 완료 필요").
 std::string masteryGradeAheadText(const Mastery& mastery, int grade);
 
-/// What the level-up of the grade in progress says short of the silver that its next level costs.
+/// What the level-up of the grade in progress says short of the silver that its next level costs; short of its item,
+/// it says `itemShortText` of the item.
 inline constexpr std::string_view kMasterySilverShort = "은화가 부족합니다.";
-
-/// What it says short of the item that the next level costs, by the item's name ("함선 전문서가 부족합니다.").
-std::string masteryItemShortText(const std::string& itemName);
 
 /// The gold that a change from one mastery to the other costs, the first choice being free: the same for every
 /// captain, the price that the choice popup's template names, since no table holds one.
