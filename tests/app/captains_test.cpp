@@ -1287,8 +1287,8 @@ TEST(CaptainsAlone, TheMasteryLevelUpRaisesTheGradeAtWork) {
   EXPECT_FALSE(last.top().at<scene::ButtonNode>("panel/Button_3").enabled);
 }
 
-// "정수" is lit only where its tap raises a level, and where it is grey the popup says why over its cost line: the silver
-// or the item short, or the grades before still to finish. The central picture is the mastery's own.
+// "정수" is lit only where its tap raises a level, and where it is grey the popup says why over its cost line: the
+// silver or the item short, or the grades before still to finish. The central picture is the mastery's own.
 TEST(CaptainsAlone, TheMasteryLevelUpSaysWhyItRaisesNothing) {
   const MasteriesOpen open;
   struct Case {

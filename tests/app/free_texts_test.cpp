@@ -10,10 +10,10 @@ namespace {
 
 /// A free text typed on a screen and sent by one of its buttons.
 struct Sending {
-  std::string screen;                                      ///< Opened first, by its layout.
-  std::vector<std::string> before;                         ///< Taps that lay the fields out, if any.
-  std::vector<std::pair<std::string, std::string>> typed;  ///< Each field and what is typed into it.
-  std::string send;                                        ///< The button that sends.
+  std::string screen;                                                    ///< Opened first, by its layout.
+  std::vector<std::string> before;                                       ///< Taps that lay the fields out, if any.
+  std::vector<std::pair<std::string, std::string>> typed;                ///< Each field and what is typed into it.
+  std::string send;                                                      ///< The button that sends.
   std::string said = "우편에 사용할 수 없는 단어가 포함되어 있습니다!";  ///< The refusal's toast.
 };
 

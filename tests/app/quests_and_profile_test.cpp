@@ -641,7 +641,8 @@ TEST_F(QuestScreens, TheSeasonsAwardsPayWhatTheExplanationsTableSays) {
 // none earned the slot goes and the claim greys. Its explanation mark tells that rule.
 TEST_F(QuestScreens, TheSeasonsPersonalAwardPaysForTheAdmiralsSurpassed) {
   const std::string page = "panel/Node_Page/(placed)/Node/Layout/firstNode/";
-  for (const auto& [surpassed, draws] : {std::pair(350, 3), std::pair(99, 0), std::pair(1000, 10), std::pair(5000, 10)}) {
+  for (const auto& [surpassed, draws] :
+       {std::pair(350, 3), std::pair(99, 0), std::pair(1000, 10), std::pair(5000, 10)}) {
     SCOPED_TRACE(surpassed);
     test::Player player;
     player.preview.sample().events.seasonAdmiralsSurpassed = surpassed;

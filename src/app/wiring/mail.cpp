@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
-#include "app/filling/notices.h"
 #include "app/wiring/shared.h"
 #include "data/text/word_filters.h"
 #include "platform/scene/widgets.h"
