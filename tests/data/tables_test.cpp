@@ -166,6 +166,8 @@ TEST(Tables, ARegistryMovedFromRefusesEveryUse) {
       [&] { tables.readFile(Config_ExpAddRate); },
       [&] { tables.fileOf(Config_ExpAddRate); },
       [&] { tables.edition(); },
+      [&] { tables.switchedToEdition(); },
+      [&] { tables.markSwitchedToEdition(); },
       [&] { tables.put(Config_ExpAddRate, game.load(Config_ExpAddRate)); },
       [&] { tables.share(game, [](std::string_view) { return true; }); },
       [&] { game.share(tables, [](std::string_view) { return true; }); },
