@@ -47,6 +47,35 @@ TEST(Placeholders, AreFilledInOnePass) {
   EXPECT_EQ(fillPositional("%n %x", {}), "%n %x");
 }
 
+// A number that a field holds reads in plain digits at any size: an int64's ends, a whole double past 10^14, a fraction
+// as small as a float field goes; a fraction keeps fourteen significant digits.
+TEST(Placeholders, NumbersAreWrittenInPlainDigits) {
+  const std::pair<double, std::string_view> cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {-2147483648.0, "-2147483648"},
+      {99999999999999, "99999999999999"},
+      {1e14, "100000000000000"},
+      {-1e15, "-1000000000000000"},
+      {9223372036854775807.0, "9223372036854775808"},
+      {123456789012345.5, "123456789012350"},
+      {1e21, "1000000000000000000000"},
+      {0.5, "0.5"},
+      {1.0 / 3, "0.33333333333333"},
+      {-0.00001, "-0.00001"},
+      {1.25e-7, "0.000000125"},
+      {2.000000000000001, "2"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(numberText(number), text) << number;
+  // At a double's ends: digits only, and as many as the number has.
+  for (const double end : {1.7976931348623157e308, -1.7976931348623157e308, 5e-324}) {
+    const std::string text = numberText(end);
+    EXPECT_EQ(text.find_first_not_of("-0123456789."), std::string::npos) << text;
+  }
+  EXPECT_EQ(numberText(1.7976931348623157e308).size(), 309U);
+  EXPECT_TRUE(numberText(5e-324).starts_with("0.000000000000000000000000000000")) << numberText(5e-324);
+}
+
 TEST(Placeholders, TooFewValuesAreAnError) {
   EXPECT_THROW(fillPositional("%s %s", {"a"}), DataError);
   EXPECT_THROW(fillDialog("%param", {}), DataError);
