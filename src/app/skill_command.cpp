@@ -94,8 +94,8 @@ SkillEffect finiteEffect(SkillTrial& trial, int id, int level) {
   if (fields.empty()) throw data::DataError(what);
   std::string named;
   for (const RowNumber& field : fields) {
-    named += fmt::format("{}{}: row {}: {}", named.empty() ? "" : "; ",
-                         trial.tables().fileOf(data::Config_HeroSkill), field.row, field.field);
+    named += fmt::format("{}{}: row {}: {}", named.empty() ? "" : "; ", trial.tables().fileOf(data::Config_HeroSkill),
+                         field.row, field.field);
   }
   throw data::DataError(fmt::format("{}: {}", named, what));
 }

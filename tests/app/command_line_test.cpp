@@ -212,7 +212,8 @@ TEST(CommandLine, CheckReportsATextThatAScreenJoinsPastWhatItDraws) {
 TEST(CommandLine, AnOverflowingSkillNamesTheFieldThatMakesIt) {
   const test::TempFolder folder;
   folder.copyShippedData();
-  folder.replace("Config_HeroSkill.json", R"("params": [0.6, 31, 3.2])", R"("params": [1.7976931348623157e308, 31, 3.2])");
+  folder.replace("Config_HeroSkill.json", R"("params": [0.6, 31, 3.2])",
+                 R"("params": [1.7976931348623157e308, 31, 3.2])");
   const char* fault = "Config_HeroSkill.json: row 1001: params: skill 1001: ";
   const Outcome skill = run({"--data", folder.path(), "skill", "1001", "--level", "1"});
   EXPECT_EQ(skill.status, 1);

@@ -83,7 +83,8 @@ TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
       const std::size_t begin = found + field.size() + 1;
       const bool pairs = json[begin - 1] == '[';
       // Of a list of lists, the first list.
-      const std::size_t end = pairs ? json.find("]]", begin) + 1 : std::min(json.find('"', begin), json.find('|', begin));
+      const std::size_t end =
+          pairs ? json.find("]]", begin) + 1 : std::min(json.find('"', begin), json.find('|', begin));
       std::string entry =
           json.substr(begin, (pairs ? json.find(']', begin) + 1 : json.find_first_of(",\"", begin)) - begin);
       const bool id = !entry.empty() && std::ranges::all_of(entry, [](char c) { return c >= '0' && c <= '9'; });

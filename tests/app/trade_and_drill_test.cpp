@@ -4,9 +4,9 @@
 
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
-#include "data/world/instances.h"
 #include "data/startup.h"
 #include "data/world/buildings.h"
+#include "data/world/instances.h"
 #include "data/world/port_exchange.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -151,8 +151,7 @@ TEST_F(TradeScreens, RetreatingEndsTheEncounterOfItsRoute) {
 // pay three, and the template has two places, so a third stands beside them, at their spacing and inside the panel.
 TEST_F(TradeScreens, AnEncounterShowsEachRewardOfItsStage) {
   const auto& stages = preview.tables().load(data::Config_InstanceData);
-  const data::InstanceStage& stage =
-      stages.at(preview.tables().load(data::Config_GameData).businessInsId.front());
+  const data::InstanceStage& stage = stages.at(preview.tables().load(data::Config_GameData).businessInsId.front());
   const std::vector<data::Reward> rewards = stage.shownRewards();
   ASSERT_EQ(rewards.size(), 3U);
   scene::Node& encounter = preview.open("ui/business/BusinessEvent");

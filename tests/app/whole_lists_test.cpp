@@ -680,7 +680,8 @@ constexpr int kAdded = 12;
 constexpr std::int64_t kFirstMark = 7'770'001;
 
 /// A list that the marked copy lengthened: its table and field; for a list of lists, its mark stands for the entries
-/// added to each of its lists, and `steps` for the lists added to it; a table of reward rows has a mark for all its rows.
+/// added to each of its lists, and `steps` for the lists added to it; a table of reward rows has a mark for all its
+/// rows.
 struct MarkedList {
   std::string table;
   std::string field;
@@ -841,8 +842,7 @@ class MarkedTables {
     if (rows == 0) return "";
     const std::string many = withRowsTwice(json, *data::findTable(table), kManyTimes);
     if (many.empty()) return "";
-    const std::int64_t all =
-        mark(marks, {table, "", MarkedList::Rows, static_cast<std::int64_t>(rows) * kManyTimes});
+    const std::int64_t all = mark(marks, {table, "", MarkedList::Rows, static_cast<std::int64_t>(rows) * kManyTimes});
     return std::regex_replace(many, kCount, fmt::format("\"num\": {}", all));
   }
 
@@ -909,7 +909,8 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
           MarkedSlots page;
           lookForMarks(*root, "", false, page);
           for (const auto& [holder, marks] : page.inHolder) {
-            for (const auto& [mark, count] : marks) slots.inHolder[holder][mark] = std::max(slots.inHolder[holder][mark], count);
+            for (const auto& [mark, count] : marks)
+              slots.inHolder[holder][mark] = std::max(slots.inHolder[holder][mark], count);
           }
           slots.scrolling.merge(page.scrolling);
         };
@@ -935,9 +936,10 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
             found.insert(fmt::format("  {} {}: {} shows {} of the {} added, and check says nothing", layout, holder,
                                      what, count, list->second.expected));
           } else if (!slots.scrolling.contains(holder)) {
-            found.insert(fmt::format("  {} {}: {} lays all {} added in an area that does not scroll, and check says "
-                                     "nothing",
-                                     layout, holder, what, count));
+            found.insert(
+                fmt::format("  {} {}: {} lays all {} added in an area that does not scroll, and check says "
+                            "nothing",
+                            layout, holder, what, count));
           }
         }
       }
