@@ -47,7 +47,8 @@ std::vector<RowNumber> numbersOf(data::HeroSkill& row) {
 }
 
 /// The fields of the skill's rows, its own and the one whose parameters it works on, that make its effect not finite:
-/// each alone, with every other number of the rows at 1, still does, where with all of them at 1 the effect is finite.
+/// each alone, with every other number of the rows at a plain value, still does, where with all of them at it the
+/// effect is finite.
 /// None where the units, or another table, make it so.
 std::vector<RowNumber> fieldsThatOverflow(SkillTrial& trial, int id, int level) {
   data::Rows<data::HeroSkill> rows = trial.book().skills();
@@ -65,8 +66,11 @@ std::vector<RowNumber> fieldsThatOverflow(SkillTrial& trial, int id, int level) 
   }
   std::vector<double> stored;
   for (const RowNumber& number : numbers) stored.push_back(*number.value);
+  // The other numbers stand at a plain value, one at which the formula comes out finite: 1, or where it divides by
+  // one less, a half.
+  double plain = 1;
   const auto finiteWith = [&](std::optional<std::size_t> kept) {
-    for (std::size_t n = 0; n < numbers.size(); ++n) *numbers[n].value = kept == n ? stored[n] : 1;
+    for (std::size_t n = 0; n < numbers.size(); ++n) *numbers[n].value = kept == n ? stored[n] : plain;
     try {
       return !notFinite(trial.evaluate(book, id, level));
     } catch (const data::DataError&) {
@@ -74,7 +78,10 @@ std::vector<RowNumber> fieldsThatOverflow(SkillTrial& trial, int id, int level) 
     }
   };
   std::vector<RowNumber> found;
-  if (!finiteWith(std::nullopt)) return found;
+  if (!finiteWith(std::nullopt)) {
+    plain = 0.5;
+    if (!finiteWith(std::nullopt)) return found;
+  }
   for (std::size_t n = 0; n < numbers.size(); ++n) {
     const bool named = std::ranges::any_of(
         found, [&](const RowNumber& other) { return other.row == numbers[n].row && other.field == numbers[n].field; });

@@ -852,13 +852,15 @@ class MarkedTables {
   Fields stepsKept_;  ///< Those of them whose number of lists the table fixes.
 };
 
-/// The marked slots of a screen: how many of each mark stand in each holder, and whether the holder scrolls.
+/// The marked slots of a screen: how many of each mark stand in each holder, whether the holder scrolls, and those
+/// that lie off the screen outside a list that scrolls.
 struct MarkedSlots {
   std::map<std::string, std::map<std::int64_t, int>> inHolder;
   std::set<std::string> scrolling;
+  std::set<std::string> offScreen;
 };
 
-void lookForMarks(Node& node, const std::string& path, bool scrolls, MarkedSlots& found) {
+void lookForMarks(Node& node, const std::string& path, bool scrolls, const Metrics* screen, MarkedSlots& found) {
   if (!node.visible) return;
   scrolls = scrolls || dynamic_cast<Scroller*>(&node) != nullptr;
   for (const auto& child : node.children()) {
@@ -869,8 +871,12 @@ void lookForMarks(Node& node, const std::string& path, bool scrolls, MarkedSlots
       if (std::from_chars(count.data(), count.data() + count.size(), mark).ec != std::errc{}) continue;
       ++found.inHolder[slotHolder(path)][mark];
       if (scrolls) found.scrolling.insert(slotHolder(path));
+      if (screen && !scrolls) {
+        const Rect onWorld = (node.toWorld(*screen) * Transform::shift(node.childOrigin()))(child->bounds(*screen));
+        if (!holds(Rect::of(kDesignSize), onWorld)) found.offScreen.insert(slotHolder(path));
+      }
     } else {
-      lookForMarks(*child, path.empty() ? child->name : path + "/" + child->name, scrolls, found);
+      lookForMarks(*child, path.empty() ? child->name : path + "/" + child->name, scrolls, screen, found);
     }
   }
 }
@@ -879,8 +885,8 @@ void lookForMarks(Node& node, const std::string& path, bool scrolls, MarkedSlots
 // the tables in which every list of rewards is longer than any row of slots: a screen that shows fewer of a list than
 // it holds, or lays them all in an area that does not scroll, stands within a bound that `check` names with the
 // table's file, row and field, so that the screen neither draws past its box nor grows without bound and no reward is
-// dropped without a word. A list of lists is held so for its lists and for their number, and a table of reward rows for
-// its rows.
+// dropped without a word; and no slot of a list that does not scroll lies off the screen. A list of lists is held so
+// for its lists and for their number, and a table of reward rows for its rows.
 TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
   const MarkedTables copy;
   ASSERT_FALSE(copy.lists.empty());
@@ -907,12 +913,13 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
         // Each page is looked at afresh; a holder counts as it shows the most of a mark.
         const auto look = [&] {
           MarkedSlots page;
-          lookForMarks(*root, "", false, page);
+          lookForMarks(*root, "", false, isScreenRoot(*root) ? &player.canvas : nullptr, page);
           for (const auto& [holder, marks] : page.inHolder) {
             for (const auto& [mark, count] : marks)
               slots.inHolder[holder][mark] = std::max(slots.inHolder[holder][mark], count);
           }
           slots.scrolling.merge(page.scrolling);
+          slots.offScreen.merge(page.offScreen);
         };
         look();
         test::forEachTabPage(allWiring(), layout, *root, look);
@@ -943,6 +950,8 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
           }
         }
       }
+      for (const std::string& holder : slots.offScreen)
+        found.insert(fmt::format("  {} {}: slots of a list lie off the screen", layout, holder));
       // The lists that a list of lists adds: a screen that shows them shows each, in a holder of its own.
       std::map<std::int64_t, int> holders;
       for (const auto& [holder, marks] : slots.inHolder) {

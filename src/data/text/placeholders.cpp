@@ -32,10 +32,14 @@ std::string& append(std::string& filled, std::string_view piece) {
 std::string numberText(double number) {
   // Most numbers are whole, and those are much quicker to write. This also keeps the sign off -0.
   if (std::abs(number) < 1e14 && number == std::trunc(number)) return std::to_string(static_cast<std::int64_t>(number));
-  if (!std::isfinite(number)) return fmt::format("{}", number);
-  // A larger whole number in all its digits; no field holds one past a double's range.
+  // Past what a whole-number field holds, and below what a fraction of fourteen digits can show in as many places,
+  // plain digits would run to hundreds of places, which no screen has room for.
+  if (!std::isfinite(number) || std::abs(number) >= kPlainNumbersBelow ||
+      (number != 0 && std::abs(number) < 1 / kPlainNumbersBelow))
+    return fmt::format("{:.14g}", number);
+  // A larger whole number in all its digits.
   if (number == std::trunc(number)) return fmt::format("{:.0f}", number);
-  // A fraction to fourteen significant digits, in plain digits however large or small it is.
+  // A fraction to fourteen significant digits, in plain digits.
   const std::string scientific = fmt::format("{:.13e}", std::abs(number));
   const std::size_t mark = scientific.find('e');
   const int exponent = std::stoi(scientific.substr(mark + 1));
