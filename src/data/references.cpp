@@ -264,6 +264,7 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_CsRankingReward", "reward", 4},     // a place of the cross-server ranking
     {"Config_DailyreCharge", "reward", 4},       // a tier of the day's recharge
     {"Config_EquipLevelRankUp", "cost1", 1},     // the material of an equipment's rank-up, in its one slot
+    {"Config_EquipLevelUp", "cost1", 1},         // the material of a strengthening step, in its one slot
     {"Config_Doujiu", "reward", 2},              // a step of the drinking contest
     // A gift of the sign-in board or of the luxury sign-in: the slots shrink to fit their area, and past five they can
     // no longer be read.

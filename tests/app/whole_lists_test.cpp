@@ -740,12 +740,17 @@ class MarkedTables {
     return mark;
   }
 
-  /// The added entries, which go before the shipped ones, so that a screen that cuts a list shows fewer of them.
-  static std::string entries(std::int64_t mark) {
-    std::string added;
-    for (int n = 0; n < kAdded; ++n) added += fmt::format("3_30000_{},", mark);
-    return added;
+  /// A list with the added entries around it, half before the shipped ones and half after, so that a screen that
+  /// shows only the first of a list, or only the last, shows fewer of them.
+  static std::string around(std::string_view list, const std::string& entry, std::string_view separator) {
+    std::string out;
+    for (int n = 0; n < kAdded / 2; ++n) out.append(entry).append(separator);
+    out += list;
+    for (int n = kAdded / 2; n < kAdded; ++n) out.append(separator).append(entry);
+    return out;
   }
+
+  static std::string reward(std::int64_t mark) { return fmt::format("3_30000_{}", mark); }
 
   /// The text lengthened, or as it was if it lists no rewards.
   std::string lengthened(const std::string& table, std::string_view field, std::string_view text,
@@ -753,7 +758,7 @@ class MarkedTables {
     if (text.find('|') == std::string_view::npos) {
       const std::vector<std::string_view> parts = listParts(text);
       if (parts.empty() || !isRewardPart(parts.front())) return std::string(text);
-      return entries(mark(marks, {table, std::string(field)})) + std::string(text);
+      return around(text, reward(mark(marks, {table, std::string(field)})), ",");
     }
     std::vector<std::string_view> steps;
     for (std::size_t at = 0; at <= text.size(); ++at) {
@@ -765,19 +770,17 @@ class MarkedTables {
       const std::vector<std::string_view> parts = listParts(step);
       if (parts.empty() || !isRewardPart(parts.front())) return std::string(text);
     }
-    // The lists added go first, each of `kAdded` entries of their own mark.
+    // The lists added go first, each of `kAdded` entries of their own mark; the shipped ones follow, lengthened.
     stepped_.insert(std::string(field));
     const std::int64_t inEach = mark(marks, {table, std::string(field)});
     std::string out;
     if (!stepsKept_.contains(field)) {
       const std::int64_t more = mark(marks, {table, std::string(field), MarkedList::Steps});
-      for (int n = 0; n < kAdded; ++n) {
-        std::string added = entries(more);
-        added.pop_back();
-        out += added + "|";
-      }
+      std::string added = reward(more);
+      for (int n = 1; n < kAdded; ++n) added += "," + reward(more);
+      for (int n = 0; n < kAdded; ++n) out += added + "|";
     }
-    for (const std::string_view step : steps) out += entries(inEach) + std::string(step) + "|";
+    for (const std::string_view step : steps) out += around(step, reward(inEach), ",") + "|";
     out.pop_back();
     return out;
   }
@@ -800,9 +803,7 @@ class MarkedTables {
         const std::string list = close == std::string::npos ? "" : json.substr(open, close + 2 - open);
         if (!list.empty() && !passedOver.contains(field) && std::regex_match(list, kTriples)) {
           const std::int64_t added = mark(marks, {table, std::string(field)});
-          out += "[";
-          for (int n = 0; n < kAdded; ++n) out += fmt::format("[3, 30000, {}], ", added);
-          out += list.substr(1);
+          out += "[" + around(list.substr(1, list.size() - 2), fmt::format("[3, 30000, {}]", added), ", ") + "]";
           at = close + 2;
         } else {
           out += '[';
