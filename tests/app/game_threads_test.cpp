@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <barrier>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/config/player_levels.h"
 #include "data/skill/book.h"
 #include "data/skill/mount_effects.h"
 #include "data/startup.h"
@@ -182,6 +184,121 @@ TEST_F(FirstBuild, ThreadsThatFirstBuildALayoutTogetherAllGetItWhole) {
       scene::walk(*catalogue.create("big"), [&built, place](scene::Node&) { ++built[place]; });
     });
     ASSERT_EQ(built, std::vector<std::size_t>(kThreads, alone)) << "round " << round;
+  }
+}
+
+/// A folder of one small table, for the tests that move and share registries among threads.
+void writeOneTable(const test::TempFolder& folder) {
+  folder.write("Config_ExpAddRate.json", R"([{"id": 1, "minLv": 1, "maxLv": 5, "rate": 20}])");
+}
+
+// A game reloads a registry that another thread reads by moving a fresh one into it. The reader meanwhile finds the
+// tables, old or new, and a row that it took before the reloads still reads as it did.
+TEST(GameThreads, ARegistryReloadedByAMoveWhileAnotherThreadReadsItServesThatThreadWhole) {
+  const test::TempFolder folder;
+  writeOneTable(folder);
+  data::Tables shared(folder.path());
+  shared.load(data::Config_ExpAddRate);
+  std::atomic<bool> taken = false;
+  std::atomic<bool> stop = false;
+  std::vector<std::string> faults;
+  int heldRate = 0;
+  std::jthread reader([&] {
+    try {
+      const data::ExpRateBand& held = shared.load(data::Config_ExpAddRate).at(1);
+      taken = true;
+      while (!stop) {
+        if (!shared.isLoaded(data::Config_ExpAddRate) || shared.load(data::Config_ExpAddRate).at(1).rate != 20) {
+          faults.emplace_back("a read between reloads found no table or another rate");
+        }
+      }
+      heldRate = held.rate;
+    } catch (const std::exception& error) {
+      faults.emplace_back(error.what());
+    }
+  });
+  while (!taken) std::this_thread::yield();
+  for (int reload = 0; reload < 300; ++reload) {
+    data::Tables fresh(folder.path());
+    fresh.load(data::Config_ExpAddRate);
+    shared = std::move(fresh);
+  }
+  stop = true;
+  reader.join();
+  EXPECT_EQ(faults, std::vector<std::string>());
+  EXPECT_EQ(heldRate, 20);
+}
+
+// Two registries that read within the bytes of others, each on its thread, while one of them is also looked at by the
+// other's thread: each call is made whole or refused in words.
+TEST(GameThreads, ThreadsThatSetBudgetsAmongRegistriesTogetherAreMadeOrRefusedInWords) {
+  const test::TempFolder folder;
+  writeOneTable(folder);
+  data::Tables first(folder.path());
+  data::Tables second(folder.path());
+  constexpr std::string_view kRefused = "the tables are being loaded or changed on another thread";
+  std::array<std::vector<std::string>, 2> faults;
+  std::array<int, 2> made{};
+  {
+    std::jthread resetting([&] {
+      for (int round = 0; round < 20000; ++round) {
+        try {
+          const data::Tables other(folder.path());
+          first.readWithin(other);
+          ++made[0];
+        } catch (const std::exception& error) {
+          if (std::string_view(error.what()).find(kRefused) == std::string_view::npos)
+            faults[0].emplace_back(error.what());
+        }
+      }
+    });
+    std::jthread joining([&] {
+      for (int round = 0; round < 20000; ++round) {
+        try {
+          second.readWithin(first);
+          ++made[1];
+        } catch (const std::exception& error) {
+          if (std::string_view(error.what()).find(kRefused) == std::string_view::npos)
+            faults[1].emplace_back(error.what());
+        }
+      }
+    });
+  }
+  EXPECT_EQ(faults[0], std::vector<std::string>());
+  EXPECT_EQ(faults[1], std::vector<std::string>());
+  EXPECT_EQ(made[0], 20000);
+  EXPECT_GT(made[1], 0);
+  // What the second reads from now on counts against the budget that the first reads within.
+  EXPECT_EQ(second.load(data::Config_ExpAddRate).size(), 1U);
+}
+
+// A game's own catalogue takes layouts on a loading thread while its main thread already looks them up and builds
+// them: every lookup finds a whole layout or none, and in the end every one added is there.
+TEST(GameThreads, ACatalogueOfTheGamesOwnTakesLayoutsWhileAnotherThreadLooksThemUp) {
+  constexpr int kAdded = 3000;
+  for (int round = 0; round < 5; ++round) {
+    layout::Catalogue catalogue;
+    std::atomic<bool> done = false;
+    std::jthread adding([&] {
+      for (int added = 0; added < kAdded; ++added) {
+        catalogue.add(fmt::format("ui/game/L{}", added), [] { return screen({image("bg", "common_bg_5.png")}); });
+      }
+      done = true;
+    });
+    std::size_t seen = 0;
+    bool built = false;
+    while (!done) {
+      const std::vector<std::string> paths = catalogue.paths();
+      ASSERT_GE(paths.size(), seen) << "round " << round;
+      seen = paths.size();
+      ASSERT_TRUE(std::is_sorted(paths.begin(), paths.end())) << "round " << round;
+      if (const layout::LayoutModule* found = catalogue.find("ui/game/L10"); found && !built) {
+        built = found->create() != nullptr;
+      }
+    }
+    adding.join();
+    EXPECT_EQ(catalogue.paths().size(), std::size_t{kAdded}) << "round " << round;
+    EXPECT_TRUE(built || catalogue.create("ui/game/L10")) << "round " << round;
   }
 }
 
