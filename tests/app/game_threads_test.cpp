@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <barrier>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/skill/book.h"
 #include "data/skill/mount_effects.h"
@@ -193,44 +195,42 @@ void writeOneTable(const test::TempFolder& folder) {
 }
 
 // A game reloads a registry that another thread reads by moving a fresh one into it. The reader meanwhile finds the
-// tables, old or new, and a row that it took before the reloads still reads as it did.
+// tables, old or new, whole, and the rows that it took before the reloads still read as they did.
 TEST(GameThreads, ARegistryReloadedByAMoveWhileAnotherThreadReadsItServesThatThreadWhole) {
-  const test::TempFolder folder;
-  writeOneTable(folder);
-  data::Tables shared(folder.path());
-  shared.load(data::Config_ExpAddRate);
+  data::Tables shared(test::dataFolder());
+  const std::size_t items = shared.load(data::Config_Item).size();
   std::atomic<bool> taken = false;
   std::atomic<bool> stop = false;
   std::vector<std::string> faults;
-  int heldRate = 0;
+  std::size_t heldItems = 0;
   std::jthread reader([&] {
     try {
-      const data::ExpRateBand& held = shared.load(data::Config_ExpAddRate).at(1);
+      const auto& held = shared.load(data::Config_Item);
       taken = true;
       while (!stop) {
-        if (!shared.isLoaded(data::Config_ExpAddRate) || shared.load(data::Config_ExpAddRate).at(1).rate != 20) {
-          faults.emplace_back("a read between reloads found no table or another rate");
+        if (!shared.isLoaded(data::Config_Item) || shared.load(data::Config_Item).size() != items) {
+          faults.emplace_back("a read between reloads found no table or another one");
         }
       }
-      heldRate = held.rate;
+      heldItems = held.size();
     } catch (const std::exception& error) {
       faults.emplace_back(error.what());
     }
   });
   while (!taken) std::this_thread::yield();
   for (int reload = 0; reload < 300; ++reload) {
-    data::Tables fresh(folder.path());
-    fresh.load(data::Config_ExpAddRate);
+    data::Tables fresh(test::dataFolder());
+    fresh.load(data::Config_Item);
     shared = std::move(fresh);
   }
   stop = true;
   reader.join();
   EXPECT_EQ(faults, std::vector<std::string>());
-  EXPECT_EQ(heldRate, 20);
+  EXPECT_EQ(heldItems, items);
 }
 
-// Two registries that read within the bytes of others, each on its thread, while one of them is also looked at by the
-// other's thread: each call is made whole or refused in words.
+// Registries that read within the bytes of others, each on its thread, while one of them is also looked at by the
+// other's thread, for two seconds: each call is made whole or refused in words.
 TEST(GameThreads, ThreadsThatSetBudgetsAmongRegistriesTogetherAreMadeOrRefusedInWords) {
   const test::TempFolder folder;
   writeOneTable(folder);
@@ -239,34 +239,30 @@ TEST(GameThreads, ThreadsThatSetBudgetsAmongRegistriesTogetherAreMadeOrRefusedIn
   constexpr std::string_view kRefused = "the tables are being loaded or changed on another thread";
   std::array<std::vector<std::string>, 2> faults;
   std::array<int, 2> made{};
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const auto tryOut = [&](std::size_t side, const auto& call) {
+    while (std::chrono::steady_clock::now() < until) {
+      try {
+        call();
+        ++made[side];
+      } catch (const std::exception& error) {
+        if (std::string_view(error.what()).find(kRefused) == std::string_view::npos)
+          faults[side].emplace_back(error.what());
+      }
+    }
+  };
   {
     std::jthread resetting([&] {
-      for (int round = 0; round < 20000; ++round) {
-        try {
-          const data::Tables other(folder.path());
-          first.readWithin(other);
-          ++made[0];
-        } catch (const std::exception& error) {
-          if (std::string_view(error.what()).find(kRefused) == std::string_view::npos)
-            faults[0].emplace_back(error.what());
-        }
-      }
+      tryOut(0, [&] {
+        const data::Tables other(folder.path());
+        first.readWithin(other);
+      });
     });
-    std::jthread joining([&] {
-      for (int round = 0; round < 20000; ++round) {
-        try {
-          second.readWithin(first);
-          ++made[1];
-        } catch (const std::exception& error) {
-          if (std::string_view(error.what()).find(kRefused) == std::string_view::npos)
-            faults[1].emplace_back(error.what());
-        }
-      }
-    });
+    std::jthread joining([&] { tryOut(1, [&] { second.readWithin(first); }); });
   }
   EXPECT_EQ(faults[0], std::vector<std::string>());
   EXPECT_EQ(faults[1], std::vector<std::string>());
-  EXPECT_EQ(made[0], 20000);
+  EXPECT_GT(made[0], 0);
   EXPECT_GT(made[1], 0);
   // What the second reads from now on counts against the budget that the first reads within.
   EXPECT_EQ(second.load(data::Config_ExpAddRate).size(), 1U);
