@@ -60,7 +60,19 @@ void addUnitOption(CLI::App& command, const std::string& name, std::optional<Uni
 
 void addSkillOptions(CLI::App& command, SkillRequest& request) {
   CLI::Option_group* choice = command.add_option_group("what");
-  choice->add_option("id", request.id, "The id of a skill or a state");
+  // Read as the number options read theirs, so that an id out of range is told as such.
+  choice
+      ->add_option_function<std::string>(
+          "id",
+          [&request](const std::string& text) {
+            try {
+              request.id = data::parseInt(text);
+            } catch (const data::DataError& error) {
+              throw CLI::ValidationError("id", error.what());
+            }
+          },
+          "The id of a skill or a state")
+      ->type_name("ID");
   choice->add_flag("--list")->description("The ids that have a formula");
   choice->require_option(1);
 

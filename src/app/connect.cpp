@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/placing.h"
@@ -374,9 +375,15 @@ std::vector<std::string> textsBehindTaps(Preview& preview, Node& root) {
   std::vector<std::string> found;
   const Sample before = preview.sample();
   const std::vector<std::string> open = preview.openLayouts();
-  // A tap may build the root's rows anew, so its nodes are found again after each, in the same order.
+  // A tap may build the root's rows anew, so its nodes are found again after each that changes its tree, in the same
+  // order. Most taps only open a window, and a walk after each would make the work grow with the square of the rows.
+  std::vector<std::pair<Node*, std::string>> nodes;
+  std::optional<std::uint64_t> walked;
   for (std::size_t n = 0;; ++n) {
-    const std::vector<std::pair<Node*, std::string>> nodes = tappable(root);
+    if (walked != root.changesBelow()) {
+      nodes = tappable(root);
+      walked = root.changesBelow();
+    }
     if (n >= nodes.size()) break;
     const auto& [node, path] = nodes[n];
     try {

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace keel::data {
 namespace {
@@ -16,6 +17,10 @@ Number parseWhole(std::string_view text, std::string_view form) {
   Number number{};
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (std::is_integral_v<Number> && error == std::errc::result_out_of_range && stop == end) {
+    throw DataError(fmt::format("\"{}\" is a whole number out of range ({} to {})", brief(text),
+                                std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max()));
+  }
   if (error != std::errc() || stop != end) refuseText(text, form);
   return number;
 }

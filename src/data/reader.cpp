@@ -34,6 +34,12 @@ std::string_view describe(Token token) {
   return stop == end && error == std::errc();
 }
 
+/// Whether a well-formed number is written as a whole one: digits alone, perhaps after "-".
+bool wholeShaped(std::string_view digits) {
+  if (digits.starts_with('-')) digits.remove_prefix(1);
+  return !digits.empty() && std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 /// Receives the parser's events. Nesting cannot run deeper than the target's type, which bounds the parser's stack.
 class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
  public:
@@ -50,6 +56,14 @@ class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
     std::int64_t whole = 0;
     if (wholeOf({digits, length}, whole)) {
       if (!enter().codec->takeInteger(next_.value, whole)) refuse(Token::Integer);
+      return advance();
+    }
+    // Digits alone past 64 bits: a field of real numbers takes them, and one of whole numbers finds them out of range.
+    if (wholeShaped({digits, length})) {
+      enter();
+      const Slot slot = next_.codec->open(next_.value, Token::Real);
+      if (!slot.codec) throw DataError(fmt::format("{} is out of range", brief({digits, length})));
+      slot.codec->setReal(slot.value, parseNumber({digits, end}));
       return advance();
     }
     return fill(Token::Real, [&](Slot slot) { slot.codec->setReal(slot.value, parseNumber({digits, end})); });

@@ -17,6 +17,10 @@ Reward parseReward(std::string_view text) {
   }
   // A reward gives, and a price given in this form takes: either way a count below zero would turn it around.
   if (reward.count < 0) refuseText(text, "type_id_count with a count of 0 or more");
+  if (reward.count > kMostRewardCount) {
+    refuseText(text, fmt::format("type_id_count with a count of at most {}, as many digits as a reward's slot shows",
+                                 kMostRewardCount));
+  }
   return reward;
 }
 

@@ -32,7 +32,10 @@ struct ThresholdReward {
   std::vector<Reward> rewards;
 };
 
-/// "3_30014_2000"
+/// The largest count of a reward: ten digits, the most that a reward's slot shows whole, at the least size that a
+/// screen writes in.
+inline constexpr std::int64_t kMostRewardCount = 9'999'999'999;
+/// "3_30014_2000". A count past kMostRewardCount is refused.
 Reward parseReward(std::string_view text);
 /// The most rewards that one list may hold: as many as a scrolling reward area shows, so that each is shown.
 inline constexpr std::size_t kMostRewards = 500;

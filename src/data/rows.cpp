@@ -49,8 +49,10 @@ std::string keyShown(const MixedKey& key) {
 }
 
 void refuseMissingRow(std::string_view table, const std::string& key, std::string_view need) {
-  if (need.empty()) throw DataError(fmt::format("{} has no row {}", table, key));
-  throw DataError(fmt::format("{} has no row {}: {}", table, key, need));
+  // Rows that a game made itself, rather than read from a file, have no table's name.
+  const std::string_view named = table.empty() ? "the table" : table;
+  if (need.empty()) throw DataError(fmt::format("{} has no row {}", named, key));
+  throw DataError(fmt::format("{} has no row {}: {}", named, key, need));
 }
 
 void refuseForeignRow(std::string_view table) {

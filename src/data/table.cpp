@@ -83,47 +83,84 @@ struct Tables::Guard {
   mutable std::shared_mutex mutex;
   std::thread::id holder;  ///< The thread that loads or changes the tables, while `holds` is above 0.
   int holds = 0;           ///< Its holds, one inside another.
+  /// The tables went to another registry. A guard outlives the move, so that a thread that waits on it meanwhile is
+  /// then refused in words rather than left with a lock that is gone.
+  std::atomic<bool> movedFrom = false;
+  std::thread::id owner;  ///< The thread that made the registry, or last moved tables into it.
+  mutable std::atomic<bool> readElsewhere = false;  ///< Another thread has looked tables up since then.
 };
+
+namespace {
+
+constexpr std::string_view kMovedFrom =
+    "a registry of tables that was moved from cannot be used; use the one it was moved to";
+
+}  // namespace
 
 Tables::Tables(std::string folder, Edition edition)
     : folder_(std::move(folder)),
       edition_(std::move(edition)),
       budget_(std::make_shared<Budget>()),
-      guard_(std::make_unique<Guard>()) {}
+      guard_(std::make_unique<Guard>()) {
+  guard_->owner = std::this_thread::get_id();
+}
 
-Tables::Tables(Tables&& other) : guard_(std::make_unique<Guard>()) { *this = std::move(other); }
+Tables::Tables(Tables&& other) : guard_(std::make_unique<Guard>()) {
+  guard_->owner = std::this_thread::get_id();
+  *this = std::move(other);
+}
 
 Tables& Tables::operator=(Tables&& other) {
   if (this == &other) return *this;
+  // Both are locked throughout: a thread that looks either up meanwhile waits for the move, then finds the new tables
+  // or is refused in words.
+  std::unique_lock mine(guard_->mutex, std::defer_lock);
+  std::unique_lock theirs(other.guard_->mutex, std::defer_lock);
+  std::lock(mine, theirs);
+  if (other.guard_->movedFrom) throw DataError(std::string(kMovedFrom));
   // One moved from may be given another's tables anew.
-  for (const Tables* tables : {&other, this}) {
-    if (tables == this && !guard_) continue;
-    const std::shared_lock lock(tables->guard().mutex);
-    if (tables->guard().holds > 0)
-      throw DataError("a registry of tables cannot be moved while it is loading or changing");
+  for (const Guard* guard : {other.guard_.get(), guard_.get()}) {
+    if (guard->holds > 0) throw DataError("a registry of tables cannot be moved while it is loading or changing");
+  }
+  // Rows of the tables replaced that another thread looked up may still be read there: those are kept for as long as
+  // the registry lives, as `put` keeps what it replaces.
+  std::vector<std::shared_ptr<void>> kept = std::move(replaced_);
+  if (guard_->readElsewhere) {
+    for (auto& [name, value] : loaded_) kept.push_back(std::move(value));
   }
   folder_ = std::move(other.folder_);
   edition_ = std::move(other.edition_);
   switchedToEdition_ = other.switchedToEdition_;
   loaded_ = std::move(other.loaded_);
+  other.loaded_.clear();
   replaced_ = std::move(other.replaced_);
+  other.replaced_.clear();
+  replaced_.insert(replaced_.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
   failed_ = std::move(other.failed_);
+  other.failed_.clear();
   budget_ = std::move(other.budget_);
   watcher_ = std::move(other.watcher_);
-  if (!guard_) guard_ = std::make_unique<Guard>();
-  other.guard_.reset();
+  guard_->movedFrom = false;
+  guard_->owner = std::this_thread::get_id();
+  guard_->readElsewhere = other.guard_->readElsewhere.load();
+  other.guard_->movedFrom = true;
   return *this;
 }
 
 Tables::~Tables() = default;
 
 Tables::Guard& Tables::guard() const {
-  if (!guard_) throw DataError("a registry of tables that was moved from cannot be used; use the one it was moved to");
+  if (guard_->movedFrom) throw DataError(std::string(kMovedFrom));
   return *guard_;
 }
 
 void Tables::refuseOthers(const Guard& guard) const {
-  if (guard.holds > 0 && guard.holder != std::this_thread::get_id()) {
+  if (guard.movedFrom) throw DataError(std::string(kMovedFrom));
+  const std::thread::id self = std::this_thread::get_id();
+  if (self != guard.owner && !guard.readElsewhere.load(std::memory_order_relaxed)) {
+    guard.readElsewhere.store(true, std::memory_order_relaxed);
+  }
+  if (guard.holds > 0 && guard.holder != self) {
     throw DataError(
         "the tables are being loaded or changed on another thread: a registry that threads share is started up, and "
         "any table loaded later, while the others leave it be");
@@ -151,7 +188,10 @@ bool Tables::isLoaded(const TableInfo& table) const {
 
 void Tables::readWithin(const Tables& other) {
   const Hold held(*this);
-  other.guard();
+  if (&other == this) return;
+  const Guard& theirs = other.guard();
+  const std::shared_lock lock(theirs.mutex);
+  other.refuseOthers(theirs);
   budget_ = other.budget_;
 }
 
@@ -166,7 +206,9 @@ void Tables::load(std::string_view loadName) {
 }
 
 std::string Tables::fileOf(const TableInfo& table) const {
-  guard();
+  const Guard& guard = this->guard();
+  const std::shared_lock lock(guard.mutex);
+  if (guard.movedFrom) throw DataError(std::string(kMovedFrom));
   return (std::filesystem::path(folder_) / fmt::format("{}.json", table.name())).string();
 }
 

@@ -258,7 +258,7 @@ class Tables {
   std::shared_ptr<Budget> budget_;
   std::function<void(std::string_view)> watcher_;
   mutable bool watching_ = false;  ///< The watcher is running.
-  std::unique_ptr<Guard> guard_;   ///< Null once the registry was moved from.
+  std::unique_ptr<Guard> guard_;
 };
 
 /// The largest table file that is read: eight times the largest that ships.

@@ -119,12 +119,14 @@ std::vector<std::string> LayoutModule::getExtraNodes() const {
 }
 
 void Catalogue::add(std::string_view path, std::function<Element()> describe) {
+  const std::unique_lock lock(adding_);
   if (!modules_.try_emplace(std::string(path), *this, path, std::move(describe)).second) {
     throw LayoutError("two layouts have the path " + std::string(path));
   }
 }
 
 const LayoutModule* Catalogue::find(std::string_view path) const {
+  const std::shared_lock lock(adding_);
   const auto found = modules_.find(path);
   return found == modules_.end() ? nullptr : &found->second;
 }
@@ -136,6 +138,7 @@ const LayoutModule& Catalogue::at(std::string_view path) const {
 
 std::vector<std::string> Catalogue::paths() const {
   std::vector<std::string> all;
+  const std::shared_lock lock(adding_);
   for (const auto& [path, layout] : modules_) all.push_back(path);
   return all;
 }

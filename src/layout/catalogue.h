@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 
 #include "layout/description.h"
 #include "platform/scene/node.h"
@@ -60,7 +61,7 @@ class LayoutModule {
   void takeSteps(std::size_t from, std::vector<scene::Node*>& made) const;
 };
 
-/// Layouts by path.
+/// Layouts by path. Layouts may be added while other threads look them up and build them.
 class Catalogue {
  public:
   Catalogue() = default;
@@ -81,6 +82,8 @@ class Catalogue {
   std::vector<std::string> groupsOfTree(std::string_view path) const;
 
  private:
+  /// A game may add layouts on one thread while others look them up: a layout once added stays where it is.
+  mutable std::shared_mutex adding_;
   std::map<std::string, LayoutModule, std::less<>> modules_;
 };
 

@@ -4,16 +4,22 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <fstream>
+#include <regex>
 
+#include "app/connect.h"
+#include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "data/captain/heroes.h"
 #include "data/config/screens.h"
 #include "data/economy/sign_in.h"
+#include "data/reward.h"
 #include "data/startup.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
+#include "layout/catalogue.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -130,6 +136,121 @@ TEST(BoundedWork, ARowPaysNoMoreRewardsThanAnAreaShows) {
                                    folder.path(), count));
     }
   }
+}
+
+// A reward's count stands in its slot's box on one line, down to the least size that a screen writes in, for as many
+// digits as a count may have; a count of more is refused as its table loads, naming its row and field. Eight digits
+// once broke onto a second line below the slot, and counts up to 64 bits were taken.
+TEST(BoundedWork, ARewardsCountIsShownWholeInItsSlot) {
+  const platform::Canvas canvas;
+  const std::unique_ptr<scene::Node> slot = layout::layouts().create("ui/common/Icon");
+  const auto& count = slot->at<scene::TextNode>("itemNum");
+  ASSERT_TRUE(count.size);
+  std::int64_t nines = 0;
+  for (int digits = 1; digits <= 10; ++digits) {
+    nines = nines * 10 + 9;
+    fillSlotWith(*slot, {.picture = "common_gold.png"}, nines);
+    scene::TextRecord line = count;
+    line.fixedBox = false;
+    EXPECT_LE(canvas.textSize(line).width, count.size->width) << digits << " digits at " << count.fontSize;
+    EXPECT_GE(count.fontSize, 12) << digits << " digits";
+  }
+  EXPECT_EQ(nines, data::kMostRewardCount);
+  fillSlotWith(*slot, {.picture = "common_gold.png"}, 5);
+  EXPECT_EQ(count.fontSize, 18);
+
+  for (const std::string_view counted : {"9999999999", "10000000000", "12345678901234"}) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    folder.replace("Config_SevenLogin.json", R"("reward": "1_1_100,2_1_50000,3_30000_5,3_30002_20")",
+                   fmt::format(R"("reward": "1_1_100,3_30000_{}")", counted));
+    data::Tables tables{folder.path()};
+    const std::string error = test::errorOf([&] { tables.load(data::Config_SevenLogin); });
+    if (counted.size() <= 10) {
+      EXPECT_EQ(error, "");
+    } else {
+      EXPECT_EQ(error, fmt::format("{}/Config_SevenLogin.json: row 1: reward: \"3_30000_{}\" is not type_id_count "
+                                   "with a count of at most 9999999999, as many digits as a reward's slot shows",
+                                   folder.path(), counted));
+    }
+  }
+}
+
+// A captain's attack, defence and HP on his card, however large the tables make them, stand in plain digits and clear
+// of what stands after them on their row: at a million and more they ran into their neighbours, and past 14 digits
+// they were written with exponents.
+TEST(BoundedWork, ACaptainsAttributesStandInPlainDigitsClearOfTheirNeighbours) {
+  constexpr std::string_view kValues[] = {"wu_txt", "zhi_txt", "tong_txt"};
+  constexpr std::string_view kRow[] = {"gong", "fang", "bing", "haojin", "wu_txt", "zhi_txt", "tong_txt", "food"};
+  for (const std::string_view value : {"1000000", "1000000000", "12345678901234.5"}) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    const std::string path = folder.path() + "/Config_HeroQuality.json";
+    std::string rows{std::istreambuf_iterator<char>(std::ifstream(path).rdbuf()), {}};
+    static const std::regex kGrowth(R"(("add(Atk|Def)_job\d": )[0-9.]+)");
+    rows = std::regex_replace(rows, kGrowth, "$1@");
+    for (std::size_t at = rows.find('@'); at != std::string::npos; at = rows.find('@', at)) rows.replace(at, 1, value);
+    folder.write("Config_HeroQuality.json", rows);
+    data::Tables tables{folder.path()};
+    data::startUp(tables);
+    platform::Canvas canvas;
+    Preview preview(tables, canvas);
+    const scene::Node& screen = preview.open("HEROINFO");
+    const auto box = [&canvas](const scene::Node& node) {
+      return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas)));
+    };
+    for (const std::string_view name : kValues) {
+      scene::Node* found = const_cast<scene::Node&>(screen).search(name);
+      ASSERT_NE(found, nullptr) << name;
+      const auto& text = *found->as<scene::TextNode>();
+      EXPECT_EQ(text.text.find_first_not_of("0123456789."), std::string::npos)
+          << name << " at " << value << ": " << text.text;
+      const scene::Rect own = box(text);
+      for (const std::string_view other : kRow) {
+        const scene::Node* next = const_cast<scene::Node&>(screen).search(other);
+        if (!next || next == found) continue;
+        const scene::Rect theirs = box(*next);
+        const bool sameRow = theirs.y < own.top() && theirs.top() > own.y;
+        if (sameRow && theirs.x > own.x) {
+          EXPECT_LE(own.right(), theirs.x) << name << " runs into " << other << " at " << value;
+        }
+      }
+    }
+  }
+}
+
+// The windows behind every tap of a screen are looked over with one walk of its tree, and another only after a tap
+// that changes it, so that the work grows with the rows: a walk after every tap made `check` take 67 s on an item
+// table of 10,973 rows. A tap that builds the rows anew is followed by the new rows.
+TEST(BoundedWork, TheWindowsBehindTapsAreFoundWithAWalkOnlyAfterATapThatChangesTheTree) {
+  constexpr int kRows = 10'000;
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  platform::Canvas canvas;
+  Preview preview(tables, canvas);
+  scene::Node root;
+  int oldTaps = 0;
+  int newTaps = 0;
+  const auto fill = [&root](int& taps, scene::Action first) {
+    scene::Node& list = root.add(std::make_unique<scene::Node>(scene::NodeRecord{.name = "list"}));
+    for (int row = 0; row < kRows; ++row) {
+      scene::Node& cell = list.add(std::make_unique<scene::Node>(scene::NodeRecord{.name = fmt::format("row{}", row)}));
+      scene::Node& button = cell.add(std::make_unique<scene::Node>(scene::NodeRecord{.name = "Button"}));
+      button.onTap = row == 0 && first ? first : scene::Action([&taps] { ++taps; });
+    }
+  };
+  fill(oldTaps, [&] {
+    ++oldTaps;
+    root.at("list").detach().reset();
+    fill(newTaps, nullptr);
+  });
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(textsBehindTaps(preview, root), std::vector<std::string>());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_EQ(oldTaps, 1);
+  EXPECT_EQ(newTaps, kRows - 1);
+  // One walk a tap takes minutes here; one walk in all, well under a second.
+  EXPECT_LT(seconds, 5.0);
 }
 
 // The preload list is loaded by every screen that opens, and each showing starts with no sheets, so that its picture

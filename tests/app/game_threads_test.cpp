@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <barrier>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "data/config/items.h"
+#include "data/config/player_levels.h"
 #include "data/skill/book.h"
 #include "data/skill/mount_effects.h"
 #include "data/startup.h"
@@ -182,6 +186,115 @@ TEST_F(FirstBuild, ThreadsThatFirstBuildALayoutTogetherAllGetItWhole) {
       scene::walk(*catalogue.create("big"), [&built, place](scene::Node&) { ++built[place]; });
     });
     ASSERT_EQ(built, std::vector<std::size_t>(kThreads, alone)) << "round " << round;
+  }
+}
+
+/// A folder of one small table, for the tests that move and share registries among threads.
+void writeOneTable(const test::TempFolder& folder) {
+  folder.write("Config_ExpAddRate.json", R"([{"id": 1, "minLv": 1, "maxLv": 5, "rate": 20}])");
+}
+
+// A game reloads a registry that another thread reads by moving a fresh one into it. The reader meanwhile finds the
+// tables, old or new, whole, and the rows that it took before the reloads still read as they did.
+TEST(GameThreads, ARegistryReloadedByAMoveWhileAnotherThreadReadsItServesThatThreadWhole) {
+  data::Tables shared(test::dataFolder());
+  const std::size_t items = shared.load(data::Config_Item).size();
+  std::atomic<bool> taken = false;
+  std::atomic<bool> stop = false;
+  std::vector<std::string> faults;
+  std::size_t heldItems = 0;
+  std::jthread reader([&] {
+    try {
+      const auto& held = shared.load(data::Config_Item);
+      taken = true;
+      while (!stop) {
+        if (!shared.isLoaded(data::Config_Item) || shared.load(data::Config_Item).size() != items) {
+          faults.emplace_back("a read between reloads found no table or another one");
+        }
+      }
+      heldItems = held.size();
+    } catch (const std::exception& error) {
+      faults.emplace_back(error.what());
+    }
+  });
+  while (!taken) std::this_thread::yield();
+  for (int reload = 0; reload < 300; ++reload) {
+    data::Tables fresh(test::dataFolder());
+    fresh.load(data::Config_Item);
+    shared = std::move(fresh);
+  }
+  stop = true;
+  reader.join();
+  EXPECT_EQ(faults, std::vector<std::string>());
+  EXPECT_EQ(heldItems, items);
+}
+
+// Registries that read within the bytes of others, each on its thread, while one of them is also looked at by the
+// other's thread, for two seconds: each call is made whole or refused in words.
+TEST(GameThreads, ThreadsThatSetBudgetsAmongRegistriesTogetherAreMadeOrRefusedInWords) {
+  const test::TempFolder folder;
+  writeOneTable(folder);
+  data::Tables first(folder.path());
+  data::Tables second(folder.path());
+  constexpr std::string_view kRefused = "the tables are being loaded or changed on another thread";
+  std::array<std::vector<std::string>, 2> faults;
+  std::array<int, 2> made{};
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  const auto tryOut = [&](std::size_t side, const auto& call) {
+    while (std::chrono::steady_clock::now() < until) {
+      try {
+        call();
+        ++made[side];
+      } catch (const std::exception& error) {
+        if (std::string_view(error.what()).find(kRefused) == std::string_view::npos)
+          faults[side].emplace_back(error.what());
+      }
+    }
+  };
+  {
+    std::jthread resetting([&] {
+      tryOut(0, [&] {
+        const data::Tables other(folder.path());
+        first.readWithin(other);
+      });
+    });
+    std::jthread joining([&] { tryOut(1, [&] { second.readWithin(first); }); });
+  }
+  EXPECT_EQ(faults[0], std::vector<std::string>());
+  EXPECT_EQ(faults[1], std::vector<std::string>());
+  EXPECT_GT(made[0], 0);
+  EXPECT_GT(made[1], 0);
+  // What the second reads from now on counts against the budget that the first reads within.
+  EXPECT_EQ(second.load(data::Config_ExpAddRate).size(), 1U);
+}
+
+// A game's own catalogue takes layouts on a loading thread while its main thread already looks them up and builds
+// them: every lookup finds a whole layout or none, and in the end every one added is there.
+TEST(GameThreads, ACatalogueOfTheGamesOwnTakesLayoutsWhileAnotherThreadLooksThemUp) {
+  constexpr int kAdded = 3000;
+  for (int round = 0; round < 5; ++round) {
+    layout::Catalogue catalogue;
+    std::atomic<bool> done = false;
+    std::jthread adding([&] {
+      for (int added = 0; added < kAdded; ++added) {
+        catalogue.add(fmt::format("ui/game/L{}", added), [] { return screen({image("bg", "common_bg_5.png")}); });
+      }
+      done = true;
+    });
+    std::size_t seen = 0;
+    bool built = false;
+    while (!done) {
+      const std::vector<std::string> paths = catalogue.paths();
+      ASSERT_GE(paths.size(), seen) << "round " << round;
+      seen = paths.size();
+      ASSERT_TRUE(std::is_sorted(paths.begin(), paths.end())) << "round " << round;
+      if (const layout::LayoutModule* found = catalogue.find("ui/game/L10"); found && !built) {
+        built = found->create() != nullptr;
+      }
+    }
+    adding.join();
+    EXPECT_EQ(catalogue.paths().size(), std::size_t{kAdded}) << "round " << round;
+    EXPECT_TRUE(built || catalogue.create("ui/game/L10")) << "round " << round;
   }
 }
 

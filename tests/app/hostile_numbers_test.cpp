@@ -146,14 +146,18 @@ TEST(HostileNumbers, SumsDifferencesAndProductsStopAtTheLimitsOfTheirType) {
   EXPECT_EQ(data::saturatedDifference(std::numeric_limits<int>::min(), 5), std::numeric_limits<int>::min());
 }
 
-// Every claim pays through one function: a salary at the largest amount fills the purse and the bag to the brim.
+// Every claim pays through one function: a salary at the largest count that a reward may have, paid into a purse and
+// a bag that are all but full, fills them to the brim.
 TEST(HostileNumbers, ARewardAtTheLimitFillsThePurseAndNoMore) {
   data::Tables tables{test::dataFolder()};
   data::startUp(tables);
   for (data::CourtSalary& salary : tables.edit(data::Config_PalaceBaiguan)) {
-    salary.rewards = data::RewardSpec(fmt::format("1_1_{0},2_1_{0},3_30057_{0}", kMost));
+    salary.rewards = data::RewardSpec(fmt::format("1_1_{0},2_1_{0},3_30057_{0}", data::kMostRewardCount));
   }
   test::Player player{tables};
+  player.preview.sample().player.gold = kMost - 1;
+  player.preview.sample().player.silver = kMost - 1;
+  player.preview.sample().items[30057] = kMost - 1;
   player.preview.open("HUANGGONGMAIN");
   player.tap("panel/Button_Salary");
   ASSERT_EQ(player.screen(), "ui/huanggong/baiGuanNode");

@@ -401,10 +401,13 @@ struct Ended {
   std::string lastLine;
 };
 
-/// Runs the built program with `words`, held to `megabytes` of addresses.
-Ended runHeldTo(int megabytes, const std::string& words) {
-  const std::string command =
-      fmt::format("ulimit -v {}; exec '{}' {} 2>&1 >/dev/null", megabytes * 1024, KEEL_PROGRAM, words);
+/// What a limit counts: the process's addresses (`ulimit -v`) or its data memory (`ulimit -d`).
+enum class Held : char { Addresses = 'v', Data = 'd' };
+
+/// Runs the built program with `words`, held to `megabytes` of addresses or of data memory.
+Ended runHeldTo(int megabytes, const std::string& words, Held held = Held::Addresses) {
+  const std::string command = fmt::format("ulimit -{} {}; exec '{}' {} 2>&1 >/dev/null", static_cast<char>(held),
+                                          megabytes * 1024, KEEL_PROGRAM, words);
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run " + command);
   std::string out;
@@ -477,6 +480,27 @@ TEST(Render, EndsWithItsOwnMessageWhereMemoryRunsShort) {
   endsByItself(fmt::format("render ui/common/MessageBox -o '{}/alone'", folder.path()), 60, 150, 45,
                "keel: render: too little memory is left");
   endsByItself(fmt::format("render ui/activity -o '{}/out'", folder.path()), 160, 240, 8, "keel: render: ");
+}
+
+// A limit on data memory counts the heap and the threads' stacks as one on the addresses counts them: a render that
+// cannot start its threads under it says that memory is short, and one that can draws on as many threads as the room
+// holds, so that it draws on four cores what it draws on one.
+TEST(Render, UnderALimitOnDataMemoryDrawsAsOneCoreDoesOrSaysThatMemoryIsShort) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers take memory by the terabyte";
+#endif
+  const test::TempFolder folder;
+  for (const int megabytes : {60, 80, 100, 120}) {
+    const Ended ended =
+        runHeldTo(megabytes, fmt::format("render ui/worldMap/NodeCloud1 -o '{}/alone'", folder.path()), Held::Data);
+    EXPECT_EQ(ended.status, 1) << megabytes << " MB";
+    EXPECT_THAT(ended.lastLine, HasSubstr("keel: render: too little memory is left to start the threads"))
+        << megabytes << " MB";
+    EXPECT_THAT(ended.lastLine, HasSubstr("MB of data memory")) << megabytes << " MB";
+  }
+  const Ended ended = runHeldTo(235, fmt::format("render ui/worldMap -o '{}/map'", folder.path()), Held::Data);
+  EXPECT_EQ(ended.status, 0) << ended.lastLine;
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() + "/map/ui/worldMap"), fs::directory_iterator()), 80);
 }
 
 }  // namespace

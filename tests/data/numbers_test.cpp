@@ -25,6 +25,7 @@ namespace {
 
 using test::errorOf;
 using test::shipped;
+using testing::AnyOf;
 using testing::HasSubstr;
 
 TEST(Numbers, EveryEncodedFormRefusesWhatItsTypeCannotHold) {
@@ -51,7 +52,9 @@ TEST(Numbers, EveryEncodedFormRefusesWhatItsTypeCannotHold) {
       {[](std::string_view text) { parseList<parseInt>(text); }, "137,-2147483649"},
   };
   for (const auto& [parse, text] : cases) {
-    EXPECT_THAT(errorOf([&] { parse(text); }), HasSubstr(" is not ")) << text;
+    EXPECT_THAT(errorOf([&] { parse(text); }),
+                AnyOf(HasSubstr(" is not "), HasSubstr(" is a whole number out of range (")))
+        << text;
   }
   // The stored forms that the tables use still read.
   EXPECT_EQ(parseInt("-1"), -1);

@@ -95,6 +95,11 @@ TEST(Reader, RefusesBadInputAndNamesThePlace) {
       {start + R"("award": "-1"}, 7])", "row 2 of the file: expected a record"},
       {start + "\n\"award\": \"-", "row 2: award: line 2: "},
       {R"([{"id": 4294967296}])", "row 1 of the file: id: 4294967296 is out of range"},
+      // Past 64 bits a whole number is still out of range, not a real number.
+      {R"([{"id": 9223372036854775808}])", "row 1 of the file: id: 9223372036854775808 is out of range"},
+      {R"([{"id": -99999999999999999999}])", "row 1 of the file: id: -99999999999999999999 is out of range"},
+      {start + R"("route": [{"x": 18446744073709551616, "y": 1}]}])",
+       "route: entry 1: x: 18446744073709551616 is out of range"},
       {"[{\"id\": 2, \"name\": \"\xC3\x28\"}]", "row 2: name: the text is not valid UTF-8"},
       {R"([{"id": 2, "name": "\udc00"}])", "row 2: name: "},
       // A text that a screen could not draw whole.
@@ -110,6 +115,9 @@ TEST(Reader, RefusesBadInputAndNamesThePlace) {
   for (const auto& refused : cases) {
     EXPECT_THAT(errorOf([&] { kPorts.parse(refused.first, "file"); }), HasSubstr(refused.second));
   }
+  // A field of real numbers takes digits past 64 bits.
+  EXPECT_EQ(kPorts.parse(start + R"("award": "-1", "default": [18446744073709551616, 1]}])", "file").at(2).default_,
+            (std::array<double, 2>{18446744073709551616.0, 1}));
   const std::string longest = longText(kLongestText);
   EXPECT_EQ(kPorts.parse(R"([{"id": 2, "name": ")" + longest + R"(", "award": "-1"}])", "file").at(2).name, longest);
 }

@@ -46,6 +46,14 @@ TEST(Tables, RowsThatAGameHoldsOutliveTheTableReplaced) {
   EXPECT_EQ(tables.load(Config_ExpAddRate).keyOf(tables.load(Config_ExpAddRate).at(1)), 1);
 }
 
+// Rows that a game made itself and put in place of a file have no table's name, and are called what they are.
+TEST(Tables, RowsThatAGameMadeItselfAreCalledTheTableWhereARowIsMissing) {
+  const test::TempFolder folder;
+  Tables tables(folder.path());
+  tables.put(Config_ExpAddRate, Rows<ExpRateBand>());
+  EXPECT_EQ(errorOf([&] { tables.load(Config_ExpAddRate).at(8101); }), "the table has no row 8101");
+}
+
 TEST(Tables, TheLoadOrderNamesEachTableOnce) {
   const auto order = loadOrder();
   EXPECT_EQ(std::set(order.begin(), order.end()).size(), 238U);

@@ -129,13 +129,26 @@ RewardLook lookOfReward(data::Tables& tables, const data::Reward& reward) {
 
 namespace {
 
+/// A slot's count stands in a box of 75 points, which holds seven digits at the slot's 18 points. A longer count is
+/// written smaller, by as much as it is longer, down to the 12 points that are the least a screen writes in: ten
+/// digits, the most that a reward's count may have.
+void writeCount(TextNode& text, std::int64_t count) {
+  constexpr int kSize = 18;
+  constexpr int kDigitsAtSize = 7;
+  constexpr int kLeast = 12;
+  const std::string digits = std::to_string(count);
+  text.setText(digits);
+  const auto length = static_cast<int>(digits.size());
+  text.fontSize = length <= kDigitsAtSize ? kSize : std::max(kLeast, kSize * kDigitsAtSize / length);
+}
+
 void fillLook(Node& slot, const RewardLook& look, std::int64_t count) {
   auto& picture = slot.at<ImageNode>("icon");
   picture.texture = {look.picture};
   picture.scale = {1, 1};
   slot.at<ImageNode>("qualityBg").texture = {fmt::format("common_quality_{}.png", look.quality)};
   slot.at<ImageNode>("quality").texture = {fmt::format("common2_icon{}.png", look.quality)};
-  slot.at<TextNode>("itemNum").setText(std::to_string(count));
+  writeCount(slot.at<TextNode>("itemNum"), count);
   slot.at<TextNode>("name2").setText(look.name);
   slot.at("suipian").visible = look.fragment;
   slot.at("selected").visible = false;

@@ -198,9 +198,9 @@ void showOwnAttributes(Preview& preview, scene::Node& page) {
   if (!captain) return;
   const auto say = [&page](const char* node, const std::string& value) { page.at<scene::TextNode>(node).setText(value); };
   if (const auto stats = attributesOf(preview, *captain, inspectedAs(inspected))) {
-    say("atk", data::numberText(stats->atk));
-    say("hp", data::numberText(stats->hp));
-    say("def", data::numberText(stats->def));
+    say("atk", data::attributeText(stats->atk));
+    say("hp", data::attributeText(stats->hp));
+    say("def", data::attributeText(stats->def));
   }
   if (inspected.star >= 1 && inspected.star <= std::ssize(captain->cost)) {
     say("cost", std::to_string(captain->cost[static_cast<std::size_t>(inspected.star - 1)]));

@@ -823,6 +823,33 @@ void showCardPower(scene::Node& strip, std::int64_t power) {
   strip.add(std::make_unique<scene::TextNode>(place, text));
 }
 
+namespace {
+
+/// Keeps a value of a captain's card clear of what stands after it on its row, a caption or an attribute's mark, or
+/// inside the card where nothing does.
+void fitCardValue(Preview& preview, scene::Node& card, scene::TextNode& value) {
+  constexpr double kGap = 6;
+  const platform::Canvas& canvas = preview.canvas();
+  const auto worldBox = [&canvas](const scene::Node& node) { return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas))); };
+  const scene::Rect own = worldBox(value);
+  double right = std::numeric_limits<double>::infinity();
+  if (const scene::Node* body = card.search("hero_box"); body && body->size) {
+    const scene::Rect box = worldBox(*body);
+    right = box.x + box.width;
+  }
+  for (const char* neighbour : {"gong", "fang", "bing", "haojin"}) {
+    const scene::Node* node = card.search(neighbour);
+    if (!node) continue;
+    const scene::Rect other = worldBox(*node);
+    const bool sameRow = other.y < own.y + own.height && other.y + other.height > own.y;
+    if (sameRow && other.x > own.x) right = std::min(right, other.x);
+  }
+  const double scale = std::abs(value.toWorld(canvas).a);
+  if (std::isfinite(right) && scale > 0) fitWidth(preview, value, std::max(0.0, (right - own.x - kGap) / scale));
+}
+
+}  // namespace
+
 void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
   const auto set = [&card](const char* name, const std::string& words) {
     if (scene::Node* node = card.search(name)) node->as<scene::TextNode>()->setText(words);
@@ -865,9 +892,12 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
   // The open card's foot shows the captain's ship type.
   if (scene::Node* foot = box ? box->search("Image_lv") : nullptr) foot->as<scene::ImageNode>()->texture = {data::shipTypeIconFrame(captain)};
   if (const auto stats = attributesOf(preview, captain, held)) {
-    set("wu_txt", data::numberText(stats->atk));
-    set("zhi_txt", data::numberText(stats->def));
-    set("tong_txt", data::numberText(stats->hp));
+    set("wu_txt", data::attributeText(stats->atk));
+    set("zhi_txt", data::attributeText(stats->def));
+    set("tong_txt", data::attributeText(stats->hp));
+    for (const char* value : {"wu_txt", "zhi_txt", "tong_txt"}) {
+      if (scene::Node* node = card.search(value)) fitCardValue(preview, card, *node->as<scene::TextNode>());
+    }
     if (scene::Node* strip = card.search("Image_261")) showCardPower(*strip, data::combatPower(*stats));
   }
   if (held.star >= 1 && held.star <= static_cast<int>(captain.cost.size())) {

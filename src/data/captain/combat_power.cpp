@@ -1,5 +1,9 @@
 #include "data/captain/combat_power.h"
 
+#include "data/text/placeholders.h"
+
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -58,6 +62,13 @@ std::optional<CaptainAttributes> captainAttributes(const Rows<HeroLevel>& levels
       std::floor(level->hp * figures->hp * hpShare) + amountOf(added, "maxHp") + amountOf(growth.trained, "maxHp") +
           amountOf(growth.talents, "maxHp"),
   };
+}
+
+std::string attributeText(double value) {
+  // Past 14 digits a number of the tables is written with an exponent, which a card has no room to be read in.
+  constexpr double kWrittenWhole = 1e14;
+  if (std::isfinite(value) && std::abs(value) >= kWrittenWhole) return fmt::format("{:.0f}", value);
+  return numberText(value);
 }
 
 std::int64_t combatPower(const CaptainAttributes& attributes) {

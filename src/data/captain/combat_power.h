@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/captain/hero_growth.h"
@@ -53,6 +54,10 @@ struct CaptainAttributes {
 std::optional<CaptainAttributes> captainAttributes(const Rows<HeroLevel>& levels, const Rows<HeroRank>& ranks,
                                                    const Rows<HeroStar>& stars, const Hero& captain,
                                                    CaptainGrowth growth);
+
+/// An attribute as the captain's cards and pages write it: as a number of the tables is written, and in plain digits
+/// however large, never with an exponent.
+std::string attributeText(double value);
 
 /// A point of defence counts for one and a half points of attack, and fifty points of HP for one; the sum is rounded
 /// down.

@@ -17,17 +17,50 @@ std::size_t megabytes(std::size_t bytes) { return (bytes + (std::size_t{1} << 19
 
 }  // namespace
 
-std::optional<AddressRoom> addressRoom() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
-  // The first number is the size of the address space in pages.
-  unsigned long pages = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%lu", &pages) != 1) pages = 0;
-    std::fclose(statm);
+namespace {
+
+/// The process's data memory in bytes, as its limit counts it: "VmData" of its status.
+std::size_t dataTaken() {
+  std::size_t kilobytes = 0;
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+      unsigned long long read = 0;
+      if (std::sscanf(line, "VmData: %llu kB", &read) == 1) {
+        kilobytes = static_cast<std::size_t>(read);
+        break;
+      }
+    }
+    std::fclose(status);
   }
-  return AddressRoom{static_cast<std::size_t>(limit.rlim_cur),
-                     static_cast<std::size_t>(pages) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE))};
+  return kilobytes << 10;
+}
+
+}  // namespace
+
+std::optional<AddressRoom> addressRoom() {
+  std::optional<AddressRoom> tightest;
+  const auto consider = [&tightest](AddressRoom room) {
+    const auto left = [](const AddressRoom& of) { return of.limit > of.taken ? of.limit - of.taken : 0; };
+    if (!tightest || left(room) < left(*tightest)) tightest = room;
+  };
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    // The first number is the size of the address space in pages.
+    unsigned long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%lu", &pages) != 1) pages = 0;
+      std::fclose(statm);
+    }
+    consider({static_cast<std::size_t>(limit.rlim_cur),
+              static_cast<std::size_t>(pages) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), "addresses"});
+  }
+  // A limit on data memory (`ulimit -d`) counts the heap, the threads' stacks and every private mapping that may be
+  // written: all that drawing takes.
+  if (getrlimit(RLIMIT_DATA, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    consider({static_cast<std::size_t>(limit.rlim_cur), dataTaken(), "data memory"});
+  }
+  return tightest;
 }
 
 void keepForLibraries(std::size_t bytes) { kept = bytes; }
@@ -42,15 +75,15 @@ std::optional<std::string> shortOfRoom(std::size_t bytes) {
   const std::size_t left = room->limit > room->taken ? room->limit - room->taken : 0;
   if (left >= bytes && left - bytes >= keep) return std::nullopt;
   return fmt::format(
-      "too little memory is left: the process may take {} MB of addresses, has taken {} MB, and would "
-      "need {} MB more to draw on",
-      megabytes(room->limit), megabytes(room->taken), megabytes(bytes + keep));
+      "too little memory is left: the process may take {} MB of {}, has taken {} MB, and would need {} MB more to "
+      "draw on",
+      megabytes(room->limit), room->of, megabytes(room->taken), megabytes(bytes + keep));
 }
 
 std::string addressesTaken() {
   const std::optional<AddressRoom> room = addressRoom();
   if (!room) return {};
-  return fmt::format("the process may take {} MB of addresses and has taken {} MB", megabytes(room->limit),
+  return fmt::format("the process may take {} MB of {} and has taken {} MB", megabytes(room->limit), room->of,
                      megabytes(room->taken));
 }
 

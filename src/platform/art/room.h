@@ -8,9 +8,10 @@
 
 namespace keel::platform {
 
-// Under a limit on the addresses that the process may take (`ulimit -v`, a container's or a CI runner's), the font
-// library crashes where an allocation of its own fails, and the text library ends the process where it cannot start
-// a thread of its own. So drawing keeps some room free for them, and refuses its own work first.
+// Under a limit on the addresses that the process may take (`ulimit -v`, a container's or a CI runner's), or on its
+// data memory (`ulimit -d`), the font library crashes where an allocation of its own fails, and the text library ends
+// the process where it cannot start a thread of its own. So drawing keeps some room free for them, and refuses its own
+// work first.
 
 /// Work refused because it would leave too little memory for drawing; it ends the run rather than one screen.
 class NoRoom : public std::runtime_error {
@@ -22,9 +23,11 @@ class NoRoom : public std::runtime_error {
 struct AddressRoom {
   std::size_t limit;
   std::size_t taken;
+  std::string_view of;  ///< What the limit counts: "addresses" or "data memory".
 };
 
-/// The process's addresses, if it is held to a limit on them.
+/// The process's memory, if it is held to a limit on its addresses or on its data memory: of the two, the one that
+/// leaves the less room.
 std::optional<AddressRoom> addressRoom();
 
 /// Keeps `bytes` of addresses free for the drawing and font libraries, from now on; 0 keeps none.

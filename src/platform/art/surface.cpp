@@ -254,8 +254,10 @@ Surface makeSurface(int width, int height) {
     throw NoRoom(fmt::format("cannot make a picture of {}×{}: {}", width, height, *shortage));
   }
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    throw NoRoomForPicture(fmt::format("cannot make a picture of {}×{}", width, height));
+  if (const cairo_status_t status = cairo_surface_status(surface.get()); status != CAIRO_STATUS_SUCCESS) {
+    throw NoRoomForPicture(
+        fmt::format("cannot make a picture of {}×{}: {}", width, height,
+                    status == CAIRO_STATUS_NO_MEMORY ? outOfMemory() : cairo_status_to_string(status)));
   }
   return surface;
 }

@@ -85,7 +85,13 @@ Node& Node::insert(std::size_t index, std::unique_ptr<Node> child) {
                             std::to_string(index));
   }
   child->parent_ = this;
-  return **children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  Node& added = **children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  changed();
+  return added;
+}
+
+void Node::changed() {
+  for (Node* node = this; node; node = node->parent_) ++node->changesBelow_;
 }
 
 std::unique_ptr<Node> Node::detach() {
@@ -94,6 +100,7 @@ std::unique_ptr<Node> Node::detach() {
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
   std::unique_ptr<Node> self = std::move(*place);
   siblings.erase(place);
+  parent_->changed();
   parent_ = nullptr;
   return self;
 }
@@ -102,6 +109,8 @@ void Node::swapChildren(Node& other) {
   std::swap(children_, other.children_);
   for (const auto& child : children_) child->parent_ = this;
   for (const auto& child : other.children_) child->parent_ = &other;
+  changed();
+  other.changed();
 }
 
 Node* Node::find(std::string_view path) {

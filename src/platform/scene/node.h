@@ -119,6 +119,9 @@ class Node : public NodeRecord {
   std::unique_ptr<Node> detach();
   /// Hands its children to another node for that node's, so that a tree can be filled anew under the same root.
   void swapChildren(Node& other);
+  /// Counts the nodes added below it and taken out from below it: a tool that walks a tree again and again learns so
+  /// whether the walk would find other nodes.
+  std::uint64_t changesBelow() const { return changesBelow_; }
 
   /// Follows names joined by "/", taking the first child of each name. "" is this node; null if a step finds none.
   Node* find(std::string_view path);
@@ -170,6 +173,10 @@ class Node : public NodeRecord {
   std::uint64_t serial_;
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
+  std::uint64_t changesBelow_ = 0;
+
+  /// Counts a change of the children of this node, for it and every node above it.
+  void changed();
 };
 
 using ContainerNode = Node;
