@@ -248,18 +248,11 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     // The area of the specialties that a port given up takes with it: holding no port, it holds none, and its notice
     // says so.
     {"COUNTRYREWARDANDINFO1", "panel/Image_5"},
-    // Slots whose pictures no table or rule of the game names: a card's level art and spare slots, the
-    // kinds of flower caught, a port's pictures, a source's art, a mastery's pictures
-    // and the shop cells' second mark, beside the recommend mark that the cells show.
+    // Slots whose pictures no table or rule of the game names: the
+    // kinds of flower caught and a mastery's pictures.
     {"CAOCHUANJIEJIANHELP", "panel/Image_6"},
     {"CAOCHUANJIEJIANHELP", "panel/Image_7"},
     {"CAOCHUANJIEJIANHELP", "panel/Image_8"},
-    {"GETHEROSOUL", "panel/back/rows/Node/ListView/Layer/Image_1"},
-    {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/ListView_1/Layer/Image_1"},
-    {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/bg/(placed)/Node/Image_di"},
-    {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/title"},
-    {"HEROUI", "panel/right_bg/list/Node/Image_18"},
-    {"HEROUI", "panel/right_bg/list/Node/Node_Head/Image_32"},
     {"HEROZHUANJINGLVUP", "panel/Image_61"},
     // What the server alone knows: the goods, packs and gifts on sale and what is sold out, the draws and drops and
     // what
@@ -457,7 +450,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"SANGUOZHANKUANG", "node4/Image_Broken"},
     {"SANGUOZHANKUANG", "node5/Image_Broken"},
     // Bare in their layouts, and nothing fills them: backs, frames, areas, decorations, label and title slots, map
-    // tiles, the pictures and title art of the fragment sources' rows, and slots whose picture
+    // tiles, and slots whose picture
     // neither the tables nor the screen's own texts name.
     {"JIJINREWARD", "panel/Image_390"},
     {"JUNFUUI", "bg"},
@@ -485,8 +478,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"LUCKYBAG", "panel/titleRight"},
     {"MAINRANK", "panel/Image_bottom"},
     {"MAPITEMBUILDUPGRADEUI", "panel/Image_95/Image_Icon"},
-    {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/bg/(placed)/Node/Image_di"},
-    {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/title"},
     {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_czdi"},
     {"NODEWORLDMAPMINI", "rootContainer/Node_1/Image_1"},
     {"NODEWORLDMAPMINI", "rootContainer/Node_1/Image_2"},
@@ -544,9 +535,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"TIMELIMITBAG", "panel/Image_900"},
     {"TIMELIMITBAG", "panel/Image_932"},
     {"TIMELIMITSHENJIANG", "panel/Image_89"},
-    {"TUPOINFO", "ScrollView/Node/ListView_1/Layer/Image_1"},
-    {"TUPOINFO", "ScrollView/Node/bg/(placed)/Node/Image_di"},
-    {"TUPOINFO", "ScrollView/Node/title"},
     {"VIPANDPAY", "panel/ListView/(placed)/Node/Image_7"},
     {"WORLDMAP", "(placed)/Node/Image_1/Image_2"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_1"},

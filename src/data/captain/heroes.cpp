@@ -52,4 +52,12 @@ std::optional<SkillAtLevel> talentOf(const Hero& hero, int step) {
   return SkillAtLevel{hero.talentId[at], hero.talentLv[at]};
 }
 
+std::optional<SourcePictures> fragmentSourcePictures(int source) {
+  switch (source) {
+    case kInnSource: return SourcePictures{"home_jiuguan.png", "artText_jiuguanmenu.png"};
+    case kExpeditionShopSource: return SourcePictures{"home_shangcheng.png", "artText_shop.png"};
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace keel::data

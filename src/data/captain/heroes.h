@@ -2,6 +2,9 @@
 
 // The captain catalogue. A captain's growth is the player's and the server's; a row never changes.
 
+#include <optional>
+#include <string>
+
 #include "data/attributes.h"
 #include "data/table.h"
 
@@ -102,6 +105,20 @@ std::optional<int> breakthroughFragments(int stage);
 
 /// The food that a captain uses on a sortie at a star grade, from 1; nothing past its row's grades.
 std::optional<int> foodUse(const Hero& hero, int star);
+
+/// The codes of `SoulAcquire`: the ways of obtaining a captain's fragments.
+inline constexpr int kInnSource = 1;
+inline constexpr int kPortsSource = 2;  ///< The spars and visits at the ports, and the hunt stages that yield them.
+inline constexpr int kExpeditionShopSource = 3;
+
+/// How a way of obtaining fragments is pictured on a row of its own: the picture and the word art by which the main
+/// menu shows its feature, the inn's for the inn and the shops' for the expedition shop, whose row leads to the shops.
+struct SourcePictures {
+  std::string picture;
+  std::string title;
+};
+/// Nothing for the ports, which their row lists one by one, or for a code that is none of the three.
+std::optional<SourcePictures> fragmentSourcePictures(int source);
 
 /// Whether a captain has the top aptitude: the highest shown aptitude grade of any captain of the table. The heads of a
 /// line-up frame such a captain with their top-aptitude mark, and no other.
