@@ -342,9 +342,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ZAJINDAN", "Icon_5/icon"},
     // Rewards, items and contents that no table holds: the voyage's point rewards, the lucky bags, the fortress's gates
     // and the festival ranking's rewards ship without rows; the spending ranking's places have no row of the ranking
-    // rewards; the queen's treasury's steps, the cross-server war's rewards by role and rank and the captains that a
-    // stage of the seven-stage challenge bans are the server's; neither the universal stone nor the blessing's
-    // specialties have a row.
+    // rewards; the cross-server war's rewards by role and rank are the server's; neither the universal stone nor the
+    // blessing's specialties have a row.
     {"KESTRANE", "panel/reward1/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward2/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward3/(placed)/Node/icon"},
@@ -362,24 +361,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"LUCKYBAG", "panel/Icon4/icon"},
     {"LUCKYBAG", "panel/Icon5/icon"},
     {"LUCKYBAG", "panel/Icon6/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online1/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online2/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online3/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online4/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online5/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day1/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day2/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day3/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day4/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day5/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day6/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day7/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day8/icon/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban1/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban2/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban3/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban4/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban5/icon"},
     {"SACRIFICE", "panel/node1/icon/icon"},
     {"SACRIFICE", "panel/node2/icon/icon"},
     {"SACRIFICE", "panel/node3/icon/icon"},

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/attributes.h"
 #include "data/table.h"
@@ -119,6 +120,11 @@ struct SourcePictures {
 };
 /// Nothing for the ports, which their row lists one by one, or for a code that is none of the three.
 std::optional<SourcePictures> fragmentSourcePictures(int source);
+
+/// The captains that a stage of the seven-stage challenge, from 1, bans from sailing: five of the captains that the
+/// roster shows, in the order of their keys, the first stage the first five, each next stage the five after, starting
+/// over from the first past the last. Fewer where fewer are shown.
+std::vector<const Hero*> sevenStageBans(const Rows<Hero>& heroes, int stage);
 
 /// Whether a captain has the top aptitude: the highest shown aptitude grade of any captain of the table. The heads of a
 /// line-up frame such a captain with their top-aptitude mark, and no other.

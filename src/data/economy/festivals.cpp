@@ -51,4 +51,6 @@ std::string nameWithServerTag(std::string_view serverTag, std::string_view name)
   return fmt::format("[{}]{}", serverTag, name);
 }
 
+int treasuryStepSeeds(bool online) { return online ? 5 : 10; }
+
 }  // namespace keel::data
