@@ -522,7 +522,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_2"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_3"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_4"},
-    {"ZAJINDAN", "Image_17"},
     {"ZAJINDAN", "TableView_msg"},
     {"ui/faction/AdjustArmyList", "Image_1"},
     {"ui/login/register1", "Image_3"},

@@ -524,6 +524,8 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     paints("Image_2", kPopupBack),
     paints("Image_7", kInnerBack),
     paints("Image_10", kRowBack),
+    // The corner's picture is the hammer that every smash takes, as the count of hammers left shows it.
+    paints("Image_17", "activity_chuizi.png"),
     runs([](Preview& preview, scene::Node& root) {
       root.at<scene::TextNode>("Text_number").setText(std::to_string(preview.sample().hammersLeft));
     }),
