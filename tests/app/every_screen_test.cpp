@@ -254,7 +254,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"CAOCHUANJIEJIANHELP", "panel/Image_7"},
     {"CAOCHUANJIEJIANHELP", "panel/Image_8"},
     {"HEROZHUANJINGLVUP", "panel/Image_61"},
-    // What the server alone knows: the goods, packs and gifts on sale and what is sold out, the draws and drops and
+    // What the server alone knows: the goods and packs on sale and what is sold out, the draws and drops and
     // what
     // a battle gives, the fleets of other players and of a battle field, the guilds at war and the raid's state.
     {"ACTIVITYMOUNT", "panel/Icon1/icon"},
@@ -274,7 +274,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"EXTRAAWARD", "panel/ProjectNode_2/icon"},
     {"GIFTSHOP", "panel/bg/(placed)/Node/node1/soldout"},
     {"GIFTSHOP", "panel/bg/(placed)/Node/node2/soldout"},
-    {"HAOLI", "panel/icon/icon"},
     // What a table that ships without rows would hold: the exchange's certificate.
     {"BUSINESSTRADEUI", "panel/Image_open/Image_icon"},
     // Filled from the screen that opens it, with what it hands it; opened by itself it stands for nothing: the loading
@@ -341,9 +340,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ZAJINDAN", "Icon_4/icon"},
     {"ZAJINDAN", "Icon_5/icon"},
     // Rewards, items and contents that no table holds: the voyage's point rewards, the lucky bags, the fortress's gates
-    // and the festival ranking's rewards ship without rows; the spending ranking's places have no row of the ranking
-    // rewards; the cross-server war's rewards by role and rank are the server's; neither the universal stone nor the
-    // blessing's specialties have a row.
+    // and the festival ranking's rewards ship without rows; the cross-server war's rewards by role and rank are the
+    // server's; the universal stone has no row.
     {"KESTRANE", "panel/reward1/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward2/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward3/(placed)/Node/icon"},
@@ -354,16 +352,12 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon3/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon4/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon5/layout/icon"},
-    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node/icon"},
     {"LUCKYBAG", "panel/Icon1/icon"},
     {"LUCKYBAG", "panel/Icon2/icon"},
     {"LUCKYBAG", "panel/Icon3/icon"},
     {"LUCKYBAG", "panel/Icon4/icon"},
     {"LUCKYBAG", "panel/Icon5/icon"},
     {"LUCKYBAG", "panel/Icon6/icon"},
-    {"SACRIFICE", "panel/node1/icon/icon"},
-    {"SACRIFICE", "panel/node2/icon/icon"},
-    {"SACRIFICE", "panel/node3/icon/icon"},
     {"SANGUOINFO", "panel/ImageBg1/node11/icon"},
     {"SANGUOINFO", "panel/ImageBg1/node12/icon"},
     {"SANGUOINFO", "panel/ImageBg1/node13/icon"},
@@ -418,8 +412,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ui/faction/EnemyInfoUI", "heroInfos/hero5/Layout/Image_Head"},
     {"ui/faction/EnemyInfoUI", "heroInfos/hero6/Layout/Image_Head"},
     {"ui/faction/EnemyInfoUI", "icon"},
-    // Marks of what only the server knows: whether a holy city is broken, and whose flag a port flies.
-    {"PORTFRAME", "panel/Image_507/cityFlag"},
+    // Marks of what only the server knows: whether a holy city is broken.
     {"SANGUOSHAMAIN", "panel/node1/Image_Broken"},
     {"SANGUOSHAMAIN", "panel/node2/Image_Broken"},
     {"SANGUOSHAMAIN", "panel/node3/Image_Broken"},
@@ -451,8 +444,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"KUAFUTIPS", "panel/Image_1/Image_3"},
     {"KUAFUTIPS", "panel/Image_4"},
     {"LAYERCARTOON", "Image_bg/Image_draw"},
-    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_qian"},
-    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_xn"},
     {"LOADING", "Logo/name"},
     {"LOGIN", "panel/Node_Top/switchAccount/Image_3"},
     {"LUCKYBAG", "panel/titleLeft"},
@@ -529,7 +520,19 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
 };
 
 // Pictures that their screens are still to fill, by screen and node path.
-const std::set<std::pair<std::string, std::string>> kBareStillToFill = {};
+const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
+    // What the guild's join gift holds is the screen's to choose.
+    {"HAOLI", "panel/icon/icon"},
+    // The spending ranking's reward rows: where their rewards come from and what the badge's two art slots show are
+    // the screen's to choose.
+    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_qian"},
+    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_xn"},
+    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node/icon"},
+    // Which guilds and items the sea-god blessing's cards show is the screen's to choose.
+    {"SACRIFICE", "panel/node1/icon/icon"},
+    {"SACRIFICE", "panel/node2/icon/icon"},
+    {"SACRIFICE", "panel/node3/icon/icon"},
+};
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and drawn by the canvas, that draws
 /// a picture and has none, and holds no other node, as a frame with no picture of its own does.
