@@ -217,7 +217,8 @@ TEST_F(WorldMapScreens, ThePortPanelFliesItsHoldersFlag) {
   scene::Node& held = preview.open("PORTFRAME");
   const auto& flag = held.at<scene::ImageNode>("panel/Image_507/cityFlag");
   EXPECT_TRUE(flag.visible);
-  EXPECT_EQ(flag.texture.name, fmt::format("common_qizhi_{}{}.png", sample.guild.flag->colour, sample.guild.flag->style));
+  EXPECT_EQ(flag.texture.name,
+            fmt::format("common_qizhi_{}{}.png", sample.guild.flag->colour, sample.guild.flag->style));
   preview.close(held);
 
   sample.guild.joined = false;

@@ -71,7 +71,8 @@ std::vector<const Hero*> sevenStageBans(const Rows<Hero>& heroes, int stage) {
   std::vector<const Hero*> banned;
   if (shown.empty() || stage < 1) return banned;
   const std::size_t from = (static_cast<std::size_t>(stage - 1) * kBanned) % shown.size();
-  for (std::size_t at = 0; at < std::min(kBanned, shown.size()); ++at) banned.push_back(shown[(from + at) % shown.size()]);
+  for (std::size_t at = 0; at < std::min(kBanned, shown.size()); ++at)
+    banned.push_back(shown[(from + at) % shown.size()]);
   return banned;
 }
 
