@@ -521,8 +521,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
 
 // Pictures that their screens are still to fill, by screen and node path.
 const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
-    // What the guild's join gift holds is the screen's to choose.
-    {"HAOLI", "panel/icon/icon"},
     // The spending ranking's reward rows: where their rewards come from and what the badge's two art slots show are
     // the screen's to choose.
     {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_qian"},
