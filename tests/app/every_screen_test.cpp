@@ -279,7 +279,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     // Filled from the screen that opens it, with what it hands it; opened by itself it stands for nothing: the loading
     // of a battle with no team sent.
     {"BATTLELOADING", "panel/vs/attacker/Panel/head"},
-    // The battle's mount skill below the pets' level: the sample player has no pet to ride.
+    // The battle's mount skill below the pets' level, at the sample state and at the beginning: there is no pet to
+    // ride.
     {"BATTLEUI", "mountSkill/icon"},
     // The hero contest offers no tier below the lowest tier's level, above the sample player's: its captain's figure
     // waits for one.

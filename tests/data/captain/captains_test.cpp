@@ -75,19 +75,19 @@ TEST(Heroes, SevenStageBansWalkTheShownCaptainsRoundAndRound) {
     if (hero.isShow != 0) shown.push_back(hero.id);
   }
   ASSERT_GT(shown.size(), 10U);
-  const auto idsOf = [&](int stage) {
+  const auto bannedIds = [&](int stage) {
     std::vector<int> ids;
     for (const Hero* hero : sevenStageBans(heroes, stage)) ids.push_back(hero->id);
     return ids;
   };
-  EXPECT_EQ(idsOf(1), std::vector<int>(shown.begin(), shown.begin() + 5));
-  EXPECT_EQ(idsOf(2), std::vector<int>(shown.begin() + 5, shown.begin() + 10));
+  EXPECT_EQ(bannedIds(1), std::vector<int>(shown.begin(), shown.begin() + 5));
+  EXPECT_EQ(bannedIds(2), std::vector<int>(shown.begin() + 5, shown.begin() + 10));
   // Past the last shown captain the row starts over from the first.
   const int wraps = static_cast<int>(shown.size() / 5) + 1;
-  const std::vector<int> wrapped = idsOf(wraps);
+  const std::vector<int> wrapped = bannedIds(wraps);
   EXPECT_EQ(wrapped.size(), 5U);
   EXPECT_EQ(wrapped.back(), shown[(static_cast<std::size_t>(wraps - 1) * 5 + 4) % shown.size()]);
-  EXPECT_THAT(idsOf(0), IsEmpty());
+  EXPECT_THAT(bannedIds(0), IsEmpty());
 }
 
 TEST(CaptainTables, RefuseListsThatDoNotLineUp) {
