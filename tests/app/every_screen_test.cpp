@@ -232,8 +232,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"FUKUUI", "pos"},
     {"GAMEFORACTIVITY", "panel"},
     {"HANDBOOK", "Image_44"},
-    {"HEFU", "panel/Image_bottom"},
-    {"HEFU", "panel/Image_role"},
     {"HEFU", "panel/ProjectNode_1/bgRef_Copy"},
     {"HERODES", "panel/bg"},
     {"HEROINFO", "panel/RightNode/Image_czdi"},
@@ -476,7 +474,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"QIJINQICHUCHALLENGE", "panel/Image_40"},
     {"QIJINQICHUMAIN", "panel/Image_1"},
     {"QIJINQICHUMAIN", "panel/Image_22"},
-    {"RANKACTIVITY", "panel/Image_bottom"},
     {"RANKREDBAG", "Image_1402"},
     {"RANKREDBAG", "Image_1417"},
     {"RANKREDBAG", "bgRef"},
@@ -518,6 +515,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ui/faction/AdjustArmyList", "Image_1"},
     {"ui/login/register1", "Image_3"},
     {"ui/login/register3", "Image_2"},
+    // The server merge's figure, whose place the pages cover.
+    {"HEFU", "panel/Image_role"},
 };
 
 // Pictures that their screens are still to fill, by screen and node path.
