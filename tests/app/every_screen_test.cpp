@@ -246,11 +246,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     // The area of the specialties that a port given up takes with it: holding no port, it holds none, and its notice
     // says so.
     {"COUNTRYREWARDANDINFO1", "panel/Image_5"},
-    // Slots whose pictures no table or rule of the game names: the
-    // kinds of flower caught and a mastery's pictures.
-    {"CAOCHUANJIEJIANHELP", "panel/Image_6"},
-    {"CAOCHUANJIEJIANHELP", "panel/Image_7"},
-    {"CAOCHUANJIEJIANHELP", "panel/Image_8"},
+    // Slots whose pictures no table or rule of the game names: a mastery's pictures.
     {"HEROZHUANJINGLVUP", "panel/Image_61"},
     // What the server alone knows: the goods and packs on sale and what is sold out, the draws and drops and
     // what
@@ -339,8 +335,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ZAJINDAN", "Icon_4/icon"},
     {"ZAJINDAN", "Icon_5/icon"},
     // Rewards, items and contents that no table holds: the voyage's point rewards, the lucky bags, the fortress's gates
-    // and the festival ranking's rewards ship without rows; the cross-server war's rewards by role and rank are the
-    // server's; the universal stone has no row.
+    // and the festival ranking's rewards ship without rows; the cross-server war's rewards by rank are the server's;
+    // the universal stone has no row.
     {"KESTRANE", "panel/reward1/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward2/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward3/(placed)/Node/icon"},
@@ -357,15 +353,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"LUCKYBAG", "panel/Icon4/icon"},
     {"LUCKYBAG", "panel/Icon5/icon"},
     {"LUCKYBAG", "panel/Icon6/icon"},
-    {"SANGUOINFO", "panel/ImageBg1/node11/icon"},
-    {"SANGUOINFO", "panel/ImageBg1/node12/icon"},
-    {"SANGUOINFO", "panel/ImageBg1/node13/icon"},
-    {"SANGUOINFO", "panel/ImageBg2/node21/icon"},
-    {"SANGUOINFO", "panel/ImageBg2/node22/icon"},
-    {"SANGUOINFO", "panel/ImageBg2/node23/icon"},
-    {"SANGUOINFO", "panel/ImageBg3/node31/icon"},
-    {"SANGUOINFO", "panel/ImageBg3/node32/icon"},
-    {"SANGUOINFO", "panel/ImageBg3/node33/icon"},
     {"SANGUORANK", "panel/bgcontent/(placed)/Node/node1/(placed)/Node/icon"},
     {"SANGUORANK", "panel/bgcontent/(placed)/Node/node2/(placed)/Node/icon"},
     {"SANGUORANK", "panel/bgcontent/(placed)/Node/node3/(placed)/Node/icon"},
