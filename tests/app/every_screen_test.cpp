@@ -232,8 +232,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"FUKUUI", "pos"},
     {"GAMEFORACTIVITY", "panel"},
     {"HANDBOOK", "Image_44"},
-    {"HEFU", "panel/Image_bottom"},
-    {"HEFU", "panel/Image_role"},
     {"HEFU", "panel/ProjectNode_1/bgRef_Copy"},
     {"HERODES", "panel/bg"},
     {"HEROINFO", "panel/RightNode/Image_czdi"},
@@ -248,16 +246,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     // The area of the specialties that a port given up takes with it: holding no port, it holds none, and its notice
     // says so.
     {"COUNTRYREWARDANDINFO1", "panel/Image_5"},
-    // Slots whose pictures no table or rule of the game names: a card's level art and spare slots, a port's
-    // pictures, a source's art
-    // and the shop cells' second mark, beside the recommend mark that the cells show.
-    {"GETHEROSOUL", "panel/back/rows/Node/ListView/Layer/Image_1"},
-    {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/ListView_1/Layer/Image_1"},
-    {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/bg/(placed)/Node/Image_di"},
-    {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/title"},
-    {"HEROUI", "panel/right_bg/list/Node/Image_18"},
-    {"HEROUI", "panel/right_bg/list/Node/Node_Head/Image_32"},
-    // What the server alone knows: the goods, packs and gifts on sale and what is sold out, the draws and drops and
+    // What the server alone knows: the goods and packs on sale and what is sold out, the draws and drops and
     // what
     // a battle gives, the fleets of other players and of a battle field, the guilds at war and the raid's state.
     {"ACTIVITYMOUNT", "panel/Icon1/icon"},
@@ -277,13 +266,13 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"EXTRAAWARD", "panel/ProjectNode_2/icon"},
     {"GIFTSHOP", "panel/bg/(placed)/Node/node1/soldout"},
     {"GIFTSHOP", "panel/bg/(placed)/Node/node2/soldout"},
-    {"HAOLI", "panel/icon/icon"},
     // What a table that ships without rows would hold: the exchange's certificate.
     {"BUSINESSTRADEUI", "panel/Image_open/Image_icon"},
     // Filled from the screen that opens it, with what it hands it; opened by itself it stands for nothing: the loading
     // of a battle with no team sent.
     {"BATTLELOADING", "panel/vs/attacker/Panel/head"},
-    // The battle's mount skill below the pets' level: the sample player has no pet to ride.
+    // The battle's mount skill below the pets' level, at the sample state and at the beginning: there is no pet to
+    // ride.
     {"BATTLEUI", "mountSkill/icon"},
     // The hero contest offers no tier below the lowest tier's level, above the sample player's: its captain's figure
     // waits for one.
@@ -344,10 +333,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ZAJINDAN", "Icon_4/icon"},
     {"ZAJINDAN", "Icon_5/icon"},
     // Rewards, items and contents that no table holds: the voyage's point rewards, the lucky bags, the fortress's gates
-    // and the festival ranking's rewards ship without rows; the spending ranking's places have no row of the ranking
-    // rewards; the queen's treasury's steps, the cross-server war's rewards by rank and the captains that a
-    // stage of the seven-stage challenge bans are the server's; neither the universal stone nor the blessing's
-    // specialties have a row.
+    // and the festival ranking's rewards ship without rows; the cross-server war's rewards by rank are the server's;
+    // the universal stone has no row.
     {"KESTRANE", "panel/reward1/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward2/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward3/(placed)/Node/icon"},
@@ -358,34 +345,12 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon3/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon4/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon5/layout/icon"},
-    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node/icon"},
     {"LUCKYBAG", "panel/Icon1/icon"},
     {"LUCKYBAG", "panel/Icon2/icon"},
     {"LUCKYBAG", "panel/Icon3/icon"},
     {"LUCKYBAG", "panel/Icon4/icon"},
     {"LUCKYBAG", "panel/Icon5/icon"},
     {"LUCKYBAG", "panel/Icon6/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online1/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online2/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online3/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online4/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/online/Online5/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day1/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day2/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day3/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day4/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day5/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day6/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day7/icon/icon"},
-    {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day8/icon/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban1/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban2/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban3/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban4/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban5/icon"},
-    {"SACRIFICE", "panel/node1/icon/icon"},
-    {"SACRIFICE", "panel/node2/icon/icon"},
-    {"SACRIFICE", "panel/node3/icon/icon"},
     {"SANGUORANK", "panel/bgcontent/(placed)/Node/node1/(placed)/Node/icon"},
     {"SANGUORANK", "panel/bgcontent/(placed)/Node/node2/(placed)/Node/icon"},
     {"SANGUORANK", "panel/bgcontent/(placed)/Node/node3/(placed)/Node/icon"},
@@ -425,8 +390,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ui/faction/EnemyInfoUI", "heroInfos/hero5/Layout/Image_Head"},
     {"ui/faction/EnemyInfoUI", "heroInfos/hero6/Layout/Image_Head"},
     {"ui/faction/EnemyInfoUI", "icon"},
-    // Marks of what only the server knows: whether a holy city is broken, and whose flag a port flies.
-    {"PORTFRAME", "panel/Image_507/cityFlag"},
+    // Marks of what only the server knows: whether a holy city is broken.
     {"SANGUOSHAMAIN", "panel/node1/Image_Broken"},
     {"SANGUOSHAMAIN", "panel/node2/Image_Broken"},
     {"SANGUOSHAMAIN", "panel/node3/Image_Broken"},
@@ -438,7 +402,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"SANGUOZHANKUANG", "node4/Image_Broken"},
     {"SANGUOZHANKUANG", "node5/Image_Broken"},
     // Bare in their layouts, and nothing fills them: backs, frames, areas, decorations, label and title slots, map
-    // tiles, the pictures and title art of the fragment sources' rows, and slots whose picture
+    // tiles, and slots whose picture
     // neither the tables nor the screen's own texts name.
     {"JIJINREWARD", "panel/Image_390"},
     {"JUNFUUI", "bg"},
@@ -458,16 +422,12 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"KUAFUTIPS", "panel/Image_1/Image_3"},
     {"KUAFUTIPS", "panel/Image_4"},
     {"LAYERCARTOON", "Image_bg/Image_draw"},
-    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_qian"},
-    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_xn"},
     {"LOADING", "Logo/name"},
     {"LOGIN", "panel/Node_Top/switchAccount/Image_3"},
     {"LUCKYBAG", "panel/titleLeft"},
     {"LUCKYBAG", "panel/titleRight"},
     {"MAINRANK", "panel/Image_bottom"},
     {"MAPITEMBUILDUPGRADEUI", "panel/Image_95/Image_Icon"},
-    {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/bg/(placed)/Node/Image_di"},
-    {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/title"},
     {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_czdi"},
     {"NODEWORLDMAPMINI", "rootContainer/Node_1/Image_1"},
     {"NODEWORLDMAPMINI", "rootContainer/Node_1/Image_2"},
@@ -493,7 +453,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"QIJINQICHUCHALLENGE", "panel/Image_40"},
     {"QIJINQICHUMAIN", "panel/Image_1"},
     {"QIJINQICHUMAIN", "panel/Image_22"},
-    {"RANKACTIVITY", "panel/Image_bottom"},
     {"RANKREDBAG", "Image_1402"},
     {"RANKREDBAG", "Image_1417"},
     {"RANKREDBAG", "bgRef"},
@@ -525,24 +484,32 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"TIMELIMITBAG", "panel/Image_900"},
     {"TIMELIMITBAG", "panel/Image_932"},
     {"TIMELIMITSHENJIANG", "panel/Image_89"},
-    {"TUPOINFO", "ScrollView/Node/ListView_1/Layer/Image_1"},
-    {"TUPOINFO", "ScrollView/Node/bg/(placed)/Node/Image_di"},
-    {"TUPOINFO", "ScrollView/Node/title"},
     {"VIPANDPAY", "panel/ListView/(placed)/Node/Image_7"},
     {"WORLDMAP", "(placed)/Node/Image_1/Image_2"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_1"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_2"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_3"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_4"},
-    {"ZAJINDAN", "Image_17"},
     {"ZAJINDAN", "TableView_msg"},
     {"ui/faction/AdjustArmyList", "Image_1"},
     {"ui/login/register1", "Image_3"},
     {"ui/login/register3", "Image_2"},
+    // The server merge's figure, whose place the pages cover.
+    {"HEFU", "panel/Image_role"},
 };
 
 // Pictures that their screens are still to fill, by screen and node path.
-const std::set<std::pair<std::string, std::string>> kBareStillToFill = {};
+const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
+    // The spending ranking's reward rows: where their rewards come from and what the badge's two art slots show are
+    // the screen's to choose.
+    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_qian"},
+    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_xn"},
+    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node/icon"},
+    // Which guilds and items the sea-god blessing's cards show is the screen's to choose.
+    {"SACRIFICE", "panel/node1/icon/icon"},
+    {"SACRIFICE", "panel/node2/icon/icon"},
+    {"SACRIFICE", "panel/node3/icon/icon"},
+};
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and drawn by the canvas, that draws
 /// a picture and has none, and holds no other node, as a frame with no picture of its own does.

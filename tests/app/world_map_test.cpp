@@ -208,6 +208,24 @@ TEST_F(WorldMapScreens, ThePortPanelShowsItsPortsOpeningAndHolder) {
   EXPECT_FALSE(top().at("panel/Button_Troop").visible);
 }
 
+// The panel flies the own guild's flag over a port that it holds, and no flag over a port that nobody holds.
+TEST_F(WorldMapScreens, ThePortPanelFliesItsHoldersFlag) {
+  Sample& sample = preview.sample();
+  sample.guild.joined = true;
+  ASSERT_TRUE(sample.guild.flag && !sample.guild.ports.empty());
+  sample.portInView = sample.guild.ports.front();
+  scene::Node& held = preview.open("PORTFRAME");
+  const auto& flag = held.at<scene::ImageNode>("panel/Image_507/cityFlag");
+  EXPECT_TRUE(flag.visible);
+  EXPECT_EQ(flag.texture.name,
+            fmt::format("common_qizhi_{}{}.png", sample.guild.flag->colour, sample.guild.flag->style));
+  preview.close(held);
+
+  sample.guild.joined = false;
+  sample.portReports.erase(sample.portInView);
+  EXPECT_FALSE(preview.open("PORTFRAME").at("panel/Image_507/cityFlag").visible);
+}
+
 // A region's harbour, which the port's enter button opens, opens nothing: a tap on it opens no other region, and
 // leaves it.
 TEST_F(WorldMapScreens, AHarbourBackdropOpensNothing) {

@@ -28,6 +28,7 @@
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
+#include "data/world/guild.h"
 #include "data/world/level_battles.h"
 #include "layout/catalogue.h"
 #include "platform/scene/scrolling.h"
@@ -791,8 +792,23 @@ const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({
 });
 
 // The gift's rewards are the server's: no table holds them, and the slot keeps the template's.
+/// The gift's rewards: a gift of one reward in the single slot, a larger one in the row of five from the left, the
+/// slots past it hidden.
+void showGuildGift(Preview& preview, scene::Node& root) {
+  const std::vector<data::Reward> gift = data::guildJoinGift();
+  const bool single = gift.size() == 1;
+  root.at("panel/icon").visible = single;
+  if (single) fillSlot(preview, root.at("panel/icon"), gift.front());
+  for (std::size_t slot = 0; slot < 5; ++slot) {
+    scene::Node& icon = root.at("panel/Node_Icon" + std::to_string(slot + 1));
+    icon.visible = !single && slot < gift.size();
+    if (icon.visible) fillSlot(preview, icon, gift[slot]);
+  }
+}
+
 const Wiring guildGift = wiring("ui/activity/Haoli").of({
     paints("panel/body", kFigurePicture, {300, 520}),
+    runs(showGuildGift),
     goesTo("panel/check", "FACTIONL"),
     goesTo("panel/create", "CREATEFACTIONUI"),
 });

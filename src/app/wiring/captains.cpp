@@ -330,7 +330,12 @@ const Wiring ownedCell = wiring("ui/heroui/HeroInfoActivated").of({
     opens("bgBox", "HEROATTRIBUI"),
     madeTouchable("bgBox", "a tap on a captain's cell opens the captain's details"),
 });
+// The slot under the card's ship-type icon holds the ring on which the battle's heads set a captain's mark, so that
+// the icon stands out of the figure behind it; the figure's own slot in the same place lies under the card's, and is
+// put away.
 const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({
+    paints("Image_18", kShipTypeRing),
+    hides("Node_Head/Image_32"),
     hides("tishi"),
     opens("bgBox", "GETHEROSOUL"),
     madeTouchable("bgBox", "a tap on the card of a captain not yet held shows where its fragments come from"),
@@ -1535,6 +1540,21 @@ void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain) 
 
 const data::Hero* fragmentSourcesCaptain(Preview& preview) { return sourcesCaptain(preview); }
 
+namespace {
+
+// A wide row of one source wears its source's picture in its picture cell and its word art as its title, at the size
+// at which the main menu shows that art.
+void pictureWideSource(scene::Node& row, int source) {
+  const std::optional<data::SourcePictures> pictures = data::fragmentSourcePictures(source);
+  if (!pictures) return;
+  if (auto* cell = row.search("Image_di")) cell->as<scene::ImageNode>()->texture = scene::Texture{pictures->picture};
+  auto& title = row.at<scene::ImageNode>("title");
+  title.texture = scene::Texture{pictures->title};
+  title.size = scene::Size{68, 24};
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, const data::Hero& captain, SourceRows form) {
   const bool wide = form == SourceRows::Wide;
   const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
@@ -1560,6 +1580,7 @@ std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, c
         }
         auto row = preview.build("ui/heroui/SoulGetNode2");
         row->at<scene::TextNode>("info").setText(defaultText("ui/heroui/SoulGetNode", "title"));
+        pictureWideSource(*row, kind);
         whenTapped(row->at("Button_1"), [&preview] { openFeature(preview, "INNMAIN", "inn"); });
         rows.push_back(std::move(row));
         break;
@@ -1577,6 +1598,7 @@ std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, c
       case kExpeditionShopSource: {
         if (wide) {
           rows.push_back(preview.build("ui/heroui/SoulGetNode2"));
+          pictureWideSource(*rows.back(), kind);
           break;
         }
         auto row = preview.build("ui/heroui/SoulGetNode");
@@ -1604,6 +1626,8 @@ void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero
     }
     scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
     cell.at<scene::TextNode>("Text_CityId").setText(port.name);
+    // The port's picture is the world map's for its class.
+    cell.at<scene::ImageNode>("Image_1").texture = scene::Texture{portClassPicture(port.cityType)};
     // The count left at a port that the player has opened and cleared is that of the day's visits to its captain, as
     // the port's spar and visit screen counts them; a port not yet cleared has none to pay, and its plate says so in
     // the count's place.

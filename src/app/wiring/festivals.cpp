@@ -160,6 +160,8 @@ const Wiring rankings[] = {
         rankBoards("panel/anniu", 4, disablesCurrent, runs(listsThePlaces), ""),
         runs(arrowsFollowThePlaces),
         paints("panel/Image_role", kFigurePicture, {264, 460}),
+        // The panel's own backdrop, over the whole panel, under its columns.
+        paints("panel/Image_bottom", kInnerBack, {1196, 630}),
         // The help mark explains the activity under the title that its top bar gives it.
         madeTouchable("panel/wenhao", "the help mark opens the activity's rules"),
         onTap("panel/wenhao", runs([](Preview& preview, scene::Node& root) {
@@ -348,6 +350,9 @@ const Wiring serverMerge[] = {
     // screen, below the panel, where it clears the shop page's buy button and the other pages' last lines.
     wiring("ui/activity/Hefu").of({
         untitled(),
+        // The page area's backdrop over the whole panel. The figure's place at its right lies under the pages, which
+        // cover it: it stays empty.
+        paints("panel/Image_bottom", kInnerBack, {1269, 630}),
         moves("panel/Image_flag", 634.5, -36),
         tabs({mergePage(1, "합병 랭킹"), mergePage(2, "충전 서프라이즈"), mergePage(3, "합병 상점")}),
     }),

@@ -15,6 +15,7 @@
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/economy/activities.h"
@@ -541,6 +542,8 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     paints("Image_2", kPopupBack),
     paints("Image_7", kInnerBack),
     paints("Image_10", kRowBack),
+    // The corner's picture is the hammer that every smash takes, as the count of hammers left shows it.
+    paints("Image_17", "activity_chuizi.png"),
     runs([](Preview& preview, scene::Node& root) {
       root.at<scene::TextNode>("Text_number").setText(std::to_string(preview.sample().hammersLeft));
     }),
@@ -789,6 +792,17 @@ void showMaterialsHeld(Preview& preview, scene::Node& page) {
   }
 }
 
+/// Every step of the two seed tracks pays tree seeds, in the seed picture of the top bar.
+void showStepRewards(Preview&, scene::Node& page) {
+  const RewardLook seeds{.picture = kMaterialPictures[0], .name = "수종"};
+  for (int day = 1; day <= 8; ++day) {
+    fillSlotWith(page.at("Node_1/sign/Day" + std::to_string(day) + "/icon"), seeds, data::treasuryStepSeeds(false));
+  }
+  for (int step = 1; step <= 5; ++step) {
+    fillSlotWith(page.at("Node_1/online/Online" + std::to_string(step) + "/icon"), seeds, data::treasuryStepSeeds(true));
+  }
+}
+
 /// The dew row holds the dew of the stages cleared and not yet claimed, as the plain dew picture with its count. Its
 /// claim adds that dew to what is held, which the page's top bar shows, and leaves the row empty; with none waiting it
 /// does nothing.
@@ -882,10 +896,11 @@ const Wiring queensTreasury[] = {
             tab("panel/Node_Left/Button_2", rows("panel/Node_Right/bg", "ui/nvwangbaoku/NvWangBaokuDuiHuanNode", 3).cell(888, 134)),
         }),
     }),
-    // The steps' rewards and the claim states are the server's. The online time is the day's, as the other online
-    // rewards count it, in the clock form of the steps' labels.
+    // The claim states are the server's. The online time is the day's, as the other online rewards count it, in the
+    // clock form of the steps' labels.
     wiring("ui/nvwangbaoku/NvWangBaokuZhiShu").of({
         runs(showMaterialsHeld),
+        runs(showStepRewards),
         runs([](Preview& preview, scene::Node& page) {
           const std::chrono::minutes online{preview.sample().events.onlineMinutes};
           page.at<scene::TextNode>("Node_1/online/zaixian").setText("오늘 접속 " + data::clockCountdownText(online));
@@ -899,6 +914,20 @@ const Wiring queensTreasury[] = {
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiNode").of({opens("Button_1", "NVWANGBAOKUHUAFEIXIANGQING")}),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiXiangQing").of({closes("panel/Button")}),
 };
+
+/// The banned row shows the captains that the stage on view bans, each by his head in its slot; the slots past them go.
+void showBannedCaptains(Preview& preview, scene::Node& root) {
+  const std::vector<const data::Hero*> banned =
+      data::sevenStageBans(preview.tables().load(data::Config_Hero), preview.sample().sevenStages.stage);
+  for (std::size_t slot = 0; slot < 5; ++slot) {
+    scene::Node& icon = root.at("panel/Node_BanHero/Node_Ban" + std::to_string(slot + 1));
+    icon.visible = slot < banned.size();
+    if (!icon.visible) continue;
+    fillSlot(preview, icon, data::Reward{data::RewardType::Captain, banned[slot]->id, 1});
+    // A captain is banned, not counted.
+    icon.at("itemNum").visible = false;
+  }
+}
 
 /// The names of the stages, in their order.
 const std::vector<std::string>& stageNames(Preview& preview) {
@@ -1053,8 +1082,9 @@ const Wiring pirateRevenge[] = {
         hides("panel/Node_Times"),
         runs([](Preview& preview, scene::Node& root) { titleStage(preview, root, preview.sample().sevenStages.stage); }),
         runs(showFlipPrice),
-        // What the cards deal is the server's; the sample deals their multipliers.
+        // What the cards deal is a draw, the server's; the sample deals their multipliers.
         runs(showCards),
+        runs(showBannedCaptains),
         each(1, 6, std::function<Wire(int)>(switchesLock)),
         each(1, 6, madeTouchable("panel/Node_Cards/Node_Card#/Image_CardBg", "a touch on a card locks it")),
         opensSquad("panel/Node_Button/Button_Battle", "READYTOBATTLE", Sample::SortieFor::Other),

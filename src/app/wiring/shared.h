@@ -50,6 +50,8 @@ inline constexpr std::string_view kBuildingPicture = "home_img2.jpg";
 inline constexpr std::string_view kPopupBack = "common_bg_5.png";
 inline constexpr std::string_view kInnerBack = "common_new_diban_01.png";
 inline constexpr std::string_view kRowBack = "common_new_diban_02.png";
+/// The ring under a ship-type icon that stands over a captain's figure.
+inline constexpr std::string_view kShipTypeRing = "battle_circle_1.png";
 
 /// The colours in which a popup draws a condition, a price or what is held against a price: the green of one met
 /// while it is, the red of one unmet while not.
@@ -263,9 +265,9 @@ void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& capta
 /// topic, the ports whose captain it is. Each topic shows them again whenever it is chosen.
 void showCaptainInformation(Preview& preview, scene::Node& panel, const data::Hero& captain);
 /// The codes of `SoulAcquire`: the ways of obtaining a captain's fragments.
-inline constexpr int kInnSource = 1;
-inline constexpr int kPortsSource = 2;  ///< The spars and visits at the ports, and the hunt stages that yield them.
-inline constexpr int kExpeditionShopSource = 3;
+using data::kExpeditionShopSource;
+using data::kInnSource;
+using data::kPortsSource;
 /// The sources popup's rows, or the wider rows of the captain previews' sources topic.
 enum class SourceRows { Narrow,
                         Wide };

@@ -370,6 +370,18 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
       root.at<scene::TextNode>("panel/Image_507/defenderNum").setText(std::to_string(port.garrison));
       root.at<scene::TextNode>("panel/Image_507/defenderLv").setText(std::to_string(port.garrisonLevel));
     }),
+    // The flag is the holder's: the player's own guild's flag over a port that it holds, none over a port that nobody
+    // holds, and another guild's, which the server sends, as the template has it.
+    runs([](Preview& preview, scene::Node& root) {
+      const Sample& sample = preview.sample();
+      auto& flag = root.at<scene::ImageNode>("panel/Image_507/cityFlag");
+      const std::string holder = holderOf(sample, sample.portInView);
+      flag.visible = !holder.empty();
+      if (sample.guild.joined && sample.guild.flag && holder == sample.guild.name &&
+          std::ranges::find(sample.guild.ports, sample.portInView) != sample.guild.ports.end()) {
+        showFlag(flag, *sample.guild.flag, flag.size);
+      }
+    }),
     opensAtLevel("panel/Image_165/Button_Qiecuo", "QIECUOUI", "qiecuo"),
     runs(entersRegionsHarbour),
     opensAtLevel("panel/Button_Battle", "DECLAREWARUI", "factionWar", false, declareOnPortInView),

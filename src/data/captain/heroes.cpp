@@ -1,5 +1,7 @@
 #include "data/captain/heroes.h"
 
+#include <algorithm>
+
 #include "data/captain/columns.h"
 
 namespace keel::data {
@@ -50,6 +52,28 @@ std::optional<SkillAtLevel> talentOf(const Hero& hero, int step) {
   if (step < 1 || step > kTalentSteps) return std::nullopt;
   const auto at = static_cast<std::size_t>(step - 1);
   return SkillAtLevel{hero.talentId[at], hero.talentLv[at]};
+}
+
+std::optional<SourcePictures> fragmentSourcePictures(int source) {
+  switch (source) {
+    case kInnSource: return SourcePictures{"home_jiuguan.png", "artText_jiuguanmenu.png"};
+    case kExpeditionShopSource: return SourcePictures{"home_shangcheng.png", "artText_shop.png"};
+    default: return std::nullopt;
+  }
+}
+
+std::vector<const Hero*> sevenStageBans(const Rows<Hero>& heroes, int stage) {
+  constexpr std::size_t kBanned = 5;
+  std::vector<const Hero*> shown;
+  for (const Hero& hero : heroes) {
+    if (hero.isShow != 0) shown.push_back(&hero);
+  }
+  std::vector<const Hero*> banned;
+  if (shown.empty() || stage < 1) return banned;
+  const std::size_t from = (static_cast<std::size_t>(stage - 1) * kBanned) % shown.size();
+  for (std::size_t at = 0; at < std::min(kBanned, shown.size()); ++at)
+    banned.push_back(shown[(from + at) % shown.size()]);
+  return banned;
 }
 
 }  // namespace keel::data

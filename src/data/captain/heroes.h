@@ -2,6 +2,10 @@
 
 // The captain catalogue. A captain's growth is the player's and the server's; a row never changes.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "data/attributes.h"
 #include "data/table.h"
 
@@ -102,6 +106,25 @@ std::optional<int> breakthroughFragments(int stage);
 
 /// The food that a captain uses on a sortie at a star grade, from 1; nothing past its row's grades.
 std::optional<int> foodUse(const Hero& hero, int star);
+
+/// The codes of `SoulAcquire`: the ways of obtaining a captain's fragments.
+inline constexpr int kInnSource = 1;
+inline constexpr int kPortsSource = 2;  ///< The spars and visits at the ports, and the hunt stages that yield them.
+inline constexpr int kExpeditionShopSource = 3;
+
+/// How a way of obtaining fragments is pictured on a row of its own: the picture and the word art by which the main
+/// menu shows its feature, the inn's for the inn and the shops' for the expedition shop, whose row leads to the shops.
+struct SourcePictures {
+  std::string picture;
+  std::string title;
+};
+/// Nothing for the ports, which their row lists one by one, or for a code that is none of the three.
+std::optional<SourcePictures> fragmentSourcePictures(int source);
+
+/// The captains that a stage of the seven-stage challenge, from 1, bans from sailing: five of the captains that the
+/// roster shows, in the order of their keys, the first stage the first five, each next stage the five after, starting
+/// over from the first past the last. Fewer where fewer are shown.
+std::vector<const Hero*> sevenStageBans(const Rows<Hero>& heroes, int stage);
 
 /// Whether a captain has the top aptitude: the highest shown aptitude grade of any captain of the table. The heads of a
 /// line-up frame such a captain with their top-aptitude mark, and no other.

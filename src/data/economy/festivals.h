@@ -17,6 +17,10 @@ std::string daysAndHoursText(std::chrono::seconds left);
 /// "교환 종료: 3월 17일 23시 58분", in the queen's treasury.
 std::string exchangeClosingText(std::chrono::local_seconds closing);
 
+/// The tree seeds that a step of the queen's treasury's seed tracks pays: 10 a login day and 5 an online step, so that
+/// a day of logging in is worth two of the online steps. Tree seeds are what both tracks earn.
+int treasuryStepSeeds(bool online);
+
 /// "2017.01.09-2017.01.23".
 std::string killRankingPeriodText(std::chrono::year_month_day first, std::chrono::year_month_day last);
 /// "2019.2.4~2019.2.10".

@@ -192,4 +192,6 @@ std::optional<int> guildTechCost(std::span<const int> upTechNeedFund, int level)
   return nthEntry(upTechNeedFund, level);
 }
 
+std::vector<Reward> guildJoinGift() { return {{RewardType::Gold, 1, 100}, {RewardType::Silver, 1, 50000}}; }
+
 }  // namespace keel::data

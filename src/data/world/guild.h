@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/attributes.h"
 #include "data/config/game_data.h"
@@ -200,5 +201,9 @@ std::vector<SkillAtLevel> guildBuffSkills(const Rows<GuildTech>& technologies, c
 std::optional<int> guildTechCost(std::span<const int> upTechNeedFund, int level);
 
 inline constexpr Table<ShopGoodsRow> Config_FactionShopDropItem{"Config_FactionShopDropItem", &ShopGoodsRow::id};
+
+/// The gift that a player gains on joining a guild, or founding one, offered to a player in none: 100 gold and 50,000
+/// silver, the founding's own gift to its members' first days. No table prices it.
+std::vector<Reward> guildJoinGift();
 
 }  // namespace keel::data

@@ -69,7 +69,7 @@ const Known kKnown[] = {
     {Look::Tab, {"baoku_button0", "common2_btn4", "common_btn_4.", "common_btn_simple1", "kongjian_02"}},
     {Look::LitTab, {"activity_btn_charge2", "activity_btn_rank2", "activity_btn_shop2", "baoku_button011",
         "baoku_button022", "common2_btn3", "common2_tab_di.", "common_btn_5.", "common_btn_simple.", "common_left_btn",
-        "kongjian_01", "tab_press", "xianshi_cat02", "xianshi_chongzhi02", "xianshi_lunpan02", "xianshi_xiaofei02"}},
+        "heroui_tab_sanji_xunlian02", "kongjian_01", "tab_press", "tab_sel.", "xianshi_cat02", "xianshi_chongzhi02", "xianshi_lunpan02", "xianshi_xiaofei02"}},
     {Look::Bar, {"business_bar_lan", "shejian_01", "shejian_02"}},
     {Look::Strike, {"hunpojindu1"}},
     {Look::Coin, {"common2_jungong", "common2_jungong.", "common2_seyin", "common_zijin", "icons_gold", "jingjibi",

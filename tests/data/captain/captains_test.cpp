@@ -67,6 +67,29 @@ TEST(Heroes, OtherTablesCallThemByTheirOwnNames) {
   }
 }
 
+// Each stage bans the next five shown captains, and the stages go round the roster without leaving one out.
+TEST(Heroes, SevenStageBansWalkTheShownCaptainsRoundAndRound) {
+  const Rows<Hero>& heroes = shipped(Config_Hero);
+  std::vector<int> shown;
+  for (const Hero& hero : heroes) {
+    if (hero.isShow != 0) shown.push_back(hero.id);
+  }
+  ASSERT_GT(shown.size(), 10U);
+  const auto bannedIds = [&](int stage) {
+    std::vector<int> ids;
+    for (const Hero* hero : sevenStageBans(heroes, stage)) ids.push_back(hero->id);
+    return ids;
+  };
+  EXPECT_EQ(bannedIds(1), std::vector<int>(shown.begin(), shown.begin() + 5));
+  EXPECT_EQ(bannedIds(2), std::vector<int>(shown.begin() + 5, shown.begin() + 10));
+  // Past the last shown captain the row starts over from the first.
+  const int wraps = static_cast<int>(shown.size() / 5) + 1;
+  const std::vector<int> wrapped = bannedIds(wraps);
+  EXPECT_EQ(wrapped.size(), 5U);
+  EXPECT_EQ(wrapped.back(), shown[(static_cast<std::size_t>(wraps - 1) * 5 + 4) % shown.size()]);
+  EXPECT_THAT(bannedIds(0), IsEmpty());
+}
+
 TEST(CaptainTables, RefuseListsThatDoNotLineUp) {
   EXPECT_THAT(errorAfterEdit(Config_Hero, "30,16,16,20,16", "30,16"),
               HasSubstr("row 1001: superHeroLv: has 2 entries, not 5"));
