@@ -179,6 +179,20 @@ Tables::Hold::~Hold() {
   if (--guard_.holds == 0) guard_.holder = {};
 }
 
+Edition Tables::edition() const {
+  const Guard& guard = this->guard();
+  const std::shared_lock lock(guard.mutex);
+  refuseOthers(guard);
+  return edition_;
+}
+
+bool Tables::switchedToEdition() const {
+  const Guard& guard = this->guard();
+  const std::shared_lock lock(guard.mutex);
+  refuseOthers(guard);
+  return switchedToEdition_;
+}
+
 bool Tables::isLoaded(const TableInfo& table) const {
   const Guard& guard = this->guard();
   const std::shared_lock lock(guard.mutex);

@@ -163,15 +163,11 @@ class Tables {
     Guard& guard_;
   };
 
-  const Edition& edition() const {
-    guard();
-    return edition_;
-  }
+  /// The edition, read under the registry's lock: a copy, so that a move into the registry cannot change it under the
+  /// caller.
+  Edition edition() const;
   /// Whether the tables were switched to the edition; the switch is made once, and a second start-up leaves them be.
-  bool switchedToEdition() const {
-    guard();
-    return switchedToEdition_;
-  }
+  bool switchedToEdition() const;
   void markSwitchedToEdition() {
     const Hold held(*this);
     switchedToEdition_ = true;

@@ -121,6 +121,29 @@ TEST(GameThreads, ThreadsThatUseARegistryWhileAnotherStartsItUpAreRefusedInWords
   }
 }
 
+// While one thread holds a registry, as a start-up does, another that asks it for its edition, or whether it was
+// switched to it, is refused in words, as for any other call, rather than reading what the start-up changes.
+TEST(GameThreads, TheEditionIsRefusedToAnotherThreadWhileOneHoldsTheRegistry) {
+  data::Tables tables(test::dataFolder());
+  const data::Tables::Hold held(tables);
+  std::string edition, switched;
+  std::thread other([&] {
+    try {
+      static_cast<void>(tables.edition());
+    } catch (const std::exception& error) {
+      edition = error.what();
+    }
+    try {
+      static_cast<void>(tables.switchedToEdition());
+    } catch (const std::exception& error) {
+      switched = error.what();
+    }
+  });
+  other.join();
+  EXPECT_THAT(edition, testing::HasSubstr("on another thread"));
+  EXPECT_THAT(switched, testing::HasSubstr("on another thread"));
+}
+
 // A registry started up by one thread is then read by several together: the formula book with it, which the first
 // thread to ask for it would otherwise load while the others read the skills' row that its load rewrites.
 TEST(GameThreads, ThreadsShareARegistryStartedUpByOne) {
