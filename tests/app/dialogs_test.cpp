@@ -31,9 +31,8 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           // No merchant comes to a player below the first merchant's level: the prompt names none.
           {"XUNYOUBOX", {}, "", "panel/tip", {}, false},
           {"XUNYOUBOX", {}, "", "panel/time", {}, false},
-          // Going to the merchant turns the main screen to the world map, where the merchants come.
-          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "map", {}, true},
-          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "harbour", {}, false},
+          // Going to the merchant turns the main screen to the world map, where the merchants come, from the map's
+          // own level: the main screen's tests hold both sides of it.
           // The resonance title is filled into its template.
           {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
           // The sample's equipment has reached the first level: the rise is from none, whose skills give nothing.

@@ -582,9 +582,9 @@ void announceMerchant(Preview& preview, Node& prompt) {
 }
 
 // The wandering merchants come on the world map, and where one stands there is the server's: going to him leaves the
-// prompt for the main screen turned to its map.
+// prompt for the main screen turned to its map. Below the level at which the map opens, it says so and the prompt stays.
 void goToTheMerchant(Preview& preview, Node& prompt) {
-  preview.openFilled("ui/worldMapUI/WorldMapUI", showWorldMap);
+  if (!goToWorldMap(preview)) return;
   preview.close(prompt);
 }
 

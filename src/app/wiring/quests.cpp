@@ -131,12 +131,12 @@ std::string questScreen(std::string_view key) {
 }
 
 // Leaves the screen that holds a row for the quest's own; the world map's keys turn the main screen to its map. Below
-// the level of the feature that the screen belongs to, the row says so and stays.
+// the level of the feature that the screen belongs to, or of the map's, the row says so and stays.
 void goToQuest(Preview& preview, const scene::Node& from, const std::string& key) {
   const std::string screen = questScreen(key);
   if (screen.empty() || !mayOpen(preview, screen)) return;
   if (onWorldMap(key)) {
-    preview.openFilled(screen, showWorldMap);
+    if (!goToWorldMap(preview)) return;
   } else {
     preview.open(screen);
   }

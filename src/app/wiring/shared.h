@@ -193,6 +193,9 @@ Wire closesOnAnyTap();
 Wire overTheSea();
 /// Turns the main screen, as its switch does, from the harbour to the world map.
 void showWorldMap(Preview& preview, scene::Node& mainScreen);
+/// Opens the main screen turned to the world map, from the switch's own level on: below it, it says at which level the
+/// map opens, opens nothing and returns false. Every road to the map but the switch goes through here.
+bool goToWorldMap(Preview& preview);
 /// Writes the current story quest, the main line's, and its progress in the main menu's quest bubble.
 void showCurrentStoryQuest(Preview& preview, scene::Node& bubble);
 /// The quests, and the three-day goals, that pay more than their rows can show: a line for each, naming its table, row
