@@ -41,6 +41,7 @@
 #include "data/world/pirate_revenge.h"
 #include "data/world/port_exchange.h"
 #include "data/world/port_war_rewards.h"
+#include "data/world/port_visits.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
 
@@ -233,6 +234,8 @@ Sample beginningOf(const data::Tables& registry) {
   sample.universalStones = 0;
 
   for (auto* part : {&sample.equipment.strengthening, &sample.equipment.refining}) part->fill(0);
+  // No port's captain has been won over yet.
+  sample.portVisits.favour.clear();
   sample.equipment.rank.fill(firstKey(tables.load(data::Config_EquipmentUpgrade), 1));
   for (auto& sockets : sample.equipment.gems) sockets.fill(0);
   sample.shipTypeLevels.fill(0);
@@ -476,6 +479,10 @@ Sample endOf(const data::Tables& registry) {
   sample.recruitment.generalFreeDrawReady = false;
   sample.recruitment.goldFreeDrawReady = false;
   sample.portVisits.drinksToday = 1;
+  // Every port's captain won over to the last mark.
+  for (const data::City& port : tables.load(data::Config_City)) {
+    if (port.heroId > 0) sample.portVisits.favour[port.heroId] = data::kFavourMarks;
+  }
   sample.court.salaryClaimed = true;
   sample.court.blessedToday = true;
   sample.court.audiencedToday = true;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/filling/captains.h"
+#include "app/sample_edges.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
@@ -9,6 +10,7 @@
 #include "data/world/adventure_book.h"
 #include "data/world/instances.h"
 #include "data/world/level_battles.h"
+#include "data/world/port_visits.h"
 #include "data/world/ports.h"
 #include "layout/catalogue.h"
 #include "platform/scene/widgets.h"
@@ -556,6 +558,22 @@ TEST_F(WorldMapScreens, TheCaptainsDayIsSpentForTheRun) {
   EXPECT_EQ(preview.sample().player.gold, gold - 10 - 100);
   preview.open(kSpar);
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/jingjiu").enabled);
+}
+
+// At the beginning no captain's favour is won, and at the end every port's captain's is at its last mark: the hearts
+// of the captain's popup and of the automatic sparring show none, and all five.
+TEST_F(WorldMapScreens, TheFavourHeartsStandAtTheEdgesOfTheState) {
+  for (const bool atTheEnd : {false, true}) {
+    SCOPED_TRACE(atTheEnd ? "end" : "beginning");
+    preview.sample() = atTheEnd ? endOf(preview.tables()) : beginningOf(preview.tables());
+    for (const char* screen : {kSpar, "ui/instanceMapUI/AutoVisitFightUI"}) {
+      scene::Node& popup = preview.open(screen);
+      int filled = 0;
+      for (int mark = 1; mark <= data::kFavourMarks; ++mark) filled += popup.at(fmt::format("panel/star{}", mark)).visible;
+      EXPECT_EQ(filled, atTheEnd ? data::kFavourMarks : 0) << screen;
+      preview.close(popup);
+    }
+  }
 }
 
 // The fragment line counts every port's captain as the captain screens do: a captain held against its next star, one

@@ -1455,7 +1455,7 @@ const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({
 // popup does.
 const Wiring autoSparring = wiring("ui/instanceMapUI/AutoVisitFightUI").of({
     runs([](Preview& preview, scene::Node& popup) {
-      for (int mark = 1; mark <= 5; ++mark) {
+      for (int mark = 1; mark <= data::kFavourMarks; ++mark) {
         popup.at(fmt::format("panel/star{}", mark)).visible = data::fillsFavourMark(portCaptainsFavour(preview), mark);
       }
     }),

@@ -508,7 +508,6 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
                       : std::to_string(captainFragments(preview, captain->id).value_or(0)));
 }
 
-constexpr int kFavourMarks = 5;
 constexpr int kVisitsAtOnce = 10;
 
 /// The visits left today to the port's captain. None where the tables lack the port or the VIP level.
@@ -530,7 +529,7 @@ void fillDailyCounts(Preview& preview, scene::Node& root) {
   root.at<scene::TextNode>("panel/baiFangLeft").setText(std::to_string(visits));
   for (const char* button : {"panel/bf", "panel/bf2"}) root.at<scene::ButtonNode>(button).enabled = visits > 0;
   const int favour = portCaptainsFavour(preview);
-  for (int mark = 1; mark <= kFavourMarks; ++mark) {
+  for (int mark = 1; mark <= data::kFavourMarks; ++mark) {
     root.at("panel/star" + std::to_string(mark)).visible = data::fillsFavourMark(favour, mark);
   }
   root.at<scene::ButtonNode>("panel/jingjiu").enabled = data::drinksLeft(game, day.drinksToday) > 0;
@@ -606,7 +605,7 @@ void drinkWithCaptain(Preview& preview, scene::Node& root) {
   if (!spendsGold(preview, game.instance.drinkCost)) return;
   ++sample.portVisits.drinksToday;
   int& favour = sample.portVisits.favour[*captain];
-  favour = std::min(kFavourMarks, favour + 1);
+  favour = std::min(data::kFavourMarks, favour + 1);
   fillDailyCounts(preview, root);
 }
 
