@@ -474,6 +474,7 @@ Sample endOf(const data::Tables& registry) {
   for (const data::OnlineTier& tier : data::onlineTiers()) sample.events.claimed.emplace("onlineTiers", tier.minutes);
   sample.events.fundsBought = {0, 1};
   sample.today.sweepsLeft = 0;
+  sample.today.sweepsBought = static_cast<int>(tables.load(data::Config_GameData).instance.buyMopupNeedMoney.size());
   sample.today.marketRefreshes = static_cast<int>(tables.load(data::Config_GameData).shopRefreshNeedGold.size());
   sample.today.recruitCalls = Sample::Today::kRecruitCallsADay;
   sample.recruitment.generalFreeDrawReady = false;

@@ -19,6 +19,15 @@ namespace {
 
 using Prompts = test::Playing;
 
+// The combat-power banner shows the fleet's power at its anchor, as the main status bar shows it, at every state.
+TEST(PowerBanner, ShowsTheFleetsPowerAsTheStatusBarDoes) {
+  for (const test::State state : {test::State::beginning, test::State::sample, test::State::end}) {
+    test::Player player(state);
+    const std::string bar = test::textAt(player.preview.open("MAINUI"), "status/node_top/Node_FightPos/number");
+    EXPECT_EQ(test::textAt(player.preview.open("BATPOWERUP"), "panel/pos/power"), bar);
+  }
+}
+
 TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
   test::play(
       *this,

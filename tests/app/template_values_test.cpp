@@ -803,6 +803,7 @@ const std::map<std::string, std::string> kWordsNotYetWritten = {
     {"artText_hb_hdqj.png", "a caption of the red packets whose words no text of the game gives"},
     {"artText_hb_kfshb.png", "a caption of the red packets whose words no text of the game gives"},
     {"artText_hb_yx.png", "a caption of the red packets whose words no text of the game gives"},
+    {"artText_huangcheng7.png", "the royal city contest's countdown button, whose words no text of the game gives"},
     {"artText_huikui1.png", "the recharge return's title around its amount, whose words no text of the game gives"},
     {"artText_huikui2.png", "the recharge return's title around its amount, whose words no text of the game gives"},
     {"artText_nvshen1.png", "a line of the war goddess's banner whose words no text of the game gives"},

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "app/connect.h"
+#include "app/filling/captains.h"
 #include "app/filling/markup.h"
 #include "app/filling/message_box.h"
 #include "app/filling/naming.h"
@@ -208,7 +209,16 @@ const Wiring levelUp = wiring("ui/common/LevelUp").of({
 constexpr double kBannerSeconds = 2;
 constexpr double kRiseSeconds = 3;
 
-const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesAfter(kBannerSeconds)});
+// The banner's value is the fleet's combat power, by the captains' rule, as the status bar and the profile show it.
+const Wiring powerUp = wiring("ui/common/BatPowerUp").of({
+    runs([](Preview& preview, Node& banner) {
+      const scene::NodeRecord place{.name = "power", .colour = {255, 224, 176}, .anchor = {0, 0.5}};
+      const scene::TextRecord text{
+          .text = std::to_string(fleetPower(preview)), .fontSize = 36, .shadow = scene::Shadow{}, .hAlign = scene::HAlign::Left};
+      banner.at("panel/pos").add(std::make_unique<scene::TextNode>(place, text));
+    }),
+    closesAfter(kBannerSeconds),
+});
 
 /// One column of the resonance popup: the level, and its bonus and skill as their formulas describe them. The column
 /// of level 0, before the first, gives the first level's skills at level 0, which give nothing.
