@@ -20,6 +20,7 @@
 #include "data/captain/ship_types.h"
 #include "data/startup.h"
 #include "layout/description.h"
+#include "platform/canvas/sketch_look.h"
 #include "platform/canvas/sketch_words.h"
 #include "support/catalogue.h"
 #include "support/player.h"
@@ -67,20 +68,13 @@ bool picturesAnObject(const Texture& picture) {
   return std::regex_match(picture.name, object);
 }
 
-/// Whether a word picture stands where a title or a caption stands: it captions the button that holds it, titles a
-/// popup, a page or a box (its name or its holder's says so, or it spans a heading's width), or says "reward" over what
-/// a box or a row pays. The sketch writes the words of such a picture, not its pinyin name.
-bool titlesOrCaptions(const Node& picture, const Texture& texture) {
-  // The digits of the number fonts read as digits already.
-  static const std::regex words(R"(a[rt]+Text[\s\S]*)");
-  if (!std::regex_match(texture.name, words) || texture.name.find("uiNum") != std::string::npos) return false;
-  static const std::regex title(R"([\s\S]*[Tt]itle[\s\S]*)");
-  constexpr double kHeadingWidth = 200;
-  const Node* holder = picture.parent();
-  const double width = picture.size ? picture.size->width * std::abs(picture.scale.x) : 0;
-  return (holder && holder->as<ButtonNode>()) || std::regex_match(picture.name, title) ||
-         (holder && std::regex_match(holder->name, title)) || width >= kHeadingWidth ||
-         texture.name.find("jiangli") != std::string::npos;
+/// Whether the sketch draws a picture as words: a word picture of any kind, a title, a caption, a label, a line of a
+/// banner. The digits of the number fonts read as digits already.
+bool isWordPicture(const Texture& texture, const Node& node) {
+  if (texture.name.find("uiNum") != std::string::npos) return false;
+  const scene::Size size = node.size.value_or(scene::Size{});
+  const platform::Stroke stroke{texture, {0, 0, size.width, size.height}, {}};
+  return platform::lookOf(stroke) == platform::Look::Words;
 }
 
 /// What the sketch reads a word picture as, where it reads it as words that it knows.
@@ -269,7 +263,11 @@ class Survey : public test::ScreenWalk {
         const std::string stoodIn = picture->name.substr(0, picture->name.size() - kUnset.size());
         note(spot, stoodIn.empty() ? "an empty icon frame" : "the picture " + stoodIn);
       }
-      if (picture && titlesOrCaptions(node, *picture) && !readAsWords(*picture)) note(spot, kUnread + picture->name);
+      if (const auto* button = node.as<ButtonNode>(); button && !picture) picture = &button->face();
+      // A node may show one word picture or another by its state: each is noted on its own.
+      if (picture && *picture && isWordPicture(*picture, node) && !readAsWords(*picture)) {
+        note({spot.layout, spot.path + " [" + picture->name + "]"}, kUnread + picture->name);
+      }
     }
     for (const auto& child : node.children()) {
       const std::string* layout = marked().layoutOf(*child);
@@ -791,11 +789,43 @@ const std::vector<Reviewed> kWantingContent = {
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {};
 
-// Word pictures that title or caption and whose words the sketch does not write yet, by picture, and why: still to
-// write, once their words are known.
+// Word pictures whose words the sketch does not write yet, by picture, and why: still to write, once a text of the game
+// gives their words.
 const std::map<std::string, std::string> kWordsNotYetWritten = {
+    {"activity_neicehaoli.png", "the closed test's gift, whose words no text of the game gives"},
+    {"activity_zhiyaoninzaixian.png", "the online rewards' slogan, whose words no text of the game gives"},
+    {"artText2_1001.png",
+     "a captain's name drawn as art, named by the captain's id: its words are the captain's row's, which the sketch, "
+     "knowing no table, cannot read"},
+    {"artText2_1002.png",
+     "a captain's name drawn as art, named by the captain's id: its words are the captain's row's, which the sketch, "
+     "knowing no table, cannot read"},
+    {"artText2_10lianbide.png", "the first line of the ten-draw's caption, whose words no text of the game gives"},
+    {"artText2__captain_B.png", "a grade label after an aptitude badge, whose words no text of the game gives"},
+    {"artText2__captain_S.png", "a grade label after an aptitude badge, whose words no text of the game gives"},
+    {"artText2_chuanshuo.png",
+     "the top bar's stand-in title, which each screen replaces with its own; no text of the game gives its words"},
+    {"artText2_houpai.png", "the back row's label, whose words no text of the game gives"},
+    {"artText2_mingshilu.png", "the limited captains' screen title, whose words no text of the game gives"},
+    {"artText2_saijixuzhi.png", "the season page's notes heading, whose words no text of the game gives"},
+    {"artText2_shang.png",
+     "the one-sign mark of a captain's job on the handbook, whose sign no text of the game gives"},
     {"artText2_tip5.png", "a line of the next port's prompt whose words no text of the game gives"},
+    {"artText2_tip6.png", "a word of the next port's prompt whose words no text of the game gives"},
     {"artText2_tip7.png", "a line of the next port's prompt whose words no text of the game gives"},
+    {"artText3_chuanxingjinhua.png",
+     "the inspected captain's ship-type section, whose words no text of the game gives"},
+    {"artText3_ji.png",
+     "the word after a section's digit on the inspected captain's attributes, which no text of the game gives"},
+    {"artText3_nvshenxingji.png", "the inspected player's goddess section, whose words no text of the game gives"},
+    {"artText3_qianwangshadi.png", "the caption of the kill road's button, whose words no text of the game gives"},
+    {"artText_boss2.png", "the name of the one-step blessing offer, whose words no text of the game gives"},
+    {"artText_boss3.png", "the name of the five-step blessing offer, whose words no text of the game gives"},
+    {"artText_chongzhi2.png", "the first words of the VIP page's next-level line, which no text of the game gives"},
+    {"artText_chongzhi3.png", "the words after the VIP page's amount, which no text of the game gives"},
+    {"artText_chuanzhangxinxiweitongguan.png",
+     "the mark of a port not cleared yet, whose words no text of the game gives"},
+    {"artText_czlbewzs.png", "the heading of a value pack's extra gift, whose words no text of the game gives"},
     {"artText_first1.png", "a line of the first recharge's banner whose words no text of the game gives"},
     {"artText_first2.png", "a line of the first recharge's banner whose words no text of the game gives"},
     {"artText_first3.png", "a line of the first recharge's banner whose words no text of the game gives"},
@@ -803,12 +833,55 @@ const std::map<std::string, std::string> kWordsNotYetWritten = {
     {"artText_hb_hdqj.png", "a caption of the red packets whose words no text of the game gives"},
     {"artText_hb_kfshb.png", "a caption of the red packets whose words no text of the game gives"},
     {"artText_hb_yx.png", "a caption of the red packets whose words no text of the game gives"},
+    {"artText_herouiweixunlian.png", "the status word of a training slot not trained, which no text of the game gives"},
+    {"artText_huangcheng1.png", "the name of a stand of the royal city, which no text of the game gives"},
+    {"artText_huangcheng2.png", "the name of a stand of the royal city, which no text of the game gives"},
+    {"artText_huangcheng3.png", "the name of a stand of the royal city, which no text of the game gives"},
+    {"artText_huangcheng4.png", "the name of the royal city's VIP box, which no text of the game gives"},
     {"artText_huangcheng7.png", "the royal city contest's countdown button, whose words no text of the game gives"},
     {"artText_huikui1.png", "the recharge return's title around its amount, whose words no text of the game gives"},
     {"artText_huikui2.png", "the recharge return's title around its amount, whose words no text of the game gives"},
+    {"artText_huoyuejifen.png", "the activity points' caption, whose words no text of the game gives"},
+    {"artText_jixiang01.png", "the name of a lucky bag's kind, which no text of the game gives"},
+    {"artText_kfzjl.png", "the title band of the three-camp war's role list, whose words no text of the game gives"},
+    {"artText_kfzwd.png",
+     "the label of the player's own role in the three-camp war, whose words no text of the game gives"},
+    {"artText_kfzws.png", "an outcome of the cross-server war, a full victory, whose words no text of the game gives"},
+    {"artText_kfzxs.png",
+     "an outcome of the cross-server war, a narrow victory, whose words no text of the game gives"},
     {"artText_nvshen1.png", "a line of the war goddess's banner whose words no text of the game gives"},
     {"artText_nvshen2.png", "a line of the war goddess's banner whose words no text of the game gives"},
+    {"artText_nvshen3.png", "a line of the war goddess's banner whose words no text of the game gives"},
+    {"artText_nvshen5.png", "a line of the war goddess's banner whose words no text of the game gives"},
+    {"artText_nvshen6.png", "a line of the war goddess's banner whose words no text of the game gives"},
+    {"artText_nvshen7.png", "a line of the war goddess's banner whose words no text of the game gives"},
+    {"artText_qiecuo03.png", "the caption over the spar's drink button, whose words no text of the game gives"},
     {"artText_qixiaxiyang.png", "the voyage event's title, whose words no text of the game gives"},
+    {"artText_shouqing.png", "the sold-out mark of the beast's shop, whose words no text of the game gives"},
+    {"artText_skipDrama.png", "the skip button of the story scenes, whose words no text of the game gives"},
+    {"artText_slck.png", "the manor's caption, whose words no text of the game gives"},
+    {"artText_tiaokuan01.png", "the terms' heading on the consent page, whose words no text of the game gives"},
+    {"artText_xinchun01.png", "the name of a lucky bag's kind, which no text of the game gives"},
+    {"artText_xunyouhox.png", "the box's title, whose words no text of the game gives"},
+    {"artText_yuchangshoujiang.png", "the caption of a fishery's own guards, whose words no text of the game gives"},
+    {"artText_zaishoufu.png",
+     "the battle's reward panel's word for what more can be won back, which no text of the game gives"},
+    {"artTextruyi01.png", "the name of a lucky bag's kind, which no text of the game gives"},
+    {"battle_speed_1.png", "the battle's speed sign, which no text of the game gives"},
+    {"caochuanjiejian_dianjikaishi.png",
+     "the start prompt of the arrow-borrowing boats, whose words no text of the game gives"},
+    {"common2_qianghongbao.png", "the red packet popup's title, whose words no text of the game gives"},
+    {"common_advice.png", "the advice button, whose words no text of the game gives"},
+    {"common_zantingup.png", "the battle's pause sign, which no text of the game gives"},
+    {"home_xiaoditu.png", "the mini-map button, whose words no text of the game gives"},
+    {"home_xiaoditudown.png", "the mini-map button, whose words no text of the game gives"},
+    {"needLoad/game_logo.png", "the game's logo, whose words no text of the game gives"},
+    {"nvwangbaoku_buttonTxt01.png", "a tab of the queen's treasury, whose words no text of the game gives"},
+    {"nvwangbaoku_buttonTxt02.png", "a tab of the queen's treasury, whose words no text of the game gives"},
+    {"nvwangbaoku_title.png", "the queen's treasury's title, whose words no text of the game gives"},
+    {"qijinqichu_qijinqichu1.png", "the feature's title, whose words no text of the game gives"},
+    {"xianshi_zicat01.png", "the cat event's tab, whose words no text of the game gives"},
+    {"xianshi_zicat02.png", "the cat event's tab, whose words no text of the game gives"},
 };
 
 /// The tables with no row at the levels that the inspected player stands at, where the pages say what shows: no row of

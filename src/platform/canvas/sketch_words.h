@@ -6,9 +6,9 @@
 namespace keel::platform {
 
 /// What a word picture says, for the sketch to write in place of the picture's name, whose words are mostly pinyin and
-/// read as no word of the game: the titles and headings of popups, pages and boxes, and the captions of buttons, in
-/// the words that the game's own texts give the same title or action. Empty for a picture whose words are not written
-/// down here: the sketch then shows its name.
+/// read as no word of the game: the titles and headings of popups, pages and boxes, the captions of buttons and tabs,
+/// and the labels, stamps and marks beside values, in the words that the game's own texts give the same title, action
+/// or thing. Empty for a picture whose words are not written down here: the sketch then shows its name.
 std::optional<std::string_view> sketchWordsOf(std::string_view picture);
 
 }  // namespace keel::platform
