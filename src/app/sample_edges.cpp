@@ -40,8 +40,8 @@
 #include "data/world/level_battles.h"
 #include "data/world/pirate_revenge.h"
 #include "data/world/port_exchange.h"
-#include "data/world/port_war_rewards.h"
 #include "data/world/port_visits.h"
+#include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
 

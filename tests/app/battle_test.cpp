@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/filling/skills.h"
+#include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -11,12 +12,11 @@
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/startup.h"
+#include "data/text/language.h"
 #include "data/text/markup.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
-#include "data/text/language.h"
-#include "app/sample.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -46,8 +46,7 @@ TEST(SweepCount, ItGreysWithNoSweepLeft) {
   }
   end.tap("panel/submit");
   ASSERT_EQ(end.screen(), "ui/common/FloatMessage");
-  EXPECT_EQ(test::textAt(end.top(), "TxtMsg"),
-            data::textOf(test::shipped(data::Config_Language), data::MixedKey(50)));
+  EXPECT_EQ(test::textAt(end.top(), "TxtMsg"), data::textOf(test::shipped(data::Config_Language), data::MixedKey(50)));
   test::Player middle;
   EXPECT_TRUE(middle.preview.open("MOPTIP").at<scene::ButtonNode>("panel/submit").enabled);
 }
@@ -401,7 +400,10 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"MOPTIP", {"panel/add10", "panel/add10"}, "", "panel/num1", "20"},
           {"MOPTIP", {"panel/add10", "panel/add10", "panel/sub"}, "", "panel/num1", "19"},
           // A step up from all the sweeps left says that they need not be bought while some are left.
-          {"MOPTIP", {"panel/add10", "panel/add10", "panel/add"}, "ui/common/FloatMessage", "TxtMsg",
+          {"MOPTIP",
+           {"panel/add10", "panel/add10", "panel/add"},
+           "ui/common/FloatMessage",
+           "TxtMsg",
            "소탕 횟수가 남아있으므로 더 구매할 필요가 없습니다!"},
           {"MOPTIP", {"panel/add10"}, "", "panel/cost", "0"},
           {"MOPTIP", {"panel/submit"}, "ui/instanceMapUI/MopupResultUI", "panel/saodang", {}, false},
@@ -1056,9 +1058,7 @@ TEST_F(Battle, ATouchFinishesTheSweepForGood) {
         tapAt({20, 20});
       },
       // A run's spoils take no touch of their own.
-      [this] {
-        tap(rowsOf(top().at("panel/tableview/list"))[0]->at("bg/pay1"));
-      },
+      [this] { tap(rowsOf(top().at("panel/tableview/list"))[0]->at("bg/pay1")); },
   };
   for (std::size_t n = 0; n < touches.size(); ++n) {
     preview.open("MOPUPRESULTUI");

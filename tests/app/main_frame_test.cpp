@@ -83,8 +83,8 @@ TEST_F(MainFrame, EveryRoadToTheWorldMapWaitsForTheSwitchsLevel) {
   const auto& map = test::shipped(data::Config_GameData).newBie.openLvs.at("buttonChange");
   ASSERT_GT(map.lv, preview.sample().player.level);
   const std::string refusal = map.name + " Lv" + std::to_string(map.lv) + " 오픈";
-  for (const auto& [screen, go] : {std::pair{"XUNYOUBOX", "panel/Button_Go"},
-                                   std::pair{"MISSIONGUIDEUI", "panel/ProjectNode_1/Button_1"}}) {
+  for (const auto& [screen, go] :
+       {std::pair{"XUNYOUBOX", "panel/Button_Go"}, std::pair{"MISSIONGUIDEUI", "panel/ProjectNode_1/Button_1"}}) {
     SCOPED_TRACE(screen);
     preview.sample().player.level = app::Sample{}.player.level;
     test::play(*this, {{screen, {go}, "ui/common/FloatMessage", "TxtMsg", refusal}});

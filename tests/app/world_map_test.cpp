@@ -617,7 +617,8 @@ TEST_F(WorldMapScreens, TheFavourHeartsStandAtTheEdgesOfTheState) {
     for (const char* screen : {kSpar, "ui/instanceMapUI/AutoVisitFightUI"}) {
       scene::Node& popup = preview.open(screen);
       int filled = 0;
-      for (int mark = 1; mark <= data::kFavourMarks; ++mark) filled += popup.at(fmt::format("panel/star{}", mark)).visible;
+      for (int mark = 1; mark <= data::kFavourMarks; ++mark)
+        filled += popup.at(fmt::format("panel/star{}", mark)).visible;
       EXPECT_EQ(filled, atTheEnd ? data::kFavourMarks : 0) << screen;
       preview.close(popup);
     }

@@ -34,7 +34,8 @@ SweepRunPay sweepPay(const InstanceStage& stage, int runs) {
     reward.count = saturatedProduct(reward.count, runs);
     pay.rewards.push_back(reward);
   }
-  if (stage.addSilver > 0) pay.rewards.push_back({RewardType::Silver, 1, saturatedProduct<std::int64_t>(stage.addSilver, runs)});
+  if (stage.addSilver > 0)
+    pay.rewards.push_back({RewardType::Silver, 1, saturatedProduct<std::int64_t>(stage.addSilver, runs)});
   pay.captainExperience = saturatedProduct<std::int64_t>(std::max(stage.addHeroExp, 0), runs);
   return pay;
 }
