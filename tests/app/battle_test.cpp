@@ -45,8 +45,9 @@ TEST(SweepCount, ItGreysWithNoSweepLeft) {
     EXPECT_FALSE(dialog.at<scene::ButtonNode>(button).enabled) << button;
   }
   end.tap("panel/submit");
-  ASSERT_EQ(end.screen(), "ui/common/FloatMessage");
-  EXPECT_EQ(test::textAt(end.top(), "TxtMsg"), data::textOf(test::shipped(data::Config_Language), data::MixedKey(50)));
+  ASSERT_EQ(end.screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(end.top(), "panel/Desc"),
+            data::textOf(test::shipped(data::Config_Language), data::MixedKey(50)));
   test::Player middle;
   EXPECT_TRUE(middle.preview.open("MOPTIP").at<scene::ButtonNode>("panel/submit").enabled);
 }
@@ -81,8 +82,8 @@ TEST(SweepCount, TheConfirmationBuysASweepOnceNoneIsLeft) {
   sample.today.sweepsBought = static_cast<int>(prices.size());
   player.preview.open("MOPTIP");
   player.tap("panel/submit");
-  ASSERT_EQ(player.screen(), "ui/common/FloatMessage");
-  EXPECT_EQ(test::textAt(player.top(), "TxtMsg"),
+  ASSERT_EQ(player.screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Desc"),
             data::textOf(test::shipped(data::Config_Language), data::MixedKey(50)));
 }
 
@@ -402,8 +403,8 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           // A step up from all the sweeps left says that they need not be bought while some are left.
           {"MOPTIP",
            {"panel/add10", "panel/add10", "panel/add"},
-           "ui/common/FloatMessage",
-           "TxtMsg",
+           "ui/common/MessageBox",
+           "panel/Desc",
            "소탕 횟수가 남아있으므로 더 구매할 필요가 없습니다!"},
           {"MOPTIP", {"panel/add10"}, "", "panel/cost", "0"},
           {"MOPTIP", {"panel/submit"}, "ui/instanceMapUI/MopupResultUI", "panel/saodang", {}, false},

@@ -1422,12 +1422,16 @@ void sweep(Preview& preview, scene::Node& countDialog, const data::InstanceStage
   preview.replace(countDialog, "MOPUPRESULTUI");
 }
 
-/// Says why a further sweep is not sold, in the language table's words.
+/// Says why a further sweep is not sold, in the language table's words, which may run to two lines: in a message box
+/// with one button, as the game's notices are.
 void refuseSweepPurchase(Preview& preview, data::SweepPurchaseRefusal refusal) {
-  if (const std::string* words =
-          data::findText(preview.tables().load(data::Config_Language), data::MixedKey(static_cast<int>(refusal)))) {
-    showToast(preview, *words);
-  }
+  const std::string* words =
+      data::findText(preview.tables().load(data::Config_Language), data::MixedKey(static_cast<int>(refusal)));
+  if (!words) return;
+  const int zOrder = preview.tables().load(data::Config_GameData).lZorder.messageBox;
+  auto row = std::make_shared<data::DialogRow>(data::DialogRow{.key = {}, .title = "알림", .desc = *words, .btn1Text = "확인"});
+  preview.open("MESSAGEBOX", zOrder, Preview::Touches::Blocked,
+               [row](Preview& owner, scene::Node& box) { fillMessageBox(owner, box, *row, Message{}); });
 }
 
 /// With the day's sweeps used up, the confirmation offers one more for the next of the day's prices in gold, and buys
