@@ -71,6 +71,9 @@ struct Sample {
     std::int64_t commandTokens = 0;
     /// The gold that a new name costs: the server's price, which no table gives; the template shows the same.
     std::int64_t renamePrice = 1000;
+    /// The levels of the player's own talents, by their key of Config_Talent: none learnt yet, so that every wait and
+    /// income stands at its constant. A talent not listed is at level 0.
+    std::map<int, int> talentLevels;
     bool operator==(const Player&) const = default;
   } player;
 
@@ -698,6 +701,9 @@ struct Sample {
     /// The power of the opponent's team, which the server sends with the match: the bout's placeholder, so that each
     /// of the opponent's cards and sides reads the same.
     std::int64_t foePower = 999999;
+    /// The outcomes of the bouts that the reports list, newest first, which the server keeps: the five won of the
+    /// streak, the loss that ended the streak before it, and a win, so that the list shows both outcomes and scrolls.
+    std::vector<bool> reportsWon = {true, true, true, true, true, false, true};
     bool operator==(const Drill&) const = default;
   } drill;
 

@@ -16,6 +16,7 @@
 #include "data/captain/masteries.h"
 #include "data/captain/mounts.h"
 #include "data/captain/ship_types.h"
+#include "data/captain/talents.h"
 #include "data/captain/treasure.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
@@ -340,8 +341,11 @@ Sample beginningOf(const data::Tables& registry) {
   sample.treasuryMaterials = {0, 0, 0};
   sample.dewStagesUnclaimed = 0;
   sample.court.rebelNamingsToday = 0;
+  sample.drill.winStreak = 0;
   sample.drill.bestStreak = 0;
   sample.drill.streakAwardsClaimed.clear();
+  // No bout fought yet, so no report.
+  sample.drill.reportsWon.clear();
   return sample;
 }
 
@@ -479,6 +483,16 @@ Sample endOf(const data::Tables& registry) {
   sample.today.recruitCalls = Sample::Today::kRecruitCallsADay;
   sample.recruitment.generalFreeDrawReady = false;
   sample.recruitment.goldFreeDrawReady = false;
+  // The tavern's half-price ten-draws and the inn's recruits and free refreshes of the day, all spent at the VIP level
+  // reached.
+  if (const data::VipLevel* own = data::vipLevelFor(vip, sample.player.vipExp)) {
+    sample.recruitment.halfPriceTenDrawsToday = own->tenRecruitTimes;
+    sample.recruitment.innRecruitsToday = own->feteInnTimes;
+  }
+  sample.recruitment.innFreeRefreshesToday = tables.load(data::Config_GameData).privilege.innHeroFreeTimes;
+  // Every talent of the player's tree learnt to its last level.
+  for (const data::PlayerTalent& talent : tables.load(data::Config_Talent))
+    sample.player.talentLevels[talent.id] = talent.maxLv;
   sample.portVisits.drinksToday = 1;
   // Every port's captain won over to the last mark.
   for (const data::City& port : tables.load(data::Config_City)) {

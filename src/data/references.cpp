@@ -248,7 +248,7 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_City", "treasure", 5},              // a port's treasure, on the guild treasure's reward panel
     {"Config_CityCumuReward", "item", 4},        // a step of the day's kill rewards
     {"Config_CityRankReward", "acqItem", 3},     // a rank of the port race's final ranking
-    {"Config_CsRankingReward", "reward", 4},     // a place of the cross-server ranking
+    {"Config_CsRankingReward", "reward", 3},     // a place of the cross-server ranking, and a role battle's outcome
     {"Config_DailyreCharge", "reward", 4},       // a tier of the day's recharge
     {"Config_Doujiu", "reward", 2},              // a step of the drinking contest
     // A gift of the sign-in board or of the luxury sign-in: the slots shrink to fit their area, and past five they can
@@ -277,6 +277,8 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_ShenjiangMission", "rewards", 1},     // a task of the adventure log
     {"Config_StoneResonate", "rankUp1", 4},        // a gem resonance level: its four bonus lines
     {"Config_archeryRank", "reward", 3},           // a band of the flower catching's ranking
+    // A milestone of the drill's streak, in its row's four places.
+    {"Config_successiveVictoryAwards", "reward", 4},
     {"Config_clientDisplay", "clientDisplay", 5},  // a season's display
     {"Config_dimNormal", "reward", 2},             // a chest of the climb, in its slot and beside its price
     // A band of the festival's points ranking, in its column beside the band's ranks: only the rows of that event's

@@ -13,6 +13,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
+#include "data/captain/ship_types.h"
 #include "data/captain/talents.h"
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
@@ -677,6 +678,65 @@ TEST(CaptainList, ACellsRedDotShowsWhatItsCaptainsDetailCanDo) {
   EXPECT_TRUE(detail.search("Button_shengxing")->at("Image_red").visible);
 }
 
+// A held captain's cell holds the trainings of his rank: one done shows its item in the item's quality frames, one
+// still to do its slot's marker; and every band, on a cell's head as on a card's portrait, wears its captain's
+// quality.
+TEST(CaptainList, ACellsSlotsHoldItsRanksTrainingsAndItsBandsItsQuality) {
+  test::Player player;
+  Sample& sample = player.preview.sample();
+  sample.captain.trained = {1, 3};
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const data::Hero& captain = heroes.at(sample.captain.id);
+  const data::TrainingSet& set =
+      *data::trainingSetOf(test::shipped(data::Config_HeroEquPolicy),
+                           test::shipped(data::Config_HeroQuality).at(sample.captain.rank), captain.job);
+  Node& list = player.preview.open("HEROUI").at("panel/right_bg/list");
+  Node& cell = *list.children().front();
+  ASSERT_EQ(cell.at<scene::TextNode>("NameText").text, captain.name);
+  const std::array<int, 4> items = {set.equ1, set.equ2, set.equ3, set.equ4};
+  for (int slot = 1; slot <= 4; ++slot) {
+    SCOPED_TRACE(slot);
+    const std::string number = std::to_string(slot);
+    const bool done = sample.captain.trained.contains(slot);
+    EXPECT_EQ(cell.at("equ" + number).visible, done);
+    EXPECT_EQ(cell.at("slot" + number).visible, !done);
+    if (!done) continue;
+    const int item = items[static_cast<std::size_t>(slot - 1)];
+    const int quality = test::shipped(data::Config_Item).at(item).quality;
+    EXPECT_EQ(cell.at<scene::ImageNode>("equ" + number).texture.name, fmt::format("icons_item{}.png", item));
+    EXPECT_EQ(cell.at<scene::ImageNode>("qualityBg" + number).texture.name,
+              fmt::format("common_quality_{}.png", quality));
+    EXPECT_EQ(cell.at<scene::ImageNode>("equBg" + number).texture.name, fmt::format("common2_icon{}.png", quality));
+  }
+
+  int heads = 0, cards = 0;
+  for (const auto& entry : list.children()) {
+    const std::string name = entry->find("NameText") ? entry->at<scene::TextNode>("NameText").text : "";
+    const auto shown = std::ranges::find(heroes, name, &data::Hero::name);
+    if (shown == heroes.end()) continue;
+    const std::string band = entry->at<scene::ImageNode>("Node_Head/q_bg").texture.name;
+    if (entry->find("equBg1")) {
+      EXPECT_EQ(band, data::headBandFrame(*shown)) << name;
+      ++heads;
+    } else {
+      EXPECT_EQ(band, data::nameBandFrame(*shown)) << name;
+      ++cards;
+    }
+  }
+  EXPECT_EQ(heads, 1 + static_cast<int>(sample.otherCaptains.size()));
+  EXPECT_GT(cards, 0);
+  // The head's bands run from green to the red that it is built with, as the grades rise.
+  data::Hero row = captain;
+  for (const auto& [grade, frame] : {std::pair{0, "common2_bg_cw_green.png"},
+                                     {1, "common2_bg_cw_green.png"},
+                                     {4, "common2_bg_cw_orange.png"},
+                                     {5, "common2_bg_cw_red.png"},
+                                     {9, "common2_bg_cw_red.png"}}) {
+    row.potential = grade;
+    EXPECT_EQ(data::headBandFrame(row), frame) << grade;
+  }
+}
+
 // The level-up page's first slot holds the item of captain experience, counted as held, and the sources popup shows
 // that item's picture, quality and description.
 TEST_F(CaptainScreens, TheExperienceItemFillsItsSlotAndItsSources) {
@@ -696,6 +756,54 @@ TEST_F(CaptainScreens, TheExperienceItemFillsItsSlotAndItsSources) {
   Node& sources = preview.open("GETEXPBOOK");
   EXPECT_EQ(sources.at<scene::ImageNode>("panel/expicon/Image_1").texture.name,
             "common2_icon" + std::to_string(item.quality) + ".png");
+}
+
+// The detail card's help mark opens the ship types' counter help, and shows beside a captain whose ship type stands in
+// its triangle only, captain after captain.
+TEST(CaptainDetail, TheCardsHelpMarkOpensTheCounterHelpForATypeInTheTriangle) {
+  test::Player player(test::State::end);
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const auto& types = test::shipped(data::Config_HeroJob);
+  Node& detail = player.preview.open("HEROATTRIBUI");
+  const auto mark = [&]() -> Node& {
+    Node& anchor = detail.at(detail.at("Layout/firstNode").visible ? "Layout/firstNode" : "Layout/secondNode");
+    return anchor.at("card/hero_box/Image_wenhao");
+  };
+  std::set<bool> seen;
+  for (std::size_t step = 0; step <= player.preview.sample().otherCaptains.size(); ++step) {
+    const int job = heroes.at(player.preview.sample().viewedCaptain().id).job;
+    EXPECT_EQ(mark().visible, data::inCounterTriangle(types, job)) << "ship type " << job;
+    seen.insert(mark().visible);
+    if (mark().visible) {
+      player.tap(mark());
+      EXPECT_EQ(player.screen(), "ui/heroui/Chariot2");
+      player.tap(player.top().at("panel"));
+      EXPECT_EQ(player.screen(), "ui/heroui/HeroAttribUI");
+    }
+    player.tap(detail.at("Layout/Button_Right"));
+  }
+  EXPECT_EQ(seen, (std::set<bool>{false, true}));
+}
+
+// The wide source row of the inn leads to the inn, once the inn is open.
+TEST(FragmentSources, TheInnsRowOpensTheInn) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  tables.edit(data::Config_GameData).newBie.openLvs.at("inn").lv = 1;
+  test::Player player(tables);
+  const std::string innWords = player.preview.build("ui/heroui/SoulGetNode")->at<scene::TextNode>("title").text;
+  bool found = false;
+  for (const data::Hero& captain : tables.load(data::Config_Hero)) {
+    for (auto& row : fragmentSourceRows(player.preview, captain, SourceRows::Wide)) {
+      if (row->at<scene::TextNode>("info").text != innWords) continue;
+      found = true;
+      row->at("Button_1").onTap();
+      EXPECT_EQ(player.screen(), "ui/inn/innmain") << captain.id;
+      break;
+    }
+    if (found) break;
+  }
+  EXPECT_TRUE(found);
 }
 
 // The ship-type name at the top of the level-up page only shows: a tap on it opens nothing.

@@ -692,6 +692,21 @@ TEST_F(ChatAndMail, TheGuildsChannelSpeaksToAMemberAlone) {
   EXPECT_EQ(lines(), (std::vector<std::size_t>{2, 2}));
 }
 
+// The choice of a guild member greys, in its own disabled look, and takes no tap while the player is in no guild; in a
+// guild it opens the picker.
+TEST_F(ChatAndMail, TheMemberChoiceWaitsForAGuild) {
+  ASSERT_FALSE(preview.sample().guild.joined);
+  scene::Node& writing = preview.open("MAILRECEIVE");
+  auto& choice = writing.at<scene::ButtonNode>("panel/BtnSel");
+  EXPECT_FALSE(choice.enabled);
+  tap(choice);
+  EXPECT_EQ(screen(), "ui/home/MailReceive");
+  preview.close(writing);
+  preview.sample().guild.joined = true;
+  tap(preview.open("MAILRECEIVE").at("panel/BtnSel"));
+  EXPECT_EQ(screen(), "ui/home/MailMember");
+}
+
 TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
   // A player in no guild has nobody to pick; a member, a row for each of the guild's members but the player.
   EXPECT_EQ(app::rowsOf(preview.open("MAILMEMBER").at("panel/ImgContent/members")).size(), 0U);

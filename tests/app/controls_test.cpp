@@ -279,6 +279,8 @@ const std::set<std::string> kTappedByTheirFeature = {
     "ui/common/HeroHeadSimple2 Image_Quality",
     "ui/home/MountNode click",
     "ui/PlayerInfo/PlayerPortraitItem Image_Bg",
+    // The detail card's help mark, the only mark of the ship types' counter help, which is the card's own.
+    "ui/heroui/NodeHero hero_box/Image_wenhao",
 };
 
 // A layout none of whose nodes takes touches, placed once over a map or a scene, is a plate, a marker or an entry:
@@ -1042,6 +1044,85 @@ TEST(Controls, OnlyAWayOutLeavesTheWindowEmpty) {
   EXPECT_GT(screens, 0);
   EXPECT_EQ(emptied, "") << "controls that close their screen and leave nothing on show";
   for (const auto& [control, reason] : kWaysOutReviewed) EXPECT_TRUE(met.contains(control)) << control;
+}
+
+/// Whether a node wears one of the game's help marks: the system's explanation mark or the details mark.
+bool isHelpMark(const Node& node) {
+  static constexpr std::string_view kHelpMarks[] = {"common_xitongshuoming.png", "heroui_btn_xiangxixx.png"};
+  std::string_view picture;
+  if (const auto* image = node.as<ImageNode>()) picture = image->texture.name;
+  if (const auto* button = node.as<ButtonNode>()) picture = button->normal.name;
+  return std::ranges::find(kHelpMarks, picture) != std::end(kHelpMarks);
+}
+
+/// The help marks that show on a screen, with every node above them, by their name paths.
+void helpMarksIn(Node& node, const std::string& path, std::vector<std::pair<std::string, Node*>>& found) {
+  if (!node.visible) return;
+  if (isHelpMark(node)) found.emplace_back(path, &node);
+  for (const auto& child : node.children()) {
+    helpMarksIn(*child, path.empty() ? child->name : path + "/" + child->name, found);
+  }
+}
+
+// Help marks that open nothing, by screen and path, each for its reason.
+const std::map<std::pair<std::string, std::string>, std::string_view> kHelpMarksOpeningNothing = {
+    {{"MISSIONUI", "panel/wenhao"}, "the quest screen's help opens something only if the game gives it any"},
+    {{"DASHASIFANG", "panel/wenhao"}, "an older copy of the port assault page, which nothing in the game opens"},
+};
+
+// Help marks whose explanation is the game's to choose and is still to be chosen, by screen and path.
+const std::set<std::pair<std::string, std::string>> kHelpStillToChoose = {
+    {"BUSINESSROUTEUI", "panel/Image_intro"},
+    {"COUNTRYINFO", "panel/wenhao"},
+    {"COUNTRYREWARDANDINFO", "panel/wenhao"},
+    {"COUNTRYWARINFO", "panel/wenhao"},
+    {"COUNTRYWARMANOR", "panel/wenhao"},
+    {"DEADTREASURE", "panel/Image_intro"},
+    {"MAINRANK", "panel/wenhao"},
+};
+
+// A help mark stands for an explanation: wherever one shows, at each state, a tap on it opens a screen or a popup,
+// unless its reason is reviewed.
+TEST(Controls, EveryHelpMarkOpensSomething) {
+  std::set<std::pair<std::string, std::string>> dead, met;
+  for (const test::State state : test::kStates) {
+    for (const std::string& screen : test::everyScreen()) {
+      std::vector<std::pair<std::string, Node*>> marks;
+      try {
+        helpMarksIn(test::Player(state).preview.open(screen), "", marks);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
+        continue;
+      }
+      // Each mark is tapped on a screen of its own, as a tap may fill the screen again.
+      for (std::size_t index = 0; index < marks.size(); ++index) {
+        test::Player player(state);
+        std::vector<std::pair<std::string, Node*>> fresh;
+        helpMarksIn(player.preview.open(screen), "", fresh);
+        const auto& [path, mark] = fresh.at(index);
+        met.emplace(screen, path);
+        const std::size_t open = player.preview.openLayouts().size();
+        if (mark->touch && mark->onTap) {
+          const std::function<void()> tapped = mark->onTap;
+          tapped();
+        }
+        if (player.preview.openLayouts().size() <= open) dead.emplace(screen, path);
+      }
+    }
+  }
+  for (const auto& mark : dead) {
+    if (!kHelpMarksOpeningNothing.contains(mark) && !kHelpStillToChoose.contains(mark)) {
+      ADD_FAILURE() << mark.first << " " << mark.second << " opens nothing";
+    }
+  }
+  // A mark that opens something since it was listed leaves the lists.
+  for (const auto& [mark, reason] : kHelpMarksOpeningNothing) {
+    EXPECT_TRUE(dead.contains(mark)) << mark.first << " " << mark.second << " now opens something, or shows nowhere";
+  }
+  for (const auto& mark : kHelpStillToChoose) {
+    EXPECT_TRUE(dead.contains(mark)) << mark.first << " " << mark.second << " now opens something, or shows nowhere";
+  }
+  EXPECT_GT(met.size(), 10u);
 }
 
 TEST_F(ControlCases, UntouchableNodesTakeNoTap) {

@@ -93,6 +93,12 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
            "ui/kuafuzhan/SanGuoInfo",
            "panel/ImageBg3/mbd/target",
            "이벤트 종료 시 간첩 성지 함락되었습니다."},
+          // Each outcome pays what the camp ranking's place of its number pays: the bread, the silver and the gold
+          // of the first place for a complete victory, the third place's for a defeat.
+          {"SANGUOINFO", {}, "", "panel/ImageBg1/node11/itemNum", "1000000"},
+          {"SANGUOINFO", {}, "", "panel/ImageBg1/node13/itemNum", "1000"},
+          {"SANGUOINFO", {}, "", "panel/ImageBg3/node32/itemNum", "300000"},
+          {"SANGUOINFO", {}, "", "panel/ImageBg3/node33/itemNum", "300"},
           {"SANGUOSHAMAIN", {"panel/Button_Rank"}, "ui/kuafuzhan/SanGuoRank"},
           {"SANGUOSHAMAIN", {"panel/Button_Status"}, "ui/kuafuzhan/SanGuoZhanKuang", "node5/Text_Name", "아테네"},
           {"SANGUOSHAMAIN", {"panel/Button_Status"}, "ui/kuafuzhan/SanGuoZhanKuang", "node1/Text_Name1", "열"},

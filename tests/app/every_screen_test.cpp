@@ -248,12 +248,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     // The area of the specialties that a port given up takes with it: holding no port, it holds none, and its notice
     // says so.
     {"COUNTRYREWARDANDINFO1", "panel/Image_5"},
-    // Slots whose pictures no table or rule of the game names: a card's level art and spare slots, the
-    // kinds of flower caught, a port's pictures, a source's art, a mastery's pictures
+    // Slots whose pictures no table or rule of the game names: a card's level art and spare slots, a port's
+    // pictures, a source's art, a mastery's pictures
     // and the shop cells' second mark, beside the recommend mark that the cells show.
-    {"CAOCHUANJIEJIANHELP", "panel/Image_6"},
-    {"CAOCHUANJIEJIANHELP", "panel/Image_7"},
-    {"CAOCHUANJIEJIANHELP", "panel/Image_8"},
     {"GETHEROSOUL", "panel/back/rows/Node/ListView/Layer/Image_1"},
     {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/ListView_1/Layer/Image_1"},
     {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/bg/(placed)/Node/Image_di"},
@@ -348,7 +345,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ZAJINDAN", "Icon_5/icon"},
     // Rewards, items and contents that no table holds: the voyage's point rewards, the lucky bags, the fortress's gates
     // and the festival ranking's rewards ship without rows; the spending ranking's places have no row of the ranking
-    // rewards; the queen's treasury's steps, the cross-server war's rewards by role and rank and the captains that a
+    // rewards; the queen's treasury's steps, the cross-server war's rewards by rank and the captains that a
     // stage of the seven-stage challenge bans are the server's; neither the universal stone nor the blessing's
     // specialties have a row.
     {"KESTRANE", "panel/reward1/(placed)/Node/icon"},
@@ -389,15 +386,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"SACRIFICE", "panel/node1/icon/icon"},
     {"SACRIFICE", "panel/node2/icon/icon"},
     {"SACRIFICE", "panel/node3/icon/icon"},
-    {"SANGUOINFO", "panel/ImageBg1/node11/icon"},
-    {"SANGUOINFO", "panel/ImageBg1/node12/icon"},
-    {"SANGUOINFO", "panel/ImageBg1/node13/icon"},
-    {"SANGUOINFO", "panel/ImageBg2/node21/icon"},
-    {"SANGUOINFO", "panel/ImageBg2/node22/icon"},
-    {"SANGUOINFO", "panel/ImageBg2/node23/icon"},
-    {"SANGUOINFO", "panel/ImageBg3/node31/icon"},
-    {"SANGUOINFO", "panel/ImageBg3/node32/icon"},
-    {"SANGUOINFO", "panel/ImageBg3/node33/icon"},
     {"SANGUORANK", "panel/bgcontent/(placed)/Node/node1/(placed)/Node/icon"},
     {"SANGUORANK", "panel/bgcontent/(placed)/Node/node2/(placed)/Node/icon"},
     {"SANGUORANK", "panel/bgcontent/(placed)/Node/node3/(placed)/Node/icon"},

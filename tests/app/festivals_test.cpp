@@ -152,6 +152,8 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
           {"RANKACTIVITY", {"panel/anniu3"}, "", "panel/num", "10"},
           // The captain combat power is the fleet's, as the top bar of the harbour shows it.
           {"RANKACTIVITY", {}, "", "panel/wjzlNum", "10366"},
+          // The help mark explains the activity under its own title.
+          {"RANKACTIVITY", {"panel/wenhao"}, "ui/common/ShowInfo", "bg/Text_1", "랭킹 이벤트"},
           // The treasure contest has no draw left: its tab says what one costs, and leads to recharge.
           {"LIMITACTIVITY",
            {"panel/LeftBg/Button_4"},

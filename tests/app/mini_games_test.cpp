@@ -9,6 +9,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/activities.h"
+#include "data/economy/flower_catching.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
@@ -684,17 +685,25 @@ TEST(TreasureHouse, TheRightColumnListsTheFindsAndTheInfoMarkExplains) {
   EXPECT_GT(scroller->range(), 0);
 }
 
-// The treasury's closing time is the sample schedule's, in the form of the template's; the flower kinds, whose
-// pictures nothing names, keep their empty boxes rather than another item's picture.
-TEST_F(MiniGames, TheTreasuryStatesItsClosingAndTheFlowerKindsNoPicture) {
+// The treasury's closing time is the sample schedule's, in the form of the template's; the rules show each flower kind
+// in the picture that the round's falling kinds wear, in the order of the rules.
+TEST_F(MiniGames, TheTreasuryStatesItsClosingAndTheFlowerKindsTheirPictures) {
   test::play(*this, {{"NVWANGBAOKU", {}, "", "panel/Text_16", "교환 종료: 3월 24일 21시 30분"}});
   preview.sample().schedule.treasuryClosing =
       std::chrono::local_days{std::chrono::year(2019) / 4 / 2} + std::chrono::hours(8);
   test::play(*this, {{"NVWANGBAOKU", {}, "", "panel/Text_16", "교환 종료: 4월 2일 8시 0분"}});
   scene::Node& help = preview.open("CAOCHUANJIEJIANHELP");
-  for (const char* kind : {"panel/Image_6", "panel/Image_7", "panel/Image_8"}) {
-    EXPECT_EQ(help.at<scene::ImageNode>(kind).texture.name, "") << kind;
+  const std::pair<const char*, data::CatchKind> kinds[] = {{"panel/Image_6", data::CatchKind::RedRose},
+                                                           {"panel/Image_7", data::CatchKind::PinkRose},
+                                                           {"panel/Image_8", data::CatchKind::Leaf}};
+  std::set<std::string> pictures;
+  for (const auto& [node, kind] : kinds) {
+    const auto& picture = help.at<scene::ImageNode>(node);
+    EXPECT_EQ(picture.texture.name, data::catchKindPicture(kind)) << node;
+    EXPECT_FALSE(picture.texture.name.empty()) << node;
+    pictures.insert(picture.texture.name);
   }
+  EXPECT_EQ(pictures.size(), 3U);
 }
 
 // Five of the ten arrows are left. A shot spends one, from the quiver and the count, and shows its hit board, which

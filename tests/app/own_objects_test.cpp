@@ -130,6 +130,9 @@ const std::map<std::pair<std::string, std::string>, std::string_view> kReviewed 
       {{"ui/business/BusinessRouteUI", "panel/layout/routes/(placed)/Node/Button_1"},
        "the dispatch names no route: its route shows in the income share of the captains placed, and an empty squad "
        "earns none on any route"},
+      {{"ui/activity/YwBattleReportUI", "panel/Image_685/reports/(placed)/Node/bg/Button_1"},
+       "a replay is the server's record of the bout, played as a battle, which the preview leaves out: every report's "
+       "opens the battle's loading alike"},
       {{"ui/huangcheng/Stances", "panel/ScrollView_1/(placed)/Node/Button_Submit"},
        "the challenge's squad is the player's own, the same for every defender of the gate: the defender's fleet is "
        "met "

@@ -14,6 +14,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
+#include "data/captain/talents.h"
 #include "data/config/game_data.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
@@ -511,6 +512,73 @@ TEST_F(RecruitmentScreens, InnRecruitsCountAgainstTheDay) {
   tap("panel/call");
   EXPECT_EQ(Player::screen(), "ui/inn/innmain");
   EXPECT_EQ(preview.sample().recruitment.innRecruitsToday, 100);
+}
+
+// A recruit pays the price that its line names in gold; short of the gold, it makes none, uses none of the day's and
+// the recharge opens.
+TEST_F(RecruitmentScreens, AnInnRecruitPaysItsPrice) {
+  std::int64_t& gold = preview.sample().player.gold;
+  const std::int64_t before = gold;
+  test::play(*this, {
+                        {"INNMAIN", {}, {}, "panel/cost2", std::to_string(data::kInnRecruitGold) + "원보"},
+                        {"INNMAIN", {"panel/call"}, "ui/Qublichouse/AcqHeroInfoUI"},
+                    });
+  EXPECT_EQ(gold, before - data::kInnRecruitGold);
+  EXPECT_EQ(preview.sample().recruitment.innRecruitsToday, 1);
+  gold = data::kInnRecruitGold - 1;
+  preview.open("INNMAIN");
+  tap("panel/call");
+  EXPECT_EQ(gold, data::kInnRecruitGold - 1);
+  EXPECT_EQ(preview.sample().recruitment.innRecruitsToday, 1);
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+}
+
+// At the end the day's recruits and free refreshes are all used, at the tavern the day's half-price ten-draws, and the
+// wait talent learnt shortens the general draw's wait by its share.
+TEST(RecruitmentEdges, TheEndHasSpentTheDaysOffersAndLearntTheWaitTalent) {
+  test::Player player(test::State::end);
+  scene::Node& inn = player.preview.open("INNMAIN");
+  EXPECT_EQ(test::textAt(inn, "panel/restTimes"), "0");
+  EXPECT_FALSE(inn.at<scene::ButtonNode>("panel/call").enabled);
+  EXPECT_FALSE(inn.at("panel/Text_FreeFresh").visible);
+  EXPECT_TRUE(inn.at("panel/cost1").visible);
+  player.preview.close(inn);
+
+  const data::GameData& constants = test::shipped(data::Config_GameData);
+  scene::Node& tavern = player.preview.open("QUBLICHOUSEUI");
+  EXPECT_FALSE(tavern.at("panel/lashenyou/dazhe").visible);
+  EXPECT_FALSE(tavern.at("panel/lashenyou/title_goldTenRecruit_dazhe").visible);
+  EXPECT_EQ(test::textAt(tavern, "panel/Text_43_Copy_0_Copy"), std::to_string(constants.tenTimesNeedGold));
+  // The shipped tree's one wait talent takes half the wait at its one level.
+  ASSERT_EQ(constants.genCoolTime, 480);
+  EXPECT_EQ(test::textAt(tavern, "panel/tishi1"), "04:00:00 후 무료");
+}
+
+// The wait talent takes its share a level, or its minutes, up to its last level, and leaves no wait below nothing.
+TEST(TavernWaits, TheWaitTalentShortensTheGeneralDrawsWait) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  auto& talents = tables.edit(data::Config_Talent);
+  data::PlayerTalent minutes = talents.at(5);
+  ASSERT_EQ(minutes.type, data::kGeneralDrawWaitTalent);
+  minutes.id = 90;
+  minutes.maxLv = 3;
+  minutes.data = decltype(minutes.data)("1_100");
+  talents.put(minutes.id, minutes);
+  const auto& rows = tables.load(data::Config_Talent);
+  const struct {
+    std::map<int, int> levels;
+    int wait;
+  } cases[] = {
+      {{}, 480},
+      {{{5, 1}}, 240},
+      {{{5, 4}}, 240},            // past its last level, the last counts
+      {{{90, 2}}, 280},           // two levels of 100 minutes
+      {{{5, 1}, {90, 1}}, 140},   // the share of the whole wait, then the minutes
+      {{{5, 1}, {90, 3}}, 0},     // no wait below nothing
+      {{{1, 20}, {4, 20}}, 480},  // talents of other types take nothing
+  };
+  for (const auto& each : cases) EXPECT_EQ(data::generalDrawWait(rows, each.levels, 480), each.wait) << each.wait;
 }
 
 // The odds list gives each opener's own pool: the tavern's the recruitment table, the limited-time draw's the

@@ -61,6 +61,8 @@ TEST(References, ADanglingIdIsNamedWithItsTableRowAndField) {
 /// A first row for each bounded table that ships without rows.
 const std::map<std::string_view, std::string_view> kFirstRows = {
     {"Config_qDeadTreasury", "[\n  {\"id\": 1, \"reward\": \"3_30000_1\", \"multiple\": 1}\n]\n"},
+    {"Config_successiveVictoryAwards",
+     "[\n  {\"id\": 1, \"streak\": 3, \"title\": \"3연승\", \"reward\": \"3_30000_1\"}\n]\n"},
 };
 
 TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {

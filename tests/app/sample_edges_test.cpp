@@ -217,6 +217,9 @@ TEST(SampleEdges, EveryLaddersCountRunsFromNothingToItsLastStep) {
       EXPECT_EQ(ladder.count(beginning), 0) << ladder.name;
     }
   }
+  // The drill's streak runs up to the best streak won, and from none at the beginning.
+  EXPECT_EQ(beginning.drill.winStreak, 0);
+  for (const Sample& s : {beginning, Sample{}, end}) EXPECT_LE(s.drill.winStreak, s.drill.bestStreak);
 }
 
 // At the beginning nothing is held that a shop, an exchange or a dot reads: every currency stands at nothing, and the

@@ -4,7 +4,10 @@
 
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/error.h"
+#include "data/references.h"
 #include "data/startup.h"
+#include "data/world/army_drill.h"
 #include "data/world/buildings.h"
 #include "data/world/port_exchange.h"
 #include "data/world/ports.h"
@@ -584,6 +587,32 @@ TEST_F(Drill, ListsNumberTheirRanksAndListTheStreaksOfTheirTable) {
   EXPECT_TRUE(rowsOf(preview.open("YWWINPRIZES").at("panel/tableView/awards")).empty());
 }
 
+// The reports list the bouts, newest first, scrolling past the five that the area holds: a won bout under "승리" on
+// the row's own flag, a lost one under "패배" on the blue flag. With no bout fought, the area stays blank.
+TEST_F(Drill, ReportsShowEachBoutsOutcome) {
+  preview.sample().drill.reportsWon = {true, false, true, true, true, true};
+  scene::Node& popup = preview.open("YWBATTLEREPORTUI");
+  scene::Node* list = popup.find("panel/Image_685/reports");
+  ASSERT_NE(list, nullptr);
+  const std::vector<scene::Node*> reports = rowsOf(*list);
+  ASSERT_EQ(reports.size(), 6U);
+  for (std::size_t row = 0; row < reports.size(); ++row) {
+    const bool won = row != 1;
+    EXPECT_EQ(test::textAt(*reports[row], "bg/isWin/Title"), won ? "승리" : "패배") << row;
+    EXPECT_EQ(reports[row]->at<scene::ImageNode>("bg/isWin").texture.name,
+              won ? "worldWar_flag_port.png" : "common_flag_blue.png")
+        << row;
+  }
+  const auto* scroller = dynamic_cast<const scene::Scroller*>(list);
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_GT(scroller->range(), 0);
+
+  test::Player atTheBeginning(test::State::beginning);
+  scene::Node* none = atTheBeginning.preview.open("YWBATTLEREPORTUI").find("panel/Image_685/reports");
+  ASSERT_NE(none, nullptr);
+  EXPECT_TRUE(rowsOf(*none).empty());
+}
+
 // The streak rewards popup lists the rows of its table, in order and scrolling past its box: each row's title, its
 // streak in the condition line and its reward. A row that the best streak has reached pays once and greys; one above
 // it stays grey; at the end every row is claimed.
@@ -600,7 +629,7 @@ TEST(DrillStreakRewards, ListTheirTableAndPayEachMilestoneOnce) {
                "\n"
                R"({"id": 4, "streak": 15, "title": "15연승", "reward": "1_1_400"},)"
                "\n"
-               R"({"id": 5, "streak": 20, "title": "20연승", "reward": "2_1_5000"})"
+               R"({"id": 5, "streak": 20, "title": "20연승", "reward": "2_1_5000,3_30014_2"})"
                "\n"
                "]\n");
   data::Tables tables(folder.path());
@@ -613,7 +642,19 @@ TEST(DrillStreakRewards, ListTheirTableAndPayEachMilestoneOnce) {
   ASSERT_EQ(rowsNow().size(), 5U);
   EXPECT_EQ(test::textAt(*rowsNow()[0], "Text_Title"), "3연승");
   EXPECT_EQ(test::textAt(*rowsNow()[4], "Text_Progress"), "20라운드 연승 시 획득 가능");
-  EXPECT_EQ(test::textAt(*rowsNow()[4], "ProjectNode_1/itemNum"), "5000");
+  // A reward of one part stands in the row's own slot; one of two in the first two of the row's places.
+  EXPECT_TRUE(rowsNow()[0]->at("ProjectNode_1").visible);
+  EXPECT_EQ(test::textAt(*rowsNow()[0], "ProjectNode_1/itemNum"), "100");
+  EXPECT_FALSE(rowsNow()[0]->at("node1").visible);
+  EXPECT_FALSE(rowsNow()[4]->at("ProjectNode_1").visible);
+  for (const auto& [place, count] : {std::pair{"node1", "5000"}, std::pair{"node2", "2"}}) {
+    scene::Node& anchor = rowsNow()[4]->at(place);
+    EXPECT_TRUE(anchor.visible) << place;
+    const scene::Node* number = anchor.search("itemNum");
+    ASSERT_NE(number, nullptr) << place;
+    EXPECT_EQ(number->as<scene::TextNode>()->text, count) << place;
+  }
+  EXPECT_FALSE(rowsNow()[4]->at("node3").visible);
   const auto ready = [&] {
     std::vector<bool> enabled;
     for (scene::Node* row : rowsNow()) enabled.push_back(row->at<scene::ButtonNode>("Button_1").enabled);
@@ -647,6 +688,32 @@ TEST(DrillStreakRewards, ListTheirTableAndPayEachMilestoneOnce) {
   EXPECT_EQ(test::textAt(claimed, "panel/Text_62"), "20");
   for (scene::Node* row : rowsOf(claimed.at("panel/tableView/awards"))) {
     EXPECT_FALSE(row->at<scene::ButtonNode>("Button_1").enabled);
+  }
+}
+
+// A milestone's row has four places for its reward's parts: one of five is refused by the popup and by `check`, which
+// name its row.
+TEST(DrillStreakRewards, AMilestoneOfMorePartsThanItsRowHasPlacesIsRefused) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_successiveVictoryAwards.json",
+               "[\n"
+               R"({"id": 1, "streak": 3, "title": "3연승", "reward": "1_1_1,1_1_2,1_1_3,1_1_4"},)"
+               "\n"
+               R"({"id": 7, "streak": 5, "title": "5연승", "reward": "1_1_1,1_1_2,1_1_3,1_1_4,2_1_5"})"
+               "\n"
+               "]\n");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  const std::string line = tables.fileOf(data::Config_successiveVictoryAwards) +
+                           ": row 7: reward: the list holds 5 entries, and the screen that shows it has 4 places";
+  EXPECT_THAT(data::referenceFaults(tables, {}), testing::Contains(line));
+  try {
+    player.preview.open("YWWINPRIZES");
+    ADD_FAILURE() << "the popup showed a row of five parts";
+  } catch (const data::TableFailed& error) {
+    EXPECT_EQ(std::string(error.what()), line);
   }
 }
 

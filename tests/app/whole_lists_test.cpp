@@ -401,6 +401,7 @@ const std::map<std::string, Places, std::less<>> kSlotsOfTheTemplate = {
     {"ui/faction/Dashasifang", {"four places for a step's rewards", {"Config_CityCumuReward.item"}}},
     {"ui/worldMapUI/Dashasifang", {"four places for a step's rewards", {"Config_CityCumuReward.item"}}},
     {"ui/huangcheng/finalRankNode", {"three places for a rank's rewards", {"Config_CityRankReward.acqItem"}}},
+    {"ui/kuafuzhan/SanGuoInfo", {"three places for an outcome's rewards", {"Config_CsRankingReward.reward"}}},
     {"ui/palace/TianXing", {"three places for a stage's rewards", {"Config_FactionStarReward.acqItems"}}},
 };
 

@@ -281,6 +281,9 @@ void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain
       setPicture(head, fmt::format("star{}", mark), std::string(look->starNormal));
   }
   if (scene::Node* badge = head.find("level_bg")) setText(*badge, "level", std::to_string(held.level));
+  // The band across the head's foot wears the captain's quality, as his card's band does.
+  if (scene::Node* band = head.find("q_bg"); band && band->as<scene::ImageNode>())
+    band->as<scene::ImageNode>()->texture = scene::Texture{data::headBandFrame(captain)};
 }
 
 void fillNameBand(scene::Node& band, const data::Hero& captain) {

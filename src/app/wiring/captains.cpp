@@ -18,6 +18,7 @@
 #include "app/skill_trial.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
+#include "data/captain/card_art.h"
 #include "data/captain/combat_power.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
@@ -110,6 +111,29 @@ scene::Node& placeEntry(Preview& preview, scene::Node& list, std::string_view la
 
 bool somethingToDoFor(Preview& preview, std::size_t place);
 
+// A cell's four slots hold the trainings of its captain's rank, in the set that the rank names for his ship type: a
+// training done shows its item in the frames of the item's quality, and one still to do shows the slot's marker in the
+// plain frames that the cell is built with.
+void fillTrainingSlots(Preview& preview, scene::Node& cell, const data::Hero& captain, const Sample::Captain& held) {
+  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(held.rank);
+  const data::TrainingSet* set =
+      rank ? data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), *rank, captain.job) : nullptr;
+  if (set == nullptr) return;
+  const std::array<int, 4> items = {set->equ1, set->equ2, set->equ3, set->equ4};
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::string number = std::to_string(slot);
+    const bool done = held.trained.contains(slot);
+    cell.at("slot" + number).visible = !done;
+    auto& picture = cell.at<scene::ImageNode>("equ" + number);
+    picture.visible = done;
+    if (!done) continue;
+    const RewardLook look = lookOfReward(preview.tables(), {data::RewardType::Item, items[static_cast<std::size_t>(slot - 1)], 1});
+    picture.texture = scene::Texture{look.picture};
+    cell.at<scene::ImageNode>("qualityBg" + number).texture = scene::Texture{fmt::format("common_quality_{}.png", look.quality)};
+    cell.at<scene::ImageNode>("equBg" + number).texture = scene::Texture{fmt::format("common2_icon{}.png", look.quality)};
+  }
+}
+
 // The captains held, each in its cell with its level and stars, the shown one first; then the divider; then the
 // captains that the game shows and the player does not hold, in the table's order, each with its fragments held
 // against what it takes, up to the first kMostRowsShown of them. The list is built anew for each choice of tab, and
@@ -146,6 +170,7 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     });
     fillCaptainFace(cell, *captain);
     fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(record));
+    fillTrainingSlots(preview, cell, *captain, record);
     cell.at("tishi").visible = somethingToDoFor(preview, place);
   }
   // With no captain of the tab's type held, the divider opens the list at its margin, with no empty column before it.
@@ -178,6 +203,7 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     constexpr scene::Size kCardFigure{300, 450};
     showPicture(head.at<scene::ImageNode>("Layout/Image_Head_2"), "heroBodyBig_" + std::to_string(captain.id) + ".png", kCardFigure);
     fillStars(head, captain.star, {});
+    head.at<scene::ImageNode>("q_bg").texture = scene::Texture{data::nameBandFrame(captain)};
     // The fragments held of the captain's fragment item, against what the captain's own star takes.
     const data::HeroStar* grade = stars.find(captain.star);
     if (!grade || grade->soul <= 0) continue;
@@ -361,6 +387,9 @@ void showViewedCaptain(Preview& preview, scene::Node& root, scene::Node& anchor)
   fillNameBand(root.at("node_top/Image_q"), *captain);
   if (const auto camp = campLine(preview, captain->country)) root.at<scene::TextNode>("detail/des").setText(*camp);
   fillCaptainCard(preview, anchor, *captain, heldAs(viewed));
+  // The card's help mark shows the counter triangle of the ship types, beside a captain whose ship type stands in it.
+  if (scene::Node* mark = anchor.search("Image_wenhao"))
+    mark->visible = data::inCounterTriangle(preview.tables().load(data::Config_HeroJob), captain->job);
 }
 
 /// Puts the page of the side tab that is lit, and under the training tab the sub-tab that is lit, in again, so that
@@ -462,6 +491,8 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     holds("Layout/secondNode", "ui/heroui/NodeHero").named("card").at(268, 400),
     runs([](Preview& preview, scene::Node& root) { showViewedCaptain(preview, root, root.at("Layout/firstNode")); }),
     hides("Layout/secondNode"),
+    opens("Layout/firstNode/card/hero_box/Image_wenhao", "CHARIOT2"),
+    opens("Layout/secondNode/card/hero_box/Image_wenhao", "CHARIOT2"),
     showsCaptain("Layout/Button_Right", 1),
     showsCaptain("Layout/Button_Left", -1),
     toggles("node_top/Image_q", "detail"),
@@ -581,6 +612,7 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
 const Wiring card = wiring("ui/heroui/NodeHero").of({
     opens("hero_box/Image_254", "HEROATTRIBDETAIL"),
     madeTouchable("hero_box/Image_254", "the card has no button: its details strip opens the captain's details"),
+    madeTouchable("hero_box/Image_wenhao", "on the captain's detail screen the help mark shows how the ship types counter each other"),
 });
 const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({
     showsViewedCaptain(fillCaptainCard),
@@ -1415,7 +1447,7 @@ void fillChooser(Preview& preview, scene::Node& root) {
     summary.at<scene::TextNode>("Text_Name").setText(captain->name);
     summary.at<scene::TextNode>("Text_LV").setText("Lv." + std::to_string(held.level));
     // The rank's row gives its quality only as a number, which no table words: the summary writes it after the word
-    // for quality, as the number of the quality frame that the cell shows.
+    // for quality.
     if (const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(held.rank)) {
       summary.at<scene::TextNode>("Text_quality").setText("품질 " + std::to_string(rank->quality));
     }
@@ -1528,7 +1560,7 @@ std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, c
         }
         auto row = preview.build("ui/heroui/SoulGetNode2");
         row->at<scene::TextNode>("info").setText(defaultText("ui/heroui/SoulGetNode", "title"));
-        whenTapped(row->at("Button_1"), [&preview] { openFeature(preview, "QUBLICHOUSEUI", "inn"); });
+        whenTapped(row->at("Button_1"), [&preview] { openFeature(preview, "INNMAIN", "inn"); });
         rows.push_back(std::move(row));
         break;
       }

@@ -416,9 +416,19 @@ Wire goal(int row, std::string_view title) {
   });
 }
 
-// The rewards of a role's outcomes would stand in a table of the designers' own, by role and outcome, that the game
-// does not ship yet; the system's other rewards (ranks, points, stages) pay for something else. Their slots stay
-// empty until such a table is written.
+/// Each outcome's row shows what that outcome pays, from the left; a slot past what it pays stays hidden.
+void showOutcomeRewards(Preview& preview, scene::Node& root) {
+  const auto& places = preview.tables().load(data::Config_CsRankingReward);
+  for (int outcome = 1; outcome <= 3; ++outcome) {
+    const data::NumberedReward* paid = data::roleOutcomeReward(places, outcome);
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+      scene::Node& icon = root.at(fmt::format("panel/ImageBg{0}/node{0}{1}", outcome, slot + 1));
+      icon.visible = paid != nullptr && slot < paid->reward.size();
+      if (icon.visible) fillSlot(preview, icon, paid->reward[slot]);
+    }
+  }
+}
+
 const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of({
     paints("panel/Image_197", "common_qizhi_12.png"),
     paints("panel/sf", "artText_kfznw.png"),
@@ -431,6 +441,7 @@ const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of({
     goal(1, "artText_kfzws.png"),
     goal(2, "artText_kfzxs.png"),
     goal(3, "artText_kfzsb.png"),
+    runs(showOutcomeRewards),
 });
 
 const Wiring situation = wiring("ui/kuafuzhan/SanGuoZhanKuang").of({holyCities("node")});

@@ -164,9 +164,23 @@ const Wiring result = wiring("ui/activity/YwBattleResult").of({
     closes("panel/Button_1"),
 });
 
-const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({
-    rows("panel/Image_685", "ui/activity/YwBattleReportNode", 5).cell(750, 87),
-});
+/// One row for each bout that the reports hold, newest first, scrolling past the five that the area holds, each with
+/// its outcome's word and flag. The bouts are the server's: their opponents, levels, match-ups and times keep the
+/// row's placeholders.
+void listReports(Preview& preview, scene::Node& popup) {
+  const std::vector<bool>& outcomes = preview.sample().drill.reportsWon;
+  scene::Node& list = scrollingList(preview, popup.at("panel/Image_685"), "reports");
+  placeRows(preview, list, rows("", "ui/activity/YwBattleReportNode", static_cast<int>(outcomes.size())).cell(750, 87));
+  auto won = outcomes.begin();
+  for (scene::Node* row : rowsOf(list)) {
+    if (won == outcomes.end()) break;
+    const data::BoutOutcomeLook look = data::boutOutcomeLook(*won++);
+    row->at<scene::ImageNode>("bg/isWin").texture.name = std::string(look.flag);
+    row->at<scene::TextNode>("bg/isWin/Title").setText(std::string(look.word));
+  }
+}
+
+const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({runs(listReports)});
 
 // A report's replay is fought again from its loading screen.
 const Wiring report = wiring("ui/activity/YwBattleReportNode").of({opens("bg/Button_1", "BATTLELOADING")});
@@ -204,6 +218,40 @@ void showSeasons(Preview& preview, scene::Node& root) {
 
 const Wiring season = wiring("ui/activity/YwRule").of({runs(showSeasons)});
 
+/// The y of the lines of a row whose reward has several parts: its title and condition over a line of its parts.
+constexpr double kPartsTitleY = 100;
+constexpr double kPartsConditionY = 72;
+constexpr double kPartsLineY = 32;
+
+/// A row shows every part of its reward. One part stands in the row's own slot beside the title. Several stand in the
+/// row's four places in a line, each at half the slot's size, under the title and the condition, which move up to
+/// make room. A reward of more parts than the places is refused, naming its row.
+void showStreakReward(Preview& preview, scene::Node& row, const data::StreakAward& shown) {
+  const std::vector<data::Reward>& parts = *shown.reward;
+  if (const auto fault = rewardPlacesFault(preview, data::Config_successiveVictoryAwards, "reward", shown.id,
+                                           parts.size())) {
+    throw data::TableFailed(*fault);
+  }
+  scene::Node& single = row.at("ProjectNode_1");
+  single.visible = parts.size() == 1;
+  if (single.visible) fillSlot(preview, single, parts.front());
+  const bool line = parts.size() > 1;
+  for (std::size_t place = 0; place < data::kStreakRowPlaces; ++place) {
+    scene::Node& anchor = row.at("node" + std::to_string(place + 1));
+    anchor.visible = line && place < parts.size();
+    if (!anchor.visible) continue;
+    anchor.position.y = kPartsLineY;
+    if (anchor.children().empty()) anchor.add(preview.build(kItemSlot));
+    scene::Node& slot = *anchor.children().back();
+    slot.scale = {single.scale.x / 2, single.scale.y / 2};
+    fillSlot(preview, slot, parts[place]);
+  }
+  if (line) {
+    row.at("Text_Title").position.y = kPartsTitleY;
+    row.at("Text_Progress").position.y = kPartsConditionY;
+  }
+}
+
 /// The popup lists one row for each row of the drill's streak reward table, in its order, scrolling past the box: its
 /// title, its streak in place of the condition line's "N" and its reward. A row's claim stands ready while the best
 /// streak, which the server counts, has reached it and it is not claimed; it pays the reward once, then greys.
@@ -222,9 +270,7 @@ void listStreakAwards(Preview& preview, scene::Node& popup) {
     if (const auto n = condition.text.find('N'); n != std::string::npos) {
       condition.setText(condition.text.substr(0, n) + std::to_string(shown.streak) + condition.text.substr(n + 1));
     }
-    scene::Node& slot = row->at("ProjectNode_1");
-    slot.visible = !shown.reward->empty();
-    if (slot.visible) fillSlot(preview, slot, shown.reward->front());
+    showStreakReward(preview, *row, shown);
     auto& claim = row->at<scene::ButtonNode>("Button_1");
     claim.enabled = data::streakAwardClaimable(shown, drill.bestStreak, drill.streakAwardsClaimed.contains(shown.id));
     whenTapped(claim, [&preview, shown] {
@@ -240,4 +286,5 @@ void listStreakAwards(Preview& preview, scene::Node& popup) {
 const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({hides("panel/Text_1"), runs(listStreakAwards)});
 
 }  // namespace
+
 }  // namespace keel::app

@@ -160,6 +160,13 @@ const Wiring rankings[] = {
         rankBoards("panel/anniu", 4, disablesCurrent, runs(listsThePlaces), ""),
         runs(arrowsFollowThePlaces),
         paints("panel/Image_role", kFigurePicture, {264, 460}),
+        // The help mark explains the activity under the title that its top bar gives it.
+        madeTouchable("panel/wenhao", "the help mark opens the activity's rules"),
+        onTap("panel/wenhao", runs([](Preview& preview, scene::Node& root) {
+                const scene::Node* title = root.find("node_top/bg_top/Image_name_bg/title");
+                const auto* words = title ? title->as<scene::TextNode>() : nullptr;
+                showExplanation(preview, words ? words->text : std::string(), data::rankActivityRules(kActivityPlaces));
+              })),
     }),
 };
 

@@ -417,6 +417,10 @@ const Wiring writing = wiring("ui/home/MailReceive").of({
     each({"Image_717", "Image_718", "Image_794"}, unanswered("panel/#", "the field laid over the box takes the typing")),
     runs(addMailFields),
     opens("panel/BtnSel", "MAILMEMBER"),
+    // The guild's members are the picker's only rows: a player in no guild has none to pick, and the choice greys.
+    runs([](Preview& preview, Node& writing) {
+      writing.at<scene::ButtonNode>("panel/BtnSel").enabled = preview.sample().guild.joined;
+    }),
     onTap("panel/BtnSend", runs(sendMail)),
 });
 

@@ -670,8 +670,12 @@ const Wiring flowerCatching[] = {
         opensOn("Button_store", "CAOCHUANJIEJIANSHOP", runs(countFlowersHeld)),
         opens("Button_help", "CAOCHUANJIEJIANHELP"),
     }),
-    // No table or sheet names the pictures of the three kinds that a round catches, so their boxes stay empty.
-    wiring("ui/caochuanjiejian/CaoChuanJieJianHelp").of({}),
+    // Each kind of rule 6 stands in the picture that it wears as it falls in a round.
+    wiring("ui/caochuanjiejian/CaoChuanJieJianHelp").of({
+        paints("panel/Image_6", data::catchKindPicture(data::CatchKind::RedRose), {100, 68}),
+        paints("panel/Image_7", data::catchKindPicture(data::CatchKind::PinkRose), {100, 68}),
+        paints("panel/Image_8", data::catchKindPicture(data::CatchKind::Leaf), {100, 68}),
+    }),
     // Opened with no round just ended, the result shows what stands: nothing caught, the flowers held and the best
     // round. After a round the round fills it with its own catch.
     wiring("ui/caochuanjiejian/CaochuanResult").of({

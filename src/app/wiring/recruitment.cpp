@@ -17,6 +17,7 @@
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
+#include "data/captain/talents.h"
 #include "data/config/game_data.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/festivals.h"
@@ -84,13 +85,18 @@ void priceDraws(Preview& preview, scene::Node& root) {
   // The closed gold side's amount stands after the ten-draw's gold icon: the price of the day's next ten-draw.
   setText(root, "panel/Text_43_Copy_0_Copy", std::to_string(tenDrawGold(preview)));
   // A single draw's free lines read free while its free draw is ready. Once it is used, they count down its waiting
-  // time, the constants' minutes; the server's clock does not run here, so the whole wait stands.
+  // time, the constants' minutes, the general one shortened by the player's talents; the server's clock does not run
+  // here, so the whole wait stands.
   const Sample::Recruitment& recruitment = preview.sample().recruitment;
   const auto waiting = [](int minutes) {
     return data::clockCountdownText(std::chrono::minutes(std::max(0, minutes))) + " 후 무료";
   };
   for (const char* line : {"panel/tishi1", "panel/lashenzuo/shijian", "panel/lashenzuo1/shijian_6"}) {
-    setText(root, line, recruitment.generalFreeDrawReady ? "무료" : waiting(constants.genCoolTime));
+    setText(root, line,
+            recruitment.generalFreeDrawReady
+                ? "무료"
+                : waiting(data::generalDrawWait(preview.tables().load(data::Config_Talent),
+                                                preview.sample().player.talentLevels, constants.genCoolTime)));
   }
   for (const char* line : {"panel/tishi1_Copy", "panel/lashenyou/restTimeGold"}) {
     setText(root, line, recruitment.goldFreeDrawReady ? "무료" : waiting(constants.goldCoolTime));
@@ -345,6 +351,7 @@ int innFreeRefreshesLeft(Preview& preview) {
 
 void openInn(Preview& preview, scene::Node& root) {
   showFreeRefreshes(root, innFreeRefreshesLeft(preview));
+  setText(root, "panel/cost2", std::to_string(data::kInnRecruitGold) + "원보");
   const std::optional<int> left = innRecruitsLeft(preview);
   if (left) setText(root, "panel/restTimes", std::to_string(*left));
   root.at<scene::ButtonNode>("panel/call").enabled = left.value_or(0) > 0;
@@ -352,11 +359,13 @@ void openInn(Preview& preview, scene::Node& root) {
 
 std::vector<int> innCandidates(Preview& preview);
 
-// A recruit uses one of the day's, and stops once none is left. Its gold price stands in no table, so the template's
-// stays, and which candidate it brings is the server's: the first card's stands for it on the new captain's display.
+// A recruit uses one of the day's, and stops once none is left; it pays its price in gold, and short of the gold it
+// makes none and the recharge opens. Which candidate it brings is the server's: the first card's stands for it on the
+// new captain's display.
 void recruitsAtInn(Preview& preview, scene::Node& root) {
   whenTapped(root.at("panel/call"), [&preview] {
     if (innRecruitsLeft(preview).value_or(0) <= 0) return;
+    if (!spendsGold(preview, data::kInnRecruitGold)) return;
     const std::vector<int> candidates = innCandidates(preview);
     ++preview.sample().recruitment.innRecruitsToday;
     presentsRecruit(preview, candidates.empty() ? std::nullopt : std::optional<int>(candidates.front()));
@@ -582,6 +591,7 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
         setText(*card, "hero_box/name_txt", hero->name);
         card->at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero->id)};
         showAptitude(*card, "hero_box/zizhi", *hero);
+        card->at<scene::ImageNode>("hero_box/Image_3").texture = {data::nameBandFrame(*hero)};
         // The badge on its quality-coloured back is the captain's ship type, as the card's own art has it.
         card->at<scene::ImageNode>("hero_box/country_type").texture =
             scene::Texture{fmt::format("heroui_czxl_{}.png", hero->job)};

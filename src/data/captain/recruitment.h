@@ -41,6 +41,9 @@ inline constexpr Table<InnExclusion> Config_InnNoShow{"Config_InnNoShow", &InnEx
 /// The gold that a refresh of the inn's candidates costs once the day's free refreshes are used: the price that the
 /// inn's template names, since no table holds one.
 inline constexpr int kInnRefreshGold = 300;
+/// The gold that a recruit at the inn costs: the price that the inn's template names under its recruit button, since
+/// no table holds one.
+inline constexpr int kInnRecruitGold = 300;
 
 /// Those of the captains whom the inn may offer, in their order.
 std::vector<int> innOffer(const Rows<InnExclusion>& excluded, std::vector<int> heroIds);

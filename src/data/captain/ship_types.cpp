@@ -37,6 +37,11 @@ std::string shipTypeSpeciality(const Rows<UnitType>& types, int job) {
   return type->name;
 }
 
+bool inCounterTriangle(const Rows<UnitType>& types, int job) {
+  const UnitType* type = types.find(job);
+  return type != nullptr && type->restraintId != kNone;
+}
+
 bool countersUnit(const UnitType& attacker, const UnitType& defender) {
   return attacker.restraintId != kNone && attacker.restraintId == defender.restrainType;
 }

@@ -49,6 +49,10 @@ std::string shipTypePicture(int job);
 /// "무장 상선 · 쾌속함에 강함", or the type alone where it counters none; empty for a type that the table lacks.
 std::string shipTypeSpeciality(const Rows<UnitType>& types, int job);
 
+/// Whether a ship type stands in the counter triangle, which the ship types' counter help draws: it counters a class.
+/// A type that counters none (-1), or that the table lacks, has no place in it.
+bool inCounterTriangle(const Rows<UnitType>& types, int job);
+
 /// Whether an attack deals the extra damage of the counter triangle.
 bool countersUnit(const UnitType& attacker, const UnitType& defender);
 

@@ -1,5 +1,8 @@
 #include "data/captain/talents.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace keel::data {
 namespace {
 
@@ -22,6 +25,19 @@ bool canRaiseTalent(const PlayerTalent& talent, const TalentTreeState& tree) {
   return levelOf(talent.id) < talent.maxLv && tree.playerLv >= talent.needPlayerLv &&
          tree.spentPoints >= talent.needPushPoint && tree.freePoints >= talent.upNeedPoint &&
          std::ranges::all_of(*talent.needTalents, isMet);
+}
+
+int generalDrawWait(const Rows<PlayerTalent>& talents, const std::map<int, int>& levels, int constantMinutes) {
+  const double base = std::max(0, constantMinutes);
+  double percent = 0, minutes = 0;
+  for (const auto& [id, level] : levels) {
+    const PlayerTalent* talent = talents.find(id);
+    if (talent == nullptr || talent->type != kGeneralDrawWaitTalent || level <= 0) continue;
+    const double amount = talent->data->perLevel * std::min(level, talent->maxLv);
+    (talent->data->mode == 2 ? percent : minutes) += amount;
+  }
+  const double left = base - base * std::clamp(percent, 0.0, 100.0) / 100 - minutes;
+  return static_cast<int>(std::floor(std::clamp(left, 0.0, base)));
 }
 
 }  // namespace keel::data

@@ -56,6 +56,15 @@ struct TalentTreeState {
 
 bool canRaiseTalent(const PlayerTalent& talent, const TalentTreeState& tree);
 
+/// The type of the talents that shorten the wait for the tavern's free general draw.
+inline constexpr int kGeneralDrawWaitTalent = 16;
+
+/// The wait for the tavern's free general draw, in minutes, under the player's talent levels (by talent key; one absent
+/// is at level 0): each talent of that type held takes its amount once a level, a share of the constant wait in percent
+/// in mode 2 and minutes in mode 1, rounded down to whole minutes; the wait goes no lower than 0. A level past the
+/// talent's last counts as its last.
+int generalDrawWait(const Rows<PlayerTalent>& talents, const std::map<int, int>& levels, int constantMinutes);
+
 /// The price of one of a captain's 99 talent steps.
 struct TalentStepCost {
   int lv;  ///< The step.

@@ -51,4 +51,12 @@ std::string nameWithServerTag(std::string_view serverTag, std::string_view name)
   return fmt::format("[{}]{}", serverTag, name);
 }
 
+std::string rankActivityRules(int places) {
+  return fmt::format(
+      "1.최강 전투력, 최강 선장, 최강 길드, 해전 적 처치의 네 가지 순위를 탭으로 골라 봅니다.\n"
+      "2.순위마다 상위 {}위까지 표시되며, 순위는 서버에서 집계됩니다.\n"
+      "3.아래에는 나의 순위와 레벨, 선장 전투력이 표시됩니다.",
+      places);
+}
+
 }  // namespace keel::data

@@ -22,6 +22,10 @@ std::string killRankingPeriodText(std::chrono::year_month_day first, std::chrono
 /// "2019.2.4~2019.2.10".
 std::string festivalPeriodText(std::chrono::year_month_day first, std::chrono::year_month_day last);
 
+/// The ranking activity's rules, which its help mark opens: what its four boards rank, that each lists so many of the
+/// server's top places, and what the banner under the list gives. No table words them.
+std::string rankActivityRules(int places);
+
 /// A name as the players of all servers see it: the tag "S555" gives "[S555]name".
 std::string nameWithServerTag(std::string_view serverTag, std::string_view name);
 

@@ -14,6 +14,15 @@ int flowersPerCatch(CatchKind kind) {
   return 0;
 }
 
+std::string_view catchKindPicture(CatchKind kind) {
+  switch (kind) {
+    case CatchKind::RedRose: return "needLoad/img_hongmeigui.png";
+    case CatchKind::PinkRose: return "needLoad/img_fenmeigui.png";
+    case CatchKind::Leaf: return "needLoad/img_caiye.png";
+  }
+  return {};
+}
+
 int roundCatch(const std::vector<CatchKind>& caught) {
   int flowers = 0;
   for (const CatchKind kind : caught) flowers += flowersPerCatch(kind);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/economy/ranking_rewards.h"
@@ -18,6 +19,10 @@ inline constexpr std::chrono::seconds kFlowerRound{30};
 
 /// The flowers that one catch of a kind adds to the round: 10, 4 or 2.
 int flowersPerCatch(CatchKind kind);
+
+/// The picture that a kind wears as it falls in a round, and beside its value on the rules popup: a picture of the
+/// game's own, loaded as the ship is, for no sheet holds the kinds.
+std::string_view catchKindPicture(CatchKind kind);
 
 /// The flowers of a round, from the kinds caught in it.
 int roundCatch(const std::vector<CatchKind>& caught);

@@ -11,4 +11,9 @@ bool streakAwardClaimable(const StreakAward& award, int bestStreak, bool claimed
   return !claimed && bestStreak >= award.streak;
 }
 
+BoutOutcomeLook boutOutcomeLook(bool won) {
+  if (won) return {"승리", "worldWar_flag_port.png"};
+  return {"패배", "common_flag_blue.png"};
+}
+
 }  // namespace keel::data

@@ -53,6 +53,10 @@ const RankBandReward* crossKillBand(const Rows<RankBandReward>& bands, int rank)
   return bandOf(bands, &RankBandReward::rankMin, &RankBandReward::rankMax, rank);
 }
 
+const NumberedReward* roleOutcomeReward(const Rows<NumberedReward>& campPlaces, int outcome) {
+  return outcome >= 1 && outcome <= 3 ? campPlaces.find(outcome) : nullptr;
+}
+
 const CrossKingBand* crossKingBand(const Rows<CrossKingBand>& bands, int rank) {
   return bandOf(bands, &CrossKingBand::minRank, &CrossKingBand::maxRank, rank);
 }

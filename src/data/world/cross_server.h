@@ -36,6 +36,12 @@ const RankBandReward* crossKillBand(const Rows<RankBandReward>& bands, int rank)
 /// By the camp's place.
 inline constexpr Table<NumberedReward> Config_CsRankingReward{"Config_CsRankingReward", &NumberedReward::id};
 
+/// What an outcome of the role battle pays (1 complete victory, 2 narrow victory, 3 defeat). The role battle is a war
+/// between servers like the expedition, and no table of its own pays it: an outcome pays what the expedition's camp
+/// ranking pays the place of the same number, the first place a complete victory, and every role alike. Null for an
+/// outcome past the three or a place that the table lacks.
+const NumberedReward* roleOutcomeReward(const Rows<NumberedReward>& campPlaces, int outcome);
+
 struct CrossKingBand {
   int id;
   int minRank;
