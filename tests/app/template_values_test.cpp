@@ -336,10 +336,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/HefuRankNode_copy",
      {"factionname", "grade", "name"},
      "a ranking of other players, which the server sends"},
-    {"ui/activity/Kestrane",
-     {"panel/progress1", "panel/progress2", "panel/progress3", "panel/progress4", "panel/progress5"},
-     "the player's points over what each point reward needs: the server counts the points on missions and rewards "
-     "whose two tables ship without rows"},
     {"ui/activity/LuckyBag", {"panel/time"}, "the time left on the bag's sale, a running timer of the server's clock"},
     {"ui/activity/LvUpShop", {"panel/TimeLeft"}, "the time left on the shop, a running timer of the server's clock"},
     {"ui/activity/MainRank",
