@@ -558,10 +558,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/TianXingRank",
      {"panel/Text_1_Copy_Copy", "panel/ranke"},
      "a ranking of other players, which the server sends"},
-    {"ui/season/SeasonShop",
-     {"ProjectNode_1/num", "ProjectNode_2/num", "ProjectNode_3/num"},
-     "the fragments held of the season's featured captains, whom its shop table, shipped without rows, would name: "
-     "the server sends them with its season"},
     {"ui/season/SeasonTaskNode",
      {"Node_jindu/Text_jindu"},
      "a task's progress, which the server counts on the season's tasks: their table ships without rows"},
@@ -628,10 +624,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/huangcheng/huangChengMain",
      {"Image_1/node3/factionName"},
      "other players' guilds and the court's holders, which the server sends"},
-    {"ui/season/SeasonShop",
-     {"ProjectNode_1/name", "ProjectNode_2/name", "ProjectNode_3/name"},
-     "the season's featured captains, whom its shop table, shipped without rows, would name: the server sends them "
-     "with its season"},
     {"ui/kuafuzhan/SanGuoZhanKuang",
      {"node1/a1/Text_2", "node1/a2/Text_2", "node1/a3/Text_2", "node1/b1/Text_2", "node1/b2/Text_2", "node1/b3/Text_2",
       "node2/a1/Text_2", "node2/a2/Text_2", "node2/a3/Text_2", "node2/b1/Text_2", "node2/b2/Text_2", "node2/b3/Text_2",
