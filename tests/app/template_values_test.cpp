@@ -316,7 +316,8 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/Activity2", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/ActivityItemDetail_copy",
      {"Text_Progress"},
-     "the merge recharge's milestones, which no table holds and the server sends with its event"},
+     "the player's recharge since the merge over each milestone: a payment's sum, over milestones that the server "
+     "sends with the merge event"},
     {"ui/activity/ActivityMount",
      {"panel/Image_553/Text_end"},
      "the time left on the pack's offer, a running timer of the server's clock"},
@@ -501,12 +502,14 @@ const std::vector<Reviewed> kTheServers = {
      "the guild that won the contest, another player's, whom the server's contest names"},
     {"ui/huangcheng/huangChengMain",
      {"Image_1/node1/factionName", "Image_1/node2/factionName", "Image_1/node4/factionName",
-      "Image_1/node5/factionName", "watchNode/watchNode1/limit", "watchNode/watchNode2/limit",
-      "watchNode/watchNode3/limit"},
+      "Image_1/node5/factionName"},
      "other players' guilds and the court's holders, which the server sends"},
+    {"ui/huangcheng/huangChengMain",
+     {"watchNode/watchNode1/limit", "watchNode/watchNode2/limit", "watchNode/watchNode3/limit"},
+     "how full each stand is: the places that other players hold, whom the server seats"},
     {"ui/huangcheng/watchNode",
      {"watchNode1/limit", "watchNode2/limit", "watchNode3/limit"},
-     "other players' guilds and the court's holders, which the server sends"},
+     "how full each stand is: the places that other players hold, whom the server seats"},
     {"ui/huangcheng/yitongnode", {"Text_Name", "Text_Score"}, "a ranking of other players, which the server sends"},
     {"ui/huanggong/HuangGongMain",
      {"panel/Text_Name"},
@@ -558,9 +561,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/TianXingRank",
      {"panel/Text_1_Copy_Copy", "panel/ranke"},
      "a ranking of other players, which the server sends"},
-    {"ui/season/SeasonTaskNode",
-     {"Node_jindu/Text_jindu"},
-     "a task's progress, which the server counts on the season's tasks: their table ships without rows"},
     {"ui/shebajingsai/SheJian",
      {"Image_6/Text_WindStr"},
      "the wind of the shot, which the server's rules of play draw"},
@@ -671,7 +671,10 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/huanggong/CanBaiHuangDi",
      {"panel/Image_photo"},
      "other players' guilds and the court's holders, which the server sends"},
-    {"ui/faction/AbandonCity", {"times"}, "the give-ups left to the guild today, which the server counts"},
+    {"ui/faction/AbandonCity",
+     {"times"},
+     "the give-ups left to the guild today, which all its members spend and the server counts: no setting holds a "
+     "daily number of give-ups"},
 };
 
 // Texts whose template reads the value that their rule gives.
@@ -775,7 +778,11 @@ const std::vector<Reviewed> kWantingContent = {
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
-const std::vector<Reviewed> kNotYetFilled = {};
+const std::vector<Reviewed> kNotYetFilled = {
+    {"ui/season/SeasonTaskNode",
+     {"Node_jindu/Text_jindu"},
+     "a task's progress, the player's count over the task's target, which the task's row does not hold yet"},
+};
 
 // Word pictures whose words the sketch does not write yet, by picture, and why: still to write, once a text of the game
 // gives their words.

@@ -552,8 +552,8 @@ void showsItemTip(Preview& preview, scene::Node& row, int item) {
 }
 
 /// A task's row: its title, its goal, its rewards in the three slots from the left, and the item of its "오픈" slot,
-/// whose tap shows the item's tip; a task with no item leaves the slot empty. How far the player has come, the time
-/// left and the claim are the server's: the row keeps the template's.
+/// whose tap shows the item's tip; a task with no item leaves the slot empty. How far the player has come is not
+/// filled yet, as the task's row holds no target to count toward; the time left and the claim keep the template's.
 void showSeasonTask(Preview& preview, scene::Node& row, const data::SeasonTask& task) {
   row.at<scene::TextNode>("title").setText(task.title);
   row.at<scene::TextNode>("target").setText("목표: " + task.target);
