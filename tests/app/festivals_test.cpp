@@ -413,10 +413,10 @@ TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnceAndKeepsItTaken) {
 // The points track counts what the missions claimed have earned, on every stage, and each reward's line shows them
 // over what it needs, up to that.
 TEST_F(Festivals, TheVoyagesPointsAreWhatItsClaimedMissionsEarned) {
-  const auto progress = [this](int reward) {
-    return test::textAt(top(), "panel/progress" + std::to_string(reward));
+  const auto progress = [this](int reward) { return test::textAt(top(), "panel/progress" + std::to_string(reward)); };
+  const auto points = [this] {
+    return top().at("panel/Image_jifen/Node_jifen").search("Text")->as<scene::TextNode>()->text;
   };
-  const auto points = [this] { return top().at("panel/Image_jifen/Node_jifen").search("Text")->as<scene::TextNode>()->text; };
   preview.open("KESTRANE");
   EXPECT_EQ(points(), "0");
   EXPECT_EQ(progress(1), "0/70");
