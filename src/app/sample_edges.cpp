@@ -24,6 +24,7 @@
 #include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/dice_board.h"
+#include "data/economy/festivals.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/season.h"
@@ -458,6 +459,12 @@ Sample endOf(const data::Tables& registry) {
 
   // Every step of the events and quests claimed, every day signed, and the day's uses spent.
   for (const std::string_view table : kClaimedSteps) claimAll(tables, table, sample.events.claimed);
+  // The voyage's missions are the event's own, kept by their stage and place.
+  for (int stage = 1; stage <= data::kVoyageStages; ++stage) {
+    for (int place = 0; place < data::kVoyageMissionsPerStage; ++place) {
+      sample.events.claimed.emplace("Config_sprFesMission", data::voyageMissionKey(stage, place));
+    }
+  }
   for (const int level : vip.keys()) {
     sample.events.claimed.emplace("Config_Vip.cheapBag", level);
     sample.events.claimed.emplace("Config_Vip.freeBag", level);

@@ -407,6 +407,24 @@ TEST_F(SeasonShop, ACardsLockHoldsWhenThePageIsFilledAgain) {
                       .shown = false}});
 }
 
+// The three cards feature the newest three of the captains that the explanation previews, with the fragments held of
+// each; a card's lock locks nothing at the inn.
+TEST_F(SeasonShop, TheCardsFeatureTheSeasonsNewestCaptains) {
+  const auto previewed = data::seasonPreviewCaptains(test::shipped(data::Config_Hero));
+  ASSERT_EQ(previewed.size(), 4U);
+  const data::Hero& first = *previewed[1];
+  preview.sample().items[first.needSoul] = 7;
+  scene::Node& season = preview.open("SEASON");
+  tap(season.at("Image_172/Image_91/Button_3"));
+  const std::string cards = "panel/Node_Page/(placed)/Node/ProjectNode_";
+  for (std::size_t n = 1; n <= 3; ++n) {
+    EXPECT_EQ(test::textAt(top(), cards + std::to_string(n) + "/name"), previewed[n]->name) << n;
+  }
+  EXPECT_EQ(test::textAt(top(), cards + "1/num"), "7");
+  tap(cards + "1/lock");
+  EXPECT_TRUE(preview.sample().recruitment.innLocked.empty());
+}
+
 TEST_F(SeasonShop, TheBarReachesEachChestAtItsNumberOfDraws) {
   const auto shop = layout::layouts().create("ui/season/SeasonShop");
   const scene::Node& bar = shop->at("LoadingBar");

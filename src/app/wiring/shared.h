@@ -421,6 +421,10 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
 /// Fills the cost question with the price in gold of the next of the day's spars for port visits; its confirm buys one
 /// where the gold pays, and then calls `bought`, and once the day's purchases are used up says so instead.
 void askSparPrice(Preview& preview, scene::Node& question, const std::function<void()>& bought);
+/// Fills a captain's card of the inn's kind with the captain: figure, name, quality, camp, level and stars as held,
+/// aptitude, and the fragments held toward the next star.
+void fillInnCard(Preview& preview, scene::Node& card, const data::Hero& hero);
+
 Wire showsViewedCaptain(std::function<void(Preview&, scene::Node&, const data::Hero&, HeldAs)> fill);
 
 /// A quantity that buttons set: the whole number at the end of a text, kept from `least` to `most`.
