@@ -220,6 +220,8 @@ struct Sample {
   struct Today {
     /// Sweeps of hunts; the sweep count dialog stops at them, and a sweep spends them.
     int sweepsLeft = 20;
+    /// The sweeps bought today, each at the next of its prices: none yet.
+    int sweepsBought = 0;
     /// The sweeps made of each hard hunt, by its stage, which a hard hunt caps: none yet.
     Counts<int, int> hardSweepsMade;
     /// The runs of the last sweep, which the sweep result lists: two, until a sweep of the run sets its own.

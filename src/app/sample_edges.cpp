@@ -24,6 +24,7 @@
 #include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/dice_board.h"
+#include "data/economy/festivals.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/season.h"
@@ -41,6 +42,7 @@
 #include "data/world/level_battles.h"
 #include "data/world/pirate_revenge.h"
 #include "data/world/port_exchange.h"
+#include "data/world/port_visits.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
@@ -237,6 +239,8 @@ Sample beginningOf(const data::Tables& registry) {
   sample.universalStones = 0;
 
   for (auto* part : {&sample.equipment.strengthening, &sample.equipment.refining}) part->fill(0);
+  // No port's captain has been won over yet.
+  sample.portVisits.favour.clear();
   sample.equipment.rank.fill(firstKey(tables.load(data::Config_EquipmentUpgrade), 1));
   for (auto& sockets : sample.equipment.gems) sockets.fill(0);
   sample.shipTypeLevels.fill(0);
@@ -460,6 +464,12 @@ Sample endOf(const data::Tables& registry) {
 
   // Every step of the events and quests claimed, every day signed, and the day's uses spent.
   for (const std::string_view table : kClaimedSteps) claimAll(tables, table, sample.events.claimed);
+  // The voyage's missions are the event's own, kept by their stage and place.
+  for (int stage = 1; stage <= data::kVoyageStages; ++stage) {
+    for (int place = 0; place < data::kVoyageMissionsPerStage; ++place) {
+      sample.events.claimed.emplace("Config_sprFesMission", data::voyageMissionKey(stage, place));
+    }
+  }
   for (const int level : vip.keys()) {
     sample.events.claimed.emplace("Config_Vip.cheapBag", level);
     sample.events.claimed.emplace("Config_Vip.freeBag", level);
@@ -480,6 +490,7 @@ Sample endOf(const data::Tables& registry) {
   for (const data::OnlineTier& tier : data::onlineTiers()) sample.events.claimed.emplace("onlineTiers", tier.minutes);
   sample.events.fundsBought = {0, 1};
   sample.today.sweepsLeft = 0;
+  sample.today.sweepsBought = static_cast<int>(tables.load(data::Config_GameData).instance.buyMopupNeedMoney.size());
   sample.today.marketRefreshes = static_cast<int>(tables.load(data::Config_GameData).shopRefreshNeedGold.size());
   sample.today.recruitCalls = Sample::Today::kRecruitCallsADay;
   sample.recruitment.generalFreeDrawReady = false;
@@ -495,6 +506,10 @@ Sample endOf(const data::Tables& registry) {
   for (const data::PlayerTalent& talent : tables.load(data::Config_Talent))
     sample.player.talentLevels[talent.id] = talent.maxLv;
   sample.portVisits.drinksToday = 1;
+  // Every port's captain won over to the last mark.
+  for (const data::City& port : tables.load(data::Config_City)) {
+    if (port.heroId > 0) sample.portVisits.favour[port.heroId] = data::kFavourMarks;
+  }
   sample.court.salaryClaimed = true;
   sample.court.blessedToday = true;
   sample.court.audiencedToday = true;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/filling/skills.h"
+#include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -11,6 +12,7 @@
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/startup.h"
+#include "data/text/language.h"
 #include "data/text/markup.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
@@ -34,15 +36,55 @@ class Battle : public test::Playing {
   }
 };
 
-// With the day's sweeps spent, the count has nowhere to step and the confirmation nothing to sweep: they grey.
+// With the day's sweeps spent, the count has nowhere to step: the steps grey. The confirmation would buy a sweep, and
+// at the end, with the day's purchases made too, it says so.
 TEST(SweepCount, ItGreysWithNoSweepLeft) {
   test::Player end(test::State::end);
   scene::Node& dialog = end.preview.open("MOPTIP");
-  for (const char* button : {"panel/sub", "panel/add", "panel/add10", "panel/submit"}) {
+  for (const char* button : {"panel/sub", "panel/add", "panel/add10"}) {
     EXPECT_FALSE(dialog.at<scene::ButtonNode>(button).enabled) << button;
   }
+  end.tap("panel/submit");
+  ASSERT_EQ(end.screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(end.top(), "panel/Desc"),
+            data::textOf(test::shipped(data::Config_Language), data::MixedKey(50)));
   test::Player middle;
   EXPECT_TRUE(middle.preview.open("MOPTIP").at<scene::ButtonNode>("panel/submit").enabled);
+}
+
+// Once the day's sweeps are used, the confirmation buys one more at the next of the day's prices in gold, one purchase
+// for each price; the sweep bought is swept as any other.
+TEST(SweepCount, TheConfirmationBuysASweepOnceNoneIsLeft) {
+  test::Player player;
+  Sample& sample = player.preview.sample();
+  const auto& prices = test::shipped(data::Config_GameData).instance.buyMopupNeedMoney;
+  ASSERT_GE(prices.size(), 2U);
+  sample.today.sweepsLeft = 0;
+  for (const int bought : {0, 1}) {
+    SCOPED_TRACE(bought);
+    const std::int64_t gold = sample.player.gold;
+    player.preview.open("MOPTIP");
+    EXPECT_EQ(test::textAt(player.top(), "panel/num1"), "0");
+    player.tap("panel/submit");
+    ASSERT_EQ(player.screen(), "ui/heroui/CostConfirmUI");
+    EXPECT_EQ(test::textAt(player.top(), "panel/copper"), std::to_string(prices[static_cast<std::size_t>(bought)]));
+    player.tap("panel/confirm");
+    EXPECT_EQ(sample.player.gold, gold - prices[static_cast<std::size_t>(bought)]);
+    EXPECT_EQ(sample.today.sweepsBought, bought + 1);
+    ASSERT_EQ(player.screen(), "ui/instanceMapUI/MopTip");
+    EXPECT_EQ(test::textAt(player.top(), "panel/num1"), "1");
+    player.tap("panel/submit");
+    EXPECT_EQ(player.screen(), "ui/instanceMapUI/MopupResultUI");
+    EXPECT_EQ(sample.today.sweepsLeft, 0);
+    while (!player.screen().empty()) player.preview.close(player.top());
+  }
+  // The last purchase made, the next is refused with the day's limit.
+  sample.today.sweepsBought = static_cast<int>(prices.size());
+  player.preview.open("MOPTIP");
+  player.tap("panel/submit");
+  ASSERT_EQ(player.screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Desc"),
+            data::textOf(test::shipped(data::Config_Language), data::MixedKey(50)));
 }
 
 TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
@@ -356,8 +398,14 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"MOPTIP", {}, "", "panel/num1", "1"},
           {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},
           {"MOPTIP", {"panel/add", "panel/add10"}, "", "panel/num1", "12"},
-          {"MOPTIP", {"panel/add10", "panel/add10", "panel/add10"}, "", "panel/num1", "20"},
-          {"MOPTIP", {"panel/add10", "panel/add10", "panel/add10", "panel/sub"}, "", "panel/num1", "19"},
+          {"MOPTIP", {"panel/add10", "panel/add10"}, "", "panel/num1", "20"},
+          {"MOPTIP", {"panel/add10", "panel/add10", "panel/sub"}, "", "panel/num1", "19"},
+          // A step up from all the sweeps left says that they need not be bought while some are left.
+          {"MOPTIP",
+           {"panel/add10", "panel/add10", "panel/add"},
+           "ui/common/MessageBox",
+           "panel/Desc",
+           "소탕 횟수가 남아있으므로 더 구매할 필요가 없습니다!"},
           {"MOPTIP", {"panel/add10"}, "", "panel/cost", "0"},
           {"MOPTIP", {"panel/submit"}, "ui/instanceMapUI/MopupResultUI", "panel/saodang", {}, false},
           {"MOPUPRESULTUI", {"panel/Text_21"}, "", "panel/saodang", {}, true},
@@ -751,8 +799,44 @@ TEST_F(Battle, TheSweepListsEachOfItsRunsInRunOrder) {
   preview.close(top());
   preview.open("MOPTIP");
   EXPECT_EQ(test::textAt(top(), "panel/num1"), "0");
+}
+
+// Each run of a sweep pays what a win of the hunt pays, and its row shows it: the hunt's rewards, its silver, and the
+// experience that each captain of the fleet gains.
+TEST_F(Battle, EachRunOfASweepPaysTheHuntsWinAndShowsIt) {
+  formTheFirstTeam();
+  const data::InstanceStage& hunt = *preview.tables().load(data::Config_InstanceData).begin();
+  ASSERT_GT(hunt.addSilver, 0);
+  ASSERT_GT(hunt.addHeroExp, 0);
+  const std::vector<data::Reward> rewards = hunt.shownRewards();
+  ASSERT_FALSE(rewards.empty());
+  const Sample before = preview.sample();
+  preview.open("MOPTIP");
+  tap("panel/add");
   tap("panel/submit");
-  EXPECT_EQ(screen(), "ui/instanceMapUI/MopTip");
+  ASSERT_EQ(screen(), "ui/instanceMapUI/MopupResultUI");
+  const Sample& after = preview.sample();
+  EXPECT_EQ(after.player.silver, before.player.silver + 2 * hunt.addSilver);
+  for (const data::Reward& reward : rewards) {
+    if (reward.type != data::RewardType::Item) continue;
+    const auto held = [&reward](const Sample& s) {
+      const auto found = s.items.find(reward.id);
+      return found == s.items.end() ? 0 : found->second;
+    };
+    EXPECT_EQ(held(after), held(before) + 2 * reward.count) << reward.id;
+  }
+  // The first captain, at level 10 with 80 of its 160, gains the two runs' experience.
+  EXPECT_EQ(after.captain.levelExp, before.captain.levelExp + 2 * hunt.addHeroExp);
+  // Each row holds a slot for each reward, one for the silver and one for the experience, each with a run's amount.
+  for (scene::Node* row : rowsOf(top().at("panel/tableview/list"))) {
+    scene::Node& plate = row->at("bg");
+    for (std::size_t n = 0; n < rewards.size(); ++n) {
+      EXPECT_EQ(test::textAt(plate, fmt::format("pay{}/itemNum", n + 1)), std::to_string(rewards[n].count)) << n;
+    }
+    EXPECT_EQ(test::textAt(plate, fmt::format("pay{}/itemNum", rewards.size() + 1)), std::to_string(hunt.addSilver));
+    EXPECT_EQ(test::textAt(plate, fmt::format("pay{}/itemNum", rewards.size() + 2)), std::to_string(hunt.addHeroExp));
+    EXPECT_EQ(plate.find(fmt::format("pay{}", rewards.size() + 3)), nullptr);
+  }
 }
 
 // The pause button pauses under the play sign, which its disabled face holds, and the next tap resumes; the battle
@@ -974,6 +1058,8 @@ TEST_F(Battle, ATouchFinishesTheSweepForGood) {
       [this] {
         tapAt({20, 20});
       },
+      // A run's spoils take no touch of their own.
+      [this] { tap(rowsOf(top().at("panel/tableview/list"))[0]->at("bg/pay1")); },
   };
   for (std::size_t n = 0; n < touches.size(); ++n) {
     preview.open("MOPUPRESULTUI");

@@ -485,7 +485,6 @@ const std::vector<Reviewed> kReviewed = {
      {"panel/button2", "panel/button3", "panel/button4", "panel/button5", "panel/button6"},
      Why::Hidden},
     {"ui/shop/ShopUI1", {"panel/button3", "panel/button4"}, Why::Hidden},
-    {"ui/worldMapUI/CityMenu6", {"Button_1"}, Why::Hidden},
     {"ui/worldMapUI/NodeWorldMapMini", {"rootContainer/Node_big", "rootContainer/Node_middle"}, Why::Hidden},
     {"ui/home/ChatNode", {"panel/InputText", "panel/dui3"}, Why::Typing},
     {"ui/home/ChatSearch", {"SeachBg/search/InputBg"}, Why::Typing},

@@ -19,6 +19,15 @@ namespace {
 
 using Prompts = test::Playing;
 
+// The combat-power banner shows the fleet's power at its anchor, as the main status bar shows it, at every state.
+TEST(PowerBanner, ShowsTheFleetsPowerAsTheStatusBarDoes) {
+  for (const test::State state : {test::State::beginning, test::State::sample, test::State::end}) {
+    test::Player player(state);
+    const std::string bar = test::textAt(player.preview.open("MAINUI"), "status/node_top/Node_FightPos/number");
+    EXPECT_EQ(test::textAt(player.preview.open("BATPOWERUP"), "panel/pos/power"), bar);
+  }
+}
+
 TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
   test::play(
       *this,
@@ -31,9 +40,8 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           // No merchant comes to a player below the first merchant's level: the prompt names none.
           {"XUNYOUBOX", {}, "", "panel/tip", {}, false},
           {"XUNYOUBOX", {}, "", "panel/time", {}, false},
-          // Going to the merchant turns the main screen to the world map, where the merchants come.
-          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "map", {}, true},
-          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "harbour", {}, false},
+          // Going to the merchant turns the main screen to the world map, where the merchants come, from the map's
+          // own level: the main screen's tests hold both sides of it.
           // The resonance title is filled into its template.
           {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
           // The sample's equipment has reached the first level: the rise is from none, whose skills give nothing.

@@ -305,8 +305,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"TIMELIMITBAG", "panel/Icon3/icon"},
     {"TIMELIMITBAG", "panel/Icon4/icon"},
     // What a draw yields, which the server rolls: the treasure house's ring, the eggs' rewards, the cards
-    // that a flip deals, the runs of a sweep and a red packet's amount.
-    {"MOPUPRESULTUI", "panel/tableview/list/(placed)/Node/bg/(placed)/Node/icon"},
+    // that a flip deals and a red packet's amount.
     {"PLAYERGETHONGBAO", "Panel/icon/icon"},
     {"PLAYERHONGBAO", "panel/icon/icon"},
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card1/Node_Item/Item/icon"},

@@ -280,14 +280,7 @@ bool saysItsLevel(Node& stage, const data::GameData& game, std::string_view feat
 }
 
 /// Roads that open a feature's screen below its level by design, by the feature, the layout tapped and the node.
-const std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::string_view> kReviewed = {
-    // The switch's level is the switch button's own: a quest on the world map, and a wandering merchant, lead there
-    // from their own levels, as the switch would.
-    {{"buttonChange", "ui/common/XunyouBox", "panel/Button_Go"}, "going to the wandering merchant"},
-    {{"buttonChange", "ui/mission/MissionGuideUI", "panel/ProjectNode_1/Button_1"}, "the quest guide's go button"},
-    {{"buttonChange", "ui/mission/MissionUI", "panel/tableviewParent/list/(placed)/Node/Button_1"},
-     "a quest row's go button"},
-};
+const std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::string_view> kReviewed = {};
 
 // A feature that the open levels do not name would be open at every level, so a key misspelt here gates nothing.
 TEST(FeatureGates, EachFeatureIsAnOpenLevelOrASetting) {

@@ -412,6 +412,32 @@ TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnceAndKeepsItTaken) {
   EXPECT_TRUE(dimmed(0));
 }
 
+// The points track counts what the missions claimed have earned, on every stage, and each reward's line shows them
+// over what it needs, up to that.
+TEST_F(Festivals, TheVoyagesPointsAreWhatItsClaimedMissionsEarned) {
+  const auto progress = [this](int reward) { return test::textAt(top(), "panel/progress" + std::to_string(reward)); };
+  const auto points = [this] {
+    return top().at("panel/Image_jifen/Node_jifen").search("Text")->as<scene::TextNode>()->text;
+  };
+  preview.open("KESTRANE");
+  EXPECT_EQ(points(), "0");
+  EXPECT_EQ(progress(1), "0/70");
+  EXPECT_EQ(progress(5), "0/350");
+  // The three missions of a stage that the list shows unscrolled, on three stages.
+  for (const std::string stage : {"panel/Node_button/Day1", "panel/Node_button/Day3", "panel/Node_button/Day7"}) {
+    tap(stage);
+    for (int place = 0; place < 3; ++place) {
+      tap(top().at("panel/ListView").children().at(place)->children().front()->at("Button/Image"));
+      ASSERT_EQ(screen(), "ui/common/AcquireItems") << stage << " " << place;
+      preview.close(top());
+    }
+  }
+  EXPECT_EQ(points(), "90");
+  EXPECT_EQ(progress(1), "70/70");
+  EXPECT_EQ(progress(2), "90/140");
+  EXPECT_EQ(progress(5), "90/350");
+}
+
 // The winner types the messenger ID over its frame; with none typed the submit button sends nothing. The popup opened
 // again shows the ID sent.
 TEST_F(Festivals, TheWinnerTypesTheMessengerIdBeforeSubmitting) {

@@ -77,6 +77,23 @@ TEST_F(MainFrame, TheMenuOpensFeaturesFromTheirLevels) {
   test::play(*this, {{"ui/common/CommonMenu", {"Button_Chengzhan"}, "ui/faction/FactionInfo"}});
 }
 
+// Every road to the world map waits for the switch's level: the merchant's prompt and a quest on the map say at which
+// level the map opens and stay, and from that level they turn the main screen to it.
+TEST_F(MainFrame, EveryRoadToTheWorldMapWaitsForTheSwitchsLevel) {
+  const auto& map = test::shipped(data::Config_GameData).newBie.openLvs.at("buttonChange");
+  ASSERT_GT(map.lv, preview.sample().player.level);
+  const std::string refusal = map.name + " Lv" + std::to_string(map.lv) + " 오픈";
+  for (const auto& [screen, go] :
+       {std::pair{"XUNYOUBOX", "panel/Button_Go"}, std::pair{"MISSIONGUIDEUI", "panel/ProjectNode_1/Button_1"}}) {
+    SCOPED_TRACE(screen);
+    preview.sample().player.level = app::Sample{}.player.level;
+    test::play(*this, {{screen, {go}, "ui/common/FloatMessage", "TxtMsg", refusal}});
+    EXPECT_EQ(preview.findOpen("ui/worldMapUI/WorldMapUI"), nullptr);
+    preview.sample().player.level = map.lv;
+    test::play(*this, {{screen, {go}, "ui/worldMapUI/WorldMapUI", "map", {}, true}});
+  }
+}
+
 // Both bars show the sample player's purse; the status bar also its name, level, experience in the level and the
 // bonus that the world level's lead of 8 brings.
 TEST_F(MainFrame, TheBarsShowTheSamplePlayer) {

@@ -48,6 +48,8 @@ class QuestScreens : public testing::Test, protected test::Player {
 
 TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
   const std::string tab = "Image_172/Image_91/Button_", page = "panel/Node_Page/(placed)/Node/";
+  const auto& map = test::shipped(data::Config_GameData).newBie.openLvs.at("buttonChange");
+  const std::string mapRefusal = map.name + " Lv" + std::to_string(map.lv) + " 오픈";
   test::play(*this,
              {
                  {.screen = "MISSIONUI", .node = "panel/Image_185", .shown = true},
@@ -70,19 +72,15 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                  {.screen = "MISSIONUI", .taps = {"panel/wenhao"}},
                  {.screen = "MAINUI", .taps = {"menu/Button_Shoufu/Image_des"}, .opens = "ui/mission/MissionGuideUI"},
                  {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = true},
-                 // The main line's first quest, and its go button, which leads to the world map that its key names.
+                 // The main line's first quest, and its go button, which leads to the world map that its key names:
+                 // below the map's level it says so instead.
                  {.screen = "MISSIONGUIDEUI", .node = "panel/ProjectNode_1/Name", .text = "레벨 업"},
                  {.screen = "MISSIONGUIDEUI", .node = "panel/Image_143/list/(placed)", .rows = 1},
                  {.screen = "MISSIONGUIDEUI",
                   .taps = {"panel/ProjectNode_1/Button_1"},
-                  .opens = "ui/worldMapUI/WorldMapUI",
-                  .node = "map",
-                  .shown = true},
-                 {.screen = "MISSIONGUIDEUI",
-                  .taps = {"panel/ProjectNode_1/Button_1"},
-                  .opens = "ui/worldMapUI/WorldMapUI",
-                  .node = "harbour",
-                  .shown = false},
+                  .opens = "ui/common/FloatMessage",
+                  .node = "TxtMsg",
+                  .text = mapRefusal},
 
                  {.screen = "SEASON", .node = tab + "1/select", .shown = true},
                  {.screen = "SEASON", .node = page + "ListView", .shown = true},
@@ -384,7 +382,8 @@ TEST_F(QuestScreens, TheStoryTabAndTheGuideListTheSameQuests) {
   preview.close(top());
   EXPECT_FALSE(preview.findOpen("ui/mission/MissionUI")->at("panel/Button_2/tishi2").visible);
   EXPECT_TRUE(preview.findOpen("ui/mission/MissionUI")->at("panel/Button_1/tishi1").visible);
-  // The open one goes to the world map that its key names.
+  // The open one goes to the world map that its key names, once the map is open.
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("buttonChange").lv;
   tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent/list"))[0]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/worldMapUI/WorldMapUI");
 }
@@ -406,6 +405,24 @@ TEST_F(SeasonShop, ACardsLockHoldsWhenThePageIsFilledAgain) {
                       .taps = {"Image_172/Image_91/Button_3", card + "lock"},
                       .node = card + "status",
                       .shown = false}});
+}
+
+// The three cards feature the newest three of the captains that the explanation previews, with the fragments held of
+// each; a card's lock locks nothing at the inn.
+TEST_F(SeasonShop, TheCardsFeatureTheSeasonsNewestCaptains) {
+  const auto previewed = data::seasonPreviewCaptains(test::shipped(data::Config_Hero));
+  ASSERT_EQ(previewed.size(), 4U);
+  const data::Hero& first = *previewed[1];
+  preview.sample().items[first.needSoul] = 7;
+  scene::Node& season = preview.open("SEASON");
+  tap(season.at("Image_172/Image_91/Button_3"));
+  const std::string cards = "panel/Node_Page/(placed)/Node/ProjectNode_";
+  for (std::size_t n = 1; n <= 3; ++n) {
+    EXPECT_EQ(test::textAt(top(), cards + std::to_string(n) + "/name"), previewed[n]->name) << n;
+  }
+  EXPECT_EQ(test::textAt(top(), cards + "1/num"), "7");
+  tap(cards + "1/lock");
+  EXPECT_TRUE(preview.sample().recruitment.innLocked.empty());
 }
 
 TEST_F(SeasonShop, TheBarReachesEachChestAtItsNumberOfDraws) {

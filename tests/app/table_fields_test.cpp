@@ -1384,7 +1384,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Item.level",
       "Config_Item.pile",
       "Config_Item.data",
-      "Config_InstanceData.addSilver",
       "Config_InstanceData.addPlayerExp",
       "Config_InstanceData.addPlayerExpRatio",
       "Config_InstanceData.noCost",
@@ -1458,15 +1457,15 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_UIPath.*.positionTag"}},
     {"Shown on the road that opens them, which the screen built by itself does not take: the firepower research on "
      "its popup, opened from its cabin in the harbour; a training's material, counts and silver in the popup "
-     "that its slot opens, with the voyage trials that yield the material; a hunt's captain experience on the "
-     "result of its battle; the limited draw's pool in the list that its button opens; an activity chest's reward as "
+     "that its slot opens, with the voyage trials that yield the material; the limited draw's pool in the list that "
+     "its button opens; an activity chest's reward as "
      "it is claimed, and where a main-line quest's button goes while the quest is open, which the sample's is not",
      {"Config_Gunpowder", "Config_HeroEquPolicy.equ2", "Config_HeroEquPolicy.equ3", "Config_HeroEquPolicy.equ4",
       "Config_HeroEquPolicy.num2", "Config_HeroEquPolicy.num3", "Config_HeroEquPolicy.num4",
       "Config_HeroEquPolicy.price2", "Config_HeroEquPolicy.price3", "Config_HeroEquPolicy.price4",
       "Config_HeroTrialsInst.acqItem", "Config_HeroTrialsChapterHard.needLv", "Config_HeroTrialsChapterHard.instance[]",
-      "Config_InstanceData.addHeroExp", "Config_LimitHero.canShowTeamId", "Config_LimitHeroCanShow",
-      "Config_Liveness.acqItems", "Config_MeanMission.scene"}},
+      "Config_LimitHero.canShowTeamId", "Config_LimitHeroCanShow", "Config_Liveness.acqItems",
+      "Config_MeanMission.scene"}},
     {"A step that the sample does not reach: a text's last number, which a change moves, is a captain's fifth "
      "breakthrough stage and a bond's twentieth level, where the screens show the sample captain's first stages and "
      "its bond's next level; the endurance research grants no skill at any level, {-1}, and a skill id moved a step "

@@ -318,7 +318,8 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/Activity2", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/ActivityItemDetail_copy",
      {"Text_Progress"},
-     "the merge recharge's milestones, which no table holds and the server sends with its event"},
+     "the player's recharge since the merge over each milestone: a payment's sum, over milestones that the server "
+     "sends with the merge event"},
     {"ui/activity/ActivityMount",
      {"panel/Image_553/Text_end"},
      "the time left on the pack's offer, a running timer of the server's clock"},
@@ -338,10 +339,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/HefuRankNode_copy",
      {"factionname", "grade", "name"},
      "a ranking of other players, which the server sends"},
-    {"ui/activity/Kestrane",
-     {"panel/progress1", "panel/progress2", "panel/progress3", "panel/progress4", "panel/progress5"},
-     "the player's points over what each point reward needs: the server counts the points on missions and rewards "
-     "whose two tables ship without rows"},
     {"ui/activity/LuckyBag", {"panel/time"}, "the time left on the bag's sale, a running timer of the server's clock"},
     {"ui/activity/LvUpShop", {"panel/TimeLeft"}, "the time left on the shop, a running timer of the server's clock"},
     {"ui/activity/MainRank",
@@ -501,12 +498,14 @@ const std::vector<Reviewed> kTheServers = {
      "the guild that won the contest, another player's, whom the server's contest names"},
     {"ui/huangcheng/huangChengMain",
      {"Image_1/node1/factionName", "Image_1/node2/factionName", "Image_1/node4/factionName",
-      "Image_1/node5/factionName", "watchNode/watchNode1/limit", "watchNode/watchNode2/limit",
-      "watchNode/watchNode3/limit"},
+      "Image_1/node5/factionName"},
      "other players' guilds and the court's holders, which the server sends"},
+    {"ui/huangcheng/huangChengMain",
+     {"watchNode/watchNode1/limit", "watchNode/watchNode2/limit", "watchNode/watchNode3/limit"},
+     "how full each stand is: the places that other players hold, whom the server seats"},
     {"ui/huangcheng/watchNode",
      {"watchNode1/limit", "watchNode2/limit", "watchNode3/limit"},
-     "other players' guilds and the court's holders, which the server sends"},
+     "how full each stand is: the places that other players hold, whom the server seats"},
     {"ui/huangcheng/yitongnode", {"Text_Name", "Text_Score"}, "a ranking of other players, which the server sends"},
     {"ui/huanggong/HuangGongMain",
      {"panel/Text_Name"},
@@ -520,8 +519,11 @@ const std::vector<Reviewed> kTheServers = {
      "a ranking of other players, which the server sends"},
     {"ui/kuafuzhan/SanGuoRankNode", {"Text_Score"}, "a ranking of other players, which the server sends"},
     {"ui/kuafuzhan/SanGuoShaMain",
-     {"panel/Text_111", "panel/node1/Text_Rest", "panel/node2/Text_Rest", "panel/node3/Text_Rest",
-      "panel/node4/Text_Rest", "panel/node5/Text_Rest"},
+     {"panel/Text_111"},
+     "the time until the role battle starts, a running timer of the server's clock"},
+    {"ui/kuafuzhan/SanGuoShaMain",
+     {"panel/node1/Text_Rest", "panel/node2/Text_Rest", "panel/node3/Text_Rest", "panel/node4/Text_Rest",
+      "panel/node5/Text_Rest"},
      "the cross-server war's camps and standings, which the servers send"},
     {"ui/kuafuzhan/SanGuoZhanKuang",
      {"node1/Text_Rest", "node1/a1/Text_1", "node1/a2/Text_1", "node1/a3/Text_1", "node1/b1/Text_1", "node1/b2/Text_1",
@@ -558,13 +560,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/TianXingRank",
      {"panel/Text_1_Copy_Copy", "panel/ranke"},
      "a ranking of other players, which the server sends"},
-    {"ui/season/SeasonShop",
-     {"ProjectNode_1/num", "ProjectNode_2/num", "ProjectNode_3/num"},
-     "the fragments held of the season's featured captains, whom its shop table, shipped without rows, would name: "
-     "the server sends them with its season"},
-    {"ui/season/SeasonTaskNode",
-     {"Node_jindu/Text_jindu"},
-     "a task's progress, which the server counts on the season's tasks: their table ships without rows"},
     {"ui/shebajingsai/SheJian",
      {"Image_6/Text_WindStr"},
      "the wind of the shot, which the server's rules of play draw"},
@@ -628,10 +623,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/huangcheng/huangChengMain",
      {"Image_1/node3/factionName"},
      "other players' guilds and the court's holders, which the server sends"},
-    {"ui/season/SeasonShop",
-     {"ProjectNode_1/name", "ProjectNode_2/name", "ProjectNode_3/name"},
-     "the season's featured captains, whom its shop table, shipped without rows, would name: the server sends them "
-     "with its season"},
     {"ui/kuafuzhan/SanGuoZhanKuang",
      {"node1/a1/Text_2", "node1/a2/Text_2", "node1/a3/Text_2", "node1/b1/Text_2", "node1/b2/Text_2", "node1/b3/Text_2",
       "node2/a1/Text_2", "node2/a2/Text_2", "node2/a3/Text_2", "node2/b1/Text_2", "node2/b2/Text_2", "node2/b3/Text_2",
@@ -642,7 +633,7 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/kuafuzhan/SanGuoShaMain",
      {"panel/node1/Text_RestTime", "panel/node2/Text_RestTime", "panel/node3/Text_RestTime",
       "panel/node4/Text_RestTime", "panel/node5/Text_RestTime"},
-     "the cross-server war's camps and standings, which the servers send"},
+     "the countdown above each holy city, a running timer of the server's clock"},
     {"ui/qijinqichu/QiJinQiChuMain",
      {"panel/Node_Cards/Node_Card1/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card2/Node_Hero/Text_Name",
       "panel/Node_Cards/Node_Card3/Node_Hero/Text_Name", "panel/Node_Cards/Node_Card4/Node_Hero/Text_Name",
@@ -679,7 +670,10 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/huanggong/CanBaiHuangDi",
      {"panel/Image_photo"},
      "other players' guilds and the court's holders, which the server sends"},
-    {"ui/faction/AbandonCity", {"times"}, "the give-ups left to the guild today, which the server counts"},
+    {"ui/faction/AbandonCity",
+     {"times"},
+     "the give-ups left to the guild today, which all its members spend and the server counts: no setting holds a "
+     "daily number of give-ups"},
 };
 
 // Texts whose template reads the value that their rule gives.
@@ -783,7 +777,11 @@ const std::vector<Reviewed> kWantingContent = {
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
-const std::vector<Reviewed> kNotYetFilled = {};
+const std::vector<Reviewed> kNotYetFilled = {
+    {"ui/season/SeasonTaskNode",
+     {"Node_jindu/Text_jindu"},
+     "a task's progress, the player's count over the task's target, which the task's row does not hold yet"},
+};
 
 // Word pictures whose words the sketch does not write yet, by picture, and why: still to write, once a text of the game
 // gives their words.
@@ -834,6 +832,7 @@ const std::map<std::string, std::string> kWordsNotYetWritten = {
     {"artText_huangcheng2.png", "the name of a stand of the royal city, which no text of the game gives"},
     {"artText_huangcheng3.png", "the name of a stand of the royal city, which no text of the game gives"},
     {"artText_huangcheng4.png", "the name of the royal city's VIP box, which no text of the game gives"},
+    {"artText_huangcheng7.png", "the royal city contest's countdown button, whose words no text of the game gives"},
     {"artText_huikui1.png", "the recharge return's title around its amount, whose words no text of the game gives"},
     {"artText_huikui2.png", "the recharge return's title around its amount, whose words no text of the game gives"},
     {"artText_huoyuejifen.png", "the activity points' caption, whose words no text of the game gives"},

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/filling/captains.h"
+#include "app/sample_edges.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
@@ -9,6 +10,7 @@
 #include "data/world/adventure_book.h"
 #include "data/world/instances.h"
 #include "data/world/level_battles.h"
+#include "data/world/port_visits.h"
 #include "data/world/ports.h"
 #include "layout/catalogue.h"
 #include "platform/scene/widgets.h"
@@ -574,6 +576,71 @@ TEST_F(WorldMapScreens, TheCaptainsDayIsSpentForTheRun) {
   EXPECT_EQ(preview.sample().player.gold, gold - 10 - 100);
   preview.open(kSpar);
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/jingjiu").enabled);
+}
+
+// A port's tap menu stands on the port tapped, its commands right of the port and its card left of it, wherever the
+// port lies on the map.
+TEST_F(WorldMapScreens, TheTapMenuStandsOnThePortTapped) {
+  std::optional<scene::Vec2> offset;
+  for (const int port : {1, 5, 7}) {
+    SCOPED_TRACE(port);
+    scene::Node& map = preview.open("worldMap/WorldMap");
+    const scene::Vec2 harbour = pointOf(map.at(fmt::format("harbour{}", port)));
+    tap(fmt::format("port{}/Image_Name_Bg", port));
+    ASSERT_EQ(screen(), "ui/worldMapUI/CityMenu3");
+    const scene::Vec2 hunt = pointOf(top().at("Button_JiaoFei")) - harbour;
+    const scene::Vec2 card = pointOf(top().at("Node_Info/panel")) - harbour;
+    EXPECT_GT(hunt.x, 0);
+    EXPECT_LT(card.x, 0);
+    EXPECT_LT(std::abs(hunt.x) + std::abs(hunt.y), 300);
+    if (offset) {
+      EXPECT_NEAR(hunt.x, offset->x, 1);
+      EXPECT_NEAR(hunt.y, offset->y, 1);
+    }
+    offset = hunt;
+    preview.close(top());
+    preview.close(map);
+  }
+}
+
+// The royal city's right spot shows the royal city to a guild at one of the contest's gates, and the contest's
+// countdown to anyone else; the palace stays on the left.
+TEST_F(WorldMapScreens, TheRoyalCitysRightSpotTellsThePlayersPartInTheContest) {
+  constexpr const char* kRoyal = "ui/worldMapUI/CityMenu6";
+  struct Case {
+    bool joined;
+    int gate;
+    bool enters;
+  };
+  for (const Case c : {Case{false, 1, false}, Case{true, 1, true}, Case{true, 0, false}}) {
+    SCOPED_TRACE(fmt::format("in a guild {}, at gate {}", c.joined, c.gate));
+    preview.sample().guild.joined = c.joined;
+    preview.sample().court.ownGate = c.gate;
+    const char* right = c.enters ? "Button_11" : "Button_1";
+    test::play(*this, {
+                          {kRoyal, {}, {}, "Button_1", {}, !c.enters},
+                          {kRoyal, {}, {}, "Button_11", {}, c.enters},
+                          {kRoyal, {}, {}, "Button_2", {}, true},
+                          {kRoyal, {right}, c.enters ? "ui/huangcheng/huangChengMain" : "ui/activity/CityRace"},
+                      });
+  }
+}
+
+// At the beginning no captain's favour is won, and at the end every port's captain's is at its last mark: the hearts
+// of the captain's popup and of the automatic sparring show none, and all five.
+TEST_F(WorldMapScreens, TheFavourHeartsStandAtTheEdgesOfTheState) {
+  for (const bool atTheEnd : {false, true}) {
+    SCOPED_TRACE(atTheEnd ? "end" : "beginning");
+    preview.sample() = atTheEnd ? endOf(preview.tables()) : beginningOf(preview.tables());
+    for (const char* screen : {kSpar, "ui/instanceMapUI/AutoVisitFightUI"}) {
+      scene::Node& popup = preview.open(screen);
+      int filled = 0;
+      for (int mark = 1; mark <= data::kFavourMarks; ++mark)
+        filled += popup.at(fmt::format("panel/star{}", mark)).visible;
+      EXPECT_EQ(filled, atTheEnd ? data::kFavourMarks : 0) << screen;
+      preview.close(popup);
+    }
+  }
 }
 
 // The fragment line counts every port's captain as the captain screens do: a captain held against its next star, one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -1345,7 +1346,11 @@ void listRuns(Preview& preview, scene::Node& result) {
   if (count < 1) return;
   placeRows(preview, list, rows("", "ui/instanceMapUI/MopupInfo", count));
   int run = 0;
-  for (scene::Node* row : rowsOf(list)) row->at<scene::TextNode>("im5").setText(std::to_string(++run));
+  for (scene::Node* row : rowsOf(list)) {
+    row->at<scene::TextNode>("im5").setText(std::to_string(++run));
+    // A run's spoils are a record, not controls: a touch on them reaches the list and runs the sweep fast.
+    walk(*row, [](scene::Node& node) { node.touch = false; });
+  }
 }
 
 /// The sweeps of a hard hunt that are left of its cap; none for a hunt without one.
@@ -1376,6 +1381,25 @@ int mostSweeps(Preview& preview, const data::InstanceStage& hunt) {
   return static_cast<int>(std::clamp<std::int64_t>(allowed, 0, std::min(sample.today.sweepsLeft, most)));
 }
 
+/// Each captain of the fleet that sails, the team in view's, gains the experience, up to the player's level.
+void gainFleetExperience(Preview& preview, std::int64_t experience) {
+  if (experience <= 0) return;
+  const auto& levels = preview.tables().load(data::Config_HeroLv);
+  Sample& sample = preview.sample();
+  for (const auto& [captain, held] : sailingCaptains(preview)) {
+    Sample::Captain* record = nullptr;
+    if (sample.captain.id == held.id) record = &sample.captain;
+    for (Sample::HeldCaptain& other : sample.otherCaptains) {
+      if (other.id == held.id) record = &other;
+    }
+    if (!record || !data::canGainExperience(levels, {record->level, record->levelExp}, sample.player.level)) continue;
+    const data::LevelProgress gained =
+        data::gainExperience(levels, {record->level, record->levelExp}, experience, sample.player.level);
+    record->level = gained.level;
+    record->levelExp = static_cast<int>(std::min<std::int64_t>(gained.exp, std::numeric_limits<int>::max()));
+  }
+}
+
 /// Sweeps as many times as the count says, spends the food, the sweep's item and the sweeps, and lists the runs.
 void sweep(Preview& preview, scene::Node& countDialog, const data::InstanceStage& hunt) {
   const int count = trailingNumber(countDialog.at<scene::TextNode>("panel/num1").text).value_or(0);
@@ -1391,7 +1415,51 @@ void sweep(Preview& preview, scene::Node& countDialog, const data::InstanceStage
   data::takeFrom(sample.today.sweepsLeft, count);
   if (hardSweepsLeft(preview, hunt)) sample.today.hardSweepsMade[hunt.id] += count;
   sample.today.lastSweepRuns = count;
+  // Every run pays what a win of the hunt pays: its rewards and silver, and experience to each captain of the fleet.
+  const data::SweepRunPay pay = data::sweepPay(hunt, count);
+  receive(preview, pay.rewards);
+  gainFleetExperience(preview, pay.captainExperience);
   preview.replace(countDialog, "MOPUPRESULTUI");
+}
+
+/// Says why a further sweep is not sold, in the language table's words, which may run to two lines: in a message box
+/// with one button, as the game's notices are.
+void refuseSweepPurchase(Preview& preview, data::SweepPurchaseRefusal refusal) {
+  const std::string* words =
+      data::findText(preview.tables().load(data::Config_Language), data::MixedKey(static_cast<int>(refusal)));
+  if (!words) return;
+  const int zOrder = preview.tables().load(data::Config_GameData).lZorder.messageBox;
+  auto row = std::make_shared<data::DialogRow>(data::DialogRow{.key = {}, .title = "알림", .desc = *words, .btn1Text = "확인"});
+  preview.open("MESSAGEBOX", zOrder, Preview::Touches::Blocked,
+               [row](Preview& owner, scene::Node& box) { fillMessageBox(owner, box, *row, Message{}); });
+}
+
+/// With the day's sweeps used up, the confirmation offers one more for the next of the day's prices in gold, and buys
+/// it on the answer; once the day's purchases are made it says so instead. Short of the gold, nothing is bought and the
+/// recharge screen opens, as for every price in gold.
+void offerSweep(Preview& preview) {
+  const auto& prices = preview.tables().load(data::Config_GameData).instance.buyMopupNeedMoney;
+  const Sample::Today& today = preview.sample().today;
+  if (const auto refusal = data::sweepPurchaseRefusal(prices, today.sweepsLeft, today.sweepsBought)) {
+    return refuseSweepPurchase(preview, *refusal);
+  }
+  const int price = data::nextPrice(prices, today.sweepsBought);
+  preview.open("COSTCONFIRMUI", 0, Preview::Touches::Blocked, [price](Preview& owner, scene::Node& question) {
+    scene::Node& panel = question.at("panel");
+    panel.at("Text_Achieve").visible = false;
+    panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{owner.tables().load(data::Config_UIPath).common.gold};
+    panel.at<scene::TextNode>("copper").setText(std::to_string(price));
+    for (const char* leave : {"cancel", "Button_Close"}) {
+      if (scene::Node* button = panel.find(leave)) whenTapped(*button, [&owner, &question] { owner.close(question); });
+    }
+    whenTapped(panel.at("confirm"), [&owner, &question, price] {
+      owner.close(question);
+      if (!spendsGold(owner, price)) return;
+      Sample::Today& day = owner.sample().today;
+      ++day.sweepsBought;
+      data::addTo(day.sweepsLeft, data::kSweepsAPurchase);
+    });
+  });
 }
 
 /// The count of runs, stepped within one and the most that can be swept, with the food that they spend and the food
@@ -1422,16 +1490,30 @@ void countSweeps(Preview& preview, scene::Node& dialog) {
   const auto kept = view.find("sweeps");
   show(kept == view.end() ? 1 : kept->second);
   for (const auto& [button, by] : {std::pair{"panel/sub", -1}, {"panel/add", 1}, {"panel/add10", 10}}) {
-    whenTapped(dialog.at(button), [&dialog, show, by] {
-      show(trailingNumber(dialog.at<scene::TextNode>("panel/num1").text).value_or(0) + by);
+    whenTapped(dialog.at(button), [&preview, &dialog, hunt, show, by] {
+      const int count = trailingNumber(dialog.at<scene::TextNode>("panel/num1").text).value_or(0);
+      // A step up from all the day's sweeps left asks for more of them, which are not sold while some are left.
+      const int most = mostSweeps(preview, *hunt);
+      const int left = preview.sample().today.sweepsLeft;
+      if (by > 0 && count >= most && most == left && left > 0) {
+        refuseSweepPurchase(preview, data::SweepPurchaseRefusal::SweepsLeft);
+      }
+      show(count + by);
     });
   }
-  whenTapped(dialog.at("panel/submit"), [&preview, &dialog, hunt] { sweep(preview, dialog, *hunt); });
-  // With no sweep left the count has nowhere to step and the confirmation nothing to sweep: they grey.
+  // With the day's sweeps used up, the confirmation buys one more.
+  const bool noneToday = preview.sample().today.sweepsLeft == 0;
+  whenTapped(dialog.at("panel/submit"), [&preview, &dialog, hunt, noneToday] {
+    if (noneToday) return offerSweep(preview);
+    sweep(preview, dialog, *hunt);
+  });
+  // With no sweep left the count has nowhere to step and, unless a sweep can be bought, the confirmation nothing to
+  // sweep: they grey.
   const bool anyLeft = mostSweeps(preview, *hunt) > 0;
-  for (const char* button : {"panel/sub", "panel/add", "panel/add10", "panel/submit"}) {
+  for (const char* button : {"panel/sub", "panel/add", "panel/add10"}) {
     if (auto* face = dialog.at(button).as<scene::ButtonNode>()) face->enabled = anyLeft;
   }
+  if (auto* face = dialog.at("panel/submit").as<scene::ButtonNode>()) face->enabled = anyLeft || noneToday;
 }
 
 const Wiring sweepCountDialog = wiring("ui/instanceMapUI/MopTip").of({
@@ -1445,17 +1527,42 @@ const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
     madeTouchable("", "the hint asks for a touch anywhere on the screen to run the sweep fast"),
 });
 
-const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({
-    itemIn("bg").at(120, 58),
-    itemIn("bg").at(220, 58),
-    itemIn("bg").at(320, 58),
-});
+/// Under its title a run's row shows what the run paid, one slot each, spread along the row: the hunt's rewards, its
+/// silver, and the experience that each captain of the fleet gained.
+void showRunPay(Preview& preview, scene::Node& row) {
+  const data::InstanceStage* hunt = sampleHunt(preview);
+  if (!hunt) return;
+  const data::SweepRunPay pay = data::sweepRunPay(*hunt);
+  const int paid = static_cast<int>(pay.rewards.size()) + (pay.captainExperience > 0 ? 1 : 0);
+  // The row has room for so many slots; a hunt that a designer makes pay more shows the first of them, and says so.
+  constexpr int kMostSlots = 8;
+  const int slots = std::min(paid, kMostSlots);
+  if (paid > kMostSlots) preview.noteListCut(fmt::format("a sweep's run row shows {} of the {} things that a run pays", kMostSlots, paid));
+  if (slots == 0) return;
+  constexpr double kRowWidth = 420, kWidest = 100, kSlotsHigh = 62;
+  const double step = std::min(kWidest, kRowWidth / slots);
+  const double scale = std::min(0.75, step / kWidest * 0.8);
+  scene::Node& plate = row.at("bg");
+  const double first = plate.size->width / 2 - step * (slots - 1) / 2;
+  for (int slot = 0; slot < slots; ++slot) {
+    const std::string name = fmt::format("pay{}", slot + 1);
+    placeLayout(preview, plate, itemIn("").named(name).scale(scale).at(first + step * slot, kSlotsHigh));
+    scene::Node& placed = plate.at(name);
+    if (slot < std::ssize(pay.rewards)) {
+      fillSlot(preview, placed, pay.rewards[static_cast<std::size_t>(slot)]);
+    } else {
+      fillSlotWith(placed, lookOfAdmiralExperience(preview.tables()), pay.captainExperience);
+    }
+  }
+}
+
+const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({runs(showRunPay)});
 
 // The run's bouts and their log are the server's. The hearts show the favour of the port's captain, as the captain's
 // popup does.
 const Wiring autoSparring = wiring("ui/instanceMapUI/AutoVisitFightUI").of({
     runs([](Preview& preview, scene::Node& popup) {
-      for (int mark = 1; mark <= 5; ++mark) {
+      for (int mark = 1; mark <= data::kFavourMarks; ++mark) {
         popup.at(fmt::format("panel/star{}", mark)).visible = data::fillsFavourMark(portCaptainsFavour(preview), mark);
       }
     }),

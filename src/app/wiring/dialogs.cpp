@@ -8,6 +8,7 @@
 #include <span>
 
 #include "app/connect.h"
+#include "app/filling/captains.h"
 #include "app/filling/markup.h"
 #include "app/filling/message_box.h"
 #include "app/filling/naming.h"
@@ -208,7 +209,16 @@ const Wiring levelUp = wiring("ui/common/LevelUp").of({
 constexpr double kBannerSeconds = 2;
 constexpr double kRiseSeconds = 3;
 
-const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesAfter(kBannerSeconds)});
+// The banner's value is the fleet's combat power, by the captains' rule, as the status bar and the profile show it.
+const Wiring powerUp = wiring("ui/common/BatPowerUp").of({
+    runs([](Preview& preview, Node& banner) {
+      const scene::NodeRecord place{.name = "power", .colour = {255, 224, 176}, .anchor = {0, 0.5}};
+      const scene::TextRecord text{
+          .text = std::to_string(fleetPower(preview)), .fontSize = 36, .shadow = scene::Shadow{}, .hAlign = scene::HAlign::Left};
+      banner.at("panel/pos").add(std::make_unique<scene::TextNode>(place, text));
+    }),
+    closesAfter(kBannerSeconds),
+});
 
 /// One column of the resonance popup: the level, and its bonus and skill as their formulas describe them. The column
 /// of level 0, before the first, gives the first level's skills at level 0, which give nothing.
@@ -582,9 +592,9 @@ void announceMerchant(Preview& preview, Node& prompt) {
 }
 
 // The wandering merchants come on the world map, and where one stands there is the server's: going to him leaves the
-// prompt for the main screen turned to its map.
+// prompt for the main screen turned to its map. Below the level at which the map opens, it says so and the prompt stays.
 void goToTheMerchant(Preview& preview, Node& prompt) {
-  preview.openFilled("ui/worldMapUI/WorldMapUI", showWorldMap);
+  if (!goToWorldMap(preview)) return;
   preview.close(prompt);
 }
 

@@ -722,9 +722,6 @@ const Wiring redPackets[] = {
     wiring("ui/activity/RedBagPop").of({runs(takeMessengerId)}),
 };
 
-/// The missions that the voyage's list shows for each stage.
-constexpr int kVoyageMissions = 5;
-
 /// The claim button's faces are blank, so its grey face shows on its picture and its label: a claimed mission's are
 /// dimmed.
 constexpr scene::Colour kClaimedFace{128, 128, 128};
@@ -737,7 +734,7 @@ void claimsMissions(Preview& preview, scene::Node& root, int stage) {
   for (const auto& line : root.at("panel/ListView").children()) {
     for (const auto& row : line->children()) {
       auto& button = row->at("Button");
-      const int key = stage * 10 + place++;
+      const int key = data::voyageMissionKey(stage, place++);
       claims(preview, button, {"Config_sprFesMission", key, true, {preview.sample().voyageMissionReward}});
       // The claim picture, which takes the taps over the button, takes none once the mission is claimed, as the
       // button does.
@@ -765,8 +762,8 @@ void claimsMissions(Preview& preview, scene::Node& root, int stage) {
 Wire voyageStages() {
   const auto stage = [](int chosen) {
     std::vector<Wire> wires;
-    for (int day = 1; day <= 7; ++day) wires.push_back(lights("panel/Node_button/Day" + std::to_string(day), day == chosen));
-    wires.push_back(rows("panel/ListView", "ui/activity/KestraneMissNode", kVoyageMissions).cell(720, 100));
+    for (int day = 1; day <= data::kVoyageStages; ++day) wires.push_back(lights("panel/Node_button/Day" + std::to_string(day), day == chosen));
+    wires.push_back(rows("panel/ListView", "ui/activity/KestraneMissNode", data::kVoyageMissionsPerStage).cell(720, 100));
     wires.push_back(runs([chosen](Preview& preview, scene::Node& root) { claimsMissions(preview, root, chosen); }));
     return group(wires);
   };
@@ -776,13 +773,33 @@ Wire voyageStages() {
                 })});
 }
 
-// The player's points and the points that each point reward needs are the server's, and the award table that would
-// say them ships without rows: the reward slots stay empty and their progress lines keep the template's.
+/// The player's points are those that the missions claimed have earned, on every stage; each point reward's line
+/// shows them over what the reward needs.
+void showVoyagePoints(Preview& preview, scene::Node& root) {
+  int missions = 0;
+  for (int stage = 1; stage <= data::kVoyageStages; ++stage) {
+    for (int place = 0; place < data::kVoyageMissionsPerStage; ++place) {
+      missions += claimed(preview, "Config_sprFesMission", data::voyageMissionKey(stage, place));
+    }
+  }
+  const int points = missions * data::kVoyagePointsPerMission;
+  if (scene::Node* shown = root.at("panel/Image_jifen/Node_jifen").search("Text")) {
+    if (auto* number = shown->as<scene::TextNode>()) number->setText(std::to_string(points));
+  }
+  for (int reward = 1; reward <= data::kVoyagePointRewards; ++reward) {
+    root.at<scene::TextNode>("panel/progress" + std::to_string(reward))
+        .setText(data::voyageProgressText(points, reward));
+  }
+}
+
+// What each point reward pays is not chosen yet: the award table that would say it ships without rows, and the reward
+// slots stay empty.
 const Wiring voyage = wiring("ui/activity/Kestrane").of({
     withoutBarTitle(),
     paints("body", kFigurePicture, {720, 1130}),
     each(1, 5, itemIn("panel/reward#").scale(0.8)),
     numberAt("panel/Image_jifen/Node_jifen"),
+    runs(showVoyagePoints),
     period("panel/date", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::festivalLast),
     voyageStages(),
 });

@@ -253,4 +253,10 @@ void showWorldMap(Preview& preview, scene::Node& mainScreen) {
   if (!mainScreen.at("map").visible) switchScene(preview, mainScreen);
 }
 
+bool goToWorldMap(Preview& preview) {
+  if (!featureReached(preview, "buttonChange")) return false;
+  preview.openFilled("ui/worldMapUI/WorldMapUI", showWorldMap);
+  return true;
+}
+
 }  // namespace keel::app

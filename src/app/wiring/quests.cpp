@@ -131,12 +131,12 @@ std::string questScreen(std::string_view key) {
 }
 
 // Leaves the screen that holds a row for the quest's own; the world map's keys turn the main screen to its map. Below
-// the level of the feature that the screen belongs to, the row says so and stays.
+// the level of the feature that the screen belongs to, or of the map's, the row says so and stays.
 void goToQuest(Preview& preview, const scene::Node& from, const std::string& key) {
   const std::string screen = questScreen(key);
   if (screen.empty() || !mayOpen(preview, screen)) return;
   if (onWorldMap(key)) {
-    preview.openFilled(screen, showWorldMap);
+    if (!goToWorldMap(preview)) return;
   } else {
     preview.open(screen);
   }
@@ -552,8 +552,8 @@ void showsItemTip(Preview& preview, scene::Node& row, int item) {
 }
 
 /// A task's row: its title, its goal, its rewards in the three slots from the left, and the item of its "오픈" slot,
-/// whose tap shows the item's tip; a task with no item leaves the slot empty. How far the player has come, the time
-/// left and the claim are the server's: the row keeps the template's.
+/// whose tap shows the item's tip; a task with no item leaves the slot empty. How far the player has come is not
+/// filled yet, as the task's row holds no target to count toward; the time left and the claim keep the template's.
 void showSeasonTask(Preview& preview, scene::Node& row, const data::SeasonTask& task) {
   row.at<scene::TextNode>("title").setText(task.title);
   row.at<scene::TextNode>("target").setText("목표: " + task.target);
@@ -690,7 +690,7 @@ const Wiring explanation = wiring("ui/season/SeasonExplain").of({
 });
 
 // The draws cost what the tavern's gold draws cost, for the season's shop tables ship empty. While free single draws
-// are left, their count stands in the single draw's price line. The featured captains are the server's.
+// are left, their count stands in the single draw's price line.
 void showSeasonDrawPrices(Preview& preview, scene::Node& page) {
   const data::SeasonDrawPrices prices = data::seasonDrawPrices(preview.tables().load(data::Config_GameData));
   const int free = preview.sample().events.seasonFreeDraws;
@@ -701,7 +701,26 @@ void showSeasonDrawPrices(Preview& preview, scene::Node& page) {
   page.at("icon_gold").visible = page.at("Text_rest_gold").visible = free <= 0;
 }
 
+// The three cards show the draw's featured captains, as the player holds them; a card with no captain stays out. They
+// are no inn's candidates: their locks stay the page's own toggles, and lock nothing at the inn.
+void showSeasonFeaturedCaptains(Preview& preview, scene::Node& page) {
+  const auto captains = data::seasonFeaturedCaptains(preview.tables().load(data::Config_Hero));
+  for (std::size_t index = 0; index < data::kSeasonFeaturedCaptains; ++index) {
+    scene::Node& card = page.at("ProjectNode_" + std::to_string(index + 1));
+    card.visible = index < captains.size();
+    if (!card.visible) continue;
+    scene::Node& lock = card.at("lock");
+    scene::Node& locked = card.at("status");
+    const scene::Action toggle = lock.onTap;
+    const bool shown = locked.visible;
+    fillInnCard(preview, card, *captains[index]);
+    lock.onTap = toggle;
+    locked.visible = shown;
+  }
+}
+
 const Wiring shop = wiring("ui/season/SeasonShop").of({
+    runs(showSeasonFeaturedCaptains),
     runs([](Preview& preview, scene::Node& page) {
       page.at<scene::ProgressBarNode>("LoadingBar").percent = data::seasonDrawBarPercent(preview.sample().events.seasonDraws);
     }),

@@ -747,6 +747,8 @@ bool bookOpen(Preview& preview) {
 
 }  // namespace
 
+void fillInnCard(Preview& preview, scene::Node& card, const data::Hero& hero) { fillCandidate(preview, card, hero); }
+
 bool adventureLoginWaits(Preview& preview) {
   const data::AdventureBook* book = runningBook(preview);
   if (!book || !bookOpen(preview)) return false;

@@ -195,6 +195,9 @@ Wire closesOnAnyTap();
 Wire overTheSea();
 /// Turns the main screen, as its switch does, from the harbour to the world map.
 void showWorldMap(Preview& preview, scene::Node& mainScreen);
+/// Opens the main screen turned to the world map, from the switch's own level on: below it, it says at which level the
+/// map opens, opens nothing and returns false. Every road to the map but the switch goes through here.
+bool goToWorldMap(Preview& preview);
 /// Writes the current story quest, the main line's, and its progress in the main menu's quest bubble.
 void showCurrentStoryQuest(Preview& preview, scene::Node& bubble);
 /// The quests, and the three-day goals, that pay more than their rows can show: a line for each, naming its table, row
@@ -420,6 +423,10 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
 /// Fills the cost question with the price in gold of the next of the day's spars for port visits; its confirm buys one
 /// where the gold pays, and then calls `bought`, and once the day's purchases are used up says so instead.
 void askSparPrice(Preview& preview, scene::Node& question, const std::function<void()>& bought);
+/// Fills a captain's card of the inn's kind with the captain: figure, name, quality, camp, level and stars as held,
+/// aptitude, and the fragments held toward the next star.
+void fillInnCard(Preview& preview, scene::Node& card, const data::Hero& hero);
+
 Wire showsViewedCaptain(std::function<void(Preview&, scene::Node&, const data::Hero&, HeldAs)> fill);
 
 /// A quantity that buttons set: the whole number at the end of a text, kept from `least` to `most`.

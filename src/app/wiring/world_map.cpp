@@ -34,6 +34,14 @@ using scene::Vec2;
 
 constexpr std::string_view kTapMenu = "ui/worldMapUI/CityMenu3";
 
+/// The tap menu of a port stands with its origin on the port, over the map, which fills the screen: it is laid from the
+/// screen's centre, where an open screen stands, to the port.
+void openTapMenuAt(Preview& preview, Vec2 spot) {
+  preview.openFilled(kTapMenu, [spot](Preview&, scene::Node& menu) {
+    menu.position = spot - Vec2{scene::kDesignSize.width / 2, scene::kDesignSize.height / 2};
+  });
+}
+
 /// A port's name plate, named by its row of Config_City; without the row it keeps the template's words. The plate
 /// takes no touch: the port itself, which the patch of sea holds under the plate, opens the tap menu of this port.
 Wire port(int id, Vec2 spot) {
@@ -42,9 +50,9 @@ Wire port(int id, Vec2 spot) {
       runs([id, spot](Preview& preview, scene::Node& root) {
         scene::Node& harbour = root.add(std::make_unique<scene::ContainerNode>(scene::NodeRecord{
             .name = "harbour" + std::to_string(id), .touch = true, .position = spot, .anchor = {0.5, 0.5}, .size = scene::Size{150, 60}}));
-        whenTapped(harbour, [&preview, id] {
+        whenTapped(harbour, [&preview, id, spot] {
           preview.sample().portInView = id;
-          preview.open(kTapMenu);
+          openTapMenuAt(preview, spot);
         });
       }),
       holds("", "ui/worldMapUI/CityNameNode").named(plate).at(spot.x, spot.y),
@@ -282,9 +290,19 @@ const Wiring tapMenu = wiring(kTapMenu).of({
     // The card has no button: it takes the touches on it, so that they do not reach the map beneath.
 });
 
+/// Whether the player's guild takes part in the royal city's contest: it stands at one of the gates, which the server
+/// places it at. A player in no guild takes part in none.
+bool inRoyalContest(const Sample& sample) { return sample.guild.joined && sample.court.ownGate != 0; }
+
+// The right spot of the royal city tells the player's part in its contest: a guild at a gate enters the royal city, and
+// anyone else looks ahead at the contest, its countdown and rules. The left spot is the palace's.
 const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
-    hides("Button_1"),
-    unanswered("Button_1", "hidden: the contest's button stands in its place"),
+    runs([](Preview& preview, scene::Node& menu) {
+      const bool taking = inRoyalContest(preview.sample());
+      menu.at("Button_1").visible = !taking;
+      menu.at("Button_11").visible = taking;
+    }),
+    opens("Button_1", "CITYRACE"),
     opens("Button_11", "HUANGCHENGMAIN"),
     opens("Button_2", "HUANGGONGMAIN"),
 });
@@ -520,7 +538,6 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
                       : std::to_string(captainFragments(preview, captain->id).value_or(0)));
 }
 
-constexpr int kFavourMarks = 5;
 constexpr int kVisitsAtOnce = 10;
 
 /// The visits left today to the port's captain. None where the tables lack the port or the VIP level.
@@ -542,7 +559,7 @@ void fillDailyCounts(Preview& preview, scene::Node& root) {
   root.at<scene::TextNode>("panel/baiFangLeft").setText(std::to_string(visits));
   for (const char* button : {"panel/bf", "panel/bf2"}) root.at<scene::ButtonNode>(button).enabled = visits > 0;
   const int favour = portCaptainsFavour(preview);
-  for (int mark = 1; mark <= kFavourMarks; ++mark) {
+  for (int mark = 1; mark <= data::kFavourMarks; ++mark) {
     root.at("panel/star" + std::to_string(mark)).visible = data::fillsFavourMark(favour, mark);
   }
   root.at<scene::ButtonNode>("panel/jingjiu").enabled = data::drinksLeft(game, day.drinksToday) > 0;
@@ -618,7 +635,7 @@ void drinkWithCaptain(Preview& preview, scene::Node& root) {
   if (!spendsGold(preview, game.instance.drinkCost)) return;
   ++sample.portVisits.drinksToday;
   int& favour = sample.portVisits.favour[*captain];
-  favour = std::min(kFavourMarks, favour + 1);
+  favour = std::min(data::kFavourMarks, favour + 1);
   fillDailyCounts(preview, root);
 }
 

@@ -47,6 +47,18 @@ std::string festivalPeriodText(year_month_day first, year_month_day last) {
   return dottedDate(first, 1) + "~" + dottedDate(last, 1);
 }
 
+int voyageMissionKey(int stage, int place) { return stage * 10 + place; }
+
+int voyageRewardNeeds(int reward) {
+  if (reward < 1 || reward > kVoyagePointRewards) return 0;
+  return reward * kVoyageStages * kVoyageMissionsPerStage * kVoyagePointsPerMission / kVoyagePointRewards;
+}
+
+std::string voyageProgressText(int points, int reward) {
+  const int needs = voyageRewardNeeds(reward);
+  return fmt::format("{}/{}", std::clamp(points, 0, needs), needs);
+}
+
 std::string nameWithServerTag(std::string_view serverTag, std::string_view name) {
   return fmt::format("[{}]{}", serverTag, name);
 }

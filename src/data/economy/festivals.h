@@ -30,6 +30,22 @@ std::string festivalPeriodText(std::chrono::year_month_day first, std::chrono::y
 /// server's top places, and what the banner under the list gives. No table words them.
 std::string rankActivityRules(int places);
 
+/// The seven-stage voyage: seven stages of five missions each, and five point rewards along its points track.
+inline constexpr int kVoyageStages = 7;
+inline constexpr int kVoyageMissionsPerStage = 5;
+inline constexpr int kVoyagePointRewards = 5;
+/// The points that a voyage mission claimed earns.
+inline constexpr int kVoyagePointsPerMission = 10;
+
+/// The key under which a voyage mission's claim is kept: its stage, from 1, times ten, and its place in the stage's
+/// list, from 0.
+int voyageMissionKey(int stage, int place);
+/// The points that voyage point reward `reward` (1 to 5) needs: a fifth each of what every mission of the seven stages
+/// earns, so that the fifth reward needs them all. 0 for a reward past the five.
+int voyageRewardNeeds(int reward);
+/// "70/140", under a voyage point reward: the player's points, up to what the reward needs, over what it needs.
+std::string voyageProgressText(int points, int reward);
+
 /// A name as the players of all servers see it: the tag "S555" gives "[S555]name".
 std::string nameWithServerTag(std::string_view serverTag, std::string_view name);
 

@@ -75,4 +75,8 @@ std::vector<const Hero*> seasonPreviewCaptains(const Rows<Hero>& captains, std::
   return shown;
 }
 
+std::vector<const Hero*> seasonFeaturedCaptains(const Rows<Hero>& captains) {
+  return seasonPreviewCaptains(captains, kSeasonFeaturedCaptains);
+}
+
 }  // namespace keel::data

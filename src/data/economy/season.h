@@ -98,4 +98,9 @@ std::vector<const Item*> seasonChestContents(const Rows<Item>& items, const Item
 /// the tables show (`isShow` 1), in key order.
 std::vector<const Hero*> seasonPreviewCaptains(const Rows<Hero>& captains, std::size_t count = 4);
 
+/// The captains that the season's draw features on the shop's three cards, for its shop tables ship without rows: the
+/// newest three of the season's preview captains, in key order.
+std::vector<const Hero*> seasonFeaturedCaptains(const Rows<Hero>& captains);
+inline constexpr std::size_t kSeasonFeaturedCaptains = 3;
+
 }  // namespace keel::data

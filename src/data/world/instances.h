@@ -3,6 +3,9 @@
 // The battles against fixed fleets. Ports, level battles, adventure books and trade all name their stages here.
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "data/table.h"
 #include "data/world/row_forms.h"
@@ -56,6 +59,24 @@ std::vector<const InstanceStage*> instancesYielding(const Rows<InstanceStage>& s
 /// The food that entering a stage that many times spends, in a sortie or a mop-up: the stage's cost once for every
 /// run, none for a stage that fixes none or that costs nothing to enter.
 std::int64_t mopUpFood(const InstanceStage& stage, int runs);
+/// What one run of a sweep of a stage pays, as a win of it does: the rewards that its row shows, then its silver; and
+/// the experience that each captain of the fleet gains.
+struct SweepRunPay {
+  std::vector<Reward> rewards;
+  std::int64_t captainExperience = 0;
+};
+SweepRunPay sweepRunPay(const InstanceStage& stage);
+/// The same for `runs` runs, each reward's amount and the experience that many times over.
+SweepRunPay sweepPay(const InstanceStage& stage, int runs);
+
+/// A further sweep is bought one at a time, for gold: the day's n-th purchase pays the n-th of
+/// `Config_GameData.instance.buyMopupNeedMoney`, and the day has one purchase for each of its prices. Buying is
+/// refused while sweeps are left, and once the day's purchases are made; each value is the key of the
+/// Config_Language text that says so.
+enum class SweepPurchaseRefusal { NoneLeftToday = 50, SweepsLeft = 51 };
+inline constexpr int kSweepsAPurchase = 1;
+std::optional<SweepPurchaseRefusal> sweepPurchaseRefusal(std::span<const int> prices, int sweepsLeft, int boughtToday);
+
 /// Why a sortie into a stage is refused, as for any battle row, save that a stage that costs nothing to enter asks for
 /// no food.
 std::optional<SortieRefusal> sortieRefusal(const InstanceStage& stage, int needLv, int playerLv, std::int64_t food);

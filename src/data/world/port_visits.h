@@ -20,6 +20,9 @@ constexpr int fragmentsOfVisits(int visits) { return visits > 0 ? visits : 0; }
 /// The captain's fragments that a spar won brings: two, for a fight is harder won than a visit.
 inline constexpr int kFragmentsOfASparWon = 2;
 
+/// A captain's favour runs from none to five, one mark for each: the last drink that raises it fills the fifth.
+inline constexpr int kFavourMarks = 5;
+
 /// Whether a favour from 0 to 5 fills one of the five marks, which are counted from 1 at the top.
 constexpr bool fillsFavourMark(int favour, int mark) { return mark <= favour; }
 

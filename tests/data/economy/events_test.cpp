@@ -37,6 +37,19 @@ TEST(FestivalTexts, PeriodsAndNamesTakeTheFormsOfTheirScreens) {
   EXPECT_EQ(nameWithServerTag("S555", "에드먼드"), "[S555]에드먼드");
 }
 
+// The voyage's five point rewards share out what its 35 missions earn, and a progress stops at what its reward needs.
+TEST(FestivalTexts, TheVoyagesRewardsNeedAShareOfEveryMissionsPoints) {
+  EXPECT_EQ(voyageRewardNeeds(1), 70);
+  EXPECT_EQ(voyageRewardNeeds(kVoyagePointRewards), kVoyageStages * kVoyageMissionsPerStage * kVoyagePointsPerMission);
+  EXPECT_EQ(voyageRewardNeeds(0), 0);
+  EXPECT_EQ(voyageRewardNeeds(6), 0);
+  EXPECT_EQ(voyageProgressText(0, 1), "0/70");
+  EXPECT_EQ(voyageProgressText(100, 2), "100/140");
+  EXPECT_EQ(voyageProgressText(100, 1), "70/70");
+  EXPECT_EQ(voyageProgressText(-5, 3), "0/210");
+  EXPECT_EQ(voyageMissionKey(7, 4), 74);
+}
+
 TEST(WeeklyOpenings, CountToTheEndOfAnOpeningOrTheStartOfTheNext) {
   constexpr std::int64_t kHour = 3600;
   const WeeklyOpening contest = kHeroContestOpening;  // Monday, Wednesday and Friday at 19:00 for an hour
