@@ -70,7 +70,8 @@ inline constexpr int kSilverIncomeTalent = 7;
 
 /// What the player's talents of one type add to an income, in percent, under the player's talent levels (by talent
 /// key; one absent is at level 0): each such talent in mode 2 adds its amount once a level, a level past its last
-/// counting as its last. A talent in mode 1 adds a flat amount, which is no share of an income, and so adds nothing here.
+/// counting as its last. A talent in mode 1 adds a flat amount, which is no share of an income, and so adds nothing
+/// here.
 double talentIncomePercent(const Rows<PlayerTalent>& talents, const std::map<int, int>& levels, int type);
 
 /// The price of one of a captain's 99 talent steps.
