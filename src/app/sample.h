@@ -785,6 +785,9 @@ struct Sample {
     /// The points of the limited-time draw's period, one a draw: past the ladder's second step (150), and enough for
     /// every offer of its exchange.
     int limitedDrawPoints = 160;
+    /// The draws made in the limited-time draw's period, which count down to its certain captain: more than its points,
+    /// some of which the exchange has taken, and three past the last certain captain.
+    int limitedDrawsMade = 173;
     bool operator==(const Recruitment&) const = default;
   } recruitment;
 
@@ -834,6 +837,9 @@ struct Sample {
     /// The place of the player's guild in the season's guild ranking, which the server sends: the second, one of the
     /// places that pay.
     int seasonGuildPlace = 2;
+    /// The admirals that the player has surpassed in the season, which the server counts: 350, for three of the
+    /// personal reward's draws.
+    std::int64_t seasonAdmiralsSurpassed = 350;
     /// The pet whose gift pack is on offer, by its item: a special pet (비휴), one that the player has not activated.
     int petPackItem = 90033;
     bool operator==(const Events&) const = default;

@@ -684,8 +684,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     // The flag editor opens on the flag confirmed last, or the first style and colour: the cell on show is chosen.
     {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1", "the style is chosen already"},
     {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1", "the colour is chosen already"},
-    // A mass mail goes only with a subject and a body; the dialog opens with neither typed.
-    {"FACTIONAFFAIRMAIL panel/BtnReceive", "nothing is typed yet: a mail goes with a subject and a body"},
     // The camp's sorties start at one, the least count, with its preferences at their defaults.
     {"JUNFUUI panel/Button_default", "the settings are at their defaults already"},
     {"JUNFUUI panel/button_all", "every port of the rows is picked already, as the camp opens"},
@@ -770,6 +768,8 @@ const std::map<std::string, std::string_view> kIdleOnceActedReviewed = {
     {"EXTRAAWARD panel/Image_card_bg5", "the card is turned, and shows its face"},
     // A box taken is dimmed, the island's look of a box with nothing left to give.
     {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "the box is taken, and dimmed"},
+    // A tap on the flower field starts a round; while it runs, as its clock shows, the field steers the ship instead.
+    {"CAOCHUANJIEJIANMAINPANEL img_bg", "a round runs, as its clock counting down shows"},
 };
 
 // The same, still to mend.
