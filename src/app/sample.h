@@ -992,7 +992,8 @@ struct Sample {
 
   /// The flower-catching event.
   struct FlowerCatching {
-    /// The tries left today: three rounds can be played before the refusal shows.
+    /// The tries left today: the two free and one earned by spending, so that three rounds can be played before the
+    /// refusal shows.
     int tries = 3;
     /// The flowers held, which the exchange shop spends, and the largest catch of one round.
     int held = 120;

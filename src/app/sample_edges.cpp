@@ -25,6 +25,7 @@
 #include "data/economy/count_ladders.h"
 #include "data/economy/dice_board.h"
 #include "data/economy/festivals.h"
+#include "data/economy/flower_catching.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/season.h"
@@ -321,6 +322,9 @@ Sample beginningOf(const data::Tables& registry) {
   // Nothing held that a shop or an exchange spends.
   sample.crossServer.expeditionGold = 0;
   sample.flowerCatching.held = 0;
+  // No round played yet today, nor ever: the day's free tries are all there, and there is no best round.
+  sample.flowerCatching.tries = data::kFreeFlowerRoundsADay;
+  sample.flowerCatching.bestRound = 0;
   sample.diceBoard.points = 0;
   sample.events.warGodBouts = 0;
   sample.events.contestStagesWon = 0;
@@ -475,6 +479,7 @@ Sample endOf(const data::Tables& registry) {
     sample.events.claimed.emplace("Config_Vip.freeBag", level);
   }
   sample.events.claimed.emplace("timeFood", 1);
+  sample.flowerCatching.tries = 0;
   // The ladders' counts first, as the luxury days go by today's recharge.
   reachEveryLadder(tables, sample);
   // The counts that the claimed steps need, reached: the luxury days of the last cumulative gift, today's among them

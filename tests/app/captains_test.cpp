@@ -709,6 +709,7 @@ TEST(CaptainList, ACellsSlotsHoldItsRanksTrainingsAndItsBandsItsQuality) {
     EXPECT_EQ(cell.at<scene::ImageNode>("equBg" + number).texture.name, fmt::format("common2_icon{}.png", quality));
   }
 
+  const auto& ranks = test::shipped(data::Config_HeroQuality);
   int heads = 0, cards = 0;
   for (const auto& entry : list.children()) {
     const std::string name = entry->find("NameText") ? entry->at<scene::TextNode>("NameText").text : "";
@@ -716,25 +717,58 @@ TEST(CaptainList, ACellsSlotsHoldItsRanksTrainingsAndItsBandsItsQuality) {
     if (shown == heroes.end()) continue;
     const std::string band = entry->at<scene::ImageNode>("Node_Head/q_bg").texture.name;
     if (entry->find("equBg1")) {
-      EXPECT_EQ(band, data::headBandFrame(*shown)) << name;
+      int held = sample.captain.rank;
+      for (const Sample::Captain& other : sample.otherCaptains)
+        if (other.id == shown->id) held = other.rank;
+      EXPECT_EQ(band, data::headBandFrame(ranks.at(held))) << name;
       ++heads;
     } else {
-      EXPECT_EQ(band, data::nameBandFrame(*shown)) << name;
+      EXPECT_EQ(band, data::portraitBandFrame(ranks.at(1))) << name;
       ++cards;
     }
   }
   EXPECT_EQ(heads, 1 + static_cast<int>(sample.otherCaptains.size()));
   EXPECT_GT(cards, 0);
-  // The head's bands run from green to the red that it is built with, as the grades rise.
-  data::Hero row = captain;
-  for (const auto& [grade, frame] : {std::pair{0, "common2_bg_cw_green.png"},
-                                     {1, "common2_bg_cw_green.png"},
-                                     {4, "common2_bg_cw_orange.png"},
-                                     {5, "common2_bg_cw_red.png"},
-                                     {9, "common2_bg_cw_red.png"}}) {
-    row.potential = grade;
-    EXPECT_EQ(data::headBandFrame(row), frame) << grade;
+  // The bands run from green to the red that the head is built with, as the rank's colour rises.
+  data::HeroRank rank = ranks.at(1);
+  for (const auto& [colour, head, portrait] : {std::tuple{0, "common2_bg_cw_green.png", "heroui_qqq1.png"},
+                                               {1, "common2_bg_cw_green.png", "heroui_qqq1.png"},
+                                               {4, "common2_bg_cw_orange.png", "heroui_qqq4.png"},
+                                               {5, "common2_bg_cw_red.png", "heroui_qqq5.png"},
+                                               {9, "common2_bg_cw_red.png", "heroui_qqq5.png"}}) {
+    rank.color = colour;
+    EXPECT_EQ(data::headBandFrame(rank), head) << colour;
+    EXPECT_EQ(data::portraitBandFrame(rank), portrait) << colour;
   }
+}
+
+// A head's band is the quality of the rank that its captain holds, so a promotion changes it, and the summary's
+// quality beside it tells the same rank.
+TEST(CaptainList, AHeadsBandFollowsItsCaptainsRank) {
+  test::Player player;
+  Sample& sample = player.preview.sample();
+  const auto& ranks = test::shipped(data::Config_HeroQuality);
+  std::set<std::string> bands;
+  for (const int rank : ranks.keys()) {
+    SCOPED_TRACE(rank);
+    sample.captain.rank = rank;
+    Node& list = player.preview.open("HEROUI").at("panel/right_bg/list");
+    const std::string band = list.children().front()->at<scene::ImageNode>("Node_Head/q_bg").texture.name;
+    EXPECT_EQ(band, data::headBandFrame(ranks.at(rank)));
+    bands.insert(band);
+    player.preview.close(list);
+    Node& chooser = player.preview.open("HEROSELECTCAPTAIN");
+    Node* summary = nullptr;
+    scene::walk(chooser.at("panel/ListView"), [&](Node& node) {
+      if (!summary && node.find("Text_CurExp") && node.visible) summary = &node;
+    });
+    ASSERT_NE(summary, nullptr);
+    ASSERT_EQ(test::textAt(*summary, "Text_Name"), test::shipped(data::Config_Hero).at(sample.captain.id).name);
+    EXPECT_EQ(test::textAt(*summary, "Text_quality"), "품질 " + std::to_string(ranks.at(rank).quality));
+    EXPECT_EQ(summary->at<scene::ImageNode>("ProjectNode_55/Node_Head/q_bg").texture.name, band);
+    player.preview.close(chooser);
+  }
+  EXPECT_GT(bands.size(), 1u);
 }
 
 // The level-up page's first slot holds the item of captain experience, counted as held, and the sources popup shows

@@ -896,6 +896,25 @@ TEST_F(MiniGames, TheFlowerRankingCountsItsPlaces) {
   EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
+// The flower catching at the edges of the state: at the beginning no round has been played, so the day's free tries
+// are all left and the best round, like the flowers held, is none, on the panel and on the board's own line; at the end
+// every try of the day is spent, and a tap on the field is refused.
+TEST(FlowerCatching, TheEdgesStandBeforeTheDaysFirstRoundAndAfterItsLast) {
+  test::Player beginning{test::State::beginning};
+  scene::Node& panel = beginning.preview.open("CAOCHUANJIEJIANMAINPANEL");
+  EXPECT_EQ(test::textAt(panel, "txt_leftCount"), std::to_string(data::kFreeFlowerRoundsADay));
+  EXPECT_EQ(test::textAt(panel, "Node_jifen/txt_haveNum"), "0");
+  EXPECT_EQ(test::textAt(panel, "Node_jifen/txt_maxNum"), "0");
+  EXPECT_EQ(test::textAt(beginning.preview.open("CAOCHUANJIEJIANRANK"), "panel/score"), "0");
+
+  test::Player end{test::State::end};
+  end.preview.open("CAOCHUANJIEJIANMAINPANEL");
+  EXPECT_EQ(test::textAt(end.top(), "txt_leftCount"), "0");
+  end.tap("Image_59");
+  EXPECT_EQ(end.screen(), "ui/common/MessageBox");
+  EXPECT_EQ(end.preview.sample().flowerCatching.tries, 0);
+}
+
 // A place on the flower board shows what its band pays, from the left, and a band that pays less hides the slots that
 // it does not need; a table copy's band moves with it.
 TEST(FlowerRanking, EachPlaceShowsWhatItsBandPays) {

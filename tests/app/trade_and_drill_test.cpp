@@ -239,8 +239,9 @@ TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
 // A fishery row shows the plant of its place: its port's name before the cabin's, its level and the food that the
 // fishery cabin's level yields in an hour of its production periods. A place past the plants listed shows none.
 // The income's bonus is what the player's guild title adds to trade's silver: none without a title, and the first
-// title's 56 + 14 = 70% once the player holds it.
-TEST_F(TradeScreens, TheIncomeBonusIsTheTitlesSilverBonus) {
+// title's 56 + 14 = 70% once the player holds it; the silver-income talent adds 1% a level, up to its last, and a
+// talent of another income adds nothing.
+TEST_F(TradeScreens, TheIncomeBonusIsTheTitlesAndTheTalentsSilverBonus) {
   const auto bonus = [this] {
     scene::Node& screen = preview.open("ui/business/BusinessRouteUI");
     const std::string line = test::textAt(screen, "panel/Image_content_bg/buffAdd");
@@ -250,6 +251,13 @@ TEST_F(TradeScreens, TheIncomeBonusIsTheTitlesSilverBonus) {
   EXPECT_EQ(bonus(), "수익 보너스: +0%");
   preview.sample().guild.title = 1;
   EXPECT_EQ(bonus(), "수익 보너스: +70%");
+  std::map<int, int>& talents = preview.sample().player.talentLevels;
+  talents[6] = 20;
+  EXPECT_EQ(bonus(), "수익 보너스: +70%");
+  talents[7] = 5;
+  EXPECT_EQ(bonus(), "수익 보너스: +75%");
+  talents[7] = 99;
+  EXPECT_EQ(bonus(), "수익 보너스: +90%");
 }
 
 TEST(FisheryRows, ShowTheirPlantsNameLevelAndFoodAnHour) {

@@ -281,9 +281,10 @@ void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain
       setPicture(head, fmt::format("star{}", mark), std::string(look->starNormal));
   }
   if (scene::Node* badge = head.find("level_bg")) setText(*badge, "level", std::to_string(held.level));
-  // The band across the head's foot wears the captain's quality, as his card's band does.
-  if (scene::Node* band = head.find("q_bg"); band && band->as<scene::ImageNode>())
-    band->as<scene::ImageNode>()->texture = scene::Texture{data::headBandFrame(captain)};
+  // The band across the head's foot wears the captain's quality, which is that of the rank he holds.
+  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(held.rank);
+  if (scene::Node* band = head.find("q_bg"); rank && band && band->as<scene::ImageNode>())
+    band->as<scene::ImageNode>()->texture = scene::Texture{data::headBandFrame(*rank)};
 }
 
 void fillNameBand(scene::Node& band, const data::Hero& captain) {

@@ -203,7 +203,10 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     constexpr scene::Size kCardFigure{300, 450};
     showPicture(head.at<scene::ImageNode>("Layout/Image_Head_2"), "heroBodyBig_" + std::to_string(captain.id) + ".png", kCardFigure);
     fillStars(head, captain.star, {});
-    head.at<scene::ImageNode>("q_bg").texture = scene::Texture{data::nameBandFrame(captain)};
+    // A captain not yet held has the first rank's quality, and its band.
+    const auto& ranks = preview.tables().load(data::Config_HeroQuality);
+    if (!ranks.keys().empty())
+      head.at<scene::ImageNode>("q_bg").texture = scene::Texture{data::portraitBandFrame(ranks.at(ranks.keys().front()))};
     // The fragments held of the captain's fragment item, against what the captain's own star takes.
     const data::HeroStar* grade = stars.find(captain.star);
     if (!grade || grade->soul <= 0) continue;

@@ -16,6 +16,7 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
+#include "data/captain/talents.h"
 #include "data/config/game_data.h"
 #include "data/saturated.h"
 #include "data/text/named_dialogs.h"
@@ -131,13 +132,15 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
     says("panel/Image_content_bg/totalIncome_0", "총 수익:"),
     paintsResource("panel/Image_content_bg/Image_yin", &data::ImagePaths::Common::coin, {27, 29}),
     runs(showIncome),
-    // The income's bonus is what the guild title that the player holds adds to trade's silver; the player's talents,
-    // which the preview does not hold, add none.
+    // The income's bonus is what the guild title that the player holds and the player's silver-income talents add to
+    // trade's silver.
     runs([](Preview& preview, scene::Node& root) {
       const data::NobleTitle* title =
           preview.tables().load(data::Config_FactionCityJob).find(preview.sample().guild.title);
+      const double talents = data::talentIncomePercent(preview.tables().load(data::Config_Talent),
+                                                       preview.sample().player.talentLevels, data::kSilverIncomeTalent);
       root.at<scene::TextNode>("panel/Image_content_bg/buffAdd")
-          .setText(fmt::format("수익 보너스: +{}%", data::tradeIncomeBonus(title)));
+          .setText(fmt::format("수익 보너스: +{}%", data::tradeIncomeBonus(title) + talents));
     }),
     tabs({
         tab("panel/BtnBusinessRoute"),

@@ -12,11 +12,20 @@ std::string qualityBandFrame(const Hero& captain) { return "heroui_q_" + std::to
 
 std::string nameBandFrame(const Hero& captain) { return "heroui_qqq" + std::to_string(captain.potential) + ".png"; }
 
-std::string headBandFrame(const Hero& captain) {
-  static constexpr std::array<std::string_view, 5> kColours = {"green", "blue", "purple", "orange", "red"};
-  const int grade = std::clamp(captain.potential, 1, static_cast<int>(kColours.size()));
-  return "common2_bg_cw_" + std::string(kColours[static_cast<std::size_t>(grade - 1)]) + ".png";
+namespace {
+
+constexpr int kBandColours = 5;
+
+int bandColour(const HeroRank& rank) { return std::clamp(rank.color, 1, kBandColours); }
+
+}  // namespace
+
+std::string headBandFrame(const HeroRank& rank) {
+  static constexpr std::array<std::string_view, kBandColours> kColours = {"green", "blue", "purple", "orange", "red"};
+  return "common2_bg_cw_" + std::string(kColours[static_cast<std::size_t>(bandColour(rank) - 1)]) + ".png";
 }
+
+std::string portraitBandFrame(const HeroRank& rank) { return "heroui_qqq" + std::to_string(bandColour(rank)) + ".png"; }
 
 std::optional<std::string> seasonNumberFrame(const Hero& captain) {
   constexpr int kLastDigit = 9;

@@ -40,4 +40,14 @@ int generalDrawWait(const Rows<PlayerTalent>& talents, const std::map<int, int>&
   return static_cast<int>(std::floor(std::clamp(left, 0.0, base)));
 }
 
+double talentIncomePercent(const Rows<PlayerTalent>& talents, const std::map<int, int>& levels, int type) {
+  double percent = 0;
+  for (const auto& [id, level] : levels) {
+    const PlayerTalent* talent = talents.find(id);
+    if (talent == nullptr || talent->type != type || talent->data->mode != 2 || level <= 0) continue;
+    percent += talent->data->perLevel * std::min(level, talent->maxLv);
+  }
+  return percent;
+}
+
 }  // namespace keel::data

@@ -65,6 +65,15 @@ inline constexpr int kGeneralDrawWaitTalent = 16;
 /// talent's last counts as its last.
 int generalDrawWait(const Rows<PlayerTalent>& talents, const std::map<int, int>& levels, int constantMinutes);
 
+/// The type of the talents that raise the silver that trade routes earn.
+inline constexpr int kSilverIncomeTalent = 7;
+
+/// What the player's talents of one type add to an income, in percent, under the player's talent levels (by talent
+/// key; one absent is at level 0): each such talent in mode 2 adds its amount once a level, a level past its last
+/// counting as its last. A talent in mode 1 adds a flat amount, which is no share of an income, and so adds nothing
+/// here.
+double talentIncomePercent(const Rows<PlayerTalent>& talents, const std::map<int, int>& levels, int type);
+
 /// The price of one of a captain's 99 talent steps.
 struct TalentStepCost {
   int lv;  ///< The step.

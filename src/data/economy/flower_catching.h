@@ -16,6 +16,8 @@ namespace keel::data {
 enum class CatchKind { RedRose, PinkRose, Leaf };
 
 inline constexpr std::chrono::seconds kFlowerRound{30};
+/// The tries that every day gives free, as the rules say; spending earns more, which the server counts.
+inline constexpr int kFreeFlowerRoundsADay = 2;
 
 /// The flowers that one catch of a kind adds to the round: 10, 4 or 2.
 int flowersPerCatch(CatchKind kind);
