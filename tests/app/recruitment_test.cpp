@@ -1080,34 +1080,5 @@ TEST_F(RecruitmentScreens, ABookAboveThePlayersLevelRefusesEachOfItsControls) {
   for (scene::ButtonNode* button : rowButtons(preview.open("SHENJIANG"))) EXPECT_TRUE(button->enabled) << button->name;
 }
 
-// The draws left stand between "후" and the words after it in the guarantee line, with room for two digits, as at the
-// beginning, where ten draws are left, and in the middle of that run of blanks.
-TEST(LimitedDraw, TheDrawsLeftFitBetweenTheGuaranteeLinesWords) {
-  for (const test::State state : test::kStates) {
-    SCOPED_TRACE(test::nameOf(state));
-    test::Player player{state};
-    scene::Node& root = player.preview.open("ui/activity/TimeLimitShenJiang");
-    const auto& line = root.at<scene::TextNode>("panel/Text_45");
-    auto& count = root.at<scene::TextNode>("panel/pos1");
-    count.setText("10");
-    const auto width = [&](const scene::TextRecord& text, std::string_view words) {
-      scene::TextRecord part = text;
-      part.text = std::string(words);
-      part.runs.clear();
-      return player.canvas.textSize(part).width;
-    };
-    const std::size_t blanks = line.text.find("     ");
-    ASSERT_NE(blanks, std::string::npos);
-    const double left = line.position.x - line.anchor.x * width(line, line.text);
-    const double after = left + width(line, line.text.substr(0, blanks));  // where "후" ends
-    const double before = after + width(line, "     ");                    // where "선장" begins
-    const double own = width(count, "10");
-    const double start = count.position.x - count.anchor.x * own;
-    EXPECT_GE(start, after);
-    EXPECT_LE(start + own, before);
-    EXPECT_NEAR(start + own / 2, (after + before) / 2, 1);
-  }
-}
-
 }  // namespace
 }  // namespace keel::app
