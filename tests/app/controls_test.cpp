@@ -589,7 +589,8 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
     // is dead, whatever the reason's kind (a held one is the holder's, above).
     const std::string& why = marked.at(name).first;
     const bool claim = why.find("to pay") != std::string::npos || why.find("claim") != std::string::npos;
-    if (entry->why != Why::Held && claim && !met->second.litIn.empty()) claims += fmt::format("  {} in {}\n", name, *met->second.litIn.begin());
+    if (entry->why != Why::Held && claim && !met->second.litIn.empty())
+      claims += fmt::format("  {} in {}\n", name, *met->second.litIn.begin());
   }
   EXPECT_EQ(unlisted, "") << "controls left unanswered for a reason that no review admits: give them their action, "
                              "or list the reason by its kind";

@@ -46,7 +46,8 @@ bool seasonPersonalClaimable(std::int64_t admiralsSurpassed, bool claimed) {
   return !claimed && seasonPersonalDraws(admiralsSurpassed) > 0;
 }
 
-std::optional<SeasonGuildReward> seasonGuildClaim(const GameData& game, bool inGuild, int place, int post, bool claimed) {
+std::optional<SeasonGuildReward> seasonGuildClaim(const GameData& game, bool inGuild, int place, int post,
+                                                  bool claimed) {
   if (!inGuild || claimed) return std::nullopt;
   return seasonGuildReward(place, seasonPostColumn(game, post));
 }
