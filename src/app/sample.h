@@ -785,6 +785,9 @@ struct Sample {
     /// The points of the limited-time draw's period, one a draw: past the ladder's second step (150), and enough for
     /// every offer of its exchange.
     int limitedDrawPoints = 160;
+    /// The draws made in the limited-time draw's period, which count down to its certain captain: more than its points,
+    /// some of which the exchange has taken, and three past the last certain captain.
+    int limitedDrawsMade = 173;
     bool operator==(const Recruitment&) const = default;
   } recruitment;
 

@@ -329,6 +329,7 @@ Sample beginningOf(const data::Tables& registry) {
   // The season has just opened.
   sample.events.seasonSecondsLeft = data::kSeasonLength.count();
   sample.recruitment.limitedDrawPoints = 0;
+  sample.recruitment.limitedDrawsMade = 0;
   sample.recruitment.exchangesMade.clear();
   sample.instanceGate.stagesCleared = 0;
   sample.hunts.normalCleared = false;

@@ -776,6 +776,8 @@ const std::map<std::string, std::string_view> kIdleOnceActedReviewed = {
     {"EXTRAAWARD panel/Image_card_bg5", "the card is turned, and shows its face"},
     // A box taken is dimmed, the island's look of a box with nothing left to give.
     {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "the box is taken, and dimmed"},
+    // A tap on the flower field starts a round; while it runs, as its clock shows, the field steers the ship instead.
+    {"CAOCHUANJIEJIANMAINPANEL img_bg", "a round runs, as its clock counting down shows"},
 };
 
 // The same, still to mend.

@@ -550,6 +550,31 @@ TEST_F(GuildWarScreens, TheWithdrawHeadingJoinsTheNameAndItsSuffix) {
   EXPECT_LE(gaps[0], 12);
 }
 
+// The popup offers the player's first fleet with the captains that the sea battle screen's row shows it with. A guild
+// joined in the run is at war over no port, and the heading names none.
+TEST_F(GuildWarScreens, TheWithdrawPopupShowsTheOwnFleetAndItsPort) {
+  scene::Node* battleRow = preview.open("CITYWARSETUPUI").at("Node_Left").search("heroInfos");
+  ASSERT_NE(battleRow, nullptr);
+  scene::Node& popup = preview.open("WITHDRAWINFOUI");
+  int shown = 0;
+  for (int place = 1; place <= 6; ++place) {
+    const std::string hero = "hero" + std::to_string(place);
+    scene::Node& head = popup.at("panel/Node/" + hero);
+    EXPECT_EQ(head.visible, battleRow->at(hero).visible) << hero;
+    if (!head.visible) continue;
+    ++shown;
+    EXPECT_EQ(test::textAt(head, "Text_Name"), test::textAt(battleRow->at(hero), "Text_Name")) << hero;
+    EXPECT_NE(test::textAt(head, "Text_Name"), "선장 이름") << hero;
+  }
+  EXPECT_GT(shown, 0);
+  preview.close(popup);
+
+  standsInGuild(preview, "북해 함대", 1, 10, 0, 5);
+  scene::Node& joined = preview.open("WITHDRAWINFOUI");
+  EXPECT_EQ(test::textAt(joined, "panel/city"), "");
+  EXPECT_FALSE(joined.at("panel/Text_5_Copy_Copy").visible);
+}
+
 TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
   for (const auto& [screen, list, number] : {std::tuple{"SHADIBANG", "panel/ref", "rank"},
                                              std::tuple{"ui/faction/AbandonCity", "bgcontent", "rankNum/badge/Text"}}) {

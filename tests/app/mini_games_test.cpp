@@ -396,6 +396,66 @@ TEST_F(MiniGames, ARoundTakesATryAndCountsItsCatchUntilNoneIsLeft) {
   EXPECT_EQ(test::textAt(preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel"), "Node_jifen/txt_haveNum"), "198");
 }
 
+// A tap on the play field away from its prompt starts a round, as one on the prompt does. While the round runs, a
+// slide across the field steers the ship as far as the finger goes, no further than keeps it whole on the screen, and
+// a tap starts no other round; before a round a slide leaves it where it stands, and after one it stays where it was
+// steered.
+TEST_F(MiniGames, ATapOnTheFieldStartsARoundAndASlideSteersTheShip) {
+  scene::Node& panel = preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel");
+  preview.settle();
+  const auto shipAt = [&] { return panel.at("Image_ship").position.x; };
+  const auto slide = [&](double from, double to) {
+    preview.press({from, 300});
+    preview.move({(from + to) / 2, 300});
+    preview.move({to, 300});
+    preview.release({to, 300});
+  };
+  const double start = shipAt();
+  slide(800, 500);
+  EXPECT_EQ(shipAt(), start);
+  EXPECT_FALSE(panel.at("Node_jifen/txt_countDown").visible);
+
+  tapAt({250, 450});
+  EXPECT_TRUE(panel.at("Node_jifen/txt_countDown").visible);
+  EXPECT_EQ(test::textAt(panel, "txt_leftCount"), "2");
+  slide(800, 500);
+  EXPECT_EQ(shipAt(), start - 300);
+  tapAt({250, 450});
+  EXPECT_EQ(test::textAt(panel, "txt_leftCount"), "2");
+  slide(100, 1300);
+  EXPECT_EQ(shipAt(), scene::kDesignSize.width - 201);
+  slide(1300, 0);
+  slide(1300, 0);
+  EXPECT_EQ(shipAt(), 201);
+  slide(300, 500);
+  preview.advance(31);
+  ASSERT_EQ(screen(), "ui/caochuanjiejian/CaochuanResult");
+  tap("panel/Button_1");
+  EXPECT_EQ(shipAt(), 401);
+  slide(800, 500);
+  EXPECT_EQ(shipAt(), 401);
+}
+
+// The dice board's points shop stands on the flower shop's frame: its points follow their shorter label as the flowers
+// follow theirs, with no room left over between them.
+TEST_F(MiniGames, TheDiceShopsPointsFollowTheirLabel) {
+  const auto gapIn = [this](scene::Node& shop) {
+    const auto& label = shop.at<scene::TextNode>("panel/Text_1");
+    const auto& held = shop.at<scene::TextNode>("panel/myNum");
+    const scene::Rect after = label.bounds(preview.canvas());
+    return held.bounds(preview.canvas()).x - after.right();
+  };
+  const double flowers = gapIn(preview.open("CAOCHUANJIEJIANSHOP"));
+  preview.close(top());
+  preview.open("DEADTREASURE");
+  tap("panel/Btn_shop");
+  ASSERT_EQ(screen(), "ui/caochuanjiejian/CaoChuanJieJianShop");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_1"), "포인트:");
+  EXPECT_NEAR(gapIn(top()), flowers, 0.5);
+  EXPECT_GE(flowers, 0);
+  EXPECT_LE(flowers, 12);
+}
+
 // The round's clock counts the seconds left down from "30", under the ready count of its first three seconds.
 TEST_F(MiniGames, TheRoundsClockCountsDownTheSecondsLeft) {
   scene::Node& panel = preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel");
@@ -620,6 +680,33 @@ TEST(TreasureHouse, ExploresShowAndPayTheirPrices) {
               affordable ? gold - constants.tenTimesNeedGold - constants.oneTimesNeedGold : gold);
     EXPECT_EQ(player.preview.sample().treasureHouse.explores, affordable ? explores + 11 : explores);
   }
+}
+
+// The luck gauge fills a fiftieth with each explore of the period, at every state: empty at the beginning, two fifths
+// at the sample's twenty explores, full at the end's thousand, which the fiftieth explore fills; the next explore
+// begins it again.
+TEST(TreasureHouse, TheLuckGaugeRisesWithTheExplores) {
+  for (const auto& [state, before, after] :
+       {std::tuple{test::State::beginning, 0, 0}, std::tuple{test::State::sample, 40, 62},
+        std::tuple{test::State::end, 100, 22}}) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    player.preview.sample().player.gold = 10000;
+    scene::Node& house = player.preview.open("TREASUREHOUSE");
+    const auto shows = [&](int luck) {
+      EXPECT_EQ(test::textAt(house, "panel/percent"), std::to_string(luck) + "%");
+      EXPECT_EQ(house.at<scene::ProgressBarNode>("panel/LoadingBar_1").percent, luck);
+    };
+    shows(before);
+    if (state == test::State::beginning) player.preview.sample().player.gold = 0;
+    player.tap(house.at("panel/tenTime"));
+    player.tap(house.at("panel/oneTime"));
+    shows(after);
+  }
+  EXPECT_EQ(data::treasureHouseLuck(49), 98);
+  EXPECT_EQ(data::treasureHouseLuck(50), 100);
+  EXPECT_EQ(data::treasureHouseLuck(51), 2);
+  EXPECT_EQ(data::treasureHouseLuck(-3), 0);
 }
 
 // The skip switch keeps the player's choice: an explore, which fills the screen anew, leaves it as it was set.

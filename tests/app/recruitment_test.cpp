@@ -360,7 +360,10 @@ TEST_F(RecruitmentScreens, LimitedDrawsSpendTheirPricesInGold) {
   ASSERT_GE(purse, 2680 + 280);
   preview.open("ui/activity/TimeLimitShenJiang");
   tap("panel/Button_Ten");
+  // Ten draws meet the promise of a captain once, who stands presented under the list of what they brought.
   EXPECT_EQ(screen(), "ui/common/AcquireItems");
+  preview.close(top());
+  EXPECT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
   EXPECT_EQ(preview.sample().player.gold, purse - 2680);
   preview.close(top());
   tap("panel/Button_One");
@@ -433,7 +436,7 @@ TEST_F(RecruitmentScreens, LimitedDrawsEarnTheirPointsAndTheDotFollowsTheGold) {
 // A limited draw brings what its own pools give, as its odds popup lists them, and the state follows: one draw brings
 // the single-draw pool's first prize, the one that the popup names first, ten draws the ten-draw pool's first ten.
 // They join what the player holds, the reward popup shows them, and a featured captain's slot counts the fragments
-// drawn. The pools hold fragments only, so no whole captain is presented.
+// drawn. The pools hold fragments only: the one whole captain is the promise's, on the tenth draw of the period.
 TEST_F(RecruitmentScreens, ALimitedDrawBringsWhatItsOddsList) {
   const data::GameData& constants = test::shipped(data::Config_GameData);
   preview.sample().player.gold = constants.oneTimesNeedGold + constants.tenTimesNeedGold;
@@ -470,12 +473,50 @@ TEST_F(RecruitmentScreens, ALimitedDrawBringsWhatItsOddsList) {
                     .starts_with(std::to_string(expected[first.itemId]) + "/"));
   }
   preview.close(top());
+  const int made = preview.sample().recruitment.limitedDrawsMade;
+  const std::size_t promised = static_cast<std::size_t>(data::limitedDrawsLeftToACaptain(made)) - 1;
   drawScreen().at("panel/Button_Ten").onTap();
-  for (std::size_t draw = 0; draw < 10; ++draw) expected[content.tenPool[draw]->itemId] += content.tenPool[draw]->num;
+  for (std::size_t draw = 0; draw < 10; ++draw) {
+    if (draw != promised) expected[content.tenPool[draw]->itemId] += content.tenPool[draw]->num;
+  }
   for (const auto& [item, count] : expected) EXPECT_EQ(heldOf(item), count) << item;
+  EXPECT_EQ(preview.sample().recruitment.limitedDrawsMade, made + 10);
+  EXPECT_EQ(preview.sample().otherCaptains.size(), captainsHeld + 1);
+  EXPECT_EQ(preview.sample().otherCaptains.back().id, period.showHeroId->front());
   EXPECT_EQ(screen(), preview.layoutOf("ACQUIREITEMS"));
-  EXPECT_EQ(preview.sample().otherCaptains.size(), captainsHeld);
-  EXPECT_EQ(preview.findOpen("ui/Qublichouse/AcqHeroInfoUI"), nullptr);
+  preview.close(top());
+  EXPECT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+}
+
+// The guarantee line counts the draws left to the period's certain captain, from the period's draws made: ten before
+// the first, down by one a draw and by ten a ten-draw; the draw that brings it to nought brings the first featured
+// captain whole, and the count starts again from ten.
+TEST_F(RecruitmentScreens, TheGuaranteeCountsDownToTheCertainCaptain) {
+  preview.sample().player.gold = 100000;
+  const data::LimitedDrawPeriod& period = *test::shipped(data::Config_LimitHero).begin();
+  const int featured = period.showHeroId->front();
+  ASSERT_FALSE(holdsCaptain(preview.sample(), featured));
+  const auto left = [this] { return test::textAt(*preview.findOpen("ui/activity/TimeLimitShenJiang"), "panel/pos1"); };
+  const auto draw = [this](const char* button) {
+    preview.findOpen("ui/activity/TimeLimitShenJiang")->at(button).onTap();
+    preview.follow();
+    while (screen() != "ui/activity/TimeLimitShenJiang") preview.close(top());
+  };
+  preview.sample().recruitment.limitedDrawsMade = 0;
+  preview.open("TIMELIMITSHENJIANG");
+  EXPECT_EQ(left(), "10");
+  for (int n = 0; n < 8; ++n) draw("panel/Button_One");
+  EXPECT_EQ(left(), "2");
+  EXPECT_FALSE(holdsCaptain(preview.sample(), featured));
+  draw("panel/Button_One");
+  EXPECT_EQ(left(), "1");
+  draw("panel/Button_One");
+  EXPECT_EQ(left(), "10");
+  EXPECT_TRUE(holdsCaptain(preview.sample(), featured));
+  draw("panel/Button_One");
+  draw("panel/Button_Ten");
+  EXPECT_EQ(left(), "9");
+  EXPECT_EQ(preview.sample().recruitment.limitedDrawsMade, 21);
 }
 
 // The odds list says whose pool it shows, on every road to it: the tavern's, the inn's reward check and the limited
@@ -924,21 +965,54 @@ TEST_F(RecruitmentScreens, TenDrawsSpendTheirPrice) {
   EXPECT_FALSE(tavern.at<scene::ButtonNode>("panel/lashenzuo/button_genTenRecruit").enabled);
   tap(tavern.at("panel/btn_right"));
   tap(tavern.at("panel/lashenyou/button_goldTenRecruit"));
-  ASSERT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(sample.player.gold, gold - constants.tenTimesNeedGold / 2);
+  preview.close(top());
   preview.close(top());
   EXPECT_FALSE(tavern.at("panel/lashenyou/title_goldTenRecruit_dazhe").visible);
   EXPECT_EQ(test::textAt(tavern, "node_top/bg_top/Image_gold_bg/lbl_gold"), std::to_string(sample.player.gold));
   tap(tavern.at("panel/lashenyou/button_goldTenRecruit"));
   EXPECT_EQ(sample.player.gold, gold - constants.tenTimesNeedGold / 2 - constants.tenTimesNeedGold);
   preview.close(top());
+  preview.close(top());
   // With the liquor of ten draws, the ten general draws spend it.
   sample.items[constants.needItemId] = 10LL * constants.needItemNum;
   scene::Node& again = preview.open("QUBLICHOUSEUI");
   ASSERT_TRUE(again.at<scene::ButtonNode>("panel/lashenzuo/button_genTenRecruit").enabled);
   tap(again.at("panel/lashenzuo/button_genTenRecruit"));
-  EXPECT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+  EXPECT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(sample.items[constants.needItemId], 0);
+}
+
+// Each ten-draw brings ten of the tavern's pool, not one: its one captain joins once, and the nine others that come
+// turn into his fragments, as a captain held already does. The reward popup lists the ten, over the captain's
+// presentation.
+TEST_F(RecruitmentScreens, ATenDrawBringsTenOfItsPool) {
+  const data::GameData& constants = test::shipped(data::Config_GameData);
+  const auto& pool = test::shipped(data::Config_Recruit);
+  ASSERT_EQ(pool.size(), 1U);
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(pool.begin()->itemId);
+  const std::optional<std::int64_t> each = duplicateCaptainFragments(preview, captain);
+  ASSERT_TRUE(each.has_value());
+  Sample& sample = preview.sample();
+  sample.items[constants.needItemId] = 10LL * constants.needItemNum;
+  for (const char* button : {"panel/lashenyou/button_goldTenRecruit", "panel/lashenzuo/button_genTenRecruit"}) {
+    SCOPED_TRACE(button);
+    const bool held = holdsCaptain(sample, captain.id);
+    const std::int64_t fragments = sample.items[captain.needSoul];
+    scene::Node& tavern = preview.open("QUBLICHOUSEUI");
+    if (std::string_view(button).find("lashenyou") != std::string_view::npos) tap(tavern.at("panel/btn_right"));
+    tap(tavern.at(button));
+    EXPECT_TRUE(holdsCaptain(sample, captain.id));
+    EXPECT_EQ(sample.items[captain.needSoul], fragments + (held ? 10 : 9) * *each);
+    ASSERT_EQ(screen(), "ui/common/AcquireItems");
+    EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), 10U);
+    preview.close(top());
+    ASSERT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+    EXPECT_EQ(test::textAt(top(), "ProjectNode_1/hero_box/name_txt"), captain.name);
+    preview.close(top());
+    preview.close(tavern);
+  }
 }
 
 // The login tab's red dot shows while a day reached is unclaimed, and goes once the three days reached are claimed.

@@ -147,7 +147,7 @@ TEST_F(RewardsReceived, ARecruitPresentsTheCaptainThatItBrought) {
                   {
                       {"ui/Qublichouse/QublichouseUI", {"panel/lashenzuo/button_genRecruit"}, layer, name, tavernDrawn},
                       {"ui/Qublichouse/QublichouseUI",
-                       {"panel/btn_right", "panel/lashenyou/button_goldTenRecruit"},
+                       {"panel/btn_right", "panel/lashenyou/button_goldOneRecruit"},
                        layer,
                        name,
                        tavernDrawn},
@@ -157,7 +157,8 @@ TEST_F(RewardsReceived, ARecruitPresentsTheCaptainThatItBrought) {
 }
 
 // The captain that a recruit presents joins the captains held, on the tavern's draws and at the inn: one not yet held
-// joins their list, and one held already turns into the fragments that its stars give back.
+// joins their list, and one held already turns into the fragments that its stars give back, as do the nine more of a
+// ten-draw, which the reward popup lists over the presentation.
 TEST_F(RewardsReceived, ARecruitsCaptainJoinsTheCaptainsHeld) {
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const int drawn = preview.tables().load(data::Config_Recruit).begin()->itemId;
@@ -185,13 +186,19 @@ TEST_F(RewardsReceived, ARecruitsCaptainJoinsTheCaptainsHeld) {
       ASSERT_EQ(holdsCaptain(sample, drawn), held);
       const std::size_t others = sample.otherCaptains.size();
       const std::int64_t fragments = sample.items[captain.needSoul];
+      const bool ten = road.taps.back().ends_with("TenRecruit");
+      const std::int64_t duplicates = (ten ? 10 : 1) - (held ? 0 : 1);
       preview.open(road.screen);
       for (const std::string& path : road.taps) tap(path);
+      if (ten) {
+        ASSERT_EQ(screen(), "ui/common/AcquireItems");
+        preview.close(top());
+      }
       ASSERT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
       EXPECT_TRUE(holdsCaptain(preview.sample(), drawn));
       EXPECT_EQ(preview.sample().otherCaptains.size(), others + (held ? 0 : 1));
       EXPECT_EQ(preview.sample().items[captain.needSoul],
-                fragments + (held ? duplicateCaptainFragments(preview, captain).value_or(0) : 0));
+                fragments + duplicates * duplicateCaptainFragments(preview, captain).value_or(0));
       while (!preview.openLayouts().empty()) preview.close(top());
     }
   }

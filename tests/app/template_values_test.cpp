@@ -35,9 +35,10 @@ using namespace scene;
 /// Whether a layout's default text stands for a value that a screen fills: a number, with a share sign or a short
 /// unit; a count; a rate such as "750/시간"; a clock; a level; a dash or a row of them; the editor's "Text Label"; a
 /// numbered port such as "5번 항구"; a stage such as "제10단계"; a stand-in for a name, a port's among them; a sample
-/// whose digits are written "XX", such as "XX일XX: XX시간"; or the editor's filler syllables, such as "하하하".
+/// whose digits are written "XX", such as "XX일XX: XX시간"; the editor's filler syllables, such as "하하하"; or a word
+/// said three times over, as a name's stand-in is, such as "낙양낙양낙양".
 bool standsForAValue(const std::string& text) {
-  static const std::regex stoodIn(R"([\s\S]*(XX[^X]+){2}[\s\S]*|[\s\S]*(하하하|호호호)[\s\S]*)");
+  static const std::regex stoodIn(R"([\s\S]*(XX[^X]+){2}[\s\S]*|[\s\S]*(하하하|호호호)[\s\S]*|([^\s\d]{2,})\3\3)");
   if (std::regex_match(text, stoodIn)) return true;
   static const std::regex value(
       R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"
@@ -372,11 +373,11 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/RedBagPop", {"Text_RestTime"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/ThreeDayDes", {"panel/Text_1"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/TimeLimitShenJiang",
-     {"panel/RestTime", "panel/pos1"},
-     "the draw's count to a certain captain, which the server's draw keeps, and the time left on its clock"},
+     {"panel/RestTime"},
+     "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/TreasureHouse",
-     {"panel/TimeLeft", "panel/percent"},
-     "the luck gauge, which the server's draw fills and empties at a rare find, and the time left on its clock"},
+     {"panel/TimeLeft"},
+     "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/XfRankInfo", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/XfRankInfoNode", {"Text_name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/YwBattleReportNode",
@@ -451,12 +452,6 @@ const std::vector<Reviewed> kTheServers = {
      "a ranking of other players, which the server sends"},
     {"ui/faction/ShadibangNode", {"kill", "name"}, "a ranking of other players, which the server sends"},
     {"ui/faction/TaoFaList", {"panel/Text_5"}, "other players' guilds and the court's holders, which the server sends"},
-    {"ui/faction/WithdrawInfoUI",
-     {"panel/Node/hero1/Text_Lv", "panel/Node/hero1/Text_Name", "panel/Node/hero2/Text_Lv",
-      "panel/Node/hero2/Text_Name", "panel/Node/hero3/Text_Lv", "panel/Node/hero3/Text_Name",
-      "panel/Node/hero4/Text_Lv", "panel/Node/hero4/Text_Name", "panel/Node/hero5/Text_Lv",
-      "panel/Node/hero5/Text_Name", "panel/Node/hero6/Text_Lv", "panel/Node/hero6/Text_Name"},
-     "other players' fleets and captains in the port war, which the server sends"},
     {"ui/faction/junfuNode", {"name"}, "the guild's other members and applicants, which the server sends"},
     {"ui/home/ChatNode1", {"name"}, "other players' messages, names and standing, which the server sends"},
     {"ui/home/ChatNodeFaction",

@@ -225,6 +225,32 @@ TEST_F(Scene, AListStacksItsRowsAndADragScrollsInsteadOfTapping) {
   EXPECT_EQ(list.offset(), 90);
 }
 
+// A node that takes slides follows the finger across its own space, even inside a list that scrolls the same way; a
+// finger that slips no further than a tap's slack still taps it, and one that slid taps nothing.
+TEST_F(Scene, ASlideGoesToTheNodeThatTakesItAndIsNoTap) {
+  ScrollRecord sideways;
+  sideways.direction = Direction::Horizontal;
+  sideways.innerSize = {800, 100};
+  auto& list = add<ScrollNode>(root, {0, 0, 400, 100}, sideways);
+  auto& field = add<ImageNode>(list, {0, 0, 800, 100});
+  field.scale = {2, 2};
+  double across = 0;
+  int taps = 0;
+  field.onSlide = [&](double step) { across += step; };
+  field.onTap = [&] { ++taps; };
+
+  input.press({50, 50});
+  input.move({90, 50});
+  input.move({70, 60});
+  input.release({70, 60});
+  EXPECT_EQ(across, 10);
+  EXPECT_EQ(list.offset(), 0);
+  EXPECT_EQ(taps, 0);
+  drag({50, 50}, {55, 50});
+  EXPECT_EQ(across, 10);
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Scene, AScrollAreaStartsAtItsTopAndStopsAtItsEnds) {
   auto& area = add<ScrollNode>(root, {0, 0, 100, 100}, {.innerSize = {100, 400}});
   Node& top = add<ButtonNode>(area, {0, 380, 100, 20});

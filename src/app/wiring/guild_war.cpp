@@ -901,7 +901,8 @@ void goToTheBattle(Preview& preview, scene::Node& popup) {
 }
 
 /// The heading reads as one line: "의 팀" follows the end of the port's name, as far from it as from the template's
-/// name, whatever the name's length.
+/// name, whatever the name's length. A guild at war over no port names none, as the battle's other screens do, and has
+/// no port's team to name.
 void joinHeading(Preview& preview, scene::Node& popup) {
   auto& name = popup.at<scene::TextNode>("panel/city");
   auto& tail = popup.at<scene::TextNode>("panel/Text_5_Copy_Copy");
@@ -910,13 +911,22 @@ void joinHeading(Preview& preview, scene::Node& popup) {
   };
   const double gap = tail.position.x - end();
   const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
-  if (!port) return;
-  name.setText(port->name);
+  name.setText(port ? port->name : std::string());
   tail.position.x = end() + gap;
+  tail.visible = port != nullptr;
+}
+
+/// The fleet that the popup offers to withdraw is the player's first, the one that the sea battle screen's row shows,
+/// with its captains; with no fleet held its places stay empty.
+void showWithdrawnFleet(Preview& preview, scene::Node& popup) {
+  scene::Node& lineUp = popup.at("panel/Node");
+  if (firstFleetTask(preview.sample().guild)) return showOwnLineUp(preview, lineUp);
+  for (int place = 1; place <= kLineUpPlaces; ++place) lineUp.at("hero" + std::to_string(place)).visible = false;
 }
 
 const Wiring withdraw = wiring("ui/faction/WithdrawInfoUI").of({
     runs(joinHeading),
+    runs(showWithdrawnFleet),
     // What a withdrawal answers is the server's.
     closes("panel/Button_2"),
     onTap("panel/Button_3", runs(goToTheBattle)),

@@ -139,8 +139,16 @@ constexpr scene::Colour kDiceGoodsGreyed{128, 128, 128};
 /// those two lines stand hidden.
 void fillDiceShop(Preview& preview, scene::Node& shop) {
   shop.at<scene::ImageNode>("panel/Image_4/Image_5").texture = {"artText_jifenshangcheng.png"};
-  shop.at<scene::TextNode>("panel/Text_1").setText(kDicePoints);
-  shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(preview.sample().diceBoard.points));
+  // The points follow their label as the board's own do, as far from its end as the flowers from theirs.
+  auto& label = shop.at<scene::TextNode>("panel/Text_1");
+  auto& points = shop.at<scene::TextNode>("panel/myNum");
+  const auto labelEnd = [&preview, &label] {
+    return label.position.x + (1 - label.anchor.x) * label.extent(preview.canvas()).width * label.scale.x;
+  };
+  const double gap = points.position.x - points.anchor.x * points.extent(preview.canvas()).width - labelEnd();
+  label.setText(kDicePoints);
+  points.setText(std::to_string(preview.sample().diceBoard.points));
+  points.position.x = labelEnd() + gap + points.anchor.x * points.extent(preview.canvas()).width;
   for (const char* line : {"panel/Text_3", "panel/time", "panel/Text_5"}) shop.at(line).visible = false;
   const auto& goods = preview.tables().load(data::Config_qDTStore);
   scene::Node& list = shop.at("panel/ListView");
@@ -253,13 +261,22 @@ void showExplorePrices(Preview& preview, scene::Node& root) {
   root.at<scene::TextNode>("panel/ten").setText(std::to_string(explorePrice(preview, 10)));
 }
 
-/// Explores are paid in gold at the price under their button, and count towards the count rewards; with too little
-/// gold they are refused, as a gold draw is. What they find is the server's draw, so no reward opens here.
+/// The luck gauge fills with the period's explores (`data::treasureHouseLuck`), its share written above it.
+void showLuck(Preview& preview, scene::Node& root) {
+  const int luck = data::treasureHouseLuck(preview.sample().treasureHouse.explores);
+  root.at<scene::ProgressBarNode>("panel/LoadingBar_1").percent = luck;
+  root.at<scene::TextNode>("panel/percent").setText(std::to_string(luck) + "%");
+}
+
+/// Explores are paid in gold at the price under their button, and count towards the count rewards and the luck gauge;
+/// with too little gold they are refused, as a gold draw is. What they find is the server's draw, so no reward opens
+/// here.
 Wire explores(std::string_view button, int times) {
   return onTap(button, runs([times](Preview& preview, scene::Node& root) {
                  if (!spendsGold(preview, explorePrice(preview, times))) return;
                  data::addTo(preview.sample().treasureHouse.explores, times);
                  markClaimableSteps(preview, root);
+                 showLuck(preview, root);
                }));
 }
 
@@ -328,6 +345,7 @@ const Wiring treasureHouse[] = {
         runs(listHouseFinds),
         runs(markClaimableSteps),
         runs(showExplorePrices),
+        runs(showLuck),
         paints("panel/Image_297", kInnerBack),
         madeTouchable("panel/Image_tishi", "the info mark explains the house"),
         onTap("panel/Image_tishi", runs(explainHouse)),
@@ -575,9 +593,20 @@ void countFlowersHeld(Preview& preview, scene::Node& shop) {
   shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(preview.sample().flowerCatching.held));
 }
 
+// Whether a round runs, and where the player has steered the ship, in points from the screen's left: the panel's view.
+constexpr std::string_view kRoundRuns = "flower round runs";
+constexpr std::string_view kShipAt = "ship steered to";
+
+bool roundRuns(Preview& preview, const scene::Node& panel) {
+  const Preview::View& view = preview.view(panel);
+  const auto runs = view.find(kRoundRuns);
+  return runs != view.end() && runs->second != 0;
+}
+
 /// The round is over: its catch goes to the stock, and the result tells the catch, the stock before it and the best
 /// round.
 void endRound(Preview& preview, scene::Node& panel) {
+  preview.view(panel)[std::string(kRoundRuns)] = 0;
   showRound(panel, false);
   panel.at<scene::TextNode>("txt_counting").setText("");
   Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
@@ -609,14 +638,17 @@ void showRoundClock(scene::Node& panel, double passed) {
 }
 
 /// A round takes a try and runs for half a minute, its clock counting the seconds left down from "30", then ends. With
-/// none left it starts nothing, and the dialog says that the day's tries are used and what one more costs.
+/// none left it starts nothing, and the dialog says that the day's tries are used and what one more costs. While one
+/// runs, a tap starts no other.
 void startRound(Preview& preview, scene::Node& panel) {
+  if (roundRuns(preview, panel)) return;
   Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
   if (flowers.tries <= 0) {
     showMessage(preview, {data::dialogs::kOutOfFlowerRounds, {std::to_string(flowers.tryPrice)}});
     return;
   }
   --flowers.tries;
+  preview.view(panel)[std::string(kRoundRuns)] = 1;
   showFlowers(preview, panel);
   showRound(panel, true);
   showRoundClock(panel, 0);
@@ -633,7 +665,23 @@ void startRound(Preview& preview, scene::Node& panel) {
   preview.after(panel, seconds, [&preview, &panel] { endRound(preview, panel); });
 }
 
-// A tap starts a round, which ends when its clock runs out.
+/// While a round runs, a slide across the play field steers the ship left or right as far as the finger goes, and no
+/// further than keeps it whole on the screen; between rounds it stays where it was steered.
+void steersShip(Preview& preview, scene::Node& panel) {
+  scene::Node& ship = panel.at("Image_ship");
+  const Preview::View& view = preview.view(panel);
+  if (const auto steered = view.find(kShipAt); steered != view.end()) ship.position.x = steered->second;
+  panel.at("img_bg").onSlide = [&preview, &panel](double across) {
+    if (!roundRuns(preview, panel)) return;
+    scene::Node& steered = panel.at("Image_ship");
+    const double half = std::ceil(steered.extent(preview.canvas()).width * std::abs(steered.scale.x) / 2);
+    const double x = std::round(steered.position.x + across);
+    steered.position.x = std::clamp(x, half, scene::kDesignSize.width - half);
+    preview.view(panel)[std::string(kShipAt)] = static_cast<int>(steered.position.x);
+  };
+}
+
+// A tap on the play field, or on its prompt, starts a round, which ends when its clock runs out.
 /// Each place on the board shows what it pays, from the left in its slots `node3`, `node1`, `node2`; the slots that it
 /// does not need stay hidden.
 void showFlowerRankRewards(Preview& preview, scene::Node& ranking) {
@@ -666,6 +714,9 @@ const Wiring flowerCatching[] = {
         }),
         onTap("Image_59", runs(startRound)),
         madeTouchable("Image_59", "a tap on the play field starts a round, and the prompt stands in its middle"),
+        onTap("img_bg", runs(startRound)),
+        madeTouchable("img_bg", "the play field takes the tap that starts a round and the slides that steer the ship"),
+        runs(steersShip),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
         opensOn("Button_store", "CAOCHUANJIEJIANSHOP", runs(countFlowersHeld)),
         opens("Button_help", "CAOCHUANJIEJIANHELP"),

@@ -135,8 +135,19 @@ void priceDraws(Preview& preview, scene::Node& root) {
   setText(root, "panel/times", std::to_string(offering->tenRecruitTimes));
 }
 
+/// Ten draws bring ten of the pool, as the preview's stand-in for the server's draw gives them
+/// (`data::tavernDrawStandIn`): all join what the player holds, a captain held already turning into fragments, the
+/// reward popup lists the ten, and under it the first captain among them is presented.
+void bringsTen(Preview& preview) {
+  const std::vector<data::Reward> brought = data::tavernDrawStandIn(preview.tables().load(data::Config_Recruit), 10);
+  receive(preview, brought);
+  const auto captain = std::ranges::find(brought, data::RewardType::Captain, &data::Reward::type);
+  if (captain != brought.end()) presentsCaptain(preview, captain->id);
+  if (!brought.empty()) showRewards(preview, brought);
+}
+
 // Ten draws spend their price: the general ones ten times a draw's liquor, the gold ones the price of the day's next
-// ten-draw. What they bring is the server's, and the new captain's display stands for it.
+// ten-draw, and bring ten of the pool.
 void drawsTen(Preview& preview, scene::Node& root) {
   // A single draw uses its side's free draw while it is ready, and is paid once it is used: the general one with a
   // draw's liquor, the gold one with a draw's gold. A draw that cannot be paid does not happen.
@@ -174,7 +185,7 @@ void drawsTen(Preview& preview, scene::Node& root) {
     if (const auto held = items.find(constants.needItemId); held == items.end() || held->second < price) return;
     data::takeFrom(items[constants.needItemId], price);
     priceDraws(preview, root);
-    presentsRecruit(preview, tavernRecruit(preview));
+    bringsTen(preview);
   });
   whenTapped(root.at("panel/lashenyou/button_goldTenRecruit"), [&preview, &root] {
     const int price = tenDrawGold(preview);
@@ -182,7 +193,7 @@ void drawsTen(Preview& preview, scene::Node& root) {
     if (!spendsGold(preview, price)) return;
     if (halved) ++preview.sample().recruitment.halfPriceTenDrawsToday;
     priceDraws(preview, root);
-    presentsRecruit(preview, tavernRecruit(preview));
+    bringsTen(preview);
   });
 }
 
@@ -969,8 +980,9 @@ const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").
 });
 
 // The first period runs: its three featured captains stand in the slots in the order that it lists them. The period's
-// end, the free draw's timer and the draws left until a captain is certain are the server's. The draws are priced as
-// the tavern's gold draws, at the game constants' gold for one draw and for ten.
+// end and the free draw's timer are the server's running clocks. The draws are priced as the tavern's gold draws, at
+// the game constants' gold for one draw and for ten, and count down to the period's certain captain
+// (`data::limitedDrawsLeftToACaptain`).
 const data::LimitedDrawPeriod* runningPeriod(Preview& preview) {
   const auto& periods = preview.tables().load(data::Config_LimitHero);
   return periods.begin() == periods.end() ? nullptr : &*periods.begin();
@@ -982,6 +994,8 @@ void showFeaturedCaptains(Preview& preview, scene::Node& root) {
   setText(root, "panel/Ten", std::to_string(constants.tenTimesNeedGold));
   const data::LimitedDrawPeriod* period = runningPeriod(preview);
   if (!period) return;
+  setText(root, "panel/pos1",
+          std::to_string(data::limitedDrawsLeftToACaptain(preview.sample().recruitment.limitedDrawsMade)));
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const std::vector<int>& featured = *period->showHeroId;
   for (std::size_t n = 0; n < std::min<std::size_t>(3, featured.size()); ++n) {
@@ -1017,8 +1031,9 @@ void viewsPool(Preview& preview, scene::Node& root) {
 }
 
 // A draw spends its gold, earns its mileage points, and brings what the preview's stand-in for the server's draw gives
-// from the period's pool (`data::limitedDrawStandIn`): the prizes join what the player holds, a captain among them is
-// presented as a recruit is, and fragments show in the reward popup. One that the gold held cannot pay does not
+// from the period's pool (`data::limitedDrawStandIn`), with the period's first featured captain on the draw that meets
+// the promise: the prizes join what the player holds, the reward popup shows what ten draws or a draw of fragments
+// brought, and a captain among them is presented under it as a recruit is. One that the gold held cannot pay does not
 // happen, and the shortfall offers the recharge, as at the tavern.
 void drawsLimited(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
@@ -1031,18 +1046,20 @@ void drawsLimited(Preview& preview, scene::Node& root) {
                            Draw{"panel/Button_Ten", constants.tenTimesNeedGold, 10}}) {
     whenTapped(root.at(draw.button), [&preview, price = draw.price, draws = draw.draws] {
       if (!spendsGold(preview, price)) return;
-      data::addTo(preview.sample().recruitment.limitedDrawPoints, draws * data::kLimitedDrawPointsPerDraw);
+      Sample::Recruitment& recruitment = preview.sample().recruitment;
+      data::addTo(recruitment.limitedDrawPoints, draws * data::kLimitedDrawPointsPerDraw);
       const data::LimitedDrawPeriod* period = runningPeriod(preview);
       if (!period) return;
-      const std::vector<data::Reward> brought =
-          data::limitedDrawStandIn(data::limitedDrawContent(preview.tables(), *period), draws);
+      const std::optional<int> promised =
+          period->showHeroId->empty() ? std::nullopt : std::optional<int>(period->showHeroId->front());
+      const std::vector<data::Reward> brought = data::limitedDrawStandIn(
+          data::limitedDrawContent(preview.tables(), *period), draws, recruitment.limitedDrawsMade, promised);
+      data::addTo(recruitment.limitedDrawsMade, draws);
       receive(preview, brought);
+      // Ten draws list all they brought, and the captain among them stands presented under the list.
       const auto captain = std::ranges::find(brought, data::RewardType::Captain, &data::Reward::type);
-      if (captain != brought.end()) {
-        presentsCaptain(preview, captain->id);
-      } else if (!brought.empty()) {
-        showRewards(preview, brought);
-      }
+      if (brought.size() > 1 || (captain == brought.end() && !brought.empty())) showRewards(preview, brought);
+      if (captain != brought.end()) presentsCaptain(preview, captain->id);
     });
   }
 }

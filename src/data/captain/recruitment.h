@@ -22,6 +22,12 @@ KEEL_FIELDS(RecruitPoolEntry, id, type, itemId, minNum, maxNum, rate, a);
 
 inline constexpr Table<RecruitPoolEntry> Config_Recruit{"Config_Recruit", &RecruitPoolEntry::id};
 
+/// What a run of the tavern's draws brings in the preview, which stands in for the server's draw: each draw the next
+/// entry of the pool in key order, from the first, wrapping round a pool shorter than the run, at the least count that
+/// the entry gives (`minNum`). So one draw brings the pool's first entry, and ten draws ten entries. An empty pool
+/// brings nothing.
+std::vector<Reward> tavernDrawStandIn(const Rows<RecruitPoolEntry>& pool, int draws);
+
 /// The explanation above the tavern's pool in the odds list.
 inline constexpr std::string_view kTavernOddsNote = "주점 모집에서 획득할 수 있는 선장과 각 선장의 획득 확률입니다.";
 /// The explanation above the inn's reward check, the captains of the first step of the recruits counted in all.

@@ -1,5 +1,7 @@
 #include "data/economy/limited_draw.h"
 
+#include <algorithm>
+
 #include "data/bands.h"
 #include "data/chances.h"
 
@@ -23,12 +25,24 @@ LimitedDrawContent limitedDrawContent(Tables& tables, const LimitedDrawPeriod& p
   };
 }
 
-std::vector<Reward> limitedDrawStandIn(const LimitedDrawContent& content, int draws) {
+int limitedDrawsLeftToACaptain(int drawsMade) {
+  return kLimitedDrawsToACaptain - std::max(0, drawsMade) % kLimitedDrawsToACaptain;
+}
+
+std::vector<Reward> limitedDrawStandIn(const LimitedDrawContent& content, int draws, int drawsMade,
+                                       std::optional<int> promised) {
   const std::vector<const LimitedDrawPrize*>& pool = draws == 1 ? content.singlePool : content.tenPool;
   std::vector<Reward> brought;
   if (pool.empty() || draws <= 0) return brought;
-  for (int draw = 0; draw < draws; ++draw)
-    brought.push_back(pool[static_cast<std::size_t>(draw) % pool.size()]->goods());
+  int left = limitedDrawsLeftToACaptain(drawsMade);
+  for (int draw = 0; draw < draws; ++draw) {
+    if (--left == 0 && promised) {
+      brought.push_back(Reward{RewardType::Captain, *promised, 1});
+    } else {
+      brought.push_back(pool[static_cast<std::size_t>(draw) % pool.size()]->goods());
+    }
+    if (left == 0) left = kLimitedDrawsToACaptain;
+  }
   return brought;
 }
 

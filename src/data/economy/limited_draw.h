@@ -3,6 +3,7 @@
 // The timed draw that features three captains. Each draw earns a point; points climb a ladder and pay in a shop.
 // The running period, the results and the player's points are the server's.
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -85,11 +86,20 @@ struct LimitedDrawContent {
 
 LimitedDrawContent limitedDrawContent(Tables& tables, const LimitedDrawPeriod& period);
 
+/// The draw screen's promise of a captain: every tenth draw of a period, counted over the period's draws, brings its
+/// first featured captain whole, the scarce one of `showHeroId`, so that each ten-draw meets the promise once.
+inline constexpr int kLimitedDrawsToACaptain = 10;
+
+/// The draws left until a captain is certain, after the period's draws made so far: from 10 down to 1.
+int limitedDrawsLeftToACaptain(int drawsMade);
+
 /// What a run of draws brings in the preview, which stands in for the server's draw: each draw the next prize of its
 /// pool in key order, from the first, wrapping round a pool shorter than the run. One draw draws from the single-draw
-/// pool, ten from the ten-draw pool; so one draw brings the prize that the odds popup names first. An empty pool brings
-/// nothing.
-std::vector<Reward> limitedDrawStandIn(const LimitedDrawContent& content, int draws);
+/// pool, ten from the ten-draw pool; so one draw brings the prize that the odds popup names first. A draw that meets
+/// the promise (`limitedDrawsLeftToACaptain`), counted on from `drawsMade`, brings the `promised` captain in place of
+/// its prize, where the period names one. An empty pool brings nothing, not even the captain.
+std::vector<Reward> limitedDrawStandIn(const LimitedDrawContent& content, int draws, int drawsMade = 0,
+                                       std::optional<int> promised = std::nullopt);
 
 /// The explanation above the period's prize pool in the odds list.
 inline constexpr std::string_view kLimitedDrawPoolNote =

@@ -64,6 +64,12 @@ int treasureHouseExplorePrice(const GameData& constants, bool tenfold) {
   return tenfold ? constants.tenTimesNeedGold : constants.oneTimesNeedGold;
 }
 
+int treasureHouseLuck(int explores) {
+  if (explores <= 0) return 0;
+  const int sinceEmpty = (explores - 1) % kLuckGaugeExplores + 1;
+  return sinceEmpty * 100 / kLuckGaugeExplores;
+}
+
 std::string treasureHouseConditionText(const TextTable& texts, int explores) {
   return fillPositional(textOf(texts, "bqtm"), {numberText(explores)});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The treasure house and the treasure grid. The explores, the luck gauge and the player's count are the server's.
+// The treasure house and the treasure grid. The explores and the player's count are the server's.
 
 #include <optional>
 #include <span>
@@ -43,6 +43,14 @@ std::vector<Reward> treasureHouseFinds(const TreasureHouseDraw& draw, const Rows
 /// The gold that an explore of the house costs: as much as the tavern's gold draws, one explore `oneTimesNeedGold` and
 /// ten explores `tenTimesNeedGold`, so that the house's ten explores save what the tavern's ten draws save.
 int treasureHouseExplorePrice(const GameData& constants, bool tenfold);
+
+/// The explores that fill the house's luck gauge from empty.
+inline constexpr int kLuckGaugeExplores = 50;
+
+/// How full the luck gauge stands, in percent, after a period's explores: each explore fills a fiftieth of it, the
+/// explore that fills it finds a rare reward for certain, and it stands full until the next explore, which begins it
+/// again. So it is empty before the first explore and full after the fiftieth, the hundredth and so on.
+int treasureHouseLuck(int explores);
 
 /// The rules behind the house's info mark, worked out from its ladder of count rewards.
 std::string treasureHouseRules(std::span<const GroupedCountStep* const> ladder);

@@ -152,6 +152,9 @@ class Node : public NodeRecord {
   Action onTap;
   /// Set where holding the node repeats `onTap`.
   std::optional<Repeat> repeat;
+  /// Called as a finger that went down on it slides, with how far the finger went across since the last call, in the
+  /// node's own space. A slide that it takes is no tap. It may destroy the node.
+  std::function<void(double)> onSlide;
 
  protected:
   /// Whether it draws anything itself, or is a window on its children.

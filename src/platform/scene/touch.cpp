@@ -59,6 +59,7 @@ void Input::press(Vec2 point) {
   if (TextField* field = focus()) field->focused = false;
   pressOn(node);
   dragging_ = false;
+  sliding_ = false;
   last_ = finger_ = point;
   held_ = 0;
   repeats_ = 0;
@@ -73,6 +74,13 @@ void Input::move(Vec2 point) {
   Node* node = stillPressed();
   if (!node) return;
   if (auto* slider = node->as<SliderNode>()) return slider->slideTo(local(*slider, point).x, metrics_);
+  if (sliding_) return slide(*node, point);
+  // A node that takes slides takes them before a list around it takes a drag.
+  if (!dragging_ && node->onSlide && std::hypot(point.x - last_.x, point.y - last_.y) > kSlop) {
+    sliding_ = true;
+    setDown(*node, false);
+    return slide(*node, point);
+  }
   if (!dragging_) {
     const bool over = isOver(*node, point);
     holdEnded_ = holdEnded_ || !over;
@@ -91,6 +99,7 @@ void Input::release(Vec2 point) {
   pressOn(nullptr);
   if (!node) return;
   setDown(*node, false);
+  if (sliding_) return;
   if (dragging_) {
     if (auto* scroller = dynamic_cast<Scroller*>(node)) scroller->release();
     return;
@@ -164,6 +173,13 @@ Vec2 Input::local(const Node& node, Vec2 point) const {
 }
 
 bool Input::isOver(const Node& node, Vec2 point) const { return holds(node, local(node, point), metrics_); }
+
+void Input::slide(Node& node, Vec2 point) {
+  const double across = local(node, point).x - local(node, last_).x;
+  last_ = point;
+  // A copy, for the slide may destroy the node that holds it.
+  if (const std::function<void(double)> action = node.onSlide) action(across);
+}
 
 void Input::beginDrag(Node& from, Vec2 travel) {
   if (std::hypot(travel.x, travel.y) <= kSlop) return;

@@ -37,6 +37,8 @@ class Input {
   Vec2 local(const Node& node, Vec2 point) const;
   bool isOver(const Node& node, Vec2 point) const;
   void beginDrag(Node& from, Vec2 travel);
+  /// Carries the finger's slide to the pressed node that takes slides.
+  void slide(Node& node, Vec2 point);
   /// The pressed node while its hold may still repeat; null once the finger has left it or it cannot take a tap.
   Node* holding();
 
@@ -45,6 +47,7 @@ class Input {
   const Node* pressed_ = nullptr;  ///< Only compared, with its serial, to the nodes of the tree.
   std::uint64_t pressedSerial_ = 0;
   bool dragging_ = false;  ///< `pressed_` is a scroller that has taken the touch over.
+  bool sliding_ = false;   ///< `pressed_` takes the finger's slides, and no tap in this press.
   Vec2 last_;
   Vec2 finger_;             ///< Where the finger is now.
   double held_ = 0;         ///< Seconds since the press.
