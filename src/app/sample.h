@@ -833,8 +833,8 @@ struct Sample {
     int seasonDraws = 12;
     /// What is left of the season, on the server's clock: twelve days and five hours of its four weeks.
     std::int64_t seasonSecondsLeft = 12 * 86400 + 5 * 3600;
-    /// The season shop's free single draws left, which the season's rank rewards give: none, for those are the
-    /// server's to pay.
+    /// The season shop's free single draws left, which the season's rewards give once claimed: none, for none is
+    /// claimed yet.
     int seasonFreeDraws = 0;
     /// The place of the player's guild in the season's guild ranking, which the server sends: the second, one of the
     /// places that pay.
@@ -842,6 +842,10 @@ struct Sample {
     /// The admirals that the player has surpassed in the season, which the server counts: 350, for three of the
     /// personal reward's draws.
     std::int64_t seasonAdmiralsSurpassed = 350;
+    /// Whether the season's personal reward and the player's guild reward are claimed: neither, so that both claims
+    /// can be made.
+    bool seasonAwardClaimed = false;
+    bool seasonGuildAwardClaimed = false;
     /// The pet whose gift pack is on offer, by its item: a special pet (비휴), one that the player has not activated.
     int petPackItem = 90033;
     bool operator==(const Events&) const = default;

@@ -124,8 +124,9 @@ void reachEveryLadder(data::Tables& tables, Sample& sample) {
   // Enough admirals surpassed for the most that the personal reward pays.
   events.seasonAdmiralsSurpassed = std::max<std::int64_t>(
       events.seasonAdmiralsSurpassed, std::int64_t{data::kSeasonAdmiralsPerDraw} * data::kSeasonMostPersonalDraws);
-  // The season's last hour.
+  // The season's last hour, its rewards claimed.
   events.seasonSecondsLeft = 0;
+  events.seasonAwardClaimed = events.seasonGuildAwardClaimed = true;
   for (const data::DailyOrStoryQuest& quest : tables.load(data::Config_Mission)) {
     std::int64_t& progress = events.questProgress[quest.id];
     progress = std::max<std::int64_t>(progress, quest.times);
@@ -332,6 +333,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.events.fundsBought.clear();
   sample.events.seasonDraws = 0;
   sample.events.seasonAdmiralsSurpassed = 0;
+  sample.events.seasonAwardClaimed = sample.events.seasonGuildAwardClaimed = false;
   // The season has just opened.
   sample.events.seasonSecondsLeft = data::kSeasonLength.count();
   sample.recruitment.limitedDrawPoints = 0;

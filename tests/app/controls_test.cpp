@@ -87,6 +87,8 @@ class Survey : public test::Player {
     bool button = false;    ///< It is a button, a control by its kind.
     /// The screens that hold it, where it is a button shown enabled and a tap on it does nothing: a dead claim.
     std::set<std::string> deadIn;
+    /// The screens, its own among them, where it is a button shown enabled and a tap on it does nothing.
+    std::set<std::string> litIn;
   };
   std::map<Spot, Found> unansweredFound;
   /// Whether nodes that take touches and answer none count only where they show, as at the edges of the state, where
@@ -156,8 +158,9 @@ class Survey : public test::Player {
       found.shown |= shown;
       found.button |= wired.as<ButtonNode>() != nullptr;
       const auto* button = wired.as<ButtonNode>();
-      if (shown && button && button->enabled && frame.layout != screen_ && wired.touch && !answers(wired)) {
-        found.deadIn.insert(screen_);
+      if (shown && button && button->enabled && wired.touch && !answers(wired)) {
+        found.litIn.insert(screen_);
+        if (frame.layout != screen_) found.deadIn.insert(screen_);
       }
     }
     if (!bare.touch && answers(wired) && !isMarked(markers_.madeTouchable, frames)) {
@@ -345,9 +348,6 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure", "panel/Btn_reset"}, Why::Server},
     {"ui/kuafuzhan/KuaFuUI", {"Node_Left/Button_3"}, Why::Server},
     {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
-    {"ui/season/SeasonAward",
-     {"Layout/firstNode/Button_get", "Layout/secondNode/Occlusion/Button_get_sec"},
-     Why::Server},
     {"ui/season/SeasonShop", {"Button_once", "Button_ten"}, Why::Server},
     {"ui/activity/ActivityMount", {"panel/Button_Submit"}, Why::Payment},
     {"ui/activity/GiftShop", {"panel/Button_1"}, Why::Payment},
@@ -544,7 +544,7 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
                                           "wire them, or mark them unanswered with the reason";
   std::map<std::string, std::pair<std::string, const Reviewed*>> marked;
   for (const auto& [spot, reason] : survey.markers().unanswered) marked[named(spot)] = {reason, nullptr};
-  std::string unlisted, stale, twice, wording, shown, unanswered, dead;
+  std::string unlisted, stale, twice, wording, shown, unanswered, dead, claims;
   std::set<std::string> withoutKind;  // of the lists that give no kind
   for (const auto* list : {&kReviewed, &kWantingContent, &kNotYetReviewed}) {
     for (const Reviewed& entry : *list) {
@@ -584,6 +584,12 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
     if (entry->why == Why::Held && !met->second.deadIn.empty()) {
       dead += fmt::format("  {} in {}\n", name, *met->second.deadIn.begin());
     }
+    // Whoever pays it, a claim marks its step claimed and greys: one that stands lit and does nothing on its own screen
+    // is dead, whatever the reason's kind (a held one is the holder's, above).
+    const std::string& why = marked.at(name).first;
+    const bool claim = why.find("to pay") != std::string::npos || why.find("claim") != std::string::npos;
+    if (entry->why != Why::Held && claim && !met->second.litIn.empty())
+      claims += fmt::format("  {} in {}\n", name, *met->second.litIn.begin());
   }
   EXPECT_EQ(unlisted, "") << "controls left unanswered for a reason that no review admits: give them their action, "
                              "or list the reason by its kind";
@@ -593,6 +599,8 @@ TEST(Controls, LeftUnansweredOnlyForReviewedReasons) {
   EXPECT_EQ(shown, "") << "controls said to stay hidden that show";
   EXPECT_EQ(unanswered, "") << "controls said to be answered where they are held that no holder answers";
   EXPECT_EQ(dead, "") << "controls said to be answered where they are held that a holder shows offered and leaves dead";
+  EXPECT_EQ(claims, "") << "claims left to the server that stand lit and do nothing: a claim marks its step claimed "
+                           "and greys, and is grey where there is nothing to claim";
 }
 
 /// The places of the nodes that a tap reaches on a screen as it stands: shown, taking touches, answering, and enabled

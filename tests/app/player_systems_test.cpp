@@ -1444,6 +1444,22 @@ TEST_F(PlayerSystems, FeedingThePetSpendsItsFeedUpToTheNextLevel) {
   EXPECT_EQ(test::textAt(again, "Text_E10"), "3레벨");
 }
 
+// At the last level no level follows: the enhancement is grey, and a tap spends nothing and leaves the bar as it was.
+TEST_F(PlayerSystems, ThePetAtItsLastLevelIsFedNothing) {
+  const auto& levels = preview.tables().load(data::Config_MountUpRank);
+  Sample& sample = preview.sample();
+  sample.player.level = 200;
+  for (const data::MountLevel& row : levels) sample.pet.level = std::max(sample.pet.level, row.lv);
+  sample.pet.exp = 0;
+  sample.items[30059] = 50000;
+  scene::Node& page = preview.open("ui/home/PlayerSysSaddle");
+  EXPECT_FALSE(page.at<scene::ButtonNode>("Button_Auto").enabled);
+  tap(page.at("Button_Auto"));
+  EXPECT_EQ(sample.items[30059], 50000);
+  EXPECT_EQ(sample.pet.exp, 0);
+  EXPECT_EQ(test::textAt(page, "Text_Percent"), "0/" + std::to_string(levels.at(sample.pet.level).needExp));
+}
+
 // A tap on a pet skill's slot raises it a level for the skill books of the level that it reaches (10 for the second),
 // shown on its badge; short of them, or at the last level, it says so and raises nothing. The figure stands between
 // the arrows.

@@ -397,6 +397,44 @@ TEST_F(QuestScreens, TheQuestsAndTheSeasonHaveTheirOwnTitles) {
   }
 }
 
+// A season claim marks its reward claimed and greys, and its free draws stand in the shop's single draw: the personal
+// reward's three, then the second place's eight for the guild master. In no guild, once claimed, and at the end,
+// where both are claimed, the claims stand grey and a tap pays nothing.
+TEST_F(SeasonShop, EachSeasonRewardIsClaimedOnce) {
+  Sample& sample = preview.sample();
+  scene::Node& page = preview.open("ui/season/SeasonAward");
+  const std::string personal = "Layout/firstNode/Button_get";
+  const std::string guild = "Layout/secondNode/Occlusion/Button_get_sec";
+  ASSERT_FALSE(sample.guild.joined);
+  tap(page.at("Button_Right"));
+  EXPECT_FALSE(page.at<scene::ButtonNode>(guild).enabled);
+  tap(page.at(guild));
+  EXPECT_FALSE(sample.events.seasonGuildAwardClaimed);
+  tap(page.at("Button_Left"));
+  ASSERT_TRUE(page.at<scene::ButtonNode>(personal).enabled);
+  for (int twice = 0; twice < 2; ++twice) tap(page.at(personal));
+  EXPECT_TRUE(sample.events.seasonAwardClaimed);
+  EXPECT_EQ(sample.events.seasonFreeDraws, 3);
+  EXPECT_FALSE(page.at<scene::ButtonNode>(personal).enabled);
+
+  sample.guild.joined = true;
+  sample.guild.post = 1;
+  const std::int64_t chests = sample.items[60042];
+  preview.close(page);
+  scene::Node& again = preview.open("ui/season/SeasonAward");
+  tap(again.at("Button_Right"));
+  ASSERT_TRUE(again.at<scene::ButtonNode>(guild).enabled);
+  for (int twice = 0; twice < 2; ++twice) tap(again.at(guild));
+  EXPECT_TRUE(sample.events.seasonGuildAwardClaimed);
+  EXPECT_EQ(sample.events.seasonFreeDraws, 3 + 8);
+  EXPECT_EQ(sample.items[60042], chests + 3);
+  EXPECT_FALSE(again.at<scene::ButtonNode>(guild).enabled);
+
+  test::Player end(test::State::end);
+  scene::Node& last = end.preview.open("ui/season/SeasonAward");
+  for (const std::string& claim : {personal, guild}) EXPECT_FALSE(last.at<scene::ButtonNode>(claim).enabled) << claim;
+}
+
 // A card's lock in the shop is a toggle of the view: the locked label that it takes off stays off when the page is
 // filled again.
 TEST_F(SeasonShop, ACardsLockHoldsWhenThePageIsFilledAgain) {

@@ -881,12 +881,15 @@ void showPet(Preview& preview, scene::Node& page) {
 
 // The automatic enhancement feeds the pet until its step is complete or the feed runs short, each feeding a point of
 // the step's experience. The chance of an instant step is the server's draw, which the preview never wins. A step that
-// the player's level is short of says the level that it needs.
+// the player's level is short of says the level that it needs. At the last level no step follows, so the button is
+// grey and nothing is spent.
 void petIsFed(Preview& preview, scene::Node& page) {
   auto& button = page.at<scene::ButtonNode>("Button_Auto");
   const auto canFeed = [&preview] {
-    const data::MountLevel* step = preview.tables().load(data::Config_MountUpRank).find(preview.sample().pet.level);
-    return step && preview.sample().pet.exp < step->needExp && heldOf(preview, step->itemId) >= step->num;
+    const auto& levels = preview.tables().load(data::Config_MountUpRank);
+    const data::MountLevel* step = levels.find(preview.sample().pet.level);
+    return step && data::mountLevelAfter(levels, step->lv) && preview.sample().pet.exp < step->needExp &&
+           heldOf(preview, step->itemId) >= step->num;
   };
   button.enabled = canFeed();
   whenTapped(button, [&preview, &page, &button, canFeed] {
@@ -901,7 +904,7 @@ void petIsFed(Preview& preview, scene::Node& page) {
     if (const auto feeding = data::feedMount(*step, playerLevel, pet.exp + points, kNoInstantStep)) {
       data::takeFrom(held, data::saturatedProduct(std::int64_t{points}, feeding->consumed.count));
       pet.exp += points;
-      if (feeding->completesStep && levels.find(pet.level + 1)) {
+      if (feeding->completesStep) {
         ++pet.level;
         pet.exp = 0;
       }

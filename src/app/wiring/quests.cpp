@@ -790,6 +790,20 @@ void showOwnGuild(Preview& preview, scene::Node& page) {
   showSeasonGuildReward(preview, line, "Myicon", place, data::seasonPostColumn(game, guild.post));
 }
 
+/// What the player's guild reward pays now: none in no guild, at a place that pays nothing, or once claimed.
+std::optional<data::SeasonGuildReward> guildClaimOpen(Preview& preview) {
+  const Sample& sample = preview.sample();
+  return data::seasonGuildClaim(preview.tables().load(data::Config_GameData), sample.guild.joined,
+                                sample.events.seasonGuildPlace, sample.guild.post, sample.events.seasonGuildAwardClaimed);
+}
+
+// The guild claim wears one picture in every state, so a claim that is not offered is also dimmed.
+void showGuildClaim(Preview& preview, scene::Node& page) {
+  auto& claim = page.at<scene::ButtonNode>("Layout/secondNode/Occlusion/Button_get_sec");
+  claim.enabled = guildClaimOpen(preview).has_value();
+  claim.opacity = claim.enabled ? 255 : 128;
+}
+
 // Each row of the ranking stands at its place, from the first, and shows what its place pays a post's column; the
 // guilds ranked are the server's.
 void showRankedRewards(Preview& preview, scene::Node& page, int column) {
@@ -815,7 +829,7 @@ void ranksPayThePostOnShow(Preview& preview, scene::Node& page) {
 }
 
 // The personal sub-page counts the admirals that the player has surpassed, which the server sends with the season, and
-// shows the draws that they earn; with none earned the slot goes and the claim stands grey. The claim is the server's.
+// shows the draws that they earn; with none earned the slot goes and the claim stands grey, as it does once claimed.
 void showPersonalAward(Preview& preview, scene::Node& page) {
   const std::int64_t surpassed = preview.sample().events.seasonAdmiralsSurpassed;
   auto& count = page.at<scene::TextNode>("Layout/firstNode/Text_rank");
@@ -826,14 +840,36 @@ void showPersonalAward(Preview& preview, scene::Node& page) {
   const int draws = data::seasonPersonalDraws(surpassed);
   scene::Node& slot = page.at("Layout/firstNode/ProjectNode_1");
   slot.visible = draws > 0;
-  page.at<scene::ButtonNode>("Layout/firstNode/Button_get").enabled = draws > 0;
+  page.at<scene::ButtonNode>("Layout/firstNode/Button_get").enabled =
+      data::seasonPersonalClaimable(surpassed, preview.sample().events.seasonAwardClaimed);
   if (draws > 0) {
     fillSlotWith(slot, {.picture = "artText2_danchou.png", .name = std::string(data::kSeasonFreeDrawsWords)}, draws);
   }
 }
 
-// The personal award is narrower than the page, and is moved to its middle. The season's ranks are the server's, and
-// so are the two claims; what each place pays is the explanation page's reward table, and what the admirals surpassed
+// A claim marks its reward claimed and greys. The free draws go to the season shop, where they stand in the single
+// draw's price, and the chest to the bag; the card choices are spent on the server's cards.
+void seasonAwardsAreClaimed(Preview& preview, scene::Node& page) {
+  whenTapped(page.at("Layout/firstNode/Button_get"), [&preview, &page] {
+    Sample::Events& events = preview.sample().events;
+    if (!data::seasonPersonalClaimable(events.seasonAdmiralsSurpassed, events.seasonAwardClaimed)) return;
+    events.seasonFreeDraws += data::seasonPersonalDraws(events.seasonAdmiralsSurpassed);
+    events.seasonAwardClaimed = true;
+    showPersonalAward(preview, page);
+  });
+  whenTapped(page.at("Layout/secondNode/Occlusion/Button_get_sec"), [&preview, &page] {
+    const std::optional<data::SeasonGuildReward> reward = guildClaimOpen(preview);
+    if (!reward) return;
+    Sample& sample = preview.sample();
+    sample.events.seasonFreeDraws += reward->freeDraws;
+    sample.items[reward->chest] += reward->chests;
+    sample.events.seasonGuildAwardClaimed = true;
+    showGuildClaim(preview, page);
+  });
+}
+
+// The personal award is narrower than the page, and is moved to its middle. The season's ranks are the server's; what
+// each place pays is the explanation page's reward table, and what the admirals surpassed
 // earn is the personal award's rule, which the explanation mark tells.
 const Wiring awards = wiring("ui/season/SeasonAward").of({
     runs(showOwnGuild),
@@ -850,8 +886,8 @@ const Wiring awards = wiring("ui/season/SeasonAward").of({
     onTap("Button_Left", hides("Layout/secondNode"), hides("Button_Left"), shows("Layout/firstNode"), shows("Button_Right"), chosen("Button_Left")),
     postTabs(),
     runs(ranksPayThePostOnShow),
-    unanswered("Layout/firstNode/Button_get", "the season's personal award is the server's to pay"),
-    unanswered("Layout/secondNode/Occlusion/Button_get_sec", "the season's guild award is the server's to pay"),
+    runs(showGuildClaim),
+    runs(seasonAwardsAreClaimed),
     unanswered("Layout/secondNode/Occlusion", "the player's own line takes the taps that fall outside its controls"),
     unanswered("Layout/secondNode/Occlusion/Image_flag_sec", "the caption before the player's rewards takes the taps on it"),
 });

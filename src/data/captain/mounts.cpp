@@ -16,6 +16,11 @@ std::optional<MountFeeding> feedMount(const MountLevel& step, int playerLv, int 
   return MountFeeding{{step.itemId, step.num}, expAfter >= step.needExp || roll < step.upRate};
 }
 
+const MountLevel* mountLevelAfter(const Rows<MountLevel>& levels, int level) {
+  if (level >= std::numeric_limits<int>::max() || !levels.find(level)) return nullptr;
+  return levels.find(level + 1);
+}
+
 std::optional<int> mountItemOf(const Rows<MountStage>& stages, const MountLevel& level) {
   return columnOf(stages.find(level.stage), &MountStage::itemId);
 }

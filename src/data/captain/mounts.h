@@ -33,6 +33,10 @@ struct MountFeeding {
 /// Nothing if the player's level is too low for the step.
 std::optional<MountFeeding> feedMount(const MountLevel& step, int playerLv, int expAfter, double roll);
 
+/// The level that feeding a pet of level `level` works toward; none at the last level, where feeding takes nothing and
+/// the enhancement stands grey.
+const MountLevel* mountLevelAfter(const Rows<MountLevel>& levels, int level);
+
 struct MountStage {
   int stage;
   int itemId;  ///< The item of the stage's mount.

@@ -42,6 +42,16 @@ int seasonPersonalDraws(std::int64_t admiralsSurpassed) {
   return static_cast<int>(std::min<std::int64_t>(admiralsSurpassed / kSeasonAdmiralsPerDraw, kSeasonMostPersonalDraws));
 }
 
+bool seasonPersonalClaimable(std::int64_t admiralsSurpassed, bool claimed) {
+  return !claimed && seasonPersonalDraws(admiralsSurpassed) > 0;
+}
+
+std::optional<SeasonGuildReward> seasonGuildClaim(const GameData& game, bool inGuild, int place, int post,
+                                                  bool claimed) {
+  if (!inGuild || claimed) return std::nullopt;
+  return seasonGuildReward(place, seasonPostColumn(game, post));
+}
+
 std::string seasonAwardRules() {
   return fmt::format(
       "시즌 동안 초월한 제독 {}명마다 {} 1회를 받으며, 최대 {}회까지 받을 수 있습니다.\n"

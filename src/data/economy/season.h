@@ -87,6 +87,12 @@ inline constexpr std::string_view kSeasonCardChoicesWords = "시즌 카드 선�
 inline constexpr int kSeasonAdmiralsPerDraw = 100;
 inline constexpr int kSeasonMostPersonalDraws = 10;
 int seasonPersonalDraws(std::int64_t admiralsSurpassed);
+/// The personal reward can be claimed once a season, while it pays a draw.
+bool seasonPersonalClaimable(std::int64_t admiralsSurpassed, bool claimed);
+/// What a member's guild reward pays for the guild's place and the member's post: none for a player in no guild, or
+/// once it is claimed.
+std::optional<SeasonGuildReward> seasonGuildClaim(const GameData& game, bool inGuild, int place, int post,
+                                                  bool claimed);
 /// The awards page's explanation: how the personal reward is given, then the guild rewards.
 std::string seasonAwardRules();
 
