@@ -371,9 +371,14 @@ TEST_F(MiniGames, ARoundTakesATryAndCountsItsCatchUntilNoneIsLeft) {
     EXPECT_TRUE(panel.at("Node_jifen/txt_countDown").visible);
     EXPECT_FALSE(panel.at("Node_jifen/txt_maxNum").visible);
     EXPECT_EQ(text("txt_leftCount"), tries);
-    // The ready art is no control, and the round runs for its half minute.
+    // The ready art is no control, and the round runs for its half minute, its catch rising as the kinds land.
     tap("Image_294");
-    preview.advance(29);
+    EXPECT_EQ(text("Node_jifen/txt_count"), "0");
+    preview.advance(13);
+    EXPECT_EQ(text("Node_jifen/txt_count"), "20");
+    preview.advance(12);
+    EXPECT_EQ(text("Node_jifen/txt_count"), "26");
+    preview.advance(4);
     ASSERT_EQ(screen(), "ui/caochuanjiejian/CaoChuanJieJianMainPanel");
     preview.advance(2);
     ASSERT_EQ(screen(), "ui/caochuanjiejian/CaochuanResult");

@@ -611,7 +611,7 @@ void endRound(Preview& preview, scene::Node& panel) {
   panel.at<scene::TextNode>("txt_counting").setText("");
   Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
   const data::FlowerStock before{flowers.held, flowers.bestRound};
-  const int caught = data::roundCatch(flowers.roundCatch);
+  const int caught = data::catchSoFar(flowers.roundCatch, data::kFlowerRound);
   const data::FlowerStock after = data::afterRound(before, caught);
   flowers.held = after.held;
   flowers.bestRound = after.bestRound;
@@ -627,14 +627,16 @@ void endRound(Preview& preview, scene::Node& panel) {
 /// The seconds of a round's start over which the ready art shows and the large count counts down to it: "3", "2", "1".
 constexpr int kReadySeconds = 3;
 
-/// Shows a running round's clock and its start, the seconds passed since it started.
-void showRoundClock(scene::Node& panel, double passed) {
+/// Shows a running round's clock, its start and its catch so far, the seconds passed since it started.
+void showRoundClock(scene::Node& panel, const std::vector<data::CatchKind>& kinds, double passed) {
   const int round = static_cast<int>(data::kFlowerRound.count());
   const int elapsed = static_cast<int>(std::floor(passed));
   panel.at<scene::TextNode>("Node_jifen/txt_countDown").setText(std::to_string(std::max(0, round - elapsed)));
   const bool ready = elapsed < kReadySeconds;
   panel.at("Image_294").visible = ready;
   panel.at<scene::TextNode>("txt_counting").setText(ready ? std::to_string(kReadySeconds - elapsed) : "");
+  const int caught = data::catchSoFar(kinds, std::chrono::duration<double>(passed));
+  panel.at<scene::TextNode>("Node_jifen/txt_count").setText(std::to_string(caught));
 }
 
 /// A round takes a try and runs for half a minute, its clock counting the seconds left down from "30", then ends. With
@@ -651,16 +653,18 @@ void startRound(Preview& preview, scene::Node& panel) {
   preview.view(panel)[std::string(kRoundRuns)] = 1;
   showFlowers(preview, panel);
   showRound(panel, true);
-  showRoundClock(panel, 0);
-  panel.at<scene::TextNode>("Node_jifen/txt_count").setText("0");
+  showRoundClock(panel, flowers.roundCatch, 0);
   const double seconds = static_cast<double>(data::kFlowerRound.count());
   auto passed = std::make_shared<double>(0);
-  preview.watch(panel, [&panel, passed, seconds](double step) {
+  preview.watch(panel, [&preview, &panel, passed, seconds](double step) {
     if (*passed >= seconds) return false;
+    const std::vector<data::CatchKind>& kinds = preview.sample().flowerCatching.roundCatch;
     const bool sameSecond = std::floor(*passed) == std::floor(*passed + step);
+    const bool sameCatch = data::catchSoFar(kinds, std::chrono::duration<double>(*passed)) ==
+                           data::catchSoFar(kinds, std::chrono::duration<double>(*passed + step));
     *passed += step;
-    showRoundClock(panel, std::min(*passed, seconds));
-    return !sameSecond;
+    showRoundClock(panel, kinds, std::min(*passed, seconds));
+    return !sameSecond || !sameCatch;
   });
   preview.after(panel, seconds, [&preview, &panel] { endRound(preview, panel); });
 }
