@@ -1080,7 +1080,6 @@ const std::set<std::pair<std::string, std::string>> kHelpStillToChoose = {
     {"COUNTRYREWARDANDINFO", "panel/wenhao"},
     {"COUNTRYWARINFO", "panel/wenhao"},
     {"COUNTRYWARMANOR", "panel/wenhao"},
-    {"DEADTREASURE", "panel/Image_intro"},
     {"MAINRANK", "panel/wenhao"},
 };
 

@@ -543,6 +543,49 @@ TEST(DiceBoard, TheCellsAndTheShopFollowTheirTables) {
   EXPECT_EQ(test::textAt(board, "panel/jifen"), "300");
 }
 
+// The info icon explains the board from its tables: the steps that its roll rows give and the multiples of its cells;
+// a board with neither says nothing of them.
+TEST(DiceBoard, TheInfoIconExplainsTheBoardFromItsTables) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_qDeadTreasury.json",
+               "[\n"
+               R"({"id": 1, "reward": "3_30000_2", "multiple": 3},)"
+               "\n"
+               R"({"id": 2, "reward": "3_30000_2", "multiple": 2},)"
+               "\n"
+               R"({"id": 3, "reward": "2_1_1000", "multiple": 1})"
+               "\n"
+               "]\n");
+  folder.write("Config_qDTWeight.json",
+               "[\n"
+               R"({"id": 1, "kind": 1, "value": 2, "weight": 50},)"
+               "\n"
+               R"({"id": 2, "kind": 1, "value": 6, "weight": 10},)"
+               "\n"
+               R"({"id": 3, "kind": 2, "value": 9, "weight": 30})"
+               "\n"
+               "]\n");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  player.preview.open("DEADTREASURE");
+  player.tap("panel/Image_intro");
+  ASSERT_EQ(player.screen(), "ui/common/ShowInfo");
+  const std::string rules = test::textAt(player.top(), "bg/(placed)/Node/Text_2");
+  EXPECT_THAT(rules, testing::HasSubstr("주사위는 2~6칸을 나아갑니다."));
+  EXPECT_THAT(rules, testing::HasSubstr("배수 표시가 있는 칸은 보상을 2배, 3배로 지급합니다."));
+  EXPECT_THAT(rules, testing::HasSubstr("10포인트"));
+
+  test::Player shipped;
+  shipped.preview.open("DEADTREASURE");
+  shipped.tap("panel/Image_intro");
+  ASSERT_EQ(shipped.screen(), "ui/common/ShowInfo");
+  const std::string bare = test::textAt(shipped.top(), "bg/(placed)/Node/Text_2");
+  EXPECT_THAT(bare, testing::Not(testing::HasSubstr("주사위는")));
+  EXPECT_THAT(bare, testing::Not(testing::HasSubstr("배수")));
+}
+
 std::vector<scene::Node*> rowsIn(scene::Node& holder) {
   std::vector<scene::Node*> rows;
   for (const auto& block : holder.children()) {

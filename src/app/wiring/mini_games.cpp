@@ -129,6 +129,8 @@ void showDiceCells(Preview& preview, scene::Node& board) {
 
 // The points, as the board labels them.
 constexpr const char* kDicePoints = "포인트:";
+// The board's rules stand under the name that its free-hunts line gives its hunts.
+constexpr const char* kDiceRulesHeading = "보물 찾기";
 // The button of an exchange that the points do not cover is tinted grey, as it has no disabled face of its own.
 constexpr scene::Colour kDiceGoodsGreyed{128, 128, 128};
 
@@ -202,6 +204,13 @@ const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({
     unanswered("panel/Btn_getTreasure", "where a hunt lands is the server's roll"),
     unanswered("panel/Btn_reset", "what a restart renews and costs is the server's"),
     opensOn("panel/Btn_shop", "CAOCHUANJIEJIANSHOP", runs(fillDiceShop)),
+    // The info icon explains the board in the general explanation window, from the board's own tables.
+    madeTouchable("panel/Image_intro", "the info icon explains the board"),
+    onTap("panel/Image_intro", runs([](Preview& preview, scene::Node&) {
+            showExplanation(preview, kDiceRulesHeading,
+                            data::diceBoardRules(preview.tables().load(data::Config_qDeadTreasury),
+                                                 preview.tables().load(data::Config_qDTWeight)));
+          })),
 });
 
 /// The count rewards of the ladder in force, in ascending explores.
