@@ -68,7 +68,8 @@ TEST(FlowerCatching, ARoundAddsToTheStockAndOnlyALargerOneRaisesTheBest) {
 TEST(FlowerCatching, TheCatchSoFarRisesAsEachKindLandsAndEndsAtTheRoundsCatch) {
   using enum CatchKind;
   const std::vector<CatchKind> kinds = {RedRose, RedRose, PinkRose, Leaf};
-  const std::pair<double, int> cases[] = {{0, 0}, {5.9, 0}, {6, 10}, {12, 20}, {17.5, 20}, {18, 24}, {24, 26}, {30, 26}};
+  const std::pair<double, int> cases[] = {{0, 0},     {5.9, 0}, {6, 10},  {12, 20},
+                                          {17.5, 20}, {18, 24}, {24, 26}, {30, 26}};
   for (const auto& [seconds, caught] : cases)
     EXPECT_EQ(catchSoFar(kinds, std::chrono::duration<double>(seconds)), caught) << seconds;
   EXPECT_EQ(catchSoFar(kinds, kFlowerRound), roundCatch(kinds));
