@@ -837,6 +837,9 @@ struct Sample {
     /// The place of the player's guild in the season's guild ranking, which the server sends: the second, one of the
     /// places that pay.
     int seasonGuildPlace = 2;
+    /// The admirals that the player has surpassed in the season, which the server counts: 350, for three of the
+    /// personal reward's draws.
+    std::int64_t seasonAdmiralsSurpassed = 350;
     /// The pet whose gift pack is on offer, by its item: a special pet (비휴), one that the player has not activated.
     int petPackItem = 90033;
     bool operator==(const Events&) const = default;

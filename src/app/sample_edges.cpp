@@ -118,6 +118,9 @@ void reachEveryLadder(data::Tables& tables, Sample& sample) {
     events.contestStagesWon = std::max(events.contestStagesWon, static_cast<int>(tier.instance.size()));
   }
   events.seasonDraws = std::max(events.seasonDraws, data::kSeasonLastChestDraws);
+  // Enough admirals surpassed for the most that the personal reward pays.
+  events.seasonAdmiralsSurpassed = std::max<std::int64_t>(
+      events.seasonAdmiralsSurpassed, std::int64_t{data::kSeasonAdmiralsPerDraw} * data::kSeasonMostPersonalDraws);
   // The season's last hour.
   events.seasonSecondsLeft = 0;
   for (const data::DailyOrStoryQuest& quest : tables.load(data::Config_Mission)) {
@@ -320,6 +323,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.events.questProgress.clear();
   sample.events.fundsBought.clear();
   sample.events.seasonDraws = 0;
+  sample.events.seasonAdmiralsSurpassed = 0;
   // The season has just opened.
   sample.events.seasonSecondsLeft = data::kSeasonLength.count();
   sample.recruitment.limitedDrawPoints = 0;

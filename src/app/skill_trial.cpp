@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "data/encoded.h"
+#include "data/text/utf8.h"
 
 namespace keel::app {
 namespace {
@@ -26,9 +28,12 @@ const data::skill::FormulaBook& loadBook(data::Tables& tables) {
 UnitSheet parseUnitSheet(std::string_view text) {
   UnitSheet sheet;
   if (text.empty()) return sheet;
+  // A value given twice would be taken at its last, whichever was meant.
+  std::set<std::string_view> given;
   for (const std::string_view entry : data::split(text, ',')) {
     const auto sides = data::splitExactly(entry, '=', 2, "name=number");
     const std::string_view name = sides[0];
+    if (!given.insert(name).second) throw data::DataError(fmt::format("{}: given twice", data::brief(name)));
     if (const auto trait = kTraits.find(name); trait != kTraits.end()) {
       sheet.*trait->second = data::parseInt(sides[1]);
       continue;
@@ -86,10 +91,12 @@ SkillTrial::SkillTrial(data::Tables& tables, const TrialSetup& setup)
   found_.reserve(units_.size());
 }
 
-data::skill::SkillEffect SkillTrial::evaluate(int id, int level) {
+data::skill::SkillEffect SkillTrial::evaluate(int id, int level) { return evaluate(book_, id, level); }
+
+data::skill::SkillEffect SkillTrial::evaluate(const data::skill::FormulaBook& book, int id, int level) {
   instance_.id = id;
   instance_.lv = level;
-  return book_.evaluate(instance_, attacker_, defender_, {tables_, *this, *this});
+  return book.evaluate(instance_, attacker_, defender_, {tables_, *this, *this});
 }
 
 const data::skill::BattleUnit* SkillTrial::enlist(const std::optional<UnitSheet>& sheet) {

@@ -76,7 +76,10 @@ class SkillTrial final : data::skill::BattleContext, data::skill::CurrentScene, 
   SkillTrial& operator=(const SkillTrial&) = delete;
 
   const data::skill::FormulaBook& book() const { return book_; }
+  data::Tables& tables() const { return tables_; }
   data::skill::SkillEffect evaluate(int id, int level);
+  /// The same, by another book: one over rows that differ from the tables', as a designer's edit would make them.
+  data::skill::SkillEffect evaluate(const data::skill::FormulaBook& book, int id, int level);
 
  private:
   using Group = data::skill::Group;

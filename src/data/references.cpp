@@ -25,6 +25,7 @@
 #include "data/economy/limited_draw.h"
 #include "data/economy/quests.h"
 #include "data/economy/ranking_rewards.h"
+#include "data/economy/recharge_rewards.h"
 #include "data/economy/timed_events.h"
 #include "data/economy/vip.h"
 #include "data/skill/book.h"
@@ -201,6 +202,14 @@ class Checker {
     }
   }
 
+  /// A table whose rows a screen shows in a number of places, a row each.
+  void rows(const TableInfo& table, std::size_t rows, std::size_t places) {
+    if (rows > places) {
+      faults_.push_back(fmt::format("{}: the table holds {} rows, and the screen that shows them has {} places",
+                                    tables_.fileOf(table), rows, places));
+    }
+  }
+
   /// Something that the code names and the table lacks.
   void missing(const Place& place, const std::string& what) { add(place, what); }
 
@@ -245,11 +254,17 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_AncTreaProReward", "reward", 4},    // a step of the treasure house's count rewards
     {"Config_ArenaDayRankReward", "reward", 1},  // a band of the arena's day ranking, in the arena shop's tab
     {"Config_BossRankingReward", "reward", 4},   // a band of the world boss's damage ranking
+    {"Config_BattleOfLevel", "reward", 4},       // a stage of the hero contest: each stage's list in its row's slots
+    {"Config_ChristmasExchange", "rewards", 1},  // what an exchange of the festival's shop makes
     {"Config_City", "treasure", 5},              // a port's treasure, on the guild treasure's reward panel
+    {"Config_City", "award", 3},                 // a port taken, on the battle's result
+    {"Config_City", "simInstAward", 4},          // a port's stage won, on the battle's result
     {"Config_CityCumuReward", "item", 4},        // a step of the day's kill rewards
     {"Config_CityRankReward", "acqItem", 3},     // a rank of the port race's final ranking
     {"Config_CsRankingReward", "reward", 3},     // a place of the cross-server ranking, and a role battle's outcome
     {"Config_DailyreCharge", "reward", 4},       // a tier of the day's recharge
+    {"Config_EquipLevelRankUp", "cost1", 1},     // the material of an equipment's rank-up, in its one slot
+    {"Config_EquipLevelUp", "cost1", 1},         // the material of a strengthening step, in its one slot
     {"Config_Doujiu", "reward", 2},              // a step of the drinking contest
     // A gift of the sign-in board or of the luxury sign-in: the slots shrink to fit their area, and past five they can
     // no longer be read.
@@ -261,11 +276,13 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_HefuRankReward", "rewards", 3},      // a band of the server merge's ranking
     {"Config_HeroPowerMission", "rewards", 3},    // a stage of the captain goals
     {"Config_HeroTreasure", "stageAttri", 3},     // a stage of the treasure: three attribute lines in its column
+    {"Config_InstanceData", "awardInfo", 4},      // a stage's rewards on the hunts' bands before the battle
     {"Config_Junshen", "reward", 2},              // a step of the war god's bouts
     {"Config_LuxuryRecharge", "dropReward", 4},   // the day's recharge pack
     // An office's daily salary: the slots share the box's width, and past five they cover each other.
     {"Config_PalaceBaiguan", "rewards", 5},
     {"Config_PlayerExp", "rewardStr", 3},          // the gifts of a level reached
+    {"Config_RechargeBack", "rewards", 3},         // a pack of the recharge rebate: each pack's list on its card
     {"Config_Rotla", "reward", 3},                 // a level of the gem boss, on its battle's result
     {"Config_SevenLoTest", "reward", 4},           // a day of the closed test's gift
     {"Config_SevenLogin", "reward", 4},            // a day of the seven-day login
@@ -307,8 +324,13 @@ void checkCommonForms(Checker& check, const TableInfo& table, const RowView& row
     for (const Reward& reward : rewardsIn(field)) check.reward(place, reward.type, reward.id);
     check.keys(place, Config_HeroSkill, idsIn(skillsIn(field)));
     for (const ShownInPlaces& shown : kShownInPlaces) {
-      if (shown.table == table.name() && shown.field == field.name && shownOnItsScreen(shown, row))
+      if (shown.table != table.name() || shown.field != field.name || !shownOnItsScreen(shown, row)) continue;
+      // A list of lists shows each of its lists in the places.
+      if (const auto* steps = field.as<RewardSteps>()) {
+        for (const std::vector<Reward>& step : *steps) check.places(place, step.size(), shown.places);
+      } else {
         check.places(place, entriesIn(field), shown.places);
+      }
     }
     if (const int* id = field.as<int>()) {
       if (field.name == "itemId") check.reward(place, itemType, *id);
@@ -500,6 +522,19 @@ void checkNamedDialogs(Checker& check) {
   }
 }
 
+/// Lists that a screen shows in places for some rows only: a trade route's encounter shows its stage's rewards, and
+/// the first recharge's popup a gift for each row of its table.
+void checkShownRows(Checker& check) {
+  const Rows<InstanceStage>& stages = check.tables().load(Config_InstanceData);
+  for (const int id : check.tables().load(Config_GameData).businessInsId) {
+    if (const InstanceStage* stage = stages.find(id)) {
+      const std::string row = std::to_string(id);
+      check.places({Config_InstanceData, row, "awardInfo"}, stage->shownRewards().size(), kEncounterRewardSlots);
+    }
+  }
+  check.rows(Config_FirstRecharge, check.tables().load(Config_FirstRecharge).size(), kFirstRechargeSlots);
+}
+
 /// The home port's land reads its settings from the rows of Config_LandInfo by name.
 void checkLand(Checker& check) {
   const Rows<LandParameter>& parameters = check.tables().load(Config_LandInfo);
@@ -553,7 +588,7 @@ std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::st
     });
   }
   for (const auto step : {checkItems, checkCaptains, checkSkills, checkPorts, checkScreensAndScenes, checkGameData,
-                          checkNamedTexts, checkNamedDialogs, checkLand, checkResearchSkills}) {
+                          checkNamedTexts, checkNamedDialogs, checkLand, checkResearchSkills, checkShownRows}) {
     attempt([&] { step(check); });
   }
   std::vector<std::string> faults = std::move(check).faults();

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -175,6 +176,15 @@ std::string Tables::readFile(const TableInfo& table) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error) throw DataError(fmt::format("{}: {}", shown(path), error.message()));
+  // A table is read from the folder given, and a link in it may stand for another file of the folder, but not for
+  // one elsewhere. What is read is the file that was found inside.
+  const std::filesystem::path inside = std::filesystem::canonical(path, error);
+  if (error) throw DataError(fmt::format("{}: {}", shown(path), error.message()));
+  const std::filesystem::path home = std::filesystem::canonical(folder_.empty() ? "." : folder_, error);
+  if (error) throw DataError(fmt::format("{}: {}", shown(path), error.message()));
+  if (std::ranges::mismatch(home, inside).in1 != home.end()) {
+    throw DataError(fmt::format("{}: is a link that leads out of the data folder", shown(path)));
+  }
   if (size > kMostTableBytes) {
     throw DataError(
         fmt::format("{}: {} bytes are more than a table may have ({})", shown(path), size, kMostTableBytes));
@@ -190,7 +200,7 @@ std::string Tables::readFile(const TableInfo& table) {
     budget_->counted.insert(table.name());
   }
   std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+  if (!std::ifstream(inside, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
     throw DataError(fmt::format("{}: cannot be read", shown(path)));
   }
   return bytes;

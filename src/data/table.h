@@ -168,8 +168,14 @@ class Tables {
     return edition_;
   }
   /// Whether the tables were switched to the edition; the switch is made once, and a second start-up leaves them be.
-  bool switchedToEdition() const { return switchedToEdition_; }
-  void markSwitchedToEdition() { switchedToEdition_ = true; }
+  bool switchedToEdition() const {
+    guard();
+    return switchedToEdition_;
+  }
+  void markSwitchedToEdition() {
+    const Hold held(*this);
+    switchedToEdition_ = true;
+  }
 
   /// The table, loaded now if it is not yet.
   template <class Value>

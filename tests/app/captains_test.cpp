@@ -1395,6 +1395,42 @@ TEST(CaptainsAlone, TheMasteryLevelUpRaisesTheGradeAtWork) {
   EXPECT_FALSE(last.top().at<scene::ButtonNode>("panel/Button_3").enabled);
 }
 
+// "정수" is lit only where its tap raises a level, and where it is grey the popup says why over its cost line: the
+// silver or the item short, or the grades before still to finish. The central picture is the mastery's own.
+TEST(CaptainsAlone, TheMasteryLevelUpSaysWhyItRaisesNothing) {
+  const MasteriesOpen open;
+  struct Case {
+    std::int64_t silver;
+    std::int64_t items;
+    int grade;
+    std::string said;  ///< "" where a tap raises a level.
+  };
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(Sample{}.captain.id);
+  const data::Mastery& first = test::shipped(data::Config_SoldierMastery).at(captain.soldierMasteryId[0]);
+  for (const Case& c : {Case{100000, 10, 1, ""}, Case{99999, 10, 1, "은화가 부족합니다."},
+                        Case{100000, 9, 1, "함선 전문서가 부족합니다."},
+                        Case{100000, 10, 3, data::masteryGradeTitle(first, 2) + " 완료 필요"}}) {
+    SCOPED_TRACE(c.said);
+    test::Player player;
+    Sample& sample = player.preview.sample();
+    sample.player.silver = c.silver;
+    sample.items[30076] = c.items;
+    sample.captain.masteryLevels[0] = 0;
+    player.preview.open("HEROATTRIBUI");
+    player.tap("panel/Zhuanjing");
+    Node& page = *player.top().search("Node_xian_left")->parent();
+    player.tap(page.at("Node_xian_left/btn_gonghzong" + std::to_string(c.grade)));
+    ASSERT_EQ(player.screen(), "ui/heroui/HeroZhuanJingLvUp");
+    EXPECT_EQ(player.top().at<scene::ImageNode>("panel/Image_61").texture.name,
+              "heroui_bingzhong" + first.icon + ".png");
+    EXPECT_EQ(player.top().at<scene::ButtonNode>("panel/Button_3").enabled, c.said.empty());
+    const Node* need = player.top().find("panel/Node_1/need");
+    EXPECT_EQ(need ? need->as<scene::TextNode>()->text : "", c.said);
+    player.top().at("panel/Button_3").onTap();
+    EXPECT_EQ(sample.captain.masteryLevels[0], c.said.empty() ? 1 : 0);
+  }
+}
+
 // A change to the other mastery costs its gold: paid, the captain follows the other; short of it, he keeps his own.
 TEST(CaptainsAlone, AChangeOfMasteryPaysItsGold) {
   const MasteriesOpen open;
@@ -2071,7 +2107,10 @@ TEST_F(CaptainScreens, AMasteryGradeRaisesTheNextLevelForItsPrice) {
   ASSERT_EQ(screen(), "ui/heroui/HeroZhuanJingLvUp");
   tap("panel/Button_3");
   EXPECT_EQ(sample.captain.masteryLevels[0], 0);
+  // Once the items are held, the grade opened again is lit.
+  preview.close(top());
   sample.items[30076] = 10;
+  tap(track().at("btn_gonghzong1"));
   const std::int64_t silver = sample.player.silver;
   tap("panel/Button_3");
   EXPECT_EQ(sample.captain.masteryLevels[0], 1);

@@ -558,12 +558,12 @@ TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
   EXPECT_DOUBLE_EQ(middle("panel/nameField"), middle("panel/Image_717"));
   enter("panel/nameField", "바다늑대");
   enter("panel/titleField", "안부");
-  // A box left empty, or blank, stops the mail, and the failed sending's text says so.
+  // A box left empty, or blank, stops the mail, and the mail says so in its own words.
   for (const char* body : {"", "   "}) {
     enter("panel/bodyField", body);
     tap("panel/BtnSend");
     ASSERT_EQ(screen(), "ui/common/FloatMessage") << '"' << body << '"';
-    EXPECT_EQ(test::textAt(top(), "TxtMsg"), "채팅 내용 발송 실패！");
+    EXPECT_EQ(test::textAt(top(), "TxtMsg"), "받는 사람, 제목과 내용을 모두 입력해 주세요!");
     preview.close(top());
     EXPECT_EQ(screen(), "ui/home/MailReceive");
   }

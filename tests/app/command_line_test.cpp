@@ -116,6 +116,9 @@ TEST(CommandLine, FailsWithAMessageAndNoOutput) {
       {{"--pay-type", "0b1", "table", "Config_Sys"}, 2, "--pay-type"},
       {{"skill", "1006", "--owner", "atk=1,job=2.5"}, 2, R"(--owner: "2.5" is not a whole number)"},
       {{"skill", "1006", "--owner", "atk=nan"}, 2, "--owner"},
+      // A unit's value given twice would be taken at its last, whichever was meant.
+      {{"skill", "1006", "--attacker", "atk=1,atk=2"}, 2, R"(--attacker: atk: given twice)"},
+      {{"skill", "1006", "--defender", "job=1,inte=3,job=2"}, 2, R"(--defender: job: given twice)"},
   };
   for (const auto& [arguments, status, message] : cases) {
     const Outcome outcome = run(arguments);
@@ -202,6 +205,22 @@ TEST(CommandLine, CheckReportsATextThatAScreenJoinsPastWhatItDraws) {
   const Outcome rendered = run({"--data", folder.path(), "render", "HEROTUPOSUCCESS", "-o", output.path()});
   EXPECT_EQ(rendered.status, 1);
   EXPECT_THAT(rendered.errors, HasSubstr("keel: render: HEROTUPOSUCCESS: panel/Text_79: a text of "));
+}
+
+// A skill's parameter near a double's largest makes its effect overflow: the fault names the file, row and field to
+// mend, for `skill` and `check` alike.
+TEST(CommandLine, AnOverflowingSkillNamesTheFieldThatMakesIt) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_HeroSkill.json", R"("params": [0.6, 31, 3.2])",
+                 R"("params": [1.7976931348623157e308, 31, 3.2])");
+  const char* fault = "Config_HeroSkill.json: row 1001: params: skill 1001: ";
+  const Outcome skill = run({"--data", folder.path(), "skill", "1001", "--level", "1"});
+  EXPECT_EQ(skill.status, 1);
+  EXPECT_THAT(skill.errors, HasSubstr(fault));
+  const Outcome check = run({"--data", folder.path(), "check"});
+  EXPECT_EQ(check.status, 1);
+  EXPECT_THAT(check.errors, HasSubstr(fault));
 }
 
 // The same for the lists that a row shows in a fixed number of places: a fund level's slot, a treasure stage's

@@ -684,8 +684,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     // The flag editor opens on the flag confirmed last, or the first style and colour: the cell on show is chosen.
     {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1", "the style is chosen already"},
     {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1", "the colour is chosen already"},
-    // A mass mail goes only with a subject and a body; the dialog opens with neither typed.
-    {"FACTIONAFFAIRMAIL panel/BtnReceive", "nothing is typed yet: a mail goes with a subject and a body"},
     // The camp's sorties start at one, the least count, with its preferences at their defaults.
     {"JUNFUUI panel/Button_default", "the settings are at their defaults already"},
     {"JUNFUUI panel/button_all", "every port of the rows is picked already, as the camp opens"},

@@ -249,7 +249,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     // says so.
     {"COUNTRYREWARDANDINFO1", "panel/Image_5"},
     // Slots whose pictures no table or rule of the game names: a card's level art and spare slots, a port's
-    // pictures, a source's art, a mastery's pictures
+    // pictures, a source's art
     // and the shop cells' second mark, beside the recommend mark that the cells show.
     {"GETHEROSOUL", "panel/back/rows/Node/ListView/Layer/Image_1"},
     {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/ListView_1/Layer/Image_1"},
@@ -257,7 +257,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"HEROINFO", "panel/RightNode/Image_1044/sources/Node/title"},
     {"HEROUI", "panel/right_bg/list/Node/Image_18"},
     {"HEROUI", "panel/right_bg/list/Node/Node_Head/Image_32"},
-    {"HEROZHUANJINGLVUP", "panel/Image_61"},
     // What the server alone knows: the goods, packs and gifts on sale and what is sold out, the draws and drops and
     // what
     // a battle gives, the fleets of other players and of a battle field, the guilds at war and the raid's state.

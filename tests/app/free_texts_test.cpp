@@ -10,16 +10,15 @@ namespace {
 
 /// A free text typed on a screen and sent by one of its buttons.
 struct Sending {
-  std::string screen;                                      ///< Opened first, by its layout.
-  std::vector<std::string> before;                         ///< Taps that lay the fields out, if any.
-  std::vector<std::pair<std::string, std::string>> typed;  ///< Each field and what is typed into it.
-  std::string send;                                        ///< The button that sends.
-  std::string said = "채팅 내용 발송 실패！";              ///< The refusal's toast.
+  std::string screen;                                                    ///< Opened first, by its layout.
+  std::vector<std::string> before;                                       ///< Taps that lay the fields out, if any.
+  std::vector<std::pair<std::string, std::string>> typed;                ///< Each field and what is typed into it.
+  std::string send;                                                      ///< The button that sends.
+  std::string said = "우편에 사용할 수 없는 단어가 포함되어 있습니다!";  ///< The refusal's toast.
 };
 
 // The general word list stops a mail, a guild notice and a guild's mass mail as it stops a name: nothing is sent, the
-// field keeps the typed text to be mended, and a toast says why: the failed sending's, as chat's does, and for the
-// notice, which is put up and not sent, its own.
+// field keeps the typed text to be mended, and a toast says why in the words of what was stopped, never in the chat's.
 TEST(FreeTexts, TheGeneralWordListStopsWhatItRefuses) {
   const std::vector<Sending> cases = {
       {"ui/home/MailReceive",

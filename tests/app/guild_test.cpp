@@ -41,12 +41,18 @@ std::vector<Node*> rowsOf(Node& screen, std::string_view list) {
   return found;
 }
 
+// Without its subject or its body, the mass mail stays and says what is missing.
 TEST_F(GuildScreens, AMassMailIsSentOnlyWithASubjectAndABody) {
   preview.open("ui/palace/FactionAffairMail");
   tap("panel/BtnReceive");
+  ASSERT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "제목과 내용을 모두 입력해 주세요!");
+  preview.close(top());
   EXPECT_EQ(screen(), "ui/palace/FactionAffairMail");
   enter("panel/subjectField", "집결");
   tap("panel/BtnReceive");
+  ASSERT_EQ(screen(), "ui/common/FloatMessage");
+  preview.close(top());
   EXPECT_EQ(screen(), "ui/palace/FactionAffairMail");
   enter("panel/bodyField", "오늘 밤 대해전에 모여 주세요.");
   tap("panel/BtnReceive");

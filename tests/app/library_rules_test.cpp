@@ -61,6 +61,8 @@ const Unused kUnused[] = {
     // The tables' own machinery: loading, the edition switch and the checks made at load.
     {"Document", Why::Reading}, {"TableOf", Why::Reading}, {"isLoaded", Why::Reading}, {"readFile", Why::Reading},
     {"isDraft", Why::Reading}, {"DropGroups", Why::Reading},
+    {"switchedToEdition", Why::Reading, "start-up switches the tables to their edition once"},
+    {"markSwitchedToEdition", Why::Reading, "start-up switches the tables to their edition once"},
     {"absent", Why::Reading, "a field's codec tells the printer of a table that an optional value is left out"},
     {"setInitMultiVersion", Why::Reading}, {"refuseRepeatedProducts", Why::Reading},
     {"checkTerrainDigits", Why::Reading}, {"requireColorMarkup", Why::Reading, "the descriptions refused at load"},
@@ -78,7 +80,6 @@ const Unused kUnused[] = {
     // The formula book and the battle's own rules.
     {"calAtkSpd", Why::Battle}, {"checkIsActiveSkill", Why::Battle}, {"capped", Why::Battle},
     {"isState", Why::Battle, "states take effect in battle; the book binds each to its skill's row"},
-    {"paramsRowOf", Why::Reading, "the book binds its formulas by it, and the screens show what they give"},
     {"permanent", Why::Battle}, {"mathFloor", Why::Battle}, {"constantValue", Why::Battle},
     {"isPvpBattle", Why::Battle}, {"needNotBeAttackedAndDamage", Why::Battle}, {"countersUnit", Why::Battle},
     {"isFriendOf", Why::Battle}, {"resolveNpc", Why::Battle}, {"placesCamera", Why::Battle},

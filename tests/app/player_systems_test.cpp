@@ -1444,6 +1444,33 @@ TEST_F(PlayerSystems, FeedingThePetSpendsItsFeedUpToTheNextLevel) {
   EXPECT_EQ(test::textAt(again, "Text_E10"), "3레벨");
 }
 
+// A tap on a pet skill's slot raises it a level for the skill books of the level that it reaches (10 for the second),
+// shown on its badge; short of them, or at the last level, it says so and raises nothing. The figure stands between
+// the arrows.
+TEST_F(PlayerSystems, APetSkillIsRaisedForTheBooksOfItsNextLevel) {
+  Sample& sample = preview.sample();
+  sample.items[30060] = 19;
+  scene::Node& page = preview.open("ui/home/PlayerSysSaddle");
+  ASSERT_NE(page.find("Node_Pos/figure"), nullptr);
+  EXPECT_TRUE(page.at<scene::ImageNode>("Node_Pos/figure").texture);
+  tap(page.at("Image_Sk2"));
+  EXPECT_EQ(sample.pet.skillLevels, (std::array<int, 4>{1, 2, 1, 1}));
+  EXPECT_EQ(sample.items[30060], 9);
+  EXPECT_EQ(test::textAt(page, "Image_Sk2/Text_SkLv"), "2");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "펫 스킬북 10개 소모 · Lv2");
+  tap(page.at("Image_Sk2"));
+  EXPECT_EQ(sample.pet.skillLevels[1], 2);
+  EXPECT_EQ(sample.items[30060], 9);
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "펫 스킬북이 부족합니다.");
+
+  sample.pet.skillLevels[3] = 10;
+  sample.items[30060] = 1000;
+  tap(page.at("Image_Sk4"));
+  EXPECT_EQ(sample.pet.skillLevels[3], 10);
+  EXPECT_EQ(sample.items[30060], 1000);
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "최고 레벨입니다.");
+}
+
 // A shut system's tab leaves the lit tab and the page where they were.
 TEST_F(PlayerSystems, AShutSystemKeepsThePageOnShow) {
   preview.sample().player.level = 100;

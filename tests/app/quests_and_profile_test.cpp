@@ -637,6 +637,33 @@ TEST_F(QuestScreens, TheSeasonsAwardsPayWhatTheExplanationsTableSays) {
   EXPECT_EQ(worded(line, "Myicon"), (std::array{told[{2, 1, 1}], told[{2, 1, 2}], told[{2, 1, 3}]}));
 }
 
+// The personal sub-page counts the admirals surpassed and pays a free draw for every hundred of them, up to ten; with
+// none earned the slot goes and the claim greys. Its explanation mark tells that rule.
+TEST_F(QuestScreens, TheSeasonsPersonalAwardPaysForTheAdmiralsSurpassed) {
+  const std::string page = "panel/Node_Page/(placed)/Node/Layout/firstNode/";
+  for (const auto& [surpassed, draws] :
+       {std::pair(350, 3), std::pair(99, 0), std::pair(1000, 10), std::pair(5000, 10)}) {
+    SCOPED_TRACE(surpassed);
+    test::Player player;
+    player.preview.sample().events.seasonAdmiralsSurpassed = surpassed;
+    player.preview.open("SEASON");
+    player.tap("Image_172/Image_91/Button_4");
+    scene::Node& personal = player.top().at(page);
+    EXPECT_EQ(test::textAt(personal, "Text_rank"), fmt::format("총 {}명의 제독을 초월하였습니다", surpassed));
+    EXPECT_EQ(personal.at("ProjectNode_1").visible, draws > 0);
+    EXPECT_EQ(personal.at<scene::ButtonNode>("Button_get").enabled, draws > 0);
+    if (draws > 0) {
+      EXPECT_EQ(test::textAt(personal, "ProjectNode_1/itemNum"), std::to_string(draws));
+    }
+  }
+  preview.open("SEASON");
+  tap("Image_172/Image_91/Button_4");
+  tap(page + "Image_intro");
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_2"), data::seasonAwardRules());
+  EXPECT_NE(data::seasonAwardRules().find("제독 100명마다 무료 뽑기횟수 1회"), std::string::npos);
+}
+
 // Once today is signed, or every day of the board, the sign button has nothing to sign and greys.
 TEST_F(Profile, TheSignButtonGreysOnceNothingIsLeftToSign) {
   const auto button = [&]() -> scene::ButtonNode& { return top().at<scene::ButtonNode>("panel/qiandao/Button_2"); };

@@ -78,13 +78,15 @@ TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
     std::string& json = at->second;
     const std::string field = fmt::format("\"{}\": ", shown.field);
     // A list in a text: its own first entry repeated where it lists ids or skills at levels, or else a reward; a list
-    // of pairs: its first pair, repeated.
+    // of pairs or triples: its first, repeated.
     const auto lengthen = [&](std::size_t from) {
       const std::size_t found = json.find(field, from);
       ASSERT_NE(found, std::string::npos) << shown.table << "." << shown.field;
       const std::size_t begin = found + field.size() + 1;
       const bool pairs = json[begin - 1] == '[';
-      const std::size_t end = pairs ? json.find("]]", begin) + 1 : json.find('"', begin);
+      // Of a list of lists, the first list.
+      const std::size_t end =
+          pairs ? json.find("]]", begin) + 1 : std::min(json.find('"', begin), json.find('|', begin));
       std::string entry =
           json.substr(begin, (pairs ? json.find(']', begin) + 1 : json.find_first_of(",\"", begin)) - begin);
       const bool id = !entry.empty() && std::ranges::all_of(entry, [](char c) { return c >= '0' && c <= '9'; });
@@ -93,7 +95,9 @@ TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
       for (std::size_t more = 0; more < shown.places; ++more) longer += "," + entry;
       json.replace(begin, end - begin, longer);
     };
-    rowOf[&shown] = "1";
+    // The first row, by its key; a table that ships without rows is given row 1.
+    const std::optional<data::RowView> firstRow = test::shippedTables().rowAt(*data::findTable(shown.table), 0);
+    rowOf[&shown] = firstRow ? firstRow->key : "1";
     if (!shown.whereField.empty()) {
       const std::size_t where = json.find(fmt::format("\"{}\": {},", shown.whereField, shown.whereValue));
       ASSERT_NE(where, std::string::npos) << shown.table << "." << shown.whereField;

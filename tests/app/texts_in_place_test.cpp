@@ -105,14 +105,33 @@ Rect onScreen(const Node& node, const Metrics& metrics) {
   return node.toWorld(metrics)(Rect::of(node.extent(metrics)));
 }
 
+/// Whether a line that a text wraps onto holds only a number ("2", "+10%", "1/6") or a unit ("초"), cut off from the
+/// words that it counts.
+bool standsAlone(std::string line, const std::string& lineBefore) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  while (!line.empty() && line.front() == ' ') line.erase(0, 1);
+  if (line.empty() || line.find(' ') != std::string::npos) return false;
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t letters = 0;
+  for (const char c : line) {
+    if ((c & 0xC0) != 0x80 && !isDigit(c) && std::string_view("+-.,:/%").find(c) == std::string_view::npos) ++letters;
+  }
+  if (std::ranges::any_of(line, isDigit)) return letters <= 2;
+  std::string before = lineBefore;
+  while (!before.empty() && before.back() == ' ') before.pop_back();
+  return lettersOf(line) <= 2 && !before.empty() && isDigit(before.back());
+}
+
 /// Goes over a screen and lists each shown text that reaches past the box recorded for it, or past the smallest
 /// picture that it stands on: one drawn before it anywhere on the screen, such as a ribbon, a plate or a card, that
 /// lies under its middle and is no more than a few lines high. The plate may be its own parent's, or the screen's
 /// while the text is a row's.
 class Overhangs {
  public:
-  Overhangs(const Metrics& metrics, std::string screen, std::map<std::string, std::string>& found)
-      : metrics_(metrics), screen_(std::move(screen)), found_(found) {}
+  /// With `areasOnly`, it looks only at texts laid into areas.
+  Overhangs(const platform::Canvas& metrics, std::string screen, std::map<std::string, std::string>& found,
+            bool areasOnly = false)
+      : metrics_(metrics), screen_(std::move(screen)), found_(found), areasOnly_(areasOnly) {}
 
   /// Looks at a node and all under it, in drawing order; a text whose middle a clipping list hides is not drawn, and
   /// what a list draws lies under its rows only where the list shows it.
@@ -142,6 +161,26 @@ class Overhangs {
 
   void lookAtText(const TextNode& text, const std::string& path) {
     const Rect place = onScreen(text, metrics_);
+    // An image that draws nothing, holds only texts and is a few lines tall marks an area that the screen lays its
+    // text into, such as an effect list's box: the text stays inside it.
+    constexpr double kLines = 3;
+    const auto* area = text.parent() ? text.parent()->as<ImageNode>() : nullptr;
+    if (area && !area->texture && area->size && area->size->height >= kLines * text.fontSize &&
+        std::ranges::all_of(area->children(), [](const auto& child) { return child->template as<TextNode>(); })) {
+      const Rect room = onScreen(*area, metrics_);
+      if (place.x < room.x - kSlack || place.y < room.y - kSlack || place.right() > room.right() + kSlack ||
+          place.top() > room.top() + kSlack) {
+        fault(path, "outside the area that it is laid into", place.height, room.height);
+      }
+    }
+    if (areasOnly_) return;
+    if (text.size && text.fixedBox) {
+      const std::vector<std::string> lines = metrics_.wrappedLines(text, text.size->width);
+      if (lines.size() > 1 && standsAlone(lines.back(), lines[lines.size() - 2])) {
+        found_.emplace(fmt::format("{} {}: leaves \"{}\" alone on its last line", screen_, path, lines.back()),
+                       fmt::format("in {:.0f}", text.size->width));
+      }
+    }
     if (text.size && !text.fixedBox) {
       const double box = text.size->width * std::abs(text.toWorld(metrics_).a);
       if (place.width > box + kSlack) fault(path, "wider than its box", place.width, box);
@@ -160,10 +199,11 @@ class Overhangs {
     found_.emplace(fmt::format("{} {}: {}", screen_, path, what), fmt::format("{:.0f} of {:.0f}", width, room));
   }
 
-  const Metrics& metrics_;
+  const platform::Canvas& metrics_;
   std::string screen_;
   std::map<std::string, std::string>& found_;
   std::vector<Drawn> drawn_;
+  bool areasOnly_;
 };
 
 // Texts that reach past their place on purpose, by screen, path and what the check says of them, with the reason.
@@ -181,20 +221,23 @@ const std::set<std::string, std::less<>> kReviewedOverhangs = {
 };
 
 // Every wired screen, and each page behind its tabs, at the sample state and its two edges, on the shipped tables and
-// on a copy whose rows all bear their table's longest name: no shown text reaches past the box recorded for it or past
-// the ribbon, plate or card behind it, but those reviewed.
+// on a copy whose rows all bear their table's longest name: no shown text reaches past the box recorded for it, past
+// the ribbon, plate or card behind it, or out of the area that it is laid into, nor leaves a number alone on its last
+// line, but those reviewed.
 TEST(TextsInPlace, NoTextRunsPastItsRibbonOrBox) {
   LongestNames longest;
   std::map<std::string, std::string> found;
+  // Pages and popups that no screen's road opens by itself are looked at alone, for the texts laid into their areas.
+  const std::set<std::string> screens = test::everyScreen();
   for (data::Tables* tables : {&test::shippedTables(), longest.tables.get()}) {
     for (const test::State state : test::kStates) {
-      for (const std::string& screen : test::everyScreen()) {
+      for (const std::string& screen : test::screensAndPages()) {
         try {
           test::Player player(*tables);
           player.preview.sample() = test::stateOf(state, *tables);
           Node& root = player.preview.open(screen);
           const std::string layout = player.preview.layoutOf(screen);
-          const auto look = [&] { Overhangs(player.canvas, screen, found).look(root, ""); };
+          const auto look = [&] { Overhangs(player.canvas, screen, found, !screens.contains(screen)).look(root, ""); };
           look();
           test::forEachTabPage(allWiring(), layout, root, look);
         } catch (const std::exception& error) {
@@ -213,6 +256,20 @@ TEST(TextsInPlace, NoTextRunsPastItsRibbonOrBox) {
     if (!found.contains(fault)) stale += fault + "\n";
   }
   EXPECT_EQ(stale, "") << "reviewed overhangs that the check no longer finds";
+}
+
+// A title that must wrap to stay in its span keeps its number with the word before it.
+TEST(TextsInPlace, AFittedTitleKeepsItsNumberWithItsWords) {
+  test::Player player;
+  for (const std::string words : {"나무돛 숨기기 2", "갑판 관통 관통 5", "공격력 증가 +10%"}) {
+    SCOPED_TRACE(words);
+    TextNode title({.name = "title", .position = {0, 0}, .anchor = {0, 0.5}}, {.text = words, .fontSize = 18});
+    fitBetween(player.preview, title, 0, 70);
+    ASSERT_TRUE(title.fixedBox);
+    const std::vector<std::string> lines = player.canvas.wrappedLines(title, title.size->width);
+    ASSERT_GT(lines.size(), 1U);
+    EXPECT_FALSE(standsAlone(lines.back(), lines[lines.size() - 2])) << lines.back();
+  }
 }
 
 // A text fitted into a span keeps inside it on both sides of where it stands, whatever its anchor: a centred one by the

@@ -9,6 +9,7 @@
 #include "data/startup.h"
 #include "data/world/army_drill.h"
 #include "data/world/buildings.h"
+#include "data/world/instances.h"
 #include "data/world/port_exchange.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -147,6 +148,26 @@ TEST_F(TradeScreens, RetreatingEndsTheEncounterOfItsRoute) {
   EXPECT_FALSE(row(2)->at("btn_event").visible);
   EXPECT_TRUE(row(2)->at("text_suggest").visible);
   EXPECT_TRUE(row(0)->at("btn_event").visible);
+}
+
+// An encounter shows every reward that its stage shows before the battle: the stages that encounters are fought on
+// pay three, and the template has two places, so a third stands beside them, at their spacing and inside the panel.
+TEST_F(TradeScreens, AnEncounterShowsEachRewardOfItsStage) {
+  const auto& stages = preview.tables().load(data::Config_InstanceData);
+  const data::InstanceStage& stage = stages.at(preview.tables().load(data::Config_GameData).businessInsId.front());
+  const std::vector<data::Reward> rewards = stage.shownRewards();
+  ASSERT_EQ(rewards.size(), 3U);
+  scene::Node& encounter = preview.open("ui/business/BusinessEvent");
+  scene::Node& panel = encounter.at("panel");
+  const scene::Rect box = scene::Rect::of(*panel.size);
+  for (std::size_t n = 0; n < rewards.size(); ++n) {
+    scene::Node* slot = panel.find("icon" + std::to_string(n + 1));
+    ASSERT_NE(slot, nullptr) << n;
+    EXPECT_TRUE(slot->visible) << n;
+    EXPECT_EQ(test::textAt(*slot, "itemNum"), std::to_string(rewards[n].count)) << n;
+    const scene::Rect place = slot->bounds(canvas);
+    EXPECT_TRUE(place.x >= box.x && place.right() <= box.right()) << n;
+  }
 }
 
 // The dispatch shows the share of its route's income that the captains placed earn: 20 per cent each at the route's

@@ -3,13 +3,16 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
+#include "app/commands.h"
 #include "app/placing.h"
 #include "data/config/screens.h"
 #include "data/references.h"
@@ -668,6 +671,309 @@ TEST(WholeLists, RowsStayInsideTheirAreas) {
     if (!met.contains(fault)) unused += fault + "\n";
   }
   EXPECT_EQ(unused, "") << "faults still to mend that the check no longer finds";
+}
+
+// Lists laid into slots ---------------------------------------------------------------------------------------------
+
+/// The entries that the marked copy adds to every list: past the places of any row of slots.
+constexpr int kAdded = 12;
+/// The count of a marked entry is its mark, which its slot shows: the marks start far above any shipped count.
+constexpr std::int64_t kFirstMark = 7'770'001;
+
+/// A list that the marked copy lengthened: its table and field; for a list of lists, its mark stands for the entries
+/// added to each of its lists, and `steps` for the lists added to it; a table of reward rows has a mark for all its
+/// rows.
+struct MarkedList {
+  std::string table;
+  std::string field;
+  enum Kind { Entries, Steps, Rows } kind = Entries;
+  std::int64_t expected = kAdded;  ///< How many slots of the mark a screen that shows the list shows.
+};
+
+/// A copy of the shipped tables in which every list of rewards is `kAdded` entries longer, each added entry a reward
+/// whose count is the list's mark: a text of rewards, each list of a text of lists of rewards, which also gains as
+/// many lists of one entry each, and a list of reward triples; and every table of reward rows has each row eight
+/// times, every count its mark. A change that a table refuses, such as a list whose length its field fixes, stays out.
+class MarkedTables {
+ public:
+  MarkedTables() {
+    for (const auto& entry : std::filesystem::directory_iterator(test::dataFolder())) {
+      folder_.write(entry.path().filename().string(), readWhole(entry.path()));
+    }
+    for (const std::string_view name : data::tableNames()) {
+      const std::string file = fmt::format("{}.json", name);
+      const std::string shipped = readWhole(std::filesystem::path(test::dataFolder()) / file);
+      Fields passedOver;
+      stepsKept_.clear();
+      for (;;) {
+        std::map<std::int64_t, MarkedList> marks;
+        const std::string changed = marked(std::string(name), shipped, passedOver, marks);
+        if (changed == shipped) break;
+        folder_.write(file, changed);
+        data::Tables trial(folder_.path());
+        trial.share(test::shippedTables(), [name](std::string_view other) { return other != name; });
+        const std::string refusal = test::errorOf([&] { trial.load(fmt::format("data.{}", name)); });
+        if (refusal.empty()) {
+          lists.merge(marks);
+          break;
+        }
+        folder_.write(file, shipped);
+        // A list of lists whose number the table fixes keeps its number; then the field is passed over.
+        const std::string field = fieldNamed(refusal);
+        if (field.empty()) break;
+        if (stepped_.contains(field) && stepsKept_.insert(field).second) continue;
+        if (!passedOver.insert(field).second) break;
+      }
+    }
+    tables = std::make_unique<data::Tables>(folder_.path());
+    data::startUp(*tables);
+  }
+
+  const std::string& path() const { return folder_.path(); }
+
+  std::map<std::int64_t, MarkedList> lists;
+  std::unique_ptr<data::Tables> tables;
+
+ private:
+  std::int64_t mark(std::map<std::int64_t, MarkedList>& marks, MarkedList list) {
+    const std::int64_t mark = next_++;
+    marks.emplace(mark, std::move(list));
+    return mark;
+  }
+
+  /// A list with the added entries around it, half before the shipped ones and half after, so that a screen that
+  /// shows only the first of a list, or only the last, shows fewer of them.
+  static std::string around(std::string_view list, const std::string& entry, std::string_view separator) {
+    std::string out;
+    for (int n = 0; n < kAdded / 2; ++n) out.append(entry).append(separator);
+    out += list;
+    for (int n = kAdded / 2; n < kAdded; ++n) out.append(separator).append(entry);
+    return out;
+  }
+
+  static std::string reward(std::int64_t mark) { return fmt::format("3_30000_{}", mark); }
+
+  /// The text lengthened, or as it was if it lists no rewards.
+  std::string lengthened(const std::string& table, std::string_view field, std::string_view text,
+                         std::map<std::int64_t, MarkedList>& marks) {
+    if (text.find('|') == std::string_view::npos) {
+      const std::vector<std::string_view> parts = listParts(text);
+      if (parts.empty() || !isRewardPart(parts.front())) return std::string(text);
+      return around(text, reward(mark(marks, {table, std::string(field)})), ",");
+    }
+    std::vector<std::string_view> steps;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+      const std::size_t end = std::min(text.find('|', at), text.size());
+      steps.push_back(text.substr(at, end - at));
+      at = end;
+    }
+    for (const std::string_view step : steps) {
+      const std::vector<std::string_view> parts = listParts(step);
+      if (parts.empty() || !isRewardPart(parts.front())) return std::string(text);
+    }
+    // The lists added go first, each of `kAdded` entries of their own mark; the shipped ones follow, lengthened.
+    stepped_.insert(std::string(field));
+    const std::int64_t inEach = mark(marks, {table, std::string(field)});
+    std::string out;
+    if (!stepsKept_.contains(field)) {
+      const std::int64_t more = mark(marks, {table, std::string(field), MarkedList::Steps});
+      std::string added = reward(more);
+      for (int n = 1; n < kAdded; ++n) added += "," + reward(more);
+      for (int n = 0; n < kAdded; ++n) out += added + "|";
+    }
+    for (const std::string_view step : steps) out += around(step, reward(inEach), ",") + "|";
+    out.pop_back();
+    return out;
+  }
+
+  std::string marked(const std::string& table, const std::string& json, const Fields& passedOver,
+                     std::map<std::int64_t, MarkedList>& marks) {
+    if (const std::string rows = rewardRows(table, json, marks); !rows.empty()) return rows;
+    std::string out;
+    std::string_view field;
+    std::size_t at = 0;  // what is written up to
+    std::size_t from = 0;
+    while (at < json.size()) {
+      const std::size_t open = json.find_first_of("\"[", from);
+      if (open == std::string::npos) break;
+      if (json[open] == '[') {
+        // A list of reward triples: [[3, 21008, 10], ...].
+        out.append(json.substr(at, open - at));
+        const std::size_t close = json.find("]]", open);
+        static const std::regex kTriples(R"(\[(\[-?\d+, -?\d+, -?\d+\](, )?)+\])");
+        const std::string list = close == std::string::npos ? "" : json.substr(open, close + 2 - open);
+        if (!list.empty() && !passedOver.contains(field) && std::regex_match(list, kTriples)) {
+          const std::int64_t added = mark(marks, {table, std::string(field)});
+          out += "[" + around(list.substr(1, list.size() - 2), fmt::format("[3, 30000, {}]", added), ", ") + "]";
+          at = close + 2;
+        } else {
+          out += '[';
+          at = open + 1;
+        }
+        from = at;
+        continue;
+      }
+      std::size_t close = open + 1;
+      while (close < json.size() && json[close] != '"') close += json[close] == '\\' ? 2 : 1;
+      out.append(json.substr(at, open + 1 - at));
+      const std::string_view text = std::string_view(json).substr(open + 1, close - open - 1);
+      const std::size_t after = json.find_first_not_of(' ', close + 1);
+      const bool isName = after != std::string::npos && json[after] == ':';
+      if (isName) field = text;
+      out += isName || passedOver.contains(field) ? std::string(text) : lengthened(table, field, text, marks);
+      at = close;
+      from = close + 1;
+    }
+    out.append(json.substr(std::min(at, json.size())));
+    return out;
+  }
+
+  /// A table whose every row is a reward, by `itemType`, `itemId` and `num`: its rows eight times, each count the
+  /// table's mark; "" for another table.
+  std::string rewardRows(const std::string& table, const std::string& json, std::map<std::int64_t, MarkedList>& marks) {
+    static const std::regex kCount(R"("num": -?\d+)");
+    std::istringstream in(json);
+    std::size_t rows = 0;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.starts_with("  {")) continue;
+      if (line.find("\"itemType\": ") == std::string::npos || line.find("\"itemId\": ") == std::string::npos ||
+          !std::regex_search(line, kCount))
+        return "";
+      ++rows;
+    }
+    if (rows == 0) return "";
+    const std::string many = withRowsTwice(json, *data::findTable(table), kManyTimes);
+    if (many.empty()) return "";
+    const std::int64_t all = mark(marks, {table, "", MarkedList::Rows, static_cast<std::int64_t>(rows) * kManyTimes});
+    return std::regex_replace(many, kCount, fmt::format("\"num\": {}", all));
+  }
+
+  test::TempFolder folder_;
+  std::int64_t next_ = kFirstMark;
+  Fields stepped_;    ///< The fields of the table being marked that hold lists of lists.
+  Fields stepsKept_;  ///< Those of them whose number of lists the table fixes.
+};
+
+/// The marked slots of a screen: how many of each mark stand in each holder, whether the holder scrolls, and those
+/// that lie off the screen outside a list that scrolls.
+struct MarkedSlots {
+  std::map<std::string, std::map<std::int64_t, int>> inHolder;
+  std::set<std::string> scrolling;
+  std::set<std::string> offScreen;
+};
+
+void lookForMarks(Node& node, const std::string& path, bool scrolls, const Metrics* screen, MarkedSlots& found) {
+  if (!node.visible) return;
+  scrolls = scrolls || dynamic_cast<Scroller*>(&node) != nullptr;
+  for (const auto& child : node.children()) {
+    if (!child->visible) continue;
+    if (isItemSlot(*child)) {
+      const std::string& count = child->at<TextNode>("itemNum").text;
+      std::int64_t mark = 0;
+      if (std::from_chars(count.data(), count.data() + count.size(), mark).ec != std::errc{}) continue;
+      ++found.inHolder[slotHolder(path)][mark];
+      if (scrolls) found.scrolling.insert(slotHolder(path));
+      if (screen && !scrolls) {
+        const Rect onWorld = (node.toWorld(*screen) * Transform::shift(node.childOrigin()))(child->bounds(*screen));
+        if (!holds(Rect::of(kDesignSize), onWorld)) found.offScreen.insert(slotHolder(path));
+      }
+    } else {
+      lookForMarks(*child, path.empty() ? child->name : path + "/" + child->name, scrolls, screen, found);
+    }
+  }
+}
+
+// Every list of a table that a wired screen lays into slots, at the sample state and at its two edges, with a copy of
+// the tables in which every list of rewards is longer than any row of slots: a screen that shows fewer of a list than
+// it holds, or lays them all in an area that does not scroll, stands within a bound that `check` names with the
+// table's file, row and field, so that the screen neither draws past its box nor grows without bound and no reward is
+// dropped without a word; and no slot of a list that does not scroll lies off the screen. A list of lists is held so
+// for its lists and for their number, and a table of reward rows for its rows.
+TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
+  const MarkedTables copy;
+  ASSERT_FALSE(copy.lists.empty());
+  std::ostringstream said;
+  const std::vector<std::string> faults = checkCommand({.dataFolder = copy.path()}, said);
+  const auto named = [&](const MarkedList& list) {
+    const std::string file = fmt::format("{}.json: ", list.table);
+    const std::string field = fmt::format(": {}: ", list.field);
+    return std::ranges::any_of(faults, [&](const std::string& fault) {
+      return fault.find(file) != std::string::npos &&
+             (list.kind == MarkedList::Rows || fault.find(field) != std::string::npos);
+    });
+  };
+  const layout::Catalogue& layouts = marked().catalogue();
+  std::set<std::string> found;
+  int marksSeen = 0;
+  for (const test::State state : test::kStates) {
+    test::Player player(*copy.tables, layouts);
+    player.preview.sample() = test::stateOf(state, *copy.tables);
+    for (const std::string& layout : test::wiredLayouts(player.preview)) {
+      MarkedSlots slots;
+      try {
+        std::unique_ptr<Node> root = player.preview.build(layout);
+        // Each page is looked at afresh; a holder counts as it shows the most of a mark.
+        const auto look = [&] {
+          MarkedSlots page;
+          lookForMarks(*root, "", false, isScreenRoot(*root) ? &player.canvas : nullptr, page);
+          for (const auto& [holder, marks] : page.inHolder) {
+            for (const auto& [mark, count] : marks)
+              slots.inHolder[holder][mark] = std::max(slots.inHolder[holder][mark], count);
+          }
+          slots.scrolling.merge(page.scrolling);
+          slots.offScreen.merge(page.offScreen);
+        };
+        look();
+        test::forEachTabPage(allWiring(), layout, *root, look);
+      } catch (const std::exception& error) {
+        // A screen that refuses a list past its places refuses it with the line that `check` gives.
+        const std::string_view refusal = error.what();
+        if (std::ranges::none_of(faults, [&](const std::string& fault) { return fault.ends_with(refusal); }))
+          ADD_FAILURE() << layout << ": " << refusal;
+        continue;
+      }
+      for (const auto& [holder, marks] : slots.inHolder) {
+        for (const auto& [mark, count] : marks) {
+          const auto list = copy.lists.find(mark);
+          if (list == copy.lists.end()) continue;
+          ++marksSeen;
+          if (named(list->second)) continue;
+          const std::string what = list->second.kind == MarkedList::Rows
+                                       ? fmt::format("{}'s rows", list->second.table)
+                                       : fmt::format("{}.{}", list->second.table, list->second.field);
+          if (count < list->second.expected) {
+            found.insert(fmt::format("  {} {}: {} shows {} of the {} added, and check says nothing", layout, holder,
+                                     what, count, list->second.expected));
+          } else if (!slots.scrolling.contains(holder)) {
+            found.insert(
+                fmt::format("  {} {}: {} lays all {} added in an area that does not scroll, and check says "
+                            "nothing",
+                            layout, holder, what, count));
+          }
+        }
+      }
+      for (const std::string& holder : slots.offScreen)
+        found.insert(fmt::format("  {} {}: slots of a list lie off the screen", layout, holder));
+      // The lists that a list of lists adds: a screen that shows them shows each, in a holder of its own.
+      std::map<std::int64_t, int> holders;
+      for (const auto& [holder, marks] : slots.inHolder) {
+        for (const auto& [mark, count] : marks) ++holders[mark];
+      }
+      for (const auto& [mark, count] : holders) {
+        const auto list = copy.lists.find(mark);
+        if (list == copy.lists.end() || list->second.kind != MarkedList::Steps || named(list->second)) continue;
+        if (count < kAdded) {
+          found.insert(fmt::format("  {}: {}.{} shows {} of the {} lists added, and check says nothing", layout,
+                                   list->second.table, list->second.field, count, kAdded));
+        }
+      }
+    }
+  }
+  std::string all;
+  for (const std::string& fault : found) all += fault + "\n";
+  EXPECT_EQ(all, "") << "lists laid into slots past their places, with no word from check";
+  // The copy reaches the screens.
+  EXPECT_GT(marksSeen, 0);
 }
 
 }  // namespace

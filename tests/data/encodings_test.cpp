@@ -47,6 +47,32 @@ TEST(Placeholders, AreFilledInOnePass) {
   EXPECT_EQ(fillPositional("%n %x", {}), "%n %x");
 }
 
+// A number reads in plain digits wherever a field of whole numbers could hold it: an int64's ends, a whole double past
+// 10^14, a fraction as small as a hundred-millionth; a fraction keeps fourteen significant digits. Only a double near
+// its own ends, which would take hundreds of places, keeps an exponent.
+TEST(Placeholders, NumbersAreWrittenInPlainDigits) {
+  const std::pair<double, std::string_view> cases[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {-2147483648.0, "-2147483648"},
+      {99999999999999, "99999999999999"},
+      {1e14, "100000000000000"},
+      {-1e15, "-1000000000000000"},
+      {-966367641600000, "-966367641600000"},
+      {-9223372036854775807.0, "-9.2233720368548e+18"},
+      {9007199254740993.0, "9007199254740992"},
+      {123456789012345.5, "123456789012350"},
+      {0.5, "0.5"},
+      {1.0 / 3, "0.33333333333333"},
+      {-0.00001, "-0.00001"},
+      {1.25e-8, "0.0000000125"},
+      {2.000000000000001, "2"},
+      {1.7976931348623157e308, "1.7976931348623e+308"},
+      {5e-324, "4.9406564584125e-324"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(numberText(number), text) << number;
+}
+
 TEST(Placeholders, TooFewValuesAreAnError) {
   EXPECT_THROW(fillPositional("%s %s", {"a"}), DataError);
   EXPECT_THROW(fillDialog("%param", {}), DataError);

@@ -166,6 +166,8 @@ TEST(Tables, ARegistryMovedFromRefusesEveryUse) {
       [&] { tables.readFile(Config_ExpAddRate); },
       [&] { tables.fileOf(Config_ExpAddRate); },
       [&] { tables.edition(); },
+      [&] { tables.switchedToEdition(); },
+      [&] { tables.markSwitchedToEdition(); },
       [&] { tables.put(Config_ExpAddRate, game.load(Config_ExpAddRate)); },
       [&] { tables.share(game, [](std::string_view) { return true; }); },
       [&] { game.share(tables, [](std::string_view) { return true; }); },
@@ -179,6 +181,26 @@ TEST(Tables, ARegistryMovedFromRefusesEveryUse) {
   // Given tables anew, it serves again.
   tables = std::move(game);
   EXPECT_EQ(tables.load(Config_ExpAddRate).size(), 1U);
+}
+
+// A table is read from the folder that the registry was given: a link to another file in it is read, one that leads
+// out of it is refused with its path, and so is one whose folder is a link out.
+TEST(Tables, ALinkOutOfTheDataFolderIsRefused) {
+  const test::TempFolder folder;
+  const std::string row = R"([{"id": 1, "minLv": 1, "maxLv": 5, "rate": 20}])";
+  const std::string outside = folder.write("elsewhere/Config_ExpAddRate.json", row);
+  folder.write("data/rates.json", row);
+  const std::filesystem::path home(folder.path());
+  const std::filesystem::path data = home / "data";
+  std::filesystem::create_symlink(outside, data / "Config_ExpAddRate.json");
+  EXPECT_THAT(errorOf([&] { Tables(data.string()).load(Config_ExpAddRate); }),
+              HasSubstr("Config_ExpAddRate.json: is a link that leads out of the data folder"));
+  std::filesystem::remove(data / "Config_ExpAddRate.json");
+  std::filesystem::create_symlink("rates.json", data / "Config_ExpAddRate.json");
+  EXPECT_EQ(Tables(data.string()).load(Config_ExpAddRate).size(), 1U);
+  // A data folder that is itself a link is the folder that it leads to.
+  std::filesystem::create_directory_symlink(data, home / "linked");
+  EXPECT_EQ(Tables((home / "linked").string()).load(Config_ExpAddRate).size(), 1U);
 }
 
 TEST(Tables, TheLoaderStopsAtAFaultAndKeepsWhatCameBefore) {

@@ -218,6 +218,9 @@ TEST_F(RealArt, DamageIsReportedWithItsFile) {
       {R"({"image": "../../../secret.png", "frames": {}})", "leads out of"},
       {R"({"image": "t.png\u0000x", "frames": {"t_box.png": [0, 0, 6, 6]}})",
        R"(t.pnl: image: t.png\u0000x: the name holds a NUL character)"},
+      // No layout can name a frame past a NUL, and a message would end at it.
+      {R"({"image": "t.png", "frames": {"t_box.png": [0, 0, 6, 6], "t_box.png\u0000x": [0, 0, 6, 6]}})",
+       R"(t.pnl: frames: t_box.png\u0000x: the name holds a NUL character)"},
       {R"({"image": "t.png", "frames": {"t_box.png": [0, 0, 6, 6], "t_box.png": [0, 0, 3, 3]}})",
        "t.pnl: frames: t_box.png: named twice, with two rectangles"},
       // A member given twice would be taken at its first, whichever the artist meant.

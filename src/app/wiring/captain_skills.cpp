@@ -1256,16 +1256,38 @@ std::optional<int> masteryCostItem(Preview& preview) {
   return std::nullopt;
 }
 
-// A mastery that the captain cannot follow yet says, over the cost line, what it waits for, and so why its "정수"
-// stands grey. The line goes once he may follow it.
-void showMasteryNeed(Preview& preview, Node& popup, const data::Mastery& mastery, int which) {
+// Why the level-up of a grade raises nothing now, in the words that it says over the cost line: the mastery shut to
+// the captain, the grades before this one still to finish, or the silver or the item short. None while a tap raises
+// the next level, and none once the grade holds nothing more to raise, for then the cost line goes with the price.
+std::optional<std::string> masteryRefusal(Preview& preview, const data::Mastery& mastery, int which, int grade) {
+  if (!masteryOpen(preview, which)) return data::masteryNeedText(mastery);
+  const Sample& sample = preview.sample();
+  const int levels = sample.viewedCaptain().masteryLevels[which];
+  if (levels >= grade * kLevelsInAGrade) return std::nullopt;
+  const data::MasteryLevel* next = data::masteryLevel(preview.tables().load(data::Config_SoldierMasteryLv), mastery.id,
+                                                      levels + 1);
+  if (!next || next->itemId == data::kNone) return std::nullopt;
+  if (levels < (grade - 1) * kLevelsInAGrade) return data::masteryGradeAheadText(mastery, grade);
+  if (next->currencyType == static_cast<int>(data::RewardType::Silver) && sample.player.silver < next->cost) {
+    return std::string(data::kMasterySilverShort);
+  }
+  if (heldItems(sample, next->itemId) < next->costItemNum) {
+    const data::Item* item = preview.tables().load(data::Config_Item).find(next->itemId);
+    return data::itemShortText(item ? item->name : std::string("재료"));
+  }
+  return std::nullopt;
+}
+
+// The level-up says, over the cost line, why its "정수" stands grey; the line goes once a tap raises a level.
+void showMasteryNeed(Preview& preview, Node& popup, const data::Mastery& mastery, int which, int grade) {
   Node& anchor = popup.at("panel/Node_1");
   if (Node* was = anchor.find("need")) was->detach().reset();
-  if (masteryOpen(preview, which)) return;
+  const std::optional<std::string> refusal = masteryRefusal(preview, mastery, which, grade);
+  if (!refusal) return;
   constexpr scene::Colour kRefused{225, 7, 7};
   anchor.add(std::make_unique<scene::TextNode>(
       scene::NodeRecord{.name = "need", .colour = kRefused, .position = {382, 92}, .anchor = {0.5, 0.5}},
-      scene::TextRecord{.text = data::masteryNeedText(mastery), .fontSize = 20, .shadow = scene::Shadow{}}));
+      scene::TextRecord{.text = *refusal, .fontSize = 20, .shadow = scene::Shadow{}}));
 }
 
 // The level-up of a grade: the bonus of each of its ten levels, and the price of its first, the next to reach.
@@ -1274,6 +1296,9 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   if (!sample) return;
   const data::Mastery& mastery = *sample;
   setText(popup, "panel/Text_title", data::masteryGradeTitle(mastery, grade));
+  // The central picture is the mastery's own, as its grade buttons on the page show it.
+  showPicture(popup.at<scene::ImageNode>("panel/Image_61"), "heroui_bingzhong" + mastery.icon + ".png",
+              popup.at("panel/Image_61").size.value_or(scene::Size{46, 46}));
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
   SkillTrial trial(preview.tables(), skillUnitsOf(preview, sampleCaptain(preview)));
   const auto overview = layout::layouts().create("ui/heroui/HeroZhuanJingAttribute");
@@ -1319,10 +1344,12 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   for (const char* node : {"Text_1000", "Image_74", "Text_23_Copy_0", "ProjectNode_1", "Text_23", "Text_24", "Text_23_Copy", "Button_2"}) {
     popup.at("panel/" + std::string(node)).visible = priced;
   }
-  // The level-up raises the grade in progress only: a grade still ahead shows its first level's price, and waits.
+  // The level-up raises the grade in progress only, and only with its silver and items held: "정수" is lit where its
+  // tap raises a level. A grade still ahead shows its first level's price, and waits.
   const bool inProgress = levelsReached >= (grade - 1) * kLevelsInAGrade && levelsReached < grade * kLevelsInAGrade;
-  popup.at<scene::ButtonNode>("panel/Button_3").enabled = priced && inProgress && masteryOpen(preview, which);
-  showMasteryNeed(preview, popup, mastery, which);
+  popup.at<scene::ButtonNode>("panel/Button_3").enabled =
+      priced && inProgress && masteryLevelToRaise(preview, which) != nullptr;
+  showMasteryNeed(preview, popup, mastery, which, grade);
   if (!priced) return;
   setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));
   setText(popup, "panel/Text_23_Copy", std::to_string(next->costItemNum));

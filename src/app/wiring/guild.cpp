@@ -911,17 +911,20 @@ void addMassMailFields(Preview&, scene::Node& dialog) {
   }
 }
 
-// A mass mail goes with a subject and a body, both past the general word list.
+// A mass mail goes with a subject and a body, both past the general word list; until then it says in the mail's own
+// words why it did not go.
 void sendMassMail(Preview& preview, scene::Node& dialog) {
   std::vector<const std::string*> typed;
   for (const MassMailEntry& entry : kMassMailEntries) {
     scene::Node* found = dialog.find("panel/" + std::string(entry.field));
     const auto* field = found ? found->as<scene::TextField>() : nullptr;
-    if (!field || field->text.find_first_not_of(' ') == std::string::npos) return;
+    if (!field) return;
+    if (field->text.find_first_not_of(' ') == std::string::npos) return void(showToast(preview, data::kMassMailLeftEmpty));
     typed.push_back(&field->text);
   }
+  const auto& words = preview.tables().load(data::Config_ForbiddenWords);
   for (const std::string* text : typed) {
-    if (!passesWordList(preview, *text)) return;
+    if (data::findForbiddenWord(words, *text)) return void(showToast(preview, data::kMailWordRefused));
   }
   preview.close(dialog);
 }

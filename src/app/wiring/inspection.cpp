@@ -629,7 +629,10 @@ void showGems(Preview& preview, scene::Node& page) {
       {"text_gem7", Key::criDmgRate},
       {"text_gem8", Key::hitValue},
   };
-  for (const auto& [node, key] : kEffects) afterLabel(page.at<scene::TextNode>(node), data::numberText(totals[key]));
+  for (const auto& [node, key] : kEffects) {
+    afterLabel(page.at<scene::TextNode>(node), data::numberText(totals[key]));
+    fitOnItsLine(preview, page.at<scene::TextNode>(node));
+  }
 
   const data::GemResonance* resonance = data::gemResonance(preview.tables().load(data::Config_StoneResonate), sockets);
   if (!resonance) return;
@@ -642,7 +645,9 @@ void showGems(Preview& preview, scene::Node& page) {
     if (!shown) continue;
     // The last line's display value is a share, in percent to two places, rounded down.
     const std::string value = line == 4 ? data::numberText(std::floor(*shown * 100) / 100) + "%" : data::numberText(*shown);
-    afterLabel(page.at<scene::TextNode>("text_gongming" + std::to_string(line)), value);
+    auto& shownLine = page.at<scene::TextNode>("text_gongming" + std::to_string(line));
+    afterLabel(shownLine, value);
+    fitOnItsLine(preview, shownLine);
   }
 }
 

@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/text/word_filters.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -397,17 +399,17 @@ void setRecipient(Node& writing, const std::string& name) {
 namespace {
 
 /// A mail goes to the server only with a recipient, a title and a body, each past the general word list; until then
-/// the screen stays, with what was typed.
+/// the screen stays, with what was typed, and says in the mail's own words why it did not go.
 void sendMail(Preview& preview, Node& writing) {
   const auto typed = [&writing](const MailEntry& entry) -> const std::string& {
     return writing.at<scene::TextField>(entry.field).text;
   };
-  // A mail with a box left empty is not sent, and the failed sending's text says so, as for a word the list stops.
   for (const MailEntry& entry : kMailEntries) {
-    if (typed(entry).find_first_not_of(' ') == std::string::npos) return saySendingFailed(preview);
+    if (typed(entry).find_first_not_of(' ') == std::string::npos) return void(showToast(preview, data::kMailLeftEmpty));
   }
+  const auto& words = preview.tables().load(data::Config_ForbiddenWords);
   for (const MailEntry& entry : kMailEntries) {
-    if (!passesWordList(preview, typed(entry))) return;
+    if (data::findForbiddenWord(words, typed(entry))) return void(showToast(preview, data::kMailWordRefused));
   }
   for (const MailEntry& entry : kMailEntries) writing.at<TextNode>(entry.shown).setText(typed(entry));
   preview.close(writing);

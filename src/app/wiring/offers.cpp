@@ -263,7 +263,7 @@ const Wiring vipPage = wiring("ui/home/VipNode").of({
 void showFirstRechargeGifts(Preview& preview, Node& popup) {
   const std::vector<data::Reward> package = data::firstRechargePackage(preview.tables().load(data::Config_FirstRecharge));
   if (package.empty()) return;
-  for (std::size_t n = 0; n < 5; ++n) {
+  for (std::size_t n = 0; n < data::kFirstRechargeSlots; ++n) {
     Node& slot = popup.at("panel/icon" + std::to_string(n + 1));
     slot.visible = n < package.size();
     if (slot.visible) fillSlot(preview, slot, package[n]);

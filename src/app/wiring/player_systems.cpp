@@ -28,6 +28,7 @@
 #include "data/captain/treasure.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
+#include "data/config/items.h"
 #include "data/config/mount_lookups.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
@@ -815,17 +816,36 @@ std::string currentPetEffects(Preview& preview, int level) {
   return lines;
 }
 
-/// The current-effect text, from the top left of its box.
+/// The current-effect text, from the top left of its box. The more effects the pet's level brings, the smaller the
+/// hand, so that every line stays inside the box.
 void showPetEffects(Preview& preview, scene::Node& page) {
+  constexpr double kMargin = 8;
+  constexpr int kHand = 14;
+  constexpr int kSmallest = 12;
   scene::Node& box = page.at("bgRef");
   const std::string words = currentPetEffects(preview, preview.sample().pet.level);
-  if (auto* shown = box.find("effects")) {
-    shown->as<scene::TextNode>()->setText(words);
-    return;
+  auto* shown = box.find("effects") ? box.find("effects")->as<scene::TextNode>() : nullptr;
+  if (!shown) {
+    const double top = box.size ? box.size->height : 0;
+    const scene::NodeRecord place{.name = "effects", .position = {kMargin, top - kMargin}, .anchor = {0, 1}};
+    shown = box.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = words, .fontSize = kHand}))
+                .as<scene::TextNode>();
   }
-  const double top = box.size ? box.size->height : 0;
-  const scene::NodeRecord place{.name = "effects", .position = {8, top - 8}, .anchor = {0, 1}};
-  box.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = words, .fontSize = 14}));
+  shown->setText(words);
+  shown->fontSize = kHand;
+  const double room = box.size ? box.size->height - 2 * kMargin : 0;
+  while (shown->fontSize > kSmallest && preview.canvas().textSize(*shown).height > room) --shown->fontSize;
+}
+
+// The pet's screen figure is a frame-animated model, whose frames the art does not hold as pictures: the figure
+// between the arrows is the stand-in that the pet pack shows too, the same for every pet, in the room that the arrows,
+// the title band and the experience count leave.
+void showPetFigure(Preview&, scene::Node& page) {
+  scene::Node& anchor = page.at("Node_Pos");
+  if (anchor.find("figure")) return;
+  const scene::NodeRecord place{.name = "figure", .anchor = {0.5, 0.5}};
+  auto& figure = *anchor.add(std::make_unique<scene::ImageNode>(place, scene::ImageRecord{})).as<scene::ImageNode>();
+  showPicture(figure, kFigurePicture, {300, 300});
 }
 
 void showPet(Preview& preview, scene::Node& page) {
@@ -889,6 +909,26 @@ void petIsFed(Preview& preview, scene::Node& page) {
     showPet(preview, page);
     button.enabled = canFeed();
   });
+}
+
+// A tap on a skill's slot raises that skill a level, paying the pet skill books that the level to reach costs, and says
+// what it paid; short of them, or at the last level, it says so and raises nothing.
+void petSkillsAreRaised(Preview& preview, scene::Node& page) {
+  for (std::size_t slot = 0; slot < data::kPetSkills.size(); ++slot) {
+    whenTapped(page.at("Image_Sk" + std::to_string(slot + 1)), [&preview, &page, slot] {
+      int& level = preview.sample().pet.skillLevels[slot];
+      const data::MountSkillLevel* next = data::petSkillLevelUp(preview.tables().load(data::Config_MountUpSkill), level);
+      if (!next) return void(showToast(preview, data::kPetSkillAtLastLevel));
+      const data::Item* book = preview.tables().load(data::Config_Item).find(next->needItemId);
+      const std::string name = book ? book->name : std::string("재료");
+      std::int64_t& held = preview.sample().items[next->needItemId];
+      if (held < next->needNum) return void(showToast(preview, data::itemShortText(name)));
+      data::takeFrom(held, next->needNum);
+      ++level;
+      showPet(preview, page);
+      showToast(preview, fmt::format("{} {}개 소모 · Lv{}", name, next->needNum, level));
+    });
+  }
 }
 
 /// The pet that a stage brings.
@@ -962,6 +1002,9 @@ void rarePetDot(Preview& preview, scene::Node& page) {
 const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
     unanswered("Button_One", "single enhancements are not offered, so the button stays hidden beside the automatic one"),
     runs(showPet),
+    runs(showPetFigure),
+    each(1, 4, madeTouchable("Image_Sk#", "a tap on a skill's slot raises that skill a level")),
+    runs(petSkillsAreRaised),
     runs(petIsFed),
     runs(petsAreStepped),
     runs(rarePetDot),

@@ -795,10 +795,34 @@ void ranksPayThePostOnShow(Preview& preview, scene::Node& page) {
   }
 }
 
+// The personal sub-page counts the admirals that the player has surpassed, which the server sends with the season, and
+// shows the draws that they earn; with none earned the slot goes and the claim stands grey. The claim is the server's.
+void showPersonalAward(Preview& preview, scene::Node& page) {
+  const std::int64_t surpassed = preview.sample().events.seasonAdmiralsSurpassed;
+  auto& count = page.at<scene::TextNode>("Layout/firstNode/Text_rank");
+  count.setText("총 " + std::to_string(surpassed) + "명의 제독을 초월하였습니다");
+  // A longer count takes a smaller hand, so that the line stays clear of the banner beside it.
+  constexpr double kGap = 4;
+  fitBetween(preview, count, 0, page.at("Layout/firstNode/Image_flag").bounds(preview.canvas()).x - kGap);
+  const int draws = data::seasonPersonalDraws(surpassed);
+  scene::Node& slot = page.at("Layout/firstNode/ProjectNode_1");
+  slot.visible = draws > 0;
+  page.at<scene::ButtonNode>("Layout/firstNode/Button_get").enabled = draws > 0;
+  if (draws > 0) {
+    fillSlotWith(slot, {.picture = "artText2_danchou.png", .name = std::string(data::kSeasonFreeDrawsWords)}, draws);
+  }
+}
+
 // The personal award is narrower than the page, and is moved to its middle. The season's ranks are the server's, and
-// so are the personal award and the two claims; what each place pays is the explanation page's reward table.
+// so are the two claims; what each place pays is the explanation page's reward table, and what the admirals surpassed
+// earn is the personal award's rule, which the explanation mark tells.
 const Wiring awards = wiring("ui/season/SeasonAward").of({
     runs(showOwnGuild),
+    runs(showPersonalAward),
+    onTap("Layout/firstNode/Image_intro", runs([](Preview& preview, scene::Node&) {
+            showExplanation(preview, "시즌 보상", data::seasonAwardRules());
+          })),
+    madeTouchable("Layout/firstNode/Image_intro", "the explanation mark tells how the season's rewards are given"),
     moves("Layout/firstNode", 139, 0),
     hides("Layout/secondNode"),
     hides("Button_Left"),

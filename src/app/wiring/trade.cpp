@@ -315,15 +315,28 @@ const data::InstanceStage* encounterStage(Preview& preview) {
   return stages.empty() ? nullptr : preview.tables().load(data::Config_InstanceData).find(stages.front());
 }
 
-/// The encounter's rewards in the two slots, as its stage shows them before the battle, and the power that the stage
-/// recommends after its caption. A slot without a reward stays hidden, and a stage that shows no power shows none.
+/// The encounter's rewards in its slots, as its stage shows them before the battle, and the power that the stage
+/// recommends after its caption. The template's two slots are followed by a third at their spacing, as the stages
+/// that encounters are fought on pay three; `check` names a stage that pays more. A slot without a reward stays
+/// hidden, and a stage that shows no power shows none.
 void showEncounter(Preview& preview, scene::Node& root) {
   const data::InstanceStage* stage = encounterStage(preview);
   const std::vector<data::Reward> rewards = stage ? stage->shownRewards() : std::vector<data::Reward>{};
-  for (std::size_t slot = 0; slot < 2; ++slot) {
-    scene::Node& icon = root.at("panel/icon" + std::to_string(slot + 1));
-    icon.visible = slot < rewards.size();
-    if (icon.visible) fillSlot(preview, icon, rewards[slot]);
+  scene::Node& panel = root.at("panel");
+  const scene::Node& first = panel.at("icon1");
+  const scene::Node& second = panel.at("icon2");
+  for (std::size_t slot = 0; slot < data::kEncounterRewardSlots; ++slot) {
+    const std::string name = "icon" + std::to_string(slot + 1);
+    scene::Node* icon = panel.find(name);
+    if (!icon) {
+      std::unique_ptr<scene::Node> made = preview.build(kItemSlot);
+      made->name = name;
+      made->position = {second.position.x + (second.position.x - first.position.x) * static_cast<double>(slot - 1),
+                        second.position.y};
+      icon = &panel.add(std::move(made));
+    }
+    icon->visible = slot < rewards.size();
+    if (icon->visible) fillSlot(preview, *icon, rewards[slot]);
   }
   if (!stage || stage->fight == data::kNone) return;
   scene::Node& caption = root.at("panel/Image_zhanli_rec");

@@ -23,6 +23,10 @@ std::string masteryNeedText(const Mastery& mastery) {
          std::to_string(mastery.needHeroQuality) + " 필요";
 }
 
+std::string masteryGradeAheadText(const Mastery& mastery, int grade) {
+  return masteryGradeTitle(mastery, grade - 1) + " 완료 필요";
+}
+
 std::optional<SkillAtLevel> masteryBonus(const MasteryLevel& level) {
   if (level.skillId == kNone) return std::nullopt;
   return SkillAtLevel{level.skillId, level.skillLv};

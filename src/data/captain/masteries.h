@@ -3,6 +3,7 @@
 // Ship-type mastery: each type offers two specialisations, of which a captain follows one.
 
 #include <string>
+#include <string_view>
 
 #include "data/attributes.h"
 #include "data/table.h"
@@ -66,6 +67,14 @@ constexpr int masteryGradeStoodAt(int lv) { return masteryGradeOf(lv) < 1 ? 1 : 
 /// What a mastery that a captain cannot follow yet waits for, as its level-up tells it beside its grey button: the
 /// captain level and the aptitude grade that its row asks ("마스터리 미오픈: 선장 Lv74 · 자질 11 필요").
 std::string masteryNeedText(const Mastery& mastery);
+
+/// What the level-up of a grade waits for while the grades before it are still to finish: the grade before it, by its
+/// title ("나무돛 숨기기 1 완료 필요").
+std::string masteryGradeAheadText(const Mastery& mastery, int grade);
+
+/// What the level-up of the grade in progress says short of the silver that its next level costs; short of its item,
+/// it says `itemShortText` of the item.
+inline constexpr std::string_view kMasterySilverShort = "은화가 부족합니다.";
 
 /// The gold that a change from one mastery to the other costs, the first choice being free: the same for every
 /// captain, the price that the choice popup's template names, since no table holds one.

@@ -1,5 +1,7 @@
 #include "data/captain/mounts.h"
 
+#include <limits>
+
 #include "data/lookups.h"
 
 namespace keel::data {
@@ -16,6 +18,11 @@ std::optional<MountFeeding> feedMount(const MountLevel& step, int playerLv, int 
 
 std::optional<int> mountItemOf(const Rows<MountStage>& stages, const MountLevel& level) {
   return columnOf(stages.find(level.stage), &MountStage::itemId);
+}
+
+const MountSkillLevel* petSkillLevelUp(const Rows<MountSkillLevel>& levels, int standing) {
+  if (standing >= std::numeric_limits<int>::max()) return nullptr;
+  return levels.find(standing + 1);
 }
 
 }  // namespace keel::data

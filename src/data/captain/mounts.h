@@ -3,6 +3,7 @@
 // The pet: fed through levels that are grouped in stages, each stage with its own mount.
 
 #include <array>
+#include <string_view>
 
 #include "data/captain/columns.h"
 #include "data/table.h"
@@ -51,6 +52,13 @@ struct MountSkillLevel {
 KEEL_FIELDS(MountSkillLevel, lv, needItemId, needNum);
 
 inline constexpr Table<MountSkillLevel> Config_MountUpSkill{"Config_MountUpSkill", &MountSkillLevel::lv};
+
+/// The cost of raising a pet skill that stands at a level: the row of the level that it reaches. None at the last
+/// level that the costs hold, or past it.
+const MountSkillLevel* petSkillLevelUp(const Rows<MountSkillLevel>& levels, int standing);
+
+/// What a pet skill's level-up says at the last level.
+inline constexpr std::string_view kPetSkillAtLastLevel = "최고 레벨입니다.";
 
 /// The pet's four skills, left to right on its page: the book's four pet skills, a strike beside the captain, a
 /// shield, a fury and a stun. Every pet has all four, each at a level of its own that the skill costs run through.

@@ -40,4 +40,18 @@ std::span<const Drop* const> DropGroups::of(int dropId) {
   return group->second;
 }
 
+std::string itemShortText(const std::string& itemName) {
+  bool closed = false;
+  if (itemName.size() >= 3) {
+    const auto byte = [&](std::size_t fromEnd) {
+      return static_cast<unsigned char>(itemName[itemName.size() - fromEnd]);
+    };
+    if ((byte(3) & 0xF0) == 0xE0) {
+      const auto last = static_cast<char32_t>(((byte(3) & 0x0F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(1) & 0x3F));
+      closed = last >= 0xAC00 && last <= 0xD7A3 && (last - 0xAC00) % 28 != 0;
+    }
+  }
+  return itemName + (closed ? "이" : "가") + " 부족합니다.";
+}
+
 }  // namespace keel::data

@@ -85,4 +85,8 @@ class DropGroups {
   std::optional<std::map<int, std::vector<const Drop*>>> groups_;
 };
 
+/// What a level-up says short of the item that it costs, by the item's name ("함선 전문서가 부족합니다."): the subject
+/// marker follows the name's last syllable, "이" after one that closes on a consonant, "가" after the others.
+std::string itemShortText(const std::string& itemName);
+
 }  // namespace keel::data

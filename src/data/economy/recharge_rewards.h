@@ -21,6 +21,8 @@ inline constexpr Table<FirstRechargeGift> Config_FirstRecharge{"Config_FirstRech
 
 /// All of them, as they are granted together.
 std::vector<Reward> firstRechargePackage(const Rows<FirstRechargeGift>& gifts);
+/// The gifts that the first recharge's popup shows, a slot each: `check` names a table that holds more.
+inline constexpr std::size_t kFirstRechargeSlots = 5;
 
 struct RechargeTier {
   int id;

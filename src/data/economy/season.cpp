@@ -37,6 +37,19 @@ std::optional<SeasonGuildReward> seasonGuildReward(int place, int postColumn) {
   return SeasonGuildReward{kFreeDraws[p][c], kCardChoices[p][c], kSeasonPlaceChests[p], kChests[c]};
 }
 
+int seasonPersonalDraws(std::int64_t admiralsSurpassed) {
+  if (admiralsSurpassed <= 0) return 0;
+  return static_cast<int>(std::min<std::int64_t>(admiralsSurpassed / kSeasonAdmiralsPerDraw, kSeasonMostPersonalDraws));
+}
+
+std::string seasonAwardRules() {
+  return fmt::format(
+      "시즌 동안 초월한 제독 {}명마다 {} 1회를 받으며, 최대 {}회까지 받을 수 있습니다.\n"
+      "시즌이 끝나면 길드 순위 1~{}등의 길드원은 직위에 따라 {}, {}, 재료 보물상자 보상을 받습니다.",
+      kSeasonAdmiralsPerDraw, kSeasonFreeDrawsWords, kSeasonMostPersonalDraws, kSeasonPlaces, kSeasonFreeDrawsWords,
+      kSeasonCardChoicesWords);
+}
+
 int seasonPostColumn(const GameData& game, int post) {
   const GameData::Guild::Posts& posts = game.faction.position;
   if (post == posts.FACTION_MASTER) return 1;

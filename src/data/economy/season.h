@@ -4,7 +4,9 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,6 +81,14 @@ int seasonPostColumn(const GameData& game, int post);
 /// The words under the first two rewards' slots, as the reward table names them; the chest is named by its item.
 inline constexpr std::string_view kSeasonFreeDrawsWords = "무료 뽑기횟수";
 inline constexpr std::string_view kSeasonCardChoicesWords = "시즌 카드 선택";
+
+/// The personal season reward: free single draws of the season's shop, one for every hundred admirals that the player
+/// has surpassed in the season, up to ten; none short of the first hundred.
+inline constexpr int kSeasonAdmiralsPerDraw = 100;
+inline constexpr int kSeasonMostPersonalDraws = 10;
+int seasonPersonalDraws(std::int64_t admiralsSurpassed);
+/// The awards page's explanation: how the personal reward is given, then the guild rewards.
+std::string seasonAwardRules();
 
 /// What a material chest is shown to hold: the materials (of the material kind, sub-kind 1) of the chest's own
 /// quality, the first `count` of them in key order.

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "data/encoded.h"
 
@@ -31,7 +32,35 @@ std::string& append(std::string& filled, std::string_view piece) {
 std::string numberText(double number) {
   // Most numbers are whole, and those are much quicker to write. This also keeps the sign off -0.
   if (std::abs(number) < 1e14 && number == std::trunc(number)) return std::to_string(static_cast<std::int64_t>(number));
-  return fmt::format("{:.14g}", number);
+  // Past what a whole-number field holds, and below what a fraction of fourteen digits can show in as many places,
+  // plain digits would run to hundreds of places, which no screen has room for.
+  if (!std::isfinite(number) || std::abs(number) >= kPlainNumbersBelow ||
+      (number != 0 && std::abs(number) < 1 / kPlainNumbersBelow))
+    return fmt::format("{:.14g}", number);
+  // A larger whole number in all its digits.
+  if (number == std::trunc(number)) return fmt::format("{:.0f}", number);
+  // A fraction to fourteen significant digits, in plain digits.
+  const std::string scientific = fmt::format("{:.13e}", std::abs(number));
+  const std::size_t mark = scientific.find('e');
+  const int exponent = std::stoi(scientific.substr(mark + 1));
+  std::string digits;
+  for (const char c : scientific.substr(0, mark)) {
+    if (c != '.') digits += c;
+  }
+  std::string text;
+  if (exponent < 0) {
+    text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else if (std::cmp_greater_equal(exponent + 1, digits.size())) {
+    text = digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
+  } else {
+    text = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+           digits.substr(static_cast<std::size_t>(exponent + 1));
+  }
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+  }
+  return (number < 0 ? "-" : "") + text;
 }
 
 std::string fillPositional(std::string_view text, const std::vector<std::string>& values) {

@@ -15,7 +15,11 @@ namespace keel::data {
 /// placeholder cannot make a long value take memory without bound.
 inline constexpr std::size_t kMostFilledBytes = std::size_t{4} << 20;
 
-/// A number as texts show it: up to 14 significant digits, whatever the locale.
+/// Numbers below this in size are written in plain digits: every whole number that a field of 64 bits holds.
+inline constexpr double kPlainNumbersBelow = 0x1p63;
+
+/// A number as texts show it, whatever the locale: a whole number in all its digits, a fraction to 14 significant
+/// digits, both in plain digits unless they are as large as kPlainNumbersBelow or as small as its inverse.
 std::string numberText(double number);
 
 /// Fills "%s" and "%d" in order; "%%" is one percent sign. "%d" takes a number and drops its fraction.

@@ -27,4 +27,10 @@ inline constexpr Table<ForbiddenWord> Config_ForbiddenGiftWords{"Config_Forbidde
 /// Letter case is ignored, so that "GM" cannot pose as the operator either.
 const ForbiddenWord* findForbiddenWord(const Rows<ForbiddenWord>& list, std::string_view text);
 
+/// What a mail, or a guild's mass mail, says when it does not go: a word of it that the general list stops, or a box
+/// left empty. No table words these: the list's own text speaks of a chat line.
+inline constexpr std::string_view kMailWordRefused = "우편에 사용할 수 없는 단어가 포함되어 있습니다!";
+inline constexpr std::string_view kMailLeftEmpty = "받는 사람, 제목과 내용을 모두 입력해 주세요!";
+inline constexpr std::string_view kMassMailLeftEmpty = "제목과 내용을 모두 입력해 주세요!";
+
 }  // namespace keel::data

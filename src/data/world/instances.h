@@ -38,6 +38,9 @@ KEEL_FIELDS(InstanceStage, id, name, desc, instanceType, instanceMapId, battleFi
             noCost, fight, giveHero, saodangItems);
 
 inline constexpr Table<InstanceStage> Config_InstanceData{"Config_InstanceData", &InstanceStage::id};
+/// The rewards that a trade route's encounter shows of its stage, a slot each: `check` names a stage of
+/// Config_GameData.businessInsId that shows more.
+inline constexpr std::size_t kEncounterRewardSlots = 3;
 
 /// The instance chart's gates, each of five stages, cleared in order along the route: the stage of a gate, both
 /// counted from 1, is cleared once as many stages of the route are.

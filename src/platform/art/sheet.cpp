@@ -66,6 +66,9 @@ Sheet parseSheet(std::string_view json, std::string_view source) {
     const std::string name = textOf(frame.name);
     const rapidjson::Value& box = frame.value;
     if (!isRectangle(box)) throw damaged(fmt::format("frames: {}: expected [x, y, width, height]", shownName(name)));
+    // No layout can name the frame past its NUL.
+    if (name.find('\0') != std::string::npos)
+      throw damaged(fmt::format("frames: {}: the name holds a NUL character", shownName(name)));
     const scene::Rect rectangle{box[0].GetDouble(), box[1].GetDouble(), box[2].GetDouble(), box[3].GetDouble()};
     // A frame named twice at one place is the same frame; at two, no one can tell which the artist meant.
     const auto [at, first] = sheet.frames.try_emplace(name, rectangle);

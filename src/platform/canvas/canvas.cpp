@@ -73,6 +73,10 @@ Size Canvas::textSize(const TextRecord& text) const { return typesetter_->measur
 
 Size Canvas::wrappedSize(const TextRecord& text, double width) const { return typesetter_->measure(text, width); }
 
+std::vector<std::string> Canvas::wrappedLines(const TextRecord& text, double width) const {
+  return typesetter_->lines(text, width);
+}
+
 void Canvas::draw(const Node& root, const Rect& view, cairo_surface_t* target) const {
   const Context cairo(cairo_create(target));
   artist_->ground().use(cairo.get());

@@ -40,6 +40,8 @@ class Canvas final : public scene::Metrics {
   scene::Size textSize(const scene::TextRecord& text) const override;
   /// The size of a text's lines wrapped within a width, as a text of that fixed width draws them.
   scene::Size wrappedSize(const scene::TextRecord& text, double width) const;
+  /// The lines themselves.
+  std::vector<std::string> wrappedLines(const scene::TextRecord& text, double width) const;
 
   /// Fills a surface with the part of a tree that lies in `view`.
   void draw(const scene::Node& root, const scene::Rect& view, cairo_surface_t* target) const;

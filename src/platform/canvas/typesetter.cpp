@@ -5,7 +5,9 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace keel::platform {
 
@@ -82,6 +84,45 @@ TextRecord withWordsBroken(const TextRecord& text) {
   return broken;
 }
 
+bool isDigit(char byte) { return byte >= '0' && byte <= '9'; }
+
+/// A count, an amount or a level as a text writes it ("2", "+100", "10%", "1/6", "Lv5", "10초"): digits with their
+/// signs and marks, and at most two characters besides.
+bool isNumber(std::string_view word) {
+  if (std::ranges::none_of(word, isDigit)) return false;
+  constexpr std::string_view kMarks = "+-.,:/%";
+  std::size_t others = 0;
+  for (std::size_t at = 0; at < word.size(); ++at) {
+    const char byte = word[at];
+    if (beginsCharacter(byte) && !isDigit(byte) && kMarks.find(byte) == std::string_view::npos) ++others;
+  }
+  return others <= 2;
+}
+
+std::size_t charactersOf(std::string_view word) {
+  return static_cast<std::size_t>(std::ranges::count_if(word, beginsCharacter));
+}
+
+/// Where a text ends in a number after a blank, or in a short unit after a number, the stretch from the start of the
+/// word before that blank to the end: a line that it wraps onto keeps the number with what it counts ("나무돛 숨기기 2"
+/// breaks before "숨기기", never before "2"). None where the text does not end so.
+std::optional<std::pair<std::size_t, std::size_t>> endingKeptTogether(std::string_view text) {
+  const auto wordBefore = [&](std::size_t end) -> std::optional<std::size_t> {
+    if (end == 0 || isSpace(text[end - 1])) return std::nullopt;
+    std::size_t start = end;
+    while (start > 0 && !isSpace(text[start - 1])) --start;
+    return start;
+  };
+  const auto last = wordBefore(text.size());
+  if (!last || *last == 0 || text[*last - 1] != ' ') return std::nullopt;
+  const auto before = wordBefore(*last - 1);
+  if (!before) return std::nullopt;
+  const std::string_view ending = text.substr(*last);
+  const std::string_view counted = text.substr(*before, *last - 1 - *before);
+  if (isNumber(ending) || (charactersOf(ending) <= 2 && isNumber(counted))) return std::pair{*before, text.size()};
+  return std::nullopt;
+}
+
 /// Makes a font file available, and returns the name of its family.
 std::string addFont(const std::string& file) {
   const auto* path = reinterpret_cast<const FcChar8*>(file.c_str());
@@ -144,6 +185,19 @@ Typesetter::~Typesetter() = default;
 
 Size Typesetter::measure(const TextRecord& text, std::optional<double> width) {
   return set(text, width, false).lines.size();
+}
+
+std::vector<std::string> Typesetter::lines(const TextRecord& text, double width) {
+  PangoLayout* layout = set(text, width, false).layout.get();
+  const char* whole = pango_layout_get_text(layout);
+  std::vector<std::string> lines;
+  for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+    const auto* laid = static_cast<const PangoLayoutLine*>(line->data);
+    std::string words(whole + laid->start_index, static_cast<std::size_t>(laid->length));
+    std::erase(words, '\n');
+    lines.push_back(std::move(words));
+  }
+  return lines;
 }
 
 bool Typesetter::covers(std::string_view text) {
@@ -217,6 +271,16 @@ Typesetter::Block& Typesetter::set(const TextRecord& whole, std::optional<double
   pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
   for (const ColourRun& run : laid.runs) {
     if (coloured) pango_attr_list_insert(attributes.get(), colourOf(run));
+  }
+  // The number that ends a wrapped text goes down with the word before it, as long as the two fit on one line.
+  if (const auto together = width ? endingKeptTogether(laid.text) : std::nullopt) {
+    TextRecord stretch{.text = laid.text.substr(together->first), .fontSize = text.fontSize};
+    if (set(stretch, std::nullopt, false).lines.width <= *width) {
+      PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
+      unbroken->start_index = static_cast<guint>(together->first);
+      unbroken->end_index = static_cast<guint>(together->second);
+      pango_attr_list_insert(attributes.get(), unbroken);
+    }
   }
   pango_layout_set_attributes(layout, attributes.get());
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas/paint.h"
 #include "platform/scene/records.h"
@@ -18,6 +19,8 @@ class Typesetter {
 
   /// The size of a text's lines, wrapped within a width where one is given.
   scene::Size measure(const scene::TextRecord& text, std::optional<double> width = std::nullopt);
+  /// The lines into which a text wraps within a width, as drawn.
+  std::vector<std::string> lines(const scene::TextRecord& text, double width);
   /// Whether its fonts have a glyph for every character of a text. Without, a text is drawn as empty boxes.
   bool covers(std::string_view text);
   /// Draws a text within a box of the present space, whose y runs upwards.
