@@ -1080,13 +1080,9 @@ const std::map<std::pair<std::string, std::string>, std::string_view> kHelpMarks
 
 // Help marks whose explanation is the game's to choose and is still to be chosen, by screen and path.
 const std::set<std::pair<std::string, std::string>> kHelpStillToChoose = {
-    {"BUSINESSROUTEUI", "panel/Image_intro"},
-    {"COUNTRYINFO", "panel/wenhao"},
-    {"COUNTRYREWARDANDINFO", "panel/wenhao"},
-    {"COUNTRYWARINFO", "panel/wenhao"},
-    {"COUNTRYWARMANOR", "panel/wenhao"},
-    {"DEADTREASURE", "panel/Image_intro"},
-    {"MAINRANK", "panel/wenhao"},
+    {"BUSINESSROUTEUI", "panel/Image_intro"}, {"COUNTRYINFO", "panel/wenhao"},
+    {"COUNTRYREWARDANDINFO", "panel/wenhao"}, {"COUNTRYWARINFO", "panel/wenhao"},
+    {"COUNTRYWARMANOR", "panel/wenhao"},      {"MAINRANK", "panel/wenhao"},
 };
 
 // A help mark stands for an explanation: wherever one shows, at each state, a tap on it opens a screen or a popup,

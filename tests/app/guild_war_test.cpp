@@ -550,6 +550,26 @@ TEST_F(GuildWarScreens, TheWithdrawHeadingJoinsTheNameAndItsSuffix) {
   EXPECT_LE(gaps[0], 12);
 }
 
+// "철퇴" takes the first fleet off the attack: the sea battle screen behind counts one attacker fewer, and once no own
+// fleet attacks, its row shows the fleet that defends. A withdrawal with no fleet attacking changes nothing.
+TEST_F(GuildWarScreens, AWithdrawalTakesTheFleetOffTheAttack) {
+  scene::Node& battle = preview.open("CITYWARSETUPUI");
+  const auto attackers = [&] { return battle.search("attackerNum")->as<scene::TextNode>()->text; };
+  const auto task = [&] { return battle.at("Node_Left").search("groupState")->as<scene::TextNode>()->text; };
+  ASSERT_EQ(preview.sample().guild.campFleetsAttacking, 2);
+  EXPECT_EQ(attackers(), "7");
+  for (const auto& [fleets, field, state] :
+       {std::tuple{1, "6", "공격"}, std::tuple{0, "5", "수비"}, std::tuple{0, "5", "수비"}}) {
+    tap("btn_che");
+    ASSERT_EQ(screen(), "ui/faction/WithdrawInfoUI");
+    tap("panel/Button_2");
+    EXPECT_EQ(screen(), "ui/faction/CityWarSetupUI");
+    EXPECT_EQ(preview.sample().guild.campFleetsAttacking, fleets);
+    EXPECT_EQ(attackers(), field);
+    EXPECT_EQ(task(), state);
+  }
+}
+
 // The popup offers the player's first fleet with the captains that the sea battle screen's row shows it with. A guild
 // joined in the run is at war over no port, and the heading names none.
 TEST_F(GuildWarScreens, TheWithdrawPopupShowsTheOwnFleetAndItsPort) {

@@ -371,9 +371,14 @@ TEST_F(MiniGames, ARoundTakesATryAndCountsItsCatchUntilNoneIsLeft) {
     EXPECT_TRUE(panel.at("Node_jifen/txt_countDown").visible);
     EXPECT_FALSE(panel.at("Node_jifen/txt_maxNum").visible);
     EXPECT_EQ(text("txt_leftCount"), tries);
-    // The ready art is no control, and the round runs for its half minute.
+    // The ready art is no control, and the round runs for its half minute, its catch rising as the kinds land.
     tap("Image_294");
-    preview.advance(29);
+    EXPECT_EQ(text("Node_jifen/txt_count"), "0");
+    preview.advance(13);
+    EXPECT_EQ(text("Node_jifen/txt_count"), "20");
+    preview.advance(12);
+    EXPECT_EQ(text("Node_jifen/txt_count"), "26");
+    preview.advance(4);
     ASSERT_EQ(screen(), "ui/caochuanjiejian/CaoChuanJieJianMainPanel");
     preview.advance(2);
     ASSERT_EQ(screen(), "ui/caochuanjiejian/CaochuanResult");
@@ -536,6 +541,49 @@ TEST(DiceBoard, TheCellsAndTheShopFollowTheirTables) {
   EXPECT_EQ(test::textAt(shop, "panel/myNum"), "300");
   EXPECT_FALSE(rowsNow()[0]->at<scene::ButtonNode>("Button_1").enabled);
   EXPECT_EQ(test::textAt(board, "panel/jifen"), "300");
+}
+
+// The info icon explains the board from its tables: the steps that its roll rows give and the multiples of its cells;
+// a board with neither says nothing of them.
+TEST(DiceBoard, TheInfoIconExplainsTheBoardFromItsTables) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_qDeadTreasury.json",
+               "[\n"
+               R"({"id": 1, "reward": "3_30000_2", "multiple": 3},)"
+               "\n"
+               R"({"id": 2, "reward": "3_30000_2", "multiple": 2},)"
+               "\n"
+               R"({"id": 3, "reward": "2_1_1000", "multiple": 1})"
+               "\n"
+               "]\n");
+  folder.write("Config_qDTWeight.json",
+               "[\n"
+               R"({"id": 1, "kind": 1, "value": 2, "weight": 50},)"
+               "\n"
+               R"({"id": 2, "kind": 1, "value": 6, "weight": 10},)"
+               "\n"
+               R"({"id": 3, "kind": 2, "value": 9, "weight": 30})"
+               "\n"
+               "]\n");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  player.preview.open("DEADTREASURE");
+  player.tap("panel/Image_intro");
+  ASSERT_EQ(player.screen(), "ui/common/ShowInfo");
+  const std::string rules = test::textAt(player.top(), "bg/(placed)/Node/Text_2");
+  EXPECT_THAT(rules, testing::HasSubstr("주사위는 2~6칸을 나아갑니다."));
+  EXPECT_THAT(rules, testing::HasSubstr("배수 표시가 있는 칸은 보상을 2배, 3배로 지급합니다."));
+  EXPECT_THAT(rules, testing::HasSubstr("10포인트"));
+
+  test::Player shipped;
+  shipped.preview.open("DEADTREASURE");
+  shipped.tap("panel/Image_intro");
+  ASSERT_EQ(shipped.screen(), "ui/common/ShowInfo");
+  const std::string bare = test::textAt(shipped.top(), "bg/(placed)/Node/Text_2");
+  EXPECT_THAT(bare, testing::Not(testing::HasSubstr("주사위는")));
+  EXPECT_THAT(bare, testing::Not(testing::HasSubstr("배수")));
 }
 
 std::vector<scene::Node*> rowsIn(scene::Node& holder) {

@@ -864,6 +864,9 @@ const std::map<std::string, std::string> kWordsNotYetWritten = {
     {"battle_speed_1.png", "the battle's speed sign, which no text of the game gives"},
     {"caochuanjiejian_dianjikaishi.png",
      "the start prompt of the arrow-borrowing boats, whose words no text of the game gives"},
+    {"caochuanjiejian_shijianjieshu.png",
+     "the flower round's result title, its time up, whose words no text of the game gives (\"이벤트 종료\" is the "
+     "event's own end)"},
     {"common2_qianghongbao.png", "the red packet popup's title, whose words no text of the game gives"},
     {"common_advice.png", "the advice button, whose words no text of the game gives"},
     {"common_zantingup.png", "the battle's pause sign, which no text of the game gives"},

@@ -927,8 +927,16 @@ void showWithdrawnFleet(Preview& preview, scene::Node& popup) {
 const Wiring withdraw = wiring("ui/faction/WithdrawInfoUI").of({
     runs(joinHeading),
     runs(showWithdrawnFleet),
-    // What a withdrawal answers is the server's.
-    closes("panel/Button_2"),
+    // "철퇴" takes the fleet on offer off the attack: it waits from then on, and the field's attackers count one fewer.
+    // The popup then closes; what else a withdrawal answers is the server's.
+    onTap("panel/Button_2", runs([](Preview& preview, scene::Node& popup) {
+            Sample::Guild& guild = preview.sample().guild;
+            if (firstFleetTask(guild) == 0) {
+              --guild.campFleetsAttacking;
+              guild.attackingFleets = std::max(0, guild.attackingFleets - 1);
+            }
+            preview.close(popup);
+          })),
     onTap("panel/Button_3", runs(goToTheBattle)),
     unanswered("panel/Image_1", "the popup's back takes the taps on it"),
 });

@@ -130,6 +130,8 @@ void showDiceCells(Preview& preview, scene::Node& board) {
 
 // The points, as the board labels them.
 constexpr const char* kDicePoints = "포인트:";
+// The board's rules stand under the name that its free-hunts line gives its hunts.
+constexpr const char* kDiceRulesHeading = "보물 찾기";
 // The button of an exchange that the points do not cover is tinted grey, as it has no disabled face of its own.
 constexpr scene::Colour kDiceGoodsGreyed{128, 128, 128};
 
@@ -203,6 +205,13 @@ const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({
     unanswered("panel/Btn_getTreasure", "where a hunt lands is the server's roll"),
     unanswered("panel/Btn_reset", "what a restart renews and costs is the server's"),
     opensOn("panel/Btn_shop", "CAOCHUANJIEJIANSHOP", runs(fillDiceShop)),
+    // The info icon explains the board in the general explanation window, from the board's own tables.
+    madeTouchable("panel/Image_intro", "the info icon explains the board"),
+    onTap("panel/Image_intro", runs([](Preview& preview, scene::Node&) {
+            showExplanation(preview, kDiceRulesHeading,
+                            data::diceBoardRules(preview.tables().load(data::Config_qDeadTreasury),
+                                                 preview.tables().load(data::Config_qDTWeight)));
+          })),
 });
 
 /// The count rewards of the ladder in force, in ascending explores.
@@ -614,7 +623,7 @@ void endRound(Preview& preview, scene::Node& panel) {
   panel.at<scene::TextNode>("txt_counting").setText("");
   Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
   const data::FlowerStock before{flowers.held, flowers.bestRound};
-  const int caught = data::roundCatch(flowers.roundCatch);
+  const int caught = data::catchSoFar(flowers.roundCatch, data::kFlowerRound);
   const data::FlowerStock after = data::afterRound(before, caught);
   flowers.held = after.held;
   flowers.bestRound = after.bestRound;
@@ -630,14 +639,16 @@ void endRound(Preview& preview, scene::Node& panel) {
 /// The seconds of a round's start over which the ready art shows and the large count counts down to it: "3", "2", "1".
 constexpr int kReadySeconds = 3;
 
-/// Shows a running round's clock and its start, the seconds passed since it started.
-void showRoundClock(scene::Node& panel, double passed) {
+/// Shows a running round's clock, its start and its catch so far, the seconds passed since it started.
+void showRoundClock(scene::Node& panel, const std::vector<data::CatchKind>& kinds, double passed) {
   const int round = static_cast<int>(data::kFlowerRound.count());
   const int elapsed = static_cast<int>(std::floor(passed));
   panel.at<scene::TextNode>("Node_jifen/txt_countDown").setText(std::to_string(std::max(0, round - elapsed)));
   const bool ready = elapsed < kReadySeconds;
   panel.at("Image_294").visible = ready;
   panel.at<scene::TextNode>("txt_counting").setText(ready ? std::to_string(kReadySeconds - elapsed) : "");
+  const int caught = data::catchSoFar(kinds, std::chrono::duration<double>(passed));
+  panel.at<scene::TextNode>("Node_jifen/txt_count").setText(std::to_string(caught));
 }
 
 /// A round takes a try and runs for half a minute, its clock counting the seconds left down from "30", then ends. With
@@ -654,16 +665,18 @@ void startRound(Preview& preview, scene::Node& panel) {
   preview.view(panel)[std::string(kRoundRuns)] = 1;
   showFlowers(preview, panel);
   showRound(panel, true);
-  showRoundClock(panel, 0);
-  panel.at<scene::TextNode>("Node_jifen/txt_count").setText("0");
+  showRoundClock(panel, flowers.roundCatch, 0);
   const double seconds = static_cast<double>(data::kFlowerRound.count());
   auto passed = std::make_shared<double>(0);
-  preview.watch(panel, [&panel, passed, seconds](double step) {
+  preview.watch(panel, [&preview, &panel, passed, seconds](double step) {
     if (*passed >= seconds) return false;
+    const std::vector<data::CatchKind>& kinds = preview.sample().flowerCatching.roundCatch;
     const bool sameSecond = std::floor(*passed) == std::floor(*passed + step);
+    const bool sameCatch = data::catchSoFar(kinds, std::chrono::duration<double>(*passed)) ==
+                           data::catchSoFar(kinds, std::chrono::duration<double>(*passed + step));
     *passed += step;
-    showRoundClock(panel, std::min(*passed, seconds));
-    return !sameSecond;
+    showRoundClock(panel, kinds, std::min(*passed, seconds));
+    return !sameSecond || !sameCatch;
   });
   preview.after(panel, seconds, [&preview, &panel] { endRound(preview, panel); });
 }

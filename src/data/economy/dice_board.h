@@ -52,4 +52,9 @@ inline constexpr Table<DiceBoardGoods> Config_qDTStore{"Config_qDTStore", &DiceB
 /// limit, if any, is not reached.
 bool diceGoodsExchangeable(const DiceBoardGoods& goods, long long points, int exchanged);
 
+/// The rules behind the board's info icon, a line each: how a hunt moves along the track, with the fewest and most
+/// steps that the roll rows give where there are any; the points that each place reached earns and what they buy; the
+/// multiples that the board's cells pay, where any cell has one; the restart and the skip switch.
+std::string diceBoardRules(const Rows<DiceBoardCell>& cells, const Rows<DiceBoardWeight>& weights);
+
 }  // namespace keel::data

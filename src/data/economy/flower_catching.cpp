@@ -1,6 +1,7 @@
 #include "data/economy/flower_catching.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
 namespace keel::data {
@@ -26,6 +27,16 @@ std::string_view catchKindPicture(CatchKind kind) {
 int roundCatch(const std::vector<CatchKind>& caught) {
   int flowers = 0;
   for (const CatchKind kind : caught) flowers += flowersPerCatch(kind);
+  return flowers;
+}
+
+int catchSoFar(const std::vector<CatchKind>& caught, std::chrono::duration<double> passed) {
+  const double space = std::chrono::duration<double>(kFlowerRound).count() / static_cast<double>(caught.size() + 1);
+  int flowers = 0;
+  for (std::size_t landed = 0; landed < caught.size(); ++landed) {
+    if (passed.count() < space * static_cast<double>(landed + 1)) break;
+    flowers += flowersPerCatch(caught[landed]);
+  }
   return flowers;
 }
 

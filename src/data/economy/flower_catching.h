@@ -29,6 +29,11 @@ std::string_view catchKindPicture(CatchKind kind);
 /// The flowers of a round, from the kinds caught in it.
 int roundCatch(const std::vector<CatchKind>& caught);
 
+/// The catch so far of a round that catches these kinds, once `passed` of it has run: the kinds land on the ship one
+/// after another at even spaces through the round, the first a space after the start and the last a space before the
+/// end, so that four kinds land at 6, 12, 18 and 24 seconds. Once the round is over, the whole catch has landed.
+int catchSoFar(const std::vector<CatchKind>& caught, std::chrono::duration<double> passed);
+
 /// A player's flowers between rounds.
 struct FlowerStock {
   int held = 0;       ///< Spent in the exchange shop.

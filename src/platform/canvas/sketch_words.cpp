@@ -542,7 +542,6 @@ constexpr std::pair<std::string_view, std::string_view> kWords[] = {
     {"caochuanjiejian_jianglishop.png", "보상 상점"},
     {"caochuanjiejian_jiehuapaihang.png", "랭킹"},
     {"caochuanjiejian_jiehuarank1.png", "랭킹"},
-    {"caochuanjiejian_shijianjieshu.png", "이벤트 종료"},
     {"common2_chilun.png", "설정"},
     {"common2_guizeshuoming.png", "규칙 설명"},
     {"common2_huodejiangli.png", "획득 보상"},

@@ -76,6 +76,19 @@ TEST(FlowerCatching, ARoundAddsToTheStockAndOnlyALargerOneRaisesTheBest) {
   EXPECT_EQ(afterRound(afterFirst, 40).bestRound, 40);
 }
 
+// The kinds land at even spaces through the half minute; the last has landed well before the end, and a round that
+// catches nothing counts nothing.
+TEST(FlowerCatching, TheCatchSoFarRisesAsEachKindLandsAndEndsAtTheRoundsCatch) {
+  using enum CatchKind;
+  const std::vector<CatchKind> kinds = {RedRose, RedRose, PinkRose, Leaf};
+  const std::pair<double, int> cases[] = {{0, 0},     {5.9, 0}, {6, 10},  {12, 20},
+                                          {17.5, 20}, {18, 24}, {24, 26}, {30, 26}};
+  for (const auto& [seconds, caught] : cases)
+    EXPECT_EQ(catchSoFar(kinds, std::chrono::duration<double>(seconds)), caught) << seconds;
+  EXPECT_EQ(catchSoFar(kinds, kFlowerRound), roundCatch(kinds));
+  EXPECT_EQ(catchSoFar({}, kFlowerRound), 0);
+}
+
 TEST(FlowerCatching, TheBoardPutsTheLargestBestRoundFirstAndKeepsTiesInOrder) {
   const std::vector<FlowerBoardEntry> board = flowerBoard({{"가", 12}, {"나", 30}, {"다", 12}, {"라", 2}});
   EXPECT_THAT(board, ElementsAre(FlowerBoardEntry{"나", 30}, FlowerBoardEntry{"가", 12}, FlowerBoardEntry{"다", 12},
