@@ -11,7 +11,6 @@
 namespace keel::app {
 namespace {
 
-using data::skill::EffectPart;
 using data::skill::SkillEffect;
 
 /// Beyond the start of every formula's last band.
