@@ -61,6 +61,7 @@ const Unused kUnused[] = {
     // The tables' own machinery: loading, the edition switch and the checks made at load.
     {"Document", Why::Reading}, {"TableOf", Why::Reading}, {"isLoaded", Why::Reading}, {"readFile", Why::Reading},
     {"isDraft", Why::Reading}, {"DropGroups", Why::Reading},
+    {"Hold", Why::Reading, "start-up holds the registry for its thread while it loads and changes the tables"},
     {"switchedToEdition", Why::Reading, "start-up switches the tables to their edition once"},
     {"markSwitchedToEdition", Why::Reading, "start-up switches the tables to their edition once"},
     {"absent", Why::Reading, "a field's codec tells the printer of a table that an optional value is left out"},

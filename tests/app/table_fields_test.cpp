@@ -1372,7 +1372,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Hero.season",
       "Config_Hero.pos[]",
       "Config_HeroEquPolicy.job",
-      "Config_HeroQuality.color",
       "Config_HeroQuality.cost",
       "Config_HeroStar.cost",
       "Config_HeroStar.backNum",
