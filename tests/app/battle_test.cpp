@@ -544,7 +544,7 @@ TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
     std::string enemyShip;  ///< On the enemy's bar in the battle.
   };
   const Case cases[] = {
-      {"QIECUOUI", "panel/qc", "ui/instanceMapUI/ReadyToBattle", "0", 19825, "에드먼드", ""},
+      {"QIECUOUI", "panel/qc", "ui/instanceMapUI/ReadyToBattle", "0", 19825, "에드먼드", "에드먼드"},
       {"JUNFUUI", "panel/Button_setup", "ui/instanceMapUI/PrepareForBattle", "100", 19900, "6자 이내의 이름", ""},
       {"BOSSMAPINFO", "Button_Change", "ui/instanceMapUI/ReadyToBattle", "0", 19825, "6자 이내의 이름", ""},
       {"ORDINARYANDHARDINSTSELECTPANEL", "panel/hBg/Button_1b", "ui/instanceMapUI/ReadyToBattle", "0", 20000,
@@ -563,7 +563,7 @@ TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
     ASSERT_EQ(player.screen(), "ui/loading/BattleLoading") << sortie.opener;
     EXPECT_EQ(test::textAt(player.top(), "panel/vs/defender/namebg/name"), sortie.foe) << sortie.opener;
     EXPECT_EQ(player.preview.sample().player.food, sortie.foodAfter) << sortie.opener;
-    // Only a hunt names the enemy's ship, from its fleet.
+    // A hunt names the enemy's ship from its fleet, a spar the port captain; another mode's foe is the server's.
     player.preview.open("BATTLEUI");
     EXPECT_EQ(test::textAt(player.top(), "node_top/enemyBar/name"), sortie.enemyShip) << sortie.opener;
   }

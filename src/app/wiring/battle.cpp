@@ -595,29 +595,57 @@ const data::Hero* sparringCaptain(Preview& preview) {
   return port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
 }
 
-/// A ship of a hunt's enemy fleet: its unit's row, and the captain on whom the unit is based, whose head and level
-/// marks it shows; no captain where the captains' table lacks it.
+/// A ship of the enemy fleet, as the battle's screens head it: its name, the captain whose head it shows (none where the
+/// captains' table lacks him), at the level, stars and rank given, and its ship type.
 struct EnemyShip {
-  const data::NpcUnit* unit;
+  std::string name;
   const data::Hero* captain;
+  HeldAs held;
+  int job;
 };
 
-/// The first ships of the hunt's enemy fleet, as many as a screen shows at most, in the order of its row. A unit that
-/// the units' table lacks is none of them. The row is read no further than the ships taken, however long it is.
+/// The first ships of the hunt's enemy fleet, as many as a screen shows at most, in the order of its row, each headed
+/// by the captain on whom its unit is based. A unit that the units' table lacks is none of them. The row is read no
+/// further than the ships taken, however long it is.
 std::vector<EnemyShip> huntsEnemyFleet(Preview& preview, const data::InstanceStage& hunt, std::size_t most) {
   const auto& units = preview.tables().load(data::Config_NpcData);
   const auto& captains = preview.tables().load(data::Config_Hero);
   std::vector<EnemyShip> fleet;
   for (auto id = hunt.npc.begin(); id != hunt.npc.end() && fleet.size() < most; ++id) {
-    if (const data::NpcUnit* unit = units.find(*id)) fleet.push_back({unit, captains.find(unit->heroId)});
+    if (const data::NpcUnit* unit = units.find(*id)) {
+      fleet.push_back({unit->name, captains.find(unit->heroId), HeldAs{.level = unit->lv, .star = unit->star, .rank = unit->rank},
+                       unit->jobIndex});
+    }
   }
   return fleet;
 }
 
-/// The first ship of the hunt's enemy fleet, which leads it; none where the fleet has no ship.
-std::optional<EnemyShip> huntsLeadShip(Preview& preview, const data::InstanceStage& hunt) {
-  const auto fleet = huntsEnemyFleet(preview, hunt, 1);
-  return fleet.empty() ? std::nullopt : std::optional(fleet.front());
+/// The other side of the battle that the battle screens stand for, one fact for all of them: the loading banner, the
+/// HUD's enemy bar and task, the statistics and the result read it, so that every screen of a battle shows the same
+/// foe. A hunt's foe is its stage: named by it, with the fleet of its row, led by the captain on whom its first ship is
+/// based. A spar's is the port captain in view, alone on his ship, as the player holds him or at his first level.
+/// Every other mode's foe (a drill bout, a world boss, a camp fleet's war, a mini game) is the server's: it has no
+/// name, no fleet and no stage here, and its places keep the template's.
+struct Foe {
+  const data::InstanceStage* stage = nullptr;  ///< The stage fought, whose row gives the task and the experience.
+  std::optional<std::string> name;
+  const data::Hero* lead = nullptr;
+  std::vector<EnemyShip> ships;
+};
+
+Foe foeOf(Preview& preview) {
+  Foe foe;
+  if (const data::InstanceStage* hunt = huntFought(preview)) {
+    foe.stage = hunt;
+    foe.name = hunt->name;
+    foe.ships = huntsEnemyFleet(preview, *hunt, kMostRowsShown);
+    if (!foe.ships.empty()) foe.lead = foe.ships.front().captain;
+  } else if (const data::Hero* captain = sparringCaptain(preview)) {
+    foe.name = captain->name;
+    foe.lead = captain;
+    foe.ships.push_back({captain->name, captain, standingOf(preview.sample(), *captain), captain->job});
+  }
+  return foe;
 }
 
 /// A banner's portrait is the full figure of the captain who leads its side, cut to the banner by its window.
@@ -630,9 +658,9 @@ void showBannerFigure(scene::Node& banner, const data::Hero& captain) {
 constexpr double kPlateEnds = 12;
 
 /// The player attacks, with the player's goddess and name, led by the first captain of the fleet; the defender is the
-/// hunt's, named by its stage and led by the captain on whom its first ship is based, or the port captain sparred
-/// with. Another mode's foe is the server's, and keeps the template's name and empty portrait. The hunt's goddess
-/// comes with the battle, which the preview does not fight. Both ships are the preview's ship.
+/// battle's foe, by its name and the captain who leads it. A foe that is the server's keeps the template's name and
+/// empty portrait. The foe's goddess comes with the battle, which the preview does not fight. Both ships are the
+/// preview's ship.
 void showSides(Preview& preview, scene::Node& screen) {
   showGoddess(screen.at("panel/Node_nvshen/node1"), preview.sample().warGoddessLevel);
   showGoddess(screen.at("panel/Node_nvshen/node2"), 0);
@@ -640,16 +668,9 @@ void showSides(Preview& preview, scene::Node& screen) {
   if (const auto fleet = sailingCaptains(preview); !fleet.empty()) {
     showBannerFigure(screen.at("panel/vs/attacker"), *fleet.front().first);
   }
-  auto& defender = screen.at<scene::TextNode>("panel/vs/defender/namebg/name");
-  const data::Hero* defending = nullptr;
-  if (const data::InstanceStage* hunt = huntFought(preview)) {
-    defender.setText(hunt->name);
-    if (const auto lead = huntsLeadShip(preview, *hunt)) defending = lead->captain;
-  } else if (const data::Hero* captain = sparringCaptain(preview)) {
-    defender.setText(captain->name);
-    defending = captain;
-  }
-  if (defending) showBannerFigure(screen.at("panel/vs/defender"), *defending);
+  const Foe foe = foeOf(preview);
+  if (foe.name) screen.at<scene::TextNode>("panel/vs/defender/namebg/name").setText(*foe.name);
+  if (foe.lead) showBannerFigure(screen.at("panel/vs/defender"), *foe.lead);
   // A long name is set smaller to stand on its plate.
   for (const char* side : {"attacker", "defender"}) {
     const scene::Node& plate = screen.at(fmt::format("panel/vs/{}/namebg", side));
@@ -661,6 +682,19 @@ void showSides(Preview& preview, scene::Node& screen) {
 // The loading screen closes once the battle is ready, which the preview's battle is after this while.
 constexpr double kLoadingSeconds = 1.5;
 
+/// The bar measures the loading done: the share of the loading's time that has passed, empty as the screen opens and
+/// full as the battle is ready.
+void fillsAsTheBattleLoads(Preview& preview, scene::Node& screen) {
+  auto& bar = screen.at<scene::ProgressBarNode>("panel/LoadingBar_1");
+  bar.percent = 0;
+  preview.watch(screen, [&bar, passed = 0.0](double seconds) mutable {
+    if (bar.percent >= 100) return false;
+    passed += seconds;
+    bar.percent = std::clamp(100 * passed / kLoadingSeconds, 0.0, 100.0);
+    return true;
+  });
+}
+
 const Wiring loading = wiring("ui/loading/BattleLoading").of({
     unanswered("Image_1", "the backdrop only keeps taps from the sea under the screen"),
     overTheHuntsSea(),
@@ -670,6 +704,7 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
     paints("panel/vs/attacker/boat", kShipPicture, {170, 130}),
     paints("panel/vs/defender/boat", kShipPicture, {170, 130}),
     runs(showSides),
+    runs(fillsAsTheBattleLoads),
     says("panel/Text_1", "전투 준비 중..."),
     goesAfter(kLoadingSeconds, "STARTBATTLEANI"),
 });
@@ -755,21 +790,18 @@ const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({
 /// The size at which a unit's bar shows its captain's head.
 constexpr scene::Size kUnitHead{80, 80};
 
-/// The enemy's bar names the first ship of the hunt's enemy fleet. Another mode's foe is the server's: its bar keeps
-/// the template's empty name and head, not the player's own captain that a unit's bar shows by itself.
+/// The enemy's bar names the first ship of the foe's fleet, with the head of its captain. A foe that is the server's
+/// leaves the bar the template's empty name and head, not the player's own captain that a unit's bar shows by itself.
 void nameTheEnemy(Preview& preview, scene::Node& hud) {
-  const data::InstanceStage* hunt = huntFought(preview);
-  if (!hunt) {
-    hud.at<scene::TextNode>("node_top/enemyBar/name").setText("");
-    hud.at<scene::ImageNode>("node_top/enemyBar/headImg").texture = scene::Texture{};
-    return;
-  }
-  if (const auto enemy = huntsLeadShip(preview, *hunt)) {
-    hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->unit->name);
-    if (enemy->captain) {
-      showCaptainsHead(preview, hud.at<scene::ImageNode>("node_top/enemyBar/headImg"), *enemy->captain, kUnitHead);
-    }
-  }
+  const Foe foe = foeOf(preview);
+  auto& name = hud.at<scene::TextNode>("node_top/enemyBar/name");
+  auto& head = hud.at<scene::ImageNode>("node_top/enemyBar/headImg");
+  name.setText("");
+  head.texture = scene::Texture{};
+  if (foe.ships.empty()) return;
+  const EnemyShip& first = foe.ships.front();
+  name.setText(first.name);
+  if (first.captain) showCaptainsHead(preview, head, *first.captain, kUnitHead);
 }
 
 /// Where the two ships stand on the field, by their pictures' centres.
@@ -793,14 +825,12 @@ const data::Hero* ownLead(Preview& preview) {
                         : preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
 }
 
-/// The own bar stands over the ship of the captain who leads the fleet, the enemy's over the hunt's lead ship.
+/// The own bar stands over the ship of the captain who leads the fleet, the enemy's over the foe's first ship.
 void raiseBars(Preview& preview, scene::Node& hud) {
   const data::Hero* lead = ownLead(preview);
   const std::optional<int> own = lead ? std::optional(lead->job) : std::nullopt;
   std::optional<int> enemy;
-  if (const data::InstanceStage* hunt = huntFought(preview)) {
-    if (const auto lead = huntsLeadShip(preview, *hunt)) enemy = lead->unit->jobIndex;
-  }
+  if (const Foe foe = foeOf(preview); !foe.ships.empty()) enemy = foe.ships.front().job;
   // The ship's words stand above its bar, clear of it.
   constexpr double kTalkOverBar = 130;
   hud.at("node_top/ownBar").position = {kOwnShip.x, kOwnShip.y + barHeight(preview, own)};
@@ -864,6 +894,7 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     // banner, and raises it again out of sight.
     hides("node_top/guankarenwu"),
     switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), shows("node_top/guankarenwu")),
+    runs([](Preview& preview, scene::Node& hud) { hud.at("node_top/Button_4").visible = foeOf(preview).stage != nullptr; }),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
     toggles("Button_setting", "settingUI"),
     runs(pausesAndResumes),
@@ -875,11 +906,17 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
           })),
 });
 
-/// The task of the hunt fought: its victory condition, and its side objective with the reward, which a hunt without
-/// one leaves out.
+/// The task of the stage fought: its victory condition, and its side objective with the reward, which a stage without
+/// one leaves out. A battle fought on no stage of the tables (a spar, or a foe that is the server's) has no task that
+/// they give: the node shows none of its lines, and the HUD keeps its tab up.
 void showStageTask(Preview& preview, scene::Node& task) {
-  const data::InstanceStage* hunt = huntFought(preview);
-  if (!hunt) return;
+  const data::InstanceStage* hunt = foeOf(preview).stage;
+  for (const char* line : {"Text_11", "Text_11_Copy", "Text_11_Copy_Copy", "tongguantiaojian"}) task.at(line).visible = hunt != nullptr;
+  if (!hunt) {
+    task.at("jianglitiaojian").visible = false;
+    task.at("item").visible = false;
+    return;
+  }
   task.at<scene::TextNode>("tongguantiaojian").setText(hunt->winDesc);
   const auto side = hunt->sideObjective();
   task.at("jianglitiaojian").visible = side.has_value();
@@ -914,15 +951,26 @@ const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({
 });
 
 /// The entry of the first captain of the tables: its name, its speciality (the ship type that it sails and the class
-/// that the type counters), and its main skill at the first level.
+/// that the type counters), and its main skill at the first level. The badge and the job mark stand for the ship type
+/// of the speciality: the badge's icon is the type's, on the one back that every badge has, and the mark is the type's
+/// word on its flag, where the art has one; a type without either bears none.
 void showHandbookEntry(Preview& preview, scene::Node& popup) {
   const auto& captains = preview.tables().load(data::Config_Hero);
   if (captains.begin() == captains.end()) return;
   const data::Hero& captain = *captains.begin();
   popup.at("panel/Image_name").visible = false;
   popup.at<scene::TextNode>("panel/Text_name").setText(captain.name);
-  popup.at<scene::TextNode>("panel/Text_special_des")
-      .setText(data::shipTypeSpeciality(preview.tables().load(data::Config_HeroJob), captain.job));
+  const auto& types = preview.tables().load(data::Config_HeroJob);
+  popup.at<scene::TextNode>("panel/Text_special_des").setText(data::shipTypeSpeciality(types, captain.job));
+  const auto badge = data::shipTypeCardBadge(types, captain.job);
+  popup.at("panel/Image_type_bg").visible = badge.has_value();
+  if (badge) popup.at<scene::ImageNode>("panel/Image_type_bg/Image_type").texture.name = *badge;
+  const auto mark = data::shipTypeMark(types, captain.job);
+  for (const char* part : {"panel/Image_job", "panel/Image_job_flag"}) popup.at(part).visible = mark.has_value();
+  if (mark) {
+    popup.at<scene::ImageNode>("panel/Image_job").texture.name = mark->word;
+    popup.at<scene::ImageNode>("panel/Image_job_flag").texture.name = mark->flag;
+  }
   describeSkill(preview, popup.at<scene::TextNode>("panel/Text_skill_des"), &captain, captain.sk1, 1);
 }
 
@@ -1009,17 +1057,18 @@ const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
     runs([](Preview& preview, scene::Node& panel) { listCaptainsStates(preview, panel, ownLead(preview)); }),
 });
 
-/// The result's captain nodes head the captains that sailed, in slot order; the nodes past them stay empty. Each shows the experience that a win of the hunt gives every captain of the fleet, and its bar the
-/// experience that the captain has in its level.
+/// The result's captain nodes head the captains that sailed, in slot order; the nodes past them stay empty. Each shows
+/// the experience that a win of the stage gives every captain of the fleet, and its bar the experience that the captain
+/// has in its level. A battle on no stage of the tables gives an experience that the server counts: its line goes.
 void showCaptainsGain(Preview& preview, scene::Node& node, std::size_t place) {
   const auto held = sailingCaptains(preview);
   node.visible = place < held.size();
   if (!node.visible) return;
   const auto& [captain, record] = held[place];
   fillSimpleHead(preview, node.at("Node_Head"), *captain, heldAs(record));
-  if (const data::InstanceStage* hunt = huntFought(preview)) {
-    node.at<scene::TextNode>("heroExp").setText(std::to_string(hunt->addHeroExp));
-  }
+  const data::InstanceStage* stage = foeOf(preview).stage;
+  for (const char* line : {"addHeroExpTitle", "heroExp"}) node.at(line).visible = stage != nullptr;
+  if (stage) node.at<scene::TextNode>("heroExp").setText(std::to_string(stage->addHeroExp));
   const auto& levels = preview.tables().load(data::Config_HeroLv);
   if (const data::HeroLevel* level = levels.find(record.level); level && level->exp > 0) {
     node.at<scene::ProgressBarNode>("heroExp_bar").percent = std::clamp(100.0 * record.levelExp / level->exp, 0.0, 100.0);
@@ -1191,16 +1240,15 @@ void showOwnGuildsFlag(Preview& preview, scene::ImageNode& flag, bool captainSho
 }
 
 /// The rows pair the two fleets in the order of their battle positions: the n-th row holds our fleet's n-th captain, in
-/// slot order, against the enemy fleet's n-th ship, in the order of the hunt's row. There is a row for each ship of
-/// the larger fleet, and the halves past the smaller one stay empty. The enemy half heads each ship as the battle's
-/// enemy bar does, by its unit's name and its captain's head, at the level, stars and rank of the unit's row. The foe of
-/// another mode is the server's, and its half keeps the template's. Every value and bar is the battle's, and keeps the
-/// template's. The rows scroll in the row area, and the arrows show while there are more than the area holds.
+/// slot order, against the foe's n-th ship, in the order of its fleet. There is a row for each ship of the larger
+/// fleet, and the halves past the smaller one stay empty. The enemy half heads each ship as the battle's enemy bar
+/// does, by its name and its captain's head, at the level, stars and rank of the ship. A foe that is the server's
+/// leaves its halves the template's. Every value and bar is the battle's, and keeps the template's. The rows scroll in
+/// the row area, and the arrows show while there are more than the area holds.
 void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
   const auto held = sailingCaptains(preview);
-  const data::InstanceStage* hunt = huntFought(preview);
-  // No more ships than the list shows rows.
-  const auto enemies = hunt ? huntsEnemyFleet(preview, *hunt, kMostRowsShown) : std::vector<EnemyShip>{};
+  const Foe foe = foeOf(preview);
+  const std::vector<EnemyShip>& enemies = foe.ships;
   const std::size_t count = std::max(held.size(), enemies.size());
   constexpr scene::Size kRow{880, 103};
   scene::Node& area = popup.at("panel/ref");
@@ -1219,13 +1267,13 @@ void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
       ours.at<scene::TextNode>("name1").setText(captain->name);
     }
     scene::Node& theirs = row->at("img_bg_difang");
-    if (hunt) showHalf(theirs, 2, n < enemies.size());
+    if (foe.name) showHalf(theirs, 2, n < enemies.size());
     if (n < enemies.size()) {
-      const auto& [unit, captain] = enemies[n];
-      theirs.at<scene::TextNode>("name2").setText(unit->name);
+      const EnemyShip& ship = enemies[n];
+      theirs.at<scene::TextNode>("name2").setText(ship.name);
       scene::Node& head = theirs.at("head2");
-      head.visible = captain != nullptr;
-      if (captain) fillSimpleHead(preview, head, *captain, HeldAs{.level = unit->lv, .star = unit->star, .rank = unit->rank});
+      head.visible = ship.captain != nullptr;
+      if (ship.captain) fillSimpleHead(preview, head, *ship.captain, ship.held);
     }
     ++n;
   }
@@ -1287,12 +1335,18 @@ const data::City* lastPortOpened(Preview& preview) {
 
 /// The port opened shows its own reward, which the claim of its occupation took, and on the band below the captain
 /// of the port: its head, its slot and its name art. The band's count is the recovery of the sea: the ports held of
-/// all the ports that the table holds, and its bar fills as far.
+/// all the ports that the table holds, and its bar fills as far. The number that leads the band's upper line is the
+/// ports still to recover, the rest of that count, which the line's words follow.
 void showPortOpened(Preview& preview, scene::Node& popup) {
   const auto& ports = preview.tables().load(data::Config_City);
   const auto held = std::ranges::count_if(ports, [&](const data::City& each) { return preview.sample().ports.contains(each.id); });
   const auto all = std::ssize(ports);
   popup.at<scene::TextNode>("panel/text").setText(fmt::format("{}/{}", held, all));
+  scene::Node& lead = popup.at("panel/num");
+  if (scene::Node* was = lead.find("number")) was->detach().reset();
+  lead.add(std::make_unique<scene::TextNode>(
+      scene::NodeRecord{.name = "number", .colour = {255, 224, 176}, .anchor = {0.5, 0.5}},
+      scene::TextRecord{.text = std::to_string(all - held), .fontSize = 24, .shadow = scene::Shadow{}}));
   popup.at<scene::ProgressBarNode>("panel/percent").percent = all > 0 ? 100.0 * static_cast<double>(held) / static_cast<double>(all) : 0;
   const data::City* port = lastPortOpened(preview);
   fillRewardSlots(preview, popup, "panel/icon{}", 3, port ? Rewards(*port->award) : Rewards{});

@@ -182,8 +182,9 @@ void listReports(Preview& preview, scene::Node& popup) {
 
 const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({runs(listReports)});
 
-// A report's replay is fought again from its loading screen.
-const Wiring report = wiring("ui/activity/YwBattleReportNode").of({opens("bg/Button_1", "BATTLELOADING")});
+// A report's replay is fought again from its loading screen, as the drill bout that it was: its foe is the server's.
+const Wiring report =
+    wiring("ui/activity/YwBattleReportNode").of({opensSquad("bg/Button_1", "BATTLELOADING", Sample::SortieFor::Other)});
 
 // Ranks count down the list from 1, as days do. The players, their points and the player's own line are the server's.
 // The drill's ranking reward table has no rows, so no rank has a reward to show: every reward slot stays empty.

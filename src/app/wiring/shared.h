@@ -331,7 +331,8 @@ void showVipAndPower(Preview& preview, scene::Node& bar);
 /// The port that the sample player opens next: the first of the tables not yet open whose port to open first is open,
 /// or that waits for none. None when every port is open, or the tables hold none.
 const data::City* nextPortToOpen(Preview& preview);
-/// A tap opens a squad screen over this one, or with `replacing` in its place, for the battle that this screen starts.
+/// A tap opens a squad screen over this one, or with `replacing` in its place, for the battle that this screen starts;
+/// or that battle's loading screen, where the battle needs no squad made up.
 Wire opensSquad(std::string_view button, std::string_view screen, Sample::SortieFor battle, bool replacing = false);
 /// Whether the chat holds something unread, which the red dot of every chat strip shows.
 bool chatUnread(Preview& preview);

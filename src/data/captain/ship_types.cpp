@@ -23,6 +23,17 @@ std::optional<std::string> shipTypeBadgeFrame(const Rows<UnitType>& types, int j
   return "battle_job_" + std::to_string(job) + ".png";
 }
 
+std::optional<ShipTypeMark> shipTypeMark(const Rows<UnitType>& types, int job) {
+  constexpr int kArmedMerchant = 3;
+  if (job != kArmedMerchant || !types.find(job)) return std::nullopt;
+  return ShipTypeMark{"artText2_shang.png", "common2_flag_shang.png"};
+}
+
+std::optional<std::string> shipTypeCardBadge(const Rows<UnitType>& types, int job) {
+  if (!types.find(job)) return std::nullopt;
+  return "heroui_czxl_" + std::to_string(job) + ".png";
+}
+
 std::string shipTypePicture(int job) { return "playerSys_jian" + std::to_string(job) + ".png"; }
 
 std::string shipTypeSpeciality(const Rows<UnitType>& types, int job) {

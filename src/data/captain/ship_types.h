@@ -45,6 +45,18 @@ std::optional<std::string> shipTypeBadgeFrame(const Rows<UnitType>& types, int j
 /// advancement page and on a captain's ship display alike.
 std::string shipTypePicture(int job);
 
+/// The job mark of a handbook entry: the word art of the captain's ship type on its flag.
+struct ShipTypeMark {
+  std::string word;
+  std::string flag;
+};
+/// The job mark of a ship type, "artText2_<word>.png" on "common2_flag_<word>.png". The sheets carry the word of the
+/// armed merchant (type 3, "shang") alone; another type, or one that the table lacks, bears no mark.
+std::optional<ShipTypeMark> shipTypeMark(const Rows<UnitType>& types, int job);
+/// The badge of a captain's ship type on a handbook entry or a card, "heroui_czxl_<type>.png", on a back that is the
+/// same for every type; none for a type that the table lacks.
+std::optional<std::string> shipTypeCardBadge(const Rows<UnitType>& types, int job);
+
 /// A captain's speciality as a handbook entry states it: the ship type that he sails and the class that it counters,
 /// "무장 상선 · 쾌속함에 강함", or the type alone where it counters none; empty for a type that the table lacks.
 std::string shipTypeSpeciality(const Rows<UnitType>& types, int job);
