@@ -9,6 +9,7 @@
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
+#include "data/captain/ship_types.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/startup.h"
@@ -948,7 +949,53 @@ TEST_F(Battle, ThePortOpenedCountsThePortsHeldOfAllThePorts) {
   ASSERT_EQ(screen(), "ui/battle/RecoverTerritory");
   scene::Node& after = preview.open("BATTLEREWARD2");
   EXPECT_EQ(test::textAt(after, "panel/text"), fmt::format("{}/{}", held + 1, all));
+  // The number that leads the band's line is the rest of the count: the ports still to recover, once.
+  EXPECT_EQ(test::textAt(after, "panel/num/number"), std::to_string(all - held - 1));
+  EXPECT_EQ(after.at("panel/num").children().size(), 1U);
 }
+
+// The loading bar measures the loading done: empty as the screen opens, half full half way, and full once the battle is
+// ready.
+TEST_F(Battle, TheLoadingBarFillsAsTheBattleLoads) {
+  scene::Node& loading = preview.open("BATTLELOADING");
+  const auto& bar = loading.at<scene::ProgressBarNode>("panel/LoadingBar_1");
+  EXPECT_DOUBLE_EQ(bar.percent, 0);
+  preview.advance(0.75);
+  EXPECT_NEAR(bar.percent, 50, 1e-9);
+  preview.advance(0.7);
+  EXPECT_GT(bar.percent, 95);
+  EXPECT_LE(bar.percent, 100);
+}
+
+// The handbook's badge and job mark stand for the ship type of its speciality: a table that changes the captain's ship
+// type changes them with the speciality, and a type whose word the art lacks bears no mark.
+TEST(HandbookMarks, FollowTheCaptainsShipType) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  const int first = tables.load(data::Config_Hero).begin()->id;
+  struct Case {
+    int job;
+    std::string badge;
+    bool marked;
+  };
+  for (const Case& entry : {Case{3, "heroui_czxl_3.png", true}, Case{1, "heroui_czxl_1.png", false}}) {
+    tables.edit(data::Config_Hero).at(first).job = entry.job;
+    test::Player player{tables};
+    scene::Node& popup = player.preview.open("HEROHANDBOOKUI");
+    EXPECT_EQ(test::textAt(popup, "panel/Text_special_des"),
+              data::shipTypeSpeciality(tables.load(data::Config_HeroJob), entry.job));
+    EXPECT_EQ(popup.at<scene::ImageNode>("panel/Image_type_bg/Image_type").texture.name, entry.badge) << entry.job;
+    EXPECT_EQ(popup.at("panel/Image_job").visible, entry.marked) << entry.job;
+    EXPECT_EQ(popup.at("panel/Image_job_flag").visible, entry.marked) << entry.job;
+    if (entry.marked) {
+      EXPECT_EQ(popup.at<scene::ImageNode>("panel/Image_job").texture.name, "artText2_shang.png");
+    }
+  }
+  // A ship type that the table lacks bears neither.
+  EXPECT_EQ(data::shipTypeCardBadge(tables.load(data::Config_HeroJob), 999), std::nullopt);
+  EXPECT_EQ(data::shipTypeMark(tables.load(data::Config_HeroJob), 999), std::nullopt);
+}
+
 
 /// The rows of the statistics, wherever the row area holds them.
 std::vector<scene::Node*> statisticsRows(scene::Node& popup) {
@@ -1192,6 +1239,28 @@ TEST_F(Battle, EveryCaptainsStatesAreFilled) {
     }
   }
   EXPECT_GT(lines, 0);
+}
+
+// A spar's foe is the port captain on every screen of the battle: the statistics head him at his standing, the task
+// tab stays up, as a spar is no stage, and the result's captains show no gain, which the server counts.
+TEST_F(Battle, ASparsScreensShowThePortCaptain) {
+  preview.open("QIECUOUI");
+  tap("panel/qc");
+  tap("panel/BtnOneKey");
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/loading/BattleLoading");
+  const data::Hero& captain = *test::shipped(data::Config_Hero).find(1001);
+  const std::vector<scene::Node*> rows = statisticsRows(preview.open("BATTLEDATAVIEW"));
+  ASSERT_EQ(rows.size(), 3U);
+  scene::Node& theirs = rows[0]->at("img_bg_difang");
+  EXPECT_EQ(test::textAt(theirs, "name2"), captain.name);
+  EXPECT_EQ(test::textAt(theirs, "head2/Text_Lv"), std::to_string(standingOf(preview.sample(), captain).level));
+  EXPECT_FALSE(rows[1]->at("img_bg_difang/name2").visible);
+  EXPECT_FALSE(preview.open("BATTLEUI").at("node_top/Button_4").visible);
+  scene::Node& result = preview.open("BATTLERESULT");
+  EXPECT_TRUE(result.at("panel/node_role_1").visible);
+  EXPECT_FALSE(result.at("panel/node_role_1/heroExp").visible);
+  EXPECT_FALSE(result.at("panel/node_role_1/addHeroExpTitle").visible);
 }
 
 }  // namespace
