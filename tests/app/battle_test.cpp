@@ -996,7 +996,6 @@ TEST(HandbookMarks, FollowTheCaptainsShipType) {
   EXPECT_EQ(data::shipTypeMark(tables.load(data::Config_HeroJob), 999), std::nullopt);
 }
 
-
 /// The rows of the statistics, wherever the row area holds them.
 std::vector<scene::Node*> statisticsRows(scene::Node& popup) {
   std::vector<scene::Node*> rows;
