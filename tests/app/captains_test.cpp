@@ -1232,6 +1232,14 @@ TEST_F(CaptainScreens, TheStarTowerRaisesTheCaptainChosen) {
   });
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_FALSE(chooser.at("panel/Image_167").visible);
+  // The summary's name starts clear of its cell's ship-type icon, which stays to tell the ship type.
+  for (Node* summary : shown) {
+    const Node& icon = summary->at("ProjectNode_55/IconJob");
+    ASSERT_TRUE(icon.visible);
+    ASSERT_TRUE(icon.as<scene::ImageNode>()->texture);
+    const auto onScreen = [&](const Node& node) { return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas))); };
+    EXPECT_GE(onScreen(summary->at("Text_Name")).x, onScreen(icon).right());
+  }
   EXPECT_EQ(test::textAt(*shown[1], "Text_Name"), heroes.at(1004).name);
   EXPECT_EQ(test::textAt(*shown[1], "Text_LV"), "Lv.8");
   // The quality is the number of the rank's quality, the frame that the cell shows.
