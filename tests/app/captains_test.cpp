@@ -1504,6 +1504,36 @@ TEST(CaptainsAlone, TheExclusiveItemsStoneSlotShowsTheStonesHeld) {
   EXPECT_EQ(test::stateOf(test::State::beginning).universalStones, 0);
 }
 
+// A locked slot names the stage that opens it, from the slots' table, before its label's "단계 / 오픈"; below the
+// captain level that the next stage needs, a line says which level it is; at the last stage there is no price, and the
+// cost slots and their names go, the universal stone's staying.
+TEST(CaptainsAlone, TheExclusiveItemPageSaysWhatTheNextStageWaitsFor) {
+  const auto& slots = test::shipped(data::Config_artiFactOpenSkill);
+  test::Player player;
+  Sample& sample = player.preview.sample();
+  const auto& stages = test::shipped(data::Config_artiFactLv);
+  const int needed = stages.at(sample.viewedCaptain().exclusiveItemStage + 1).needHeroLv;
+  ASSERT_LT(sample.viewedCaptain().level, needed);
+  scene::Node& page = player.preview.open("ui/heroui/Shenqi");
+  for (const int slot : {1, 8}) {
+    EXPECT_EQ(test::textAt(page, fmt::format("w{}/kaiqi/stage", slot)), std::to_string(slots.at(slot).needArtifactLv));
+  }
+  ASSERT_NE(page.find("levelNeeded"), nullptr);
+  EXPECT_TRUE(page.at("levelNeeded").visible);
+  EXPECT_EQ(test::textAt(page, "levelNeeded"), fmt::format("선장 Lv{} 필요", needed));
+  player.preview.close(page);
+  sample.viewedCaptain().level = needed;
+  EXPECT_FALSE(player.preview.open("ui/heroui/Shenqi").at("levelNeeded").visible);
+
+  test::Player end(test::State::end);
+  ASSERT_EQ(stages.find(end.preview.sample().viewedCaptain().exclusiveItemStage + 1), nullptr);
+  scene::Node& last = end.preview.open("ui/heroui/Shenqi");
+  for (const char* gone : {"icon1", "icon2", "Text_mat1", "Text_mat2"}) EXPECT_FALSE(last.at(gone).visible) << gone;
+  EXPECT_TRUE(last.at("Text_mat3").visible);
+  EXPECT_FALSE(last.at<scene::ButtonNode>("submit").enabled);
+  EXPECT_FALSE(last.at("w8/kaiqi").visible);
+}
+
 // At its tenth stage the item gives ten times its row's amounts, and its power is the captains' rule over those:
 // 46 attack, 21 defence and 400 HP make 46 + 1.5 × 21 + 400 / 50 = 85.5.
 TEST_F(CaptainScreens, TheExclusiveItemPagesValuesFollowTheStage) {
