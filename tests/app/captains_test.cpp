@@ -1232,6 +1232,14 @@ TEST_F(CaptainScreens, TheStarTowerRaisesTheCaptainChosen) {
   });
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_FALSE(chooser.at("panel/Image_167").visible);
+  // The summary's name starts clear of its cell's ship-type icon, which stays to tell the ship type.
+  for (Node* summary : shown) {
+    const Node& icon = summary->at("ProjectNode_55/IconJob");
+    ASSERT_TRUE(icon.visible);
+    ASSERT_TRUE(icon.as<scene::ImageNode>()->texture);
+    const auto onScreen = [&](const Node& node) { return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas))); };
+    EXPECT_GE(onScreen(summary->at("Text_Name")).x, onScreen(icon).right());
+  }
   EXPECT_EQ(test::textAt(*shown[1], "Text_Name"), heroes.at(1004).name);
   EXPECT_EQ(test::textAt(*shown[1], "Text_LV"), "Lv.8");
   // The quality is the number of the rank's quality, the frame that the cell shows.
@@ -1494,6 +1502,36 @@ TEST(CaptainsAlone, TheExclusiveItemsStoneSlotShowsTheStonesHeld) {
     EXPECT_EQ(test::textAt(page, "icon3/itemNum"), std::to_string(held));
   }
   EXPECT_EQ(test::stateOf(test::State::beginning).universalStones, 0);
+}
+
+// A locked slot names the stage that opens it, from the slots' table, before its label's "단계 / 오픈"; below the
+// captain level that the next stage needs, a line says which level it is; at the last stage there is no price, and the
+// cost slots and their names go, the universal stone's staying.
+TEST(CaptainsAlone, TheExclusiveItemPageSaysWhatTheNextStageWaitsFor) {
+  const auto& slots = test::shipped(data::Config_artiFactOpenSkill);
+  test::Player player;
+  Sample& sample = player.preview.sample();
+  const auto& stages = test::shipped(data::Config_artiFactLv);
+  const int needed = stages.at(sample.viewedCaptain().exclusiveItemStage + 1).needHeroLv;
+  ASSERT_LT(sample.viewedCaptain().level, needed);
+  scene::Node& page = player.preview.open("ui/heroui/Shenqi");
+  for (const int slot : {1, 8}) {
+    EXPECT_EQ(test::textAt(page, fmt::format("w{}/kaiqi/stage", slot)), std::to_string(slots.at(slot).needArtifactLv));
+  }
+  ASSERT_NE(page.find("levelNeeded"), nullptr);
+  EXPECT_TRUE(page.at("levelNeeded").visible);
+  EXPECT_EQ(test::textAt(page, "levelNeeded"), fmt::format("선장 Lv{} 필요", needed));
+  player.preview.close(page);
+  sample.viewedCaptain().level = needed;
+  EXPECT_FALSE(player.preview.open("ui/heroui/Shenqi").at("levelNeeded").visible);
+
+  test::Player end(test::State::end);
+  ASSERT_EQ(stages.find(end.preview.sample().viewedCaptain().exclusiveItemStage + 1), nullptr);
+  scene::Node& last = end.preview.open("ui/heroui/Shenqi");
+  for (const char* gone : {"icon1", "icon2", "Text_mat1", "Text_mat2"}) EXPECT_FALSE(last.at(gone).visible) << gone;
+  EXPECT_TRUE(last.at("Text_mat3").visible);
+  EXPECT_FALSE(last.at<scene::ButtonNode>("submit").enabled);
+  EXPECT_FALSE(last.at("w8/kaiqi").visible);
 }
 
 // At its tenth stage the item gives ten times its row's amounts, and its power is the captains' rule over those:

@@ -367,6 +367,7 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // The ranking counts the player's own points as the event page does.
           {"TIANXINGRANK", {}, "", "panel/score", "11000"},
           // Level 1 against level 2 of the table, and a fund of half the cost.
+          {"FACTIONAFFAIRLVUP", {}, "", "panel/Lv/label", "1"},
           {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
           {"FACTIONAFFAIRLVUP", {}, "", "panel/ncouty", "4"},
           {"FACTIONAFFAIRLVUP", {}, "", "panel/bili", "800000/1600000"},
@@ -710,6 +711,7 @@ TEST_F(GuildScreens, TheGuildRulesRefuseWithTheirTexts) {
   tap(preview.open("FACTIONAFFAIRLVUP").at("panel/submit"));
   EXPECT_EQ(preview.sample().guild.level, 2);
   EXPECT_EQ(preview.sample().guild.fund, 400000);
+  EXPECT_EQ(test::textAt(preview.open("FACTIONAFFAIRLVUP"), "panel/Lv/label"), "2");
   EXPECT_EQ(test::textAt(preview.open("NEWPALACEUI"), "panel/lv"), "2");
 
   // Out of the guild, the player waits a day before founding or joining another.

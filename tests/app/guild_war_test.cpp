@@ -551,15 +551,15 @@ TEST_F(GuildWarScreens, TheWithdrawHeadingJoinsTheNameAndItsSuffix) {
 }
 
 // "철퇴" takes the first fleet off the attack: the sea battle screen behind counts one attacker fewer, and once no own
-// fleet attacks, its row shows the fleet that defends. A withdrawal with no fleet attacking changes nothing.
+// fleet attacks, its row shows the fleet that defends, and the withdraw command says that none attacks and opens
+// nothing.
 TEST_F(GuildWarScreens, AWithdrawalTakesTheFleetOffTheAttack) {
   scene::Node& battle = preview.open("CITYWARSETUPUI");
   const auto attackers = [&] { return battle.search("attackerNum")->as<scene::TextNode>()->text; };
   const auto task = [&] { return battle.at("Node_Left").search("groupState")->as<scene::TextNode>()->text; };
   ASSERT_EQ(preview.sample().guild.campFleetsAttacking, 2);
   EXPECT_EQ(attackers(), "7");
-  for (const auto& [fleets, field, state] :
-       {std::tuple{1, "6", "공격"}, std::tuple{0, "5", "수비"}, std::tuple{0, "5", "수비"}}) {
+  for (const auto& [fleets, field, state] : {std::tuple{1, "6", "공격"}, std::tuple{0, "5", "수비"}}) {
     tap("btn_che");
     ASSERT_EQ(screen(), "ui/faction/WithdrawInfoUI");
     tap("panel/Button_2");
@@ -568,6 +568,29 @@ TEST_F(GuildWarScreens, AWithdrawalTakesTheFleetOffTheAttack) {
     EXPECT_EQ(attackers(), field);
     EXPECT_EQ(task(), state);
   }
+  tap("btn_che");
+  ASSERT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "공격 중인 함대가 없습니다.");
+  EXPECT_EQ(preview.openLayouts().size(), 2U);
+}
+
+// Opened while no fleet of the player's attacks, the popup offers none: its heading names no port and its line-up
+// stays empty, and "철퇴" withdraws nothing and says why.
+TEST_F(GuildWarScreens, TheWithdrawPopupOffersNoFleetThatDoesNotAttack) {
+  Sample::Guild& guild = preview.sample().guild;
+  guild.campFleetsAttacking = 0;
+  ASSERT_GT(guild.campFleetsDefending, 0);
+  const Sample::Guild before = guild;
+  scene::Node& popup = preview.open("WITHDRAWINFOUI");
+  EXPECT_EQ(test::textAt(popup, "panel/city"), "");
+  EXPECT_FALSE(popup.at("panel/Text_5_Copy_Copy").visible);
+  for (int place = 1; place <= 6; ++place) {
+    EXPECT_FALSE(popup.at("panel/Node/hero" + std::to_string(place)).visible) << place;
+  }
+  tap("panel/Button_2");
+  ASSERT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "공격 중인 함대가 없습니다.");
+  EXPECT_EQ(preview.sample().guild, before);
 }
 
 // The popup offers the player's first fleet with the captains that the sea battle screen's row shows it with. A guild

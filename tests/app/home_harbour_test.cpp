@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -254,9 +255,9 @@ TEST_F(HarbourScreens, ASpeedUpPastTheFreeTimeCostsAGoldAMinute) {
 }
 
 /// The timers that stand on the harbour, each by the building whose middle lies nearest below its own, with their
-/// action labels.
-std::map<int, std::string> timersOver(scene::Node& harbour, const platform::Canvas& canvas) {
-  std::map<int, std::string> found;
+/// action labels and their times.
+std::map<int, std::pair<std::string, std::string>> timersOver(scene::Node& harbour, const platform::Canvas& canvas) {
+  std::map<int, std::pair<std::string, std::string>> found;
   const auto middleOf = [&canvas](scene::Node& node) {
     const scene::Size box = node.extent(canvas);
     return node.toWorld(canvas)(scene::Vec2{box.width / 2, box.height / 2});
@@ -273,21 +274,34 @@ std::map<int, std::string> timersOver(scene::Node& harbour, const platform::Canv
       const double apart = std::hypot(plate.x - timer.x, plate.y - timer.y);
       if (plate.y < timer.y && (nearest == 0 || apart < least)) nearest = building, least = apart;
     }
-    found[nearest] = node.at<scene::ImageNode>("Text_Operate").texture.name;
+    found[nearest] = {node.at<scene::ImageNode>("Text_Operate").texture.name, test::textAt(node, "Text_Time")};
   });
   return found;
 }
 
 // A timer stands over the building that it times: the server's upgrade over its own building, and a level-up started
-// here over the building raised, each with its own time.
+// here over the building raised, each with its own time and its own mark: the server's past the free time, the one
+// started here, whose next level takes seconds, within it.
 TEST_F(HarbourScreens, EachTimerStandsOverTheBuildingThatItTimes) {
   preview.sample().buildingLevels[data::kCaptainsCabin] = 2;
+  preview.sample().buildQueue.secondsLeft = 3601;
   scene::Node& harbour = preview.open("HOMESTYLE1");
-  EXPECT_EQ(timersOver(harbour, canvas), (std::map<int, std::string>{{9, "artText_free.png"}}));
+  using Shown = std::map<int, std::pair<std::string, std::string>>;
+  const std::pair<std::string, std::string> server{"artText_speedUp.png", "01:00:01"};
+  EXPECT_EQ(timersOver(harbour, canvas), (Shown{{9, server}}));
   tap(harbour.at(building(10)));
   tap("panel/Button_Upgrade");
   ASSERT_EQ(screen(), "homeStyle/HomeStyle1");
-  EXPECT_EQ(timersOver(top(), canvas), (std::map<int, std::string>{{9, "artText_free.png"}, {10, "artText_free.png"}}));
+  const auto& queue = preview.sample().buildQueue;
+  ASSERT_EQ(queue.busy.size(), 2U);
+  const int started = *queue.busy.rbegin();
+  ASSERT_TRUE(queue.raising.contains(started));
+  const auto upgrade =
+      data::nextBuildingUpgrade(preview.tables(), queue.raising.at(started), preview.sample().buildingLevels.at(10));
+  ASSERT_TRUE(upgrade.has_value());
+  const std::string own = data::clockCountdownText(std::chrono::seconds(upgrade->costTime));
+  ASSERT_NE(own, server.second);
+  EXPECT_EQ(timersOver(top(), canvas), (Shown{{9, server}, {10, {"artText_free.png", own}}}));
 }
 
 // The free finish lasts the VIP level's clean-up time, in seconds: a 2:59 upgrade past a shorter one is sped up, and
@@ -301,7 +315,7 @@ TEST(HarbourTimer, FinishesFreeWithinTheVipLevelsCleanUpTime) {
     SCOPED_TRACE(base);
     for (data::VipLevel& level : tables.edit(data::Config_Vip)) level.manorCleanUpBaseTime = base;
     scene::Node& harbour = player.preview.open("HOMESTYLE1");
-    EXPECT_EQ(timersOver(harbour, player.canvas)[9], base < 179 ? "artText_speedUp.png" : "artText_free.png");
+    EXPECT_EQ(timersOver(harbour, player.canvas)[9].first, base < 179 ? "artText_speedUp.png" : "artText_free.png");
     player.preview.close(harbour);
   }
 }

@@ -1586,9 +1586,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"An exclusive item's icon is a bare id, for which no pattern names a picture, and what its type selects is not "
      "given: the page's picture slot stays bare",
      {"Config_artiFact.icon", "Config_artiFact.type"}},
-    {"A level that a step needs, the captain's or the item's: the sample's captain and item stand on the same side of "
-     "it under every change tried, or below the slot's own opening stage",
-     {"Config_artiFactLv.needHeroLv", "Config_artiFactSkillLv.needArtifactLv"}},
+    {"The item stage that an exclusive skill level needs: the sample's item stands on the same side of it under every "
+     "change tried, or below the slot's own opening stage",
+     {"Config_artiFactSkillLv.needArtifactLv"}},
     {"The war goddess's hit, dodge and critical damage begin at levels 7 to 9, above the levels that the sample's "
      "goddesses show: the player's is not yet bought, and the inspected player's stands at 6",
      {"Config_Zhangu.perValue.hitValue", "Config_Zhangu.perValue.dodgeValue", "Config_Zhangu.perValue.criDmgRate",

@@ -234,7 +234,26 @@ class Survey : public test::ScreenWalk {
     screen_ = road;
     host_ = layout ? *layout : road;
     if (layout) shown_.insert(*layout);
+    marks_.clear();
+    numbers_.clear();
     visit(root, {layout ? *layout : screen_, ""});
+    levelsBesideMarks();
+  }
+
+  /// A level mark, the word "Lv" as a picture, holds no number of its own: a shown level mark has one beside it, a
+  /// text with a digit that starts at most a short gap after the mark's start and crosses its middle line.
+  void levelsBesideMarks() {
+    constexpr double kGap = 40;
+    const auto onScreen = [this](const Node& node) { return node.toWorld(canvas)(Rect::of(node.extent(canvas))); };
+    for (const auto& [spot, mark] : marks_) {
+      const Rect place = onScreen(*mark);
+      const double middle = place.centre().y;
+      const bool numbered = std::ranges::any_of(numbers_, [&](const Node* number) {
+        const Rect text = onScreen(*number);
+        return text.x >= place.x - 2 && text.x <= place.right() + kGap && text.y <= middle && text.top() >= middle;
+      });
+      if (!numbered) note(spot, "a level mark with no level beside it");
+    }
   }
 
   void note(const Spot& spot, const std::string& text) {
@@ -261,6 +280,13 @@ class Survey : public test::ScreenWalk {
       const Texture* picture = node.as<ImageNode>()    ? &node.as<ImageNode>()->texture
                                : node.as<SpriteNode>() ? &node.as<SpriteNode>()->texture
                                                        : nullptr;
+      if (picture && node.as<ImageNode>() && platform::sketchWordsOf(picture->name) == "Lv") {
+        marks_.emplace_back(spot, &node);
+      }
+      if (const auto* text = node.as<TextNode>();
+          text && std::ranges::any_of(text->text, [](char c) { return c >= '0' && c <= '9'; })) {
+        numbers_.push_back(&node);
+      }
       if (picture && picture->name.ends_with(kUnset)) {
         const std::string stoodIn = picture->name.substr(0, picture->name.size() - kUnset.size());
         note(spot, stoodIn.empty() ? "an empty icon frame" : "the picture " + stoodIn);
@@ -298,6 +324,8 @@ class Survey : public test::ScreenWalk {
   std::string screen_;
   std::string host_;
   std::set<std::string> shown_;
+  std::vector<std::pair<Spot, const Node*>> marks_;
+  std::vector<const Node*> numbers_;
 };
 
 /// Texts of a layout that keep their template's value, by their name paths from the layout's root, and why. A row that

@@ -1,5 +1,5 @@
 // A text that a screen fills from the tables stays inside the place that it stands in: the box recorded for it, and
-// the ribbon, plate or card drawn behind it.
+// the ribbon, plate or card drawn behind it; and clear of the icons of its row or cell beside it.
 
 #include <fmt/format.h>
 
@@ -193,6 +193,21 @@ class Overhangs {
         place.width > behind->place.width + kSlack) {
       fault(path, fmt::format("wider than {} behind it", behind->path), place.width, behind->place.width);
     }
+    // An icon beside a text of no recorded box, such as a ship type's before a name, in the same row or cell: one
+    // that the text does not stand on, no larger than two of its lines and clear of its middle, under the text's own
+    // parent or a layout nested there. The text starts or ends clear of it.
+    const std::string parent = path.substr(0, path.rfind('/') + 1);
+    for (const Drawn& icon : drawn_) {
+      if (text.size || !icon.path.starts_with(parent) || icon.place.contains(place.centre()) ||
+          icon.place.width > 2 * place.height || icon.place.height > 2 * place.height) {
+        continue;
+      }
+      const double across = std::min(place.right(), icon.place.right()) - std::max(place.x, icon.place.x);
+      const double up = std::min(place.top(), icon.place.top()) - std::max(place.y, icon.place.y);
+      if (across > 2 * kSlack && up > place.height / 2) {
+        fault(path, fmt::format("drawn over {}", icon.path), across, icon.place.width);
+      }
+    }
   }
 
   void fault(const std::string& path, const std::string& what, double width, double room) {
@@ -222,8 +237,8 @@ const std::set<std::string, std::less<>> kReviewedOverhangs = {
 
 // Every wired screen, and each page behind its tabs, at the sample state and its two edges, on the shipped tables and
 // on a copy whose rows all bear their table's longest name: no shown text reaches past the box recorded for it, past
-// the ribbon, plate or card behind it, or out of the area that it is laid into, nor leaves a number alone on its last
-// line, but those reviewed.
+// the ribbon, plate or card behind it, or out of the area that it is laid into, nor runs over an icon of its row
+// beside it, nor leaves a number alone on its last line, but those reviewed.
 TEST(TextsInPlace, NoTextRunsPastItsRibbonOrBox) {
   LongestNames longest;
   std::map<std::string, std::string> found;

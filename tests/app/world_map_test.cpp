@@ -88,13 +88,20 @@ TEST_F(WorldMapScreens, TheResourcePointsBattleInformationSaysWhatTheBattleIs) {
 }
 
 // The map's resource point is a fishery, as its popup's labels say, named with its level and the level beside its
-// mark; the template's silver mine goes.
+// mark; the template's silver mine goes. Its level-up, which a tap on its picture opens, shows the same level beside
+// its own mark.
 TEST_F(WorldMapScreens, TheResourcePointIsNamedAFisheryAtItsLevel) {
   for (const int level : {1, 3}) {
     preview.sample().fisheryPointLevel = level;
     scene::Node& popup = preview.open("MAPITEMBUILDUI");
     EXPECT_EQ(test::textAt(popup, "panel/Image_upgrade/Text_name"), fmt::format("Lv{} 어장", level));
     EXPECT_EQ(test::textAt(popup, "panel/Image_upgrade/Image_lv/label"), std::to_string(level));
+    tap("panel/Image_95");
+    ASSERT_EQ(screen(), "ui/worldMapUI/MapItemBuildUpgradeUI");
+    scene::Node* upgrade = top().find("panel/Image_upgrade/Image_lv/label");
+    ASSERT_NE(upgrade, nullptr) << level;
+    EXPECT_EQ(upgrade->as<scene::TextNode>()->text, std::to_string(level));
+    preview.close(top());
     preview.close(popup);
   }
 }

@@ -1012,9 +1012,35 @@ void showUniversalStone(Preview& preview, Node& slot) {
 constexpr std::string_view kNothingLacking = "충분합니다.";
 constexpr std::string_view kLastStage = "최고 단계입니다.";
 
+/// A locked slot's label reads "단계 / 오픈" in two word pictures and holds no number: the stage that opens the slot
+/// stands before the word for stage, so that the label reads "10단계 오픈".
+void showStageNeeded(Node& label, int stage) {
+  Node* number = label.find("stage");
+  if (!number) {
+    const scene::NodeRecord place{.name = "stage", .position = {0, 13}, .anchor = {1, 0.5}};
+    number = &label.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.fontSize = 16}));
+  }
+  number->as<scene::TextNode>()->setText(std::to_string(stage));
+}
+
+/// The captain level that the next stage needs, which the page has no control for: while the captain is below it, a
+/// line in red between the advance and the slots above it says so, and the advance stays grey.
+void showLevelNeeded(Preview& preview, Node& page, const data::ExclusiveItemLevel* next) {
+  Node* line = page.find("levelNeeded");
+  if (!line) {
+    const scene::NodeRecord place{
+        .name = "levelNeeded", .colour = kUnmetRed, .position = {335, 102}, .anchor = {0.5, 0.5}};
+    const scene::TextRecord look{.fontSize = 18};
+    line = &page.add(std::make_unique<scene::TextNode>(place, look));
+  }
+  line->visible = next && preview.sample().viewedCaptain().level < next->needHeroLv;
+  if (line->visible) line->as<scene::TextNode>()->setText(data::exclusiveItemLevelNeedText(*next));
+}
+
 // The item of the captain at its stage: its name and the bonuses that it gives at the stage, each slot's skill, open or
 // locked by the stage, and the price of the next stage, which the advance pays only once the captain's level allows
-// it. The item's picture is the server's, whose file the game picks.
+// it. At the last stage there is no price: the cost slots and their names go. The item's picture is the server's,
+// whose file the game picks.
 void fillExclusiveItem(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   const data::ExclusiveItem* item = sampleExclusiveItem(preview);
@@ -1044,6 +1070,7 @@ void fillExclusiveItem(Preview& preview, Node& page) {
       picture.texture = scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
     }
     box.at("kaiqi").visible = !isOpen;
+    showStageNeeded(box.at("kaiqi"), slots.at(slot).needArtifactLv);
     box.at("b").visible = isOpen;
     box.at("lv").visible = isOpen;
     setText(box, "lv", std::to_string(shown.exclusiveSkillLevels[at]));
@@ -1065,8 +1092,9 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   Node& stones = page.at("icon3");
   stones.visible = preview.sample().universalStones > 0;
   showUniversalStone(preview, stones);
-  if (!next) return;
-  const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
+  showLevelNeeded(preview, page, next);
+  const std::vector<data::MaterialCost> cost =
+      next ? data::exclusiveItemCost(*item, *next) : std::vector<data::MaterialCost>{};
   const auto& items = preview.tables().load(data::Config_Item);
   for (std::size_t at = 0; at < 2; ++at) {
     const std::string number = std::to_string(at + 1);
@@ -1077,6 +1105,7 @@ void fillExclusiveItem(Preview& preview, Node& page) {
     fillSlot(preview, slot, {data::RewardType::Item, cost[at].itemId, cost[at].count});
     if (const data::Item* row = items.find(cost[at].itemId)) setText(page, "Text_mat" + number, row->name);
   }
+  if (!next) return;
   // The advance waits for the captain's level. With every material of the price held it pays them and raises the
   // item a stage; with one lacking it asks whether universal stones are to stand in for it, naming the item.
   advance.enabled = data::exclusiveItemStep(*item, *next, shown.level).has_value();

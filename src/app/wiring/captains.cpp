@@ -1478,9 +1478,14 @@ const Wiring chooser = wiring("ui/heroui/HeroSelectCaptain").of({
     runs(fillChooser),
 });
 
-// The summary writes over the name and the training slots of its cell.
+// The summary writes over the name and the training slots of its cell. Its own name starts where the cell's would,
+// right of the ship-type icon, which stays to tell the captain's ship type.
 const Wiring summary = wiring("ui/heroui/showHeroInfo").of({
     hides("ProjectNode_55/NameText"),
+    runs([](Preview&, scene::Node& summary) {
+      scene::Node& cell = summary.at("ProjectNode_55");
+      summary.at("Text_Name").position.x = cell.position.x + cell.scale.x * cell.at("NameText").position.x;
+    }),
     each(1, 4, hides("ProjectNode_55/equBlackbg#")),
     each(1, 4, hides("ProjectNode_55/qualityBg#")),
     each(1, 4, hides("ProjectNode_55/equBg#")),

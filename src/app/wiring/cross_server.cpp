@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
@@ -356,7 +358,12 @@ Wire holyCities(const std::string& nodes) {
     for (int number = 1; number <= 5; ++number) {
       scene::Node& city = root.at(nodes + std::to_string(number));
       const std::string& name = game.sanGuoShaCity[number - 1].name;
-      city.at<scene::TextNode>("Text_Name").setText(name);
+      auto& shown = city.at<scene::TextNode>("Text_Name");
+      shown.setText(name);
+      // A long name keeps clear of the flag before it, on both sides of its middle.
+      constexpr double kGap = 2;
+      fitBetween(preview, shown, city.at("Image_Flag").bounds(preview.canvas()).right() + kGap,
+                 std::numeric_limits<double>::infinity());
       city.at<scene::TextNode>("Text_Name1").setText(data::holyCityMark(game, name).value_or(""));
       city.at<scene::ImageNode>("Image_ID").texture.name = data::roleLabelFrame(data::holyCityRole(number).value_or(0));
     }

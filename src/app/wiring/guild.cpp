@@ -853,6 +853,8 @@ void showLevelRows(Preview& preview, scene::Node& popup) {
   // A table without the level leaves the template's values.
   const data::GuildLevel* current = levels.find(preview.sample().guild.level);
   if (current) show(*current, "c");
+  // The heading's level mark has the guild's level beside it, as the first row has it.
+  showLevelBeside(preview, popup.at("panel/Lv"), preview.sample().guild.level);
   // At the highest level there is nothing to rise to: the next values, their arrows and the cost line go.
   const data::GuildLevel* next = levels.find(preview.sample().guild.level + 1);
   const bool topReached = current && !next;

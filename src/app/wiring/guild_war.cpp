@@ -256,6 +256,8 @@ constexpr int kLineUpPlaces = 6;
 constexpr std::string_view kFleetTask = "fleet task";
 constexpr const char* kFleetColumns[] = {"ref1", "ref2", "ref3"};
 constexpr const char* kFleetTaskNotes[] = {"공격 중인 함대", "방어 중인 함대", "대기 중인 함대"};
+/// What the withdraw command answers while none of the player's fleets attacks: there is nothing to withdraw.
+constexpr std::string_view kNoFleetAttacking = "공격 중인 함대가 없습니다.";
 // Which of the page's fleets the card shows, counted down the columns as their leaders are.
 constexpr std::string_view kFleetShown = "fleet shown";
 
@@ -308,6 +310,9 @@ std::optional<int> firstFleetTask(const Sample::Guild& guild) {
   if (guild.campFleetsAttacking > 0) return 0;
   return guild.campFleetsDefending > 0 ? 1 : 2;
 }
+
+/// Whether the withdraw popup has a fleet to offer: the player's first fleet, while it attacks the port at war.
+bool fleetAttacking(const Sample& sample) { return firstFleetTask(sample.guild) == 0 && sample.guild.portAtWar != 0; }
 
 void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   const Sample& sample = preview.sample();
@@ -770,7 +775,11 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     // The fleets are sent with the purpose of the command that sends them.
     opensOn("btn_gong", "ADJUSTARMYUI", says("panel/selectedGroupsNum_Copy", "공격")),
     opensOn("btn_shou", "ADJUSTARMYUI", says("panel/selectedGroupsNum_Copy", "수비")),
-    opens("btn_che", "WITHDRAWINFOUI"),
+    // The withdraw command concerns the fleet that attacks: with none attacking it says so and opens nothing.
+    onTap("btn_che", runs([](Preview& preview, scene::Node&) {
+            if (!fleetAttacking(preview.sample())) return void(showToast(preview, std::string(kNoFleetAttacking)));
+            if (mayOpen(preview, "WITHDRAWINFOUI")) preview.open("WITHDRAWINFOUI");
+          })),
     opens("btn_info", "GROUPSINBATTLEFIELDUI"),
     opensChat("Button_LiaoTian"),
     // The strip's newest chat line, as the harbour's strip shows it, its time brought in to end before the fleets'
@@ -901,8 +910,9 @@ void goToTheBattle(Preview& preview, scene::Node& popup) {
 }
 
 /// The heading reads as one line: "의 팀" follows the end of the port's name, as far from it as from the template's
-/// name, whatever the name's length. A guild at war over no port names none, as the battle's other screens do, and has
-/// no port's team to name.
+/// name, whatever the name's length. The port is the one that the fleet on offer attacks; with no fleet attacking, or
+/// a guild at war over no port, the heading names none, as the battle's other screens do, and has no port's team to
+/// name.
 void joinHeading(Preview& preview, scene::Node& popup) {
   auto& name = popup.at<scene::TextNode>("panel/city");
   auto& tail = popup.at<scene::TextNode>("panel/Text_5_Copy_Copy");
@@ -910,17 +920,19 @@ void joinHeading(Preview& preview, scene::Node& popup) {
     return name.position.x + (1 - name.anchor.x) * name.extent(preview.canvas()).width * name.scale.x;
   };
   const double gap = tail.position.x - end();
-  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+  const data::City* port = fleetAttacking(preview.sample())
+                               ? preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar)
+                               : nullptr;
   name.setText(port ? port->name : std::string());
   tail.position.x = end() + gap;
   tail.visible = port != nullptr;
 }
 
 /// The fleet that the popup offers to withdraw is the player's first, the one that the sea battle screen's row shows,
-/// with its captains; with no fleet held its places stay empty.
+/// with its captains, while it attacks; with no fleet attacking its places stay empty.
 void showWithdrawnFleet(Preview& preview, scene::Node& popup) {
   scene::Node& lineUp = popup.at("panel/Node");
-  if (firstFleetTask(preview.sample().guild)) return showOwnLineUp(preview, lineUp);
+  if (fleetAttacking(preview.sample())) return showOwnLineUp(preview, lineUp);
   for (int place = 1; place <= kLineUpPlaces; ++place) lineUp.at("hero" + std::to_string(place)).visible = false;
 }
 
@@ -928,13 +940,13 @@ const Wiring withdraw = wiring("ui/faction/WithdrawInfoUI").of({
     runs(joinHeading),
     runs(showWithdrawnFleet),
     // "철퇴" takes the fleet on offer off the attack: it waits from then on, and the field's attackers count one fewer.
-    // The popup then closes; what else a withdrawal answers is the server's.
+    // The popup then closes; what else a withdrawal answers is the server's. With no fleet on offer it withdraws
+    // nothing and says so.
     onTap("panel/Button_2", runs([](Preview& preview, scene::Node& popup) {
             Sample::Guild& guild = preview.sample().guild;
-            if (firstFleetTask(guild) == 0) {
-              --guild.campFleetsAttacking;
-              guild.attackingFleets = std::max(0, guild.attackingFleets - 1);
-            }
+            if (!fleetAttacking(preview.sample())) return void(showToast(preview, std::string(kNoFleetAttacking)));
+            --guild.campFleetsAttacking;
+            guild.attackingFleets = std::max(0, guild.attackingFleets - 1);
             preview.close(popup);
           })),
     onTap("panel/Button_3", runs(goToTheBattle)),

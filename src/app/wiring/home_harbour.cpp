@@ -181,7 +181,8 @@ void placeTimers(Preview& preview, scene::Node& harbour) {
     const scene::Vec2 over = (*fromWorld)(button->toWorld(metrics)(scene::Vec2{box.width / 2, box.height / 2 + kTimerAbovePlate}));
     scene::Node& holder = harbour.add(std::make_unique<scene::Node>(scene::NodeRecord{.name = std::string(kTimerHolder) + std::to_string(slot)}));
     holder.position = over;
-    holder.add(preview.build("ui/farm/FarmInfo"));
+    // Built alone, the timer cannot yet tell which slot its holder names: it is filled again once it hangs there.
+    showTimer(preview, holder.add(preview.build("ui/farm/FarmInfo")));
   }
 }
 

@@ -545,6 +545,10 @@ void showMerchantOffers(Preview& preview, Node& root) {
     const data::Reward goods = offer->goods->goods();
     fillSlot(preview, cell.at("Icon"), goods);
     setText(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
+    // A long name keeps between the two ornaments of its ribbon.
+    constexpr double kGap = 2;
+    fitBetween(preview, cell.at<scene::TextNode>("Text_Name"), cell.at("Image_294").bounds(preview.canvas()).right() + kGap,
+               cell.at("Image_295").bounds(preview.canvas()).x - kGap);
     const int costType = offer->goods->costType;
     cell.at<scene::ImageNode>("CostType").texture.name =
         costType == static_cast<int>(data::RewardType::Silver) ? "common_coin.png" : "common2_gold.png";

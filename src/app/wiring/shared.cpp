@@ -379,6 +379,13 @@ void fitBetween(Preview& preview, scene::TextNode& text, double from, double to)
   if (reach > 0 && std::isfinite(width)) fitWidth(preview, text, std::max(0.0, width));
 }
 
+void showLevelBeside(Preview& preview, scene::Node& mark, int level) {
+  // The number's middle stands at the middle of the word's 24 points.
+  constexpr double kMiddle = 12;
+  if (scene::Node* shown = mark.find("label")) return shown->as<scene::TextNode>()->setText(std::to_string(level));
+  labelsAfter("", std::to_string(level), kMiddle).code(preview, mark);
+}
+
 void titleInWords(scene::Node& screen, const std::string& words) {
   auto& picture = screen.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
   if (picture.texture.name != "artText2_chuanshuo.png") return;

@@ -243,6 +243,9 @@ void fitWidth(Preview& preview, scene::TextNode& text, double width);
 /// Keeps a text inside the span from `from` to `to` of its parent, as `fitWidth` keeps it inside a width: the width is
 /// what the span leaves the text on either side of where it stands, by its anchor.
 void fitBetween(Preview& preview, scene::TextNode& text, double from, double to);
+/// Puts a level beside a level mark, the word "Lv" as a picture, which holds no number of its own; filled again, the
+/// mark keeps one number.
+void showLevelBeside(Preview& preview, scene::Node& mark, int level);
 /// Titles a feature screen's top bar with the screen's own word picture, in place of the bar's placeholder.
 Wire titled(std::string_view picture);
 /// Titles a feature screen's top bar in words, for a screen whose art holds no title picture. A bar already titled with

@@ -653,6 +653,11 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 
 // Resource points.
 
+/// The point's level, the sample's, as both its popups show it beside their level mark.
+void showPointLevel(Preview& preview, scene::Node& mark) {
+  showLevelBeside(preview, mark, preview.sample().fisheryPointLevel);
+}
+
 // A fishery yields every three seconds, as the tip of its level-up says: the interval reads so. The point is named as
 // a fishery at the sample's level, which stands beside the level mark too. Its output, cost and time come from its
 // level data, which ships with no rows, and its defenders from the server: the popups keep the template's places for
@@ -662,12 +667,7 @@ const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
     runs([](Preview& preview, scene::Node& popup) {
       const int level = preview.sample().fisheryPointLevel;
       popup.at<scene::TextNode>("panel/Image_upgrade/Text_name").setText(data::resourcePointTitle(level));
-      scene::Node& mark = popup.at("panel/Image_upgrade/Image_lv");
-      if (scene::Node* shown = mark.find("label")) {
-        shown->as<scene::TextNode>()->setText(std::to_string(level));
-      } else {
-        labelsAfter("", std::to_string(level), 12).code(preview, mark);
-      }
+      showPointLevel(preview, popup.at("panel/Image_upgrade/Image_lv"));
     }),
     shows("panel/Image_184/Image_1373"),
     // The point's picture is the one that its level-up shows.
@@ -689,10 +689,12 @@ void showsHighestPointLevel(Preview&, scene::Node& popup) {
   }
 }
 
-// At the highest level the button has nothing to ask: it closes the popup.
+// The current level stands beside its mark, as on the point's popup. At the highest level the button has nothing to
+// ask: it closes the popup.
 const Wiring pointUpgrade = wiring("ui/worldMapUI/MapItemBuildUpgradeUI").of({
     paints("panel/Image_name", "artText_yuchangxinxi.png", {143, 30}),
     paints("panel/Image_95", kBuildingPicture, {382, 280}),
+    runs([](Preview& preview, scene::Node& popup) { showPointLevel(preview, popup.at("panel/Image_upgrade/Image_lv")); }),
     runs(showsHighestPointLevel),
     closes("panel/BtnUpgrade"),
 });

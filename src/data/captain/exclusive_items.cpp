@@ -53,6 +53,10 @@ std::vector<MaterialCost> exclusiveItemCost(const ExclusiveItem& item, const Exc
   return cost;
 }
 
+std::string exclusiveItemLevelNeedText(const ExclusiveItemLevel& level) {
+  return fmt::format("선장 Lv{} 필요", level.needHeroLv);
+}
+
 std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& item, const ExclusiveItemLevel& level,
                                                            int heroLv) {
   if (heroLv < level.needHeroLv) return std::nullopt;

@@ -59,6 +59,9 @@ std::vector<MaterialCost> exclusiveItemCost(const ExclusiveItem& item, const Exc
 std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& item, const ExclusiveItemLevel& level,
                                                            int heroLv);
 
+/// What the page says while the captain's level is below the one that the next stage needs: "선장 Lv40 필요".
+std::string exclusiveItemLevelNeedText(const ExclusiveItemLevel& level);
+
 /// The universal stones that stand in for a count of a material that an advance lacks: one a missing unit, whichever
 /// material it is (stages and fragments alike).
 int universalStonesFor(int lacking);
