@@ -480,7 +480,8 @@ Sample endOf(const data::Tables& registry) {
       sample.events.claimed.emplace("Config_sprFesMission", data::voyageMissionKey(stage, place));
     }
   }
-  for (int reward = 1; reward <= data::kVoyagePointRewards; ++reward) sample.events.claimed.emplace("Config_sprAward", reward);
+  for (int reward = 1; reward <= data::kVoyagePointRewards; ++reward)
+    sample.events.claimed.emplace("Config_sprAward", reward);
   for (const int level : vip.keys()) {
     sample.events.claimed.emplace("Config_Vip.cheapBag", level);
     sample.events.claimed.emplace("Config_Vip.freeBag", level);

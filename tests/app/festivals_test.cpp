@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "data/economy/festivals.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"

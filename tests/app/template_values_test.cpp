@@ -33,10 +33,10 @@ namespace {
 using namespace scene;
 
 /// Whether a layout's default text stands for a value that a screen fills: a number, with a share sign or a short
-/// unit; a count, alone or at the end of a line; a rate such as "750/시간"; a clock; a level; a dash or a row of them; the editor's "Text Label"; a
-/// numbered port such as "5번 항구"; a stage such as "제10단계"; a stand-in for a name, a port's among them; a sample
-/// whose digits are written "XX", such as "XX일XX: XX시간"; the editor's filler syllables, such as "하하하"; or a word
-/// said three times over, as a name's stand-in is, such as "낙양낙양낙양".
+/// unit; a count, alone or at the end of a line; a rate such as "750/시간"; a clock; a level; a dash or a row of them;
+/// the editor's "Text Label"; a numbered port such as "5번 항구"; a stage such as "제10단계"; a stand-in for a name, a
+/// port's among them; a sample whose digits are written "XX", such as "XX일XX: XX시간"; the editor's filler syllables,
+/// such as "하하하"; or a word said three times over, as a name's stand-in is, such as "낙양낙양낙양".
 bool standsForAValue(const std::string& text) {
   static const std::regex stoodIn(R"([\s\S]*(XX[^X]+){2}[\s\S]*|[\s\S]*(하하하|호호호)[\s\S]*|([^\s\d]{2,})\3\3)");
   if (std::regex_match(text, stoodIn)) return true;

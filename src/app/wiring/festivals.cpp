@@ -822,6 +822,11 @@ void claimsPointRewards(Preview& preview, scene::Node& root) {
     slot.add(slot.at("Image_8").detach()).visible = claimed(preview, "Config_sprAward", reward);
     if (pays.empty()) continue;
     fillSlot(preview, icon, pays.front());
+    // A reward taken has nothing more to give, and takes no tap.
+    if (claimed(preview, "Config_sprAward", reward)) {
+      icon.at("bg").touch = false;
+      continue;
+    }
     whenTapped(icon.at("bg"), [&preview, reward, pays] {
       if (claimed(preview, "Config_sprAward", reward)) return;
       const int points = voyagePoints(preview);

@@ -768,8 +768,9 @@ void fillsSeasonCardChoice(Preview& preview, scene::Node& page) {
   }
   auto& confirm = page.at<scene::ButtonNode>("Node_reward/Button_confirm");
   confirm.enabled = left > 0 && !captains.empty();
-  // The panel closes on the pick, as its view keeps.
-  whenTapped(confirm, [&preview, &page, captains, closes = confirm.onTap] {
+  // The panel closes on the pick as its close button closes it, which its view keeps: the pick is not made again when
+  // the page is filled again.
+  whenTapped(confirm, [&preview, &page, captains, closes = page.at("Node_reward/Button_closeReward").onTap] {
     Sample::Events& events = preview.sample().events;
     if (events.seasonCardChoices <= 0) return;
     for (std::size_t index = 0; index < captains.size(); ++index) {
@@ -796,7 +797,6 @@ const Wiring shop = wiring("ui/season/SeasonShop").of({
     // screen is filled again.
     onTap("Button_chooseReward", shows("Node_reward"), chosen("Button_chooseReward")),
     onTap("Node_reward/Button_closeReward", hides("Node_reward"), chosen("Node_reward/Button_closeReward")),
-    onTap("Node_reward/Button_confirm", hides("Node_reward"), chosen("Node_reward/Button_confirm")),
     tabs({each(1, 3, tab("Node_reward/Image_card#"))}).lighting("Image_selected"),
     runs(fillsSeasonCardChoice),
     runs(opensSeasonChests),

@@ -61,7 +61,8 @@ std::string voyageProgressText(int points, int reward) {
 
 std::vector<VoyageMission> voyageMissions(const Rows<DailyOrStoryQuest>& quests, int stage) {
   if (stage < 1 || stage > kVoyageStages) return {};
-  const auto daily = quests.where([](const DailyOrStoryQuest& quest) { return quest.dayReset == 1 && quest.missiontype == 0; });
+  const auto daily =
+      quests.where([](const DailyOrStoryQuest& quest) { return quest.dayReset == 1 && quest.missiontype == 0; });
   std::vector<VoyageMission> missions;
   for (const DailyOrStoryQuest* quest : orderedBy(daily, &DailyOrStoryQuest::sortIndex)) {
     if (missions.size() == static_cast<std::size_t>(kVoyageMissionsPerStage)) break;

@@ -59,8 +59,10 @@ TEST(FestivalTexts, TheVoyagesMissionsAreTheDailyQuestsAndItsRewardsTheirChests)
     for (const VoyageMission& mission : voyageMissions(quests, stage)) shown.push_back(mission.text);
     return shown;
   };
-  EXPECT_THAT(texts(1), ElementsAre("해적 토벌 10회", "선장 레벨업 3회", "결투장 비무 3회", "선장 대련 3회", "선장 영입 3회"));
-  EXPECT_THAT(texts(7), ElementsAre("해적 토벌 70회", "선장 레벨업 21회", "결투장 비무 21회", "선장 대련 21회", "선장 영입 21회"));
+  EXPECT_THAT(texts(1),
+              ElementsAre("해적 토벌 10회", "선장 레벨업 3회", "결투장 비무 3회", "선장 대련 3회", "선장 영입 3회"));
+  EXPECT_THAT(texts(7), ElementsAre("해적 토벌 70회", "선장 레벨업 21회", "결투장 비무 21회", "선장 대련 21회",
+                                    "선장 영입 21회"));
   EXPECT_EQ(voyageMissions(quests, 2).front().target, 20);
   EXPECT_TRUE(voyageMissions(quests, 0).empty());
   EXPECT_TRUE(voyageMissions(quests, 8).empty());
