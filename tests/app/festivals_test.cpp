@@ -452,33 +452,35 @@ TEST_F(Festivals, TheVoyagesRowsAndPointRewardsAreItsOwn) {
   EXPECT_EQ(test::textAt(mission(0), "info"), "해적 토벌 30회");
 
   const std::string slot = "panel/reward1/item";
-  EXPECT_EQ(test::textAt(top(), slot + "/itemNum"), "10000");
+  const data::Reward first = data::kVoyagePointRewardsPaid[0];
+  EXPECT_EQ(test::textAt(top(), slot + "/itemNum"), "1");
   EXPECT_FALSE(top().at("panel/reward1/Image_8").visible);
-  const std::int64_t silver = preview.sample().player.silver;
+  const std::int64_t held = preview.sample().items[first.id];
   tap(slot + "/bg");
   scene::Node* toast = preview.findOpen("ui/common/FloatMessage");
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(test::textAt(*toast, "TxtMsg"), "포인트가 부족합니다!");
   preview.close(*toast);
-  EXPECT_EQ(preview.sample().player.silver, silver);
-  // Seven missions claimed earn the 70 points that the first reward needs.
-  for (const std::string stage : {"panel/Node_button/Day1", "panel/Node_button/Day2"}) {
+  EXPECT_EQ(preview.sample().items[first.id], held);
+  // Seven missions claimed earn the 70 points that the first reward needs: of each stage those that show unscrolled.
+  for (const auto& [stage, claims] : {std::pair("panel/Node_button/Day1", 3), std::pair("panel/Node_button/Day2", 3),
+                                      std::pair("panel/Node_button/Day4", 1)}) {
     tap(stage);
-    for (int place = 0; place < (stage.ends_with('1') ? 5 : 2); ++place) {
+    for (int place = 0; place < claims; ++place) {
       tap(mission(place).at("Button/Image"));
       preview.close(top());
     }
   }
-  EXPECT_EQ(preview.sample().player.silver, silver);
+  EXPECT_EQ(preview.sample().items[first.id], held);
   tap(slot + "/bg");
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
-  EXPECT_EQ(firstCountPaid(top()), "10000");
+  EXPECT_EQ(firstCountPaid(top()), "1");
   preview.close(top());
-  EXPECT_EQ(preview.sample().player.silver, silver + 10000);
+  EXPECT_EQ(preview.sample().items[first.id], held + 1);
   EXPECT_TRUE(top().at("panel/reward1/Image_8").visible);
   tap(slot + "/bg");
   EXPECT_EQ(screen(), "ui/activity/Kestrane");
-  EXPECT_EQ(preview.sample().player.silver, silver + 10000);
+  EXPECT_EQ(preview.sample().items[first.id], held + 1);
   EXPECT_TRUE(preview.open("KESTRANE").at("panel/reward1/Image_8").visible);
   EXPECT_FALSE(top().at("panel/reward2/Image_8").visible);
 

@@ -807,15 +807,13 @@ int voyagePoints(Preview& preview) {
   return missions * data::kVoyagePointsPerMission;
 }
 
-/// Each point reward's slot shows the first thing that it pays, and a tap on the slot claims it once the points reach
+/// Each point reward's slot shows what it pays, and a tap on the slot claims it once the points reach
 /// what it needs: it pays into the state, and its stamp "수령 완료" shows from then on. A reward short of its points, or
 /// taken, pays nothing; one short of its points says so.
 void claimsPointRewards(Preview& preview, scene::Node& root) {
-  const auto& chests = preview.tables().load(data::Config_Liveness);
-  const int level = preview.sample().player.level;
   for (int reward = 1; reward <= data::kVoyagePointRewards; ++reward) {
     scene::Node& slot = root.at("panel/reward" + std::to_string(reward));
-    const std::vector<data::Reward> pays = data::voyagePointReward(chests, level, reward);
+    const std::vector<data::Reward> pays = data::voyagePointReward(reward);
     scene::Node& icon = slot.at("item");
     icon.visible = !pays.empty();
     // The stamp lies over the reward's slot.
@@ -830,8 +828,7 @@ void claimsPointRewards(Preview& preview, scene::Node& root) {
     whenTapped(icon.at("bg"), [&preview, reward, pays] {
       if (claimed(preview, "Config_sprAward", reward)) return;
       const int points = voyagePoints(preview);
-      if (!data::voyageRewardClaimable(preview.tables().load(data::Config_Liveness), preview.sample().player.level,
-                                       points, reward, false)) {
+      if (!data::voyageRewardClaimable(points, reward, false)) {
         showToast(preview, data::textOf(preview.tables().load(data::Config_Language), data::MixedKey(std::string(kPointsShort))));
         return;
       }
@@ -842,7 +839,6 @@ void claimsPointRewards(Preview& preview, scene::Node& root) {
   }
 }
 
-// The point rewards pay what the daily activity chests of the same places pay, as the missions are the daily quests.
 const Wiring voyage = wiring("ui/activity/Kestrane").of({
     withoutBarTitle(),
     paints("body", kFigurePicture, {720, 1130}),

@@ -736,7 +736,6 @@ void opensSeasonChests(Preview& preview, scene::Node& page) {
     scene::Node& box = holder.at("Image_box");
     box.colour = opened ? kOpened : scene::Colour{};
     box.opacity = !opened && !waiting ? 100 : 255;
-    holder.touch = waiting;
     whenTapped(holder, [&preview, chest] {
       if (!data::seasonDrawChestOpens(chest, preview.sample().events.seasonDraws,
                                       claimed(preview, kSeasonChestsOpened, chest))) {
@@ -747,6 +746,7 @@ void opensSeasonChests(Preview& preview, scene::Node& page) {
       receive(preview, paid);
       showRewards(preview, paid);
     });
+    holder.touch = waiting;
   }
 }
 
@@ -801,7 +801,8 @@ const Wiring shop = wiring("ui/season/SeasonShop").of({
     runs(fillsSeasonCardChoice),
     runs(opensSeasonChests),
     each(1, 3, madeTouchable("Node_reward/Image_card#", "a tap on a card of the open panel picks its captain")),
-    each(1, 4, madeTouchable("Image_reward#", "a chest that the season's draws have reached opens on a tap")),
+    // The sample's draws reach the first two chests; at the end every chest is opened, and at the beginning none reached.
+    each(1, 2, madeTouchable("Image_reward#", "a chest that the season's draws have reached opens on a tap")),
     unanswered("Node_reward/Image_mask", "the mask takes every touch around the open panel"),
     // A draw is asked of the server, which says what it gives and counts it toward the chests.
     unanswered("Button_once", "a draw's result is the server's"),

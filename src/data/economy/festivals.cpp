@@ -72,14 +72,13 @@ std::vector<VoyageMission> voyageMissions(const Rows<DailyOrStoryQuest>& quests,
   return missions;
 }
 
-std::vector<Reward> voyagePointReward(const Rows<ActivityChest>& chests, int playerLevel, int reward) {
-  const std::vector<const ActivityChest*> tier = activityChestsFor(chests, playerLevel);
-  if (reward < 1 || reward > kVoyagePointRewards || static_cast<std::size_t>(reward) > tier.size()) return {};
-  return *tier[static_cast<std::size_t>(reward - 1)]->acqItems;
+std::vector<Reward> voyagePointReward(int reward) {
+  if (reward < 1 || reward > kVoyagePointRewards) return {};
+  return {kVoyagePointRewardsPaid[reward - 1]};
 }
 
-bool voyageRewardClaimable(const Rows<ActivityChest>& chests, int playerLevel, int points, int reward, bool claimed) {
-  return !claimed && points >= voyageRewardNeeds(reward) && !voyagePointReward(chests, playerLevel, reward).empty();
+bool voyageRewardClaimable(int points, int reward, bool claimed) {
+  return !claimed && points >= voyageRewardNeeds(reward) && !voyagePointReward(reward).empty();
 }
 
 std::string nameWithServerTag(std::string_view serverTag, std::string_view name) {

@@ -58,11 +58,17 @@ struct VoyageMission {
 /// as many times over as the stage's number, and written as the quest's name and the count. None past the seven
 /// stages.
 std::vector<VoyageMission> voyageMissions(const Rows<DailyOrStoryQuest>& quests, int stage);
-/// What voyage point reward `reward` (1 to 5) pays: what the daily activity chest of the same place pays in the
-/// player's tier. Nothing past the five, or past the chests of the tier.
-std::vector<Reward> voyagePointReward(const Rows<ActivityChest>& chests, int playerLevel, int reward);
-/// A point reward can be claimed once, when the points reach what it needs and it pays something.
-bool voyageRewardClaimable(const Rows<ActivityChest>& chests, int playerLevel, int points, int reward, bool claimed);
+/// What the voyage's point rewards pay, the first's first: the four material chests of the items table, from the
+/// elementary to the special, then ten recruitment tickets.
+inline constexpr Reward kVoyagePointRewardsPaid[] = {{RewardType::Item, 60040, 1},
+                                                     {RewardType::Item, 60041, 1},
+                                                     {RewardType::Item, 60042, 1},
+                                                     {RewardType::Item, 60043, 1},
+                                                     {RewardType::Item, 30000, 10}};
+/// What voyage point reward `reward` (1 to 5) pays; nothing past the five.
+std::vector<Reward> voyagePointReward(int reward);
+/// A point reward can be claimed once, when the points reach what it needs.
+bool voyageRewardClaimable(int points, int reward, bool claimed);
 
 /// A name as the players of all servers see it: the tag "S555" gives "[S555]name".
 std::string nameWithServerTag(std::string_view serverTag, std::string_view name);

@@ -50,8 +50,8 @@ TEST(FestivalTexts, TheVoyagesRewardsNeedAShareOfEveryMissionsPoints) {
   EXPECT_EQ(voyageMissionKey(7, 4), 74);
 }
 
-// A stage asks the daily quests over again as many times as its number, in their list order; the point rewards pay
-// the activity chests of the player's tier, place by place, once their points are reached.
+// A stage asks the daily quests over again as many times as its number, in their list order; a point reward pays
+// once its points are reached, and once only.
 TEST(FestivalTexts, TheVoyagesMissionsAreTheDailyQuestsAndItsRewardsTheirChests) {
   const auto& quests = shipped(Config_Mission);
   const auto texts = [&quests](int stage) {
@@ -67,16 +67,16 @@ TEST(FestivalTexts, TheVoyagesMissionsAreTheDailyQuestsAndItsRewardsTheirChests)
   EXPECT_TRUE(voyageMissions(quests, 0).empty());
   EXPECT_TRUE(voyageMissions(quests, 8).empty());
 
-  const auto& chests = shipped(Config_Liveness);
-  EXPECT_THAT(voyagePointReward(chests, 1, 1), ElementsAre(Reward{RewardType::Silver, 1, 10000}));
-  EXPECT_THAT(voyagePointReward(chests, 1, 5), ElementsAre(Reward{RewardType::Item, 60050, 3}));
-  EXPECT_THAT(voyagePointReward(chests, 50, 1), ElementsAre(Reward{RewardType::Silver, 1, 15000}));
-  EXPECT_TRUE(voyagePointReward(chests, 1, 6).empty());
-  EXPECT_TRUE(voyagePointReward(chests, 1, 0).empty());
-  EXPECT_FALSE(voyageRewardClaimable(chests, 1, 69, 1, false));
-  EXPECT_TRUE(voyageRewardClaimable(chests, 1, 70, 1, false));
-  EXPECT_FALSE(voyageRewardClaimable(chests, 1, 350, 1, true));
-  EXPECT_FALSE(voyageRewardClaimable(chests, 1, 1000, 6, false));
+  EXPECT_THAT(voyagePointReward(1), ElementsAre(Reward{RewardType::Item, 60040, 1}));
+  EXPECT_THAT(voyagePointReward(5), ElementsAre(Reward{RewardType::Item, 30000, 10}));
+  EXPECT_TRUE(voyagePointReward(0).empty());
+  EXPECT_TRUE(voyagePointReward(6).empty());
+  EXPECT_FALSE(voyageRewardClaimable(69, 1, false));
+  EXPECT_TRUE(voyageRewardClaimable(70, 1, false));
+  EXPECT_FALSE(voyageRewardClaimable(350, 1, true));
+  EXPECT_FALSE(voyageRewardClaimable(349, 5, false));
+  EXPECT_TRUE(voyageRewardClaimable(350, 5, false));
+  EXPECT_FALSE(voyageRewardClaimable(1000, 6, false));
 }
 
 TEST(WeeklyOpenings, CountToTheEndOfAnOpeningOrTheStartOfTheNext) {
