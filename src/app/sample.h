@@ -836,6 +836,9 @@ struct Sample {
     /// The season shop's free single draws left, which the season's rewards give once claimed: none, for none is
     /// claimed yet.
     int seasonFreeDraws = 0;
+    /// The season card choices waiting in the shop, which the season's guild rewards give: one, so that the choice
+    /// panel's dot shows and a pick can be confirmed.
+    int seasonCardChoices = 1;
     /// The place of the player's guild in the season's guild ranking, which the server sends: the second, one of the
     /// places that pay.
     int seasonGuildPlace = 2;

@@ -121,6 +121,9 @@ void reachEveryLadder(data::Tables& tables, Sample& sample) {
     events.contestStagesWon = std::max(events.contestStagesWon, static_cast<int>(tier.instance.size()));
   }
   events.seasonDraws = std::max(events.seasonDraws, data::kSeasonLastChestDraws);
+  for (std::size_t chest = 1; chest <= data::kSeasonDrawChests; ++chest) {
+    events.claimed.emplace("Config_seasonShopReward", static_cast<int>(chest));
+  }
   // Enough admirals surpassed for the most that the personal reward pays.
   events.seasonAdmiralsSurpassed = std::max<std::int64_t>(
       events.seasonAdmiralsSurpassed, std::int64_t{data::kSeasonAdmiralsPerDraw} * data::kSeasonMostPersonalDraws);
@@ -332,6 +335,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.events.questProgress.clear();
   sample.events.fundsBought.clear();
   sample.events.seasonDraws = 0;
+  sample.events.seasonCardChoices = 0;
   sample.events.seasonAdmiralsSurpassed = 0;
   sample.events.seasonAwardClaimed = sample.events.seasonGuildAwardClaimed = false;
   // The season has just opened.
@@ -476,6 +480,8 @@ Sample endOf(const data::Tables& registry) {
       sample.events.claimed.emplace("Config_sprFesMission", data::voyageMissionKey(stage, place));
     }
   }
+  for (int reward = 1; reward <= data::kVoyagePointRewards; ++reward)
+    sample.events.claimed.emplace("Config_sprAward", reward);
   for (const int level : vip.keys()) {
     sample.events.claimed.emplace("Config_Vip.cheapBag", level);
     sample.events.claimed.emplace("Config_Vip.freeBag", level);

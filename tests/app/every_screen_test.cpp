@@ -331,14 +331,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ZAJINDAN", "Icon_3/icon"},
     {"ZAJINDAN", "Icon_4/icon"},
     {"ZAJINDAN", "Icon_5/icon"},
-    // Rewards, items and contents that no table holds: the voyage's point rewards, the lucky bags, the fortress's gates
-    // and the festival ranking's rewards ship without rows; the cross-server war's rewards by rank are the server's;
-    // the universal stone has no row.
-    {"KESTRANE", "panel/reward1/(placed)/Node/icon"},
-    {"KESTRANE", "panel/reward2/(placed)/Node/icon"},
-    {"KESTRANE", "panel/reward3/(placed)/Node/icon"},
-    {"KESTRANE", "panel/reward4/(placed)/Node/icon"},
-    {"KESTRANE", "panel/reward5/(placed)/Node/icon"},
+    // Rewards, items and contents that no table holds: the lucky bags, the fortress's gates and the festival ranking's
+    // rewards ship without rows; the cross-server war's rewards by rank are the server's; the universal stone has no
+    // row.
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon1/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon2/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon3/layout/icon"},

@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "data/economy/festivals.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
@@ -436,6 +437,60 @@ TEST_F(Festivals, TheVoyagesPointsAreWhatItsClaimedMissionsEarned) {
   EXPECT_EQ(progress(1), "70/70");
   EXPECT_EQ(progress(2), "90/140");
   EXPECT_EQ(progress(5), "90/350");
+}
+
+// The mission rows read the stage's missions, and each point reward claims what it shows once its points are reached:
+// short of them it says so and pays nothing; claimed, it pays into the state, wears its stamp, and pays no second time.
+TEST_F(Festivals, TheVoyagesRowsAndPointRewardsAreItsOwn) {
+  const auto mission = [this](int place) -> scene::Node& {
+    return *top().at("panel/ListView").children().at(place)->children().front();
+  };
+  preview.open("KESTRANE");
+  EXPECT_EQ(test::textAt(mission(0), "info"), "해적 토벌 10회");
+  EXPECT_EQ(test::textAt(mission(4), "info"), "선장 영입 3회");
+  tap("panel/Node_button/Day3");
+  EXPECT_EQ(test::textAt(mission(0), "info"), "해적 토벌 30회");
+
+  const std::string slot = "panel/reward1/item";
+  const data::Reward first = data::kVoyagePointRewardsPaid[0];
+  EXPECT_EQ(test::textAt(top(), slot + "/itemNum"), "1");
+  EXPECT_FALSE(top().at("panel/reward1/Image_8").visible);
+  const std::int64_t held = preview.sample().items[first.id];
+  tap(slot + "/bg");
+  scene::Node* toast = preview.findOpen("ui/common/FloatMessage");
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(test::textAt(*toast, "TxtMsg"), "포인트가 부족합니다!");
+  preview.close(*toast);
+  EXPECT_EQ(preview.sample().items[first.id], held);
+  // Seven missions claimed earn the 70 points that the first reward needs: of each stage those that show unscrolled.
+  for (const auto& [stage, claims] : {std::pair("panel/Node_button/Day1", 3), std::pair("panel/Node_button/Day2", 3),
+                                      std::pair("panel/Node_button/Day4", 1)}) {
+    tap(stage);
+    for (int place = 0; place < claims; ++place) {
+      tap(mission(place).at("Button/Image"));
+      preview.close(top());
+    }
+  }
+  EXPECT_EQ(preview.sample().items[first.id], held);
+  tap(slot + "/bg");
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(firstCountPaid(top()), "1");
+  preview.close(top());
+  EXPECT_EQ(preview.sample().items[first.id], held + 1);
+  EXPECT_TRUE(top().at("panel/reward1/Image_8").visible);
+  tap(slot + "/bg");
+  EXPECT_EQ(screen(), "ui/activity/Kestrane");
+  EXPECT_EQ(preview.sample().items[first.id], held + 1);
+  EXPECT_TRUE(preview.open("KESTRANE").at("panel/reward1/Image_8").visible);
+  EXPECT_FALSE(top().at("panel/reward2/Image_8").visible);
+
+  // At the end every reward is taken and stamped; at the beginning none is.
+  test::Player end(test::State::end), beginning(test::State::beginning);
+  for (int reward = 1; reward <= data::kVoyagePointRewards; ++reward) {
+    const std::string stamp = "panel/reward" + std::to_string(reward) + "/Image_8";
+    EXPECT_TRUE(end.preview.open("KESTRANE").at(stamp).visible) << reward;
+    EXPECT_FALSE(beginning.preview.open("KESTRANE").at(stamp).visible) << reward;
+  }
 }
 
 // The winner types the messenger ID over its frame; with none typed the submit button sends nothing. The popup opened

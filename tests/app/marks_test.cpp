@@ -640,8 +640,6 @@ std::set<std::string> layoutsToRead(Preview& preview) {
 const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
     {"ui/activity/SanJunYanWu ui/activity/SanJunYanWu:panel/Button_WarNews/ButtonTip",
      "whether a battle report is new is the server's: it sends the drill's reports"},
-    {"ui/season/Season ui/season/SeasonShop:Button_chooseReward/red",
-     "whether a captain reward choice waits is the server's, whose season draw tables ship empty"},
     {"ui/activity/ShenJiang ui/activity/ShenJiang:panel/tishi2",
      "whether a task of the adventure book is done is the server's, which counts its progress"},
     {"ui/activity/ShenJiang ui/activity/ShenJiang:panel/tishi3",

@@ -133,6 +133,11 @@ const std::map<std::pair<std::string, std::string>, std::string_view> kReviewed 
       {{"ui/activity/YwBattleReportUI", "panel/Image_685/reports/(placed)/Node/bg/Button_1"},
        "a replay is the server's record of the bout, played as a battle, which the preview leaves out: every report's "
        "opens the battle's loading alike"},
+      {{"ui/activity/Kestrane", "panel/ListView/(placed)/Node/Button"},
+       "every mission of the voyage pays the same one recruitment ticket, which its row's slot shows: the missions "
+       "differ in what they ask, not in what they pay"},
+      {{"ui/activity/Kestrane", "panel/ListView/(placed)/Node/Button/Image"},
+       "the claim picture claims the row's mission, which pays the same one recruitment ticket as every other"},
       {{"ui/huangcheng/Stances", "panel/ScrollView_1/(placed)/Node/Button_Submit"},
        "the challenge's squad is the player's own, the same for every defender of the gate: the defender's fleet is "
        "met "

@@ -463,6 +463,68 @@ TEST_F(SeasonShop, TheCardsFeatureTheSeasonsNewestCaptains) {
   EXPECT_TRUE(preview.sample().recruitment.innLocked.empty());
 }
 
+// The choice panel offers the draw's featured captains; its dot shows while a choice waits, and its hint counts the
+// choices. A confirmed pick pays the captain picked and spends the choice: the dot goes, and confirm greys.
+TEST_F(SeasonShop, TheCaptainChoiceOffersTheFeaturedCaptainsAndIsSpentOnAPick) {
+  const auto featured = data::seasonFeaturedCaptains(test::shipped(data::Config_Hero));
+  ASSERT_EQ(featured.size(), 3U);
+  const std::string page = "panel/Node_Page/(placed)/Node/";
+  const auto open = [&page](test::Player& player) -> scene::Node& {
+    scene::Node& season = player.preview.open("SEASON");
+    player.tap(season.at("Image_172/Image_91/Button_3"));
+    return season.at(page);
+  };
+  scene::Node& shop = open(*this);
+  EXPECT_TRUE(shop.at("Button_chooseReward/red").visible);
+  tap(page + "Button_chooseReward");
+  EXPECT_TRUE(top().at(page + "Node_reward").visible);
+  for (std::size_t n = 1; n <= 3; ++n) {
+    const auto& hero = top().at<scene::ImageNode>(page + "Node_reward/Image_card" + std::to_string(n) + "/Image_hero");
+    EXPECT_EQ(hero.texture.name, "heroBodyBig_" + std::to_string(featured[n - 1]->id) + ".png") << n;
+  }
+  EXPECT_EQ(test::textAt(top(), page + "Node_reward/Text_tip"), data::seasonCardChoiceHint(1));
+  const int picked = featured[1]->id;
+  ASSERT_FALSE(holdsCaptain(preview.sample(), picked));
+  tap(page + "Node_reward/Image_card2");
+  tap(page + "Node_reward/Button_confirm");
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  preview.close(top());
+  EXPECT_TRUE(holdsCaptain(preview.sample(), picked));
+  EXPECT_EQ(preview.sample().events.seasonCardChoices, 0);
+  EXPECT_FALSE(top().at(page + "Node_reward").visible);
+  EXPECT_FALSE(top().at(page + "Button_chooseReward/red").visible);
+  tap(page + "Button_chooseReward");
+  EXPECT_EQ(test::textAt(top(), page + "Node_reward/Text_tip"), data::seasonCardChoiceHint(0));
+  EXPECT_FALSE(top().at<scene::ButtonNode>(page + "Node_reward/Button_confirm").enabled);
+
+  test::Player beginning(test::State::beginning);
+  EXPECT_FALSE(open(beginning).at("Button_chooseReward/red").visible);
+}
+
+// A chest opens once the season's draws reach its count, and pays its material chest once; one short of its draws
+// takes no tap.
+TEST_F(SeasonShop, EachChestOpensOnceAtItsDraws) {
+  scene::Node& season = preview.open("SEASON");
+  tap(season.at("Image_172/Image_91/Button_3"));
+  const std::string page = "panel/Node_Page/(placed)/Node/";
+  ASSERT_EQ(preview.sample().events.seasonDraws, 12);
+  const int first = data::kSeasonDrawChestItems[0];
+  const std::int64_t held = preview.sample().items[first];
+  tap(page + "Image_reward1");
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  preview.close(top());
+  EXPECT_EQ(preview.sample().items[first], held + 1);
+  tap(page + "Image_reward1");
+  EXPECT_EQ(screen(), "ui/season/Season");
+  EXPECT_EQ(preview.sample().items[first], held + 1);
+  EXPECT_FALSE(top().at(page + "Image_reward1").touch);
+  EXPECT_TRUE(top().at(page + "Image_reward2").touch);
+  EXPECT_FALSE(top().at(page + "Image_reward3").touch);
+  const std::int64_t third = preview.sample().items[data::kSeasonDrawChestItems[2]];
+  tap(page + "Image_reward3");
+  EXPECT_EQ(preview.sample().items[data::kSeasonDrawChestItems[2]], third);
+}
+
 TEST_F(SeasonShop, TheBarReachesEachChestAtItsNumberOfDraws) {
   const auto shop = layout::layouts().create("ui/season/SeasonShop");
   const scene::Node& bar = shop->at("LoadingBar");

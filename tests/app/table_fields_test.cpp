@@ -1437,7 +1437,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Vip.manorCleanUpBaseTime",
       "Config_Mission.type",
       "Config_Mission.times",
-      "Config_Mission.dayReset",
       "Config_Mission.zhangjie",
       "Config_Mission.zhangjiemingcheng",
       "Config_Mission.zhangjiejiangli",
@@ -1556,11 +1555,10 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "declaration of war by a guild that holds one of them",
      {"Config_FactionEnsign.needMoney", "Config_City.near[]"}},
     {"The daily quests open at level 14, past the last player level that the tables hold: no state reaches their "
-     "tab, so no daily quest's name, text, target, level, chain, key, picture, experience or points shows; the quest "
-     "screen's tests open the tab with the daily quests' level lowered",
-     {"Config_Mission.name", "Config_Mission.desc", "Config_Mission.condition", "Config_Mission.needPlayerLv",
-      "Config_Mission.needMissionId", "Config_Mission.scene", "Config_Mission.icon", "Config_Mission.acqPlayerExp",
-      "Config_Mission.activeValue"}},
+     "tab, so no daily quest's text, level, chain, key, picture, experience or points shows; the quest screen's "
+     "tests open the tab with the daily quests' level lowered",
+     {"Config_Mission.desc", "Config_Mission.needPlayerLv", "Config_Mission.needMissionId", "Config_Mission.scene",
+      "Config_Mission.icon", "Config_Mission.acqPlayerExp", "Config_Mission.activeValue"}},
     {"The hero contest offers its first tier at level 31, above the sample player's: its popup lists no tier, so a "
      "tier's captain and stage rewards show once the player's level reaches it",
      {"Config_BattleOfLevel.heroId", "Config_BattleOfLevel.reward"}},

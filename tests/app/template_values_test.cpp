@@ -33,13 +33,16 @@ namespace {
 using namespace scene;
 
 /// Whether a layout's default text stands for a value that a screen fills: a number, with a share sign or a short
-/// unit; a count; a rate such as "750/시간"; a clock; a level; a dash or a row of them; the editor's "Text Label"; a
-/// numbered port such as "5번 항구"; a stage such as "제10단계"; a stand-in for a name, a port's among them; a sample
-/// whose digits are written "XX", such as "XX일XX: XX시간"; the editor's filler syllables, such as "하하하"; or a word
-/// said three times over, as a name's stand-in is, such as "낙양낙양낙양".
+/// unit; a count, alone or at the end of a line; a rate such as "750/시간"; a clock; a level; a dash or a row of them;
+/// the editor's "Text Label"; a numbered port such as "5번 항구"; a stage such as "제10단계"; a stand-in for a name, a
+/// port's among them; a sample whose digits are written "XX", such as "XX일XX: XX시간"; the editor's filler syllables,
+/// such as "하하하"; or a word said three times over, as a name's stand-in is, such as "낙양낙양낙양".
 bool standsForAValue(const std::string& text) {
   static const std::regex stoodIn(R"([\s\S]*(XX[^X]+){2}[\s\S]*|[\s\S]*(하하하|호호호)[\s\S]*|([^\s\d]{2,})\3\3)");
   if (std::regex_match(text, stoodIn)) return true;
+  // A line that ends in a count too large for any caption to say, such as a mission's "해적 토벌/소탕 390000회".
+  static const std::regex countAtTheEnd(R"([\s\S]*[^\d,.]\s*\d{5,}\s*(회|개|명|번)?\s*)");
+  if (std::regex_match(text, countAtTheEnd)) return true;
   static const std::regex value(
       R"(\s*([x×X+\-]?\s*\(?\d[\d,.]*\)?\s*(%|[a-zA-Z]{1,6}|만|억|원|개|일|시|분|초|위|층|배|명)?)"
       R"(|\d+\s*/\s*\d+|\d[\d,.]*\s*/\s*([a-zA-Z]{1,3}|시간|일|분|초|회)|\d{1,3}(:\d{2}){1,2})"
@@ -860,7 +863,6 @@ const std::map<std::string, std::string> kWordsNotYetWritten = {
     {"artText_huangcheng2.png", "the name of a stand of the royal city, which no text of the game gives"},
     {"artText_huangcheng3.png", "the name of a stand of the royal city, which no text of the game gives"},
     {"artText_huangcheng4.png", "the name of the royal city's VIP box, which no text of the game gives"},
-    {"artText_huangcheng7.png", "the royal city contest's countdown button, whose words no text of the game gives"},
     {"artText_huikui1.png", "the recharge return's title around its amount, whose words no text of the game gives"},
     {"artText_huikui2.png", "the recharge return's title around its amount, whose words no text of the game gives"},
     {"artText_huoyuejifen.png", "the activity points' caption, whose words no text of the game gives"},

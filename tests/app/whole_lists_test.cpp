@@ -331,7 +331,8 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/shop/ShopTowerItem",
      "the climb's floors stand at places that their keys fix, so a copy with its rows twice is refused; the goods list "
      "each item of its chests once, however many chests give it"},
-    {"ui/activity/KestraneMissNode", "the voyage's missions are the server's: their table ships without rows"},
+    {"ui/activity/KestraneMissNode",
+     "a voyage stage holds five missions, the first five daily quests: a copy with more daily quests adds none"},
     {"ui/activity/ActivityItemDetail_copy", "no table holds the merged servers' recharge milestones"},
     {"ui/home/ChatNode1", "the partners of the chats that the sample started, and of those that the server keeps"},
     {"ui/nvwangbaoku/NvWangBaokuDuiHuanNode", "the treasury's exchanges are the server's"},

@@ -14,6 +14,7 @@
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "data/saturated.h"
+#include "data/text/language.h"
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/scrolling.h"
@@ -730,11 +731,15 @@ constexpr scene::Colour kClaimedFace{128, 128, 128};
 /// the list, so the screen opened again shows it taken. The claim picture takes the taps over it, and the button those
 /// around it.
 void claimsMissions(Preview& preview, scene::Node& root, int stage) {
-  int place = 0;
+  const std::vector<data::VoyageMission> missions = data::voyageMissions(preview.tables().load(data::Config_Mission), stage);
+  std::size_t place = 0;
   for (const auto& line : root.at("panel/ListView").children()) {
     for (const auto& row : line->children()) {
+      row->visible = place < missions.size();
+      if (!row->visible) continue;
+      row->at<scene::TextNode>("info").setText(missions[place].text);
       auto& button = row->at("Button");
-      const int key = data::voyageMissionKey(stage, place++);
+      const int key = data::voyageMissionKey(stage, static_cast<int>(place++));
       claims(preview, button, {"Config_sprFesMission", key, true, {preview.sample().voyageMissionReward}});
       // The claim picture, which takes the taps over the button, takes none once the mission is claimed, as the
       // button does.
@@ -775,14 +780,10 @@ Wire voyageStages() {
 
 /// The player's points are those that the missions claimed have earned, on every stage; each point reward's line
 /// shows them over what the reward needs.
+int voyagePoints(Preview& preview);
+
 void showVoyagePoints(Preview& preview, scene::Node& root) {
-  int missions = 0;
-  for (int stage = 1; stage <= data::kVoyageStages; ++stage) {
-    for (int place = 0; place < data::kVoyageMissionsPerStage; ++place) {
-      missions += claimed(preview, "Config_sprFesMission", data::voyageMissionKey(stage, place));
-    }
-  }
-  const int points = missions * data::kVoyagePointsPerMission;
+  const int points = voyagePoints(preview);
   if (scene::Node* shown = root.at("panel/Image_jifen/Node_jifen").search("Text")) {
     if (auto* number = shown->as<scene::TextNode>()) number->setText(std::to_string(points));
   }
@@ -792,14 +793,59 @@ void showVoyagePoints(Preview& preview, scene::Node& root) {
   }
 }
 
-// What each point reward pays is not chosen yet: the award table that would say it ships without rows, and the reward
-// slots stay empty.
+/// The language table's word for points short of what a reward needs.
+constexpr std::string_view kPointsShort = "jfbz";
+
+/// The points that the voyage's claimed missions have earned, on every stage.
+int voyagePoints(Preview& preview) {
+  int missions = 0;
+  for (int stage = 1; stage <= data::kVoyageStages; ++stage) {
+    for (int place = 0; place < data::kVoyageMissionsPerStage; ++place) {
+      missions += claimed(preview, "Config_sprFesMission", data::voyageMissionKey(stage, place));
+    }
+  }
+  return missions * data::kVoyagePointsPerMission;
+}
+
+/// Each point reward's slot shows what it pays, and a tap on the slot claims it once the points reach
+/// what it needs: it pays into the state, and its stamp "수령 완료" shows from then on. A reward short of its points, or
+/// taken, pays nothing; one short of its points says so.
+void claimsPointRewards(Preview& preview, scene::Node& root) {
+  for (int reward = 1; reward <= data::kVoyagePointRewards; ++reward) {
+    scene::Node& slot = root.at("panel/reward" + std::to_string(reward));
+    const std::vector<data::Reward> pays = data::voyagePointReward(reward);
+    scene::Node& icon = slot.at("item");
+    icon.visible = !pays.empty();
+    // The stamp lies over the reward's slot.
+    slot.add(slot.at("Image_8").detach()).visible = claimed(preview, "Config_sprAward", reward);
+    if (pays.empty()) continue;
+    fillSlot(preview, icon, pays.front());
+    // A reward taken has nothing more to give, and takes no tap.
+    if (claimed(preview, "Config_sprAward", reward)) {
+      icon.at("bg").touch = false;
+      continue;
+    }
+    whenTapped(icon.at("bg"), [&preview, reward, pays] {
+      if (claimed(preview, "Config_sprAward", reward)) return;
+      const int points = voyagePoints(preview);
+      if (!data::voyageRewardClaimable(points, reward, false)) {
+        showToast(preview, data::textOf(preview.tables().load(data::Config_Language), data::MixedKey(std::string(kPointsShort))));
+        return;
+      }
+      preview.sample().events.claimed.insert({"Config_sprAward", reward});
+      receive(preview, pays);
+      showRewards(preview, pays);
+    });
+  }
+}
+
 const Wiring voyage = wiring("ui/activity/Kestrane").of({
     withoutBarTitle(),
     paints("body", kFigurePicture, {720, 1130}),
-    each(1, 5, itemIn("panel/reward#").scale(0.8)),
+    each(1, 5, itemIn("panel/reward#").scale(0.8).named("item")),
     numberAt("panel/Image_jifen/Node_jifen"),
     runs(showVoyagePoints),
+    runs(claimsPointRewards),
     period("panel/date", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::festivalLast),
     voyageStages(),
 });

@@ -719,6 +719,72 @@ void showSeasonFeaturedCaptains(Preview& preview, scene::Node& page) {
   }
 }
 
+/// The key under which a chest of the shop's strip is kept opened.
+constexpr std::string_view kSeasonChestsOpened = "Config_seasonShopReward";
+
+// Each chest opens once the season's draws reach its count, once: a tap pays what it holds. A chest short of its
+// draws is dimmed, one waiting stands in its own colours and takes taps, and one opened is tinted grey.
+void opensSeasonChests(Preview& preview, scene::Node& page) {
+  constexpr scene::Colour kOpened{128, 128, 128};
+  const int draws = preview.sample().events.seasonDraws;
+  for (std::size_t index = 0; index < data::kSeasonDrawChests; ++index) {
+    const int chest = static_cast<int>(index) + 1;
+    scene::Node& holder = page.at("Image_reward" + std::to_string(chest));
+    holder.at<scene::TextNode>("Text_label").setText(fmt::format("{}회", data::kSeasonDrawChestCounts[index]));
+    const bool opened = claimed(preview, kSeasonChestsOpened, chest);
+    const bool waiting = data::seasonDrawChestOpens(chest, draws, opened);
+    scene::Node& box = holder.at("Image_box");
+    box.colour = opened ? kOpened : scene::Colour{};
+    box.opacity = !opened && !waiting ? 100 : 255;
+    whenTapped(holder, [&preview, chest] {
+      if (!data::seasonDrawChestOpens(chest, preview.sample().events.seasonDraws,
+                                      claimed(preview, kSeasonChestsOpened, chest))) {
+        return;
+      }
+      preview.sample().events.claimed.insert({std::string(kSeasonChestsOpened), chest});
+      const std::vector<data::Reward> paid = data::seasonDrawChestReward(chest);
+      receive(preview, paid);
+      showRewards(preview, paid);
+    });
+    holder.touch = waiting;
+  }
+}
+
+// The choice panel offers the draw's three featured captains on its season cards; its dot shows while a choice is
+// waiting, and its hint says how many are. A confirmed pick spends one choice and pays the captain picked, who joins
+// the fleet, or his fragments where he is held already.
+void fillsSeasonCardChoice(Preview& preview, scene::Node& page) {
+  const auto captains = data::seasonFeaturedCaptains(preview.tables().load(data::Config_Hero));
+  const int left = preview.sample().events.seasonCardChoices;
+  page.at("Button_chooseReward/red").visible = left > 0;
+  page.at<scene::TextNode>("Node_reward/Text_tip").setText(data::seasonCardChoiceHint(left));
+  for (std::size_t index = 0; index < data::kSeasonFeaturedCaptains; ++index) {
+    scene::Node& card = page.at(fmt::format("Node_reward/Image_card{}", index + 1));
+    card.visible = index < captains.size();
+    if (card.visible) {
+      showPicture(card.at<scene::ImageNode>("Image_hero"), fmt::format("heroBodyBig_{}.png", captains[index]->id),
+                  {140, 210});
+    }
+  }
+  auto& confirm = page.at<scene::ButtonNode>("Node_reward/Button_confirm");
+  confirm.enabled = left > 0 && !captains.empty();
+  // The panel closes on the pick as its close button closes it, which its view keeps: the pick is not made again when
+  // the page is filled again.
+  whenTapped(confirm, [&preview, &page, captains, closes = page.at("Node_reward/Button_closeReward").onTap] {
+    Sample::Events& events = preview.sample().events;
+    if (events.seasonCardChoices <= 0) return;
+    for (std::size_t index = 0; index < captains.size(); ++index) {
+      if (!page.at(fmt::format("Node_reward/Image_card{}/Image_selected", index + 1)).visible) continue;
+      --events.seasonCardChoices;
+      const std::vector<data::Reward> paid = {{data::RewardType::Captain, captains[index]->id, 1}};
+      receive(preview, paid);
+      if (closes) closes();
+      showRewards(preview, paid);
+      return;
+    }
+  });
+}
+
 const Wiring shop = wiring("ui/season/SeasonShop").of({
     runs(showSeasonFeaturedCaptains),
     runs([](Preview& preview, scene::Node& page) {
@@ -731,10 +797,12 @@ const Wiring shop = wiring("ui/season/SeasonShop").of({
     // screen is filled again.
     onTap("Button_chooseReward", shows("Node_reward"), chosen("Button_chooseReward")),
     onTap("Node_reward/Button_closeReward", hides("Node_reward"), chosen("Node_reward/Button_closeReward")),
-    // The pick goes to the server, which pays the captain chosen: the panel closes on it.
-    onTap("Node_reward/Button_confirm", hides("Node_reward"), chosen("Node_reward/Button_confirm")),
     tabs({each(1, 3, tab("Node_reward/Image_card#"))}).lighting("Image_selected"),
+    runs(fillsSeasonCardChoice),
+    runs(opensSeasonChests),
     each(1, 3, madeTouchable("Node_reward/Image_card#", "a tap on a card of the open panel picks its captain")),
+    // The sample's draws reach the first two chests; at the end every chest is opened, and at the beginning none reached.
+    each(1, 2, madeTouchable("Image_reward#", "a chest that the season's draws have reached opens on a tap")),
     unanswered("Node_reward/Image_mask", "the mask takes every touch around the open panel"),
     // A draw is asked of the server, which says what it gives and counts it toward the chests.
     unanswered("Button_once", "a draw's result is the server's"),
@@ -848,7 +916,7 @@ void showPersonalAward(Preview& preview, scene::Node& page) {
 }
 
 // A claim marks its reward claimed and greys. The free draws go to the season shop, where they stand in the single
-// draw's price, and the chest to the bag; the card choices are spent on the server's cards.
+// draw's price, the card choices to the shop's captain choice, and the chest to the bag.
 void seasonAwardsAreClaimed(Preview& preview, scene::Node& page) {
   whenTapped(page.at("Layout/firstNode/Button_get"), [&preview, &page] {
     Sample::Events& events = preview.sample().events;
@@ -862,6 +930,7 @@ void seasonAwardsAreClaimed(Preview& preview, scene::Node& page) {
     if (!reward) return;
     Sample& sample = preview.sample();
     sample.events.seasonFreeDraws += reward->freeDraws;
+    sample.events.seasonCardChoices += reward->cardChoices;
     sample.items[reward->chest] += reward->chests;
     sample.events.seasonGuildAwardClaimed = true;
     showGuildClaim(preview, page);

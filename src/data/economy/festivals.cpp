@@ -59,6 +59,28 @@ std::string voyageProgressText(int points, int reward) {
   return fmt::format("{}/{}", std::clamp(points, 0, needs), needs);
 }
 
+std::vector<VoyageMission> voyageMissions(const Rows<DailyOrStoryQuest>& quests, int stage) {
+  if (stage < 1 || stage > kVoyageStages) return {};
+  const auto daily =
+      quests.where([](const DailyOrStoryQuest& quest) { return quest.dayReset == 1 && quest.missiontype == 0; });
+  std::vector<VoyageMission> missions;
+  for (const DailyOrStoryQuest* quest : orderedBy(daily, &DailyOrStoryQuest::sortIndex)) {
+    if (missions.size() == static_cast<std::size_t>(kVoyageMissionsPerStage)) break;
+    const int target = *quest->condition * stage;
+    missions.push_back({fmt::format("{} {}회", quest->name, target), target});
+  }
+  return missions;
+}
+
+std::vector<Reward> voyagePointReward(int reward) {
+  if (reward < 1 || reward > kVoyagePointRewards) return {};
+  return {kVoyagePointRewardsPaid[reward - 1]};
+}
+
+bool voyageRewardClaimable(int points, int reward, bool claimed) {
+  return !claimed && points >= voyageRewardNeeds(reward) && !voyagePointReward(reward).empty();
+}
+
 std::string nameWithServerTag(std::string_view serverTag, std::string_view name) {
   return fmt::format("[{}]{}", serverTag, name);
 }

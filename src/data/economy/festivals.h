@@ -5,6 +5,9 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "data/economy/quests.h"
 
 namespace keel::data {
 
@@ -45,6 +48,27 @@ int voyageMissionKey(int stage, int place);
 int voyageRewardNeeds(int reward);
 /// "70/140", under a voyage point reward: the player's points, up to what the reward needs, over what it needs.
 std::string voyageProgressText(int points, int reward);
+
+/// A mission of a voyage stage: what it asks, with its target count, and that count.
+struct VoyageMission {
+  std::string text;  ///< "해적 토벌 20회".
+  int target;
+};
+/// The missions of voyage stage `stage` (1 to 7): the daily quests, in their list order and at most five, each asked
+/// as many times over as the stage's number, and written as the quest's name and the count. None past the seven
+/// stages.
+std::vector<VoyageMission> voyageMissions(const Rows<DailyOrStoryQuest>& quests, int stage);
+/// What the voyage's point rewards pay, the first's first: the four material chests of the items table, from the
+/// elementary to the special, then ten recruitment tickets.
+inline constexpr Reward kVoyagePointRewardsPaid[] = {{RewardType::Item, 60040, 1},
+                                                     {RewardType::Item, 60041, 1},
+                                                     {RewardType::Item, 60042, 1},
+                                                     {RewardType::Item, 60043, 1},
+                                                     {RewardType::Item, 30000, 10}};
+/// What voyage point reward `reward` (1 to 5) pays; nothing past the five.
+std::vector<Reward> voyagePointReward(int reward);
+/// A point reward can be claimed once, when the points reach what it needs.
+bool voyageRewardClaimable(int points, int reward, bool claimed);
 
 /// A name as the players of all servers see it: the tag "S555" gives "[S555]name".
 std::string nameWithServerTag(std::string_view serverTag, std::string_view name);

@@ -24,6 +24,21 @@ double seasonDrawBarPercent(int draws) {
   return std::clamp(draws, 0, kSeasonLastChestDraws) * 100.0 / kSeasonLastChestDraws;
 }
 
+std::vector<Reward> seasonDrawChestReward(int chest) {
+  if (chest < 1 || chest > static_cast<int>(kSeasonDrawChests)) return {};
+  return {{RewardType::Item, kSeasonDrawChestItems[static_cast<std::size_t>(chest - 1)], 1}};
+}
+
+bool seasonDrawChestOpens(int chest, int draws, bool opened) {
+  if (chest < 1 || chest > static_cast<int>(kSeasonDrawChests) || opened) return false;
+  return draws >= kSeasonDrawChestCounts[static_cast<std::size_t>(chest - 1)];
+}
+
+std::string seasonCardChoiceHint(int choicesLeft) {
+  if (choicesLeft <= 0) return "선택할 수 있는 선장 보상이 없습니다";
+  return fmt::format("선장 한 명을 골라 확인을 누르세요 (남은 선택 {}회)", choicesLeft);
+}
+
 SeasonDrawPrices seasonDrawPrices(const GameData& game) { return {game.oneTimesNeedGold, game.tenTimesNeedGold}; }
 
 std::optional<SeasonGuildReward> seasonGuildReward(int place, int postColumn) {

@@ -47,6 +47,20 @@ inline constexpr int kSeasonLastChestDraws = 30;
 /// How far the shop's bar is filled after a number of draws in the season.
 double seasonDrawBarPercent(int draws);
 
+/// The shop's four chests, which the season's draws open: the draws that each needs, as its label reads, and what it
+/// holds, one material chest of the items table each, from the elementary to the special, for the shop's reward table
+/// ships without rows.
+inline constexpr std::size_t kSeasonDrawChests = 4;
+inline constexpr std::array<int, kSeasonDrawChests> kSeasonDrawChestCounts = {5, 10, 20, kSeasonLastChestDraws};
+inline constexpr std::array<int, kSeasonDrawChests> kSeasonDrawChestItems = {60040, 60041, 60042, 60043};
+/// What chest `chest` (1 to 4) pays; nothing past the four.
+std::vector<Reward> seasonDrawChestReward(int chest);
+/// A chest opens once, when the season's draws reach its count.
+bool seasonDrawChestOpens(int chest, int draws, bool opened);
+
+/// The hint of the captain choice panel: the choices left, or that none is.
+std::string seasonCardChoiceHint(int choicesLeft);
+
 /// The gold that the season shop's single and ten draws cost. Its draw tables ship without rows, so the tavern's gold
 /// draws' prices stand for them.
 struct SeasonDrawPrices {

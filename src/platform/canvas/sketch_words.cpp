@@ -363,6 +363,7 @@ constexpr std::pair<std::string_view, std::string_view> kWords[] = {
     {"artText_herouikaiqi.png", "오픈"},
     {"artText_huangcheng5.png", "왕궁"},
     {"artText_huangcheng6.png", "왕성"},
+    {"artText_huangcheng7.png", "왕성 쟁탈전"},
     {"artText_huangcheng8.png", "아군"},
     {"artText_huangjiabaoku.png", "왕실 보물창고"},
     {"artText_huangjiabaoku1.png", "왕실 보물창고"},

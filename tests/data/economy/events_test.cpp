@@ -50,6 +50,35 @@ TEST(FestivalTexts, TheVoyagesRewardsNeedAShareOfEveryMissionsPoints) {
   EXPECT_EQ(voyageMissionKey(7, 4), 74);
 }
 
+// A stage asks the daily quests over again as many times as its number, in their list order; a point reward pays
+// once its points are reached, and once only.
+TEST(FestivalTexts, TheVoyagesMissionsAreTheDailyQuestsAndItsRewardsTheirChests) {
+  const auto& quests = shipped(Config_Mission);
+  const auto texts = [&quests](int stage) {
+    std::vector<std::string> shown;
+    for (const VoyageMission& mission : voyageMissions(quests, stage)) shown.push_back(mission.text);
+    return shown;
+  };
+  EXPECT_THAT(texts(1),
+              ElementsAre("해적 토벌 10회", "선장 레벨업 3회", "결투장 비무 3회", "선장 대련 3회", "선장 영입 3회"));
+  EXPECT_THAT(texts(7), ElementsAre("해적 토벌 70회", "선장 레벨업 21회", "결투장 비무 21회", "선장 대련 21회",
+                                    "선장 영입 21회"));
+  EXPECT_EQ(voyageMissions(quests, 2).front().target, 20);
+  EXPECT_TRUE(voyageMissions(quests, 0).empty());
+  EXPECT_TRUE(voyageMissions(quests, 8).empty());
+
+  EXPECT_THAT(voyagePointReward(1), ElementsAre(Reward{RewardType::Item, 60040, 1}));
+  EXPECT_THAT(voyagePointReward(5), ElementsAre(Reward{RewardType::Item, 30000, 10}));
+  EXPECT_TRUE(voyagePointReward(0).empty());
+  EXPECT_TRUE(voyagePointReward(6).empty());
+  EXPECT_FALSE(voyageRewardClaimable(69, 1, false));
+  EXPECT_TRUE(voyageRewardClaimable(70, 1, false));
+  EXPECT_FALSE(voyageRewardClaimable(350, 1, true));
+  EXPECT_FALSE(voyageRewardClaimable(349, 5, false));
+  EXPECT_TRUE(voyageRewardClaimable(350, 5, false));
+  EXPECT_FALSE(voyageRewardClaimable(1000, 6, false));
+}
+
 TEST(WeeklyOpenings, CountToTheEndOfAnOpeningOrTheStartOfTheNext) {
   constexpr std::int64_t kHour = 3600;
   const WeeklyOpening contest = kHeroContestOpening;  // Monday, Wednesday and Friday at 19:00 for an hour
