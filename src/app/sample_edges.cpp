@@ -515,6 +515,10 @@ Sample endOf(const data::Tables& registry) {
     sample.recruitment.innRecruitsToday = own->feteInnTimes;
   }
   sample.recruitment.innFreeRefreshesToday = tables.load(data::Config_GameData).privilege.innHeroFreeTimes;
+  // Every exchange of the adventure books made as often as its row allows.
+  for (const data::AdventureExchange& exchange : tables.load(data::Config_ShenjiangExchange)) {
+    sample.recruitment.exchangesMade[exchange.id] = exchange.times;
+  }
   // Every talent of the player's tree learnt to its last level.
   for (const data::PlayerTalent& talent : tables.load(data::Config_Talent))
     sample.player.talentLevels[talent.id] = talent.maxLv;

@@ -74,6 +74,56 @@ TEST_F(ChatAndMail, ThePrivateChannelNamesItsChosenPartner) {
                                {server, false}}));
 }
 
+// The voice switch beside the window puts the voice bar in place of the input row, in every chat channel, and a tap on
+// the bar shows the voice overlay while it records. The choice outlives a change of channel and a filling again; the
+// friends page shows neither the bar nor the switch, and the switch brings the typing back.
+TEST_F(ChatAndMail, TheVoiceSwitchOffersTheVoiceBarInPlaceOfTyping) {
+  scene::Node& chat = preview.open("CHATNODE");
+  const auto typing = [&chat] {
+    return chat.at("panel/InputText").visible && chat.at("panel/messageField").visible &&
+           chat.at("panel/Button_send").visible && !chat.at("panel/Button_30").visible;
+  };
+  const auto voice = [&chat] {
+    return chat.at("panel/Button_30").visible && chat.at("panel/Image_68").visible &&
+           !chat.at("panel/InputText").visible && !chat.at("panel/messageField").visible &&
+           !chat.at("panel/Button_BQ").visible && !chat.at("panel/Button_send").visible &&
+           !chat.at("panel/dui3").visible && !chat.at("panel/partnerField").visible;
+  };
+  scene::Node& toggle = chat.at("panel/Node_2/voice");
+  ASSERT_TRUE(typing());
+  tap(toggle);
+  EXPECT_TRUE(voice());
+  // The bar lies in the bottom row, inside the window.
+  const scene::Rect window = chat.at("panel").bounds(preview.canvas());
+  const scene::Rect bar =
+      chat.at("panel/Button_30")
+          .placement(preview.canvas())(scene::Rect::of(chat.at("panel/Button_30").extent(preview.canvas())));
+  EXPECT_GE(bar.x, 0);
+  EXPECT_LE(bar.right(), window.width);
+  tap(chat.at("panel/Button_30"));
+  EXPECT_TRUE(chat.at("panel/Node_2/recording").visible);
+  preview.follow();
+  EXPECT_TRUE(voice());
+  EXPECT_TRUE(chat.at("panel/Node_2/recording").visible);
+  tap(chat.at("panel/Button_30"));
+  EXPECT_FALSE(chat.at("panel/Node_2/recording").visible);
+  for (const char* channel : {"panel/Button_sys", "panel/Button_JT", "panel/Button_Own"}) {
+    tap(chat.at(channel));
+    EXPECT_TRUE(voice()) << channel;
+  }
+  // The partner column covers the tabs until it is put away.
+  tap(chat.at("panel/Image_1_0/Button_3"));
+  tap(chat.at("panel/Button_Friend"));
+  ASSERT_TRUE(chat.at("panel/chatSence").visible);
+  EXPECT_FALSE(chat.at("panel/Button_30").visible);
+  EXPECT_FALSE(chat.at("panel/Node_2/voice").visible);
+  tap(chat.at("panel/Button_Own"));
+  EXPECT_TRUE(voice());
+  tap(chat.at("panel/Node_2/voice"));
+  EXPECT_TRUE(typing());
+  EXPECT_TRUE(chat.at("panel/dui3").visible && chat.at("panel/partnerField").visible);
+}
+
 // A cell's close button removes its partner from the column, for the rest of the run: the chosen partner stays chosen
 // while another goes, and leaves the recipient box when it goes itself.
 TEST_F(ChatAndMail, ACellsCloseButtonRemovesItsPartner) {

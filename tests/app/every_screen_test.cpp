@@ -460,7 +460,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"SEVENDAYMASSREWARD", "Image_72"},
     {"SEVENDAYUI", "panel/Image_bg"},
     {"SHEJIAN", "Image_Touch"},
-    {"SHENJIANG", "panel/bg"},
     {"SHOPEQUIP", "panel/Image_bg"},
     {"SHOPGEMS", "panel/Image_bg"},
     {"SHOPKUAFU", "Image_165"},

@@ -350,9 +350,9 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"NEWPALACEUI", {"panel/Button_Leave", "panel/Button_1"}, "ui/palace/NewPalaceUI", "panel/lv", "1"},
           {"NEWPALACEUI", {"panel/Button_Leave", "panel/Button_2"}, "ui/palace/Palace"},
           // A row for each guild of the list, with its own level and its members against that level's cap.
-          {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 3},
-          {"FACTIONL", {}, "", "panel/bgRef/(placed)/Node/lv", "3"},
-          {"FACTIONL", {}, "", "panel/bgRef/(placed)/Node/zhanli", "38/40"},
+          {"FACTIONL", {}, "", "panel/bgRef/list/(placed)", {}, {}, 3},
+          {"FACTIONL", {}, "", "panel/bgRef/list/(placed)/Node/lv", "3"},
+          {"FACTIONL", {}, "", "panel/bgRef/list/(placed)/Node/zhanli", "38/40"},
           // Six members of the thirty that level 1 allows; an admitted applicant is the seventh, a refused one is not.
           {"APPLYMEM", {}, "", "panel/Text_183_Copy", "6/30"},
           {"APPLYMEM", {"panel/Image_1308/(placed)/Node/admit"}, "", "panel/Text_183_Copy", "7/30"},
@@ -719,7 +719,7 @@ TEST_F(GuildScreens, TheGuildRulesRefuseWithTheirTexts) {
   EXPECT_TRUE(preview.sample().guild.joined);
   tap(preview.findOpen("ui/common/MessageBox")->at("panel/Button_2"));
   EXPECT_FALSE(preview.sample().guild.joined);
-  tap(preview.open("FACTIONL").at("panel/bgRef/(placed)/Node/Button_1"));
+  tap(preview.open("FACTIONL").at("panel/bgRef/list/(placed)/Node/Button_1"));
   EXPECT_EQ(toastLine(), data::textOf(texts, std::string("wmsj")));
   scene::Node& founding = preview.open("CREATEFACTIONUI");
   tap(founding.at("panel/nameField"));
@@ -1433,7 +1433,9 @@ TEST_F(GuildScreens, TheGuildJoinedOrFoundedShowsItsOwnData) {
     return test::textAt(*preview.findOpen("ui/palace/NewPalaceUI"), path);
   };
   preview.sample().guild.joined = false;
-  const auto row = [this](std::size_t n) -> Node& { return *rowsOf(preview.open("FACTIONL"), "panel/bgRef").at(n); };
+  const auto row = [this](std::size_t n) -> Node& {
+    return *rowsOf(preview.open("FACTIONL"), "panel/bgRef/list").at(n);
+  };
   tap(row(2).at("Button_1"));
   EXPECT_EQ(test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"),
             data::textOf(texts, std::string("jtym")));
@@ -1479,7 +1481,7 @@ TEST_F(GuildScreens, AGuildJoinedKeepsNothingOfTheOneBefore) {
   preview.open("PALACE");
   tap("panel/check");
   ASSERT_EQ(screen(), "ui/palace/FactionL");
-  tap(rowsOf(top(), "panel/bgRef").at(0)->at("Button_1"));
+  tap(rowsOf(top(), "panel/bgRef/list").at(0)->at("Button_1"));
   ASSERT_EQ(screen(), "ui/palace/NewPalaceUI");
   EXPECT_EQ(preview.findOpen("ui/palace/Palace"), nullptr);
   const Sample& sample = preview.sample();
@@ -1490,7 +1492,7 @@ TEST_F(GuildScreens, AGuildJoinedKeepsNothingOfTheOneBefore) {
   EXPECT_EQ(sample.court.ownGate, 0);
   EXPECT_FALSE(preview.open("worldMap/WorldMap").at("comingBattle").visible);
   preview.close(top());
-  EXPECT_FALSE(rowsOf(preview.open("FACTIONL"), "panel/bgRef").at(1)->at<scene::ButtonNode>("Button_1").enabled);
+  EXPECT_FALSE(rowsOf(preview.open("FACTIONL"), "panel/bgRef/list").at(1)->at<scene::ButtonNode>("Button_1").enabled);
 }
 
 // Answered applications leave for good: the list opened again holds the rest, and none at last, with its note.

@@ -151,7 +151,8 @@ class Survey : public test::Player {
 /// The toggles that no screen shows, opened or behind its tabs, and why.
 const std::map<Spot, std::string> kNotOnShow = {
     {{"ui/home/ChatNode", "panel/Button_30"},
-     "the voice bar, hidden in its layout: no control of the chat offers it in place of typing"},
+     "the voice bar, hidden in its layout, shows only once the voice switch beside the window is tapped, and the "
+     "survey taps one toggle on a screen opened afresh; the chat's own tap case holds its overlay across a filling"},
 };
 
 TEST(KeptToggles, EveryToggleOnEveryScreenSurvivesItsScreenFilledAgain) {

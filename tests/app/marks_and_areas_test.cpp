@@ -120,10 +120,12 @@ void expectScrolls(Node& list, Direction axis) {
 TEST(Areas, TheGuidesSideQuestsScrollPastSix) {
   test::TempFolder folder;
   folder.copyShippedData();
-  // Every achievement is offered at once, none waiting for the one before: seven side quests.
+  // Every achievement is offered at once, none waiting for the one before, and each on a side line: seven side quests.
   for (int quest = 1; quest <= 6; ++quest) {
     folder.replace("Config_Achieve.json", fmt::format("\"needMissionId\": {},", quest), "\"needMissionId\": -1,");
   }
+  for (int quest = 1; quest <= 7; ++quest)
+    folder.replace("Config_Achieve.json", "mission_zhuxian1.png", "mission_zhixian1.png");
   data::Tables tables{folder.path()};
   data::startUp(tables);
   test::Player player{tables};

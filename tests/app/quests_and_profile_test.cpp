@@ -1,6 +1,7 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <sstream>
 #include <tuple>
 
@@ -71,11 +72,11 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                  // The help mark takes no touch; the quest bubble of the main menu opens the guide.
                  {.screen = "MISSIONUI", .taps = {"panel/wenhao"}},
                  {.screen = "MAINUI", .taps = {"menu/Button_Shoufu/Image_des"}, .opens = "ui/mission/MissionGuideUI"},
-                 {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = true},
+                 // The achievements wear the main line's picture, so the guide has no side quest to head.
+                 {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = false},
                  // The main line's first quest, and its go button, which leads to the world map that its key names:
                  // below the map's level it says so instead.
                  {.screen = "MISSIONGUIDEUI", .node = "panel/ProjectNode_1/Name", .text = "레벨 업"},
-                 {.screen = "MISSIONGUIDEUI", .node = "panel/Image_143/list/(placed)", .rows = 1},
                  {.screen = "MISSIONGUIDEUI",
                   .taps = {"panel/ProjectNode_1/Button_1"},
                   .opens = "ui/common/FloatMessage",
@@ -297,6 +298,8 @@ TEST(QuestRewards, TheSlotsShowTheItemsThenTheExperience) {
   data::startUp(tables);
   data::Quest& achievement = tables.edit(data::Config_Achieve).at(1);
   achievement.acqPlayerExp = 300;
+  // A side quest, so that the guide lists it under its side quests.
+  achievement.icon = "mission_zhixian1.png";
   tables.edit(data::Config_GameData).newBie.openLvs.at("dailyQuest").lv = app::Sample{}.player.level;
   test::Player player{tables};
   Preview& preview = player.preview;
@@ -338,6 +341,64 @@ TEST(QuestRewards, TheSlotsShowTheItemsThenTheExperience) {
   player.tap(shownRows()[1]->at("Button_1"));
   EXPECT_EQ(preview.sample().player.level, level);
   EXPECT_EQ(preview.sample().player.levelExp, 300);
+}
+
+/// The story quests that a screen shows, by name, each with whether it stands on the main line there.
+using Lines = std::map<std::string, bool>;
+
+// A quest stands on the same line on both screens that show it: the guide's main-line row and side quests, and the
+// quest screen's story tab, whose type label names the line. Every side quest on offer is one of the guide's. At the
+// sample, at both edges, and with an achievement moved to a side line.
+TEST(QuestLines, TheGuideAndTheQuestScreenPutEachQuestOnOneLine) {
+  data::Tables moved(test::dataFolder());
+  data::startUp(moved);
+  moved.edit(data::Config_GameData).newBie.openLvs.at("dailyQuest").lv = 1;
+  for (data::Quest& quest : moved.edit(data::Config_Achieve)) quest.icon = "mission_zhixian1.png";
+  const struct {
+    std::string name;
+    data::Tables& tables;
+    test::State state;
+    bool sideQuests;
+  } cases[] = {
+      {"the sample", dailyQuestsOpen(), test::State::sample, false},
+      {"the beginning", dailyQuestsOpen(), test::State::beginning, false},
+      {"the end", dailyQuestsOpen(), test::State::end, false},
+      {"achievements on a side line", moved, test::State::sample, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::Player player(c.state, c.tables);
+    player.preview.sample().player.level = std::max(player.preview.sample().player.level, app::Sample{}.player.level);
+    Lines guide;
+    scene::Node& guideScreen = player.preview.open("MISSIONGUIDEUI");
+    if (guideScreen.at("panel/ProjectNode_1").visible)
+      guide[test::textAt(guideScreen, "panel/ProjectNode_1/Name")] = true;
+    if (scene::Node* list = guideScreen.find("panel/Image_143/list")) {
+      for (scene::Node* row : rowsOf(*list)) guide[test::textAt(*row, "Name")] = false;
+    }
+    EXPECT_EQ(guideScreen.at("panel/Image_2").visible, std::ranges::count(guide | std::views::values, false) > 0);
+    player.preview.close(guideScreen);
+    Lines story;
+    scene::Node& quests = player.preview.open("MISSIONUI");
+    player.tap(quests.at("panel/Button_2"));
+    for (scene::Node* row : rowsOf(quests.at("panel/tableviewParent/list"))) {
+      story[test::textAt(*row, "Image_title_bg/Name")] =
+          row->at<scene::ImageNode>("Image_title_bg/Image_rudder/Image_mission_type").texture.name ==
+          "artText_zhuxian.png";
+    }
+    // At the end every story quest is claimed, and neither screen lists one.
+    EXPECT_EQ(story.empty(), c.state == test::State::end);
+    for (const auto& [name, mainLine] : guide) {
+      ASSERT_TRUE(story.contains(name)) << name;
+      EXPECT_EQ(story.at(name), mainLine) << name;
+    }
+    for (const auto& [name, mainLine] : story) {
+      if (!mainLine) {
+        EXPECT_TRUE(guide.contains(name)) << name;
+      }
+    }
+    EXPECT_EQ(std::ranges::count(guide | std::views::values, false) > 0, c.sideQuests);
+  }
 }
 
 // The story tab lists what the guide lists: the main line's current quest and the side quests on offer. A claim moves

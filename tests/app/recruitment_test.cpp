@@ -1031,6 +1031,60 @@ TEST_F(OpenBookScreens, TheLoginTabsDotShowsWhileADayWaits) {
   EXPECT_FALSE(log.at("panel/tishi1").visible);
 }
 
+// At the end, with the book's level reached, every task is claimed and reads as done to its count, and every exchange
+// is made as often as its row allows: none is left and none can be made. The book's captain, whose fragments the
+// exchanges make, stands in the picture holder.
+TEST(AdventureLog, AtTheEndItsTasksAreDoneAndItsExchangesSpent) {
+  BooksOpen open;
+  test::Player player(test::State::end, open.tables);
+  ASSERT_GE(player.preview.sample().player.level, open.tables.load(data::Config_Shenjiang).at(1).needLv);
+  scene::Node& log = player.preview.open("SHENJIANG");
+  const auto rowsIn = [](scene::Node& list) {
+    std::vector<scene::Node*> rows;
+    for (const auto& line : list.children()) {
+      for (const auto& row : line->children()) rows.push_back(row.get());
+    }
+    return rows;
+  };
+  const auto tasks = data::entriesOfBook(open.tables.load(data::Config_ShenjiangMission), 1);
+  const auto taskRows = rowsIn(log.at("panel/ListView2"));
+  ASSERT_EQ(taskRows.size(), tasks.size());
+  for (std::size_t n = 0; n < tasks.size(); ++n) {
+    const std::string condition = std::to_string(tasks[n]->condition);
+    EXPECT_EQ(test::textAt(*taskRows[n], "State"), condition + "/" + condition) << "task " << tasks[n]->id;
+    EXPECT_FALSE(taskRows[n]->at<scene::ButtonNode>("Button_1").enabled);
+  }
+  const auto exchangeRows = rowsIn(log.at("panel/ListView4"));
+  ASSERT_FALSE(exchangeRows.empty());
+  for (scene::Node* row : exchangeRows) {
+    EXPECT_EQ(test::textAt(*row, "rest"), "0");
+    EXPECT_FALSE(row->at<scene::ButtonNode>("Button_1").enabled);
+  }
+  const data::Hero* captain =
+      data::captainOfBook(open.tables.load(data::Config_ShenjiangExchange), open.tables.load(data::Config_Hero), 1);
+  ASSERT_NE(captain, nullptr);
+  EXPECT_EQ(captain->name + "의 모험록", open.tables.load(data::Config_Shenjiang).at(1).name);
+  const auto& figure = log.at<scene::ImageNode>("panel/bg");
+  EXPECT_EQ(figure.texture.name, "heroBodyBig_" + std::to_string(captain->id) + ".png");
+  EXPECT_TRUE(figure.visible);
+}
+
+// A book's captain is the one whose fragments its first exchange that makes a captain's fragments makes; a book whose
+// exchanges make none has none.
+TEST(AdventureLog, ABooksCaptainIsTheOneWhoseFragmentsItsExchangesMake) {
+  BooksOpen open;
+  const auto& captains = open.tables.load(data::Config_Hero);
+  auto& exchanges = open.tables.edit(data::Config_ShenjiangExchange);
+  const int fragment = captains.at(1004).needSoul;
+  for (data::AdventureExchange& exchange : exchanges) {
+    if (exchange.teamId == 2) exchange.rewards = data::RewardSpec(fmt::format("2_1_10,3_{}_1", fragment));
+    if (exchange.teamId == 3) exchange.rewards = data::RewardSpec("2_1_10");
+  }
+  EXPECT_EQ(data::captainOfBook(exchanges, captains, 1)->id, 2016);
+  EXPECT_EQ(data::captainOfBook(exchanges, captains, 2)->id, 1004);
+  EXPECT_EQ(data::captainOfBook(exchanges, captains, 3), nullptr);
+}
+
 // Below the running book's level the log shows the book and what it holds, but reaches none of it: no day waits to be
 // claimed, a row's claim, exchange and challenge are grey, and the login panel's claim, which has no grey face, says at
 // which level the book opens. Nothing is paid or started. At the book's level the same rows act.

@@ -182,6 +182,23 @@ std::vector<Ladder> ladders() {
        }},
       {"the season's draws", [](const Sample& s) { return s.events.seasonDraws; },
        [](data::Tables&) { return std::int64_t{data::kSeasonLastChestDraws}; }},
+      {"the adventure books' exchanges made",
+       [](const Sample& s) {
+         std::int64_t made = 0;
+         for (const auto& [exchange, times] : s.recruitment.exchangesMade) made += times;
+         return made;
+       },
+       [](data::Tables& t) {
+         std::int64_t times = 0;
+         for (const data::AdventureExchange& exchange : t.load(data::Config_ShenjiangExchange)) times += exchange.times;
+         return times;
+       },
+       [](const Sample& s, data::Tables& t) {
+         return std::ranges::all_of(t.load(data::Config_ShenjiangExchange), [&](const data::AdventureExchange& row) {
+           const auto made = s.recruitment.exchangesMade.find(row.id);
+           return made != s.recruitment.exchangesMade.end() && row.timesLeft(made->second) == 0;
+         });
+       }},
       {"the red packets' recharge", [](const Sample& s) { return s.events.rechargedInEvent; },
        [](data::Tables&) { return std::int64_t{Sample{}.redPackets.milestones.back()}; },
        [](const Sample& s, data::Tables&) { return s.redPackets.taken.size() == s.redPackets.milestones.size(); }},

@@ -635,10 +635,26 @@ void rowsOutsideOn(test::Player& player, const std::string& layout, std::set<std
 // What lays rows out past its area and is still to be mended, by the fault's line.
 const std::set<std::string, std::less<>> kRowsStillToMend = {};
 
+/// The lists that the server sends, which no table lengthens, each eight times as long: the guilds that ask for
+/// members, the guild's other members, the friends, the requests that wait and the private conversations.
+void lengthenServersLists(Sample& sample) {
+  constexpr int kTimes = 8;
+  const auto guilds = sample.guildList;
+  const auto members = sample.guild.otherMembers;
+  for (int copy = 1; copy < kTimes; ++copy) {
+    sample.guildList.insert(sample.guildList.end(), guilds.begin(), guilds.end());
+    sample.guild.otherMembers.insert(sample.guild.otherMembers.end(), members.begin(), members.end());
+  }
+  sample.mostFriends = std::max(sample.mostFriends, sample.friends * kTimes);
+  sample.friends *= kTimes;
+  sample.friendRequestsWaiting *= kTimes;
+  sample.serversPartners *= kTimes;
+}
+
 // Every list or area that a wired screen fills with rows from the tables or the sample keeps them inside it, at the
-// sample state and at its two edges, and on copies of the tables that lengthen every list and give every row eight
-// times, at the sample state: a holder that scrolls takes a drag that reaches every row, and one that
-// does not lays them out inside its own box and on the screen.
+// sample state and at its two edges, on copies of the tables that lengthen every list and give every row eight
+// times, and with the server's lists eight times as long, at the sample state: a holder that scrolls takes a drag that
+// reaches every row, and one that does not lays them out inside its own box and on the screen.
 TEST(WholeLists, RowsStayInsideTheirAreas) {
   ChangedTables longer(Copy::LongerLists);
   ChangedTables many(Copy::RowsEightTimes);
@@ -652,6 +668,8 @@ TEST(WholeLists, RowsStayInsideTheirAreas) {
       players.push_back(std::make_unique<test::Player>(*copy, layouts));
       players.back()->preview.sample() = test::stateOf(state, *copy);
     }
+    players.push_back(std::make_unique<test::Player>(test::shippedTables(), layouts));
+    lengthenServersLists(players.back()->preview.sample());
   }
   std::set<std::string> faults;
   for (const std::string& layout : test::wiredLayouts(players.front()->preview)) {

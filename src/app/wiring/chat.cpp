@@ -318,6 +318,64 @@ void showsPartner(Preview&, scene::Node& chat) {
   }
 }
 
+constexpr std::string_view kVoiceInput = "voice input";
+constexpr std::string_view kVoiceSwitch = "panel/Node_2/voice";
+constexpr std::string_view kRecording = "panel/Node_2/recording";
+
+/// The voice bar stands in the bottom row, across the chat area, in place of the input row.
+constexpr scene::Vec2 kVoiceBarPlace{482, 49};
+
+/// In a chat channel the input row, or in voice input the voice bar in its place. The friends page shows neither, nor
+/// the switch between them; the recipient box belongs to the private channel's typing.
+void showsVoiceOrTyping(Preview& preview, scene::Node& chat) {
+  const bool friendsPage = chat.at("panel/chatSence").visible;
+  const bool voice = !friendsPage && preview.view(chat).contains(kVoiceInput);
+  auto& toggle = chat.at<scene::ButtonNode>(kVoiceSwitch);
+  toggle.visible = !friendsPage;
+  toggle.lit = voice;
+  if (!friendsPage) {
+    for (std::string_view name : {"InputText", "messageField", "Button_BQ", "Button_send"}) {
+      chat.at(std::string("panel/") + std::string(name)).visible = !voice;
+    }
+    const bool privateChannel = chat.at<scene::ButtonNode>("panel/Button_Own").lit;
+    for (std::string_view name : {"dui3", "partnerField"}) {
+      chat.at(std::string("panel/") + std::string(name)).visible = privateChannel && !voice;
+    }
+    makeRoomForPartner(chat);
+  }
+  chat.at("panel/Button_30").visible = voice;
+  chat.at("panel/Image_68").visible = voice;
+  if (!voice) chat.at(kRecording).visible = false;
+}
+
+/// Voice input is offered by a switch that hangs from the window's right edge, beside the chat area, and wears the
+/// voice bar's picture: a tap puts the voice bar in place of the input row, in every chat channel, and another brings
+/// the typing back, lit while voice input is on. The choice is the view's, kept while the screen is filled again.
+void offersVoice(Preview& preview, scene::Node& chat) {
+  scene::Node& anchor = chat.at("panel/Node_2");
+  if (scene::Node* was = anchor.find("voice")) was->detach().reset();
+  const scene::Texture picture{"common2_yuyin.png"};
+  const scene::NodeRecord place{
+      .name = "voice", .touch = true, .position = {22, 0}, .anchor = {0.5, 0.5}, .size = scene::Size{35, 50}};
+  anchor.add(std::make_unique<scene::ButtonNode>(place, scene::ButtonRecord{.normal = picture, .pressed = picture, .disabled = picture}));
+  for (const std::string_view bar : {"panel/Button_30", "panel/Image_68"}) {
+    chat.at(bar).position = kVoiceBarPlace;
+  }
+  whenTapped(chat.at(kVoiceSwitch), [&preview, &chat] {
+    Preview::View& view = preview.view(chat);
+    if (!view.erase(std::string(kVoiceInput))) view[std::string(kVoiceInput)] = 1;
+    showsVoiceOrTyping(preview, chat);
+  });
+  for (std::string_view name : {"Button_InterService", "Button_JT", "Button_world", "Button_Own", "Button_sys", "Button_Friend"}) {
+    scene::Node& each = chat.at(std::string("panel/") + std::string(name));
+    whenTapped(each, [&preview, &chat, select = each.onTap] {
+      select();
+      showsVoiceOrTyping(preview, chat);
+    });
+  }
+  showsVoiceOrTyping(preview, chat);
+}
+
 /// A friend count: the friends and, after "/", the most that the server allows, in place of the template's numbers.
 void showFriendCount(Preview& preview, scene::TextNode& count) {
   const std::size_t slash = count.text.find('/');
@@ -434,12 +492,13 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     each(1, kEmoticons, [](int emoticon) { return onTap(fmt::format("panel/Node_2/emoticons/{}", emoticon), hides("panel/Node_2/emoticons"), runs([emoticon](Preview& preview, scene::Node& chat) {
       preview.toggled(chat.at("panel/Node_2/emoticons"));
       writeEmoticon(chat, emoticon); })); }),
-    // The voice overlay stands over the chat area while the voice bar records. No control of the screen offers the
-    // voice bar in place of typing, so it stays hidden, as the template has it.
+    // The voice overlay stands over the chat area while the voice bar records: a tap on the bar starts a recording,
+    // and another ends it. The voice switch puts the bar in place of the input row.
     holds("panel/Node_2", "ui/home/chatYYNode").named("recording").at(-420, -80),
     paints("panel/Node_2/recording/Image_20", "common_bg_tip.png", {140, 180}),
     hides("panel/Node_2/recording"),
     toggles("panel/Button_30", "panel/Node_2/recording"),
+    runs(offersVoice),
     onTap("panel/Button_send", runs(sendMessage)),
     opens("panel/chatSence/Add", "CHATSEARCH"),
     opensOn("panel/chatSence/Apply", "CHATSEARCH", hides("SeachBg/search"), shows("SeachBg/applyView")),

@@ -152,11 +152,12 @@ void asksToJoin(Preview& preview, scene::Node& row, std::size_t index) {
   });
 }
 
+constexpr std::string_view kGuildRows = "panel/bgRef/list";
+
 // A row for each guild that the server lists, in the order of their ranks: its name, its level, and its members
-// against the cap of its level.
+// against the cap of its level. The list rectangle holds five rows; more scroll in it.
 void listGuilds(Preview& preview, scene::Node& popup) {
-  scene::Node& list = popup.at("panel/bgRef");
-  removePlaced(list);
+  scene::Node& list = scrollingList(preview, popup.at("panel/bgRef"), "list");
   const std::vector<Sample::ListedGuild>& listed = preview.sample().guildList;
   if (listed.empty()) return;
   placeRows(preview, list, rows("", "ui/palace/FactionLNode", static_cast<int>(listed.size())).cell(640, 80));
@@ -175,7 +176,7 @@ void listGuilds(Preview& preview, scene::Node& popup) {
 
 const Wiring guildList = wiring("ui/palace/FactionL").of({
     runs(listGuilds),
-    countsDays("panel/bgRef", "rank"),
+    countsDays(kGuildRows, "rank"),
 });
 
 // Naming a guild.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -65,11 +66,18 @@ ShownQuest shownQuest(Preview& preview, const Row* quest, const data::Table<Row>
   return {quest, table.name(), progressOf(preview, *quest, table.name())};
 }
 
-// The story quests on offer: the main line's current quest, then the story rows of the quest table and the side
-// quests, each chain from the quest after the last one claimed. The quest screen's story tab and the guide list the same.
+// The story quests on offer: the main line's current quest, then the story rows of the quest table and the
+// achievements, each chain from the quest after the last one claimed. The quest screen's story tab lists them all; the
+// guide lists the current quest as its main line and, as side quests, those of the others that stand on a side line.
+// A quest's line is the one that its own type label names, on both screens.
 struct StoryQuests {
   std::optional<ShownQuest> mainLine;
-  std::vector<ShownQuest> side;
+  std::vector<ShownQuest> others;
+  std::vector<ShownQuest> side() const {
+    std::vector<ShownQuest> side;
+    std::ranges::copy_if(others, std::back_inserter(side), [](const ShownQuest& shown) { return !data::onMainLine(*shown.quest); });
+    return side;
+  }
 };
 
 StoryQuests storyQuests(Preview& preview) {
@@ -80,11 +88,19 @@ StoryQuests storyQuests(Preview& preview) {
   if (!mainLine.empty()) story.mainLine = shownQuest(preview, mainLine.front(), data::Config_MeanMission);
   for (const data::DailyOrStoryQuest* quest : data::offeredQuests(preview.tables().load(data::Config_Mission), level,
                                                                   claimedOf(preview, data::Config_Mission.name()))) {
-    if (quest->missiontype != 0) story.side.push_back(shownQuest(preview, quest, data::Config_Mission));
+    if (quest->missiontype != 0) story.others.push_back(shownQuest(preview, quest, data::Config_Mission));
   }
   for (const data::Quest* quest : data::offeredQuests(preview.tables().load(data::Config_Achieve), level,
                                                       claimedOf(preview, data::Config_Achieve.name()))) {
-    story.side.push_back(shownQuest(preview, quest, data::Config_Achieve));
+    story.others.push_back(shownQuest(preview, quest, data::Config_Achieve));
+  }
+  // Where the main line's own table offers nothing, its current quest is the first of the others that stands on it.
+  if (!story.mainLine) {
+    const auto first = std::ranges::find_if(story.others, [](const ShownQuest& shown) { return data::onMainLine(*shown.quest); });
+    if (first != story.others.end()) {
+      story.mainLine = *first;
+      story.others.erase(first);
+    }
   }
   return story;
 }
@@ -321,7 +337,7 @@ std::vector<ShownQuest> tabsQuests(Preview& preview, bool daily) {
   } else {
     StoryQuests story = storyQuests(preview);
     if (story.mainLine) shown.push_back(*story.mainLine);
-    shown.insert(shown.end(), story.side.begin(), story.side.end());
+    shown.insert(shown.end(), story.others.begin(), story.others.end());
   }
   return shown;
 }
@@ -449,19 +465,20 @@ void showGuideRow(Preview& preview, scene::Node& row, const ShownQuest& shown) {
   row.at("Button_1").onTap = [&preview, &row, key = quest.scene] { goToQuest(preview, row, key); };
 }
 
-// The main line's row shows its current quest; the side quests are those on offer, one row each, under their heading,
-// which shows only with them. Six rows fill their area; more scroll in it.
+// The main line's row shows its current quest; the side quests are those on offer on a side line, one row each, under
+// their heading, which shows only with them. Six rows fill their area; more scroll in it.
 void showGuide(Preview& preview, scene::Node& root) {
   const StoryQuests story = storyQuests(preview);
   root.at("panel/ProjectNode_1").visible = story.mainLine.has_value();
   if (story.mainLine) showGuideRow(preview, root.at("panel/ProjectNode_1"), *story.mainLine);
-  root.at("panel/Image_2").visible = !story.side.empty();
-  if (story.side.empty()) return;
+  const std::vector<ShownQuest> side = story.side();
+  root.at("panel/Image_2").visible = !side.empty();
+  if (side.empty()) return;
   scene::Node& list = scrollingList(preview, root.at("panel/Image_143"), "list");
-  placeRows(preview, list, rows("", "ui/mission/MissionGuideItem", static_cast<int>(story.side.size())).cell(880, 63));
-  auto quest = story.side.begin();
+  placeRows(preview, list, rows("", "ui/mission/MissionGuideItem", static_cast<int>(side.size())).cell(880, 63));
+  auto quest = side.begin();
   for (scene::Node* row : rowsOf(list)) {
-    if (quest == story.side.end()) break;
+    if (quest == side.end()) break;
     showGuideRow(preview, *row, *quest++);
   }
 }

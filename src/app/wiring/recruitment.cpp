@@ -861,11 +861,13 @@ void fillBook(Preview& preview, scene::Node& root) {
   // and which challenges are won is the server's, so their tabs show none. Below the book's level nothing waits.
   root.at("panel/tishi1").visible = adventureLoginWaits(preview);
   preview.everyFrame(root, [&preview, &root](double) { root.at("panel/tishi1").visible = adventureLoginWaits(preview); });
-  // How far a task has come is the server's: none of them is reached.
+  // How far a task has come is the server's: none of them is reached, but a task claimed was reached, to its count.
   const auto taskRows = rowsIn(root.at(logList(2)));
   for (std::size_t n = 0; n < std::min(tasks.size(), taskRows.size()); ++n) {
+    const std::string condition = std::to_string(tasks[n]->condition);
+    const bool done = claimed(preview, "Config_ShenjiangMission", tasks[n]->id);
     setText(*taskRows[n], "Name", tasks[n]->desc);
-    setText(*taskRows[n], "State", "0/" + std::to_string(tasks[n]->condition));
+    setText(*taskRows[n], "State", (done ? condition : "0") + "/" + condition);
     showEntry(preview, taskRows[n]->at("icon1"), *tasks[n]->rewards, 0);
     claims(preview, taskRows[n]->at("Button_1"), {"Config_ShenjiangMission", tasks[n]->id, false, *tasks[n]->rewards});
   }
@@ -881,10 +883,24 @@ void fillBook(Preview& preview, scene::Node& root) {
   }
 }
 
+// The book's captain stands at the panel's lower right corner, on the screen's edge beside the lists.
+void showBooksCaptain(Preview& preview, scene::Node& root) {
+  const data::AdventureBook* book = runningBook(preview);
+  if (!book) return;
+  const data::Hero* captain = data::captainOfBook(preview.tables().load(data::Config_ShenjiangExchange),
+                                                  preview.tables().load(data::Config_Hero), book->id);
+  if (!captain) return;
+  constexpr scene::Size kFigure{220, 330};
+  auto& holder = root.at<scene::ImageNode>("panel/bg");
+  showPicture(holder, fmt::format("heroBodyBig_{}.png", captain->id), kFigure);
+  holder.anchor = {0, 0};
+}
+
 const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
     runs([](Preview& preview, scene::Node& root) {
       if (const data::AdventureBook* book = runningBook(preview)) setText(root, "panel/name", book->name);
     }),
+    runs(showBooksCaptain),
     // The lists' rows, none until the book's entries are placed.
     rows(logList(1), "ui/activity/ShenJiangLoginNode", 0),
     rows(logList(2), "ui/activity/ShenJiangRenWu", 0),

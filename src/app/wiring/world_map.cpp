@@ -733,13 +733,33 @@ Wire chartButton(std::string_view button, std::string_view words, std::string_vi
 
 constexpr double kChartScale = 1.16;
 
-// The chart grows to the screen. The menu, which reaches past the right edge as built, is folded beside the bottom row.
+// The chart's own buttons, in their row from the left, and where each stands on the template.
+constexpr std::pair<std::string_view, scene::Vec2> kChartButtons[] = {
+    {"Button_practice", {349.2121, 45}},
+    {"Button_junfu", {450.3535, 44}},
+    {"Button_rank", {547.1, 44}},
+    {"Button_Mall", {643.8397, 44}},
+    {"Button_Juntuan", {748.32, 44}},
+    {"Button_Shoufu", {845.0642, 44}},
+};
+
+// The chart grows to the screen. The menu, which reaches past the right edge as built, is folded beside the bottom row,
+// and the chart's own buttons stand between the chat strip and the folded menu, clear of both.
+constexpr double kChartButtonsShift = 42;
+
+Wire chartButtonsClearOfTheStrip() {
+  std::vector<Wire> moved;
+  for (const auto& [button, at] : kChartButtons) moved.push_back(moves(button, at.x + kChartButtonsShift, at.y));
+  return group(moved);
+}
+
 const Wiring chartScreen = wiring("mapField/FubenMap").of({
     spansScreen(),
     spansScreen("scrollView"),
     rows("scrollView", "mapField/FubenMapNode", 1).scale(kChartScale).cell(3308 * kChartScale, 750),
     foldsMenu("NodeMenu/", true),
-    moves("NodeMenu", 575, -4),
+    moves("NodeMenu", 592, -4),
+    chartButtonsClearOfTheStrip(),
     paints("Button_LiaoTian", "common_liaotian.png", {46, 36}),
     opensChat("Button_LiaoTian"),
     // The strip's newest chat line, as the harbour's strip shows it, small enough for the strip's height, its time

@@ -32,6 +32,8 @@ std::string questTypeLabel(const QuestGoal& quest) {
   return "artText_" + std::string(kind) + ".png";
 }
 
+bool onMainLine(const QuestGoal& quest) { return questTypeLabel(quest) == "artText_zhuxian.png"; }
+
 int activityPointsEarned(const Rows<DailyOrStoryQuest>& quests, const std::set<int>& completedToday) {
   int points = 0;
   for (const DailyOrStoryQuest& quest : quests) {

@@ -32,6 +32,9 @@ bool questComplete(const QuestGoal& quest, std::int64_t progress);
 /// wears "artText_<kind>.png" ("mission_richang1.png", the daily quests', "artText_richang.png"). A quest with no
 /// picture of that pattern wears the main line's word, "artText_zhuxian.png".
 std::string questTypeLabel(const QuestGoal& quest);
+/// Whether a story quest stands on the main line or on a side line, which its type label tells: a quest that wears the
+/// main line's word is the main line's, whatever table lists it; any other kind is a side quest.
+bool onMainLine(const QuestGoal& quest);
 
 /// A quest of the quest screen. In the achievements and the main line, `type` 1 is an admiral level.
 struct Quest : QuestGoal {

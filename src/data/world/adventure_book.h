@@ -9,6 +9,8 @@
 
 namespace keel::data {
 
+struct Hero;
+
 struct AdventureBook {
   int id;
   std::string name;
@@ -56,6 +58,10 @@ struct AdventureExchange : AdventureEntry {
 KEEL_FIELDS(AdventureExchange, id, teamId, needItems, rewards, times);
 
 inline constexpr Table<AdventureExchange> Config_ShenjiangExchange{"Config_ShenjiangExchange", &AdventureExchange::id};
+
+/// The captain that a book is built around: the one whose fragments its exchanges make, by the first exchange of the
+/// book, in key order, that makes a captain's; none where none does.
+const Hero* captainOfBook(const Rows<AdventureExchange>& exchanges, const Rows<Hero>& captains, int bookId);
 
 struct AdventureLoginDay : AdventureEntry {
   int day;
