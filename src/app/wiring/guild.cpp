@@ -1395,7 +1395,11 @@ const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
 });
 
 const Wiring specialties = wiring("ui/palace/CountryRewardAndInfo").of({
-    explainsUnderTitle("panel/name", [](Preview&) { return data::specialtiesRules(); }),
+    // Its help has a heading of its own: the explanation window's placeholder title is the popup's words.
+    madeTouchable("panel/wenhao", "the help mark explains what the popup shows"),
+    onTap("panel/wenhao", runs([](Preview& preview, scene::Node&) {
+            showExplanation(preview, std::string(data::kSpecialtiesHeading), data::specialtiesRules());
+          })),
     runs([](Preview& preview, scene::Node& popup) {
       showSpecialties(preview, popup, "panel/Image_77", preview.sample().guild.ports);
     }),

@@ -23,6 +23,8 @@ std::string heldPortsRules(const Rows<PortIncome>& incomes);
 /// The specialties popup's help: each held port yields the items of its treasure, shown under its name, which go into
 /// its guild's treasure boxes, and which the guild loses with the port.
 std::string specialtiesRules();
+/// The heading under which that help stands.
+inline constexpr std::string_view kSpecialtiesHeading = "특산품 설명";
 
 /// The war declaration list's help: the slots that the guild's level gives, where a war is declared and what it
 /// costs, when it is fought (the great sea battle's hours, as "08:00 ~ 23:00") and that a slot is free again once its
