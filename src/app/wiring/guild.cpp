@@ -1373,9 +1373,12 @@ void incomeIsCollectedOnce(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
-    explainsUnderTitle("panel/name", [](Preview& preview) {
-      return data::heldPortsRules(preview.tables().load(data::Config_CityReward));
-    }),
+    // Its help has a heading of its own: the explanation window's placeholder block title is the popup's words.
+    madeTouchable("panel/wenhao", "the help mark explains what the popup shows"),
+    onTap("panel/wenhao", runs([](Preview& preview, scene::Node&) {
+            showExplanation(preview, std::string(data::kHeldPortsHeading),
+                            data::heldPortsRules(preview.tables().load(data::Config_CityReward)));
+          })),
     hides("panel/xinxi"),
     rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
     runs(showHeldPorts),

@@ -19,6 +19,8 @@ std::string territoryRules(const GuildLevel& level, const Rows<PortIncome>& inco
 /// The territory status popup's help: what a held port of each class pays every hour, that the income waits on the
 /// ports until it is collected, all at once, and that a port held can be given up, with what it yields.
 std::string heldPortsRules(const Rows<PortIncome>& incomes);
+/// The heading under which that help stands.
+inline constexpr std::string_view kHeldPortsHeading = "영지 수익 설명";
 
 /// The specialties popup's help: each held port yields the items of its treasure, shown under its name, which go into
 /// its guild's treasure boxes, and which the guild loses with the port.
