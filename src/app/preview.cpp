@@ -163,6 +163,28 @@ Node* rowShowing(Node& root, const NodePath& place, const std::string& object) {
   return found;
 }
 
+/// Sets the notices of a stack of screens aside, those through which touches pass, so that a finger finds what lies
+/// under them: a notice's own nodes take no touch, whatever their layout says.
+template <class Screens>
+void setNoticesAside(Screens& screens) {
+  for (auto& screen : screens) {
+    if (screen.touches == Preview::Touches::PassThrough) screen.layer->visible = false;
+  }
+}
+
+/// Runs an action when it goes, as a scope is left by its end or by an exception.
+template <class Action>
+class AtEnd {
+ public:
+  explicit AtEnd(Action action) : action_(std::move(action)) {}
+  AtEnd(const AtEnd&) = delete;
+  AtEnd& operator=(const AtEnd&) = delete;
+  ~AtEnd() { action_(); }
+
+ private:
+  Action action_;
+};
+
 }  // namespace
 
 /// What the player has set on a screen that is not the sample's: how far its areas are scrolled, what is typed into
@@ -383,7 +405,11 @@ void Preview::settle() {
 }
 
 void Preview::press(Vec2 point) {
-  acting([&] { input_.press(point); });
+  acting([&] {
+    const AtEnd shown([this] { hideCoveredScreens(); });
+    setNoticesAside(screens_);
+    input_.press(point);
+  });
 }
 
 void Preview::move(Vec2 point) {
@@ -395,7 +421,11 @@ void Preview::release(Vec2 point) {
 }
 
 void Preview::wheel(Vec2 point, double distance) {
-  acting([&] { input_.wheel(point, distance); });
+  acting([&] {
+    const AtEnd shown([this] { hideCoveredScreens(); });
+    setNoticesAside(screens_);
+    input_.wheel(point, distance);
+  });
 }
 
 void Preview::type(std::string_view text) {
@@ -429,14 +459,28 @@ void Preview::acting(const std::function<void()>& action) {
   {
     const Building acting(acting_);
     action();
+    if (!(sample_ == before)) {
+      for (const Aftermath& aftermath : allAftermaths()) aftermath(*this, before);
+    }
   }
   if (!(sample_ == before)) follow();
+}
+
+void Preview::readingAs(const Sample& other, const std::function<void()>& read) {
+  Sample copy = other;
+  const Reading reading(reading_, &copy);
+  read();
 }
 
 bool Preview::advance(double seconds) {
   bool changed = false;
   acting([&] {
-    changed = input_.advance(seconds);
+    // A finger held on a node keeps it while a notice shows over it, as it took it.
+    {
+      const AtEnd shown([this] { hideCoveredScreens(); });
+      setNoticesAside(screens_);
+      changed = input_.advance(seconds);
+    }
     changed |= runTasks(seconds);
   });
   closed_.clear();

@@ -101,6 +101,8 @@ class Preview final : public platform::WindowClient {
   using View = std::map<std::string, int, std::less<>>;
   /// The record of the view of the screen that holds a node or, while a screen is being built or filled, of that one.
   View& view(const scene::Node& inside);
+  /// Runs `read` with the screens' state pointed at another, as a result is filled from the state that it is handed.
+  void readingAs(const Sample& other, const std::function<void()>& read);
   /// Whether a screen is being built or filled, rather than a tap or a timer acting on one.
   bool filling() const { return building_; }
   /// Fills the open screens again from the sample state, bottom to top. Each keeps its chosen tabs, its scroll offsets

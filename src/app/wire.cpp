@@ -196,4 +196,20 @@ Wiring standIn(std::string_view layout) { return {std::string(layout), true}; }
 
 const std::vector<Wiring>& allWiring() { return registered(); }
 
+namespace {
+
+std::vector<Aftermath>& aftermaths() {
+  static std::vector<Aftermath> all;
+  return all;
+}
+
+}  // namespace
+
+bool afterEveryChange(Aftermath aftermath) {
+  aftermaths().push_back(std::move(aftermath));
+  return true;
+}
+
+const std::vector<Aftermath>& allAftermaths() { return aftermaths(); }
+
 }  // namespace keel::app

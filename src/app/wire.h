@@ -20,6 +20,7 @@ class Node;
 namespace keel::app {
 
 class Preview;
+struct Sample;
 
 /// One thing that the preview does to a layout when it has built it.
 struct [[nodiscard]] Wire {
@@ -203,5 +204,13 @@ Wiring standIn(std::string_view layout);
 
 /// Every wiring that is linked into the program. A layout may have several, each from its own feature.
 const std::vector<Wiring>& allWiring();
+
+/// What the game shows after an action that changed the state, whatever screen the action was taken on, such as the
+/// banner of a risen combat power. It reads the state as it now stands, and is handed the state as it stood before.
+using Aftermath = std::function<void(Preview&, const Sample& before)>;
+/// Registers one where its feature is wired: `const bool announced = afterEveryChange(...);`.
+bool afterEveryChange(Aftermath aftermath);
+/// Every one that is linked into the program.
+const std::vector<Aftermath>& allAftermaths();
 
 }  // namespace keel::app

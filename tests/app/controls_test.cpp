@@ -1078,13 +1078,6 @@ const std::map<std::pair<std::string, std::string>, std::string_view> kHelpMarks
     {{"DASHASIFANG", "panel/wenhao"}, "an older copy of the port assault page, which nothing in the game opens"},
 };
 
-// Help marks whose explanation is the game's to choose and is still to be chosen, by screen and path.
-const std::set<std::pair<std::string, std::string>> kHelpStillToChoose = {
-    {"BUSINESSROUTEUI", "panel/Image_intro"}, {"COUNTRYINFO", "panel/wenhao"},
-    {"COUNTRYREWARDANDINFO", "panel/wenhao"}, {"COUNTRYWARINFO", "panel/wenhao"},
-    {"COUNTRYWARMANOR", "panel/wenhao"},      {"MAINRANK", "panel/wenhao"},
-};
-
 // A help mark stands for an explanation: wherever one shows, at each state, a tap on it opens a screen or a popup,
 // unless its reason is reviewed.
 TEST(Controls, EveryHelpMarkOpensSomething) {
@@ -1115,15 +1108,12 @@ TEST(Controls, EveryHelpMarkOpensSomething) {
     }
   }
   for (const auto& mark : dead) {
-    if (!kHelpMarksOpeningNothing.contains(mark) && !kHelpStillToChoose.contains(mark)) {
+    if (!kHelpMarksOpeningNothing.contains(mark)) {
       ADD_FAILURE() << mark.first << " " << mark.second << " opens nothing";
     }
   }
   // A mark that opens something since it was listed leaves the lists.
   for (const auto& [mark, reason] : kHelpMarksOpeningNothing) {
-    EXPECT_TRUE(dead.contains(mark)) << mark.first << " " << mark.second << " now opens something, or shows nowhere";
-  }
-  for (const auto& mark : kHelpStillToChoose) {
     EXPECT_TRUE(dead.contains(mark)) << mark.first << " " << mark.second << " now opens something, or shows nowhere";
   }
   EXPECT_GT(met.size(), 10u);

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/filling/captains.h"
 #include "app/filling/rewards.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -26,6 +27,29 @@ TEST(PowerBanner, ShowsTheFleetsPowerAsTheStatusBarDoes) {
     const std::string bar = test::textAt(player.preview.open("MAINUI"), "status/node_top/Node_FightPos/number");
     EXPECT_EQ(test::textAt(player.preview.open("BATPOWERUP"), "panel/pos/power"), bar);
   }
+}
+
+// A breakthrough raises the fleet's power: the banner opens over its result, with the power that the status bar then
+// shows, and goes by itself. The result stays the screen in play, and its confirmation answers the tap; the screen
+// under it raises nothing more, and a tap there opens no second banner.
+TEST_F(Prompts, ARiseOfTheFleetsPowerOpensTheBannerOverTheScreenWhereItRose) {
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
+  preview.sample().player.level = 60;
+  preview.sample().items[captain.needSoul] = 20;
+  tap(preview.open("HEROATTRIBUI").at("panel/Talent_Copy"));
+  scene::Node* breakthrough = top().at("panel/Image_Content").search("Button_Tupo");
+  ASSERT_NE(breakthrough, nullptr);
+  EXPECT_THAT(preview.openLayouts(), testing::Not(testing::Contains("ui/common/BatPowerUp")));
+  tap(*breakthrough);
+  ASSERT_EQ(preview.openLayouts().back(), "ui/common/BatPowerUp");
+  EXPECT_EQ(screen(), "ui/heroui/HeroTupoSuccess");
+  const std::string power = test::textAt(*preview.findOpen("ui/common/BatPowerUp"), "panel/pos/power");
+  EXPECT_EQ(power, std::to_string(fleetPower(preview)));
+  tap("panel/BtnConfirm");
+  EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI");
+  EXPECT_EQ(std::ranges::count(preview.openLayouts(), "ui/common/BatPowerUp"), 1);
+  preview.advance(2.5);
+  EXPECT_THAT(preview.openLayouts(), testing::Not(testing::Contains("ui/common/BatPowerUp")));
 }
 
 TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {

@@ -1134,5 +1134,38 @@ TEST_F(RecruitmentScreens, ABookAboveThePlayersLevelRefusesEachOfItsControls) {
   for (scene::ButtonNode* button : rowButtons(preview.open("SHENJIANG"))) EXPECT_TRUE(button->enabled) << button->name;
 }
 
+// The draws left stand in the guarantee line's run of blanks, clear of "후" before it and of the words after it, and in
+// its middle, at every state: ten at the beginning. Where "후" ends and the words after begin is measured on the line's
+// own words, as it draws them, never on its blanks alone.
+TEST(LimitedDraw, TheDrawsLeftStandClearInTheGuaranteeLinesBlanks) {
+  for (const test::State state : test::kStates) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player{state};
+    scene::Node& root = player.preview.open("ui/activity/TimeLimitShenJiang");
+    const auto& line = root.at<scene::TextNode>("panel/Text_45");
+    const auto& count = root.at<scene::TextNode>("panel/pos1");
+    const auto width = [&](const scene::TextRecord& text, std::string_view words) {
+      scene::TextRecord part = text;
+      part.text = std::string(words);
+      part.runs.clear();
+      return player.canvas.textSize(part).width;
+    };
+    const std::size_t blanks = line.text.find("     ");
+    ASSERT_NE(blanks, std::string::npos);
+    const double left = line.position.x - line.anchor.x * width(line, line.text);
+    const double after = left + width(line, line.text.substr(0, blanks));  // where "후" ends
+    const double before =
+        left + width(line, line.text) - width(line, line.text.substr(blanks + 5));  // where "선장" begins
+    const double own = width(count, count.text);
+    const double start = count.position.x - count.anchor.x * own;
+    if (state == test::State::beginning) {
+      EXPECT_EQ(count.text, "10");
+    }
+    EXPECT_GE(start, after + 2);
+    EXPECT_LE(start + own, before - 2);
+    EXPECT_NEAR(start + own / 2, (after + before) / 2, 1);
+  }
+}
+
 }  // namespace
 }  // namespace keel::app

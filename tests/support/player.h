@@ -42,11 +42,16 @@ struct Player {
     preview.sample() = stateOf(state, tables);
   }
 
-  /// The topmost screen's layout, "" when none is open, and its root.
+  /// The topmost screen's layout, "" when none is open, and its root. The banner of a risen combat power is a notice
+  /// over the screen on which the power rose, and goes by itself: the screen in play is the one under it, if any.
   std::string screen() const {
     const std::vector<std::string> open = preview.openLayouts();
-    return open.empty() ? "" : open.back();
+    std::vector<std::string> inPlay = open;
+    std::erase(inPlay, kPowerBanner);
+    if (inPlay.empty()) inPlay = open;
+    return inPlay.empty() ? "" : inPlay.back();
   }
+  static constexpr std::string_view kPowerBanner = "ui/common/BatPowerUp";
   scene::Node& top() {
     scene::Node* root = preview.findOpen(screen());
     if (!root) throw std::logic_error("no screen is open");

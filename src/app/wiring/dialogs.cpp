@@ -220,6 +220,17 @@ const Wiring powerUp = wiring("ui/common/BatPowerUp").of({
     closesAfter(kBannerSeconds),
 });
 
+// Whatever action raises the fleet's combat power, a captain's level, stars or skills, or a captain joining, the banner
+// shows the new power over the screen on which it was taken. It is a notice: touches pass around it.
+const bool powerRiseAnnounced = afterEveryChange([](Preview& preview, const Sample& before) {
+  std::int64_t was = 0;
+  preview.readingAs(before, [&] { was = fleetPower(preview); });
+  if (fleetPower(preview) <= was) return;
+  // A further rise while the banner stands shows in a banner of its own, in the last one's place.
+  if (const scene::Node* shown = preview.findOpen(preview.layoutOf("BATPOWERUP"))) preview.close(*shown);
+  preview.open("BATPOWERUP", 0, Preview::Touches::PassThrough);
+});
+
 /// One column of the resonance popup: the level, and its bonus and skill as their formulas describe them. The column
 /// of level 0, before the first, gives the first level's skills at level 0, which give nothing.
 void showResonanceLevel(Preview& preview, Node& column, const data::EquipResonance& level, bool beforeIt = false) {

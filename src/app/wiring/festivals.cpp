@@ -113,6 +113,9 @@ Wire fillsRankBoard(int board) {
   });
 }
 
+/// The places that a rank board lists, one a row.
+constexpr int kBoardPlaces = 5;
+
 /// The places that a board of the ranking activity lists: more than its list shows at once, so that it scrolls.
 constexpr int kActivityPlaces = 10;
 
@@ -145,7 +148,15 @@ const Wiring rankings[] = {
             "panel/anniu", 5, [](const std::string& tab, bool current) {
               return group({lights(tab, current), (current ? shows : hides)(tab + "/selected")});
             },
-            rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86), "rankNum", fillsRankBoard),
+            rows("panel/bgcontent", "ui/activity/RankActivityNode", kBoardPlaces).cell(820, 86), "rankNum", fillsRankBoard),
+        // The help mark explains the boards under the feature's name, as the main menu's rank button opens it.
+        madeTouchable("panel/wenhao", "the help mark opens the boards' rules"),
+        onTap("panel/wenhao", runs([](Preview& preview, scene::Node&) {
+                const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+                const auto feature = features.find("mainRank");
+                showExplanation(preview, feature == features.end() ? std::string() : feature->second.name,
+                                data::rankBoardRules(kBoardPlaces));
+              })),
     }),
     wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
     wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),

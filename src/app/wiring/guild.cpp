@@ -41,6 +41,7 @@
 #include "data/world/constellation.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
+#include "data/world/territory_rules.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -1228,7 +1229,27 @@ void markHeldPorts(Preview& preview, scene::Node& screen) {
   }
 }
 
+/// The help mark of a territory popup explains it under the popup's own title, in the words that `rules` gives.
+Wire explainsUnderTitle(std::string_view title, std::function<std::string(Preview&)> rules) {
+  return group({
+      madeTouchable("panel/wenhao", "the help mark explains what the popup shows"),
+      onTap("panel/wenhao", runs([title = std::string(title), rules](Preview& preview, scene::Node& root) {
+              showExplanation(preview, root.at<scene::TextNode>(title).text, rules(preview));
+            })),
+  });
+}
+
+/// The guild's level row, if the table has one for it.
+const data::GuildLevel* guildLevelRow(Preview& preview) {
+  return preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level);
+}
+
 const Wiring territory = wiring("ui/palace/CountryWarManor").of({
+    explainsUnderTitle("panel/Text_24", [](Preview& preview) {
+      const data::GuildLevel* level = guildLevelRow(preview);
+      return level ? data::territoryRules(*level, preview.tables().load(data::Config_CityReward))
+                   : std::string();
+    }),
     runs(showQuotas),
     runs(markHeldPorts),
     runs(showDelivery),
@@ -1355,6 +1376,12 @@ void incomeIsCollectedOnce(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
+    // Its help has a heading of its own: the explanation window's placeholder block title is the popup's words.
+    madeTouchable("panel/wenhao", "the help mark explains what the popup shows"),
+    onTap("panel/wenhao", runs([](Preview& preview, scene::Node&) {
+            showExplanation(preview, std::string(data::kHeldPortsHeading),
+                            data::heldPortsRules(preview.tables().load(data::Config_CityReward)));
+          })),
     hides("panel/xinxi"),
     rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
     runs(showHeldPorts),
@@ -1374,6 +1401,11 @@ const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
 });
 
 const Wiring specialties = wiring("ui/palace/CountryRewardAndInfo").of({
+    // Its help has a heading of its own: the explanation window's placeholder title is the popup's words.
+    madeTouchable("panel/wenhao", "the help mark explains what the popup shows"),
+    onTap("panel/wenhao", runs([](Preview& preview, scene::Node&) {
+            showExplanation(preview, std::string(data::kSpecialtiesHeading), data::specialtiesRules());
+          })),
     runs([](Preview& preview, scene::Node& popup) {
       showSpecialties(preview, popup, "panel/Image_77", preview.sample().guild.ports);
     }),
@@ -1415,6 +1447,12 @@ void showDeclarationSlots(Preview& preview, scene::Node& list) {
 }
 
 const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
+    explainsUnderTitle("panel/Text_24", [](Preview& preview) {
+      const data::GuildLevel* level = guildLevelRow(preview);
+      const std::string hours =
+          data::seaBattleHours(preview.tables().load(data::Config_GameData).faction);
+      return level ? data::declarationRules(*level, hours) : std::string();
+    }),
     runs(showDeclarationSlots),
     // The cards themselves take no touch: the list holds no declare control, a war is declared on its own popup.
     each(1, 3, opens("panel/c#/lookup", "CITYWARSETUPUI")),

@@ -1032,6 +1032,40 @@ void showFeaturedCaptains(Preview& preview, scene::Node& root) {
   root.at("panel/tishi1").visible = preview.sample().player.gold >= constants.oneTimesNeedGold;
 }
 
+/// The draws left until a captain is certain stand in the run of blanks of the guarantee line, after "후": centred in
+/// that run, and set small enough for two digits to fit in it with a clear gap on each side, so that a count of ten or
+/// more touches neither "후" nor the words after it. The run is measured as the line sets it, among its words: a run of
+/// blanks set alone takes narrower blanks than the line's own.
+void placeDrawsLeft(Preview& preview, scene::Node& root) {
+  const auto& line = root.at<scene::TextNode>("panel/Text_45");
+  auto& count = root.at<scene::TextNode>("panel/pos1");
+  constexpr std::string_view kBlanks = "     ";
+  const std::size_t blanks = line.text.find(kBlanks);
+  if (blanks == std::string::npos || count.parent() != line.parent()) return;
+  const auto width = [&preview, &line](std::string_view words) {
+    scene::TextRecord part = line;
+    part.text = std::string(words);
+    part.runs.clear();
+    return preview.canvas().textSize(part).width * line.scale.x;
+  };
+  const std::string_view words = line.text;
+  const double left = line.position.x - line.anchor.x * width(words);
+  const double after = left + width(words.substr(0, blanks));
+  const double before = left + width(words.substr(0, blanks + kBlanks.size()));
+  // The fringe of a glyph or of its shadow on either side.
+  constexpr double kClear = 2;
+  const double room = before - after - 2 * kClear;
+  scene::TextRecord twoDigits = count;
+  twoDigits.text = "00";
+  twoDigits.runs.clear();
+  constexpr int kSmallest = 12;
+  while (twoDigits.fontSize > kSmallest && preview.canvas().textSize(twoDigits).width * count.scale.x > room)
+    --twoDigits.fontSize;
+  count.fontSize = std::min(count.fontSize, twoDigits.fontSize);
+  const double own = preview.canvas().textSize(count).width * count.scale.x;
+  count.position.x = (after + before) / 2 + (count.anchor.x - 0.5) * own;
+}
+
 // The prize pool is the period's captains, by their weights.
 void viewsPool(Preview& preview, scene::Node& root) {
   whenTapped(root.at("panel/Button_ViewAll"), [&preview] {
@@ -1134,6 +1168,7 @@ const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
       });
     }),
     unanswered("panel/Image_bg", "it takes the taps meant for what lies under it"),
+    runs(placeDrawsLeft),
     runs(viewsPool),
     runs(drawsLimited),
 });

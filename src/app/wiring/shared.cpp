@@ -119,19 +119,6 @@ bool spendsGold(Preview& preview, std::int64_t gold) {
   return true;
 }
 
-void saySendingFailed(Preview& preview) {
-  constexpr int kSendingFailed = 29;
-  if (const std::string* said = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{kSendingFailed})) {
-    showToast(preview, *said);
-  }
-}
-
-bool passesWordList(Preview& preview, std::string_view text) {
-  if (!data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenWords), text)) return true;
-  saySendingFailed(preview);
-  return false;
-}
-
 namespace {
 
 /// A captain obtained joins the captains held at the end of their list, as the cards show one not yet held: at the

@@ -97,11 +97,6 @@ bool doubleDropRuns(Preview& preview, int row);
 /// Spends the sample player's gold; with too little, spends nothing, opens the VIP and recharge screen unless the settings
 /// withhold recharge, and returns false.
 bool spendsGold(Preview& preview, std::int64_t gold);
-/// Whether a free text that the player sends, such as a mail or a notice, passes the general word list, as a name must.
-/// One that the list refuses is not to be sent: the failed sending's toast says so, as for a chat line.
-bool passesWordList(Preview& preview, std::string_view text);
-/// Says that a sending failed, in the text that the language table gives it.
-void saySendingFailed(Preview& preview);
 /// What a control pays, worked out from the tables and the sample state when it is tapped.
 using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
 /// Every reward that a control pays joins what the sample player holds: gold, silver and items; the supplies (type 7)

@@ -25,6 +25,7 @@
 #include "data/world/instances.h"
 #include "data/world/port_exchange.h"
 #include "data/world/ports.h"
+#include "data/world/territory_rules.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -147,6 +148,14 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
         tab("panel/BtnFishProcess", listsFisheries),
     }),
     pays("panel/BtnAcquireAll", collectIncome),
+    // The help mark explains the trade under the feature's name, as the main menu's trade button opens it.
+    madeTouchable("panel/Image_intro", "the help mark opens the trade's rules"),
+    onTap("panel/Image_intro", runs([](Preview& preview, scene::Node&) {
+            const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+            const auto feature = features.find("buttonBusiness");
+            showExplanation(preview, feature == features.end() ? std::string() : feature->second.name,
+                            data::tradeRouteRules());
+          })),
     // The fishery tab lists its rows afresh whenever it is chosen, each showing the plant of its place.
     runs([](Preview& preview, scene::Node& root) {
       scene::Node& tab = root.at("panel/BtnFishProcess");

@@ -95,4 +95,12 @@ std::string rankActivityRules(int places) {
       places);
 }
 
+std::string rankBoardRules(int places) {
+  return fmt::format(
+      "1.레벨, 전투력, 투자, 개인 경기, 길드 경기의 다섯 가지 랭킹을 오른쪽 탭으로 골라 봅니다.\n"
+      "2.랭킹마다 상위 {}위까지 표시되며, 순위는 서버에서 집계됩니다.\n"
+      "3.목표 남은시간이 끝나면 순위에 따른 랭킹 보상이 우편으로 지급됩니다.",
+      places);
+}
+
 }  // namespace keel::data

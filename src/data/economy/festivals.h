@@ -33,6 +33,11 @@ std::string festivalPeriodText(std::chrono::year_month_day first, std::chrono::y
 /// server's top places, and what the banner under the list gives. No table words them.
 std::string rankActivityRules(int places);
 
+/// The rank boards' rules, which their help mark opens: the five boards that the tabs choose, that each lists so many
+/// of the server's top places, and that the rank rewards come by mail once a board's target time is over. No table
+/// words them.
+std::string rankBoardRules(int places);
+
 /// The seven-stage voyage: seven stages of five missions each, and five point rewards along its points track.
 inline constexpr int kVoyageStages = 7;
 inline constexpr int kVoyageMissionsPerStage = 5;

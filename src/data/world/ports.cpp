@@ -75,7 +75,7 @@ int routeCaptainLevel(const City& start, const City& end) {
 }
 
 int routeIncomePercent(int recommendedLevel, std::span<const int> captainLevels) {
-  constexpr long long kMostEach = 20;
+  constexpr long long kMostEach = kRouteShareEach;
   long long percent = 0;
   for (const int level : captainLevels) {
     const long long reached = std::clamp<long long>(level, 0, std::max(recommendedLevel, 1));

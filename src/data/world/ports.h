@@ -74,9 +74,14 @@ std::vector<const City*> portsToOpenFirst(const Rows<City>& ports, const City& p
 /// opens its story battles (`simNeedPlayerLv`), so that routes farther out ask for captains grown farther.
 int routeCaptainLevel(const City& start, const City& end);
 
+/// The share of a route's income, in whole per cent, that one captain earns at the route's recommended level.
+inline constexpr int kRouteShareEach = 20;
+/// The hours over which trade income gathers before it stops, as the trade screen's note says.
+inline constexpr int kTradeIncomeHoursKept = 12;
+
 /// The share of a route's income, in whole per cent, that a fleet of captains of these levels earns: each captain
-/// earns 20 once his level reaches the route's recommended level, and below it a part of that in proportion to his
-/// level, rounded down.
+/// earns `kRouteShareEach` once his level reaches the route's recommended level, and below it a part of that in
+/// proportion to his level, rounded down.
 int routeIncomePercent(int recommendedLevel, std::span<const int> captainLevels);
 
 /// A trade route's name, from its two ports: "리스본–런던 항로".

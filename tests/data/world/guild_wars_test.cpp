@@ -7,6 +7,7 @@
 #include "data/world/guild.h"
 #include "data/world/port_war_fleets.h"
 #include "data/world/port_war_rewards.h"
+#include "data/world/territory_rules.h"
 #include "support/rows.h"
 
 namespace keel::data {
@@ -182,6 +183,31 @@ TEST(Guild, TerritoryRowsRunFromTheLargestClassDown) {
   for (const auto& c : cases)
     EXPECT_EQ(territoryQuota(levels.at(c.lv), c.row, c.held), c.shown) << c.lv << " " << c.row;
   EXPECT_THAT(errorOf([&] { territoryQuota(levels.at(1), 0, 0); }), HasSubstr("rows are 1 to 3"));
+}
+
+// The territory's help words the caps of the guild's level, from the largest class down, and what each class brings,
+// from the income rows; a class without a row is left out, and the declaration list's help counts the level's slots.
+TEST(Guild, TerritoryHelpWordsTheLevelsCapsAndTheClassesIncome) {
+  const auto& incomes = shipped(Config_CityReward);
+  const std::string level1 = territoryRules(shipped(Config_FactionLv).at(1), incomes);
+  EXPECT_THAT(level1, HasSubstr("1.길드 레벨 1에서는 대형 항구 1개, 중형 항구 3개, 소형 항구 3개까지"));
+  EXPECT_THAT(level1, HasSubstr("길드 자금을 보냅니다: 대형 항구 80000, 중형 항구 40000, 소형 항구 20000."));
+  EXPECT_THAT(territoryRules(shipped(Config_FactionLv).at(10), incomes),
+              HasSubstr("1.길드 레벨 10에서는 대형 항구 10개, 중형 항구 15개, 소형 항구 15개까지"));
+  EXPECT_THAT(
+      heldPortsRules(incomes),
+      HasSubstr(": 대형 항구 은화 20000, 공훈 80, 중형 항구 은화 10000, 공훈 40, 소형 항구 은화 5000, 공훈 20."));
+
+  Rows<PortIncome> smallOnly;
+  smallOnly.put(1, incomes.at(1));
+  EXPECT_THAT(territoryRules(shipped(Config_FactionLv).at(1), smallOnly),
+              HasSubstr("길드 자금을 보냅니다: 소형 항구 20000."));
+  EXPECT_THAT(heldPortsRules(Rows<PortIncome>{}), HasSubstr("은화와 공훈을 줍니다.\n"));
+
+  GuildLevel twoSlots = shipped(Config_FactionLv).at(1);
+  twoSlots.declareWar = 2;
+  EXPECT_THAT(declarationRules(twoSlots, "08:00 ~ 23:00"), HasSubstr("선전포고 칸 2개"));
+  EXPECT_THAT(declarationRules(twoSlots, "08:00 ~ 23:00"), HasSubstr("대해전 시간(08:00 ~ 23:00)"));
 }
 
 // Joining is refused in the order of the rules: too many requests, then too soon after leaving, then a full guild.
