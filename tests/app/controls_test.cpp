@@ -770,6 +770,8 @@ const std::map<std::string, std::string_view> kIdleOnceActedReviewed = {
     {"HUANGCHENGMAIN watchNode/watchNode3/Image_134", "the seat is the one watched from, as its mark shows"},
     {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the seat is the one watched from, as its mark shows"},
     // A card turned shows its face, with nothing left on it to turn.
+    {"EXTRAAWARD panel/Image_card_bg1", "the card is turned, and shows its face"},
+    {"EXTRAAWARD panel/Image_card_bg2", "the card is turned, and shows its face"},
     {"EXTRAAWARD panel/Image_card_bg3", "the card is turned, and shows its face"},
     {"EXTRAAWARD panel/Image_card_bg4", "the card is turned, and shows its face"},
     {"EXTRAAWARD panel/Image_card_bg5", "the card is turned, and shows its face"},
