@@ -982,8 +982,11 @@ struct Sample {
     int inspireLayers = 0;
     /// The card draw after the raid: the cards turned, by their place from the left, and the free draws left: two
     /// cards are turned and one free draw is left.
+    static constexpr int kDrawCards = 5;
     std::set<int> cardsTurned = {1, 2};
     int freeDraws = 1;
+    /// The gold that a draw costs once the free draws are used: the server's price, which the sample stands for.
+    int drawPrice = 5;
     /// The bars of the boss's hit points that are left: the server's count, which the preview stands for. The boss
     /// still fights, so the raid map tells no end of the fight; none left would show it.
     int hpBarsLeft = 12;

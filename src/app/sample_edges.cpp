@@ -30,6 +30,7 @@
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/season.h"
 #include "data/economy/sign_in.h"
+#include "data/economy/timed_events.h"
 #include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
 #include "data/text/utf8.h"
@@ -353,6 +354,8 @@ Sample beginningOf(const data::Tables& registry) {
   sample.treasureHouse.explores = 0;
   sample.arena.towerFloorCleared = 0;
   sample.nianExchange = {{}, 0};
+  // The card draw after the raid not begun: every card is down, and the free draws that the server gives are left.
+  sample.worldBoss.cardsTurned.clear();
   sample.nianRanking = {0, std::nullopt};
   sample.treasuryMaterials = {0, 0, 0};
   sample.dewStagesUnclaimed = 0;
@@ -549,6 +552,12 @@ Sample endOf(const data::Tables& registry) {
   sample.goldenEggsClaimed = {1, 2, 3};
   // The world boss's inspire layers bought to their cap, a price a layer.
   sample.worldBoss.inspireLayers = static_cast<int>(tables.load(data::Config_GameData).bossInspire.size());
+  // The card draw after the raid made to its last card, the free draws used.
+  for (int card = 1; card <= Sample::WorldBoss::kDrawCards; ++card) sample.worldBoss.cardsTurned.insert(card);
+  sample.worldBoss.freeDraws = 0;
+  // Every offer of the Spring Festival's exchange taken as often as it may be.
+  for (const data::HolidayExchangeOffer& offer : tables.load(data::Config_ChristmasExchange))
+    sample.nianExchange.taken[offer.id] = offer.times;
   sample.arena.towerFloorCleared = lastTowerFloor(tables.load(data::Config_dimNormal));
   return sample;
 }

@@ -681,9 +681,12 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     // The sign-in's boards keep a tap on them from the tap beside them that closes the panel.
     {"SIGN panel/leiji", "a tap on the board keeps the panel open"},
     {"SIGN panel/qiandao", "a tap on the board keeps the panel open"},
-    // The draw's cards that the sample has turned, which the server drew, have nothing left to turn.
+    // The draw's cards turned already, the sample's first two and at the end all five, have nothing left to turn.
     {"EXTRAAWARD panel/Image_card_bg1", "the card is turned already"},
     {"EXTRAAWARD panel/Image_card_bg2", "the card is turned already"},
+    {"EXTRAAWARD panel/Image_card_bg3", "the card is turned already"},
+    {"EXTRAAWARD panel/Image_card_bg4", "the card is turned already"},
+    {"EXTRAAWARD panel/Image_card_bg5", "the card is turned already"},
     // At the end the treasure island's last day stands with every box taken.
     {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "the box is taken already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
@@ -770,6 +773,8 @@ const std::map<std::string, std::string_view> kIdleOnceActedReviewed = {
     {"HUANGCHENGMAIN watchNode/watchNode3/Image_134", "the seat is the one watched from, as its mark shows"},
     {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the seat is the one watched from, as its mark shows"},
     // A card turned shows its face, with nothing left on it to turn.
+    {"EXTRAAWARD panel/Image_card_bg1", "the card is turned, and shows its face"},
+    {"EXTRAAWARD panel/Image_card_bg2", "the card is turned, and shows its face"},
     {"EXTRAAWARD panel/Image_card_bg3", "the card is turned, and shows its face"},
     {"EXTRAAWARD panel/Image_card_bg4", "the card is turned, and shows its face"},
     {"EXTRAAWARD panel/Image_card_bg5", "the card is turned, and shows its face"},

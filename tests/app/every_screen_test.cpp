@@ -264,6 +264,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ENEMYINFOVSUI", "panel/ProjectNode_2/icon"},
     {"EXTRAAWARD", "panel/ProjectNode_1/icon"},
     {"EXTRAAWARD", "panel/ProjectNode_2/icon"},
+    {"EXTRAAWARD", "panel/ProjectNode_3/icon"},
+    {"EXTRAAWARD", "panel/ProjectNode_4/icon"},
+    {"EXTRAAWARD", "panel/ProjectNode_5/icon"},
     {"GIFTSHOP", "panel/bg/(placed)/Node/node1/soldout"},
     {"GIFTSHOP", "panel/bg/(placed)/Node/node2/soldout"},
     // What a table that ships without rows would hold: the exchange's certificate.

@@ -7,6 +7,7 @@
 
 #include "data/economy/festivals.h"
 #include "data/economy/ranking_rewards.h"
+#include "data/economy/timed_events.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
@@ -290,6 +291,21 @@ TEST_F(Festivals, TheExchangeTakesTheChosenOfferAndSpendsTheCurrency) {
   preview.open("NIANSHOUDUIHUAN");
   EXPECT_EQ(test::textAt(*cells()[0], "offPrice"), "0");
   EXPECT_EQ(test::textAt(top(), "panel/Text_have"), "520");
+}
+
+// At the end every offer of the exchange is taken as often as it may be: each cell is stamped sold out with none left,
+// and the first offer reads none of its limit left.
+TEST(FestivalExchange, AtTheEndEveryOfferIsSoldOut) {
+  test::Player end(test::State::end);
+  scene::Node& popup = end.preview.open("NIANSHOUDUIHUAN");
+  const auto& cells = popup.at("panel/Image_Bg/offers").children().back()->children();
+  ASSERT_EQ(cells.size(), end.preview.tables().load(data::Config_ChristmasExchange).size());
+  for (const auto& cell : cells) {
+    EXPECT_EQ(test::textAt(*cell, "offPrice"), "0");
+    EXPECT_TRUE(cell->at("soldout").visible);
+  }
+  EXPECT_EQ(test::textAt(popup, "panel/Text_name_1"), "0/100");
+  EXPECT_EQ(test::textAt(popup, "panel/num"), "0");
 }
 
 TEST_F(Festivals, TheKillRankingCountsItsPlacesFromTheTop) {

@@ -285,6 +285,45 @@ TEST_F(RoyalCourt, TheContestShowsOneStateOnEveryScreen) {
                     });
 }
 
+// The contest's winner panel names the guild that now holds the seat, as the hall that its button leads to and the
+// announcement of the new ruler do; once that guild is the player's, all three draw its flag, and so does the card of
+// the gate at which it stands.
+TEST_F(RoyalCourt, TheWinnerPanelTheHallAndTheAnnouncementNameOneRulingGuild) {
+  const auto flagOf = [this](std::string_view screen, std::string_view path) {
+    auto& flag = preview.open(screen).at<scene::ImageNode>(path);
+    std::string seen = flag.texture.name + (flag.find("flagLetter") ? " with its letter" : "");
+    preview.close(top());
+    return seen;
+  };
+  struct Place {
+    std::string_view screen, name, flag;
+  };
+  const Place places[] = {{"HUANGCHENGMAIN", "Image_293/name", "Image_293/flag"},
+                          {"HUANGGONGMAIN", "panel/Text_FactionName", "panel/Image_7"},
+                          {"APPOINTENEMY", "Text_Name_Copy_Copy_0_Copy_0_Copy", "Image_780"}};
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.screen);
+    EXPECT_EQ(test::textAt(preview.open(place.screen), place.name), Sample{}.court.rulingGuild);
+    preview.close(top());
+    // Another guild's flag is the server's to send.
+    EXPECT_EQ(flagOf(place.screen, place.flag), "common_qizhi.png");
+  }
+  preview.sample().guild.joined = true;
+  preview.sample().court.office = 1;
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.screen);
+    EXPECT_EQ(test::textAt(preview.open(place.screen), place.name), Sample{}.guild.name);
+    preview.close(top());
+    EXPECT_EQ(flagOf(place.screen, place.flag), "common_qizhi_32.png with its letter");
+  }
+  EXPECT_EQ(flagOf("HUANGCHENGMAIN", "Image_1/node1/flag"), "common_qizhi_32.png with its letter");
+  EXPECT_EQ(flagOf("HUANGCHENGMAIN", "Image_1/node2/flag"), "common_qizhi.png");
+  // At the end the player's guild stands at its gate under its own flag.
+  test::Player end(test::State::end);
+  EXPECT_NE(end.preview.open("HUANGCHENGMAIN").at<scene::ImageNode>("Image_1/node1/flag").texture.name,
+            "common_qizhi.png");
+}
+
 // The player pays the king one audience a day, and is counted among the day's generals.
 TEST_F(RoyalCourt, TheDaysAudienceCountsThePlayerOnce) {
   test::play(*this,

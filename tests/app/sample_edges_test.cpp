@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
@@ -22,6 +25,7 @@
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
 #include "platform/scene/widgets.h"
+#include "support/catalogue.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -259,6 +263,244 @@ TEST(SampleEdges, AtTheBeginningNoCurrencyIsHeld) {
   };
   for (const auto& [name, held] : currencies) EXPECT_EQ(held, 0) << name;
   EXPECT_TRUE(s.items.empty());
+}
+
+/// The edges at which a screen may look as it does at the sample state.
+enum class Edge { beginning, end, both };
+
+/// Why a screen looks at an edge as it does at the sample state.
+enum class Why {
+  /// It shows what the server sends: other players, rankings, mail and chat, a draw, a result, a timer.
+  Server,
+  /// It belongs to a battle, which the preview does not fight.
+  Battle,
+  /// It shows its tables' words and rows, or a form to fill, and nothing of the player's progress.
+  TablesOnly,
+  /// Not yet read against its feature: the edges may leave that feature's state as the sample has it, which is to be
+  /// mended rather than kept here.
+  Unread,
+};
+
+struct SameAtAnEdge {
+  Edge edge;
+  Why why;
+};
+
+// clang-format off
+const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
+    // Rankings, mail, chat, the contest's and the wars' standings, results and rewards handed over: the server's.
+    {"ACQUIREHERO", {Edge::beginning, Why::Server}},
+    {"ACQUIREITEMS", {Edge::both, Why::Server}},
+    {"ACQUIREITEMSFIRSTPASS", {Edge::end, Why::Server}},
+    {"ACQUIREITEMSSIMPLE", {Edge::end, Why::Server}},
+    {"APPLYMEM", {Edge::beginning, Why::Server}},
+    {"APPOINTENEMY", {Edge::both, Why::Server}},
+    {"BOSSBOXINFO", {Edge::both, Why::Server}},
+    {"BOSSMAP", {Edge::both, Why::Server}},
+    {"BOSSMAP1", {Edge::both, Why::Server}},
+    {"BOSSRANK", {Edge::both, Why::Server}},
+    {"CAOCHUANJIEJIANRANK", {Edge::end, Why::Server}},
+    {"CAOCHUANRESULT", {Edge::end, Why::Server}},
+    {"CHATNODE", {Edge::both, Why::Server}},
+    {"CHATPOPK", {Edge::both, Why::Server}},
+    {"CHATPOPK1", {Edge::both, Why::Server}},
+    {"CHATSEARCH", {Edge::both, Why::Server}},
+    {"CITYRACEFINALRANK", {Edge::both, Why::Server}},
+    {"CITYRACEFINALRANK1", {Edge::both, Why::Server}},
+    {"CITYRACERANK", {Edge::both, Why::Server}},
+    {"CITYWARGATERESULTUI", {Edge::both, Why::Server}},
+    {"FACTIONAFFAIRMAIL", {Edge::both, Why::Server}},
+    {"FACTIONTRENDS", {Edge::both, Why::Server}},
+    {"HUANGCHENGEND", {Edge::both, Why::Server}},
+    {"KUAFUINFO", {Edge::both, Why::Server}},
+    {"KUAFUMAP", {Edge::both, Why::Server}},
+    {"KUAFURANK", {Edge::both, Why::Server}},
+    {"KUAFUSHIQI", {Edge::both, Why::Server}},
+    {"MAILMEMBER", {Edge::beginning, Why::Server}},
+    {"MAILPERSONAL", {Edge::both, Why::Server}},
+    {"MAILRECEIVE", {Edge::beginning, Why::Server}},
+    {"MAILSYS", {Edge::both, Why::Server}},
+    {"NIANSHOUPAIHANGBANG", {Edge::end, Why::Server}},
+    {"PLAYERGETHONGBAO", {Edge::both, Why::Server}},
+    {"PLAYERSENDHONGBAOINFO", {Edge::both, Why::Server}},
+    {"RANKREDBAG", {Edge::both, Why::Server}},
+    {"REDBAGPOP", {Edge::both, Why::Server}},
+    {"SANGUOINFO", {Edge::both, Why::Server}},
+    {"SANGUORANK", {Edge::both, Why::Server}},
+    {"SANGUOZHANKUANG", {Edge::both, Why::Server}},
+    {"SHEJIANRANK", {Edge::both, Why::Server}},
+    {"STANCES", {Edge::both, Why::Server}},
+    {"TIANXINGRANK", {Edge::end, Why::Server}},
+    {"YWBATTLEREPORTUI", {Edge::end, Why::Server}},
+    {"YWBATTLERESULT", {Edge::end, Why::Server}},
+    {"YWRANK", {Edge::both, Why::Server}},
+    // Screens of a battle, which the preview does not fight.
+    {"BATTLEDATAVIEW", {Edge::both, Why::Battle}},
+    {"BATTLEINCIDENTANI", {Edge::both, Why::Battle}},
+    {"BATTLELOADING", {Edge::beginning, Why::Battle}},
+    {"BATTLEREWARD", {Edge::beginning, Why::Battle}},
+    {"BATTLEREWARD2", {Edge::beginning, Why::Battle}},
+    {"HEROVSHERO", {Edge::both, Why::Battle}},
+    {"NODESKILL", {Edge::both, Why::Battle}},
+    {"RECOVERTERRITORY", {Edge::beginning, Why::Battle}},
+    {"STARTBATTLEANI", {Edge::beginning, Why::Battle}},
+    {"USESKILLUI", {Edge::both, Why::Battle}},
+    {"YWOPENBATTLERESULT", {Edge::both, Why::Battle}},
+    {"ui/battle/NodeSanJun", {Edge::both, Why::Battle}},
+    // Start-up, log-in, rules, prompts and developer tools: their tables' words and a form.
+    {"ADJUSTSKILANI", {Edge::both, Why::TablesOnly}},
+    {"CALLBOARD", {Edge::both, Why::TablesOnly}},
+    {"CALLBOARDEDITOR", {Edge::both, Why::TablesOnly}},
+    {"CAOCHUANJIEJIANHELP", {Edge::both, Why::TablesOnly}},
+    {"CHANGESERVER", {Edge::both, Why::TablesOnly}},
+    {"CONNECTINGUI", {Edge::both, Why::TablesOnly}},
+    {"CREATORMAP", {Edge::both, Why::TablesOnly}},
+    {"FILELIST", {Edge::both, Why::TablesOnly}},
+    {"KUAFUTIPS", {Edge::both, Why::TablesOnly}},
+    {"LAYERCARTOON", {Edge::both, Why::TablesOnly}},
+    {"LISTDESP", {Edge::both, Why::TablesOnly}},
+    {"LOADING", {Edge::both, Why::TablesOnly}},
+    {"LOGIN", {Edge::both, Why::TablesOnly}},
+    {"LOGOUI", {Edge::both, Why::TablesOnly}},
+    {"LOGOUT", {Edge::both, Why::TablesOnly}},
+    {"MESSAGEBOX", {Edge::both, Why::TablesOnly}},
+    {"SANGUOSHAINTRO", {Edge::both, Why::TablesOnly}},
+    {"SHUOMING", {Edge::both, Why::TablesOnly}},
+    {"TALKBOX", {Edge::both, Why::TablesOnly}},
+    {"UPDATELAYERNOPERSON", {Edge::both, Why::TablesOnly}},
+    {"YWRULE", {Edge::both, Why::TablesOnly}},
+    {"ui/login/register", {Edge::both, Why::TablesOnly}},
+    {"ui/login/register1", {Edge::both, Why::TablesOnly}},
+    {"ui/login/register3", {Edge::both, Why::TablesOnly}},
+    // Still to read against what their features hold.
+    {"ABANDONCITY", {Edge::end, Why::Unread}},
+    {"ACTIVITYMOUNT", {Edge::both, Why::Unread}},
+    {"BAIGUANNODE", {Edge::beginning, Why::Unread}},
+    {"BATTLEOFLEVELUI", {Edge::both, Why::Unread}},
+    {"BOATHUANHUA", {Edge::both, Why::Unread}},
+    {"BOSSMAPINFO", {Edge::beginning, Why::Unread}},
+    {"BUILDLIST", {Edge::beginning, Why::Unread}},
+    {"BUSINESSEVENT", {Edge::both, Why::Unread}},
+    {"BUSINESSOPENLINETIP", {Edge::both, Why::Unread}},
+    {"BUYITEMS", {Edge::both, Why::Unread}},
+    {"BUYTIMES", {Edge::beginning, Why::Unread}},
+    {"BUYVALUEGIFTBAG", {Edge::both, Why::Unread}},
+    {"CANBAIHUANGDI", {Edge::beginning, Why::Unread}},
+    {"CANBAIHUANGDI2", {Edge::both, Why::Unread}},
+    {"CAOCHUANJIEJIANSHOP", {Edge::end, Why::Unread}},
+    {"CHANGENAME", {Edge::both, Why::Unread}},
+    {"CHARIOT2", {Edge::both, Why::Unread}},
+    {"CITYBATTLENODE1", {Edge::beginning, Why::Unread}},
+    {"CITYOPENPROMPT", {Edge::beginning, Why::Unread}},
+    {"CITYRACE", {Edge::both, Why::Unread}},
+    {"CLASSICBATSELECTUI", {Edge::both, Why::Unread}},
+    {"COSTCONFIRMUI", {Edge::both, Why::Unread}},
+    {"COSTSTARSTAGETIP", {Edge::both, Why::Unread}},
+    {"COUNTRYINFO", {Edge::end, Why::Unread}},
+    {"COUNTRYREWARDANDINFO", {Edge::end, Why::Unread}},
+    {"COUNTRYREWARDANDINFO1", {Edge::end, Why::Unread}},
+    {"COUNTRYWARINFO", {Edge::end, Why::Unread}},
+    {"CREATEFACTIONUI", {Edge::beginning, Why::Unread}},
+    {"EDITARMYUI", {Edge::both, Why::Unread}},
+    {"EXPEDITIONPOINTUI", {Edge::both, Why::Unread}},
+    {"FACTIONAFFAIRCHANGEFLAG", {Edge::beginning, Why::Unread}},
+    {"FACTIONCHANGENAMEORDISMISS", {Edge::both, Why::Unread}},
+    {"FACTIONL", {Edge::beginning, Why::Unread}},
+    {"FACTIONNOTICE", {Edge::both, Why::Unread}},
+    {"FACTIONOFFICIALINFO", {Edge::end, Why::Unread}},
+    {"FACTIONOFFICIALMEMBER", {Edge::beginning, Why::Unread}},
+    {"FACTIONTREASURESHOW", {Edge::end, Why::Unread}},
+    {"FARMBUILDINFO", {Edge::beginning, Why::Unread}},
+    {"FIRSTCHARGE", {Edge::beginning, Why::Unread}},
+    {"FUNCTIONACTIVITYUI", {Edge::both, Why::Unread}},
+    {"FUNCTIONACTIVITYUI2", {Edge::both, Why::Unread}},
+    {"GETEXPBOOK", {Edge::both, Why::Unread}},
+    {"GIFT", {Edge::both, Why::Unread}},
+    {"GIFTSHOP", {Edge::both, Why::Unread}},
+    {"GROUPSINBATTLEFIELDUI", {Edge::end, Why::Unread}},
+    {"HANDBOOK", {Edge::both, Why::Unread}},
+    {"HAOLI", {Edge::both, Why::Unread}},
+    {"HEROATTRIBDETAIL", {Edge::beginning, Why::Unread}},
+    {"HEROATTRIBDETAIL_UI", {Edge::beginning, Why::Unread}},
+    {"HEROHANDBOOKUI", {Edge::both, Why::Unread}},
+    {"HEROSTARSTAGE", {Edge::both, Why::Unread}},
+    {"HEROTALENTINFO", {Edge::beginning, Why::Unread}},
+    {"HEROTRIALUI", {Edge::both, Why::Unread}},
+    {"HEROZHUANJINGATTRIBUTE", {Edge::both, Why::Unread}},
+    {"HEROZHUANJINGLVUP", {Edge::beginning, Why::Unread}},
+    {"JUNFUTAOFALIST", {Edge::both, Why::Unread}},
+    {"LANEBUILDINFO", {Edge::beginning, Why::Unread}},
+    {"LEGENDBATTLEMAP", {Edge::both, Why::Unread}},
+    {"LEGIONUP", {Edge::beginning, Why::Unread}},
+    {"LUCKYBAG", {Edge::both, Why::Unread}},
+    {"MAPITEMBUILDUI", {Edge::both, Why::Unread}},
+    {"MAPITEMBUILDUPGRADEUI", {Edge::both, Why::Unread}},
+    {"MEETMINGMEN", {Edge::both, Why::Unread}},
+    {"MEMBEROPERATIONUI", {Edge::both, Why::Unread}},
+    {"MODIFYNAME", {Edge::both, Why::Unread}},
+    {"MOPUPRESULTUI", {Edge::end, Why::Unread}},
+    {"NEWHEROGETEQUIP", {Edge::beginning, Why::Unread}},
+    {"NODEWORLDMAPMINI", {Edge::both, Why::Unread}},
+    {"NVWANGBAOKUHUAFEIXIANGQING", {Edge::both, Why::Unread}},
+    {"PLAYERSYSMOUNTCHANGE", {Edge::beginning, Why::Unread}},
+    {"PLAYERSYSSELECTGEMS", {Edge::beginning, Why::Unread}},
+    {"PORTFRAME", {Edge::beginning, Why::Unread}},
+    {"PRIVILEGECARD", {Edge::both, Why::Unread}},
+    {"QIJINQICHUCHALLENGE", {Edge::beginning, Why::Unread}},
+    {"QIJINQICHUMAIN", {Edge::beginning, Why::Unread}},
+    {"ROTLAINFOUI", {Edge::both, Why::Unread}},
+    {"SACRIFICE", {Edge::beginning, Why::Unread}},
+    {"SANJUNYANWU", {Edge::end, Why::Unread}},
+    {"SELLRUBBISH", {Edge::both, Why::Unread}},
+    {"SHEJIAN", {Edge::both, Why::Unread}},
+    {"SHENJIANG", {Edge::both, Why::Unread}},
+    {"SHENJIANGYULAN", {Edge::both, Why::Unread}},
+    {"SHOPGEMS", {Edge::end, Why::Unread}},
+    {"SHOPKUAFU", {Edge::end, Why::Unread}},
+    {"SHOWCOUNTRYWARINFO", {Edge::both, Why::Unread}},
+    {"SHUANGBEI", {Edge::both, Why::Unread}},
+    {"SIGNINFO", {Edge::both, Why::Unread}},
+    {"SIGNR", {Edge::end, Why::Unread}},
+    {"TAOFALIST", {Edge::both, Why::Unread}},
+    {"TIMEFOOD", {Edge::beginning, Why::Unread}},
+    {"TIMELIMITBAG", {Edge::both, Why::Unread}},
+    {"TIMELIMITSHENJIANGTISHI", {Edge::both, Why::Unread}},
+    {"TOWERCHALLENGE", {Edge::both, Why::Unread}},
+    {"WORLDMAP", {Edge::beginning, Why::Unread}},
+    {"WUHUNLVUP", {Edge::beginning, Why::Unread}},
+    {"XUNYOUBOX", {Edge::both, Why::Unread}},
+    {"YWWINPRIZES", {Edge::end, Why::Unread}},
+    {"ZHANGURECHARGEINFO", {Edge::both, Why::Unread}},
+    {"ui/faction/AdjustArmyList", {Edge::end, Why::Unread}},
+    {"ui/faction/EnemyInfoUI", {Edge::both, Why::Unread}},
+    {"ui/heroui/HeroSelectZhuanJing", {Edge::both, Why::Unread}},
+};
+// clang-format on
+
+// Every screen moves with the state that it shows: opened at the beginning and at the end, it looks other than at the
+// sample state, unless what it shows is not the player's own progress. A screen that looks the same at an edge shows a
+// feature whose state that edge never sets. The screens that may look alike are listed with their reason, and an
+// entry that no longer holds is stale.
+TEST(SampleEdges, EveryScreenLooksOtherAtEachEdgeThanAtTheSample) {
+  std::string unlisted, stale;
+  for (const std::string& screen : test::everyScreen()) {
+    std::string looks[3];
+    for (const test::State state : test::kStates) {
+      looks[static_cast<int>(state)] = test::looksOf(test::Player(state).preview.open(screen));
+    }
+    const bool sameAtBeginning = looks[1] == looks[0];
+    const bool sameAtEnd = looks[2] == looks[0];
+    const auto listed = kSameAtAnEdge.find(screen);
+    const bool listedAtBeginning = listed != kSameAtAnEdge.end() && listed->second.edge != Edge::end;
+    const bool listedAtEnd = listed != kSameAtAnEdge.end() && listed->second.edge != Edge::beginning;
+    for (const auto& [edge, same, allowed] : {std::tuple{"the beginning", sameAtBeginning, listedAtBeginning},
+                                              std::tuple{"the end", sameAtEnd, listedAtEnd}}) {
+      if (same && !allowed) unlisted += screen + " at " + edge + "\n";
+      if (!same && allowed) stale += screen + " at " + edge + "\n";
+    }
+  }
+  EXPECT_EQ(unlisted, "") << "These screens look at an edge as they do at the sample state";
+  EXPECT_EQ(stale, "") << "These screens are listed as looking alike, but no longer do";
 }
 
 }  // namespace

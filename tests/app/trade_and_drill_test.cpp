@@ -4,6 +4,7 @@
 
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/economy/timed_events.h"
 #include "data/error.h"
 #include "data/references.h"
 #include "data/startup.h"
@@ -554,6 +555,25 @@ TEST_F(Drill, TheButtonsLeadToTheirPopupsAndMatchingBringsOutTheBout) {
                  {"YWRULE", {}, "", "panel/ProjectNode_5", {}, true},
                  {"YWRULE", {}, "", "panel/ProjectNode_10", {}, true},
              });
+}
+
+// Each season slot shows its reward with the count that its row gives, as every reward slot does; the next season's
+// block empties when no row is that season's.
+TEST(DrillSeasons, EachSlotShowsItsRewardsCount) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  tables.load(data::Config_clientDisplay);
+  tables.edit(data::Config_clientDisplay).at(1).clientDisplay = data::RewardSpec("1_1_500,3_30074_1,3_60070_1");
+  tables.edit(data::Config_clientDisplay).at(2).comSeason = 3;
+  test::Player player{tables};
+  scene::Node& view = player.preview.open("YWRULE");
+  scene::Node& gold = view.at("panel/ProjectNode_1");
+  EXPECT_TRUE(gold.at("itemNum").visible);
+  EXPECT_EQ(test::textAt(gold, "itemNum"), "500");
+  EXPECT_EQ(test::textAt(view, "panel/ProjectNode_2/itemNum"), "1");
+  EXPECT_FALSE(view.at("panel/ProjectNode_4").visible);
+  for (int slot = 6; slot <= 10; ++slot)
+    EXPECT_FALSE(view.at("panel/ProjectNode_" + std::to_string(slot)).visible) << slot;
 }
 
 // A team's power reads the same on its card, the bout and the round panel: the player's by the captains' rule, the

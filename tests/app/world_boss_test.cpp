@@ -298,6 +298,54 @@ TEST_F(WorldBossRaid, TheCardDrawTurnsCardsAndSpendsItsFreeDraws) {
   EXPECT_FALSE(again.at("panel/Text_4").visible);
 }
 
+// Once the free draws are used, a draw costs the price that the cost line and the backs show: it spends that gold,
+// and with too little the card stays down and the shortfall leads to the recharge.
+TEST_F(WorldBossRaid, APaidDrawSpendsItsPriceAndRefusesWithTooLittleGold) {
+  preview.sample().worldBoss.drawPrice = 7;
+  preview.sample().player.gold = 7;
+  scene::Node& popup = preview.open("EXTRAAWARD");
+  tap("panel/Button_1");
+  EXPECT_EQ(preview.sample().player.gold, 7);
+  EXPECT_EQ(test::textAt(popup, "panel/Text_10"), "7");
+  EXPECT_EQ(test::textAt(popup, "panel/Image_card_bg5/Text_39"), "7");
+  tap("panel/Button_1");
+  EXPECT_TRUE(popup.at("panel/Image_card4").visible);
+  EXPECT_EQ(preview.sample().player.gold, 0);
+  tap("panel/Image_card_bg5");
+  EXPECT_FALSE(popup.at("panel/Image_card5").visible);
+  EXPECT_FALSE(preview.sample().worldBoss.cardsTurned.contains(5));
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+}
+
+// Before the raid's draw every card is down, with the server's free draws left; at its end every card is turned and
+// no free draw is left, so the cost line shows with no cost on any back.
+TEST(WorldBossEdges, TheCardDrawStandsBeforeItsFirstCardAndAfterItsLast) {
+  test::Player beginning(test::State::beginning);
+  scene::Node& first = beginning.preview.open("EXTRAAWARD");
+  for (int card = 1; card <= 5; ++card)
+    EXPECT_FALSE(first.at("panel/Image_card" + std::to_string(card)).visible) << card;
+  EXPECT_TRUE(first.at("panel/Text_4").visible);
+  test::Player end(test::State::end);
+  scene::Node& last = end.preview.open("EXTRAAWARD");
+  for (int card = 1; card <= 5; ++card) {
+    EXPECT_TRUE(last.at("panel/Image_card" + std::to_string(card)).visible) << card;
+    EXPECT_FALSE(last.at("panel/Image_card_bg" + std::to_string(card) + "/Text_" + std::to_string(34 + card)).visible);
+  }
+  EXPECT_FALSE(last.at("panel/Text_4").visible);
+  EXPECT_FALSE(last.at<scene::ButtonNode>("panel/Button_1").enabled);
+}
+
+// The kill page's last-blow panel shows the reward that the last blow pays in its own slot.
+TEST_F(WorldBossRaid, TheKillPageShowsTheLastBlowsReward) {
+  preview.open("BOSSRANK");
+  tap("panel/Button_3");
+  scene::Node& slot = *top().search("Image_first")->find("ProjectNode_1");
+  EXPECT_TRUE(slot.visible);
+  EXPECT_EQ(test::textAt(slot, "itemNum"), std::to_string(data::kLastBlowReward.count));
+  EXPECT_TRUE(static_cast<bool>(slot.at<scene::ImageNode>("icon").texture));
+  EXPECT_EQ(top().search("Image_first")->search("Image_1"), nullptr);
+}
+
 // Taking all takes every card at once: the popup opened again shows all five drawn, and a draw turns nothing more.
 TEST_F(WorldBossRaid, TakingAllDrawsEveryCardLeft) {
   tap(preview.open("EXTRAAWARD").at("panel/Button_2"));

@@ -201,8 +201,9 @@ const Wiring ranking = wiring("ui/activity/YwRank").of({
 
 const Wiring rankRow = wiring("ui/activity/YwRankItem").of({each(1, 3, hides("ProjectNode_#"))});
 
-/// The season view shows what the current season, the first, and the next advertise: the items alone, as the counts
-/// of those rows are no amounts. The seasons' periods are the server's dates.
+/// The season view shows what the current season, the first, and the next advertise, each reward with its count as
+/// every reward slot shows it; a season with no row leaves its block's slots empty. The seasons' periods are the
+/// server's dates.
 void showSeasons(Preview& preview, scene::Node& root) {
   const auto& seasons = preview.tables().load(data::Config_clientDisplay);
   for (int season = 1; season <= 2; ++season) {
@@ -212,7 +213,6 @@ void showSeasons(Preview& preview, scene::Node& root) {
       icon.visible = shown != nullptr && slot < shown->clientDisplay.size();
       if (!icon.visible) continue;
       fillSlot(preview, icon, shown->clientDisplay[slot]);
-      if (scene::Node* count = icon.find("itemNum")) count->visible = false;
     }
   }
 }

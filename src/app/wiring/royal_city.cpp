@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/connect.h"
 #include "app/filling/captains.h"
@@ -34,6 +35,32 @@ using scene::TextNode;
 
 // The contest.
 
+/// The office of the king.
+constexpr int kKing = 1;
+
+/// The guild that won the royal city's seat, and its flag.
+struct RulingGuild {
+  std::string name;
+  /// Known only for the player's own guild; another guild's flag is the server's to send.
+  std::optional<Sample::Guild::Flag> flag;
+};
+
+/// The guild that holds the royal city's seat: the player's own while he is king, else the one that the server names.
+/// The contest's winner panel, the palace hall and the announcement of a new ruler all name it so.
+RulingGuild rulingGuild(Preview& preview) {
+  const Sample& sample = preview.sample();
+  if (sample.court.office == kKing && sample.guild.joined) return {sample.guild.name, sample.guild.flag};
+  return {sample.court.rulingGuild, std::nullopt};
+}
+
+/// Names the ruling guild, and draws its flag as the guild screens draw it where the flag is known; otherwise the
+/// template's plain flag stays.
+void showRulingGuild(Preview& preview, TextNode& name, scene::ImageNode& flag) {
+  const RulingGuild ruling = rulingGuild(preview);
+  name.setText(ruling.name);
+  if (ruling.flag) showFlag(flag, *ruling.flag);
+}
+
 /// The name of a gate by its number: the four gates, then the garrison of the holy place.
 std::string gateName(Preview& preview, int gate) {
   const data::MixedKey key = gate <= 4 ? 37 + gate : 42;
@@ -48,8 +75,8 @@ int defendersAt(Preview& preview, int gate) {
 }
 
 /// Each card names its gate and counts the defenders left there, as the gate's list shows them; the card of the gate
-/// at which the player's guild stands carries the mark of the player's side and the guild's name. Who stands at the
-/// other gates is the server's, so their names keep the template's.
+/// at which the player's guild stands carries the mark of the player's side and the guild's name and flag. Who stands
+/// at the other gates is the server's, so their names and flags keep the template's.
 void showGates(Preview& preview, Node& contest) {
   const Sample& sample = preview.sample();
   for (int gate = 1; gate <= 5; ++gate) {
@@ -58,7 +85,9 @@ void showGates(Preview& preview, Node& contest) {
     card.at<TextNode>("restArmy").setText(std::to_string(defendersAt(preview, gate)));
     const bool own = gate == sample.court.ownGate && sample.guild.joined;
     card.at("isMine").visible = own;
-    if (own) card.at<TextNode>("factionName").setText(sample.guild.name);
+    if (!own) continue;
+    card.at<TextNode>("factionName").setText(sample.guild.name);
+    if (sample.guild.flag) showFlag(card.at<scene::ImageNode>("flag"), *sample.guild.flag);
   }
 }
 
@@ -184,9 +213,12 @@ const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     each({"Image_1", "node_top"}, unanswered("#", "taps on the battlefield's empty parts and on the bar reach nothing under the screen")),
     each({"wenhao", "wenhao1"}, madeTouchable("#", "a help mark opens its explanation")),
     runs(showPlayer),
-    // The sample's contest has ended, as the state plate says: the winner panel stands, with its heading; the winner
-    // is the server's to name.
+    // The sample's contest has ended, as the state plate says: the winner panel stands, with its heading, and names
+    // the guild that now holds the seat, as the hall that its button leads to does.
     shows("Image_293/Text_120"),
+    runs([](Preview& preview, Node& contest) {
+      showRulingGuild(preview, contest.at<TextNode>("Image_293/name"), contest.at<scene::ImageNode>("Image_293/flag"));
+    }),
     // With the contest over, no round is being prepared: the status line, which repeats the countdown to the next
     // round's start, says nothing.
     says("time_Copy", ""),
@@ -392,15 +424,6 @@ void showHallDots(Preview& preview, Node& hall) {
   if (Node* dot = hall.at("panel/Button_Tax").search("tishi")) dot->visible = !court.blessedToday;
 }
 
-/// The office of the king.
-constexpr int kKing = 1;
-
-/// The guild that holds the royal city's seat: the player's own while he is king, else the one that the server names.
-std::string rulingGuild(Preview& preview) {
-  const Sample& sample = preview.sample();
-  return sample.court.office == kKing && sample.guild.joined ? sample.guild.name : sample.court.rulingGuild;
-}
-
 /// The special port of the world map, the royal city: its name.
 std::string royalCityName(Preview& preview) {
   for (const data::City& port : preview.tables().load(data::Config_City)) {
@@ -410,10 +433,12 @@ std::string royalCityName(Preview& preview) {
 }
 
 // The bar's title is the word on the royal city's button that leads to the hall. The ruling guild is named as the
-// sample holds it; its flag and the king are other players, the server's to name, so their places keep the
-// template's.
+// sample holds it, with its flag while it is the player's own; another guild's flag and the king are other players,
+// the server's to name, so their places keep the template's.
 const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
-    runs([](Preview& preview, Node& root) { root.at<TextNode>("panel/Text_FactionName").setText(rulingGuild(preview)); }),
+    runs([](Preview& preview, Node& root) {
+      showRulingGuild(preview, root.at<TextNode>("panel/Text_FactionName"), root.at<scene::ImageNode>("panel/Image_7"));
+    }),
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_huangcheng5.png"),
     opens("panel/Button_Salary", "BAIGUANNODE"),
     opens("panel/Button_Respect", "CANBAIHUANGDI"),
@@ -503,7 +528,7 @@ const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({
     runs([](Preview& preview, Node& root) {
       root.at<TextNode>("Text_151").setText(royalCityName(preview));
-      root.at<TextNode>("Text_Name_Copy_Copy_0_Copy_0_Copy").setText(rulingGuild(preview));
+      showRulingGuild(preview, root.at<TextNode>("Text_Name_Copy_Copy_0_Copy_0_Copy"), root.at<scene::ImageNode>("Image_780"));
     }),
     goesTo("Button_1", "CANBAIHUANGDI"),
 });

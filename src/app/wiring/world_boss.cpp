@@ -288,22 +288,34 @@ const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({
     unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
 });
 
-// The last blow's reward stands on its card. The chest holds what the server rolls from the drop groups of the world
-// level's chest row, and no table lists what those groups hold: the chest's slots stay empty.
-const Wiring killPage = wiring("ui/boss/BossRankKill").of({holds("Image_first", "ui/boss/BossRankKillNode").scale(0.8).at(40, 68)});
+// The last blow's reward stands in its panel's slot; who struck it is the server's to name, so the line under the slot
+// stays empty. The chest holds what the server rolls from the drop groups of the world level's chest row, and no table
+// lists what those groups hold: the chest's slots stay empty.
+const Wiring killPage = wiring("ui/boss/BossRankKill").of({
+    shows("Image_first/ProjectNode_1"),
+    runs([](Preview& preview, scene::Node& page) { fillSlot(preview, page.at("Image_first/ProjectNode_1"), data::kLastBlowReward); }),
+});
 
-/// Shows the free-draw line while free draws are left, and otherwise the cost line with the cost marks on the backs of
-/// the cards not yet turned.
-void showDrawLine(scene::Node& panel, int freeLeft) {
-  const bool free = freeLeft > 0;
+/// A draw turns one card.
+constexpr int kCardsADraw = 1;
+
+/// Shows the free-draw line while free draws are left, and otherwise the cost line, a draw's price for its one card,
+/// with the cost marks on the backs of the cards not yet turned.
+void showDrawLine(scene::Node& panel, const Sample::WorldBoss& boss) {
+  const bool free = boss.freeDraws > 0;
+  const std::string price = std::to_string(boss.drawPrice);
   for (const char* node : {"Text_4", "Text_5", "Text_6"}) panel.at(node).visible = free;
   for (const char* node : {"Text_7", "Image_16", "Text_10", "Text_8", "Text_9"}) panel.at(node).visible = !free;
-  panel.at<scene::TextNode>("Text_5").setText(std::to_string(freeLeft));
+  panel.at<scene::TextNode>("Text_5").setText(std::to_string(boss.freeDraws));
+  panel.at<scene::TextNode>("Text_10").setText(price);
+  panel.at<scene::TextNode>("Text_8").setText(std::to_string(kCardsADraw));
   for (int card = 1; card <= 5; ++card) {
     const bool marked = !free && !panel.at("Image_card" + std::to_string(card)).visible;
     scene::Node& back = panel.at("Image_card_bg" + std::to_string(card));
     back.at("Image_" + std::to_string(64 + card)).visible = marked;
-    back.at("Text_" + std::to_string(34 + card)).visible = marked;
+    auto& cost = back.at<scene::TextNode>("Text_" + std::to_string(34 + card));
+    cost.visible = marked;
+    cost.setText(price);
   }
 }
 
@@ -312,8 +324,10 @@ void turn(scene::Node& panel, int card, bool faceUp) {
   panel.at("ProjectNode_" + std::to_string(card)).visible = faceUp;
 }
 
-/// Turns a card not yet drawn, the first one when `card` is 0, spending a free draw while one is left. The sample keeps
-/// the cards turned and the free draws left, so that the popup opens again as it was left.
+/// Turns a card not yet drawn, the first one when `card` is 0, spending a free draw while one is left and otherwise the
+/// price that the cost line shows; with too little gold the card stays down and the shortfall leads to the recharge,
+/// as every purchase in gold does. The sample keeps the cards turned and the free draws left, so that the popup opens
+/// again as it was left.
 void draw(Preview& preview, scene::Node& root, int card) {
   scene::Node& panel = root.at("panel");
   if (card == 0) {
@@ -322,20 +336,24 @@ void draw(Preview& preview, scene::Node& root, int card) {
     }
   }
   if (card == 0 || panel.at("Image_card" + std::to_string(card)).visible) return;
-  turn(panel, card, true);
   Sample::WorldBoss& boss = preview.sample().worldBoss;
-  boss.freeDraws = std::max(0, boss.freeDraws - 1);
+  if (boss.freeDraws > 0) {
+    --boss.freeDraws;
+  } else if (!spendsGold(preview, boss.drawPrice)) {
+    return;
+  }
+  turn(panel, card, true);
   boss.cardsTurned.insert(card);
-  showDrawLine(panel, boss.freeDraws);
+  showDrawLine(panel, boss);
 }
 
 const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
     unanswered("Panel_forbid_click", "the blocker keeps touches outside the popup from the screen below"),
-    // What the cards hold is the server's draw; the popup shows the sample's turned cards and free draws.
+    // What the cards hold is the server's draw; the popup shows the sample's turned cards, free draws and price.
     runs([](Preview& preview, scene::Node& root) {
       const Sample::WorldBoss& boss = preview.sample().worldBoss;
       for (int card = 1; card <= 5; ++card) turn(root.at("panel"), card, boss.cardsTurned.contains(card));
-      showDrawLine(root.at("panel"), boss.freeDraws);
+      showDrawLine(root.at("panel"), boss);
       // With every card turned there is none left to draw, and the draw button greys.
       root.at<scene::ButtonNode>("panel/Button_1").enabled = boss.cardsTurned.size() < 5;
     }),

@@ -47,6 +47,10 @@ std::vector<const BossRankBand*> bossRankBandsAt(const Rows<BossRankBand>& bands
 
 const BossRankBand* bossRankBand(const Rows<BossRankBand>& bands, int worldLv, int rank);
 
+/// No table holds what the last blow on the boss pays, so it is set here: 500 gold to the admiral who strikes it, on
+/// top of the chests that the kill releases for every player of the raid.
+inline constexpr Reward kLastBlowReward{RewardType::Gold, 1, 500};
+
 /// The gold that the next `layers` inspire layers cost a player who has `bought` some; nothing if so many are not left.
 std::optional<std::int64_t> bossInspireCost(const GameData& game, int bought, int layers);
 
