@@ -492,8 +492,7 @@ class FestivalExchange {
     root_.at<scene::TextNode>("panel/Text_have").setText(std::to_string(sample.nianExchange.currencyHeld));
     showCell(*chosen_);
     choose(static_cast<std::size_t>(chosen_ - cells_.data()));
-    receive(preview_, paid);
-    showRewards(preview_, paid);
+    handOver(preview_, paid);
   }
 
   Preview& preview_;

@@ -2011,8 +2011,7 @@ void constellationClaims(Preview& preview, scene::Node& page) {
         preview.tables().load(data::Config_FactionStarReward), guild.constellation, guild.constellationPoints, guild.lastStageClaimed);
     if (!stage) return;
     guild.lastStageClaimed = stage->level;
-    receive(preview, *stage->acqItems);
-    showRewards(preview, *stage->acqItems);
+    handOver(preview, *stage->acqItems);
     showConstellation(preview, page);
   });
 }

@@ -827,9 +827,8 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
       }
     }
     ++preview.sample().recruitment.exchangesMade[exchange.id];
-    receive(preview, *exchange.rewards);
+    handOver(preview, *exchange.rewards);
     refresh();
-    showRewards(preview, *exchange.rewards);
   });
 }
 
@@ -1103,8 +1102,7 @@ void showDrawExchange(Preview& preview, scene::Node& exchange, const std::string
     int& points = preview.sample().recruitment.limitedDrawPoints;
     if (points < offer.costScore) return;
     points -= offer.costScore;
-    receive(preview, offer.goods());
-    showRewards(preview, std::vector<data::Reward>{offer.goods()});
+    handOver(preview, std::vector<data::Reward>{offer.goods()});
   });
 }
 
