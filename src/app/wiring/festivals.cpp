@@ -16,6 +16,7 @@
 #include "data/saturated.h"
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
+#include "data/world/port_exchange.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -80,10 +81,19 @@ constexpr RankBoard kRankBoards[] = {
 };
 
 /// A board names its measure in the header and on the player's own line, and pays under each rank the reward of that
-/// rank, in as many slots from the left as it has rewards. The player's own value is the level on the level board and
-/// the fleet's power on the power board; the other values, the places and the admirals are the server's, and keep the
-/// template's placeholder.
+/// rank, in as many slots from the left as it has rewards. The player's own value is the level on the level board, the
+/// fleet's power on the power board and on the investment board the silver invested in the exchanges that the player
+/// has activated; the contest points, the places and the admirals are the server's, and keep the template's
+/// placeholder.
 constexpr std::string_view kOwnValuePlaceholder = "100";  // the template's
+
+/// The silver that the player has invested in port exchanges: in each exchange activated, what its levels up to its
+/// own cost.
+std::int64_t silverInvestedInExchanges(const Sample& sample) {
+  std::int64_t invested = 0;
+  for (const int port : sample.trade.exchangesActive) invested += data::silverInvested(exchangeLevelOf(sample, port));
+  return invested;
+}
 
 Wire fillsRankBoard(int board) {
   return runs([board](Preview& preview, scene::Node& root) {
@@ -93,6 +103,7 @@ Wire fillsRankBoard(int board) {
     const Sample& sample = preview.sample();
     const std::string own = board == 1   ? std::to_string(sample.player.level)
                             : board == 2 ? std::to_string(fleetPower(preview))
+                            : board == 3 ? std::to_string(silverInvestedInExchanges(sample))
                                          : std::string(kOwnValuePlaceholder);
     root.at<scene::TextNode>("panel/num").setText(own);
     const auto& rewards = preview.tables().load(data::Config_RankReward);
@@ -145,6 +156,14 @@ const Wiring rankings[] = {
               return group({lights(tab, current), (current ? shows : hides)(tab + "/selected")});
             },
             rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86), "rankNum", fillsRankBoard),
+        // The help mark explains the boards under the name that the feature opens with.
+        madeTouchable("panel/wenhao", "the help mark opens the rank boards' rules"),
+        onTap("panel/wenhao", runs([](Preview& preview, scene::Node&) {
+                const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+                const auto feature = features.find("mainRank");
+                showExplanation(preview, feature == features.end() ? std::string() : feature->second.name,
+                                data::rankBoardRules());
+              })),
     }),
     wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
     wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),

@@ -260,6 +260,8 @@ const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
     shows("Text_Dialog"),
     closes(""),
     madeTouchable("", "the layer has no button: a tap puts it away"),
+    // None of its nodes takes touches, the card's details strip among them: a tap there puts the layer away too.
+    passesTaps("ProjectNode_1/hero_box/Image_254"),
 });
 
 std::string percentOf(double chance);

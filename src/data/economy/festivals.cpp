@@ -73,4 +73,10 @@ std::string rankActivityRules(int places) {
       places);
 }
 
+std::string rankBoardRules() {
+  return "1.레벨 랭킹, 전투력 랭킹, 투자 랭킹, 개인 경기, 길드 경기의 다섯 가지 순위를 탭으로 골라 봅니다.\n"
+         "2.투자 랭킹은 항구 거래소에 투자한 은화로, 경기 순위는 경기 점수로 정해지며, 순위는 서버에서 집계됩니다.\n"
+         "3.목표 시간이 끝나면 순위에 따른 랭킹 보상이 메일로 지급됩니다.";
+}
+
 }  // namespace keel::data

@@ -30,6 +30,10 @@ std::string festivalPeriodText(std::chrono::year_month_day first, std::chrono::y
 /// server's top places, and what the banner under the list gives. No table words them.
 std::string rankActivityRules(int places);
 
+/// The rules that the rank boards' help mark explains, in the client's own words, as their tabs name the boards: what
+/// each of the five ranks, how the places are counted, and that the rank rewards come by mail once a board's time ends.
+std::string rankBoardRules();
+
 /// The seven-stage voyage: seven stages of five missions each, and five point rewards along its points track.
 inline constexpr int kVoyageStages = 7;
 inline constexpr int kVoyageMissionsPerStage = 5;
