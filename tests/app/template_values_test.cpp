@@ -554,7 +554,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/FactionOfficialMember",
      {"panel/title2"},
      "the guild's other members and applicants, which the server sends"},
-    {"ui/palace/FactionTrendsInfo", {"info"}, "what has lately happened in the guild, which the server records"},
     {"ui/palace/TianXing", {"panel/timeleft"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/palace/TianXingNodeZuo", {"grade", "name"}, "a ranking of other players, which the server sends"},
     {"ui/palace/TianXingRank",
