@@ -868,7 +868,8 @@ bool saySpecialAttribute(Preview& preview, scene::TextNode& line, const data::He
 
 // The breakthrough's material is the captain's own fragments: the slot shows them, the bar and its count what is held
 // against what the next stage takes. At the last stage nothing more is needed: the slot shows the material without
-// an amount, and the count is what is held, over a full bar. The special attribute lines of the stages reached are lit; those still ahead are dimmed.
+// an amount, and the count is what is held, over a full bar. The special attribute lines of the stages reached are
+// lit; those still ahead are dimmed.
 void fillBreakthroughMaterial(Preview& preview, scene::Node& page) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
