@@ -19,6 +19,7 @@
 
 #include "data/economy/flower_catching.h"
 #include "data/reward.h"
+#include "data/world/guild.h"
 
 namespace keel::app {
 
@@ -302,6 +303,12 @@ struct Sample {
     /// The applications to join it that wait for an answer, which the server sends: five, the rows that its list
     /// shows whole. An answered one leaves them.
     int applications = 5;
+    /// What has happened in the guild, the newest first, as the server keeps it and its trends list it: the deputy
+    /// named eighteen hours ago, and then what the player does here (a level reached, a new name or flag, a post
+    /// given) as it is done.
+    std::vector<data::GuildEvent> events = {
+        {.kind = data::GuildEvent::Kind::PostGiven, .name = "바다늑대", .number = 2, .hoursAgo = 18},
+    };
     /// Half the fund that the next level takes.
     std::int64_t fund = 800000;
     /// The ports that it holds, by their keys in Config_City: a large and a medium one, within the caps of level 1.

@@ -288,6 +288,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.guild.killsToday = 0;
   sample.guild.constellationPoints = 0;
   sample.guild.technologyLevels.clear();
+  sample.guild.events.clear();
   sample.guild.campUnits.clear();
   sample.guild.fallenCaptains.clear();
   // No fleet of the camp held yet, no port held and no war declared.

@@ -1177,6 +1177,7 @@ TEST_F(CaptainScreens, ABreakthroughStepsTheStageAndTheScreensFollowIt) {
     ASSERT_TRUE(page().at<scene::ButtonNode>("Button_Tupo").enabled);
     const std::int64_t held = preview.sample().items.at(captain.needSoul);
     EXPECT_EQ(test::textAt(page(), "Text_Per"), fmt::format("{}/{}", held, 20 * (stage + 1)));
+    EXPECT_EQ(test::textAt(page(), "icon/itemNum"), std::to_string(20 * (stage + 1)));
     // The lines of the stages reached are lit, and the next is not.
     if (stage > 0) {
       EXPECT_GT(page().at("Text_sx" + std::to_string(stage)).opacity, page().at("Text_sx5").opacity);
@@ -1204,9 +1205,10 @@ TEST_F(CaptainScreens, ABreakthroughStepsTheStageAndTheScreensFollowIt) {
     EXPECT_GT(fleetPower(preview), power);
   }
   // The last stage: nothing ahead, so the right side shows it too, every line is lit, the count is what is left
-  // over a full bar, and the button refuses.
+  // over a full bar, the slot names no amount needed, and the button refuses.
   EXPECT_FALSE(preview.sample().items.contains(captain.needSoul));
   EXPECT_EQ(test::textAt(page(), "Text_Per"), "0");
+  EXPECT_FALSE(page().at("icon/itemNum").visible);
   EXPECT_EQ(page().at("Text_sx5").opacity, page().at("Text_sx1").opacity);
   EXPECT_EQ(test::textAt(page(), "ProjectNode_91/Text_R1"), amount(data::kBreakthroughStages, 0));
   EXPECT_FALSE(page().at<scene::ButtonNode>("Button_Tupo").enabled);

@@ -325,6 +325,46 @@ TEST(Controls, TemplatesThatTakeNoTouchesGetNone) {
   }
 }
 
+/// The nodes below a node that answer a tap of their own, shown, by their paths.
+void answeringBelow(const Node& node, const std::string& path, std::vector<std::string>& found) {
+  for (const auto& child : node.children()) {
+    if (!child->visible) continue;
+    const std::string at = path.empty() ? child->name : path + "/" + child->name;
+    if (child->touch && child->onTap) found.push_back(at);
+    answeringBelow(*child, at, found);
+  }
+}
+
+// A screen whose template takes no touches anywhere, and that a tap anywhere puts away, is a presentation: no node of
+// it answers a tap of its own, those of the layouts that it nests among them, wherever else their wiring gives them
+// one, so that every tap on it puts it away.
+TEST(Controls, APresentationThatATapPutsAwayAnswersNoOtherTap) {
+  std::string found;
+  int presentations = 0;
+  for (const test::State state : test::kStates) {
+    for (const std::string& screen : test::everyScreen()) {
+      test::Player player(state);
+      Node* root = nullptr;
+      try {
+        root = &player.preview.open(screen);
+      } catch (const std::exception&) {
+        continue;  // a screen that is not Keel's, or that the gates keep shut
+      }
+      const std::vector<std::string> open = player.preview.openLayouts();
+      if (open.empty() || !marked().catalogue().find(open.back())) continue;
+      if (anyTakesTouches(marked().bare(open.back())) || !root->touch || !root->onTap) continue;
+      ++presentations;
+      std::vector<std::string> answering;
+      answeringBelow(*root, "", answering);
+      for (const std::string& path : answering)
+        found += fmt::format("  {} {} (at {})\n", screen, path, test::nameOf(state));
+    }
+  }
+  EXPECT_GT(presentations, 0);
+  EXPECT_EQ(found, "") << "nodes of a screen that takes no touches, which a tap anywhere puts away, that answer a tap "
+                          "of their own";
+}
+
 /// Why a node that takes touches is left without an answer: the kinds of reason that a review admits.
 enum class Why {
   Server,   ///< What it brings is the server's to say: a draw, a roll, a rank, a pay-out that no table holds.
@@ -845,6 +885,30 @@ void notePaid(std::map<std::string, std::string>& emptyClaims, Preview& preview,
   if ((paid.popup || paid.onlyClaimed) && paid.slots == 0) note(emptyClaims, control, state);
 }
 
+/// The captains that the player holds, by their ids.
+std::set<int> captainsHeld(const Sample& sample) {
+  std::set<int> held{sample.captain.id};
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) held.insert(other.id);
+  return held;
+}
+
+/// Notes a tap that makes a captain join the captains held without presenting him: on the captain acquired popup, or,
+/// for a recruit, on the tavern's acquired-captain layer.
+void notePresented(std::map<std::string, std::string>& unpresented, Preview& preview, const Seen& before,
+                   const std::string& control, test::State state) {
+  static constexpr std::string_view kPresentations[] = {"ui/common/AcquireHero", "ui/Qublichouse/AcqHeroInfoUI"};
+  const std::set<int> was = captainsHeld(before.state);
+  const std::set<int> now = captainsHeld(preview.sample());
+  if (std::ranges::includes(was, now)) return;
+  for (const std::string& layout : preview.openLayouts()) {
+    if (std::ranges::find(kPresentations, layout) != std::end(kPresentations) &&
+        std::ranges::find(before.open, layout) == before.open.end()) {
+      return;
+    }
+  }
+  note(unpresented, control, state);
+}
+
 /// Runs a tap's action as an input does: once it has changed the state, every open screen is filled again.
 void asInput(Preview& preview, const std::function<void()>& action) {
   const Sample before = preview.sample();
@@ -878,11 +942,13 @@ bool idlesOnceActed(Preview& preview, const std::vector<std::string>& stack, con
 // message, changes the state, or changes what the screen shows. One that does something is tapped again, as a player
 // would, from the state that it leaves, with what it opened put away: once a cap or a purse stops it, it says so (a
 // message, a refusal) or greys, and does not take the tap to do nothing. A control that claims a step or puts up a
-// reward popup pays what it shows: with nothing to pay, a claim is not offered.
+// reward popup pays what it shows: with nothing to pay, a claim is not offered. A control that brings a captain
+// presents him.
 TEST(Controls, EveryTapDoesSomething) {
   std::map<std::string, std::string> idle;  // each control, by its screen and path, with the states at which it idles
   std::map<std::string, std::string> idleOnceActed;  // the same, for controls that acted first
   std::map<std::string, std::string> emptyClaims;    // controls that claim or show a reward and pay nothing
+  std::map<std::string, std::string> unpresented;    // controls that bring a captain and do not present him
   std::size_t taps = 0;
   for (const test::State state : test::kStates) {
     test::Player player(state);
@@ -916,6 +982,7 @@ TEST(Controls, EveryTapDoesSomething) {
         action();
         ++taps;
         notePaid(emptyClaims, preview, before, screen + " " + path, state);
+        notePresented(unpresented, preview, before, screen + " " + path, state);
         const Seen after = seen(preview);
         if (after == before) {
           note(idle, screen + " " + path, state);
@@ -949,6 +1016,7 @@ TEST(Controls, EveryTapDoesSomething) {
           asInput(preview, inside->onTap);
           ++taps;
           notePaid(emptyClaims, preview, chosen, screen + " " + path + " > " + insidePath, state);
+          notePresented(unpresented, preview, chosen, screen + " " + path + " > " + insidePath, state);
           if (preview.sample() == held) continue;
           if (idlesOnceActed(preview, stack, next, insidePath, taps)) {
             note(idleOnceActed, screen + " " + path + " > " + insidePath, state);
@@ -989,6 +1057,9 @@ TEST(Controls, EveryTapDoesSomething) {
   for (const auto& [control, states] : emptyClaims) unpaid += fmt::format("  \"{}\"   (at {})\n", control, states);
   EXPECT_EQ(unpaid, "") << "controls that claim a step or open a reward popup and pay nothing: with nothing to pay a "
                            "claim stands grey and opens nothing";
+  std::string notShown;
+  for (const auto& [control, states] : unpresented) notShown += fmt::format("  \"{}\"   (at {})\n", control, states);
+  EXPECT_EQ(notShown, "") << "controls that bring a captain and do not present him on the captain acquired popup";
 }
 
 /// Whether a control is its screen's way out: a close, return, back or skip button by its name or its face, or the

@@ -9,6 +9,7 @@
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "data/startup.h"
+#include "data/world/port_exchange.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
 
@@ -107,6 +108,25 @@ TEST(FestivalRanking, RanksAtTheEndOfTheirTypeStayInTheirPlace) {
   EXPECT_EQ(shown[2], "2147483646~2147483647위");
 }
 
+// The investment board's own value is the silver invested in the exchanges that the player has activated, and an
+// investment made on an exchange moves it at once; the help mark explains the boards.
+TEST_F(Festivals, TheInvestmentBoardFollowsTheExchanges) {
+  Sample& sample = preview.sample();
+  const int port = sample.trade.exchangePort;
+  sample.trade.exchangesActive.insert(port);
+  sample.portReports[port].exchangeLevel = 3;
+  scene::Node& board = preview.open("MAINRANK");
+  tap(board.at("panel/anniu3"));
+  EXPECT_EQ(test::textAt(board, "panel/num"), std::to_string(data::silverInvested(3)));
+  tap(preview.open("BUSINESSTRADEUI").at("panel/Image_upgrade/Button_Upgrade"));
+  ASSERT_EQ(sample.portReports[port].exchangeLevel, 4);
+  while (screen() != "ui/activity/MainRank") preview.close(top());
+  EXPECT_EQ(test::textAt(board, "panel/num"), std::to_string(data::silverInvested(4)));
+  tap(board.at("panel/wenhao"));
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_2"), data::rankBoardRules(5));
+}
+
 TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
   test::play(
       *this,
@@ -116,12 +136,13 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
           {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu3/selected", {}, true},
           {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu1/selected", {}, false},
           // Each board names its own measure: the level board the player's level, the power board the fleet's
-          // power; the other boards' values are the server's.
+          // power, the investment board the silver invested in the exchanges activated (none in the sample); the
+          // contest boards' values are the server's.
           {"MAINRANK", {}, "", "panel/num", "10"},
           {"MAINRANK", {"panel/anniu2"}, "", "panel/num", "10366"},
           {"MAINRANK", {"panel/anniu2"}, "", "panel/condition1", "나의 전투력:"},
           {"MAINRANK", {"panel/anniu2"}, "", "panel/condition", "전투력"},
-          {"MAINRANK", {"panel/anniu3"}, "", "panel/num", "100"},
+          {"MAINRANK", {"panel/anniu3"}, "", "panel/num", "0"},
           {"MAINRANK", {"panel/anniu3"}, "", "panel/condition", "투자"},
           {"MAINRANK", {"panel/anniu2", "panel/anniu1"}, "", "panel/num", "10"},
           {"MAINRANK", {"panel/anniu2", "panel/anniu1"}, "", "panel/condition1", "나의 레벨:"},

@@ -523,6 +523,43 @@ TEST_F(GuildScreens, EachTitlesButtonReadsWhatItDoesForItsOwnSlot) {
 }
 
 // Renaming and founding take a typed name of 2 to 10 characters, and their gold.
+// The trends list the guild's history the newest first, what is done in the guild joining it as it is done, each row
+// with when and what; past the five rows that the area holds the list scrolls, and it keeps the newest twenty.
+TEST_F(GuildScreens, TheTrendsFollowWhatIsDoneInTheGuild) {
+  scene::Node& trends = preview.open("FACTIONTRENDS");
+  const auto rows = [&trends] { return rowsOf(trends, "panel/Image_41/events"); };
+  const auto row = [&rows](std::size_t at) {
+    return test::textAt(*rows().at(at), "time") + " " + test::textAt(*rows().at(at), "info");
+  };
+  ASSERT_EQ(rows().size(), 1U);
+  EXPECT_EQ(row(0), "18시간 전 바다늑대님이 부회장에 임명되었습니다.");
+
+  preview.sample().guild.fund = 2000000;
+  tap(preview.open("FACTIONAFFAIRLVUP").at("panel/submit"));
+  ASSERT_EQ(preview.sample().guild.level, 2);
+  scene::Node& dialog = preview.open("FACTIONCHANGENAMEORDISMISS");
+  auto& field = dialog.at<scene::TextField>("panel/changename/nameField");
+  tap(field);
+  preview.type("남해 함대");
+  tap(dialog.at("panel/changename/queding"));
+  ASSERT_EQ(preview.sample().guild.name, "남해 함대");
+  while (screen() != "ui/palace/FactionTrends") preview.close(top());
+  ASSERT_EQ(rows().size(), 3U);
+  EXPECT_EQ(row(0), "방금 길드 이름이 바뀌었습니다: 남해 함대");
+  EXPECT_EQ(row(1), "방금 길드가 2레벨로 승급했습니다.");
+  EXPECT_EQ(row(2), "18시간 전 바다늑대님이 부회장에 임명되었습니다.");
+  EXPECT_EQ(trends.at<scene::ScrollNode>("panel/Image_41/events").range(), 0);
+
+  for (int level = 3; level <= 30; ++level) {
+    preview.sample().guild.events.insert(preview.sample().guild.events.begin(),
+                                         {.kind = data::GuildEvent::Kind::LevelUp, .number = level, .hoursAgo = 30});
+  }
+  preview.follow();
+  ASSERT_EQ(rows().size(), data::kGuildEventsKept);
+  EXPECT_EQ(row(0), "1일 전 길드가 30레벨로 승급했습니다.");
+  EXPECT_GT(trends.at<scene::ScrollNode>("panel/Image_41/events").range(), 0);
+}
+
 TEST_F(GuildScreens, ANewGuildNameIsTypedCheckedAndPaidFor) {
   constexpr const char* kToast = "ui/common/FloatMessage";
   const std::string prompt = data::textOf(test::shipped(data::Config_Language), 16);

@@ -1515,7 +1515,13 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   };
   // "합성" stands grey until three equal gems are picked.
   EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_16").enabled);
+  // A second tap on a picked cell takes its gem out again.
   tap(cells()[0]->at("bg"));
+  EXPECT_EQ(inputs(), 1U);
+  EXPECT_TRUE(cells()[0]->at("selected").visible);
+  tap(cells()[0]->at("bg"));
+  EXPECT_EQ(inputs(), 0U);
+  EXPECT_FALSE(cells()[0]->at("selected").visible);
   tap(cells()[0]->at("bg"));
   EXPECT_EQ(inputs(), 1U);
   // A gem of another id does not join them.
@@ -1531,6 +1537,19 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   EXPECT_EQ(test::textAt(popup, "panel/Text_consume"), std::to_string(price));
   EXPECT_TRUE(popup.at("panel/Text_consume").visible);
   EXPECT_TRUE(popup.at<scene::ButtonNode>("panel/Button_16").enabled);
+  // A tap on a gem in an input takes it out: the inputs after it move up, its cell loses its mark, and the merge is
+  // gone until a third is picked again.
+  tap(popup.at("panel/Node_2").children().front()->at("bg"));
+  EXPECT_EQ(inputs(), 2U);
+  EXPECT_EQ(popup.at("panel/Node_3").children().size(), 0U);
+  EXPECT_FALSE(cells()[2]->at("selected").visible);
+  EXPECT_TRUE(cells()[3]->at("selected").visible);
+  EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
+  EXPECT_FALSE(popup.at("panel/Text_consume").visible);
+  EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_16").enabled);
+  tap(cells()[4]->at("bg"));
+  EXPECT_EQ(inputs(), 3U);
+  EXPECT_EQ(popup.at("panel/Node_4").children().size(), 1U);
 
   const std::int64_t silver = sample.player.silver;
   tap("panel/Button_16");

@@ -1167,5 +1167,13 @@ TEST(LimitedDraw, TheDrawsLeftStandClearInTheGuaranteeLinesBlanks) {
   }
 }
 
+// No node of the acquired-captain layer takes touches, though it nests the card whose details strip opens the captain's
+// details elsewhere: a tap on the strip puts the layer away, as a tap anywhere on it does, and opens nothing.
+TEST_F(RecruitmentScreens, TheAcquiredCaptainLayerTakesNoTouchOnItsCard) {
+  scene::Node& layer = preview.open("ACQHEROINFOUI");
+  tap(layer.at("ProjectNode_1/hero_box/Image_254"));
+  EXPECT_TRUE(preview.openLayouts().empty()) << screen();
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -8,6 +8,7 @@
 #include "data/economy/count_ladders.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
+#include "data/economy/sign_in.h"
 #include "data/economy/treasure_draws.h"
 #include "data/world/adventure_book.h"
 #include "support/player.h"
@@ -201,6 +202,50 @@ TEST_F(RewardsReceived, ARecruitsCaptainJoinsTheCaptainsHeld) {
                 fragments + duplicates * duplicateCaptainFragments(preview, captain).value_or(0));
       while (!preview.openLayouts().empty()) preview.close(top());
     }
+  }
+}
+
+// A claim that pays a captain presents him on the captain acquired popup, under the reward popup that lists the
+// claim's rewards: a captain new to the player as new, one held already with the fragments that he turned into.
+TEST_F(RewardsReceived, AClaimThatPaysACaptainPresentsHim) {
+  const auto& days = preview.tables().load(data::Config_SevenLogin);
+  const auto paysCaptain = std::ranges::find_if(days, [](const data::SevenLoginDay& day) {
+    return std::ranges::any_of(day.reward, [](const data::Reward& r) { return r.type == data::RewardType::Captain; });
+  });
+  ASSERT_NE(paysCaptain, days.end());
+  ASSERT_LE(paysCaptain->id, preview.sample().events.loginDays);
+  const int id = std::ranges::find(*paysCaptain->reward, data::RewardType::Captain, &data::Reward::type)->id;
+  const data::Hero& captain = preview.tables().load(data::Config_Hero).at(id);
+  const int backNum = duplicateCaptainFragments(preview, captain).value_or(0);
+  ASSERT_GT(backNum, 0);
+  for (const bool heldBefore : {false, true}) {
+    SCOPED_TRACE(heldBefore ? "held before" : "new");
+    preview.sample() = Sample{};
+    Sample& sample = preview.sample();
+    std::erase_if(sample.otherCaptains, [id](const Sample::HeldCaptain& other) { return other.id == id; });
+    ASSERT_NE(sample.captain.id, id);
+    if (heldBefore) sample.otherCaptains.push_back({.id = id, .level = 1, .star = captain.star, .rank = captain.rank});
+    scene::Node& page = preview.open("ui/activity/SevenDayLogin");
+    scene::Node* claim = nullptr;
+    int day = 0;
+    for (const auto& line : page.at("ListView").children()) {
+      for (const auto& row : line->children()) {
+        if (++day == paysCaptain->id) claim = &row->at("Button_1");
+      }
+    }
+    ASSERT_NE(claim, nullptr);
+    tap(*claim);
+    ASSERT_EQ(screen(), "ui/common/AcquireItems");
+    preview.close(top());
+    ASSERT_EQ(screen(), "ui/common/AcquireHero");
+    EXPECT_EQ(test::textAt(top(), "Node_info/name"), captain.name);
+    EXPECT_EQ(top().at("Node_info/Text_1").visible, heldBefore);
+    EXPECT_EQ(top().at("Node_info/Text_2").visible, heldBefore);
+    if (heldBefore) {
+      EXPECT_EQ(test::textAt(top(), "Node_info/Text_2"), std::to_string(backNum) + "조각 전환");
+    }
+    EXPECT_TRUE(holdsCaptain(preview.sample(), id));
+    while (!preview.openLayouts().empty()) preview.close(top());
   }
 }
 

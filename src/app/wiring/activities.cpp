@@ -348,8 +348,7 @@ void claimChosenPackage(Preview& preview, scene::Node& page) {
       if (!page.at("node" + std::to_string(card) + "/select").visible) continue;
       ++preview.sample().events.rebatesChosenToday;
       submit.enabled = choicesLeft() > 0;
-      receive(preview, packages[card - 1]);
-      showRewards(preview, packages[card - 1]);
+      handOver(preview, packages[card - 1]);
       return;
     }
   });

@@ -867,8 +867,9 @@ bool saySpecialAttribute(Preview& preview, scene::TextNode& line, const data::He
 }
 
 // The breakthrough's material is the captain's own fragments: the slot shows them, the bar and its count what is held
-// against what the next stage takes. At the last stage nothing more is needed, and the count is what is held, over a
-// full bar. The special attribute lines of the stages reached are lit; those still ahead are dimmed.
+// against what the next stage takes. At the last stage nothing more is needed: the slot shows the material without
+// an amount, and the count is what is held, over a full bar. The special attribute lines of the stages reached are
+// lit; those still ahead are dimmed.
 void fillBreakthroughMaterial(Preview& preview, scene::Node& page) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
@@ -876,7 +877,8 @@ void fillBreakthroughMaterial(Preview& preview, scene::Node& page) {
   const std::int64_t held = captainFragments(preview, captain->id).value_or(0);
   const std::optional<int> needed =
       data::mayBreakThrough(*captain, stage) ? data::breakthroughFragments(stage + 1) : std::nullopt;
-  fillSlot(preview, page.at("icon"), {data::RewardType::Item, captain->needSoul, needed.value_or(1)});
+  fillSlot(preview, page.at("icon"), {data::RewardType::Item, captain->needSoul, needed.value_or(0)});
+  page.at("icon/itemNum").visible = needed.has_value();
   auto& count = page.at<scene::TextNode>("Text_Per");
   auto& bar = page.at<scene::ProgressBarNode>("LoadingBar");
   count.setText(needed ? std::to_string(held) + "/" + std::to_string(*needed) : std::to_string(held));

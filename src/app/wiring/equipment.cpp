@@ -1352,8 +1352,10 @@ constexpr int kGemKinds = 8;
 /// The most cells that the list of gems holds.
 constexpr std::size_t kListedGems = 100;
 
-void showGem(Preview& preview, scene::Node& anchor, int gem) {
-  fillSlot(preview, anchor.add(preview.build(kItemSlot)), {data::RewardType::Item, gem, 1});
+scene::Node& showGem(Preview& preview, scene::Node& anchor, int gem) {
+  scene::Node& slot = anchor.add(preview.build(kItemSlot));
+  fillSlot(preview, slot, {data::RewardType::Item, gem, 1});
+  return slot;
 }
 
 /// The gem that three of a gem make, and its price; none for a gem at its last level.
@@ -1370,6 +1372,25 @@ void spendOnMerges(Preview& preview, int gem, const data::GemSynthesis& made, st
   data::takeFrom(preview.sample().player.silver, data::saturatedProduct(merges, made.silver));
 }
 
+/// A gem picked into an input: the list's cell that it was picked from, and its gem.
+struct PickedGem {
+  std::size_t cell;
+  int gem;
+};
+using PickedGems = std::vector<PickedGem>;
+
+// "합성" stands grey until three equal gems that the silver can merge are picked, and "일괄 합성" while nothing held
+// can be merged.
+void greyMerges(Preview& preview, scene::Node& popup, const PickedGems& picks) {
+  bool mergesPicks = false;
+  if (picks.size() == kGemsToMerge) {
+    const auto made = mergeOf(preview, picks.front().gem);
+    mergesPicks = made && preview.sample().player.silver >= made->silver;
+  }
+  popup.at<scene::ButtonNode>("panel/Button_16").enabled = mergesPicks;
+  popup.at<scene::ButtonNode>("panel/Button_17").enabled = !mergeAll(preview, false).empty();
+}
+
 // With the inputs empty there is no merge to price: the cost line stays out until three equal gems make one.
 void clearInputs(scene::Node& popup) {
   for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
@@ -1379,13 +1400,38 @@ void clearInputs(scene::Node& popup) {
   for (const char* cost : {"panel/image_consume", "panel/Text_consume"}) popup.at(cost).visible = false;
 }
 
-// The list holds a cell for each gem that the player holds, of every kind and level, the lowest id first. A tap puts a
-// gem into the first free input, once, and only beside gems of its own id; the third brings up the gem that they make
-// and its price, unless they are at their last level. "합성" merges the three while the silver allows; "일괄 합성"
-// merges every three of each gem held, from the lowest level up, as far as the silver goes. Then the list shows what
-// is held, as far as its cells go.
-void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<std::vector<int>>& picks) {
+// The inputs show the gems picked, in the order picked, and the cells that they came from their marks; the third
+// brings up the gem that they make and its price, unless they are at their last level. A tap on a gem in an input
+// takes it out again, and those after it move up.
+void showPicks(Preview& preview, scene::Node& popup, const std::shared_ptr<PickedGems>& picks) {
   clearInputs(popup);
+  const std::vector<scene::Node*> cells = rowsOf(popup.at("panel/ScrollView"));
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    cells[at]->at("selected").visible = std::ranges::find(*picks, at, &PickedGem::cell) != picks->end();
+  }
+  for (std::size_t input = 0; input < picks->size(); ++input) {
+    scene::Node& slot = showGem(preview, popup.at("panel/Node_" + std::to_string(input + 1)), (*picks)[input].gem);
+    whenTapped(slot.at("bg"), [&preview, &popup, picks, input] {
+      if (input >= picks->size()) return;
+      picks->erase(picks->begin() + static_cast<std::ptrdiff_t>(input));
+      showPicks(preview, popup, picks);
+    });
+  }
+  if (picks->size() == kGemsToMerge) {
+    if (const auto made = mergeOf(preview, picks->front().gem)) {
+      showGem(preview, popup.at("panel/Node_4"), made->resultId);
+      popup.at<scene::TextNode>("panel/Text_consume").setText(std::to_string(made->silver));
+      for (const char* cost : {"panel/image_consume", "panel/Text_consume"}) popup.at(cost).visible = true;
+    }
+  }
+  greyMerges(preview, popup, *picks);
+}
+
+// The list holds a cell for each gem that the player holds, of every kind and level, the lowest id first. A tap puts a
+// gem into the first free input, only beside gems of its own id, and a second tap takes it out again. "합성" merges
+// the three while the silver allows; "일괄 합성" merges every three of each gem held, from the lowest level up, as far
+// as the silver goes. Then the list shows what is held, as far as its cells go.
+void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<PickedGems>& picks) {
   picks->clear();
   scene::Node& scroll = popup.at("panel/ScrollView");
   removePlaced(scroll);
@@ -1404,21 +1450,18 @@ void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<std::v
     scene::Node& cell = *cells[at];
     const int gem = listed[at];
     fillSlot(preview, cell, {data::RewardType::Item, gem, 1});
-    cell.at("selected").visible = false;
-    whenTapped(cell.at("bg"), [&preview, &popup, &cell, picks, gem] {
-      scene::Node& picked = cell.at("selected");
-      if (picked.visible || picks->size() >= kGemsToMerge || (!picks->empty() && picks->front() != gem)) return;
-      picked.visible = true;
-      picks->push_back(gem);
-      showGem(preview, popup.at("panel/Node_" + std::to_string(picks->size())), gem);
-      if (picks->size() < kGemsToMerge) return;
-      if (const auto made = mergeOf(preview, gem)) {
-        showGem(preview, popup.at("panel/Node_4"), made->resultId);
-        popup.at<scene::TextNode>("panel/Text_consume").setText(std::to_string(made->silver));
-        for (const char* cost : {"panel/image_consume", "panel/Text_consume"}) popup.at(cost).visible = true;
+    whenTapped(cell.at("bg"), [&preview, &popup, picks, at, gem] {
+      if (const auto picked = std::ranges::find(*picks, at, &PickedGem::cell); picked != picks->end()) {
+        picks->erase(picked);
+      } else if (picks->size() < kGemsToMerge && (picks->empty() || picks->front().gem == gem)) {
+        picks->push_back({at, gem});
+      } else {
+        return;
       }
+      showPicks(preview, popup, picks);
     });
   }
+  showPicks(preview, popup, picks);
 }
 
 /// The merges of every three of each gem held, from the lowest level up, as far as the silver goes: each gem made,
@@ -1443,37 +1486,15 @@ std::vector<data::Reward> mergeAll(Preview& preview, bool spend) {
   return gained;
 }
 
-// "합성" stands grey until three equal gems that the silver can merge are picked, and "일괄 합성" while nothing held
-// can be merged.
-void greyMerges(Preview& preview, scene::Node& popup, const std::vector<int>& picks) {
-  bool mergesPicks = false;
-  if (picks.size() == kGemsToMerge) {
-    const auto made = mergeOf(preview, picks.front());
-    mergesPicks = made && preview.sample().player.silver >= made->silver;
-  }
-  popup.at<scene::ButtonNode>("panel/Button_16").enabled = mergesPicks;
-  popup.at<scene::ButtonNode>("panel/Button_17").enabled = !mergeAll(preview, false).empty();
-}
-
 void gemsArePicked(Preview& preview, scene::Node& popup) {
-  auto picks = std::make_shared<std::vector<int>>();
-  const auto relist = [&preview, &popup, picks] {
-    listGems(preview, popup, picks);
-    greyMerges(preview, popup, *picks);
-    for (scene::Node* cell : rowsOf(popup.at("panel/ScrollView"))) {
-      scene::Node& bg = cell->at("bg");
-      bg.onTap = [&preview, &popup, picks, pick = bg.onTap] {
-        if (pick) pick();
-        greyMerges(preview, popup, *picks);
-      };
-    }
-  };
+  auto picks = std::make_shared<PickedGems>();
+  const auto relist = [&preview, &popup, picks] { listGems(preview, popup, picks); };
   relist();
   whenTapped(popup.at("panel/Button_16"), [&preview, picks, relist] {
     if (picks->size() < kGemsToMerge) return;
-    const auto made = mergeOf(preview, picks->front());
+    const auto made = mergeOf(preview, picks->front().gem);
     if (!made || preview.sample().player.silver < made->silver) return;
-    spendOnMerges(preview, picks->front(), *made, 1);
+    spendOnMerges(preview, picks->front().gem, *made, 1);
     relist();
   });
   whenTapped(popup.at("panel/Button_17"), [&preview, relist] {

@@ -131,6 +131,13 @@ void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::opt
 
 namespace {
 
+/// What the player does to the guild here joins its history at the head, and the oldest past what it keeps leaves.
+void recordGuildEvent(Preview& preview, data::GuildEvent event) {
+  std::vector<data::GuildEvent>& events = preview.sample().guild.events;
+  events.insert(events.begin(), std::move(event));
+  if (events.size() > data::kGuildEventsKept) events.resize(data::kGuildEventsKept);
+}
+
 // A join request that the guild rules allow is granted at once, and the player stands in that guild as a plain member.
 // The player has no other request waiting. A member of a guild asks to join none: its buttons are grey.
 void asksToJoin(Preview& preview, scene::Node& row, std::size_t index) {
@@ -760,8 +767,11 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
       const std::optional<int> places = placesOfPost(post);
       if (post != from && places && holdersOfPost(preview, post) >= *places) {
         showToast(preview, languageText(preview, std::string("thisJobFull")));
-      } else {
+      } else if (memberHeld(preview, other).post != post) {
         memberHeld(preview, other).post = post;
+        recordGuildEvent(preview, {.kind = data::GuildEvent::Kind::PostGiven,
+                                   .name = memberNameShown(preview.sample(), other),
+                                   .number = post});
       }
       if (then) then();
     });
@@ -771,6 +781,9 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
       Sample::Guild::Member& heir = memberHeld(preview, other);
       const int master = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASTER;
       preview.sample().guild.post = std::exchange(heir.post, master);
+      recordGuildEvent(preview, {.kind = data::GuildEvent::Kind::PostGiven,
+                                 .name = memberNameShown(preview.sample(), other),
+                                 .number = master});
     });
   });
   actsFirst(actions.at("Button_6"), [&preview, other, named] {
@@ -779,6 +792,9 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
                   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
                   memberHeld(preview, other).post = posts.position.FACTION_MASSES;
                   preview.sample().guild.post = posts.position.FACTION_MASTER;
+                  recordGuildEvent(preview, {.kind = data::GuildEvent::Kind::PostGiven,
+                                             .name = preview.sample().player.name,
+                                             .number = posts.position.FACTION_MASTER});
                 });
   });
 }
@@ -881,6 +897,7 @@ void levelUpWhenFunded(Preview& preview, scene::Node& popup) {
     if (!cost || preview.sample().guild.fund < *cost) return;
     data::takeFrom(preview.sample().guild.fund, *cost);
     ++preview.sample().guild.level;
+    recordGuildEvent(preview, {.kind = data::GuildEvent::Kind::LevelUp, .number = preview.sample().guild.level});
     preview.close(popup);
   });
 }
@@ -941,8 +958,25 @@ const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({
     onTap("panel/BtnReceive", runs(sendMassMail)),
 });
 
-// What has happened in the guild is the server's record: its rows keep the template's.
-const Wiring trends = wiring("ui/palace/FactionTrends").of({rows("panel/Image_41", "ui/palace/FactionTrendsInfo", 5).cell(500, 105)});
+// The guild's history, the newest first, a row for each event that it keeps, in a list that scrolls over the rows'
+// area once they pass the five that it holds: each with when it happened and what it was.
+void listGuildEvents(Preview& preview, scene::Node& popup) {
+  scene::Node& list = scrollingList(preview, popup.at("panel/Image_41"), "events");
+  const std::vector<data::GuildEvent>& events = preview.sample().guild.events;
+  if (events.empty()) return;
+  const std::size_t listed = std::min(events.size(), data::kGuildEventsKept);
+  placeRows(preview, list, rows("", "ui/palace/FactionTrendsInfo", static_cast<int>(listed)).cell(500, 105));
+  const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
+  auto event = events.begin();
+  for (scene::Node* row : rowsOf(list)) {
+    if (event == events.begin() + static_cast<std::ptrdiff_t>(listed)) break;
+    row->at<scene::TextNode>("time").setText(data::guildEventTime(event->hoursAgo));
+    row->at<scene::TextNode>("info").setText(data::guildEventText(guild, *event));
+    ++event;
+  }
+}
+
+const Wiring trends = wiring("ui/palace/FactionTrends").of({runs(listGuildEvents)});
 
 // Renaming the guild costs the gold that the guild constants set; the new name follows the rule of founding.
 void fillRenaming(Preview& preview, scene::Node& dialog) {
@@ -953,6 +987,7 @@ void fillRenaming(Preview& preview, scene::Node& dialog) {
   whenTapped(body.at("queding"), [&preview, &field, gold] {
     if (!guildNameTaken(preview, field.text) || !spendsGold(preview, gold)) return;
     preview.sample().guild.name = field.text;
+    recordGuildEvent(preview, {.kind = data::GuildEvent::Kind::Renamed, .name = field.text});
     preview.close(field);
   });
 }
@@ -1014,6 +1049,7 @@ void flagGoesBack(Preview& preview, scene::Node& editor) {
       if (cost && !spendsGold(preview, *cost)) return;
       Sample::Guild& guild = preview.sample().guild;
       (guild.joined ? guild.flag : guild.foundingFlag) = chosen;
+      if (guild.joined) recordGuildEvent(preview, {.kind = data::GuildEvent::Kind::FlagChanged});
       if (close) close();
     };
     if (!price) return change(std::nullopt);
@@ -2052,8 +2088,7 @@ void constellationClaims(Preview& preview, scene::Node& page) {
         preview.tables().load(data::Config_FactionStarReward), guild.constellation, guild.constellationPoints, guild.lastStageClaimed);
     if (!stage) return;
     guild.lastStageClaimed = stage->level;
-    receive(preview, *stage->acqItems);
-    showRewards(preview, *stage->acqItems);
+    handOver(preview, *stage->acqItems);
     showConstellation(preview, page);
   });
 }

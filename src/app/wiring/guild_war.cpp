@@ -486,8 +486,7 @@ Wire claimsKillSteps(bool older) {
                                                                 preview.sample().guild.lastKillStepClaimed);
       if (!step || !step->isReached(preview.sample().guild.killsToday)) return;
       preview.sample().guild.lastKillStepClaimed = step->id;
-      receive(preview, *step->item);
-      showRewards(preview, *step->item);
+      handOver(preview, *step->item);
       showKillStep(preview, root, older);
     });
   });

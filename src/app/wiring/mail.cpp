@@ -186,8 +186,7 @@ void collectAll(Preview& preview, Node& mailbox) {
   }
   followMailbox(preview, mailbox);
   if (brought.empty()) return;
-  receive(preview, brought);
-  showRewards(preview, brought);
+  handOver(preview, brought);
 }
 
 /// The list holds a row for each mail of the category on show that is not deleted, one under the other.
@@ -303,8 +302,7 @@ void readMail(Preview& preview, Node& row) {
       markWaiting(row, false);
       const std::vector<data::Reward>& attachments = owner.sample().mailbox.attachments;
       if (attachments.empty()) return;
-      receive(owner, attachments);
-      showRewards(owner, attachments);
+      handOver(owner, attachments);
     });
   });
 }

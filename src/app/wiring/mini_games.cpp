@@ -255,8 +255,7 @@ void fillTreasureSteps(Preview& preview, scene::Node& root) {
       preview.sample().treasureHouse.claimedSteps.insert(step->id);
       claim.enabled = false;
       if (scene::Node* house = preview.findOpen("ui/activity/TreasureHouse")) markClaimableSteps(preview, *house);
-      receive(preview, *step->reward);
-      showRewards(preview, *step->reward);
+      handOver(preview, *step->reward);
     });
   }
 }
@@ -490,8 +489,7 @@ void sweepsFortress(Preview& preview, scene::Node& root) {
     if (rewards.empty()) return;
     preview.sample().today.fortressSwept = true;
     sweep.enabled = false;
-    receive(preview, rewards);
-    showRewards(preview, rewards);
+    handOver(preview, rewards);
   });
 }
 
@@ -1179,8 +1177,7 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
       Sample::Archery& archery = preview.sample().archery;
       const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
       if (std::ranges::find(reached, row) == reached.end() || !archery.chestsOpened.insert(row->id).second) return;
-      receive(preview, *row->reward);
-      showRewards(preview, *row->reward);
+      handOver(preview, *row->reward);
     });
   }
 }

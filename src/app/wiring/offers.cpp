@@ -91,8 +91,7 @@ void takePacks(Preview& preview, Node& page, int level, const VipPage& shown) {
     data::takeFrom(preview.sample().player.gold, price);
     preview.sample().events.claimed.insert({"Config_Vip.cheapBag", level});
     buy.enabled = false;
-    receive(preview, pack);
-    showRewards(preview, pack);
+    handOver(preview, pack);
   });
 }
 

@@ -163,9 +163,8 @@ void claimsChest(Preview& preview, scene::Node& node, std::size_t index) {
     return void(showToast(preview, fmt::format("창담 {}회 달성 시 수령 가능", chest.talks)));
   }
   beauty.chestsClaimed.insert(chest.talks);
-  receive(preview, chest.rewards);
+  handOver(preview, chest.rewards);
   showChest(beauty, node.at("Image_box" + std::to_string(index + 1)), chest);
-  showRewards(preview, chest.rewards);
 }
 
 // The day's talks left and a talk's silver, the share of them spent, and the gauge of the talks made against its

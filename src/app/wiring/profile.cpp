@@ -498,9 +498,8 @@ void showGift(Preview& preview, Node& panel) {
   const std::vector<data::Reward> waitingRewards = waiting ? *waiting->rewards : std::vector<data::Reward>{};
   whenTapped(claim, [&preview, &panel, waitingId, waitingRewards] {
     if (!waitingId || !preview.sample().signIn.giftsClaimed.insert(*waitingId).second) return;
-    receive(preview, waitingRewards);
+    handOver(preview, waitingRewards);
     showGift(preview, panel);
-    showRewards(preview, waitingRewards);
   });
   // A slot for each part of the gift, one under another down its area: three fill it, and more shrink to fit in it.
   Node& area = panel.at("panel/leiji/tb2");

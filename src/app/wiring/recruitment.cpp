@@ -260,6 +260,8 @@ const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
     shows("Text_Dialog"),
     closes(""),
     madeTouchable("", "the layer has no button: a tap puts it away"),
+    // None of its nodes takes touches, the card's details strip among them: a tap there puts the layer away too.
+    passesTaps("ProjectNode_1/hero_box/Image_254"),
 });
 
 std::string percentOf(double chance);
@@ -827,9 +829,8 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
       }
     }
     ++preview.sample().recruitment.exchangesMade[exchange.id];
-    receive(preview, *exchange.rewards);
+    handOver(preview, *exchange.rewards);
     refresh();
-    showRewards(preview, *exchange.rewards);
   });
 }
 
@@ -1153,8 +1154,7 @@ void showDrawExchange(Preview& preview, scene::Node& exchange, const std::string
     int& points = preview.sample().recruitment.limitedDrawPoints;
     if (points < offer.costScore) return;
     points -= offer.costScore;
-    receive(preview, offer.goods());
-    showRewards(preview, std::vector<data::Reward>{offer.goods()});
+    handOver(preview, std::vector<data::Reward>{offer.goods()});
   });
 }
 

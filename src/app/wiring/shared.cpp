@@ -164,6 +164,29 @@ void receive(Preview& preview, std::span<const data::Reward> rewards) {
   for (const data::Reward& reward : rewards) receive(preview, reward);
 }
 
+void handOver(Preview& preview, std::span<const data::Reward> rewards) {
+  struct Obtained {
+    int id;
+    bool heldBefore;
+  };
+  std::vector<Obtained> captains;
+  for (const data::Reward& reward : rewards) {
+    if (reward.type != data::RewardType::Captain || reward.count <= 0) continue;
+    if (std::ranges::find(captains, reward.id, &Obtained::id) != captains.end()) continue;
+    captains.push_back({reward.id, holdsCaptain(preview.sample(), reward.id)});
+  }
+  receive(preview, rewards);
+  for (const Obtained& obtained : captains) {
+    if (preview.tables().load(data::Config_Hero).find(obtained.id) == nullptr) continue;
+    preview.openFilled("ACQUIREHERO", [obtained](Preview& preview, scene::Node& popup) {
+      if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(obtained.id)) {
+        presentCaptain(preview, popup, *captain, obtained.heldBefore);
+      }
+    });
+  }
+  if (!rewards.empty()) showRewards(preview, rewards);
+}
+
 namespace {
 
 /// A heading that stands between two ornaments on a plate. One too long for the room between them puts them away, and
@@ -213,8 +236,7 @@ Wire pays(std::string_view button, RewardsOf rewards) {
                  const std::vector<data::Reward> paid = rewards(preview);
                  // A control that pays nothing, such as a step not reached or already claimed, opens nothing.
                  if (paid.empty()) return;
-                 receive(preview, paid);
-                 showRewards(preview, paid);
+                 handOver(preview, paid);
                }));
 }
 
@@ -230,8 +252,7 @@ void claims(Preview& preview, scene::Node& button, PaidStep step) {
     if (!open()) return;
     preview.sample().events.claimed.insert({std::string(step.table), step.key});
     if (auto* face = button.as<scene::ButtonNode>()) face->enabled = false;
-    receive(preview, step.rewards);
-    if (!step.rewards.empty()) showRewards(preview, step.rewards);
+    handOver(preview, step.rewards);
   });
 }
 
@@ -412,7 +433,7 @@ void nameAndDescribeSkill(Preview& preview, scene::Node& anchor, const data::Her
 
 }  // namespace
 
-void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& captain) {
+void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& captain, std::optional<bool> heldBefore) {
   auto& body = popup.at<scene::ImageNode>("body");
   showPicture(body, "heroBodyBig_" + std::to_string(captain.id) + ".png", body.size.value_or(scene::Size{}));
   popup.at<scene::TextNode>("Node_info/name").setText(captain.name);
@@ -427,12 +448,14 @@ void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& capt
     icon.size = scene::Size{80, 80};
     nameAndDescribeSkill(preview, popup.at("Node_info/skillbg/skill_info"), captain, *skill);
   }
-  const bool held = holdsCaptain(preview.sample(), captain.id);
+  const bool held = heldBefore.value_or(holdsCaptain(preview.sample(), captain.id));
   popup.at("Node_info/Text_1").visible = held;
   auto& fragments = popup.at<scene::TextNode>("Node_info/Text_2");
   fragments.visible = held;
   if (const auto count = duplicateCaptainFragments(preview, captain); held && count) {
-    fragments.setText(data::replaceAll(fragments.text, "999", std::to_string(*count)));
+    // The count stands before the words ("999조각 전환"), whichever captain the popup was filled with first.
+    const std::size_t words = fragments.text.find_first_not_of("0123456789");
+    fragments.setText(std::to_string(*count) + (words == std::string::npos ? std::string() : fragments.text.substr(words)));
   }
 }
 Wire untitled() { return hides("node_top/bg_top/Image_name_bg/Image_name"); }

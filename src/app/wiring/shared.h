@@ -107,6 +107,10 @@ void receive(Preview& preview, std::span<const data::Reward> rewards);
 /// The fragments that a captain obtained while already held turns into: the number that the star table gives back for a
 /// captain of its row's stars. None where the table has no such number.
 std::optional<std::int64_t> duplicateCaptainFragments(Preview& preview, const data::Hero& captain);
+/// Hands rewards to the player, as every claim and purchase pays: they join what the player holds (`receive`), each
+/// captain among them is presented on the captain acquired popup, as the player held him before (one held already
+/// shows the fragments that he turned into), and the reward popup lists them all over the presentations.
+void handOver(Preview& preview, std::span<const data::Reward> rewards);
 /// The picture of a port by its class, wherever a port is drawn as a picture (the specialty and status cards, the
 /// port cells): the world map's port of that class, "worldMap_11.png" for a small port, "worldMap_21.png" for a
 /// medium one, "worldMap_31.png" for a large one and "worldMap_41.png" for a special one.
@@ -283,8 +287,10 @@ const data::Hero* fragmentSourcesCaptain(Preview& preview);
 /// each by its name and marked not yet cleared until its normal hunt is.
 void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero& captain);
 /// Presents a captain on the acquired popup: its name, as many stars as it has, its main skill's picture, and, for a
-/// captain already held, the line that it turned into fragments, and how many (`duplicateCaptainFragments`).
-void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& captain);
+/// captain already held, the line that it turned into fragments, and how many (`duplicateCaptainFragments`). Whether
+/// he was held is the sample's now, unless the one who obtained him says how it stood before.
+void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& captain,
+                    std::optional<bool> heldBefore = std::nullopt);
 /// For a screen that has no word picture of its own: its bar's plate shows no title, rather than the placeholder.
 Wire untitled();
 /// Folds the main menu, or unfolds it. `menu` is its path with a "/" behind it, or empty in its own wiring.

@@ -229,8 +229,7 @@ void listSteps(Preview& preview, scene::Node& root) {
     whenTapped(row.at("Button_1"), [&preview, step] {
       const std::vector<data::Reward> paid = claim(preview, {step});
       if (paid.empty()) return;
-      receive(preview, paid);
-      showRewards(preview, paid);
+      handOver(preview, paid);
     });
   }
   markClaims(preview, root);

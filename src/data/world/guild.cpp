@@ -53,6 +53,24 @@ const std::string& guildPostName(const GameData::Guild& guild, int post) {
   return guild.job[static_cast<std::size_t>(post - 1)];
 }
 
+std::string guildEventText(const GameData::Guild& guild, const GuildEvent& event) {
+  switch (event.kind) {
+    case GuildEvent::Kind::LevelUp: return fmt::format("길드가 {}레벨로 승급했습니다.", event.number);
+    case GuildEvent::Kind::Renamed: return "길드 이름이 바뀌었습니다: " + event.name;
+    case GuildEvent::Kind::FlagChanged: return "길드 깃발이 바뀌었습니다.";
+    case GuildEvent::Kind::PostGiven:
+      return fmt::format("{}님이 {}에 임명되었습니다.", event.name, guildPostName(guild, event.number));
+  }
+  return {};
+}
+
+std::string guildEventTime(double hoursAgo) {
+  constexpr double kDay = 24;
+  if (!(hoursAgo >= 1)) return "방금";
+  if (hoursAgo < kDay) return fmt::format("{}시간 전", static_cast<long long>(std::floor(hoursAgo)));
+  return fmt::format("{}일 전", static_cast<long long>(std::floor(std::min(hoursAgo, 1e15) / kDay)));
+}
+
 bool givesTitles(const GameData::Guild& guild, int post) { return post == guild.position.FACTION_MASTER; }
 
 bool editsNotice(const GameData::Guild& guild, int post) {

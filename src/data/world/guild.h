@@ -49,6 +49,28 @@ std::string territoryQuota(const GuildLevel& level, int row, int held);
 /// The name of a guild post, 1 the master to 5 a plain member, as the member list shows it.
 const std::string& guildPostName(const GameData::Guild& guild, int post);
 
+/// An event of a guild's history, as its trends list it: a level reached, a new name, a new flag, a post given.
+struct GuildEvent {
+  enum class Kind { LevelUp, Renamed, FlagChanged, PostGiven };
+  Kind kind = Kind::LevelUp;
+  std::string name;  ///< The guild's new name, or the member given the post.
+  int number = 0;    ///< The level reached, or the post given.
+  double hoursAgo = 0;
+  bool operator==(const GuildEvent&) const = default;
+};
+
+/// The most events that a guild's trends keep, the newest first; an older one leaves as a new one comes.
+inline constexpr std::size_t kGuildEventsKept = 20;
+
+/// The words of a guild event on its trends row. No table words them: "길드가 3레벨로 승급했습니다.", "길드 이름이
+/// 바뀌었습니다: 남해 함대", "길드 깃발이 바뀌었습니다.", "바다늑대님이 부회장에 임명되었습니다." (the post's name as
+/// the member list gives it).
+std::string guildEventText(const GameData::Guild& guild, const GuildEvent& event);
+
+/// When a guild event happened, as its row's time label says it: "방금" within the hour, then "18시간 전" in whole
+/// hours, and from a day on "2일 전" in whole days.
+std::string guildEventTime(double hoursAgo);
+
 /// Whether a member of a post may give and take the guild's noble titles: the master alone does.
 bool givesTitles(const GameData::Guild& guild, int post);
 

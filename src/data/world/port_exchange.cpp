@@ -18,4 +18,12 @@ std::optional<ExchangeLevel> exchangeLevel(int level) {
 
 int clampExchangeLevel(int level) { return std::clamp(level, kFirstExchangeLevel, kTopExchangeLevel); }
 
+std::int64_t silverInvested(int level) {
+  std::int64_t invested = 0;
+  for (int below = kFirstExchangeLevel; below < clampExchangeLevel(level); ++below) {
+    invested += exchangeLevel(below).value().investCost.value_or(0);
+  }
+  return invested;
+}
+
 }  // namespace keel::data

@@ -33,6 +33,11 @@ std::optional<ExchangeLevel> exchangeLevel(int level);
 /// The level that a level stands for, held between the first and the top.
 int clampExchangeLevel(int level);
 
+/// The silver invested in an exchange that stands at a level: what the investments from the first level up to it cost,
+/// one a level (0 at the first level, 60000 at the third, 900000 at the top). A level outside 1 to the top counts as
+/// the nearest.
+std::int64_t silverInvested(int level);
+
 /// The trade certificate that activates a port's exchange is won by this many visits to the port's captain.
 inline constexpr int kVisitsForCertificate = 1;
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "data/text/language.h"
@@ -5,6 +7,7 @@
 #include "data/world/court.h"
 #include "data/world/cross_server.h"
 #include "data/world/guild.h"
+#include "data/world/port_exchange.h"
 #include "data/world/port_war_fleets.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/territory_rules.h"
@@ -134,6 +137,35 @@ TEST(PortWar, DailyStepsAreClaimedInOrder) {
 TEST(PortWar, TheSpecialPortAddsNoFund) {
   EXPECT_EQ(dailyGuildFund(shippedTables(), std::array{2, 5, 1}), 120000);
   EXPECT_EQ(dailyGuildFund(shippedTables(), std::array{6, 81}), 0);
+}
+
+// The trends word each event kind, the post by the member list's name, and say when in hours, then in days.
+TEST(Guild, EventsAreWordedByTheirKind) {
+  const GameData::Guild& guild = shipped(Config_GameData).faction;
+  EXPECT_EQ(guildEventText(guild, {.kind = GuildEvent::Kind::LevelUp, .number = 3}), "길드가 3레벨로 승급했습니다.");
+  EXPECT_EQ(guildEventText(guild, {.kind = GuildEvent::Kind::Renamed, .name = "남해 함대"}),
+            "길드 이름이 바뀌었습니다: 남해 함대");
+  EXPECT_EQ(guildEventText(guild, {.kind = GuildEvent::Kind::FlagChanged}), "길드 깃발이 바뀌었습니다.");
+  EXPECT_EQ(guildEventText(guild, {.kind = GuildEvent::Kind::PostGiven, .name = "바다늑대", .number = 2}),
+            "바다늑대님이 " + guildPostName(guild, 2) + "에 임명되었습니다.");
+  EXPECT_THROW(guildEventText(guild, {.kind = GuildEvent::Kind::PostGiven, .name = "바다늑대", .number = 9}),
+               DataError);
+  const std::pair<double, const char*> times[] = {
+      {0, "방금"},         {0.99, "방금"},       {1, "1시간 전"},
+      {18.5, "18시간 전"}, {23.99, "23시간 전"}, {24, "1일 전"},
+      {75, "3일 전"},      {-3, "방금"},         {std::numeric_limits<double>::quiet_NaN(), "방금"},
+  };
+  for (const auto& [hours, said] : times) EXPECT_EQ(guildEventTime(hours), said) << hours;
+}
+
+// The silver invested in an exchange is what its levels' investments cost, from the first level up to its own.
+TEST(PortExchange, TheInvestmentSumsTheLevelsPassed) {
+  EXPECT_EQ(silverInvested(kFirstExchangeLevel), 0);
+  EXPECT_EQ(silverInvested(2), 20000);
+  EXPECT_EQ(silverInvested(3), 60000);
+  EXPECT_EQ(silverInvested(kTopExchangeLevel), 900000);
+  EXPECT_EQ(silverInvested(kTopExchangeLevel + 5), 900000);
+  EXPECT_EQ(silverInvested(-1), 0);
 }
 
 TEST(Guild, LevelsCapPortsAndEndAtTen) {
