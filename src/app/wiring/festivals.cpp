@@ -17,6 +17,7 @@
 #include "data/text/language.h"
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
+#include "data/world/port_exchange.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -81,10 +82,19 @@ constexpr RankBoard kRankBoards[] = {
 };
 
 /// A board names its measure in the header and on the player's own line, and pays under each rank the reward of that
-/// rank, in as many slots from the left as it has rewards. The player's own value is the level on the level board and
-/// the fleet's power on the power board; the other values, the places and the admirals are the server's, and keep the
-/// template's placeholder.
+/// rank, in as many slots from the left as it has rewards. The player's own value is the level on the level board, the
+/// fleet's power on the power board and on the investment board the silver invested in the exchanges that the player
+/// has activated; the contest points, the places and the admirals are the server's, and keep the template's
+/// placeholder.
 constexpr std::string_view kOwnValuePlaceholder = "100";  // the template's
+
+/// The silver that the player has invested in port exchanges: in each exchange activated, what its levels up to its
+/// own cost.
+std::int64_t silverInvestedInExchanges(const Sample& sample) {
+  std::int64_t invested = 0;
+  for (const int port : sample.trade.exchangesActive) invested += data::silverInvested(exchangeLevelOf(sample, port));
+  return invested;
+}
 
 Wire fillsRankBoard(int board) {
   return runs([board](Preview& preview, scene::Node& root) {
@@ -94,6 +104,7 @@ Wire fillsRankBoard(int board) {
     const Sample& sample = preview.sample();
     const std::string own = board == 1   ? std::to_string(sample.player.level)
                             : board == 2 ? std::to_string(fleetPower(preview))
+                            : board == 3 ? std::to_string(silverInvestedInExchanges(sample))
                                          : std::string(kOwnValuePlaceholder);
     root.at<scene::TextNode>("panel/num").setText(own);
     const auto& rewards = preview.tables().load(data::Config_RankReward);
@@ -504,8 +515,7 @@ class FestivalExchange {
     root_.at<scene::TextNode>("panel/Text_have").setText(std::to_string(sample.nianExchange.currencyHeld));
     showCell(*chosen_);
     choose(static_cast<std::size_t>(chosen_ - cells_.data()));
-    receive(preview_, paid);
-    showRewards(preview_, paid);
+    handOver(preview_, paid);
   }
 
   Preview& preview_;
