@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 
 #include "app/filling/start_up.h"
 #include "app/layout_json.h"
@@ -20,16 +21,24 @@ data::Tables Options::startedTables() const {
 
 void showCommand(const Options& options, const std::optional<std::string>& screen, std::ostream& out) {
   data::Tables tables = options.startedTables();
+  // Before the text library starts, as it ends the process where it cannot start a thread of its own.
+  if (const ThreadsHad had = drawingThreadsToBeHad(1); had.count == 0)
+    throw std::runtime_error(noThreadsToBeHad("show", had));
+  const std::vector<std::string> screens = screen ? std::vector{*screen} : startUpScreens(tables);
+  const auto window = platform::Window::open("Keel");
+  if (!window) {
+    // Rendered as `render` renders them, with no screen of this command's own held meanwhile, so that what the system
+    // allows is counted for the render alone. The folder is the program's choice, not the user's: it is written only
+    // where it stands.
+    renderCommand(options, screens, std::filesystem::absolute("keel-screens").string(), out, true,
+                  "There is no display, so these pictures are rendered instead:\n");
+    return;
+  }
   platform::Canvas canvas(options.assetFolder);
   Preview preview(tables, canvas);
   preview.sample() = stateNamed(options.state, tables);
-  const std::vector<std::string> screens = screen ? std::vector{*screen} : startUpScreens(tables);
   preview.open(screens.front());
-
-  if (const auto window = platform::Window::open("Keel")) return window->run(preview);
-  // The folder is the program's choice, not the user's: it is written only where it stands.
-  renderCommand(options, screens, std::filesystem::absolute("keel-screens").string(), out, true,
-                "There is no display, so these pictures are rendered instead:\n");
+  window->run(preview);
 }
 
 void layoutCommand(const std::optional<std::string>& path, std::ostream& out) {

@@ -45,6 +45,9 @@ struct ThreadsHad {
 /// threads in which the text library matches fonts: none where not even those of one can be had, for the text library
 /// then ends the process.
 ThreadsHad threadsToBeHad(std::size_t wanted);
+/// As `threadsToBeHad`, with the process's heaps and the room kept for the drawing libraries first set as drawing on
+/// threads sets them, so that the count is the one that drawing will find.
+ThreadsHad drawingThreadsToBeHad(std::size_t wanted);
 /// Why `command` cannot start the threads that drawing texts needs, where none can be had.
 std::string noThreadsToBeHad(std::string_view command, const ThreadsHad& had);
 /// Tries all content, and returns everything that fails.

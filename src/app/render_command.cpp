@@ -459,6 +459,15 @@ ThreadsHad threadsToBeHad(std::size_t wanted) {
   return {drawing(had), memoryShort, had, kFirst};
 }
 
+ThreadsHad drawingThreadsToBeHad(std::size_t wanted) {
+  // The threads share a few heaps: one for each, of 64 MB of addresses, would refuse threads under a low memory limit,
+  // and hold more memory, for no gain in time. Under a limit on the addresses they share one, which grows as it is
+  // used rather than by 64 MB at a time, so that no new heap takes at once the room kept for the libraries.
+  mallopt(M_ARENA_MAX, platform::addressRoom() ? 1 : kHeaps);
+  platform::keepForLibraries(kKeptForMatching + kKeptForEachThread);
+  return threadsToBeHad(wanted);
+}
+
 std::string noThreadsToBeHad(std::string_view command, const ThreadsHad& had) {
   if (had.memoryShort) {
     const std::string taken = platform::addressesTaken();
@@ -474,13 +483,8 @@ std::string noThreadsToBeHad(std::string_view command, const ThreadsHad& had) {
 void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
                    std::ostream& out, bool folderPickedByProgram, std::string_view heading) {
   data::Tables tables = options.startedTables();
-  // Before the text library starts, as it ends the process where it cannot start a thread of its own. The threads
-  // share a few heaps: one for each, of 64 MB of addresses, would refuse threads under a low memory limit, and hold
-  // more memory, for no gain in time. Under a limit on the addresses they share one, which grows as it is used
-  // rather than by 64 MB at a time, so that no new heap takes at once the room kept for the libraries.
-  mallopt(M_ARENA_MAX, platform::addressRoom() ? 1 : kHeaps);
-  platform::keepForLibraries(kKeptForMatching + kKeptForEachThread);
-  const ThreadsHad had = threadsToBeHad(std::min(coresAvailable(), kMostDrawingThreads));
+  // Before the text library starts, as it ends the process where it cannot start a thread of its own.
+  const ThreadsHad had = drawingThreadsToBeHad(std::min(coresAvailable(), kMostDrawingThreads));
   if (had.count == 0) throw std::runtime_error(noThreadsToBeHad("render", had));
   const std::size_t threadsHad = had.count;
   platform::Canvas canvas(options.assetFolder);

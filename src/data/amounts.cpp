@@ -128,6 +128,7 @@ const std::map<std::string_view, Fields, std::less<>> kAmounts = {
     {"Config_LimitHeroShop", {"itemNum"}},
     {"Config_LimitHeroTen", {"num"}},
     {"Config_LoginDayReward", {"num", "vTimes"}},
+    {"Config_LuxuryRecharge", {"moneyStage"}},
     {"Config_LuxurySign", {"itemNum", "needMoney"}},
     {"Config_Mansion", {"needMoney"}},
     {"Config_MeanMission", {"times"}},

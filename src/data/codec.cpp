@@ -106,6 +106,12 @@ namespace detail {
 
 void refuseRange(std::int64_t number) { throw DataError(fmt::format("{} is out of range", number)); }
 
+void refuseMember(std::int64_t number, std::span<const std::int64_t> members) {
+  std::string listed;
+  for (const std::int64_t member : members) listed += fmt::format("{}{}", listed.empty() ? "" : ", ", member);
+  throw DataError(fmt::format("{} is not one of {}", number, listed));
+}
+
 void refuseLength(std::size_t wanted) { throw DataError(fmt::format("the list must hold {} entries", wanted)); }
 
 std::string_view checkedText(std::string_view text) {

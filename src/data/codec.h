@@ -2,12 +2,14 @@
 
 // How C++ types are read from JSON and written back. Row types need only KEEL_FIELDS, at the end of this file.
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -232,6 +234,7 @@ const T& as(const void* value) {
 }
 
 [[noreturn]] void refuseRange(std::int64_t number);
+[[noreturn]] void refuseMember(std::int64_t number, std::span<const std::int64_t> members);
 [[noreturn]] void refuseLength(std::size_t wanted);
 int numberKey(std::string_view name);
 std::string_view checkedText(std::string_view text);
@@ -272,6 +275,14 @@ class CodecOf<bool> final : public CodecFor<Token::Boolean> {
   void write(const void* value, JsonWriter& out) const override { out.boolean(detail::as<bool>(value)); }
 };
 
+/// An enumeration whose fields mean nothing past its members names them, by a function `membersOf(T)`, found beside it,
+/// that returns them in an array: such a field refuses any other number. One that does not takes any number of its
+/// type, which a screen shows as it shows an unnamed member.
+template <class T>
+concept ListedEnum = std::is_enum_v<T> && requires(T value) {
+  membersOf(value);
+};
+
 /// Whole numbers, and enumerations stored as their numbers.
 template <class T>
 requires std::is_integral_v<T> || std::is_enum_v<T>
@@ -280,6 +291,14 @@ class CodecOf<T> final : public CodecFor<Token::Integer> {
   void setInteger(void* value, std::int64_t number) const override {
     const T narrowed = static_cast<T>(number);
     if (static_cast<std::int64_t>(narrowed) != number) detail::refuseRange(number);
+    if constexpr (ListedEnum<T>) {
+      constexpr auto members = membersOf(T{});
+      if (std::find(members.begin(), members.end(), narrowed) == members.end()) {
+        std::array<std::int64_t, members.size()> numbers{};
+        for (std::size_t at = 0; at < members.size(); ++at) numbers[at] = static_cast<std::int64_t>(members[at]);
+        detail::refuseMember(number, numbers);
+      }
+    }
     detail::as<T>(value) = narrowed;
   }
   bool takeInteger(void* value, std::int64_t number) const override {

@@ -2,6 +2,7 @@
 
 // Rewards and costs as the tables write them. What a player really receives is the server's to decide.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,10 @@ enum class RewardType : int {
   Supplies = 7,         ///< A further resource, counted in amounts.
   ExpeditionToken = -2  ///< A further resource that only the ocean expedition pays.
 };
+constexpr std::array<RewardType, 6> membersOf(RewardType) {
+  return {RewardType::Gold,    RewardType::Silver,   RewardType::Item,
+          RewardType::Captain, RewardType::Supplies, RewardType::ExpeditionToken};
+}
 
 struct Reward {
   RewardType type;

@@ -125,7 +125,10 @@ Tables& Tables::operator=(Tables&& other) {
   // Rows of the tables replaced that another thread looked up may still be read there: those are kept for as long as
   // the registry lives, as `put` keeps what it replaces.
   std::vector<std::shared_ptr<void>> kept = std::move(replaced_);
-  if (guard_->readElsewhere) {
+  const std::thread::id self = std::this_thread::get_id();
+  // A thread that moves in tables on a registry that another thread made or last moved into cannot know what that
+  // thread holds, so the tables are kept then too.
+  if (guard_->readElsewhere || guard_->owner != self) {
     for (auto& [name, value] : loaded_) kept.push_back(std::move(value));
   }
   folder_ = std::move(other.folder_);
@@ -141,8 +144,9 @@ Tables& Tables::operator=(Tables&& other) {
   budget_ = std::move(other.budget_);
   watcher_ = std::move(other.watcher_);
   guard_->movedFrom = false;
-  guard_->owner = std::this_thread::get_id();
-  guard_->readElsewhere = other.guard_->readElsewhere.load();
+  // The tables moved in were looked up elsewhere too where the thread that made or last moved into theirs is another.
+  guard_->readElsewhere = other.guard_->readElsewhere.load() || other.guard_->owner != self;
+  guard_->owner = self;
   other.guard_->movedFrom = true;
   return *this;
 }

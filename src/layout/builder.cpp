@@ -96,11 +96,17 @@ std::vector<Node*> nodesBuilt(const Catalogue& catalogue, const std::vector<Crea
   std::vector<Node*> made{&root};
   // How many of each node's children have been met, beyond those of a layout that it nests.
   std::vector<std::size_t> met(count, 0);
+  const auto nestedChildren = [&](std::size_t place) -> std::size_t {
+    const auto* inner = std::get_if<NestedRecord>(&order[place].description->own);
+    return inner ? catalogue.at(inner->layout).description().children.size() : 0;
+  };
   for (std::size_t place = 1; place < count; ++place) {
     const std::size_t parent = order[place].parent;
-    const auto* inner = std::get_if<NestedRecord>(&order[parent].description->own);
-    const std::size_t own = inner ? catalogue.at(inner->layout).description().children.size() : 0;
-    made.push_back(made[parent]->children().at(own + met[parent]++).get());
+    made.push_back(made[parent]->children().at(nestedChildren(parent) + met[parent]++).get());
+  }
+  // A node with children past those met holds nodes of a later step, or of this one taken before.
+  for (std::size_t place = 0; place < made.size(); ++place) {
+    if (made[place]->children().size() != nestedChildren(place) + met[place]) throw TreeHoldsMore{};
   }
   return made;
 }

@@ -16,7 +16,10 @@ std::unique_ptr<scene::Node> buildRoot(const LayoutModule& layout, const Catalog
 /// step makes the root's first 118 nodes. Returns the node whose children were being added when it stopped.
 scene::Node& buildStep(const LayoutModule& layout, const Catalogue& catalogue, const std::vector<Created>& order,
                        std::size_t step, std::vector<scene::Node*>& made);
-/// The nodes of a tree that has been built up to, not including, the record at place `count`, in creation order.
+/// Thrown by `nodesBuilt` for a tree that holds nodes past those of the records before `count`.
+struct TreeHoldsMore {};
+/// The nodes of a tree that has been built up to, not including, the record at place `count`, in creation order. A
+/// tree that lacks some throws std::out_of_range; one that holds more, TreeHoldsMore.
 std::vector<scene::Node*> nodesBuilt(const Catalogue& catalogue, const std::vector<Created>& order, std::size_t count,
                                      scene::Node& root);
 

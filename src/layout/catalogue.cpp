@@ -91,6 +91,9 @@ void LayoutModule::nextGroup(std::size_t step, scene::Node& open, scene::Node& r
   } catch (const std::out_of_range&) {
     throw LayoutError(path_ + ": nextGroup" + std::to_string(step) +
                       " is given a tree that the steps before it did not build");
+  } catch (const TreeHoldsMore&) {
+    throw LayoutError(path_ + ": nextGroup" + std::to_string(step) +
+                      " is given a tree that holds more than the steps before it built");
   }
   // The last node of the step before was added to the node that this step goes on in.
   if (made[order[made.size() - 1].parent] != &open) {

@@ -36,7 +36,8 @@ class LayoutModule {
   std::size_t continuationSteps() const;
   /// Step `step` of `create` (`nextGroup1` is step 1): appends its nodes to the tree that the steps before it built,
   /// going on among the children of `open`, the node that the step before stopped in, then takes the next step.
-  /// A step that the layout does not have, or another `open`, is a LayoutError.
+  /// A step that the layout does not have, another `open`, or a tree that lacks the nodes of the steps before or holds
+  /// more (this step taken already) is a LayoutError.
   void nextGroup(std::size_t step, scene::Node& open, scene::Node& root) const;
   void nextGroup1(scene::Node& open, scene::Node& root) const { nextGroup(1, open, root); }
   void nextGroup2(scene::Node& open, scene::Node& root) const { nextGroup(2, open, root); }

@@ -641,6 +641,24 @@ TEST_F(ActivityCentre, TheDailyPackIsClaimedOnceTheDaysAmountIsRecharged) {
   EXPECT_EQ(screen(), "ui/activity/Activity5");
 }
 
+// The daily pack's amount at the most that a pack asks, and a day's recharge as large: the figure stays between the
+// title's pictures and the progress inside the panel.
+TEST(DailyPack, TheLargestAmountFitsItsPage) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  for (data::LuxuryRechargePack& pack : tables.edit(data::Config_LuxuryRecharge)) pack.moneyStage = data::kMostPackGold;
+  test::Player player{tables};
+  player.preview.sample().events.rechargedToday = data::kMostPackGold;
+  scene::Node& page = player.preview.open("ui/activity/Activity5");
+  const platform::Canvas& canvas = player.preview.canvas();
+  const auto box = [&](const scene::Node& node) { return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas))); };
+  const scene::Rect figure = box(page.at("pos/amount"));
+  EXPECT_GE(figure.x, box(page.at("Image_238")).right());
+  EXPECT_LE(figure.right(), box(page.at("artText_yuanbao_3")).x);
+  EXPECT_LE(box(page.at("progress")).right(), box(page.at("Image_1")).right());
+  EXPECT_EQ(test::textAt(page, "progress"), "99999999/99999999");
+}
+
 // A luxury day counts only with a recharge: without one today, today's day is not counted.
 TEST_F(ActivityCentre, TodaysLuxuryDayCountsOnlyWithARecharge) {
   const int before = preview.sample().events.luxuryDays;

@@ -252,6 +252,30 @@ TEST(GameThreads, ARegistryReloadedByAMoveWhileAnotherThreadReadsItServesThatThr
   EXPECT_EQ(heldItems, items);
 }
 
+// A loading thread reloads the registry that the main thread made and alone reads: the rows that the main thread
+// took before still read as they did. Rows are compared whole, after the old tables would have been dropped.
+TEST(GameThreads, ARegistryReloadedByAMoveOnAnotherThreadKeepsTheRowsThatItsMakerTook) {
+  data::Tables shared(test::dataFolder());
+  const auto& rows = shared.load(data::Config_Item);
+  std::vector<const data::Item*> held;
+  std::vector<std::string> names;
+  for (const data::Item& item : rows) {
+    held.push_back(&item);
+    names.push_back(item.name);
+  }
+  for (int reload = 0; reload < 3; ++reload) {
+    std::jthread([&shared] {
+      data::Tables fresh(test::dataFolder());
+      fresh.load(data::Config_Item);
+      shared = std::move(fresh);
+    }).join();
+    // What the loading thread freed, were it freed, would be taken again by what this thread makes now.
+    std::vector<std::string> churn(held.size(), std::string(40, 'x'));
+    for (std::size_t at = 0; at < held.size(); ++at) ASSERT_EQ(held[at]->name, names[at]) << "reload " << reload;
+  }
+  EXPECT_EQ(shared.load(data::Config_Item).size(), held.size());
+}
+
 // Registries that read within the bytes of others, each on its thread, while one of them is also looked at by the
 // other's thread, for two seconds: each call is made whole or refused in words.
 TEST(GameThreads, ThreadsThatSetBudgetsAmongRegistriesTogetherAreMadeOrRefusedInWords) {
@@ -336,6 +360,23 @@ TEST(GameThreads, NodesBuiltOnALoadingThreadGiveTheirMemoryBackWhereTheyAreDropp
       for (int made = 0; made < 100; ++made) loaded.push_back(screen.create());
     }).join();
     loaded.clear();
+  }
+  EXPECT_LT(heapInUse(), before + (std::size_t{4} << 20));
+}
+
+// Short-lived loading threads that keep their screens in a cache of their own for the thread's life: the cache is
+// made before the thread's first node, so it is dropped after the thread's spare memory for nodes has gone. Those
+// nodes' memory still comes back: were it lost, 20 threads would hold some 14 MB.
+TEST(GameThreads, NodesDroppedAsTheirThreadEndsGiveTheirMemoryBack) {
+  const layout::LayoutModule& screen = layout::layouts().at("ui/huangcheng/huangChengMain");
+  screen.create();
+  const std::size_t before = heapInUse();
+  for (int round = 0; round < 20; ++round) {
+    std::jthread([&screen] {
+      thread_local std::vector<std::unique_ptr<scene::Node>> cache;
+      cache.reserve(16);
+      for (int made = 0; made < 10; ++made) cache.push_back(screen.create());
+    }).join();
   }
   EXPECT_LT(heapInUse(), before + (std::size_t{4} << 20));
 }

@@ -69,6 +69,11 @@ TEST(HostileNumbers, CountsAndSharesPastTheirRangeAreRefusedAtLoad) {
       {"Config_EquipSkills", "num", "-1", "row 1: num: -1 " + sockets},
       {"Config_Vip", "tenRecruitRate", "2147483647",
        "row 0: tenRecruitRate: 2147483647 is not a percentage of the price, 0 to 100"},
+      // The daily pack's page draws its amount in the room of eight figures.
+      {"Config_LuxuryRecharge", "moneyStage", "100000000",
+       "row 1: moneyStage: 100000000 is past the most gold that a pack asks, 99999999"},
+      {"Config_LuxuryRecharge", "moneyStage", "2147483647",
+       "row 1: moneyStage: 2147483647 is past the most gold that a pack asks, 99999999"},
       {"Config_ShopDropItem", "discountRate", "\"101_100\"",
        "row 1001: discountRate: \"101_100\" is not percent_percent, each 0 to 100"},
   };
@@ -85,6 +90,39 @@ TEST(HostileNumbers, CountsAndSharesPastTheirRangeAreRefusedAtLoad) {
   folder.copyShippedData();
   setEverywhere(folder, "Config_EquipSkills", "num", "0");
   EXPECT_THAT(checkFaults(folder), testing::IsEmpty());
+}
+
+// A field that names one of a list of kinds, tabs or lines, where a screen shows a row by its kind: a number of none of
+// them would load and the row be lost from its screen, so the table is refused with its place.
+TEST(HostileNumbers, AKindOfNoMemberIsRefusedAtLoad) {
+  struct Case {
+    std::string table, field, value, members;
+  };
+  const Case cases[] = {
+      {"Config_Item", "type", "77", "1, 2, 3, 4, 5, 6, 7, 8"},
+      {"Config_ShenjiangMission", "type", "77", "1, 2, 3, 4, 5"},
+      {"Config_DuelSkill", "type", "0", "1, 2, 3"},
+      {"Config_MapItem", "type", "4", "1, 2, 3"},
+      {"Config_cityMission", "type", "10", "7, 8, 9, 11, 12"},
+      {"Config_Recharge", "type", "77", "1, 2, 3"},
+      {"Config_ActivityOpen", "actType", "34", "32, 33, 39, 40"},
+      {"Config_Mingjiang", "label", "77", "1, 2, 3, 4"},
+      {"Config_EquipLegion", "type", "-2147483648", "1, 2, 3"},
+      {"Config_Drop", "itemType", "4", "1, 2, 3, 5, 7, -2"},
+      {"Config_FundReward", "type", "5", "0, 1"},
+  };
+  for (const Case& c : cases) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    setEverywhere(folder, c.table, c.field, c.value);
+    data::Tables tables(folder.path());
+    EXPECT_THAT(test::errorOf([&] { tables.load("data." + c.table); }),
+                testing::MatchesRegex(fmt::format("{}/{}\\.json: row [^:]+: {}: {} is not one of {}", folder.path(),
+                                                  c.table, c.field, c.value, c.members)));
+    if (c.table == "Config_FundReward") {
+      EXPECT_THAT(checkFaults(folder), testing::Contains(testing::HasSubstr("Config_FundReward.json: row 1: type: 5")));
+    }
+  }
 }
 
 // A designer's table of steps runs to tens of thousands of rows within the size of a table file: the list shows its

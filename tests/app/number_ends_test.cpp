@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(AtEachEnd, FloatingPointEnds, testing::Values(End::Most
 TEST(NumberEnds, ACountPriceOrIncomeBelowZeroIsRefusedAtLoad) {
   const std::regex amount(
       "[A-Za-z_0-9]*(num|Num|count|Count|[tT]imes|[cC]ost|[pP]rice|[mM]oney|[sS]ilver|[gG]old|[rR]eward|fund|[fF]ood|"
-      "[iI]ncome)|exploit");
+      "[iI]ncome|[mM]oneyStage)|exploit");
   data::Tables shipped(test::dataFolder());
   const test::TempFolder folder;
   folder.copyShippedData();

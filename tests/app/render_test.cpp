@@ -394,6 +394,29 @@ TEST(Render, DrawsOnTheThreadsThatTheSystemAllows) {
               "keel: render: the system starts [1-7] of the 8 threads that drawing texts needs at the least");
 }
 
+/// Runs `show` with no display in `folder`, as a user whose threads the system holds to one; ends with its status, or 3
+/// if it wrote any picture.
+[[noreturn]] void showWithNoThreads(const std::string& folder) {
+  constexpr uid_t kNobody = 65534;
+  const rlimit held{1, 1};
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  if (chdir(folder.c_str()) != 0 || setrlimit(RLIMIT_NPROC, &held) != 0 || setuid(kNobody) != 0) std::exit(4);
+  const Outcome outcome = run({"show", "LOGIN"});
+  std::cerr << outcome.errors;
+  std::exit(fs::exists("keel-screens") ? 3 : outcome.status);
+}
+
+// `show` with no display renders its screens, and is held to the system's threads as `render` is: where none can be
+// started it says so in keel's words, where the text library ended it by its abort (status 133).
+TEST(Render, ShowWithoutADisplayEndsWithItsOwnMessageWhereNoThreadCanBeStarted) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  if (geteuid() != 0) GTEST_SKIP() << "only the administrator can run as a user whose threads are few";
+  const test::TempFolder folder;
+  fs::permissions(folder.path(), fs::perms::all);
+  EXPECT_EXIT(showWithNoThreads(folder.path()), testing::ExitedWithCode(1),
+              "keel: show: the system starts none of the threads that drawing texts needs");
+}
+
 /// How a run of the built program ended: its status, or 128 and the signal that ended it; and the last line that it
 /// wrote.
 struct Ended {
@@ -406,8 +429,11 @@ enum class Held : char { Addresses = 'v', Data = 'd' };
 
 /// Runs the built program with `words`, held to `megabytes` of addresses or of data memory.
 Ended runHeldTo(int megabytes, const std::string& words, Held held = Held::Addresses) {
-  const std::string command = fmt::format("ulimit -{} {}; exec '{}' {} 2>&1 >/dev/null", static_cast<char>(held),
-                                          megabytes * 1024, KEEL_PROGRAM, words);
+  // In a folder of its own, for `show` writes where it runs, and with no display.
+  const test::TempFolder here;
+  const std::string command = fmt::format(
+      "cd '{}' && ulimit -{} {}; exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' {} 2>&1 >/dev/null",
+      here.path(), static_cast<char>(held), megabytes * 1024, KEEL_PROGRAM, words);
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) throw std::runtime_error("cannot run " + command);
   std::string out;
@@ -480,6 +506,8 @@ TEST(Render, EndsWithItsOwnMessageWhereMemoryRunsShort) {
   endsByItself(fmt::format("render ui/common/MessageBox -o '{}/alone'", folder.path()), 60, 150, 45,
                "keel: render: too little memory is left");
   endsByItself(fmt::format("render ui/activity -o '{}/out'", folder.path()), 160, 240, 8, "keel: render: ");
+  // `show` with no display renders as `render` does, so memory is said to be short where it is, not threads.
+  endsByItself(fmt::format("--data '{}' show LOGIN", test::dataFolder()), 160, 250, 10, "keel: ");
 }
 
 // A limit on data memory counts the heap and the threads' stacks as one on the addresses counts them: a render that

@@ -1188,6 +1188,12 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"A port's class is one of four: every change tried puts a port out of them, which the port table refuses; the "
      "port card and the declaration badge each port with its class",
      {"Config_City.cityType"}},
+    {"A kind that is one of a list: every change tried puts some row out of it, which its table refuses; the bag's "
+     "tabs "
+     "list items by kind, the first recharge's gifts and the funds' tabs show rewards by their type and rows by their "
+     "fund, the famous captains' tabs their captains by tab, and the resonance popup its steps by kind",
+     {"Config_Item.type", "Config_FirstRecharge.itemType", "Config_FundReward.type", "Config_Mingjiang.label",
+      "Config_EquipLegion.type"}},
     {"Rows stand in the order of these numbers, which a change of every row keeps",
      {"Config_Achieve.sortIndex", "Config_ShopDropItem.show"}},
     {"The features' keys tie a double drop's row to the screen that the notice's button leads to, which shows "

@@ -104,6 +104,10 @@ TEST_F(Builder, ALargeLayoutBuildsInStepsAndGivesTheTreeOfOne) {
             "large: nextGroup1 is given a tree that the steps before it did not build");
   large.nextGroup1(open, *root);
   EXPECT_EQ(shapeOf(*root), shapeOf(*stepped));
+  // The step taken twice would add its nodes again.
+  EXPECT_EQ(errorOf([&] { large.nextGroup1(open, *root); }),
+            "large: nextGroup1 is given a tree that holds more than the steps before it built");
+  EXPECT_EQ(shapeOf(*root), shapeOf(*stepped));
 }
 
 TEST(LargeLayouts, TakeTheGamesSteps) {
@@ -112,6 +116,26 @@ TEST(LargeLayouts, TakeTheGamesSteps) {
   EXPECT_EQ(layouts().at("ui/loading/ShuoMingNode1").continuationSteps(), 2U);
   const LayoutModule& policy = layouts().at("ui/loading/ShuoMingNode1");
   EXPECT_EQ(shapeOf(*policy.create()), shapeOf(*build(policy, layouts())));
+}
+
+// A tree that is whole takes no step again, whichever node the step is said to go on in: it would hold two nodes for
+// many paths.
+TEST(LargeLayouts, RefuseAStepOnATreeThatHoldsItAlready) {
+  for (const std::string& path : layouts().paths()) {
+    const LayoutModule& large = layouts().at(path);
+    if (large.continuationSteps() == 0) continue;
+    const auto whole = large.create();
+    const std::vector<std::string> shape = shapeOf(*whole);
+    std::vector<scene::Node*> nodes;
+    walk(*whole, [&](scene::Node& node) { nodes.push_back(&node); });
+    for (std::size_t step = 1; step <= large.continuationSteps(); ++step) {
+      for (scene::Node* open : nodes) {
+        EXPECT_THAT(errorOf([&] { large.nextGroup(step, *open, *whole); }), HasSubstr("is given a tree that"))
+            << path << ": step " << step << " on " << open->name;
+      }
+    }
+    EXPECT_EQ(shapeOf(*whole), shape) << path;
+  }
 }
 
 }  // namespace

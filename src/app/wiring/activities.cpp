@@ -256,11 +256,18 @@ void showDailyPack(Preview& preview, scene::Node& page) {
   const data::LuxuryRechargePack* pack =
       data::luxuryRechargePackFor(preview.tables().load(data::Config_LuxuryRecharge), preview.sample().player.level);
   if (!pack) return;
+  // The figure stands between the title's two pictures, which end at x 148 and begin at x 276, and the progress runs
+  // from its place at x 370 to the panel's border at x 496: each is made smaller where it would pass them.
+  constexpr double kFigureRoom = 120;
+  constexpr double kProgressRoom = 116;
   const auto amount = std::to_string(pack->moneyStage);
   const scene::NodeRecord middle{.name = "amount", .anchor = {0.5, 0.5}};
   const scene::TextRecord figure{.text = amount, .fontSize = 36, .hAlign = scene::HAlign::Centre};
-  page.at("pos").add(std::make_unique<scene::TextNode>(middle, figure));
-  page.at<scene::TextNode>("progress").setText(std::to_string(preview.sample().events.rechargedToday) + "/" + amount);
+  fitWidth(preview, *page.at("pos").add(std::make_unique<scene::TextNode>(middle, figure)).as<scene::TextNode>(),
+           kFigureRoom);
+  auto& progress = page.at<scene::TextNode>("progress");
+  progress.setText(std::to_string(preview.sample().events.rechargedToday) + "/" + amount);
+  fitWidth(preview, progress, kProgressRoom);
   const std::vector<data::Reward>& rewards = *pack->dropReward;
   for (std::size_t n = 1; n <= 4; ++n) {
     scene::Node& slot = page.at("icon" + std::to_string(n));

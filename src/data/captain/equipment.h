@@ -2,6 +2,7 @@
 
 // The eight parts of a captain's equipment, the resonance that they earn together, and each captain's own set.
 
+#include <array>
 #include "data/captain/columns.h"
 #include "data/table.h"
 
@@ -29,6 +30,9 @@ KEEL_FIELDS(EquipmentPart, part, levelUp, rankUp1, rankUp2, num, StoneNames, Sto
 inline constexpr Table<EquipmentPart> Config_EquipSkills{"Config_EquipSkills", &EquipmentPart::part};
 
 enum class ResonanceKind : int { Strengthening = 1, RankUp = 2, Quality = 3 };
+constexpr std::array<ResonanceKind, 3> membersOf(ResonanceKind) {
+  return {ResonanceKind::Strengthening, ResonanceKind::RankUp, ResonanceKind::Quality};
+}
 
 struct EquipResonance {
   int id;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <span>
 
@@ -18,6 +19,10 @@ enum class ItemKind : int {
   Currency = 7,
   ExclusiveFragment = 8  ///< A fragment of a captain's exclusive item.
 };
+constexpr std::array<ItemKind, 8> membersOf(ItemKind) {
+  return {ItemKind::Material, ItemKind::CaptainFragment, ItemKind::Usable,   ItemKind::Equipment,
+          ItemKind::Gem,      ItemKind::Mount,           ItemKind::Currency, ItemKind::ExclusiveFragment};
+}
 
 /// Anything that a reward, a cost, a shop or the bag can name.
 struct Item {

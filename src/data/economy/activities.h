@@ -2,6 +2,7 @@
 
 // Which activities exist and when they run. Whether one is running, and all progress in it, is the server's.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +110,10 @@ enum class ActivityCycleKind : int {
   DailyRecharge = 39,
   RechargeBenefit = 40
 };
+constexpr std::array<ActivityCycleKind, 4> membersOf(ActivityCycleKind) {
+  return {ActivityCycleKind::AccumulatedRecharge, ActivityCycleKind::AccumulatedSpending,
+          ActivityCycleKind::DailyRecharge, ActivityCycleKind::RechargeBenefit};
+}
 
 /// One cycle of a recharge activity. The server sets when it starts.
 struct ActivityCycle {

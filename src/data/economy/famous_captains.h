@@ -2,6 +2,7 @@
 
 // The famous captains whose fragments are on sale. The running period and what was bought are the server's.
 
+#include <array>
 #include "data/reward.h"
 #include "data/table.h"
 
@@ -9,6 +10,9 @@ namespace keel::data {
 
 /// The tabs of the famous-captain screen.
 enum class FamousCaptainTab : int { Attack = 1, Defence = 2, Support = 3, Healing = 4 };
+constexpr std::array<FamousCaptainTab, 4> membersOf(FamousCaptainTab) {
+  return {FamousCaptainTab::Attack, FamousCaptainTab::Defence, FamousCaptainTab::Support, FamousCaptainTab::Healing};
+}
 
 struct FamousCaptainOffer {
   int id;

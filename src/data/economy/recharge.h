@@ -2,6 +2,7 @@
 
 // What a player buys with real money. The platform's store sells it and the game server credits it.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,9 @@
 namespace keel::data {
 
 enum class RechargeKind : int { MonthCard = 1, WeekCard = 2, TopUp = 3 };
+constexpr std::array<RechargeKind, 3> membersOf(RechargeKind) {
+  return {RechargeKind::MonthCard, RechargeKind::WeekCard, RechargeKind::TopUp};
+}
 
 struct RechargeProduct {
   int proId;

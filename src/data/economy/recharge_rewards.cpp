@@ -1,5 +1,7 @@
 #include "data/economy/recharge_rewards.h"
 
+#include <fmt/core.h>
+
 #include "data/bands.h"
 #include "data/saturated.h"
 
@@ -32,6 +34,13 @@ const SevenDayRechargeDay* sevenDayRechargeEarned(const Rows<SevenDayRechargeDay
 
 const LuxuryRechargePack* luxuryRechargePackFor(const Rows<LuxuryRechargePack>& packs, int playerLevel) {
   return bandOf(packs, &LuxuryRechargePack::minLv, &LuxuryRechargePack::maxLv, playerLevel);
+}
+
+void LuxuryRechargePack::check() const {
+  if (moneyStage > kMostPackGold) {
+    throw DataError(
+        fmt::format("moneyStage: {} is past the most gold that a pack asks, {}", moneyStage, kMostPackGold));
+  }
 }
 
 void RechargeRebate::check() const { requireEntries("rewards", rewards.size(), 4); }

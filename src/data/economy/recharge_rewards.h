@@ -3,6 +3,7 @@
 // What recharging and spending earn beside the products themselves. Every amount counts gold; the server counts them
 // and records the claims.
 
+#include <array>
 #include "data/reward.h"
 #include "data/table.h"
 
@@ -64,7 +65,11 @@ inline constexpr Table<SevenDayRechargeDay> Config_SevenDayRecharge{"Config_Seve
 const SevenDayRechargeDay* sevenDayRechargeEarned(const Rows<SevenDayRechargeDay>& days, int day,
                                                   std::int64_t goldThatDay);
 
-/// The daily recharge pack of a band of player levels, both ends included.
+/// The most gold that a daily recharge pack asks: eight figures, which its page draws in the room of its title line.
+inline constexpr int kMostPackGold = 99'999'999;
+
+/// The daily recharge pack of a band of player levels, both ends included. `check` refuses an amount past
+/// kMostPackGold.
 struct LuxuryRechargePack {
   int id;
   int moneyStage;  ///< The gold to recharge.
@@ -74,6 +79,7 @@ struct LuxuryRechargePack {
   RewardSpec dropReward;
 
   bool earnedBy(std::int64_t goldToday) const { return goldToday >= moneyStage; }
+  void check() const;
 };
 KEEL_FIELDS(LuxuryRechargePack, id, moneyStage, lv, minLv, maxLv, dropReward);
 
@@ -102,6 +108,7 @@ inline constexpr Table<RechargeRebate> Config_RechargeBack{"Config_RechargeBack"
 int rebateChoicesLeft(const RechargeRebate& rebate, int playerLevel, std::int64_t goldToday, int chosenToday);
 
 enum class FundKind : int { Growth = 0, Luxury = 1 };
+constexpr std::array<FundKind, 2> membersOf(FundKind) { return {FundKind::Growth, FundKind::Luxury}; }
 
 /// What the buyer of a fund can claim once, from a player level on.
 struct FundReward {

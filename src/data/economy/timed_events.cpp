@@ -18,6 +18,11 @@ const Listed listed{&Config_FunctionalActivities, &Config_GodsTreasure, &Config_
 void GoalEvent::check() const {
   if (!std::ranges::is_sorted(times)) throw DataError("times: the thresholds must ascend");
   if (reward.size() < times.size()) throw DataError("reward: must hold a list for each threshold of times");
+  // A list past the one beyond the last threshold is shown nowhere and paid by nothing.
+  if (reward.size() > times.size() + 1) {
+    throw DataError(fmt::format("reward: {} lists, past the {} thresholds of times and one beyond them", reward.size(),
+                                times.size()));
+  }
 }
 
 std::vector<const GoalEvent*> goalEventsOfKind(const Rows<GoalEvent>& events, int target) {

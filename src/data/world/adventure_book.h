@@ -2,6 +2,7 @@
 
 // Events bound to one captain each, whose challenges, exchanges, login days and tasks all pay that captain's fragments.
 
+#include <array>
 #include <concepts>
 
 #include "data/table.h"
@@ -72,6 +73,10 @@ inline constexpr Table<AdventureLoginDay> Config_ShenjiangLogin{"Config_Shenjian
 
 /// What a task counts.
 enum class AdventureTaskType : int { PortWarKills = 1, MopUps = 2, FiftyDraws = 3, GoldRecharged = 4, GoldSpent = 5 };
+constexpr std::array<AdventureTaskType, 5> membersOf(AdventureTaskType) {
+  return {AdventureTaskType::PortWarKills, AdventureTaskType::MopUps, AdventureTaskType::FiftyDraws,
+          AdventureTaskType::GoldRecharged, AdventureTaskType::GoldSpent};
+}
 
 struct AdventureTask : AdventureEntry {
   AdventureTaskType type;

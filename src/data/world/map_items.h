@@ -13,6 +13,9 @@
 namespace keel::data {
 
 enum class MapItemKind : int { Monster = 1, Item = 2, Building = 3 };
+constexpr std::array<MapItemKind, 3> membersOf(MapItemKind) {
+  return {MapItemKind::Monster, MapItemKind::Item, MapItemKind::Building};
+}
 
 /// A fleet to fight, a pick-up or a resource point on the world map.
 struct MapItem {

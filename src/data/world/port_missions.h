@@ -2,6 +2,7 @@
 
 // The missions of each port: story battles, pirate hunts, rescues and level goals.
 
+#include <array>
 #include <span>
 
 #include "data/reward.h"
@@ -10,6 +11,10 @@
 namespace keel::data {
 
 enum class PortGoalKind : int { PortBattle = 7, NearbyPirates = 8, Rescue = 9, AdmiralLevel = 11, CaptainLevel = 12 };
+constexpr std::array<PortGoalKind, 5> membersOf(PortGoalKind) {
+  return {PortGoalKind::PortBattle, PortGoalKind::NearbyPirates, PortGoalKind::Rescue, PortGoalKind::AdmiralLevel,
+          PortGoalKind::CaptainLevel};
+}
 
 /// What a port mission asks for. Each kind fills only what it needs.
 struct PortGoal {

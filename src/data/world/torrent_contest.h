@@ -2,6 +2,7 @@
 
 // Twenty-five stages against fleets of one to six captains, drawn from the pools of each stage's enemy team.
 
+#include <array>
 #include <functional>
 
 #include "data/table.h"
@@ -95,6 +96,9 @@ inline constexpr Table<DuelRefreshPrice> Config_DuelRefreshMoney{"Config_DuelRef
 std::optional<int> duelRefreshPrice(const Rows<DuelRefreshPrice>& prices, int nth, int duelRefreshTimes);
 
 enum class StratagemLine : int { Attack = 1, Defence = 2, Confusion = 3 };
+constexpr std::array<StratagemLine, 3> membersOf(StratagemLine) {
+  return {StratagemLine::Attack, StratagemLine::Defence, StratagemLine::Confusion};
+}
 
 /// A grade of a stratagem. Some grades share a name, so only the id tells them apart.
 struct DuelStratagem {

@@ -29,17 +29,25 @@ struct Spares {
   Spares() = default;
   Spares(const Spares&) = delete;
   Spares& operator=(const Spares&) = delete;
-  ~Spares() {
-    for (Spare*& head : heads) {
-      while (Spare* spare = head) {
-        head = spare->next;
-        ::operator delete(spare);
-      }
-    }
-  }
+  ~Spares();
   Spare*& operator[](std::size_t step) { return heads[step]; }
 };
 thread_local Spares spares;
+/// The thread's spare list has gone as the thread ends: nodes that it drops later (a cache of the thread's own, made
+/// before its first node, is dropped after the list) give their memory straight back. Plain, so that it outlives the
+/// list.
+constinit thread_local bool sparesGone = false;
+
+Spares::~Spares() {
+  sparesGone = true;
+  for (Spare*& head : heads) {
+    while (Spare* spare = head) {
+      head = spare->next;
+      ::operator delete(spare);
+    }
+  }
+  bytes = 0;
+}
 
 std::size_t stepOf(std::size_t size) { return (size - 1) / kStep; }
 
@@ -59,7 +67,7 @@ Node::Node(const NodeRecord& record, Kind kind)
 
 void* Node::operator new(std::size_t size) {
   const std::size_t step = stepOf(size);
-  if (!kKeepsSpares || step >= kSteps) return ::operator new(size);
+  if (!kKeepsSpares || step >= kSteps || sparesGone) return ::operator new(size);
   if (Spare* spare = spares[step]) {
     spares[step] = spare->next;
     spares.bytes -= (step + 1) * kStep;
@@ -71,7 +79,9 @@ void* Node::operator new(std::size_t size) {
 void Node::operator delete(void* memory, std::size_t size) noexcept {
   const std::size_t step = stepOf(size);
   const std::size_t bytes = (step + 1) * kStep;
-  if (!kKeepsSpares || step >= kSteps || spares.bytes + bytes > kMostSpareBytes) return ::operator delete(memory);
+  if (!kKeepsSpares || step >= kSteps || sparesGone || spares.bytes + bytes > kMostSpareBytes) {
+    return ::operator delete(memory);
+  }
   spares[step] = new (memory) Spare{spares[step]};
   spares.bytes += bytes;
 }

@@ -223,6 +223,9 @@ TEST(EventTables, RefuseMalformedRows) {
   EXPECT_THAT(refusalAfterEdit(Config_Activity, "9,12,15,18", "9,24"), HasSubstr("row 2: openTime: "));
   EXPECT_THAT(refusalAfterEdit(Config_FunctionalActivities, "25,30", "25,30,35"), HasSubstr("row 1: reward: "));
   EXPECT_THAT(refusalAfterEdit(Config_FunctionalActivities, "25,30", "30,25"), HasSubstr("row 1: times: "));
+  // Row 1 pays five lists: for three thresholds, two of them would stand past the one beyond the last.
+  EXPECT_THAT(refusalAfterEdit(Config_FunctionalActivities, "10,15,20,25,30", "10,15,20"),
+              HasSubstr("row 1: reward: 5 lists, past the 3 thresholds of times and one beyond them"));
   EXPECT_THAT(refusalAfterEdit(Config_LimitHero, "2005,1015,2004", "2005"), HasSubstr("row 1: showHeroId: "));
   EXPECT_THAT(refusalAfterEdit(Config_Treasure, "3_-1_1000", "3_1_-1000"), HasSubstr("row 1: genDrop: "));
 }
