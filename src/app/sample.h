@@ -356,6 +356,9 @@ struct Sample {
     /// server's: the counts fill each column of the fleet page.
     int campFleetsAttacking = 2;
     int campFleetsDefending = 1;
+    /// The fleets that the player has taken off the attack, counted from the first: they wait, and the fleets after
+    /// them attack, defend and wait by the counts above. None at first.
+    int campFleetsWithdrawn = 0;
     /// What the player has set on the military camp, which its page and its full screen share and keep however often
     /// they are shown: the fleet chosen, 1 to 5; the sorties that it makes; the three preferences, all on at first;
     /// the ports left out of the sorties, by their keys in Config_City, none at first, so that every port is picked;

@@ -722,6 +722,11 @@ TEST_F(Battle, TheTaskTabBringsTheStagesTaskBelowItselfAndBack) {
   tap("node_top/Button_4");
   EXPECT_LE(height() + 129.5, -55)
       << "the top of the task's back, 129.5 above its origin, under the 55 points of the tab";
+  // Lowered, the task lies clear of the own ship's words.
+  const scene::Rect task = top().at("node_top/guankarenwu").bounds(canvas);
+  const scene::Rect words = top().at("node_top/ownTalk").bounds(canvas);
+  ASSERT_GT(words.width, 0);
+  EXPECT_FALSE(task.overlaps(words)) << task.x + task.width << " against " << words.x;
   tap("node_top/Button_4");
   EXPECT_EQ(height(), 138);
 }
@@ -853,6 +858,22 @@ TEST_F(Battle, ThePauseButtonPausesAndResumes) {
   EXPECT_EQ(pause().face().name, "common_bofangup.png");
   tap("node_top/top_bg/PauseBtn");
   EXPECT_EQ(pause().face().name, "common_zantingup.png");
+}
+
+// The speed button gives the notice until the port that it names is held; then each tap steps the battle's speed,
+// back to the first after the third, and a filling keeps the step.
+TEST_F(Battle, TheSpeedStepsOnceItsPortIsHeld) {
+  preview.sample().ports.insert(data::kSpeedUpPort);
+  preview.open("BATTLEUI");
+  const auto face = [this] { return top().at<scene::ButtonNode>("Button_Speed").face().name; };
+  EXPECT_EQ(face(), "battle_speed_1.png");
+  for (const char* step : {"battle_speed_2.png", "battle_speed_3.png", "battle_speed_1.png", "battle_speed_2.png"}) {
+    tap("Button_Speed");
+    ASSERT_EQ(screen(), "ui/battle/BattleUI");
+    EXPECT_EQ(face(), step);
+  }
+  preview.follow();
+  EXPECT_EQ(face(), "battle_speed_2.png");
 }
 
 // Automatic battle is refused below the level that the game allows it from, which the refusal names.

@@ -559,15 +559,32 @@ TEST_F(GuildWarScreens, AWithdrawalTakesTheFleetOffTheAttack) {
   const auto task = [&] { return battle.at("Node_Left").search("groupState")->as<scene::TextNode>()->text; };
   ASSERT_EQ(preview.sample().guild.campFleetsAttacking, 2);
   EXPECT_EQ(attackers(), "7");
-  for (const auto& [fleets, field, state] : {std::tuple{1, "6", "공격"}, std::tuple{0, "5", "수비"}}) {
+  EXPECT_EQ(task(), "공격");
+  // Each withdrawal offers the next fleet that attacks, led by its own captain; the row's first fleet, withdrawn
+  // first, waits from then on.
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const std::vector<const Sample::Captain*> leaders = fleetLeaders(preview.sample());
+  ASSERT_GE(leaders.size(), 3U);
+  for (const auto& [offered, fleets, field] : {std::tuple{0, 1, "6"}, std::tuple{1, 0, "5"}}) {
+    SCOPED_TRACE(offered);
     tap("btn_che");
     ASSERT_EQ(screen(), "ui/faction/WithdrawInfoUI");
+    EXPECT_EQ(test::textAt(top(), "panel/Node/hero1/Text_Name"), heroes.at(leaders[offered]->id).name);
     tap("panel/Button_2");
     EXPECT_EQ(screen(), "ui/faction/CityWarSetupUI");
     EXPECT_EQ(preview.sample().guild.campFleetsAttacking, fleets);
     EXPECT_EQ(attackers(), field);
-    EXPECT_EQ(task(), state);
+    EXPECT_EQ(task(), "대기");
   }
+  // On the fleet page the two withdrawn wait, and the defending fleet keeps its own leader.
+  scene::Node& page = preview.open("ui/faction/GroupInfoUI");
+  EXPECT_TRUE(rowsOf(page.at("panel/ref1").at("fleets")).empty());
+  const std::vector<scene::Node*> defending = rowsOf(page.at("panel/ref2").at("fleets"));
+  ASSERT_EQ(defending.size(), 1U);
+  EXPECT_EQ(defending.front()->search("head")->as<scene::ImageNode>()->texture.name,
+            data::numberedFrame(test::shipped(data::Config_UIPath).headIcon.path, leaders.at(2)->id));
+  EXPECT_EQ(rowsOf(page.at("panel/ref3").at("fleets")).size(), 4U);
+  preview.close(page);
   tap("btn_che");
   ASSERT_EQ(screen(), "ui/common/FloatMessage");
   EXPECT_EQ(test::textAt(top(), "TxtMsg"), "공격 중인 함대가 없습니다.");

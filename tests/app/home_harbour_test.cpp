@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cmath>
+#include <map>
 
 #include <fmt/core.h>
 
@@ -45,6 +46,19 @@ TEST_F(HarbourScreens, BelowTheManorsLevelNoBuildingOpens) {
     cases.push_back({"HOMESTYLE1", {building(number)}, "ui/common/FloatMessage", "TxtMsg", "영지 Lv11 오픈"});
   }
   test::playApart(*this, cases);
+  // The build queue's roads raise the same buildings: the one-tap upgrade, a slot's purchase and speed-up, and the
+  // timer's finish each refuse alike and, played one after another, change nothing.
+  std::vector<test::TapCase> queueRoads;
+  for (const char* road : {"Node_Action/Button_OneKey", "Node_Action/slot3/Node_Add/Button_Add",
+                           "Node_Action/slot1/Node_Acc/Button_Acc"}) {
+    queueRoads.push_back({kQueue, {road}, "ui/common/FloatMessage", "TxtMsg", "영지 Lv11 오픈"});
+  }
+  queueRoads.push_back({"ui/farm/FarmInfo", {"Node_Progress"}, "ui/common/FloatMessage", "TxtMsg", "영지 Lv11 오픈"});
+  const Sample before = preview.sample();
+  test::play(*this, queueRoads);
+  EXPECT_EQ(preview.sample().buildQueue, before.buildQueue);
+  EXPECT_EQ(preview.sample().buildingLevels, before.buildingLevels);
+  EXPECT_EQ(preview.sample().player.gold, before.player.gold);
 }
 
 // The war goddess opens on her own page, once the player has reached her level.
@@ -225,7 +239,11 @@ TEST_F(HarbourScreens, TheRunningUpgradeIsOneInTheQueueAndOverItsBuilding) {
   EXPECT_EQ(test::textAt(slot(), "Node_Acc/Text_Time"), "00:02:59");
   ASSERT_NE(timer(), nullptr);
   EXPECT_EQ(test::textAt(*timer(), "Text_Time"), "00:02:59");
+  // Finished, the server's upgrade raises the building that its timer stood over.
+  const int timed = preview.sample().buildQueue.serverRaises;
+  const int level = preview.sample().buildingLevels.at(timed);
   tap(*timer());
+  EXPECT_EQ(preview.sample().buildingLevels.at(timed), level + 1);
   EXPECT_TRUE(slot().at("Node_Wait").visible);
   EXPECT_FALSE(slot().at("Node_Acc").visible);
   EXPECT_EQ(timer(), nullptr);
@@ -254,8 +272,8 @@ TEST_F(HarbourScreens, ASpeedUpPastTheFreeTimeCostsAGoldAMinute) {
   EXPECT_FALSE(sample.buildQueue.busy.contains(1));
 }
 
-/// The timers that stand on the harbour, each by the building whose middle lies nearest below its own, with their
-/// action labels and their times.
+/// The timers that stand on the harbour, each by the building whose middle lies nearest its own, with their action
+/// labels and their times.
 std::map<int, std::pair<std::string, std::string>> timersOver(scene::Node& harbour, const platform::Canvas& canvas) {
   std::map<int, std::pair<std::string, std::string>> found;
   const auto middleOf = [&canvas](scene::Node& node) {
@@ -272,7 +290,7 @@ std::map<int, std::pair<std::string, std::string>> timersOver(scene::Node& harbo
       if (!button || !button->visible) continue;
       const scene::Vec2 plate = middleOf(*button);
       const double apart = std::hypot(plate.x - timer.x, plate.y - timer.y);
-      if (plate.y < timer.y && (nearest == 0 || apart < least)) nearest = building, least = apart;
+      if (nearest == 0 || apart < least) nearest = building, least = apart;
     }
     found[nearest] = {node.at<scene::ImageNode>("Text_Operate").texture.name, test::textAt(node, "Text_Time")};
   });
@@ -302,6 +320,50 @@ TEST_F(HarbourScreens, EachTimerStandsOverTheBuildingThatItTimes) {
   const std::string own = data::clockCountdownText(std::chrono::seconds(upgrade->costTime));
   ASSERT_NE(own, server.second);
   EXPECT_EQ(timersOver(top(), canvas), (Shown{{9, server}, {10, {"artText_free.png", own}}}));
+}
+
+/// A rectangle in a node's own space, in the space in which the tree's root stands.
+scene::Rect inWorld(const scene::Rect& rect, const scene::Node& space, const platform::Canvas& canvas) {
+  const scene::Transform world = space.toWorld(canvas);
+  const scene::Vec2 low = world(scene::Vec2{rect.x, rect.y});
+  const scene::Vec2 high = world(scene::Vec2{rect.right(), rect.top()});
+  return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+// Wherever a building stands, its timer covers no other building's plate, with its name and level, nor the timer of
+// a level-up that runs beside it.
+TEST_F(HarbourScreens, ATimerCoversNoOtherBuildingsPlate) {
+  const std::vector<int> sited = {1, 2, 3, 8, 9, 10, 11};
+  for (const int first : sited) {
+    for (const int second : sited) {
+      if (second < first) continue;
+      SCOPED_TRACE(fmt::format("{} and {}", first, second));
+      Sample::BuildQueue& queue = preview.sample().buildQueue;
+      queue.open = {1, 2};
+      queue.busy = {1, 2};
+      queue.raising = {{1, first}, {2, second}};
+      scene::Node& harbour = preview.open("HOMESTYLE1");
+      std::map<int, scene::Rect> timers;
+      for (const auto& [slot, raised] : queue.raising) {
+        const scene::Node* holder = harbour.find("timer of slot " + std::to_string(slot));
+        if (!holder) continue;
+        timers[raised] = inWorld(holder->children().front()->bounds(canvas), *holder, canvas);
+      }
+      ASSERT_EQ(timers.size(), first == second ? 1U : 2U);
+      for (const auto& [own, timer] : timers) {
+        for (const int other : sited) {
+          if (other == own) continue;
+          scene::Node& plate = harbour.at(building(other)).parent()->at("Image_1");
+          EXPECT_FALSE(timer.overlaps(inWorld(scene::Rect::of(plate.extent(canvas)), plate, canvas)))
+              << "the timer over " << own << " covers the plate of " << other;
+        }
+      }
+      if (timers.size() == 2) {
+        EXPECT_FALSE(timers.begin()->second.overlaps(timers.rbegin()->second));
+      }
+      preview.close(harbour);
+    }
+  }
 }
 
 // The free finish lasts the VIP level's clean-up time, in seconds: a 2:59 upgrade past a shorter one is sped up, and

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "data/captain/exclusive_items.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
@@ -45,6 +46,16 @@ TEST_F(ShownPictures, ANameBandsBadgeIsTheCaptainsCamp) {
     scene::Node& information = player.preview.open("HEROINFO");
     EXPECT_EQ(pictureAt(information, "node_top/Image_q/Image_pai_921"), badge);
     EXPECT_EQ(pictureAt(information, "LeftNode/hero_box/Image_pai"), badge);
+  }
+}
+
+// The exclusive item's page shows the picture that the item's row names.
+TEST_F(ShownPictures, TheExclusiveItemsPictureIsItsRows) {
+  for (const char* icon : {"1001", "1003"}) {
+    SCOPED_TRACE(icon);
+    for (data::ExclusiveItem& item : tables.edit(data::Config_artiFact)) item.icon = icon;
+    EXPECT_EQ(pictureAt(player.preview.open("ui/heroui/Shenqi"), "Image_shenqi"),
+              fmt::format("icons_shenqi{}.png", icon));
   }
 }
 

@@ -806,6 +806,8 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
 
 /// Where the two ships stand on the field, by their pictures' centres.
 constexpr scene::Vec2 kOwnShip{520, -470};
+/// Where the task tab lowers the stage's task: just below itself, over the place of the rampage banner.
+constexpr scene::Vec2 kTaskLowered{300, -185};
 constexpr scene::Vec2 kEnemyShip{820, -390};
 
 /// How high above its ship's centre a unit's bar stands: its ship type's `hpPosY`. A side whose ship is unknown sails
@@ -834,7 +836,16 @@ void raiseBars(Preview& preview, scene::Node& hud) {
   // The ship's words stand above its bar, clear of it.
   constexpr double kTalkOverBar = 130;
   hud.at("node_top/ownBar").position = {kOwnShip.x, kOwnShip.y + barHeight(preview, own)};
-  hud.at("node_top/ownTalk").position = {kOwnShip.x, kOwnShip.y + barHeight(preview, own) + kTalkOverBar};
+  scene::Node& talk = hud.at("node_top/ownTalk");
+  talk.position = {kOwnShip.x, kOwnShip.y + barHeight(preview, own) + kTalkOverBar};
+  // The words keep clear of the right edge of the stage's task where its tab lowers it, beside the ship.
+  const auto& metrics = preview.canvas();
+  const scene::Rect back = hud.at("node_top/guankarenwu/Image_1").bounds(metrics);
+  const double taskRight = kTaskLowered.x + back.x + back.width;
+  constexpr double kClearOfTask = 8;
+  if (const scene::Rect words = talk.bounds(metrics); words.width > 0 && words.x < taskRight + kClearOfTask) {
+    talk.position.x += taskRight + kClearOfTask - words.x;
+  }
   hud.at("node_top/enemyBar").position = {kEnemyShip.x, kEnemyShip.y + barHeight(preview, enemy)};
 }
 
@@ -872,6 +883,31 @@ void fightsByItselfFromItsLevel(Preview& preview, scene::Node& hud) {
   });
 }
 
+constexpr std::string_view kBattleSpeed = "battle speed";
+constexpr int kFastestSpeed = 3;
+
+/// Speeding up opens only once the port that the notice names is cleared; below, a tap gives the notice. Then each tap
+/// steps the battle one speed faster, from the first to the third and back to the first, and the button wears the
+/// picture of its step. The step is the view's: no battle runs here to be sped.
+void speedsUpOnceThePortIsHeld(Preview& preview, scene::Node& hud) {
+  auto& button = hud.at<scene::ButtonNode>("Button_Speed");
+  const auto wear = [&button](int step) {
+    const std::string face = fmt::format("battle_speed_{}.png", step);
+    button.normal = {face};
+    button.pressed = {face};
+  };
+  wear(std::max(1, preview.view(hud)[std::string(kBattleSpeed)]));
+  whenTapped(button, [&preview, &hud, wear] {
+    if (!preview.sample().ports.contains(data::kSpeedUpPort)) {
+      showToast(preview, data::textOf(preview.tables().load(data::Config_Language), "xytgpy"));
+      return;
+    }
+    int& speed = preview.view(hud)[std::string(kBattleSpeed)];
+    speed = std::max(1, speed) % kFastestSpeed + 1;
+    wear(speed);
+  });
+}
+
 // No battle is fought: what it gathers (items and silver) and its clock stay as the template has them. The auto
 // button ends it. What the battle itself brings up (an incident, a skill's description, the mount's skill, the
 // rewards) it raises by itself, and its pictures take no tap.
@@ -893,17 +929,14 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     // The task tab lowers the stage's task from above the screen to just below itself, over the place of the rampage
     // banner, and raises it again out of sight.
     hides("node_top/guankarenwu"),
-    switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), shows("node_top/guankarenwu")),
+    switches("node_top/Button_4", moves("node_top/guankarenwu", kTaskLowered.x, kTaskLowered.y), shows("node_top/guankarenwu")),
     runs([](Preview& preview, scene::Node& hud) { hud.at("node_top/Button_4").visible = foeOf(preview).stage != nullptr; }),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
     toggles("Button_setting", "settingUI"),
     runs(pausesAndResumes),
     goesTo("Button_Auto", "BATTLERESULT"),
     runs(fightsByItselfFromItsLevel),
-    // Speeding up opens only once the second port is cleared, which the notice names.
-    onTap("Button_Speed", runs([](Preview& preview, scene::Node&) {
-            showToast(preview, data::textOf(preview.tables().load(data::Config_Language), "xytgpy"));
-          })),
+    runs(speedsUpOnceThePortIsHeld),
 });
 
 /// The task of the stage fought: its victory condition, and its side objective with the reward, which a stage without

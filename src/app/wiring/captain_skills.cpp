@@ -1039,14 +1039,15 @@ void showLevelNeeded(Preview& preview, Node& page, const data::ExclusiveItemLeve
 
 // The item of the captain at its stage: its name and the bonuses that it gives at the stage, each slot's skill, open or
 // locked by the stage, and the price of the next stage, which the advance pays only once the captain's level allows
-// it. At the last stage there is no price: the cost slots and their names go. The item's picture is the server's,
-// whose file the game picks.
+// it. At the last stage there is no price: the cost slots and their names go. The item's picture is its row's.
 void fillExclusiveItem(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   const data::ExclusiveItem* item = sampleExclusiveItem(preview);
   if (!captain || !item) return;
   const Sample::Captain& shown = preview.sample().viewedCaptain();
   setText(page, "name", item->name);
+  constexpr scene::Size kItemPicture{46, 46};
+  showPicture(page.at<scene::ImageNode>("Image_shenqi"), data::exclusiveItemPicture(*item), kItemPicture);
   for (const auto& [node, attribute] : {std::pair{"atk", "atk"}, {"hp", "maxHp"}, {"def", "def"}, {"cri", "criValue"}, {"tough", "toughValue"}}) {
     setText(page, node, data::numberText(data::exclusiveItemBonus(*item, attribute, shown.exclusiveItemStage)));
   }

@@ -195,6 +195,33 @@ const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({
     goesTo("panel/Button_1", "CITYWARSETUPUI"),
 });
 
+/// What each of the player's fleets does, by its number from 0 in the order of the fleets' leaders: 0 attacking, 1
+/// defending, 2 waiting. The fleets withdrawn, the first ones, wait; the rest attack, defend and wait by the counts.
+std::vector<int> fleetTasks(const Sample::Guild& guild) {
+  const int all = std::max(0, guild.campFleets);
+  const int withdrawn = std::clamp(guild.campFleetsWithdrawn, 0, all);
+  const int attacking = std::clamp(guild.campFleetsAttacking, 0, all - withdrawn);
+  const int defending = std::clamp(guild.campFleetsDefending, 0, all - withdrawn - attacking);
+  std::vector<int> tasks(static_cast<std::size_t>(all), 2);
+  for (int fleet = withdrawn; fleet < withdrawn + attacking + defending; ++fleet) {
+    tasks[static_cast<std::size_t>(fleet)] = fleet < withdrawn + attacking ? 0 : 1;
+  }
+  return tasks;
+}
+
+/// The player's fleets by their numbers, in the order of the fleet page: down its attacking, defending and waiting
+/// columns, each in the fleets' own order.
+std::vector<int> fleetsInPageOrder(const Sample::Guild& guild) {
+  const std::vector<int> tasks = fleetTasks(guild);
+  std::vector<int> order;
+  for (int task = 0; task < 3; ++task) {
+    for (std::size_t fleet = 0; fleet < tasks.size(); ++fleet) {
+      if (tasks[fleet] == task) order.push_back(static_cast<int>(fleet));
+    }
+  }
+  return order;
+}
+
 // The player's fleets, each in the column of what it does: attacking, defending or waiting. A column scrolls through
 // its fleets, and its arrows show while cells lie beyond its top or its bottom edge. Each cell shows the captain who
 // leads its fleet, counted down the columns as every own fleet is, and the class badge of the port that the fleet is
@@ -202,9 +229,9 @@ const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({
 // is bound for none.
 void placeFleets(Preview& preview, scene::Node& root) {
   const Sample::Guild& guild = preview.sample().guild;
-  const int all = std::max(0, guild.campFleets);
-  const int attacking = std::clamp(guild.campFleetsAttacking, 0, all);
-  const int defending = std::clamp(guild.campFleetsDefending, 0, all - attacking);
+  const std::vector<int> tasks = fleetTasks(guild);
+  const std::vector<int> order = fleetsInPageOrder(guild);
+  const auto countOf = [&tasks](int task) { return static_cast<int>(std::ranges::count(tasks, task)); };
   const auto& ports = preview.tables().load(data::Config_City);
   struct Column {
     const char* ref;
@@ -216,9 +243,9 @@ void placeFleets(Preview& preview, scene::Node& root) {
   constexpr scene::Size kHead{80, 80};
   std::size_t fleet = 0;
   for (const Column& column :
-       {Column{"panel/ref1", attacking, 3, ports.find(guild.portAtWar)},
-        Column{"panel/ref2", defending, 3, guild.ports.empty() ? nullptr : ports.find(guild.ports.front())},
-        Column{"panel/ref3", all - attacking - defending, 1, nullptr}}) {
+       {Column{"panel/ref1", countOf(0), 3, ports.find(guild.portAtWar)},
+        Column{"panel/ref2", countOf(1), 3, guild.ports.empty() ? nullptr : ports.find(guild.ports.front())},
+        Column{"panel/ref3", countOf(2), 1, nullptr}}) {
     scene::Node& ref = root.at(column.ref);
     // The heading band lies over the column's top, so the cells scroll in the part below it.
     constexpr double kUnderHeading = 20;
@@ -228,7 +255,8 @@ void placeFleets(Preview& preview, scene::Node& root) {
       placeRows(preview, list, rows("", "ui/faction/GroupInfoUINode", column.fleets).columns(column.across).cell(140, 160).at(0, -20));
     }
     for (scene::Node* cell : rowsOf(list)) {
-      const Sample::Captain* leader = fleet < leaders.size() ? leaders[fleet] : nullptr;
+      const std::size_t number = fleet < order.size() ? static_cast<std::size_t>(order[fleet]) : leaders.size();
+      const Sample::Captain* leader = number < leaders.size() ? leaders[number] : nullptr;
       ++fleet;
       scene::Node& placed = *cell->search("qualityBg")->parent();
       showFleetLeader(preview, placed.at<scene::ImageNode>("head"), placed.at<scene::ImageNode>("qualityBg"),
@@ -261,8 +289,8 @@ constexpr std::string_view kNoFleetAttacking = "공격 중인 함대가 없습�
 // Which of the page's fleets the card shows, counted down the columns as their leaders are.
 constexpr std::string_view kFleetShown = "fleet shown";
 
-/// The number of a fleet's cell on the page, counted from 0 down the columns; none for a cell outside the page.
-std::optional<int> fleetNumberOf(const scene::Node& cell) {
+/// The place of a fleet's cell on the page, counted from 0 down the columns; none for a cell outside the page.
+std::optional<int> fleetPlaceOf(const scene::Node& cell) {
   const scene::Node* column = &cell;
   while (column && std::ranges::find(kFleetColumns, std::string_view(column->name)) == std::end(kFleetColumns)) {
     column = column->parent();
@@ -306,13 +334,21 @@ void showOwnLineUp(Preview& preview, scene::Node& lineUp, int first = 0) {
 /// What the player's first fleet does, by the column of the fleet page that holds it: 0 attacking, 1 defending, 2
 /// waiting; none while the player holds no fleet.
 std::optional<int> firstFleetTask(const Sample::Guild& guild) {
-  if (guild.campFleets <= 0) return std::nullopt;
-  if (guild.campFleetsAttacking > 0) return 0;
-  return guild.campFleetsDefending > 0 ? 1 : 2;
+  const std::vector<int> tasks = fleetTasks(guild);
+  return tasks.empty() ? std::nullopt : std::optional(tasks.front());
 }
 
-/// Whether the withdraw popup has a fleet to offer: the player's first fleet, while it attacks the port at war.
-bool fleetAttacking(const Sample& sample) { return firstFleetTask(sample.guild) == 0 && sample.guild.portAtWar != 0; }
+/// The fleet that the withdraw popup offers, by its number: the first of the player's fleets that attacks the port at
+/// war; none while none does.
+std::optional<int> fleetOnOffer(const Sample& sample) {
+  if (sample.guild.portAtWar == 0) return std::nullopt;
+  const std::vector<int> tasks = fleetTasks(sample.guild);
+  const auto attacking = std::ranges::find(tasks, 0);
+  return attacking == tasks.end() ? std::nullopt : std::optional(static_cast<int>(attacking - tasks.begin()));
+}
+
+/// Whether the withdraw popup has a fleet to offer.
+bool fleetAttacking(const Sample& sample) { return fleetOnOffer(sample).has_value(); }
 
 void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   const Sample& sample = preview.sample();
@@ -348,7 +384,10 @@ const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
         }
         if (scene::Node* card = preview.findOpen("ui/faction/EnemyInfoUI"); card && task >= 0) {
           preview.view(*card)[std::string(kFleetTask)] = task;
-          if (const auto fleet = fleetNumberOf(cell)) preview.view(*card)[std::string(kFleetShown)] = *fleet;
+          const std::vector<int> order = fleetsInPageOrder(preview.sample().guild);
+          if (const auto place = fleetPlaceOf(cell); place && *place < std::ssize(order)) {
+            preview.view(*card)[std::string(kFleetShown)] = order[static_cast<std::size_t>(*place)];
+          }
           namesOwnAdmiral(preview, *card);
         }
       });
@@ -927,11 +966,11 @@ void joinHeading(Preview& preview, scene::Node& popup) {
   tail.visible = port != nullptr;
 }
 
-/// The fleet that the popup offers to withdraw is the player's first, the one that the sea battle screen's row shows,
-/// with its captains, while it attacks; with no fleet attacking its places stay empty.
+/// The fleet that the popup offers to withdraw is the first that attacks, with its captains; one withdrawn is not
+/// offered again. With no fleet attacking its places stay empty.
 void showWithdrawnFleet(Preview& preview, scene::Node& popup) {
   scene::Node& lineUp = popup.at("panel/Node");
-  if (fleetAttacking(preview.sample())) return showOwnLineUp(preview, lineUp);
+  if (const auto fleet = fleetOnOffer(preview.sample())) return showOwnLineUp(preview, lineUp, *fleet);
   for (int place = 1; place <= kLineUpPlaces; ++place) lineUp.at("hero" + std::to_string(place)).visible = false;
 }
 
@@ -944,7 +983,9 @@ const Wiring withdraw = wiring("ui/faction/WithdrawInfoUI").of({
     onTap("panel/Button_2", runs([](Preview& preview, scene::Node& popup) {
             Sample::Guild& guild = preview.sample().guild;
             if (!fleetAttacking(preview.sample())) return void(showToast(preview, std::string(kNoFleetAttacking)));
+            // The fleet on offer is the first that attacks, right after those withdrawn before it.
             --guild.campFleetsAttacking;
+            ++guild.campFleetsWithdrawn;
             guild.attackingFleets = std::max(0, guild.attackingFleets - 1);
             preview.close(popup);
           })),
@@ -1007,8 +1048,8 @@ const Wiring fleetRow = wiring("ui/faction/GroupNode2").of({
     madeTouchable("liang", "a tap on a fleet of the field sets it beside the enemy's"),
 });
 
-// The fleet row with its captains, on the sea battle screen, is the player's first fleet, as the fleet page's first
-// cell: its captains, the port where it stands and what it does there, in the battle screen's own words ("공격",
+// The fleet row with its captains, on the sea battle screen, is the player's first fleet, whose leader heads the
+// captains held: its captains, the port where it stands and what it does there, in the battle screen's own words ("공격",
 // "수비"); a waiting fleet stands in no port. With no fleet held the row is empty.
 void showOwnFleetRow(Preview& preview, scene::Node& row) {
   const Sample::Guild& guild = preview.sample().guild;

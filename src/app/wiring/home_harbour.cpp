@@ -1,6 +1,10 @@
 // The home harbour, its build queue and the popups of its buildings.
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -132,9 +136,15 @@ int secondsLeftIn(Preview& preview, int slot) {
   return queue.secondsLeft;
 }
 
+// The build queue raises the manor's buildings, and every road of it waits, as their own popups do, for the manor's
+// open level.
+constexpr std::string_view kManor = "manor";
+
 constexpr std::string_view kTimerHolder = "timer of slot ";
 /// How far above the middle of a building's button its timer's middle stands: its back's 78 points clear the name plate.
 constexpr double kTimerAbovePlate = 70;
+/// How far a timer that stands beside its building's plate keeps from it.
+constexpr double kTimerBesidePlate = 6;
 
 /// The slot that a timer times: the one that its holder names over a building, or the first busy one for a timer
 /// opened alone. None while no upgrade runs.
@@ -161,8 +171,19 @@ void showTimer(Preview& preview, scene::Node& timer) {
   progress.at<scene::ImageNode>("Text_Operate").texture.name = free ? "artText_free.png" : "artText_speedUp.png";
 }
 
+/// A node's box, in the space of the harbour's children.
+scene::Rect boxIn(const scene::Node& node, const scene::Transform& fromWorld, const scene::Metrics& metrics) {
+  const scene::Size box = node.extent(metrics);
+  const scene::Transform toHarbour = fromWorld * node.toWorld(metrics);
+  const scene::Vec2 low = toHarbour(scene::Vec2{0, 0});
+  const scene::Vec2 high = toHarbour(scene::Vec2{box.width, box.height});
+  return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
 // A timer stands over each building whose level-up runs, drawn over the harbour: just above the building's name plate,
-// in the middle of its button, and clear of that middle, where the building takes its taps.
+// in the middle of its button, and clear of that middle, where the building takes its taps. Where that place would
+// cover another building's plate, with its name and level, or another timer, it stands below its own plate instead,
+// or else beside it.
 void placeTimers(Preview& preview, scene::Node& harbour) {
   std::vector<scene::Node*> old;
   for (const auto& child : harbour.children()) {
@@ -172,17 +193,40 @@ void placeTimers(Preview& preview, scene::Node& harbour) {
   const Sample::BuildQueue& queue = preview.sample().buildQueue;
   const auto& metrics = preview.canvas();
   const auto fromWorld = harbour.toWorld(metrics).inverse();
+  if (!fromWorld) return;
+  std::map<int, scene::Rect> plates;
+  for (const data::Building& building : preview.tables().load(data::Config_Build)) {
+    scene::Node* button = harbour.find("bg/Image_21/Button_Building_" + std::to_string(building.id));
+    const scene::Node* plate = button ? button->find("Image_1") : nullptr;
+    if (plate && button->visible) plates[building.id] = boxIn(*plate, *fromWorld, metrics);
+  }
+  std::vector<scene::Rect> timers;
   std::set<int> timed;
   for (const int slot : queue.busy) {
     const int building = buildingTimed(queue, slot);
     scene::Node* button = harbour.find("bg/Image_21/Button_Building_" + std::to_string(building));
-    if (!button || !fromWorld || !timed.insert(building).second) continue;
+    if (!button || !timed.insert(building).second) continue;
     const scene::Size box = button->extent(metrics);
-    const scene::Vec2 over = (*fromWorld)(button->toWorld(metrics)(scene::Vec2{box.width / 2, box.height / 2 + kTimerAbovePlate}));
+    const scene::Vec2 middle = (*fromWorld)(button->toWorld(metrics)(scene::Vec2{box.width / 2, box.height / 2}));
     scene::Node& holder = harbour.add(std::make_unique<scene::Node>(scene::NodeRecord{.name = std::string(kTimerHolder) + std::to_string(slot)}));
-    holder.position = over;
     // Built alone, the timer cannot yet tell which slot its holder names: it is filled again once it hangs there.
-    showTimer(preview, holder.add(preview.build("ui/farm/FarmInfo")));
+    scene::Node& timer = holder.add(preview.build("ui/farm/FarmInfo"));
+    showTimer(preview, timer);
+    const scene::Rect own = timer.bounds(metrics);
+    const auto plate = plates.find(building);
+    const double aside = (plate != plates.end() ? plate->second.width / 2 : 0) + own.width / 2 + kTimerBesidePlate;
+    const std::array<scene::Vec2, 4> places = {
+        scene::Vec2{middle.x, middle.y + kTimerAbovePlate}, {middle.x, middle.y - kTimerAbovePlate}, {middle.x + aside, middle.y}, {middle.x - aside, middle.y}};
+    const auto clearAt = [&](scene::Vec2 at) {
+      const scene::Rect shown{own.x + at.x, own.y + at.y, own.width, own.height};
+      const bool onAPlate = std::ranges::any_of(plates, [&](const auto& each) {
+        return each.first != building && shown.overlaps(each.second);
+      });
+      return !onAPlate && std::ranges::none_of(timers, [&](const scene::Rect& other) { return shown.overlaps(other); });
+    };
+    const auto found = std::ranges::find_if(places, clearAt);
+    holder.position = found == places.end() ? places.front() : *found;
+    timers.push_back({own.x + holder.position.x, own.y + holder.position.y, own.width, own.height});
   }
 }
 
@@ -195,14 +239,16 @@ std::int64_t speedUpGold(Preview& preview, int slot) {
   return (std::int64_t{left} + 59) / 60;
 }
 
-/// An upgrade that ends frees its slot and raises the level of the building that it upgrades.
+/// An upgrade that ends frees its slot and raises the level of the building that it upgrades: one started here, or
+/// the server's, over which its timer stood.
 void endUpgrade(Preview& preview, int slot) {
   Sample::BuildQueue& queue = preview.sample().buildQueue;
-  queue.busy.erase(slot);
-  const auto raised = queue.raising.find(slot);
-  if (raised == queue.raising.end()) return;
-  preview.sample().buildingLevels[raised->second] = levelOf(preview, raised->second) + 1;
-  queue.raising.erase(raised);
+  if (!queue.busy.erase(slot)) return;
+  const int building = buildingTimed(queue, slot);
+  queue.raising.erase(slot);
+  // A building already at its last level has none above it to rise to.
+  const int level = levelOf(preview, building);
+  if (data::nextBuildingUpgrade(preview.tables(), building, level)) preview.sample().buildingLevels[building] = level + 1;
 }
 
 /// Finishes an upgrade at once, free or for its price in gold; short of the gold it runs on and the recharge opens.
@@ -224,6 +270,7 @@ void showHarbourQueue(Preview& preview, scene::Node& inside) {
 const Wiring timer = wiring("ui/farm/FarmInfo").of({
     runs(showTimer),
     onTap("Node_Progress", runs([](Preview& preview, scene::Node& timer) {
+            if (!featureOpen(preview, kManor)) return;
             if (const std::optional<int> slot = slotTimed(preview, timer)) speedUp(preview, *slot);
             showHarbourQueue(preview, timer);
           })),
@@ -253,6 +300,7 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
   for (int slot = 1; slot <= kQueueSlots; ++slot) {
     scene::Node& node = root.at("Node_Action/slot" + std::to_string(slot));
     whenTapped(node.at("Node_Add/Button_Add"), [&preview, &root, slot] {
+      if (!featureOpen(preview, kManor)) return;
       Sample& sample = preview.sample();
       const auto price = data::buildQueueSlotPrice(preview.tables().load(data::Config_GameData), slot);
       if (!price || sample.buildQueue.open.contains(slot)) return;
@@ -262,6 +310,7 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
       showQueueSlots(preview, root);
     });
     whenTapped(node.at("Node_Acc/Button_Acc"), [&preview, &root, slot] {
+      if (!featureOpen(preview, kManor)) return;
       speedUp(preview, slot);
       showHarbourQueue(preview, root);
     });
@@ -315,6 +364,7 @@ void startUpgrade(Preview& preview, int building, const data::BuildingUpgrade& u
 // silver and time. With no idle slot it says so as the popup does; with none that may start, it names the condition of
 // the lowest building's next level.
 void upgradeInFirstIdleSlot(Preview& preview, scene::Node& root) {
+  if (!featureOpen(preview, kManor)) return;
   Sample& sample = preview.sample();
   const std::optional<int> slot = idleSlot(sample.buildQueue);
   if (!slot) return sayQueueFull(preview);

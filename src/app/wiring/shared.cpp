@@ -338,6 +338,7 @@ void standsInGuild(Preview& preview, std::string name, int level, int members, s
   guild.campUnits.clear();
   guild.campFleetsAttacking = 0;
   guild.campFleetsDefending = 0;
+  guild.campFleetsWithdrawn = 0;
   sample.court.ownGate = 0;
 }
 

@@ -86,4 +86,6 @@ int exclusiveSkillCap(const Rows<ExclusiveSkillLevel>& levels, int itemLv) {
   return cap;
 }
 
+std::string exclusiveItemPicture(const ExclusiveItem& item) { return "icons_shenqi" + item.icon + ".png"; }
+
 }  // namespace keel::data

@@ -21,6 +21,9 @@ KEEL_FIELDS(ExclusiveItem, id, name, icon, type, breakLvItem, initAttr);
 
 inline constexpr Table<ExclusiveItem> Config_artiFact{"Config_artiFact", &ExclusiveItem::id};
 
+/// The picture file of an item: its picture id in the family of item icons, "icons_shenqi<icon>.png".
+std::string exclusiveItemPicture(const ExclusiveItem& item);
+
 struct ExclusiveItemLevel {
   int lv;
   int itemId;       ///< The material of the step into this level.

@@ -11,8 +11,6 @@ namespace {
 
 const Listed listed{&Config_Language};
 
-constexpr int kSpeedUpPort = 2;
-
 template <class Form, class Value>
 const Form& inForm(const Value& value, const std::string& place) {
   if (const Form* form = std::get_if<Form>(&value)) return *form;

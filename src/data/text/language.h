@@ -18,6 +18,9 @@ KEEL_FIELDS(TextRow, key, value);
 
 using TextTable = Rows<TextRow, MixedKey>;
 
+/// The port of Config_City whose clearing opens the battle speed-up, which the notice `xytgpy` names.
+inline constexpr int kSpeedUpPort = 2;
+
 void nameSpeedUpPort(TextTable& texts, Tables& tables);
 
 /// Config_City must be loaded first: `xytgpy` names the port that opens the battle speed-up.
