@@ -125,6 +125,8 @@ void reachEveryLadder(data::Tables& tables, Sample& sample) {
   for (std::size_t chest = 1; chest <= data::kSeasonDrawChests; ++chest) {
     events.claimed.emplace("Config_seasonShopReward", static_cast<int>(chest));
   }
+  // The captain choices that the season gave, all made.
+  events.seasonCardChoices = 0;
   // Enough admirals surpassed for the most that the personal reward pays.
   events.seasonAdmiralsSurpassed = std::max<std::int64_t>(
       events.seasonAdmiralsSurpassed, std::int64_t{data::kSeasonAdmiralsPerDraw} * data::kSeasonMostPersonalDraws);

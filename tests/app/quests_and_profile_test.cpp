@@ -558,8 +558,11 @@ TEST_F(SeasonShop, TheCaptainChoiceOffersTheFeaturedCaptainsAndIsSpentOnAPick) {
   EXPECT_EQ(test::textAt(top(), page + "Node_reward/Text_tip"), data::seasonCardChoiceHint(0));
   EXPECT_FALSE(top().at<scene::ButtonNode>(page + "Node_reward/Button_confirm").enabled);
 
-  test::Player beginning(test::State::beginning);
+  // Nothing waits at the beginning, nor at the end, where the choices are all made.
+  test::Player beginning(test::State::beginning), end(test::State::end);
   EXPECT_FALSE(open(beginning).at("Button_chooseReward/red").visible);
+  EXPECT_FALSE(open(end).at("Button_chooseReward/red").visible);
+  EXPECT_EQ(end.preview.sample().events.seasonCardChoices, 0);
 }
 
 // A chest opens once the season's draws reach its count, and pays its material chest once; one short of its draws

@@ -322,7 +322,9 @@ TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
                         {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "29"},
                         {kMap, {"port4/Image_Name_Bg"}, kMenu, "Node_Info/panel/faction", "북해 함대"},
                         {kMenu, {}, {}, "Node_Info/panel/groupNum", "20"},
-                        {kMap, {"port5/Image_Name_Bg"}, kMenu, "Node_Info/panel/faction", ""},
+                        // A port that nobody holds says so on its card, as on its panel.
+                        {kMap, {"port5/Image_Name_Bg"}, kMenu, "Node_Info/panel/faction", "없음"},
+                        {"PORTFRAME", {}, {}, "panel/Image_507/occupyName", "없음"},
                         {kMenu, {}, {}, "Node_Info/panel/groupNum", ""},
                         {kMap, {"port1/Image_Name_Bg"}, kMenu, "Node_Info/panel/cityName", "리스본"},
                         {kMenu, {}, {}, "Node_Info/panel/groupNum", "30"},
@@ -355,7 +357,7 @@ TEST_F(WorldMapScreens, TheGuildsPortsAndWarShowToAMemberAlone) {
     if (member) expected[3].text = guild;
     return expected;
   };
-  test::playApart(*this, expecting("", false));
+  test::playApart(*this, expecting("없음", false));
   preview.sample().guild.joined = true;
   test::playApart(*this, expecting(Sample{}.guild.name, true));
 }
@@ -375,7 +377,7 @@ TEST_F(WorldMapScreens, TheSeaBattleDeclaresOnThePortInView) {
                         {kDeclaration, {}, {}, "panel/defNum", "20"},
                         {kMap, {"port5/Image_Name_Bg"}, kMenu},
                         {"PORTFRAME", {"panel/Button_Battle"}, kDeclaration, "panel/cityName", ports.at(5).name},
-                        {kDeclaration, {}, {}, "panel/defName", ""},
+                        {kDeclaration, {}, {}, "panel/defName", "없음"},
                     });
   // Port 4 is the guild's own: its declaration rests, and a tap declares nothing.
   const Sample::Guild before = preview.sample().guild;

@@ -44,12 +44,12 @@ Wire namesPortAtWar(std::string_view text) {
   });
 }
 
-// A port's holder and garrison, alike on its card and on its declaration. A port that the server does not describe
-// leaves the lines as they are.
+// A port's holder and garrison, alike on its card and on its declaration, and the holder as the port's panel names
+// it. A port that the server does not describe leaves the garrison's lines as they are.
 void nameHolder(Preview& preview, scene::Node& root, int port, const std::string& at, std::string_view name,
                 std::string_view fleets, std::string_view level) {
   const Sample& sample = preview.sample();
-  root.at<scene::TextNode>(at + std::string(name)).setText(holderOf(sample, port));
+  root.at<scene::TextNode>(at + std::string(name)).setText(holderLineOf(sample, port));
   const auto report = sample.portReports.find(port);
   if (report == sample.portReports.end()) return;
   root.at<scene::TextNode>(at + std::string(fleets)).setText(std::to_string(report->second.garrison));
@@ -720,7 +720,7 @@ const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
       // or garrison.
       root.at("panel/cityType").visible = row != nullptr;
       if (!row) {
-        for (const char* line : {"panel/cityName", "panel/defNum", "panel/defLv"}) {
+        for (const char* line : {"panel/cityName", "panel/defName", "panel/defNum", "panel/defLv"}) {
           root.at<scene::TextNode>(line).setText("");
         }
       }

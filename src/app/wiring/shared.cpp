@@ -288,6 +288,11 @@ std::string holderOf(const Sample& sample, int port) {
   return report == sample.portReports.end() ? "" : report->second.holder;
 }
 
+std::string holderLineOf(const Sample& sample, int port) {
+  const std::string holder = holderOf(sample, port);
+  return holder.empty() ? std::string(kNoGuild) : holder;
+}
+
 std::string ownGuildName(const Sample& sample) { return sample.guild.joined ? sample.guild.name : std::string(kNoGuild); }
 
 bool warDeclared(const Sample& sample) {

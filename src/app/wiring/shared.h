@@ -120,6 +120,9 @@ std::string holderOf(const Sample& sample, int port);
 /// The word that the screens outside the guild show for the player's guild, and for a post in it, while the player
 /// stands in none: "없음", as the guild's own templates say for none.
 inline constexpr std::string_view kNoGuild = "없음";
+/// A port's holder as a line names it, on the port's card, its panel and a declaration of war on it: the holder's
+/// name, or "없음" for a port that nobody holds.
+std::string holderLineOf(const Sample& sample, int port);
 /// The name of the player's guild as the screens outside it show it.
 std::string ownGuildName(const Sample& sample);
 /// Another member's name as every screen that lists the guild's members shows it: "-" while the server has not sent

@@ -375,9 +375,9 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     // The holder, the garrison and the exchange's level are the server's: the sample's stand in for them, as on the
     // port's card, and a port that it does not describe keeps the template's.
     runs([](Preview& preview, scene::Node& root) {
-      // A port that nobody holds says so, in the word of a guild that is none.
-      const std::string holder = holderOf(preview.sample(), preview.sample().portInView);
-      root.at<scene::TextNode>("panel/Image_507/occupyName").setText(holder.empty() ? std::string(kNoGuild) : holder);
+      // A port that nobody holds says so, as its card does.
+      root.at<scene::TextNode>("panel/Image_507/occupyName")
+          .setText(holderLineOf(preview.sample(), preview.sample().portInView));
       // The exchange's level is the one that the exchange screen shows and investing raises.
       root.at<scene::TextNode>("panel/Image_507/marketLv")
           .setText(std::to_string(exchangeLevelOf(preview.sample(), preview.sample().portInView)));
