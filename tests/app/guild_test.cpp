@@ -106,12 +106,12 @@ TEST_F(GuildScreens, AConfirmedGiveUpLetsThePortGo) {
   Node& status = preview.open("COUNTRYINFO");
   const auto cards = [&] {
     std::vector<std::string> names;
-    for (Node* card : rowsOf(status, "panel/Image_77")) {
+    for (Node* card : rowsOf(status, "panel/Image_77/ports")) {
       if (card->visible) names.push_back(test::textAt(*card, "name"));
     }
     return names;
   };
-  tap(*rowsOf(status, "panel/Image_77").at(1)->find("bg"));
+  tap(*rowsOf(status, "panel/Image_77/ports").at(1)->find("bg"));
   ASSERT_EQ(screen(), "ui/palace/CountryRewardAndInfo1");
   tap("panel/abandon");
   EXPECT_EQ(screen(), "ui/palace/CountryInfo");
@@ -133,7 +133,7 @@ TEST_F(GuildScreens, APortGivenUpFromTheListLeavesEveryScreen) {
   tap(*rowsOf(top(), "bgcontent").front()->find("Button_6"));
   EXPECT_THAT(preview.sample().guild.ports, ElementsAre(held[1]));
   std::vector<std::string> cards;
-  for (Node* card : rowsOf(status, "panel/Image_77")) {
+  for (Node* card : rowsOf(status, "panel/Image_77/ports")) {
     if (card->visible) cards.push_back(test::textAt(*card, "name"));
   }
   EXPECT_THAT(cards, ElementsAre(test::shipped(data::Config_City).at(held[1]).name));
@@ -168,7 +168,7 @@ TEST_F(GuildScreens, SpecialtiesAreTheHeldPortsTreasureItems) {
 
   Node& status = preview.open("COUNTRYINFO");
   const int second = preview.sample().guild.ports.at(1);
-  Node& card = *rowsOf(status, "panel/Image_77").at(1);
+  Node& card = *rowsOf(status, "panel/Image_77/ports").at(1);
   EXPECT_EQ(card.at<scene::ImageNode>("city").texture.name,
             fmt::format("worldMap_{}1.png", static_cast<int>(ports.at(second).cityType)));
   tap(*card.find("bg"));
@@ -404,9 +404,9 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // The market offers the charm from its offer's level, 40.
           {"HEROREVIVE", {"panel/add"}, "ui/common/FloatMessage", "TxtMsg", "용부 Lv40 오픈"},
           // Each port card names a held port and what its class brings in an hour; the first, Lisbon, is a large port.
-          {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/name", "리스본"},
-          {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r1", "20000"},
-          {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r2", "80"},
+          {"COUNTRYINFO", {}, "", "panel/Image_77/ports/(placed)/Node/name", "리스본"},
+          {"COUNTRYINFO", {}, "", "panel/Image_77/ports/(placed)/Node/r1", "20000"},
+          {"COUNTRYINFO", {}, "", "panel/Image_77/ports/(placed)/Node/r2", "80"},
           {"ui/palace/FactionOfficialDisplay", {}, "", "Node_Official10/Text_OfficialName", "기사"},
           // A slot opens its own title: the fourth, a knight commander, with its bonuses in their labels' words.
           {"ui/palace/FactionOfficialDisplay",
@@ -1388,7 +1388,7 @@ TEST_F(GuildScreens, ThePortsIncomeIsCollectedOnce) {
 TEST_F(GuildScreens, APortCardShowsItsAccumulatedIncome) {
   preview.sample().guild.ports = {1, 6};
   scene::Node& status = preview.open("COUNTRYINFO");
-  const auto cards = [&status] { return rowsOf(status, "panel/Image_77"); };
+  const auto cards = [&status] { return rowsOf(status, "panel/Image_77/ports"); };
   EXPECT_EQ(test::textAt(*cards().at(0), "time"), "1시간");
   EXPECT_EQ(test::textAt(*cards().at(0), "r1"), "20000");
   EXPECT_EQ(test::textAt(*cards().at(1), "name"), "왕관항");
@@ -1397,6 +1397,55 @@ TEST_F(GuildScreens, APortCardShowsItsAccumulatedIncome) {
   tap(status.at("panel/Button_onekey"));
   EXPECT_EQ(test::textAt(*cards().at(0), "time"), "0시간");
   EXPECT_EQ(test::textAt(preview.open("ui/palace/CountryManorNode"), "time"), "0시간");
+}
+
+// The territory's drop-down names the guild's ports, from the largest class down, in a list that scrolls; holding
+// none, it says so.
+TEST_F(GuildScreens, TheTerritoryDropDownNamesTheHeldPortsByClass) {
+  const auto& cities = test::shipped(data::Config_City);
+  preview.sample().guild.ports = {2, 6, 1, 7};
+  Node& territory = preview.open("COUNTRYWARMANOR");
+  tap(territory.at("panel/list/open"));
+  ASSERT_TRUE(territory.at("panel/list1").visible);
+  Node* list = territory.find("panel/list1/ports");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(dynamic_cast<const scene::Scroller*>(list), nullptr);
+  std::vector<std::string> names;
+  for (const auto& row : list->children()) names.push_back(row->as<scene::TextNode>()->text);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{cities.at(1).name, cities.at(7).name, cities.at(2).name, cities.at(6).name}));
+
+  preview.sample().guild.ports.clear();
+  Node& none = preview.open("COUNTRYWARMANOR");
+  ASSERT_NE(none.find("panel/list1/ports"), nullptr);
+  ASSERT_EQ(none.at("panel/list1/ports").children().size(), 1U);
+  EXPECT_EQ(none.at("panel/list1/ports").children().front()->as<scene::TextNode>()->text, "내용 없음");
+}
+
+// Every held port has its card, in a list that scrolls once they are more than the well's four across; holding none,
+// the well says so.
+TEST_F(GuildScreens, TheStatusPopupListsEveryHeldPort) {
+  const auto& cities = test::shipped(data::Config_City);
+  preview.sample().guild.ports = {1, 2, 3, 4, 5, 7};
+  Node& status = preview.open("COUNTRYINFO");
+  EXPECT_FALSE(status.at("panel/xinxi").visible);
+  Node* list = status.find("panel/Image_77/ports");
+  ASSERT_NE(list, nullptr);
+  const auto* scroller = dynamic_cast<const scene::Scroller*>(list);
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_GT(scroller->range(), 0.0);
+  std::vector<std::string> names;
+  for (Node* card : rowsOf(status, "panel/Image_77/ports")) {
+    if (card->visible) names.push_back(test::textAt(*card, "name"));
+  }
+  std::vector<std::string> expected;
+  for (const int id : preview.sample().guild.ports) expected.push_back(cities.at(id).name);
+  EXPECT_EQ(names, expected);
+
+  preview.sample().guild.ports.clear();
+  Node& empty = preview.open("COUNTRYINFO");
+  EXPECT_TRUE(empty.at("panel/xinxi").visible);
+  EXPECT_EQ(empty.find("panel/Image_77/ports"), nullptr);
 }
 
 // The level-up's dot calls once the fund covers the next level, 1600000 at level 1.

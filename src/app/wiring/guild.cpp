@@ -1265,6 +1265,41 @@ void markHeldPorts(Preview& preview, scene::Node& screen) {
   }
 }
 
+// The drop-down names the guild's ports, from the largest class down as the quota rows go, the special port last; a
+// list of them scrolls over the open panel, between the label that hangs over its top and its arrow. Holding none, it
+// says so.
+void listHeldPorts(Preview& preview, scene::Node& screen) {
+  constexpr double kArrowRoom = 50;
+  constexpr double kLabelRoom = 40;
+  constexpr double kLine = 30;
+  scene::Node& panel = screen.at("panel/list1");
+  if (scene::Node* was = panel.find("ports")) was->detach().reset();
+  const scene::Size extent = panel.extent(preview.canvas());
+  const auto& cities = preview.tables().load(data::Config_City);
+  std::vector<const data::City*> held;
+  for (const int id : preview.sample().guild.ports) {
+    if (const data::City* port = cities.find(id)) held.push_back(port);
+  }
+  const auto rank = [](const data::City* port) {
+    const int type = static_cast<int>(port->cityType);
+    return type >= 1 && type <= 3 ? 3 - type : 3;
+  };
+  std::ranges::stable_sort(held, {}, rank);
+  std::vector<std::string> names;
+  for (const data::City* port : held) names.push_back(port->name);
+  if (names.empty()) names.emplace_back("내용 없음");
+  const scene::NodeRecord place{.name = "ports",
+                                .touch = true,
+                                .position = {0, kArrowRoom},
+                                .size = scene::Size{extent.width, extent.height - kArrowRoom - kLabelRoom}};
+  auto& list = panel.add(std::make_unique<scene::ListNode>(place, scene::ListRecord{}));
+  for (const std::string& name : names) {
+    const scene::NodeRecord line{.name = "port", .size = scene::Size{extent.width, kLine}};
+    list.as<scene::ListNode>()->addRow(std::make_unique<scene::TextNode>(
+        line, scene::TextRecord{.text = name, .fontSize = 20, .fixedBox = true, .hAlign = scene::HAlign::Centre}));
+  }
+}
+
 /// The help mark of a territory popup explains it under the popup's own title, in the words that `rules` gives.
 Wire explainsUnderTitle(std::string_view title, std::function<std::string(Preview&)> rules) {
   return group({
@@ -1288,6 +1323,7 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     }),
     runs(showQuotas),
     runs(markHeldPorts),
+    runs(listHeldPorts),
     runs(showDelivery),
     passesTaps("panel/container/root"),
     opens("panel/Button_2", "COUNTRYINFO"),
@@ -1356,16 +1392,25 @@ void showPortCard(Preview& preview, scene::Node& card, const data::City& port) {
   whenTapped(card.at("bg"), [&preview, id = port.id] { confirmGivingUp(preview, id); });
 }
 
-// A card for each port that the guild holds; the other cards stay out.
+// A card for each port that the guild holds, four to a row in the order held; more rows scroll. The well says that
+// there is none when the guild holds no port.
 void showHeldPorts(Preview& preview, scene::Node& popup) {
   const auto& ports = preview.tables().load(data::Config_City);
-  const std::vector<int>& held = preview.sample().guild.ports;
-  std::size_t next = 0;
-  for (scene::Node* card : rowsOf(popup.at("panel/Image_77"))) {
-    const data::City* port = next < held.size() ? ports.find(held[next]) : nullptr;
-    ++next;
-    card->visible = port != nullptr;
-    if (port) showPortCard(preview, *card, *port);
+  std::vector<const data::City*> held;
+  for (const int id : preview.sample().guild.ports) {
+    if (const data::City* port = ports.find(id)) held.push_back(port);
+  }
+  scene::Node& area = popup.at("panel/Image_77");
+  if (scene::Node* was = area.find("ports")) was->detach().reset();
+  popup.at("panel/xinxi").visible = held.empty();
+  if (held.empty()) return;
+  scene::Node& list = scrollingList(preview, area, "ports");
+  const double width = list.size.value_or(scene::Size{}).width;
+  placeRows(preview, list,
+            rows("", "ui/palace/CountryManorNode", static_cast<int>(held.size())).columns(4).cell(width / 4, 310));
+  std::size_t n = 0;
+  for (scene::Node* card : rowsOf(list)) {
+    if (n < held.size()) showPortCard(preview, *card, *held[n++]);
   }
 }
 
@@ -1418,8 +1463,6 @@ const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
             showExplanation(preview, std::string(data::kHeldPortsHeading),
                             data::heldPortsRules(preview.tables().load(data::Config_CityReward)));
           })),
-    hides("panel/xinxi"),
-    rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
     runs(showHeldPorts),
     opens("panel/Button_fq", "ABANDONCITY"),
     pays("panel/Button_onekey", heldPortsSilver),
