@@ -1587,9 +1587,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"A gem's synthesis silver acts when gems are picked or a socket's level-up is used, not as a screen is built, and "
      "no cost line shows gold, 0 in every row",
      {"Config_Stone.silver", "Config_Stone.gold"}},
-    {"An exclusive item's icon is a bare id, for which no pattern names a picture, and what its type selects is not "
-     "given: the page's picture slot stays bare",
-     {"Config_artiFact.icon", "Config_artiFact.type"}},
+    {"What an exclusive item's type selects is not given", {"Config_artiFact.type"}},
     {"The item stage that an exclusive skill level needs: the sample's item stands on the same side of it under every "
      "change tried, or below the slot's own opening stage",
      {"Config_artiFactSkillLv.needArtifactLv"}},
