@@ -8,8 +8,9 @@ SOURCES = $(shell find src tests bench fuzz examples -name '*.cpp' -o -name '*.h
 run: build
 	build/keel show
 
+# The tests run in shards side by side, one a core, each test once.
 test: build
-	build/keel_tests --gtest_brief=1
+	scripts/run-shards $(JOBS) build/keel_tests --gtest_brief=1
 
 build: packages
 	cmake --preset $(if $(CI),ci,release)
@@ -22,8 +23,10 @@ bench: build
 	@for name in $(BENCHMARKS); do build/keel_bench --benchmark_filter="^$$name(/|$$)" 2>&1 | grep -E "^$$name|rror" || exit 1; done
 
 # The survey of table fields builds every screen again for each field: the release run keeps it. The rest run in
-# shards side by side, each test once; under the sanitizers a shard may take 2 GB, so no more than four run at a time.
-SHARDS ?= $(shell echo $$(( $(JOBS) < 4 ? $(JOBS) : 4 )))
+# shards side by side, each test once; under the sanitizers a shard may take 2.5 GB, so there are as many as the cores
+# and the memory free (3.5 GB a shard) both allow.
+MEMORY_FREE_GB = $(shell awk '/^MemAvailable:/ { print int($$2 / 1048576) }' /proc/meminfo)
+SHARDS ?= $(shell fit=$$(( $(MEMORY_FREE_GB) * 2 / 7 )); fit=$$(( $(JOBS) < fit ? $(JOBS) : fit )); echo $$(( fit > 0 ? fit : 1 )))
 sanitize: packages
 	cmake --preset sanitize
 	cmake --build build-sanitize -j $(JOBS) --target keel keel_tests
@@ -33,13 +36,15 @@ sanitize: packages
 
 # The library's threaded tests and the render of every screen, on four cores under the thread sanitizer. What it finds
 # inside the drawing and font libraries, which are not built for it, tests/threads.supp leaves out, each with its reason.
-THREADED_TESTS = GameThreads.*:FirstBuild.*:SharedReads.*:Render.*
+# The test that draws every screen alone and among others is left to the other runs: its threads are the render's own,
+# which the render of every screen runs here, and alone it draws the 768 layouts three times over.
 TSAN_SETTINGS = suppressions=$(CURDIR)/tests/threads.supp halt_on_error=1
+ALONE_AND_AMONG_OTHERS = Render.DrawsEveryScreenAloneAsAmongOthers
 tsan: packages
 	cmake --preset tsan
-	cmake --build build-tsan -j $(JOBS) --target keel keel_tests keel_first_calls
-	TSAN_OPTIONS="$(TSAN_SETTINGS)" scripts/on-cores 4 build-tsan/keel_tests --gtest_brief=1 \
-	  --gtest_filter='$(THREADED_TESTS)'
+	cmake --build build-tsan -j $(JOBS) --target keel keel_thread_tests keel_first_calls
+	TSAN_OPTIONS="$(TSAN_SETTINGS)" scripts/on-cores 4 build-tsan/keel_thread_tests --gtest_brief=1 \
+	  --gtest_filter=-$(ALONE_AND_AMONG_OTHERS)
 	TSAN_OPTIONS="$(TSAN_SETTINGS)" scripts/on-cores 4 build-tsan/keel render --all -o build-tsan/screens \
 	  >build-tsan/render.txt
 	@tail -n 1 build-tsan/render.txt

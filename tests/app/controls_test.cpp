@@ -944,7 +944,26 @@ bool idlesOnceActed(Preview& preview, const std::vector<std::string>& stack, con
 // message, a refusal) or greys, and does not take the tap to do nothing. A control that claims a step or puts up a
 // reward popup pays what it shows: with nothing to pay, a claim is not offered. A control that brings a captain
 // presents him.
-TEST(Controls, EveryTapDoesSomething) {
+//
+// The screens are dealt out in turn among a few instances of the test, each with the controls of its own screens and
+// the reviewed entries for them, so that shards of the run take them side by side: a screen's taps start from its state
+// afresh, whatever screens came before it.
+constexpr int kScreenShares = 8;
+
+/// The share that a control falls in, by its screen's place among every screen (a control is named by its screen, then
+/// its path).
+int shareOf(const std::string& control) {
+  static const std::set<std::string> screens = test::everyScreen();
+  const auto place = screens.find(control.substr(0, control.find(' ')));
+  return place == screens.end() ? 0 : static_cast<int>(std::distance(screens.begin(), place) % kScreenShares);
+}
+
+class EveryTapDoesSomething : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(ScreensDealtOut, EveryTapDoesSomething, testing::Range(0, kScreenShares));
+
+TEST_P(EveryTapDoesSomething, OnTheScreensOfItsShare) {
+  const int share = GetParam();
   std::map<std::string, std::string> idle;  // each control, by its screen and path, with the states at which it idles
   std::map<std::string, std::string> idleOnceActed;  // the same, for controls that acted first
   std::map<std::string, std::string> emptyClaims;    // controls that claim or show a reward and pay nothing
@@ -961,6 +980,7 @@ TEST(Controls, EveryTapDoesSomething) {
       preview.sample() = start;
     };
     for (const std::string& screen : test::everyScreen()) {
+      if (shareOf(screen) != share) continue;
       closeAll();
       std::vector<std::vector<std::size_t>> found;
       try {
@@ -1032,10 +1052,10 @@ TEST(Controls, EveryTapDoesSomething) {
       unlisted += fmt::format("  \"{}\"   (at {})\n", control, states);
   }
   for (const std::string& control : kIdleNotYetReviewed) {
-    if (!idle.contains(control)) stale += "  " + control + "\n";
+    if (shareOf(control) == share && !idle.contains(control)) stale += "  " + control + "\n";
   }
   for (const auto& [control, reason] : kIdleReviewed) {
-    if (!idle.contains(control)) stale += "  " + control + "\n";
+    if (shareOf(control) == share && !idle.contains(control)) stale += "  " + control + "\n";
   }
   EXPECT_EQ(unlisted, "") << "controls that a tap reaches and that do nothing: give them their action";
   EXPECT_EQ(stale, "") << "listed controls that do something now";
@@ -1045,10 +1065,10 @@ TEST(Controls, EveryTapDoesSomething) {
       stopped += fmt::format("  \"{}\"   (at {})\n", control, states);
   }
   for (const auto& [control, reason] : kIdleOnceActedReviewed) {
-    if (!idleOnceActed.contains(control)) goOn += "  " + control + "\n";
+    if (shareOf(control) == share && !idleOnceActed.contains(control)) goOn += "  " + control + "\n";
   }
   for (const std::string& control : kIdleOnceActedNotYetMended) {
-    if (!idleOnceActed.contains(control)) goOn += "  " + control + "\n";
+    if (shareOf(control) == share && !idleOnceActed.contains(control)) goOn += "  " + control + "\n";
   }
   EXPECT_EQ(stopped, "") << "controls that act, and tapped again once a cap or a purse stops them take the tap and "
                             "do nothing: have them say why, or grey";
