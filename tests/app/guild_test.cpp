@@ -98,8 +98,9 @@ TEST_F(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
   EXPECT_EQ(taken.size(), 15U);
 }
 
-// A port's card asks to give its port up; confirmed, the guild no longer holds it and its card leaves the status
-// popup. Opened alone, the confirmation gives up the guild's first port.
+// A port's card asks to give its port up, as "항구 취소" does, from the guild's level and to a member: below it, it
+// says at which level the guild opens and the port stays. Confirmed, the guild no longer holds it and its card leaves
+// the status popup. Opened alone, the confirmation gives up the guild's first port.
 TEST_F(GuildScreens, AConfirmedGiveUpLetsThePortGo) {
   const std::vector<int> held = preview.sample().guild.ports;
   ASSERT_EQ(held.size(), 2U);
@@ -111,6 +112,20 @@ TEST_F(GuildScreens, AConfirmedGiveUpLetsThePortGo) {
     }
     return names;
   };
+  const auto& guild = test::shipped(data::Config_GameData).newBie.openLvs.at("faction");
+  ASSERT_LT(preview.sample().player.level, guild.lv);
+  for (const char* road : {"panel/Button_fq", ""}) {
+    SCOPED_TRACE(road);
+    tap(*road ? status.at(road) : *rowsOf(status, "panel/Image_77/ports").at(1)->find("bg"));
+    ASSERT_EQ(screen(), "ui/common/FloatMessage");
+    EXPECT_EQ(test::textAt(top(), "TxtMsg"), fmt::format("{} Lv{} 오픈", guild.name, guild.lv));
+    preview.close(top());
+    EXPECT_EQ(screen(), "ui/palace/CountryInfo");
+    EXPECT_EQ(preview.sample().guild.ports, held);
+  }
+
+  preview.sample().player.level = guild.lv;
+  preview.sample().guild.joined = true;
   tap(*rowsOf(status, "panel/Image_77/ports").at(1)->find("bg"));
   ASSERT_EQ(screen(), "ui/palace/CountryRewardAndInfo1");
   tap("panel/abandon");
@@ -166,6 +181,8 @@ TEST_F(GuildScreens, SpecialtiesAreTheHeldPortsTreasureItems) {
   EXPECT_EQ(cardNames(specialties, "panel/Image_77"), expected);
   EXPECT_FALSE(specialties.at("panel/xinxi").visible);
 
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("faction").lv;
+  preview.sample().guild.joined = true;
   Node& status = preview.open("COUNTRYINFO");
   const int second = preview.sample().guild.ports.at(1);
   Node& card = *rowsOf(status, "panel/Image_77/ports").at(1);

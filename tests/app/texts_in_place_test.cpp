@@ -1,5 +1,6 @@
 // A text that a screen fills from the tables stays inside the place that it stands in: the box recorded for it, and
-// the ribbon, plate or card drawn behind it; and clear of the icons of its row or cell beside it.
+// the ribbon, plate or card drawn behind it; and clear of the icons of its row or cell beside it. A text on show is
+// not drawn over by an opaque back.
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include "app/wiring/shared.h"
 #include "data/references.h"
 #include "data/startup.h"
+#include "platform/canvas/sketch_look.h"
 #include "support/catalogue.h"
 #include "support/player.h"
 #include "support/taps.h"
@@ -301,6 +303,103 @@ TEST(TextsInPlace, ATextFittedBetweenTwoEdgesStaysBetweenThem) {
     EXPECT_LE(drawn.right(), 190 + kSlack);
     EXPECT_GE(text.fontSize, 12);
   }
+}
+
+}  // namespace
+}  // namespace keel::app
+
+namespace keel::app {
+namespace {
+
+/// Goes over a screen in drawing order and lists each shown text that a picture drawn after it among its siblings, or
+/// within one of them, hides whole: an opaque back, such as a panel or a well, at its full opacity, that covers the
+/// whole of the text. (A popup that a screen holds over all else, such as a round's result, hides the screen's texts on
+/// purpose: it is no sibling of theirs.)
+class Covered {
+ public:
+  Covered(const platform::Canvas& metrics, std::string screen, std::set<std::string>& found)
+      : metrics_(metrics), screen_(std::move(screen)), found_(found) {}
+
+  void look(const Node& node, const std::string& path, test::Fade fade = {}, std::optional<Rect> clip = std::nullopt) {
+    if (!node.visible) return;
+    const Rect place = onScreen(node, metrics_);
+    const auto* text = node.as<TextNode>();
+    if (text && fade.drawn(node) && !text->text.empty() && (!clip || clip->contains(place.centre()))) {
+      texts_.push_back({{place, path}, node.parent()});
+    }
+    const auto* image = node.as<ImageNode>();
+    if (image && image->texture && fade.above * node.opacity >= 255 && (!clip || clip->contains(place.centre()))) {
+      const platform::Look look = platform::lookOf({image->texture, Rect::of(node.extent(metrics_)), {}});
+      if (look == platform::Look::Panel || look == platform::Look::Backdrop || look == platform::Look::Land) {
+        for (const auto& [earlier, parent] : texts_) {
+          if (within(node, parent) && covers(place, earlier.place))
+            found_.insert(fmt::format("{} {}: under {}", screen_, earlier.path, path));
+        }
+      }
+    }
+    for (const auto& child : node.children()) {
+      const std::string at = path.empty() ? child->name : path + "/" + child->name;
+      look(*child, at, fade.below(node), node.clips() ? std::optional(onScreen(node, metrics_)) : clip);
+    }
+  }
+
+ private:
+  static bool within(const Node& node, const Node* parent) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+      if (above == parent) return true;
+    }
+    return false;
+  }
+
+  static bool covers(const Rect& over, const Rect& under) {
+    return over.x <= under.x && over.y <= under.y && over.right() >= under.right() && over.top() >= under.top();
+  }
+
+  const platform::Canvas& metrics_;
+  std::string screen_;
+  std::set<std::string>& found_;
+  std::vector<std::pair<Drawn, const Node*>> texts_;
+};
+
+// Texts that an opaque back hides on purpose, by screen and path, with the reason.
+const std::set<std::string, std::less<>> kReviewedCovered = {
+    // The tavern's stretched panels stand open, each over the closed look of its side, whose cost and free lines it
+    // repeats in its own.
+    "QUBLICHOUSEUI panel/Text_43: under panel/lashenzuo",
+    "QUBLICHOUSEUI panel/Text_43_Copy_0: under panel/lashenyou",
+    "QUBLICHOUSEUI panel/Text_43_Copy_0_Copy: under panel/lashenyou",
+    "QUBLICHOUSEUI panel/tishi1: under panel/lashenzuo",
+    "QUBLICHOUSEUI panel/tishi1_Copy: under panel/lashenyou",
+    "QUBLICHOUSEUI panel/title_haveItemNum: under panel/lashenzuo",
+};
+
+// Every wired screen, and each page behind its tabs, at the sample state and its two edges: no text on show lies
+// wholly under an opaque back drawn after it, as words that say a list is empty would under the list's well.
+TEST(TextsInPlace, NoShownTextLiesUnderAnOpaqueBack) {
+  std::set<std::string> found;
+  for (const test::State state : test::kStates) {
+    for (const std::string& screen : test::screensAndPages()) {
+      try {
+        test::Player player;
+        player.preview.sample() = test::stateOf(state);
+        Node& root = player.preview.open(screen);
+        const auto look = [&] { Covered(player.canvas, screen, found).look(root, ""); };
+        look();
+        test::forEachTabPage(allWiring(), player.preview.layoutOf(screen), root, look);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
+      }
+    }
+  }
+  std::string covered, stale;
+  for (const std::string& fault : found) {
+    if (!kReviewedCovered.contains(fault)) covered += fault + "\n";
+  }
+  for (const std::string& fault : kReviewedCovered) {
+    if (!found.contains(fault)) stale += fault + "\n";
+  }
+  EXPECT_EQ(covered, "") << "texts on show that an opaque back hides";
+  EXPECT_EQ(stale, "") << "reviewed texts that no back hides any more";
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ const std::vector<FeatureScreens> kFeatures = {
      {},
      {},
      true},
-    // Giving up a port is the territory's, a member's page of the guild.
-    {"faction", {"ABANDONCITY"}, {}, {}, true},
+    // Giving up a port is the territory's, a member's page of the guild: from its button or from a port's card.
+    {"faction", {"ABANDONCITY", "COUNTRYREWARDANDINFO1"}, {}, {}, true},
     // The member menu's post chooser is the post system's.
     {"position", {"MEMBEROPERATIONUI"}, {}, "panel/Image_1_Copy"},
     {"shop", {"SHOPUI"}},

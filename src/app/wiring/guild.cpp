@@ -1334,6 +1334,13 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     unanswered("panel/container", "the panel only holds the mini map"),
 });
 
+/// Shows or hides the words that say a popup's well holds nothing. The status and specialties popups build them before
+/// their well, which would hide them: they are drawn over it.
+void saysNoneInTheWell(scene::Node& popup, bool none) {
+  scene::Node& panel = popup.at("panel");
+  panel.add(panel.at("xinxi").detach()).visible = none;
+}
+
 /// Lays a specialty card for each item that the ports yield, five to a row, under the name of the port that yields it
 /// and the guild's flag; more rows scroll. The well says that there is none when no port yields any.
 void showSpecialties(Preview& preview, scene::Node& popup, std::string_view well, const std::vector<int>& ports) {
@@ -1346,7 +1353,7 @@ void showSpecialties(Preview& preview, scene::Node& popup, std::string_view well
   }
   scene::Node& area = popup.at(well);
   if (scene::Node* was = area.find("specialties")) was->detach().reset();
-  popup.at("panel/xinxi").visible = cards.empty();
+  saysNoneInTheWell(popup, cards.empty());
   if (cards.empty()) return;
   scene::Node& list = scrollingList(preview, area, "specialties");
   const double width = list.size.value_or(scene::Size{}).width;
@@ -1374,7 +1381,9 @@ void givesUp(Preview& preview, scene::Node& popup, int port) {
   });
 }
 
+/// Giving a port up from its card passes the gate of the status popup's "항구 취소".
 void confirmGivingUp(Preview& preview, int port) {
+  if (!mayOpen(preview, "COUNTRYREWARDANDINFO1")) return;
   preview.openFilled("COUNTRYREWARDANDINFO1",
                      [port](Preview& owner, scene::Node& popup) { givesUp(owner, popup, port); });
 }
@@ -1402,7 +1411,7 @@ void showHeldPorts(Preview& preview, scene::Node& popup) {
   }
   scene::Node& area = popup.at("panel/Image_77");
   if (scene::Node* was = area.find("ports")) was->detach().reset();
-  popup.at("panel/xinxi").visible = held.empty();
+  saysNoneInTheWell(popup, held.empty());
   if (held.empty()) return;
   scene::Node& list = scrollingList(preview, area, "ports");
   const double width = list.size.value_or(scene::Size{}).width;
