@@ -976,6 +976,9 @@ struct Sample {
   /// The seven-stage voyage event, whose missions and their rewards are the server's: every mission that the sample
   /// shows pays one recruitment ticket.
   data::Reward voyageMissionReward{data::RewardType::Item, 30000, 1};
+  /// The voyage's stages whose missions the player has all done, from the first, as the server tallies them: the
+  /// sample player has done every stage's, so that each claim is there to take. A mission of a later stage is not done.
+  int voyageStagesDone = 7;
 
   /// The messenger ID that the red packet winner has submitted: none yet.
   std::string messengerId;

@@ -337,6 +337,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.events.warGodBouts = 0;
   sample.events.contestStagesWon = 0;
   sample.events.questProgress.clear();
+  sample.voyageStagesDone = 0;
   sample.events.fundsBought.clear();
   sample.events.seasonDraws = 0;
   sample.events.seasonCardChoices = 0;
@@ -480,7 +481,8 @@ Sample endOf(const data::Tables& registry) {
 
   // Every step of the events and quests claimed, every day signed, and the day's uses spent.
   for (const std::string_view table : kClaimedSteps) claimAll(tables, table, sample.events.claimed);
-  // The voyage's missions are the event's own, kept by their stage and place.
+  // The voyage's missions are the event's own, kept by their stage and place: all done and claimed.
+  sample.voyageStagesDone = data::kVoyageStages;
   for (int stage = 1; stage <= data::kVoyageStages; ++stage) {
     for (int place = 0; place < data::kVoyageMissionsPerStage; ++place) {
       sample.events.claimed.emplace("Config_sprFesMission", data::voyageMissionKey(stage, place));

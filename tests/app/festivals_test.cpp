@@ -127,6 +127,21 @@ TEST_F(Festivals, TheInvestmentBoardFollowsTheExchanges) {
   EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_2"), data::rankBoardRules(5));
 }
 
+// Every board counts down to the daily reset on the server's clock, on each tab and at every state; a later hour is
+// nearer to it.
+TEST_F(Festivals, EveryRankBoardCountsDownToTheDailyReset) {
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    player.preview.open("MAINRANK");
+    for (int tab = 1; tab <= 5; ++tab) {
+      player.tap("panel/anniu" + std::to_string(tab));
+      EXPECT_EQ(test::textAt(player.top(), "panel/time"), "19:00:00") << test::nameOf(state) << " " << tab;
+    }
+  }
+  preview.sample().events.hourOfDay = 4;
+  EXPECT_EQ(test::textAt(preview.open("MAINRANK"), "panel/time"), "01:00:00");
+}
+
 TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
   test::play(
       *this,
@@ -448,6 +463,47 @@ TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnceAndKeepsItTaken) {
   EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Node_button/Day2").lit);
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Node_button/Day1").lit);
   EXPECT_TRUE(dimmed(0));
+}
+
+// A mission pays once it is done: at the beginning none is, and past the stages done a claim says that its condition
+// is not met and pays nothing, as a point reward short of its points says so; the points stay where they were.
+TEST_F(Festivals, AVoyageMissionNotDoneRefusesItsClaim) {
+  const data::Reward ticket = preview.sample().voyageMissionReward;
+  const auto claim = [](test::Player& player, const std::string& stage) {
+    player.preview.open("KESTRANE");
+    player.tap(stage);
+    player.tap(player.top().at("panel/ListView").children().front()->children().front()->at("Button/Image"));
+    scene::Node* toast = player.preview.findOpen("ui/common/FloatMessage");
+    std::string said = toast ? test::textAt(*toast, "TxtMsg") : player.screen();
+    if (toast) player.preview.close(*toast);
+    return said;
+  };
+  const auto points = [](test::Player& player) {
+    return player.top().at("panel/Image_jifen/Node_jifen").search("Text")->as<scene::TextNode>()->text;
+  };
+  test::Player beginning(test::State::beginning);
+  EXPECT_EQ(claim(beginning, "panel/Node_button/Day1"), "조건을 만족하지 않습니다!");
+  EXPECT_EQ(beginning.preview.sample().items[ticket.id], 0);
+  EXPECT_FALSE(
+      beginning.preview.sample().events.claimed.contains({"Config_sprFesMission", data::voyageMissionKey(1, 0)}));
+  EXPECT_EQ(points(beginning), "0");
+
+  test::Player partway;
+  partway.preview.sample().voyageStagesDone = 1;
+  const std::int64_t held = partway.preview.sample().items[ticket.id];
+  EXPECT_EQ(claim(partway, "panel/Node_button/Day2"), "조건을 만족하지 않습니다!");
+  EXPECT_EQ(partway.preview.sample().items[ticket.id], held);
+  // Its button stays live, to say what the mission lacks.
+  EXPECT_TRUE(partway.top()
+                  .at("panel/ListView")
+                  .children()
+                  .front()
+                  ->children()
+                  .front()
+                  ->at<scene::ButtonNode>("Button")
+                  .enabled);
+  EXPECT_EQ(claim(partway, "panel/Node_button/Day1"), "ui/common/AcquireItems");
+  EXPECT_EQ(partway.preview.sample().items[ticket.id], held + ticket.count);
 }
 
 // The points track counts what the missions claimed have earned, on every stage, and each reward's line shows them

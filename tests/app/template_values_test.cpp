@@ -373,7 +373,7 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/activity/LuckyBag", {"panel/time"}, "the time left on the bag's sale, a running timer of the server's clock"},
     {"ui/activity/LvUpShop", {"panel/TimeLeft"}, "the time left on the shop, a running timer of the server's clock"},
     {"ui/activity/MainRank",
-     {"panel/Text_333_Copy", "panel/rank", "panel/time"},
+     {"panel/Text_333_Copy", "panel/rank"},
      "a ranking of other players, which the server sends"},
     {"ui/activity/MingJiang",
      {"panel/Text_128_Copy"},

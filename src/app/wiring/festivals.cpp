@@ -107,6 +107,9 @@ Wire fillsRankBoard(int board) {
                             : board == 3 ? std::to_string(silverInvestedInExchanges(sample))
                                          : std::string(kOwnValuePlaceholder);
     root.at<scene::TextNode>("panel/num").setText(own);
+    // Every board reaches its target at the daily reset, which the server's clock of the sample counts down to.
+    root.at<scene::TextNode>("panel/time")
+        .setText(data::clockCountdownText(data::untilDailyReset(std::chrono::hours(sample.events.hourOfDay))));
     const auto& rewards = preview.tables().load(data::Config_RankReward);
     int rank = 0;
     for (scene::Node* row : rowsOf(root.at("panel/bgcontent"))) {
@@ -748,10 +751,15 @@ const Wiring redPackets[] = {
 /// dimmed.
 constexpr scene::Colour kClaimedFace{128, 128, 128};
 
-/// Each mission of a stage pays the reward that its slot shows, once; its claim is kept by its stage and its place in
-/// the list, so the screen opened again shows it taken. The claim picture takes the taps over it, and the button those
-/// around it.
+/// The language table's word for a claim whose condition is not met.
+constexpr std::string_view kNotMet = "tjwmz";
+
+/// Each mission of a stage pays the reward that its slot shows, once, when it is done; its claim is kept by its stage
+/// and its place in the list, so the screen opened again shows it taken. A mission not done pays nothing and says so,
+/// as a point reward short of its points does. The claim picture takes the taps over it, and the button those around
+/// it.
 void claimsMissions(Preview& preview, scene::Node& root, int stage) {
+  const bool done = stage <= preview.sample().voyageStagesDone;
   const std::vector<data::VoyageMission> missions = data::voyageMissions(preview.tables().load(data::Config_Mission), stage);
   std::size_t place = 0;
   for (const auto& line : root.at("panel/ListView").children()) {
@@ -761,7 +769,7 @@ void claimsMissions(Preview& preview, scene::Node& root, int stage) {
       row->at<scene::TextNode>("info").setText(missions[place].text);
       auto& button = row->at("Button");
       const int key = data::voyageMissionKey(stage, static_cast<int>(place++));
-      claims(preview, button, {"Config_sprFesMission", key, true, {preview.sample().voyageMissionReward}});
+      claims(preview, button, {"Config_sprFesMission", key, done, {preview.sample().voyageMissionReward}});
       // The claim picture, which takes the taps over the button, takes none once the mission is claimed, as the
       // button does.
       scene::Node& picture = button.at("Image");
@@ -774,7 +782,13 @@ void claimsMissions(Preview& preview, scene::Node& root, int stage) {
         picture.touch = !taken;
       };
       showClaimed();
-      whenTapped(button, [claim = button.onTap, showClaimed] {
+      // A mission not done keeps its button live, to say what it lacks.
+      if (!done) button.as<scene::ButtonNode>()->enabled = true;
+      whenTapped(button, [&preview, claim = button.onTap, showClaimed, done] {
+        if (!done) {
+          showToast(preview, data::textOf(preview.tables().load(data::Config_Language), data::MixedKey(std::string(kNotMet))));
+          return;
+        }
         if (claim) claim();
         showClaimed();
       });

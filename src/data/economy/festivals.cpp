@@ -31,6 +31,12 @@ std::string daysAndHoursText(seconds left) {
   return fmt::format("{}일 {}시간", hours / 24, hours % 24);
 }
 
+seconds untilDailyReset(seconds timeOfDay) {
+  constexpr seconds kDay = std::chrono::days(1);
+  const seconds sinceReset = ((timeOfDay - std::chrono::hours(kDailyResetHour)) % kDay + kDay) % kDay;
+  return kDay - sinceReset;
+}
+
 std::string exchangeClosingText(std::chrono::local_seconds closing) {
   const auto midnight = std::chrono::floor<std::chrono::days>(closing);
   const year_month_day date{midnight};

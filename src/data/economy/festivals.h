@@ -17,6 +17,13 @@ std::string bannerCountdownText(std::chrono::seconds left);
 std::string clockCountdownText(std::chrono::seconds left);
 /// "3일 7시간", in the flower shop. A begun hour does not count.
 std::string daysAndHoursText(std::chrono::seconds left);
+
+/// The hour of the server's day at which the daily counts and rewards reset, 05:00; each rank board reaches its target
+/// time then, and its rank rewards go out by mail.
+inline constexpr int kDailyResetHour = 5;
+/// The time from a time of the server's day to the next daily reset. At the reset itself a board has just reached its
+/// target, and the next is a whole day away.
+std::chrono::seconds untilDailyReset(std::chrono::seconds timeOfDay);
 /// "교환 종료: 3월 17일 23시 58분", in the queen's treasury.
 std::string exchangeClosingText(std::chrono::local_seconds closing);
 

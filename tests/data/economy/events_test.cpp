@@ -28,6 +28,17 @@ TEST(FestivalTexts, CountdownsStopAtZeroAndKeepTheirHoursPastADay) {
   EXPECT_EQ(daysAndHoursText(-25h), "0일 0시간");
 }
 
+// The rank boards reach their target at the daily reset, 05:00 of the server's day: from ten in the morning it is
+// nineteen hours off, a second before it one second, and at it a whole day.
+TEST(FestivalTexts, TheRankBoardsTargetIsTheNextDailyReset) {
+  using namespace std::chrono_literals;
+  using std::chrono::seconds;
+  const std::pair<seconds, seconds> cases[] = {
+      {10h, 19h}, {5h - 1s, 1s}, {5h, 24h}, {0s, 5h}, {23h + 30min, 5h + 30min}};
+  for (const auto& [time, left] : cases) EXPECT_EQ(untilDailyReset(time), left) << time.count();
+  EXPECT_EQ(clockCountdownText(untilDailyReset(10h)), "19:00:00");
+}
+
 TEST(FestivalTexts, PeriodsAndNamesTakeTheFormsOfTheirScreens) {
   using namespace std::chrono_literals;
   EXPECT_EQ(killRankingPeriodText(2017y / 1 / 9, 2017y / 1 / 23), "2017.01.09-2017.01.23");
