@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -190,20 +191,29 @@ class Survey : public test::Player {
       tabbed_.emplace(&wired, nested->layout);
     }
 
-    // The template's children keep their order; what the wiring puts in stands among them.
+    // The template's children keep their order, but for one that the wiring raises over its siblings, which is met
+    // where it stands; what the wiring puts in stands among them.
     const auto& children = wired.children();
     std::vector<bool> matched(children.size());
     std::size_t next = 0;
     if (bare) {
       for (const auto& own : bare->children()) {
-        for (std::size_t at = next; at < children.size(); ++at) {
+        const auto fits = [&](std::size_t at) {
           const Node& candidate = *children[at];
-          if (candidate.name != own->name || candidate.kind() != own->kind() || marked().layoutOf(candidate)) continue;
-          matched[at] = true;
-          next = at + 1;
-          visit(own.get(), *children[at], within(frames, own->name), shown);
-          break;
+          return !matched[at] && candidate.name == own->name && candidate.kind() == own->kind() &&
+                 !marked().layoutOf(candidate);
+        };
+        std::optional<std::size_t> found;
+        for (std::size_t at = next; at < children.size() && !found; ++at) {
+          if (fits(at)) found = at;
         }
+        for (std::size_t at = 0; at < std::min(next, children.size()) && !found; ++at) {
+          if (fits(at)) found = at;
+        }
+        if (!found) continue;
+        matched[*found] = true;
+        next = std::max(next, *found + 1);
+        visit(own.get(), *children[*found], within(frames, own->name), shown);
       }
     }
     for (std::size_t at = 0; at < children.size(); ++at) {
