@@ -537,13 +537,14 @@ bool betterThanWorn(Preview& preview, int part, int piece) {
   return !wornBase || base->amount > wornBase->amount;
 }
 
+std::vector<const data::Item*> spareKinds(Preview& preview);
 std::vector<const data::Item*> spareEquipment(Preview& preview);
 
-/// The spare piece recommended for a part: the first of the highest quality among those held, where it raises the
+/// The spare piece recommended for a part: the first of the highest quality among all those held, where it raises the
 /// part's base above the piece that the part wears. Null where none does.
 const data::Item* recommendedPiece(Preview& preview, int part) {
   const data::Item* best = nullptr;
-  for (const data::Item* piece : spareEquipment(preview)) {
+  for (const data::Item* piece : spareKinds(preview)) {
     if (!best || piece->quality > best->quality) best = piece;
   }
   return best && betterThanWorn(preview, part, best->id) ? best : nullptr;
@@ -729,9 +730,9 @@ const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
     closes("Button_1"),
 });
 
+/// The slots of the recycle tab, which take five pieces at once; also the most rows of one kind of piece that the
+/// lists of spare equipment hold, so that a hoard of one kind neither hides the kinds after it nor fills the memory.
 constexpr int kRecyclingSlots = 5;
-/// The most rows that the list of spare equipment holds.
-constexpr std::size_t kRecyclingRows = 100;
 
 /// The rows still listed, each beside the spare piece that it stands for. A piece broken down hides its row, so the
 /// rows that are left stand for the pieces held, in their order.
@@ -814,14 +815,24 @@ void slotsFollowRows(Preview& preview, scene::Node& tab) {
   if (anyChosen) fillRecyclingSlots(preview, tab, false);
 }
 
-/// The equipment items that the player holds and does not wear, one entry for each piece, in the order of their keys.
-std::vector<const data::Item*> spareEquipment(Preview& preview) {
-  std::vector<const data::Item*> pieces;
+/// The equipment items that the player holds and does not wear, each kind once, in the order of their keys.
+std::vector<const data::Item*> spareKinds(Preview& preview) {
+  std::vector<const data::Item*> kinds;
   const auto& items = preview.tables().load(data::Config_Item);
   for (const auto& [id, count] : preview.sample().items) {
     const data::Item* item = items.find(id);
-    if (!item || item->type != data::ItemKind::Equipment) continue;
-    for (std::int64_t piece = 0; piece < count && pieces.size() < kRecyclingRows; ++piece) pieces.push_back(item);
+    if (item && item->type == data::ItemKind::Equipment && count > 0) kinds.push_back(item);
+  }
+  return kinds;
+}
+
+/// The spare pieces, one entry for each, kind by kind in the order of their keys: of a kind held more often than the
+/// recycle tab's slots take at once, that many.
+std::vector<const data::Item*> spareEquipment(Preview& preview) {
+  std::vector<const data::Item*> pieces;
+  for (const data::Item* kind : spareKinds(preview)) {
+    const std::int64_t count = std::min<std::int64_t>(preview.sample().items.at(kind->id), kRecyclingSlots);
+    pieces.insert(pieces.end(), static_cast<std::size_t>(count), kind);
   }
   return pieces;
 }
@@ -1349,8 +1360,6 @@ const Wiring gemSelection = wiring("ui/home/PlayerSysSelectGems").of({
 
 constexpr int kGemsToMerge = 3;
 constexpr int kGemKinds = 8;
-/// The most cells that the list of gems holds.
-constexpr std::size_t kListedGems = 100;
 
 scene::Node& showGem(Preview& preview, scene::Node& anchor, int gem) {
   scene::Node& slot = anchor.add(preview.build(kItemSlot));
@@ -1427,10 +1436,11 @@ void showPicks(Preview& preview, scene::Node& popup, const std::shared_ptr<Picke
   greyMerges(preview, popup, *picks);
 }
 
-// The list holds a cell for each gem that the player holds, of every kind and level, the lowest id first. A tap puts a
-// gem into the first free input, only beside gems of its own id, and a second tap takes it out again. "합성" merges
-// the three while the silver allows; "일괄 합성" merges every three of each gem held, from the lowest level up, as far
-// as the silver goes. Then the list shows what is held, as far as its cells go.
+// The list holds a cell for each gem that the player holds, of every kind and level, the lowest id first; of a gem held
+// more than three times, three, as many as a merge takes. A tap puts a gem into the first free input, only beside
+// gems of its own id, and a second tap takes it out again. "합성" merges the three while the silver allows; "일괄
+// 합성" merges every three of each gem held, from the lowest level up, as far as the silver goes. Then the list shows
+// what is held.
 void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<PickedGems>& picks) {
   picks->clear();
   scene::Node& scroll = popup.at("panel/ScrollView");
@@ -1439,7 +1449,8 @@ void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<Picked
   for (int kind = 1; kind <= kGemKinds; ++kind) {
     for (int level = 1; level <= kGemLevels; ++level) {
       const int gem = data::gemOf(kind, level);
-      for (std::int64_t unit = 0; unit < held(preview, gem) && listed.size() < kListedGems; ++unit) listed.push_back(gem);
+      const std::int64_t cells = std::min<std::int64_t>(held(preview, gem), kGemsToMerge);
+      listed.insert(listed.end(), static_cast<std::size_t>(std::max<std::int64_t>(cells, 0)), gem);
     }
   }
   if (!listed.empty()) {
