@@ -1437,20 +1437,25 @@ void showPicks(Preview& preview, scene::Node& popup, const std::shared_ptr<Picke
 }
 
 // The list holds a cell for each gem that the player holds, of every kind and level, the lowest id first; of a gem held
-// more than three times, three, as many as a merge takes. A tap puts a gem into the first free input, only beside
-// gems of its own id, and a second tap takes it out again. "합성" merges the three while the silver allows; "일괄
-// 합성" merges every three of each gem held, from the lowest level up, as far as the silver goes. Then the list shows
-// what is held.
+// more than three times, three, as many as a merge takes, the last of them a stack of the rest, so that the counts of
+// a gem's cells add up to what is held. A tap puts a gem into the first free input, only beside gems of its own id,
+// and a second tap takes it out again. "합성" merges the three while the silver allows; "일괄 합성" merges every
+// three of each gem held, from the lowest level up, as far as the silver goes. Then the list shows what is held.
 void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<PickedGems>& picks) {
   picks->clear();
   scene::Node& scroll = popup.at("panel/ScrollView");
   removePlaced(scroll);
   std::vector<int> listed;
+  std::vector<std::int64_t> counts;  // what each cell stands for
   for (int kind = 1; kind <= kGemKinds; ++kind) {
     for (int level = 1; level <= kGemLevels; ++level) {
       const int gem = data::gemOf(kind, level);
-      const std::int64_t cells = std::min<std::int64_t>(held(preview, gem), kGemsToMerge);
-      listed.insert(listed.end(), static_cast<std::size_t>(std::max<std::int64_t>(cells, 0)), gem);
+      const std::int64_t count = held(preview, gem);
+      const std::int64_t cells = std::clamp<std::int64_t>(count, 0, kGemsToMerge);
+      for (std::int64_t cell = 0; cell < cells; ++cell) {
+        listed.push_back(gem);
+        counts.push_back(cell + 1 < cells ? 1 : count - (cells - 1));
+      }
     }
   }
   if (!listed.empty()) {
@@ -1460,7 +1465,7 @@ void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<Picked
   for (std::size_t at = 0; at < cells.size() && at < listed.size(); ++at) {
     scene::Node& cell = *cells[at];
     const int gem = listed[at];
-    fillSlot(preview, cell, {data::RewardType::Item, gem, 1});
+    fillSlot(preview, cell, {data::RewardType::Item, gem, counts[at]});
     whenTapped(cell.at("bg"), [&preview, &popup, picks, at, gem] {
       if (const auto picked = std::ranges::find(*picks, at, &PickedGem::cell); picked != picks->end()) {
         picks->erase(picked);
