@@ -444,13 +444,31 @@ void Preview::back() {
   acting([&] { pressBack(); });
 }
 
+void Preview::onBack(const Node& inside, std::function<void()> answer) {
+  // Those of trees that have gone, or been filled again, are dropped.
+  std::erase_if(backAnswers_, [&](const BackAnswer& kept) {
+    bool standing = false;
+    walk(stage_, [&](Node& node) { standing |= &node == kept.inside && node.serial() == kept.serial; });
+    return !standing || kept.inside == &inside;
+  });
+  backAnswers_.push_back({&inside, inside.serial(), std::move(answer)});
+}
+
 void Preview::pressBack() {
   // The game leaves the device's back key alone unless its settings turn it on.
   if (!tables().load(data::Config_Sys).isClientKeyBack) return;
   const auto blocks = [](const Screen& screen) { return screen.touches == Touches::Blocked; };
+  const auto top = std::find_if(screens_.rbegin(), screens_.rend(), blocks);
+  if (top == screens_.rend()) return;
+  for (auto kept = backAnswers_.rbegin(); kept != backAnswers_.rend(); ++kept) {
+    bool within = false;
+    walk(*top->root, [&](Node& node) { within |= &node == kept->inside && node.serial() == kept->serial; });
+    if (!within) continue;
+    const std::function<void()> answer = kept->answer;
+    return answer();
+  }
   if (std::ranges::count_if(screens_, blocks) < 2) return;
-  const Screen& topmost = *std::find_if(screens_.rbegin(), screens_.rend(), blocks);
-  if (!topmost.staysOnBack) close(*topmost.root);
+  if (!top->staysOnBack) close(*top->root);
 }
 
 void Preview::acting(const std::function<void()>& action) {

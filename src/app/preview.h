@@ -80,6 +80,9 @@ class Preview final : public platform::WindowClient {
   void everyFrame(const scene::Node& inside, std::function<void(double)> step);
   /// The same, for a step that says whether it changed what shows: a frame in which nothing changed is not drawn again.
   void watch(const scene::Node& inside, std::function<bool(double)> step);
+  /// Gives the screen that holds a node its own answer to the back key, where the settings turn the key on: it runs in
+  /// place of closing the screen while the screen is the topmost that takes touches, even the only one.
+  void onBack(const scene::Node& inside, std::function<void()> answer);
   /// The layouts that the preview builds: the game's own layout files.
   const layout::Catalogue& catalogue() const { return catalogue_; }
   /// Ends the opening animations at once.
@@ -215,6 +218,13 @@ class Preview final : public platform::WindowClient {
   std::vector<Screen> screens_;
   std::vector<std::unique_ptr<scene::Node>> closed_;
   std::list<Task> tasks_;
+  /// The screens' own answers to the back key, by a node of each.
+  struct BackAnswer {
+    const scene::Node* inside;
+    std::uint64_t serial;
+    std::function<void()> answer;
+  };
+  std::vector<BackAnswer> backAnswers_;
   std::set<std::string, std::less<>> groupsLoaded_;  ///< The layouts whose trees' sheets are in.
   int openings_ = 0;                                 ///< Openings and fillings so far.
   std::map<int, View> views_;                        ///< The views of the open screens, by their openings.

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
 #include "app/wiring/equipment.h"
@@ -17,7 +18,10 @@
 #include "data/economy/dice_board.h"
 #include "data/economy/shop_stock.h"
 #include "data/startup.h"
+#include "layout/catalogue.h"
 #include "layout/description.h"
+#include "layout/element.h"
+#include "platform/canvas/canvas.h"
 #include "support/catalogue.h"
 #include "support/fixtures.h"
 #include "support/player.h"
@@ -775,6 +779,50 @@ TEST(Marks, ShowByTheirRulesOnEveryScreen) {
   EXPECT_GT(seen.marks, 100);
   EXPECT_GT(seen.innerTabs, 0);
   EXPECT_EQ(seen.unlike, 0);
+}
+
+/// How the sketch draws a picture alone at a size: its pixels.
+std::vector<unsigned char> sketched(const std::string& picture, scene::Size size) {
+  layout::Catalogue catalogue;
+  const scene::Rect view{0, 0, size.width + 20, size.height + 20};
+  catalogue.add("it", [&] {
+    return layout::node(
+        {layout::image("it", picture).size(size.width, size.height).at(view.width / 2, view.height / 2)});
+  });
+  const platform::Surface drawn = platform::Canvas().render(*catalogue.create("it"), view);
+  const unsigned char* data = cairo_image_surface_get_data(drawn.get());
+  return {data, data + cairo_image_surface_get_stride(drawn.get()) * cairo_image_surface_get_height(drawn.get())};
+}
+
+// A mark's dark and lit frames, as a layout pairs them (a star's `Image_1_an` under its `Image_1_liang`, a tab's
+// `Image_an` beside its `Image_liang`), look unlike each other without art too: a screen sketched still tells a star
+// earned from one not earned, and the tab on show from the others.
+TEST(Marks, DarkAndLitFramesLookUnlikeWithoutArt) {
+  static const std::regex dark(R"((.*)an(\d*))");
+  std::map<std::pair<std::string, std::string>, std::string> pairs;  // the dark and lit pictures, by a layout's node
+  std::map<std::string, scene::Size> sizes;
+  const layout::Catalogue& layouts = layout::layouts();
+  for (const std::string& path : layouts.paths()) {
+    const std::unique_ptr<Node> root = layouts.create(path);
+    walk(*root, [&](Node& parent) {
+      for (const auto& child : parent.children()) {
+        std::smatch parts;
+        const auto* unlit = child->as<ImageNode>();
+        if (!unlit || !std::regex_match(child->name, parts, dark)) continue;
+        const Node* twin = parent.find(parts[1].str() + "liang" + parts[2].str());
+        const auto* lit = twin && twin->parent() == &parent ? twin->as<ImageNode>() : nullptr;
+        if (!lit || lit->texture.name == unlit->texture.name) continue;
+        pairs.try_emplace({unlit->texture.name, lit->texture.name}, path + " " + child->name);
+        sizes[unlit->texture.name] = unlit->size.value_or(Size{40, 40});
+      }
+    });
+  }
+  ASSERT_FALSE(pairs.empty());
+  for (const auto& [pictures, where] : pairs) {
+    const Size size = sizes.at(pictures.first);
+    EXPECT_TRUE(sketched(pictures.first, size) != sketched(pictures.second, size))
+        << where << ": " << pictures.first << " and " << pictures.second << " are sketched alike";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <functional>
 #include <set>
 
 #include <fmt/format.h>
@@ -10,6 +12,7 @@
 #include "data/captain/gems.h"
 #include "data/captain/mounts.h"
 #include "data/config/game_data.h"
+#include "data/config/items.h"
 #include "data/startup.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -257,6 +260,54 @@ TEST_F(PlayerSystems, AnEmptiedSocketsDotIsTheGemTabsToo) {
   ASSERT_TRUE(page.at("node5/Node_2/Image_416").visible);
   EXPECT_TRUE(page.at("node5/tishi").visible);
   EXPECT_TRUE(preview.open("ui/home/PlayerSysEquip").at("tishi4").visible);
+}
+
+/// The items whose pictures the rows or cells of a list show, each once.
+std::set<int> itemsShownIn(scene::Node& list) {
+  std::set<int> items;
+  const std::function<void(const scene::Node&)> look = [&](const scene::Node& node) {
+    if (!node.visible) return;
+    if (const auto* image = node.as<scene::ImageNode>()) {
+      int item = 0;
+      if (std::sscanf(image->texture.name.c_str(), "icons_item%d.png", &item) == 1) items.insert(item);
+    }
+    for (const auto& child : node.children()) look(*child);
+  };
+  for (const scene::Node* row : rowsOf(list)) look(*row);
+  return items;
+}
+
+// At the end, where every item is held many times over, the lists of spare pieces and of gems to merge show every
+// kind held, not only the first kind's many pieces; and the replacement recommends the best piece of all those held.
+TEST(EveryKindHeld, IsListedAndWeighedAtTheEnd) {
+  test::Player player(test::State::end);
+  std::set<int> equipment;
+  int bestQuality = 0;
+  for (const data::Item& item : test::shipped(data::Config_Item)) {
+    if (item.type != data::ItemKind::Equipment) continue;
+    equipment.insert(item.id);
+    bestQuality = std::max(bestQuality, item.quality);
+  }
+  std::set<int> gems;
+  for (const data::Gem& gem : test::shipped(data::Config_Stone)) gems.insert(gem.id);
+  ASSERT_GT(equipment.size(), 2U);
+  EXPECT_EQ(itemsShownIn(player.preview.open("ui/home/PlayerSysEquipDecompose1").at("panel/Image_list_bg/list")),
+            equipment);
+  scene::Node& choice = player.preview.open("PLAYERSYSEQUIPCHANGE");
+  EXPECT_EQ(itemsShownIn(choice.at("panel/Image_4/list")), equipment);
+  EXPECT_EQ(itemsShownIn(player.preview.open("PLAYERSYSGEMSYNTHESIS").at("panel/ScrollView")), gems);
+
+  scene::Node& page = player.preview.open("ui/home/PlayerSysEquip");
+  EXPECT_TRUE(page.at("node1/tishi").visible);
+  EXPECT_TRUE(page.at("e1/tishi").visible);
+  EXPECT_TRUE(page.at("tishi1").visible);
+  player.tap(page.at("node1/Button_2"));
+  ASSERT_EQ(player.screen(), "ui/home/PlayerSysEquipChange");
+  std::set<std::string> recommended;
+  for (scene::Node* row : rowsOf(player.top().at("panel/Image_4/list"))) {
+    if (row->at("Text_Tuijian").visible) recommended.insert(test::textAt(*row, "Text_Info"));
+  }
+  EXPECT_EQ(recommended, std::set<std::string>{"품질 " + std::to_string(bestQuality)});
 }
 
 // The instance map's practice button calls while the equipment page does, and not while the player's systems or the
@@ -742,6 +793,7 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
                         {"ui/home/PlayerSysEquip", {"Button_i4"}, "", "node4", {}, true},
                     });
   preview.sample().items[50011] = 6;
+  preview.sample().items[50012] = 1;
   scene::Node& recycling = preview.open("ui/home/PlayerSysEquipDecompose1");
   std::vector<scene::Node*> rows;
   for (const auto& row : recycling.at("panel/Image_list_bg/list/(placed)").children()) rows.push_back(row.get());
@@ -1499,13 +1551,15 @@ TEST_F(PlayerSystems, AShutSystemKeepsThePageOnShow) {
 }
 
 // Three equal gems picked from the list make the gem of the next level, at the price of its row; the list then holds
-// what is left and what they made.
+// what is left and what they made. Of the fifteen held of the first gem, the list holds three, as many as a merge
+// takes.
 TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   Sample& sample = preview.sample();
+  ASSERT_EQ(sample.items[95001], 15);
   sample.items[95002] = 1;
   scene::Node& popup = preview.open("PLAYERSYSGEMSYNTHESIS");
   const auto cells = [&popup] { return rowsOf(popup.at("panel/ScrollView")); };
-  ASSERT_EQ(cells().size(), 16U);
+  ASSERT_EQ(cells().size(), 4U);
   EXPECT_EQ(cells().back()->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
   const auto inputs = [&popup] {
     std::size_t filled = 0;
@@ -1525,11 +1579,11 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   tap(cells()[0]->at("bg"));
   EXPECT_EQ(inputs(), 1U);
   // A gem of another id does not join them.
-  tap(cells()[15]->at("bg"));
-  EXPECT_EQ(inputs(), 1U);
-  tap(cells()[2]->at("bg"));
-  EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
   tap(cells()[3]->at("bg"));
+  EXPECT_EQ(inputs(), 1U);
+  tap(cells()[1]->at("bg"));
+  EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
+  tap(cells()[2]->at("bg"));
   EXPECT_EQ(inputs(), 3U);
   EXPECT_EQ(popup.at("panel/Node_4").children().size(), 1U);
   const auto& gems = test::shipped(data::Config_Stone);
@@ -1542,12 +1596,12 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   tap(popup.at("panel/Node_2").children().front()->at("bg"));
   EXPECT_EQ(inputs(), 2U);
   EXPECT_EQ(popup.at("panel/Node_3").children().size(), 0U);
-  EXPECT_FALSE(cells()[2]->at("selected").visible);
-  EXPECT_TRUE(cells()[3]->at("selected").visible);
+  EXPECT_FALSE(cells()[1]->at("selected").visible);
+  EXPECT_TRUE(cells()[2]->at("selected").visible);
   EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
   EXPECT_FALSE(popup.at("panel/Text_consume").visible);
   EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_16").enabled);
-  tap(cells()[4]->at("bg"));
+  tap(cells()[1]->at("bg"));
   EXPECT_EQ(inputs(), 3U);
   EXPECT_EQ(popup.at("panel/Node_4").children().size(), 1U);
 
@@ -1561,8 +1615,8 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   // With the inputs empty, no price is shown.
   EXPECT_FALSE(popup.at("panel/Text_consume").visible);
   EXPECT_FALSE(popup.at("panel/image_consume").visible);
-  ASSERT_EQ(cells().size(), 14U);
-  EXPECT_EQ(cells()[12]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
+  ASSERT_EQ(cells().size(), 5U);
+  EXPECT_EQ(cells()[3]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
 }
 
 // Merged in one go, every three gems of each kind and level make one, as far as the silver goes, and the rest stay
@@ -1571,7 +1625,7 @@ TEST_F(PlayerSystems, AllGemsMergeInThreesInOneGo) {
   Sample& sample = preview.sample();
   sample.items[95001] = 14;
   scene::Node& popup = preview.open("PLAYERSYSGEMSYNTHESIS");
-  ASSERT_EQ(rowsOf(popup.at("panel/ScrollView")).size(), 14U);
+  ASSERT_EQ(rowsOf(popup.at("panel/ScrollView")).size(), 3U);
   tap(rowsOf(popup.at("panel/ScrollView"))[0]->at("bg"));
   tap(popup.at("panel/Button_17"));
   EXPECT_EQ(screen(), "ui/common/FloatItem");

@@ -1,7 +1,9 @@
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "data/config/game_data.h"
+#include "data/config/settings.h"
 #include "data/startup.h"
 #include "support/player.h"
 
@@ -187,6 +189,7 @@ TEST(StartUp, AVersionAddressBringsTheUpdateStepInThePlatformsWords) {
     const test::TempFolder folder;
     data::Tables tables = tablesWith(folder, R"("VersionCodePath": "")",
                                      R"("VersionCodePath": "http://version.example/")", {.platform = platform});
+    tables.edit(data::Config_Sys).checkUpdate = 1;
     Player player(tables);
     player.preview.open("LOGIN");
     player.tap(kStart);
@@ -202,6 +205,88 @@ TEST(StartUp, AVersionAddressBringsTheUpdateStepInThePlatformsWords) {
     EXPECT_EQ(player.nextScreen(), "ui/loading/ConnectingUI");
     player.nextScreen();
     EXPECT_THAT(player.preview.openLayouts(), ElementsAre("ui/loading/LoadingUI"));
+  }
+}
+
+// The start button checks the version only where the settings give its address and their switch asks for a check.
+TEST(StartUp, TheVersionIsCheckedWithAnAddressAndTheSwitchOn) {
+  const std::tuple<std::string, int, bool> cases[] = {
+      {"http://version.example/", 1, true},
+      {"http://version.example/", 0, false},
+      {"", 1, false},
+  };
+  for (const auto& [address, switched, checks] : cases) {
+    SCOPED_TRACE(address + " " + std::to_string(switched));
+    const test::TempFolder folder;
+    data::Tables tables = tablesWith(folder, R"("VersionCodePath": "")", R"("VersionCodePath": ")" + address + R"(")");
+    tables.edit(data::Config_Sys).checkUpdate = switched;
+    Player player(tables);
+    player.preview.open("LOGIN");
+    player.tap(kStart);
+    EXPECT_EQ(player.screen() == "ui/update/updateLayerNoPerson", checks) << player.screen();
+  }
+}
+
+// Asked to quit during the update step, by the back key where the settings turn it on, the step asks its set's
+// question and waits for the answer: "취소" asks the player to wait and goes on, "확인" quits the game.
+TEST(StartUp, QuittingDuringTheUpdateIsAskedAndWaitedFor) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"android", "업데이트 중입니다. 종료하시겠습니까?", "업데이트 중 입니다, 잠시만 기다려 주세요..."},
+      {"ios", "로딩 중입니다. 종료하시겠습니까?", "로딩 중이므로 종료하지 마십시오. 잠시만 기다려 주세요...."},
+  };
+  for (const auto& [platform, question, wait] : cases) {
+    SCOPED_TRACE(platform);
+    const test::TempFolder folder;
+    data::Tables tables = tablesWith(folder, R"("VersionCodePath": "")",
+                                     R"("VersionCodePath": "http://version.example/")", {.platform = platform});
+    tables.edit(data::Config_Sys).checkUpdate = 1;
+    const auto updating = [&](Player& player) {
+      player.preview.open("LOGIN");
+      player.tap(kStart);
+      return player.screen() == "ui/update/updateLayerNoPerson";
+    };
+    {
+      // With the back key off, the key does nothing and the step goes on.
+      Player player(tables);
+      ASSERT_TRUE(updating(player));
+      player.preview.back();
+      EXPECT_THAT(player.preview.openLayouts(), ElementsAre("ui/update/updateLayerNoPerson"));
+    }
+    const test::BackKeyOn backKey(tables);
+    Player player(tables);
+    ASSERT_TRUE(updating(player));
+    player.preview.back();
+    ASSERT_EQ(player.screen(), "ui/common/MessageBox");
+    EXPECT_EQ(textAt(player.top(), "panel/Desc"), question);
+    EXPECT_EQ(player.top().at<ButtonNode>("panel/Button_1").title, "취소");
+    EXPECT_EQ(player.top().at<ButtonNode>("panel/Button_2").title, "확인");
+    // While the question stands the step waits.
+    for (int frame = 0; frame < 30; ++frame) player.preview.advance(0.1);
+    EXPECT_THAT(player.preview.openLayouts(), ElementsAre("ui/update/updateLayerNoPerson", "ui/common/MessageBox"));
+    player.tap("panel/Button_1");
+    ASSERT_THAT(player.preview.openLayouts(), ElementsAre("ui/update/updateLayerNoPerson"));
+    Node& update = player.top();
+    EXPECT_EQ(textAt(update, "Text_Update"), wait);
+    EXPECT_TRUE(update.at("Text_Update").visible);
+    EXPECT_EQ(player.nextScreen(), "ui/loading/ConnectingUI");
+
+    // The question put away by the back key, or its close button, is no answer: the step goes on, and is asked again.
+    Player quitting(tables);
+    ASSERT_TRUE(updating(quitting));
+    quitting.preview.back();
+    ASSERT_EQ(quitting.screen(), "ui/common/MessageBox");
+    quitting.preview.back();
+    EXPECT_THAT(quitting.preview.openLayouts(), ElementsAre("ui/update/updateLayerNoPerson"));
+    quitting.preview.back();
+    ASSERT_EQ(quitting.screen(), "ui/common/MessageBox");
+    quitting.tap("panel/Button_Close");
+    for (int frame = 0; frame < 12; ++frame) quitting.preview.advance(0.1);
+    EXPECT_EQ(textAt(quitting.top(), "Text_Check"), "최신 버전입니다. 메인 화면으로 이동합시다");
+    quitting.preview.back();
+    ASSERT_EQ(quitting.screen(), "ui/common/MessageBox");
+    quitting.tap("panel/Button_2");
+    EXPECT_TRUE(quitting.preview.openLayouts().empty());
+    EXPECT_TRUE(quitting.preview.finished());
   }
 }
 

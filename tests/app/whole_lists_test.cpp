@@ -14,6 +14,7 @@
 
 #include "app/commands.h"
 #include "app/placing.h"
+#include "data/config/items.h"
 #include "data/config/screens.h"
 #include "data/references.h"
 #include "data/startup.h"
@@ -690,6 +691,85 @@ TEST(WholeLists, RowsStayInsideTheirAreas) {
     if (!met.contains(fault)) unused += fault + "\n";
   }
   EXPECT_EQ(unused, "") << "faults still to mend that the check no longer finds";
+}
+
+// Lists of what is held ----------------------------------------------------------------------------------------------
+
+/// The item that a row or a cell shows by its picture; none where it shows none, or more than one.
+std::optional<int> itemOfRow(Node& row) {
+  std::set<int> items;
+  walk(row, [&](Node& node) {
+    for (const Node* at = &node; at != &row; at = at->parent()) {
+      if (!at->visible) return;
+    }
+    const auto* image = node.as<ImageNode>();
+    int item = 0;
+    const std::string& picture = image ? image->texture.name : std::string();
+    const char* digits = picture.starts_with("icons_item") ? picture.c_str() + 10 : nullptr;
+    if (digits && std::from_chars(digits, picture.c_str() + picture.size(), item).ec == std::errc{}) items.insert(item);
+  });
+  return items.size() == 1 ? std::optional<int>(*items.begin()) : std::nullopt;
+}
+
+/// How many rows of each list of a screen show each item, by the list's path, on its first tab and then on the others.
+using RowsByItem = std::map<std::string, std::map<int, int>>;
+
+void countRowsByItem(Node& node, const std::string& path, RowsByItem& lists) {
+  if (!node.visible) return;
+  if (node.name == "(placed)") {
+    for (const auto& row : node.children()) {
+      if (!row->visible) continue;
+      if (const std::optional<int> item = itemOfRow(*row)) ++lists[path][*item];
+    }
+  }
+  for (const auto& child : node.children()) {
+    countRowsByItem(*child, path.empty() ? child->name : path + "/" + child->name, lists);
+  }
+}
+
+RowsByItem rowsByItemOn(test::Player& player, const std::string& layout) {
+  RowsByItem lists;
+  try {
+    std::unique_ptr<Node> root = player.preview.build(layout);
+    countRowsByItem(*root, "", lists);
+    test::forEachTabPage(allWiring(), layout, *root, [&] { countRowsByItem(*root, "", lists); });
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << layout << ": " << error.what();
+  }
+  return lists;
+}
+
+// A list whose rows stand for the pieces that the player holds, one by one, lists every kind held. At the end, where
+// every item is held many times over, a list that shows an item on several rows, and fewer of them once only one of
+// it is held, shows every item of that item's kind: no bound on its rows leaves the kinds after the first unreached.
+// A list of a table's rows that pay the same item on several rows keeps them whatever is held.
+TEST(WholeLists, PiecesHeldShowEveryKindAtTheEnd) {
+  test::Player player(test::State::end);
+  const auto& items = test::shipped(data::Config_Item);
+  std::string found;
+  int lists = 0;
+  for (const std::string& layout : test::wiredLayouts(player.preview)) {
+    for (const auto& [path, rows] : rowsByItemOn(player, layout)) {
+      const auto repeated = std::ranges::find_if(rows, [](const auto& item) { return item.second > 1; });
+      const data::Item* kind = repeated == rows.end() ? nullptr : items.find(repeated->first);
+      if (!kind) continue;
+      test::Player holdingOne(test::State::end);
+      holdingOne.preview.sample().items[kind->id] = 1;
+      if (rowsByItemOn(holdingOne, layout)[path][kind->id] >= repeated->second) continue;
+      ++lists;
+      int missing = 0;
+      for (const data::Item& item : items) {
+        missing +=
+            item.type == kind->type && player.preview.sample().items.contains(item.id) && !rows.contains(item.id);
+      }
+      if (missing > 0) {
+        found += fmt::format("{} {}: lists {} pieces of {} and {} other kinds held of its type not at all\n", layout,
+                             path, repeated->second, kind->id, missing);
+      }
+    }
+  }
+  EXPECT_GE(lists, 3) << "the recycle tab, the replacement and the gem synthesis list the pieces held";
+  EXPECT_EQ(found, "");
 }
 
 // Lists laid into slots ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "app/connect.h"
 #include "app/filling/memory_chart.h"
+#include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/placing.h"
 #include "data/config/game_data.h"
@@ -48,7 +49,11 @@ void offerDeveloperTools(Preview& preview, Node& login) {
 
 void showLogo(ImageNode& slot, Size size) { showPicture(slot, "needLoad/game_logo.png", size); }
 
-bool checksVersion(data::Tables& tables) { return !tables.load(data::Config_Sys).VersionCodePath.empty(); }
+// The version is checked where the settings give its address and their switch asks for a check.
+bool checksVersion(data::Tables& tables) {
+  const data::SystemSettings& settings = tables.load(data::Config_Sys);
+  return !settings.VersionCodePath.empty() && settings.checkUpdate != 0;
+}
 
 /// The terms' close button goes on only once both boxes are ticked; until then it says so and the terms stay.
 void goesOnOnceAgreed(Preview& preview, Node& terms, const std::function<void()>& agreed) {
@@ -151,9 +156,57 @@ void startGame(Preview& preview, Node& login) {
   }
 }
 
+namespace {
+
+/// How far the update step has gone, in seconds that pass while no question about quitting stands.
+struct UpdateStep {
+  double seconds = 0;
+  const Node* question = nullptr;  ///< The root of the box that asks whether to quit, while it may stand.
+  std::uint64_t questionSerial = 0;
+  bool latest = false;
+  bool done = false;
+
+  /// Whether the question still stands: it goes by an answer, its close button or the back key alike.
+  bool asking(Preview& preview) {
+    const Node* open = question ? preview.findOpen("ui/common/MessageBox") : nullptr;
+    if (open && open == question && open->serial() == questionSerial) return true;
+    question = nullptr;
+    return false;
+  }
+};
+
+// Asked to quit, the step asks its set's question in the step's own words and waits for the answer: "취소" asks the
+// player to wait, on the status line, and the step goes on; "확인" quits the game.
+void askToQuit(Preview& preview, Node& update, const std::shared_ptr<UpdateStep>& step) {
+  if (step->done || step->asking(preview)) return;
+  data::Tables& tables = preview.tables();
+  const data::UpdateTexts& words = tables.load(data::Config_LanguageForUpdate).strUpdate;
+  const data::UpdateStatusTexts& set = words.status(tables.edition());
+  const auto row = std::make_shared<data::DialogRow>(
+      data::DialogRow{.key = {}, .title = "", .desc = set.exit, .btn1Text = words.cancel, .btn2Text = words.confirm});
+  const Message message{.key = {}, .values = {}, .onAnswer = [&preview, &update, step, wait = set.wait](int button) {
+                          if (button == 2) {
+                            step->done = true;
+                            preview.close(update);
+                            return;
+                          }
+                          auto& status = update.at<TextNode>("Text_Update");
+                          status.setText(wait);
+                          status.visible = true;
+                        }};
+  const int zOrder = tables.load(data::Config_GameData).lZorder.messageBox;
+  const Node& box =
+      preview.open("MESSAGEBOX", zOrder, Preview::Touches::Blocked,
+                   [row, message](Preview& owner, Node& shown) { fillMessageBox(owner, shown, *row, message); });
+  step->question = &box;
+  step->questionSerial = box.serial();
+}
+
+}  // namespace
+
 // No version server answers, so the check finds nothing new: the check line says that the version is the latest, over
 // a full bar, and the road goes on. Nothing downloads, so the download's status and percentage, its notices and the
-// prompt on mobile data, with the size that the server would name, do not show.
+// prompt on mobile data, with the size that the server would name, do not show. The back key asks whether to quit.
 void runUpdate(Preview& preview, Node& update) {
   data::Tables& tables = preview.tables();
   const data::UpdateTexts& words = tables.load(data::Config_LanguageForUpdate).strUpdate;
@@ -163,11 +216,20 @@ void runUpdate(Preview& preview, Node& update) {
   check.setText(words.status(tables.edition()).check);
   update.at("Text_Update").visible = update.at("Text_Percent").visible = false;
 
-  preview.after(update, kCheckSeconds, [&preview, &update, &bar, &check, latest = words.entry] {
-    bar.percent = 100;
-    check.setText(latest);
-    preview.after(update, kLatestSeconds, [&preview, &update] { enterGame(preview, update); });
+  const auto step = std::make_shared<UpdateStep>();
+  preview.everyFrame(update, [&preview, &update, &bar, &check, step, latest = words.entry](double seconds) {
+    if (step->done || step->asking(preview)) return;
+    step->seconds += seconds;
+    if (!step->latest && step->seconds >= kCheckSeconds) {
+      step->latest = true;
+      bar.percent = 100;
+      check.setText(latest);
+    } else if (step->latest && step->seconds >= kCheckSeconds + kLatestSeconds) {
+      step->done = true;
+      enterGame(preview, update);
+    }
   });
+  preview.onBack(update, [&preview, &update, step] { askToQuit(preview, update, step); });
 }
 
 void runLoading(Preview& preview, Node& loading) {

@@ -537,13 +537,14 @@ bool betterThanWorn(Preview& preview, int part, int piece) {
   return !wornBase || base->amount > wornBase->amount;
 }
 
+std::vector<const data::Item*> spareKinds(Preview& preview);
 std::vector<const data::Item*> spareEquipment(Preview& preview);
 
-/// The spare piece recommended for a part: the first of the highest quality among those held, where it raises the
+/// The spare piece recommended for a part: the first of the highest quality among all those held, where it raises the
 /// part's base above the piece that the part wears. Null where none does.
 const data::Item* recommendedPiece(Preview& preview, int part) {
   const data::Item* best = nullptr;
-  for (const data::Item* piece : spareEquipment(preview)) {
+  for (const data::Item* piece : spareKinds(preview)) {
     if (!best || piece->quality > best->quality) best = piece;
   }
   return best && betterThanWorn(preview, part, best->id) ? best : nullptr;
@@ -729,9 +730,9 @@ const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
     closes("Button_1"),
 });
 
+/// The slots of the recycle tab, which take five pieces at once; also the most rows of one kind of piece that the
+/// lists of spare equipment hold, so that a hoard of one kind neither hides the kinds after it nor fills the memory.
 constexpr int kRecyclingSlots = 5;
-/// The most rows that the list of spare equipment holds.
-constexpr std::size_t kRecyclingRows = 100;
 
 /// The rows still listed, each beside the spare piece that it stands for. A piece broken down hides its row, so the
 /// rows that are left stand for the pieces held, in their order.
@@ -814,14 +815,24 @@ void slotsFollowRows(Preview& preview, scene::Node& tab) {
   if (anyChosen) fillRecyclingSlots(preview, tab, false);
 }
 
-/// The equipment items that the player holds and does not wear, one entry for each piece, in the order of their keys.
-std::vector<const data::Item*> spareEquipment(Preview& preview) {
-  std::vector<const data::Item*> pieces;
+/// The equipment items that the player holds and does not wear, each kind once, in the order of their keys.
+std::vector<const data::Item*> spareKinds(Preview& preview) {
+  std::vector<const data::Item*> kinds;
   const auto& items = preview.tables().load(data::Config_Item);
   for (const auto& [id, count] : preview.sample().items) {
     const data::Item* item = items.find(id);
-    if (!item || item->type != data::ItemKind::Equipment) continue;
-    for (std::int64_t piece = 0; piece < count && pieces.size() < kRecyclingRows; ++piece) pieces.push_back(item);
+    if (item && item->type == data::ItemKind::Equipment && count > 0) kinds.push_back(item);
+  }
+  return kinds;
+}
+
+/// The spare pieces, one entry for each, kind by kind in the order of their keys: of a kind held more often than the
+/// recycle tab's slots take at once, that many.
+std::vector<const data::Item*> spareEquipment(Preview& preview) {
+  std::vector<const data::Item*> pieces;
+  for (const data::Item* kind : spareKinds(preview)) {
+    const std::int64_t count = std::min<std::int64_t>(preview.sample().items.at(kind->id), kRecyclingSlots);
+    pieces.insert(pieces.end(), static_cast<std::size_t>(count), kind);
   }
   return pieces;
 }
@@ -1349,8 +1360,6 @@ const Wiring gemSelection = wiring("ui/home/PlayerSysSelectGems").of({
 
 constexpr int kGemsToMerge = 3;
 constexpr int kGemKinds = 8;
-/// The most cells that the list of gems holds.
-constexpr std::size_t kListedGems = 100;
 
 scene::Node& showGem(Preview& preview, scene::Node& anchor, int gem) {
   scene::Node& slot = anchor.add(preview.build(kItemSlot));
@@ -1427,19 +1436,26 @@ void showPicks(Preview& preview, scene::Node& popup, const std::shared_ptr<Picke
   greyMerges(preview, popup, *picks);
 }
 
-// The list holds a cell for each gem that the player holds, of every kind and level, the lowest id first. A tap puts a
-// gem into the first free input, only beside gems of its own id, and a second tap takes it out again. "합성" merges
-// the three while the silver allows; "일괄 합성" merges every three of each gem held, from the lowest level up, as far
-// as the silver goes. Then the list shows what is held, as far as its cells go.
+// The list holds a cell for each gem that the player holds, of every kind and level, the lowest id first; of a gem held
+// more than three times, three, as many as a merge takes, the last of them a stack of the rest, so that the counts of
+// a gem's cells add up to what is held. A tap puts a gem into the first free input, only beside gems of its own id,
+// and a second tap takes it out again. "합성" merges the three while the silver allows; "일괄 합성" merges every
+// three of each gem held, from the lowest level up, as far as the silver goes. Then the list shows what is held.
 void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<PickedGems>& picks) {
   picks->clear();
   scene::Node& scroll = popup.at("panel/ScrollView");
   removePlaced(scroll);
   std::vector<int> listed;
+  std::vector<std::int64_t> counts;  // what each cell stands for
   for (int kind = 1; kind <= kGemKinds; ++kind) {
     for (int level = 1; level <= kGemLevels; ++level) {
       const int gem = data::gemOf(kind, level);
-      for (std::int64_t unit = 0; unit < held(preview, gem) && listed.size() < kListedGems; ++unit) listed.push_back(gem);
+      const std::int64_t count = held(preview, gem);
+      const std::int64_t cells = std::clamp<std::int64_t>(count, 0, kGemsToMerge);
+      for (std::int64_t cell = 0; cell < cells; ++cell) {
+        listed.push_back(gem);
+        counts.push_back(cell + 1 < cells ? 1 : count - (cells - 1));
+      }
     }
   }
   if (!listed.empty()) {
@@ -1449,7 +1465,7 @@ void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<Picked
   for (std::size_t at = 0; at < cells.size() && at < listed.size(); ++at) {
     scene::Node& cell = *cells[at];
     const int gem = listed[at];
-    fillSlot(preview, cell, {data::RewardType::Item, gem, 1});
+    fillSlot(preview, cell, {data::RewardType::Item, gem, counts[at]});
     whenTapped(cell.at("bg"), [&preview, &popup, picks, at, gem] {
       if (const auto picked = std::ranges::find(*picks, at, &PickedGem::cell); picked != picks->end()) {
         picks->erase(picked);

@@ -436,7 +436,8 @@ void SketchArtist::drawWords(cairo_t* cairo, const Stroke& stroke) {
   if (outlined) Pen(cairo, box, stroke.tint).rounded(8, kNone, kBrass.faded(0.8));
   cairo_translate(cairo, box.centre().x, box.centre().y);
   if (upright) cairo_rotate(cairo, -kTurn / 4);
-  typesetter_.drawCentred(cairo, name.text, name.fontSize, {}, kLitFace * stroke.tint, scene::Shadow{{10, 18, 27}});
+  const Paint face = isPlainOfALitPair(stroke.texture.name) ? kEdge.faded(0.75) : kLitFace;
+  typesetter_.drawCentred(cairo, name.text, name.fontSize, {}, face * stroke.tint, scene::Shadow{{10, 18, 27}});
 }
 
 }  // namespace keel::platform

@@ -76,7 +76,7 @@ const Known kKnown[] = {
         "kuafuzhan_huangjin", "zhongguojie"}},
     {Look::Star, {"heroui_cw_xingxing", "heroui_icon_czxl.", "heroui_xunlian_shengxing",
         "palace_xing", "zhongxingxing"}},
-    {Look::EmptyStar, {"fubenxing11"}},
+    {Look::EmptyStar, {"fubenxing11", "heroui_xunlian_shengxing02"}},
     {Look::Plus, {"jiaci1shu", "shejian_zhunxing", "uinum31jia"}},
     {Look::Help, {"gantanhao"}},
     {Look::ArrowLeft, {"common2_ltfhnn", "common_return"}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 namespace keel::platform {
@@ -666,6 +667,15 @@ std::optional<std::string_view> sketchWordsOf(std::string_view picture) {
       std::ranges::lower_bound(kWords, picture, {}, &std::pair<std::string_view, std::string_view>::first);
   if (found == std::end(kWords) || found->first != picture) return std::nullopt;
   return found->second;
+}
+
+bool isPlainOfALitPair(std::string_view picture) {
+  constexpr std::string_view kPlain = "01.png";
+  if (!picture.ends_with(kPlain)) return false;
+  const std::optional<std::string_view> words = sketchWordsOf(picture);
+  std::string lit(picture.substr(0, picture.size() - kPlain.size()));
+  lit += "02.png";
+  return words && sketchWordsOf(lit) == words;
 }
 
 }  // namespace keel::platform

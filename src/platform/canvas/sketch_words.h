@@ -11,4 +11,8 @@ namespace keel::platform {
 /// or thing. Empty for a picture whose words are not written down here: the sketch then shows its name.
 std::optional<std::string_view> sketchWordsOf(std::string_view picture);
 
+/// Whether a word picture is the plain frame of a label that also comes lit: its twin ending in "02" says the same
+/// words. A tab shows its plain label while another tab is on show, and the sketch draws it dimmer than the lit one.
+bool isPlainOfALitPair(std::string_view picture);
+
 }  // namespace keel::platform
