@@ -703,6 +703,27 @@ TEST(MarketPrices, ADiscountStrikesTheListPriceThrough) {
   EXPECT_TRUE(cell.at("offLine").visible);
 }
 
+// A stack above its item's `pile` keeps one cell and shows all that is held, as the sale counts it: rope stacks by 50
+// here, and the player holds 120.
+TEST(BagCounts, AStackAboveItsPileShowsAllThatIsHeld) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_Item.json", R"("pile": 10000, "price": 50,)", R"("pile": 50, "price": 50,)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  ASSERT_EQ(player.preview.sample().items.at(10001), 120);
+  scene::Node& bag = player.preview.open("ui/bag/BagUI");
+  player.tap("panel/Button_5");
+  ASSERT_EQ(test::textAt(bag, "panel/itemName"), "밧줄");
+  scene::Node& cell = *bag.at("panel/bg").children().front()->children().front();
+  EXPECT_EQ(cell.at<scene::TextNode>("itemNum").text, "120");
+  EXPECT_EQ(test::textAt(bag, "panel/icon/itemNum"), "120");
+  player.tap("panel/sail");
+  EXPECT_EQ(test::textAt(player.top(), "panel/num"), "120");
+  EXPECT_EQ(test::textAt(player.top(), "panel/icon/itemNum"), "120");
+}
+
 // An item whose row names one that it composes into composes the number chosen: each composition takes one, makes one
 // and costs its money in silver. Rope composes into sail cloth here, at 10 silver.
 TEST(BagComposition, ConfirmingComposesTheNumberChosen) {

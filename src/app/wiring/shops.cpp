@@ -3,6 +3,7 @@
 #include "data/economy/shops.h"
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -71,8 +72,10 @@ std::int64_t held(Preview& preview, int item) {
   return found == preview.sample().items.end() ? 0 : found->second;
 }
 
+// A stack shows all that the player holds of its item in one cell, even above the item's `pile`: the grid, the detail
+// slot and the dialogs count the same units.
 int heldCount(Preview& preview, const data::Item& item) {
-  return static_cast<int>(std::min<std::int64_t>(held(preview, item.id), std::max(1, item.pile)));
+  return static_cast<int>(std::min<std::int64_t>(held(preview, item.id), std::numeric_limits<int>::max()));
 }
 
 // The detail column shows the chosen item, and its slot opens that item's box; one that has no sale price cannot be
