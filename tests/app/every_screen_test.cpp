@@ -401,7 +401,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     // Bare in their layouts, and nothing fills them: backs, frames, areas, decorations, label and title slots, map
     // tiles, and slots whose picture
     // neither the tables nor the screen's own texts name.
-    {"JIJINREWARD", "panel/Image_390"},
     {"JUNFUUI", "bg"},
     {"JUNFUUI", "panel/Image_bg"},
     {"KUAFUINFO", "Image_149"},

@@ -220,6 +220,14 @@ TEST_F(Offers, FundsPayTheLevelsReachedOfABoughtFund) {
     return open;
   };
   EXPECT_EQ(claimable(), (std::vector<bool>{true, true, true, false, false, false, false}));
+  // A level that the player has not reached shows it too: its picture and label are faint.
+  const auto faint = [&screen] {
+    std::vector<bool> faded;
+    for (const auto& row : screen().at("panel/ImgContent/levels").children().front()->children())
+      faded.push_back(row->at("Button_2/Image").opacity < 255 && row->at("Button_2/Text").opacity < 255);
+    return faded;
+  };
+  EXPECT_EQ(faint(), (std::vector<bool>{false, false, false, true, true, true, true}));
   EXPECT_TRUE(screen().at("panel/Button_growup/tishi").visible);
   EXPECT_FALSE(screen().at("panel/Button_haohua/tishi").visible);
   for (int n = 0; n < 3; ++n) {

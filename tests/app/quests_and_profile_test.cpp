@@ -730,6 +730,53 @@ TEST_F(SeasonTasks, ThePageListsTheTasksAndTheTipNamesTheSlotsItem) {
   EXPECT_LT(placeOf(rows[0]->at("icon_bg"), "icon"), placeOf(rows[0]->at("icon_bg"), "Text_116"));
 }
 
+// A quest row shown by itself stands for the quest screen's first row, at each state: the same name, description, state
+// and rewards, and its button does what that row's does.
+TEST(QuestRows, ARowAloneStandsForTheScreensFirstQuest) {
+  for (const test::State state : test::kStates) {
+    test::Player listed(state);
+    scene::Node& screen = listed.preview.open("MISSIONUI");
+    const auto& blocks = screen.at("panel/tableviewParent/list").children();
+    test::Player alone(state);
+    scene::Node& row = alone.preview.open("ui/mission/MissionItem");
+    // With no quest on offer, the row names none and offers nothing.
+    if (blocks.empty()) {
+      for (const char* part : {"Image_title_bg/Name", "Desc", "State", "Button_1", "icon1", "icon2"})
+        EXPECT_FALSE(row.at(part).visible) << part << " at " << test::nameOf(state);
+      continue;
+    }
+    scene::Node& first = *blocks.front()->children().front();
+    for (const char* text : {"Image_title_bg/Name", "Desc", "State"})
+      EXPECT_EQ(test::textAt(row, text), test::textAt(first, text)) << text << " at " << test::nameOf(state);
+    for (const char* slot : {"icon1", "icon2", "icon3", "icon4"})
+      EXPECT_EQ(row.at(slot).visible, first.at(slot).visible) << slot << " at " << test::nameOf(state);
+    ASSERT_EQ(row.at("Button_1").visible, first.at("Button_1").visible) << test::nameOf(state);
+    if (!first.at("Button_1").visible) continue;
+    listed.tap(first.at("Button_1"));
+    alone.tap(row.at("Button_1"));
+    EXPECT_EQ(alone.screen(), listed.screen()) << test::nameOf(state);
+    EXPECT_EQ(alone.preview.sample().events.claimed, listed.preview.sample().events.claimed) << test::nameOf(state);
+  }
+}
+
+// The player's progress on a task is the server's: the bar stands at the share that its row reads, short of the goal,
+// so the claim look is faint. The list starts under the top bar and ends at the screen's foot, so that a drag brings
+// its last row whole into view.
+TEST_F(SeasonTasks, ARowsBarAgreesWithItsShareAndTheListEndsOnTheScreen) {
+  test::Player player{tables};
+  scene::Node& season = player.preview.open("SEASON");
+  scene::Node& list = *season.search("ListView");
+  scene::Node& row = *list.children().front()->children().front();
+  EXPECT_EQ(test::textAt(row, "Node_jindu/Text_jindu"), "30%");
+  EXPECT_EQ(row.at<scene::ProgressBarNode>("LoadingBar").percent, 30);
+  EXPECT_LT(row.at("Button_receive").opacity, 255);
+  EXPECT_LT(row.at("Button_receive_text").opacity, 255);
+  EXPECT_FALSE(row.at("Button_gray").visible);
+  const scene::Rect area = list.toWorld(player.canvas)(scene::Rect::of(list.extent(player.canvas)));
+  EXPECT_GE(area.y, -0.5);
+  EXPECT_LE(area.top(), scene::kDesignSize.height + 0.5);
+}
+
 // A task pays at most the three rewards that its row has slots for: a fourth is refused where the table loads.
 TEST(SeasonTaskRows, AFourthRewardIsRefused) {
   const test::TempFolder copy;

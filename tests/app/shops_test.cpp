@@ -2,6 +2,8 @@
 #include "app/wiring/shared.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/gems.h"
+#include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/economy/shop_stock.h"
@@ -83,7 +85,7 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
 // To a player of level 80 the market shows a cell for each of its five offers, at its price, and a cell's buy button
 // buys that offer.
 // With nothing held, as at the beginning, the bag chooses no item: its detail names none and prices none, and its
-// dialogs name none, count none and confirm nothing. One composition takes one of its item.
+// dialogs name none, count none and confirm nothing; with no item, nothing counts toward a composition.
 TEST_F(BagAndShops, WithNothingHeldTheBagAndItsDialogsShowNoItem) {
   preview.sample() = beginningOf(preview.tables());
   scene::Node& bag = preview.open("BAGUI");
@@ -97,7 +99,7 @@ TEST_F(BagAndShops, WithNothingHeldTheBagAndItsDialogsShowNoItem) {
     EXPECT_FALSE(root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled) << dialog;
     preview.close(root);
   }
-  EXPECT_EQ(test::textAt(preview.open("COMPOSE"), "panel/numneed"), "1");
+  EXPECT_EQ(test::textAt(preview.open("COMPOSE"), "panel/numneed"), "-");
 }
 
 TEST_F(BagAndShops, TheMarketsCellsShowItsOffersAndBuyTheOneTapped) {
@@ -701,6 +703,49 @@ TEST(MarketPrices, ADiscountStrikesTheListPriceThrough) {
   EXPECT_EQ(test::textAt(cell, "Price"), "5000");
   EXPECT_EQ(test::textAt(cell, "offPrice"), "2500");
   EXPECT_TRUE(cell.at("offLine").visible);
+}
+
+// A stack above its item's `pile` keeps one cell and shows all that is held, as the sale counts it: rope stacks by 50
+// here, and the player holds 120.
+TEST(BagCounts, AStackAboveItsPileShowsAllThatIsHeld) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_Item.json", R"("pile": 10000, "price": 50,)", R"("pile": 50, "price": 50,)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  ASSERT_EQ(player.preview.sample().items.at(10001), 120);
+  scene::Node& bag = player.preview.open("ui/bag/BagUI");
+  player.tap("panel/Button_5");
+  ASSERT_EQ(test::textAt(bag, "panel/itemName"), "밧줄");
+  scene::Node& cell = *bag.at("panel/bg").children().front()->children().front();
+  EXPECT_EQ(cell.at<scene::TextNode>("itemNum").text, "120");
+  EXPECT_EQ(test::textAt(bag, "panel/icon/itemNum"), "120");
+  player.tap("panel/sail");
+  EXPECT_EQ(test::textAt(player.top(), "panel/num"), "120");
+  EXPECT_EQ(test::textAt(player.top(), "panel/icon/itemNum"), "120");
+}
+
+// The compose dialog asks of a captain's fragment what composing its captain takes, as the captain's card counts it;
+// of an item that composes into nothing, nothing.
+TEST_F(BagAndShops, TheComposeDialogAsksWhatComposingTakes) {
+  scene::Node& bag = preview.open("ui/bag/BagUI");
+  tap("panel/Button_3");
+  const data::Hero* captain = nullptr;
+  for (const data::Hero& hero : test::shipped(data::Config_Hero)) {
+    if (test::shipped(data::Config_Item).at(hero.needSoul).name == test::textAt(bag, "panel/itemName")) captain = &hero;
+  }
+  ASSERT_NE(captain, nullptr);
+  tap("panel/Button_39");
+  ASSERT_EQ(screen(), "ui/bag/Compose");
+  const std::optional<int> needed = data::fragmentsToCompose(test::shipped(data::Config_HeroStar), captain->star);
+  ASSERT_TRUE(needed);
+  EXPECT_GT(*needed, 1);
+  EXPECT_EQ(test::textAt(top(), "panel/numneed"), std::to_string(*needed));
+  test::Player alone;
+  scene::Node& rope = alone.preview.open("COMPOSE");
+  ASSERT_EQ(test::textAt(rope, "panel/name"), "밧줄");
+  EXPECT_EQ(test::textAt(rope, "panel/numneed"), "-");
 }
 
 // An item whose row names one that it composes into composes the number chosen: each composition takes one, makes one

@@ -342,6 +342,9 @@ struct Reviewed {
 
 // The values that only the server knows: other players, a ranking, a running timer, a payment or a battle.
 const std::vector<Reviewed> kTheServers = {
+    {"ui/season/SeasonTaskNode",
+     {"Node_jindu/Text_jindu"},
+     "the player's progress on a season task, which the server counts; the bar is filled to the share that it reads"},
     {"mapField/CityWarMap",
      {"t1", "t2", "t3"},
      "the battle's figures, which the battle engine that the preview leaves out counts"},
@@ -804,11 +807,7 @@ const std::vector<Reviewed> kWantingContent = {
 };
 
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
-const std::vector<Reviewed> kNotYetFilled = {
-    {"ui/season/SeasonTaskNode",
-     {"Node_jindu/Text_jindu"},
-     "a task's progress, the player's count over the task's target, which the task's row does not hold yet"},
-};
+const std::vector<Reviewed> kNotYetFilled = {};
 
 // Word pictures whose words the sketch does not write, by picture, and why.
 const std::map<std::string, std::string> kWordsNotYetWritten = {

@@ -580,6 +580,12 @@ void rowsOutside(Node& node, const Metrics& metrics, bool onScreen, const std::s
     if (rows && scroller->range() > 0 && !scroller->touch) {
       fault(node, *node.children().front(), "the rows run past the list, which takes no drag");
     }
+    // A drag ends where the list's own area ends: an area past the screen's edge keeps its last rows from coming
+    // whole into view.
+    const Rect area = node.toWorld(metrics)(Rect::of(node.extent(metrics)));
+    if (rows && onScreen && !holds(Rect::of(kDesignSize), area)) {
+      fault(node, *node.children().front(), "the list's area runs off the screen");
+    }
   } else {
     const Size area = node.extent(metrics);
     for (const auto& block : node.children()) {
@@ -654,8 +660,9 @@ void lengthenServersLists(Sample& sample) {
 
 // Every list or area that a wired screen fills with rows from the tables or the sample keeps them inside it, at the
 // sample state and at its two edges, on copies of the tables that lengthen every list and give every row eight
-// times, and with the server's lists eight times as long, at the sample state: a holder that scrolls takes a drag that
-// reaches every row, and one that does not lays them out inside its own box and on the screen.
+// times, with the server's lists eight times as long, and with rows in the tables shipped without, at the sample
+// state: a holder that scrolls takes a drag that reaches every row, inside an area on the screen, and one that does
+// not lays them out inside its own box and on the screen.
 TEST(WholeLists, RowsStayInsideTheirAreas) {
   ChangedTables longer(Copy::LongerLists);
   ChangedTables many(Copy::RowsEightTimes);
@@ -671,6 +678,8 @@ TEST(WholeLists, RowsStayInsideTheirAreas) {
     }
     players.push_back(std::make_unique<test::Player>(test::shippedTables(), layouts));
     lengthenServersLists(players.back()->preview.sample());
+    players.push_back(std::make_unique<test::Player>(test::tablesWithRowsWhereShippedEmpty(), layouts));
+    players.back()->preview.sample() = test::stateOf(state, test::tablesWithRowsWhereShippedEmpty());
   }
   std::set<std::string> faults;
   for (const std::string& layout : test::wiredLayouts(players.front()->preview)) {

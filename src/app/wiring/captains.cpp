@@ -208,17 +208,17 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     if (!ranks.keys().empty())
       head.at<scene::ImageNode>("q_bg").texture = scene::Texture{data::portraitBandFrame(ranks.at(ranks.keys().front()))};
     // The fragments held of the captain's fragment item, against what the captain's own star takes.
-    const data::HeroStar* grade = stars.find(captain.star);
-    if (!grade || grade->soul <= 0) continue;
+    const std::optional<int> needed = data::fragmentsToCompose(stars, captain.star);
+    if (!needed) continue;
     const auto found = sample.items.find(captain.needSoul);
     const std::int64_t have = found == sample.items.end() ? 0 : found->second;
     // What can be done for a captain not yet held is to recruit it, once its fragments reach what its star takes.
-    card.at("tishi").visible = have >= grade->soul;
+    card.at("tishi").visible = have >= *needed;
     head.at("Image_jdt").visible = true;
     for (int pip = 1; pip <= 5; ++pip) head.at("rank" + std::to_string(pip)).visible = false;
-    head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(grade->soul));
+    head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(*needed));
     head.at<scene::ProgressBarNode>("Image_jdt/soulProgressBar").percent =
-        std::clamp(100.0 * static_cast<double>(have) / grade->soul, 0.0, 100.0);
+        std::clamp(100.0 * static_cast<double>(have) / *needed, 0.0, 100.0);
   }
   // The last card's right edge, and a margin after it.
   list.innerSize.width = std::max(view.width, across - kCardPitch / 2 + kListMargin);
@@ -1284,8 +1284,8 @@ void fillFragmentSources(Preview& preview, scene::Node& root) {
   std::optional<int> needed;
   if (!cardCaptain) {
     needed = data::fragmentsForNextStar(stars, preview.sample().viewedCaptain().star);
-  } else if (const data::HeroStar* grade = stars.find(captain->star)) {
-    needed = grade->soul;
+  } else {
+    needed = data::fragmentsToCompose(stars, captain->star);
   }
   const auto& items = preview.sample().items;
   const auto found = items.find(captain->needSoul);

@@ -437,8 +437,15 @@ void markFundTabs(Preview& preview, Node& screen) {
   for (const auto& [button, type] : kFunds) screen.at(std::string(button) + "/tishi").visible = fundLevelWaits(preview, type);
 }
 
-/// The claim button's faces are one picture in every state, so its picture and its label show a claimed level: dimmed.
-constexpr scene::Colour kClaimedFace{128, 128, 128};
+/// The claim button's faces are one picture in every state, so it shows its level's state as a box of steps does, and
+/// its picture and its label with it: faint while the player's level is short of the row's, grey once claimed.
+void showFundClaim(scene::ButtonNode& button, BoxState state) {
+  showBox(button, state);
+  for (const char* part : {"Image", "Text"}) {
+    button.at(part).colour = button.colour;
+    button.at(part).opacity = button.opacity;
+  }
+}
 
 /// The rows show the fund's levels in order, each with its reward, in a list that scrolls past the first four.
 void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
@@ -462,12 +469,13 @@ void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
       fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
       setText(*row, "Text_113", lookOfReward(preview.tables(), rewards.front()).name);
     }
-    Node& button = row->at("Button_2");
-    claims(preview, button, {"Config_FundReward", level.id, std::ranges::find(open, &level) != open.end(), *level.rewards});
-    const auto showClaimed = [&preview, &button, key = level.id] {
-      const scene::Colour face = claimed(preview, "Config_FundReward", key) ? kClaimedFace : scene::Colour{};
-      button.at("Image").colour = face;
-      button.at("Text").colour = face;
+    auto& button = row->at<scene::ButtonNode>("Button_2");
+    const bool reached = std::ranges::find(open, &level) != open.end();
+    claims(preview, button, {"Config_FundReward", level.id, reached, *level.rewards});
+    const auto showClaimed = [&preview, &button, reached, key = level.id] {
+      showFundClaim(button, claimed(preview, "Config_FundReward", key) ? BoxState::Taken
+                            : reached                                  ? BoxState::Waiting
+                                                                       : BoxState::Unreached);
     };
     showClaimed();
     whenTapped(button, [&preview, &screen, tap = button.onTap, showClaimed] {
@@ -501,6 +509,8 @@ void connectFunds(Preview& preview, Node& screen) {
 const Wiring funds = wiring("ui/activity/JiJinReward").of({
     unanswered("panel/Button_buy", "a purchase is a payment, which the preview leaves out"),
     paints("body", kFigurePicture, {390, 640}),
+    // Between "펀드를 구매하면" and "레벨마다 보상 수령" the line shows gold, the reward of either fund's first level.
+    paints("panel/Image_390", "common2_gold.png", {40, 40}),
     tabs({tab("panel/Button_growup"), tab("panel/Button_haohua")}),
     runs(connectFunds),
 });

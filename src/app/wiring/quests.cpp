@@ -451,10 +451,21 @@ const Wiring quests = wiring("ui/mission/MissionUI").of({
     unanswered("panel/tableviewParent", "the list's holder takes the taps between its rows"),
 });
 
+// Alone, a row stands for the first quest that the quest screen lists on the tab that it opens on, with its button as
+// it acts in the list; with none there it names none and offers no action.
+void showFirstQuest(Preview& preview, scene::Node& row) {
+  const std::vector<ShownQuest> shown = tabsQuests(preview, featureLevelReached(preview, kDailyQuests));
+  if (shown.empty()) {
+    for (const char* part : {"Image_title_bg/Name", "Desc", "State", "Button_1", "icon1", "icon2", "icon3", "icon4"})
+      row.at(part).visible = false;
+    return;
+  }
+  showQuest(preview, row, shown.front());
+}
+
 const Wiring quest = wiring("ui/mission/MissionItem").of({
     madeTouchable("Button_1", "the row's picture button takes touches while the row offers an action"),
-    shows("icon1"),
-    shows("icon2"),
+    runs(showFirstQuest),
 });
 
 // A guide row names its quest and what it pays; its go button leaves the guide for the quest's screen.
@@ -494,10 +505,29 @@ Wire seasonPage(std::string_view layout) { return holds("panel/Node_Page", layou
 
 Wire seasonTab(int n, const Wire& page) { return tab(seasonButton(n), page, shows(seasonButton(n) + "/Image_2")); }
 
-// The task list is as high as the screen, and is lowered to start under the top bar.
+// The task list is as high as the screen, and is lowered to start under the top bar; it then ends at the screen's foot,
+// where its top stays, so that a drag brings its last row whole into view.
+void fitTaskList(Preview& preview, scene::Node& page) {
+  scene::Node* list = page.search("ListView");
+  if (!list || !list->size) return;
+  const scene::Rect onScreen = list->toWorld(preview.canvas())(scene::Rect::of(list->extent(preview.canvas())));
+  const double overhang = -onScreen.y;
+  if (overhang <= 0) return;
+  list->size->height -= overhang;
+  list->position.y += overhang * (1 - list->anchor.y);
+  // The rows hang from the list's top, which now stands lower in its own space.
+  for (const auto& rows : list->children()) rows->position.y -= overhang;
+}
+
+Wire seasonTaskPage() {
+  Wire page = seasonPage("ui/season/SeasonTask").at(0, -14);
+  page.code = fitTaskList;
+  return page;
+}
+
 Wire seasonTabs() {
   return tabs({
-      seasonTab(1, seasonPage("ui/season/SeasonTask").at(0, -14)),
+      seasonTab(1, seasonTaskPage()),
       seasonTab(2, seasonPage("ui/season/SeasonExplain")),
       seasonTab(3, seasonPage("ui/season/SeasonShop")),
       seasonTab(4, seasonPage("ui/season/SeasonAward")),
@@ -568,10 +598,19 @@ void showsItemTip(Preview& preview, scene::Node& row, int item) {
   whenTapped(slot, [&preview, &slot, item] { showItemTip(preview, slot, {data::RewardType::Item, item, 1}); });
 }
 
+/// The faintness of a claim look whose task is still short of its goal, as a box of steps not yet reached shows.
+constexpr std::uint8_t kClaimNotYet = 100;
+
 /// A task's row: its title, its goal, its rewards in the three slots from the left, and the item of its "오픈" slot,
-/// whose tap shows the item's tip; a task with no item leaves the slot empty. How far the player has come is not
-/// filled yet, as the task's row holds no target to count toward; the time left and the claim keep the template's.
+/// whose tap shows the item's tip; a task with no item leaves the slot empty. How far the player has come, the time
+/// left and the claim are the server's: the row keeps the template's share, with the bar filled to it, and its time
+/// left, so the task stands open and short of its goal, with its claim look faint and taking no touch.
 void showSeasonTask(Preview& preview, scene::Node& row, const data::SeasonTask& task) {
+  std::string_view percent = row.at<scene::TextNode>("Node_jindu/Text_jindu").text;
+  if (percent.ends_with('%')) percent.remove_suffix(1);
+  const std::optional<int> share = trailingNumber(percent);
+  row.at<scene::ProgressBarNode>("LoadingBar").percent = std::clamp<double>(share.value_or(0), 0, 100);
+  for (const char* part : {"Button_receive", "Button_receive_text"}) row.at(part).opacity = kClaimNotYet;
   row.at<scene::TextNode>("title").setText(task.title);
   row.at<scene::TextNode>("target").setText("목표: " + task.target);
   for (std::size_t slot = 0; slot < data::kSeasonTaskRewards; ++slot) {

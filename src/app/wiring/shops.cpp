@@ -3,6 +3,7 @@
 #include "data/economy/shops.h"
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -16,6 +17,8 @@
 #include "app/wiring/shared.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/gems.h"
+#include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/economy/shop_stock.h"
@@ -71,8 +74,10 @@ std::int64_t held(Preview& preview, int item) {
   return found == preview.sample().items.end() ? 0 : found->second;
 }
 
+// A stack shows all that the player holds of its item in one cell, even above the item's `pile`: the grid, the detail
+// slot and the dialogs count the same units.
 int heldCount(Preview& preview, const data::Item& item) {
-  return static_cast<int>(std::min<std::int64_t>(held(preview, item.id), std::max(1, item.pile)));
+  return static_cast<int>(std::min<std::int64_t>(held(preview, item.id), std::numeric_limits<int>::max()));
 }
 
 // The detail column shows the chosen item, and its slot opens that item's box; one that has no sale price cannot be
@@ -276,15 +281,28 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total, i
   });
 }
 
+// What composing an item needs of it: a captain's fragment, what composing that captain takes, as its card counts it;
+// an item whose row names what it composes into, one for each composition; any other composes into nothing, so
+// nothing counts toward it.
+std::string composeNeeds(Preview& preview, const data::Item* item) {
+  if (!item) return "-";
+  if (item->type == data::ItemKind::CaptainFragment) {
+    for (const data::Hero& captain : preview.tables().load(data::Config_Hero)) {
+      if (captain.needSoul != item->id) continue;
+      const std::optional<int> needed = data::fragmentsToCompose(preview.tables().load(data::Config_HeroStar), captain.star);
+      return needed ? std::to_string(*needed) : "-";
+    }
+  }
+  return item->assembleItem != "-1" ? "1" : "-";
+}
+
 const Wiring bagDialogs[] = {
     wiring("ui/bag/Compose").of({
-        // One composition turns one of the item into the item that its row names, so one is needed, and the
-        // quantity counts the items held.
         // An item composes only into the item that its row names; with none, or short of the silver for one
         // composition, the dialog cannot confirm.
         runs([](Preview& preview, scene::Node& root) {
-          setText(root, "panel/numneed", 1);
           const data::Item* item = itemToCompose(preview);
+          setText(root, "panel/numneed", composeNeeds(preview, item));
           root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled =
               item && item->assembleItem != "-1" && preview.sample().player.silver >= data::composeCost(*item, 1);
         }),

@@ -93,6 +93,12 @@ std::optional<int> fragmentsForNextStar(const Rows<HeroStar>& stars, int star) {
   return next->soul;
 }
 
+std::optional<int> fragmentsToCompose(const Rows<HeroStar>& stars, int star) {
+  const HeroStar* grade = stars.find(star);
+  if (grade == nullptr || grade->soul <= 0) return std::nullopt;
+  return grade->soul;
+}
+
 std::optional<int> silverForNextStar(const Rows<HeroStar>& stars, int star) {
   const std::optional<int> nextStar = following(star);
   const HeroStar* next = nextStar ? stars.find(*nextStar) : nullptr;

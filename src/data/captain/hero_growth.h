@@ -93,6 +93,9 @@ inline constexpr Table<HeroStar> Config_HeroStar{"Config_HeroStar", &HeroStar::s
 
 /// The fragments that a captain of a star grade needs for the next one; nothing at the last grade.
 std::optional<int> fragmentsForNextStar(const Rows<HeroStar>& stars, int star);
+/// The fragments that composing a captain not yet held takes: those of the star grade at which it comes, as its card
+/// counts them. Nothing for a grade that the table lacks or that takes none.
+std::optional<int> fragmentsToCompose(const Rows<HeroStar>& stars, int star);
 /// The silver that rising from a star to the next costs: the next star's `cost`. None at the last star.
 std::optional<int> silverForNextStar(const Rows<HeroStar>& stars, int star);
 

@@ -122,6 +122,13 @@ TEST(HeroGrowth, AStarTakesTheFragmentsOfTheGradeAbove) {
   for (const auto& [star, fragments] : grades) EXPECT_EQ(fragmentsForNextStar(stars, star), fragments) << star;
 }
 
+TEST(HeroGrowth, ComposingACaptainTakesTheFragmentsOfItsOwnGrade) {
+  const auto& stars = shipped(Config_HeroStar);
+  const std::pair<int, std::optional<int>> grades[] = {
+      {1, 10}, {3, 60}, {5, 200}, {0, std::nullopt}, {6, std::nullopt}};
+  for (const auto& [star, fragments] : grades) EXPECT_EQ(fragmentsToCompose(stars, star), fragments) << star;
+}
+
 TEST(Training, EveryRankAndShipTypeHasItsSet) {
   const auto& sets = shipped(Config_HeroEquPolicy);
   const auto& ranks = shipped(Config_HeroQuality);
