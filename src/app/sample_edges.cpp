@@ -542,7 +542,12 @@ Sample endOf(const data::Tables& registry) {
        data::treasuryGoods(tables.load(data::Config_Item), sample.court.treasuryResets)) {
     sample.court.treasuryBought[goods.itemId] = goods.limit;
   }
-  sample.signIn.signedToday = true;
+  // Every day of the sign-in's board signed, the last today, and every gift that those days reach claimed.
+  const int signable = data::signableSignInDays(tables.load(data::Config_LoginDayReward));
+  sample.signIn = {std::max(signable - 1, 0), signable > 0, {}};
+  for (const data::OneTimeGift* gift :
+       data::signInGiftsReached(tables.load(data::Config_ExtraLoginDayReward), signable))
+    sample.signIn.giftsClaimed.insert(gift->id);
   sample.instanceGate.stagesCleared = data::kChartGates * data::kStagesAGate;
   sample.hunts.normalCleared = true;
   sample.hunts.hardCleared = true;

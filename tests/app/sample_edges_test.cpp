@@ -129,6 +129,24 @@ TEST(SampleEdges, AtTheEndTheNextStepsValuesGo) {
             test::shippedTables().load(data::Config_City).at(*sample.ports.rbegin()).name);
 }
 
+// At the end every day of the sign-in's board is signed, the last today: the board counts them all with no gift left
+// to claim, and the day's reward popup shows the last day's, its extra received at the VIP level reached.
+TEST(SampleEdges, AtTheEndEveryDayOfTheSignInIsSigned) {
+  test::Player player(test::State::end);
+  const auto& days = test::shippedTables().load(data::Config_LoginDayReward);
+  const data::SignInDay& last = days.at(data::signableSignInDays(days));
+  scene::Node& board = player.preview.open("SIGN");
+  EXPECT_EQ(test::textAt(board, "panel/leiji/Text_1"),
+            std::to_string(last.id) + "/" + std::to_string(data::kSignInBoardDays));
+  EXPECT_FALSE(board.at("panel/leiji/Button_1").visible);
+  EXPECT_FALSE(board.at<scene::ButtonNode>("panel/qiandao/Button_2").enabled);
+  scene::Node& reward = player.preview.open("SIGNR");
+  EXPECT_EQ(test::textAt(reward, "panel/Image_41/num"), std::to_string(last.num));
+  EXPECT_EQ(test::textAt(reward, "panel/Image_56/num"), std::to_string(data::signInExtraCount(last)));
+  EXPECT_EQ(test::textAt(reward, "panel/Image_56/k2/label"), std::to_string(last.vipLv));
+  EXPECT_TRUE(reward.at("panel/Image_56/k3").visible);
+}
+
 /// A count that the screens hold against a ladder of steps: what it stands at, the last step of its table, and whether
 /// every step of the ladder is claimed.
 struct Ladder {
@@ -202,6 +220,15 @@ std::vector<Ladder> ladders() {
            const auto made = s.recruitment.exchangesMade.find(row.id);
            return made != s.recruitment.exchangesMade.end() && row.timesLeft(made->second) == 0;
          });
+       }},
+      {"the sign-in's days signed",
+       [](const Sample& s) { return s.signIn.signedDays + (s.signIn.signedToday ? 1 : 0); },
+       [](data::Tables& t) { return std::int64_t{data::signableSignInDays(t.load(data::Config_LoginDayReward))}; },
+       [](const Sample& s, data::Tables& t) {
+         const int last = data::signableSignInDays(t.load(data::Config_LoginDayReward));
+         return std::ranges::all_of(
+             data::signInGiftsReached(t.load(data::Config_ExtraLoginDayReward), last),
+             [&](const data::OneTimeGift* gift) { return s.signIn.giftsClaimed.contains(gift->id); });
        }},
       {"the red packets' recharge", [](const Sample& s) { return s.events.rechargedInEvent; },
        [](data::Tables&) { return std::int64_t{Sample{}.redPackets.milestones.back()}; },
@@ -460,7 +487,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"SHOWCOUNTRYWARINFO", {Edge::both, Why::Unread}},
     {"SHUANGBEI", {Edge::both, Why::Unread}},
     {"SIGNINFO", {Edge::both, Why::Unread}},
-    {"SIGNR", {Edge::end, Why::Unread}},
     {"TAOFALIST", {Edge::both, Why::Unread}},
     {"TIMEFOOD", {Edge::beginning, Why::Unread}},
     {"TIMELIMITBAG", {Edge::both, Why::Unread}},
