@@ -303,6 +303,13 @@ enum class Why {
   Battle,
   /// It shows its tables' words and rows, or a form to fill, and nothing of the player's progress.
   TablesOnly,
+  /// The sample itself stands at that edge of what the screen shows, as the sample state's comments say (the shown
+  /// captain has trained, activated and raised nothing yet; nothing of the day is bought or taken), so the beginning
+  /// has nothing to take away.
+  SampleAtEdge,
+  /// Its controls keep one look at the edge, as their templates give them no other, while what they do changes there;
+  /// a tap case holds what they do.
+  OneLook,
   /// Not yet read against its feature: the edges may leave that feature's state as the sample has it, which is to be
   /// mended rather than kept here.
   Unread,
@@ -361,6 +368,16 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"YWBATTLEREPORTUI", {Edge::end, Why::Server}},
     {"YWBATTLERESULT", {Edge::end, Why::Server}},
     {"YWRANK", {Edge::both, Why::Server}},
+    // The shops' stock and limits are the server's, and the purses that they show (gold, the expedition's gold, the
+    // flowers) have no top for the end to reach; the flower shop's time left is the server's clock.
+    {"CAOCHUANJIEJIANSHOP", {Edge::end, Why::Server}},
+    {"SHOPGEMS", {Edge::end, Why::Server}},
+    {"SHOPKUAFU", {Edge::end, Why::Server}},
+    // The drill's streak, points and challenges left are the server's counts; the player's teams are those that the
+    // squads make up, which no edge forms, and the opponent's are the server's.
+    {"SANJUNYANWU", {Edge::end, Why::Server}},
+    // The best streak is the server's count, and the streak rewards' table ships without rows.
+    {"YWWINPRIZES", {Edge::end, Why::Server}},
     // Screens of a battle, which the preview does not fight.
     {"BATTLEDATAVIEW", {Edge::both, Why::Battle}},
     {"BATTLEINCIDENTANI", {Edge::both, Why::Battle}},
@@ -374,6 +391,8 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"USESKILLUI", {Edge::both, Why::Battle}},
     {"YWOPENBATTLERESULT", {Edge::both, Why::Battle}},
     {"ui/battle/NodeSanJun", {Edge::both, Why::Battle}},
+    // The raid's damage and rank are the fight's and the server's; the sample has bought no inspire layer yet.
+    {"BOSSMAPINFO", {Edge::beginning, Why::Battle}},
     // Start-up, log-in, rules, prompts and developer tools: their tables' words and a form.
     {"ADJUSTSKILANI", {Edge::both, Why::TablesOnly}},
     {"CALLBOARD", {Edge::both, Why::TablesOnly}},
@@ -399,22 +418,34 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"ui/login/register", {Edge::both, Why::TablesOnly}},
     {"ui/login/register1", {Edge::both, Why::TablesOnly}},
     {"ui/login/register3", {Edge::both, Why::TablesOnly}},
+    // The shown captain's growth that these show stands at its first step in the sample: no training of its rank done,
+    // no talent activated, its exclusive item not begun.
+    {"HEROATTRIBDETAIL", {Edge::beginning, Why::SampleAtEdge}},
+    {"HEROATTRIBDETAIL_UI", {Edge::beginning, Why::SampleAtEdge}},
+    {"HEROTALENTINFO", {Edge::beginning, Why::SampleAtEdge}},
+    {"WUHUNLVUP", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample has bought no market refresh today, so the first one's count and price show at the beginning too,
+    // where the confirm refuses for want of gold on the tap.
+    {"BUYTIMES", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample's equipment stands below the first step of the strengthening resonance.
+    {"LEGIONUP", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample has not yet taken today's supply of food.
+    {"TIMEFOOD", {Edge::beginning, Why::SampleAtEdge}},
+    // Before a recharge the first recharge's button leads to recharging rather than claiming the package.
+    {"FIRSTCHARGE", {Edge::beginning, Why::OneLook}},
     // Still to read against what their features hold.
     {"ABANDONCITY", {Edge::end, Why::Unread}},
     {"ACTIVITYMOUNT", {Edge::both, Why::Unread}},
     {"BAIGUANNODE", {Edge::beginning, Why::Unread}},
     {"BATTLEOFLEVELUI", {Edge::both, Why::Unread}},
     {"BOATHUANHUA", {Edge::both, Why::Unread}},
-    {"BOSSMAPINFO", {Edge::beginning, Why::Unread}},
     {"BUILDLIST", {Edge::beginning, Why::Unread}},
     {"BUSINESSEVENT", {Edge::both, Why::Unread}},
     {"BUSINESSOPENLINETIP", {Edge::both, Why::Unread}},
     {"BUYITEMS", {Edge::both, Why::Unread}},
-    {"BUYTIMES", {Edge::beginning, Why::Unread}},
     {"BUYVALUEGIFTBAG", {Edge::both, Why::Unread}},
     {"CANBAIHUANGDI", {Edge::beginning, Why::Unread}},
     {"CANBAIHUANGDI2", {Edge::both, Why::Unread}},
-    {"CAOCHUANJIEJIANSHOP", {Edge::end, Why::Unread}},
     {"CHANGENAME", {Edge::both, Why::Unread}},
     {"CHARIOT2", {Edge::both, Why::Unread}},
     {"CITYBATTLENODE1", {Edge::beginning, Why::Unread}},
@@ -438,7 +469,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"FACTIONOFFICIALMEMBER", {Edge::beginning, Why::Unread}},
     {"FACTIONTREASURESHOW", {Edge::end, Why::Unread}},
     {"FARMBUILDINFO", {Edge::beginning, Why::Unread}},
-    {"FIRSTCHARGE", {Edge::beginning, Why::Unread}},
     {"FUNCTIONACTIVITYUI", {Edge::both, Why::Unread}},
     {"FUNCTIONACTIVITYUI2", {Edge::both, Why::Unread}},
     {"GETEXPBOOK", {Edge::both, Why::Unread}},
@@ -447,18 +477,14 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"GROUPSINBATTLEFIELDUI", {Edge::end, Why::Unread}},
     {"HANDBOOK", {Edge::both, Why::Unread}},
     {"HAOLI", {Edge::both, Why::Unread}},
-    {"HEROATTRIBDETAIL", {Edge::beginning, Why::Unread}},
-    {"HEROATTRIBDETAIL_UI", {Edge::beginning, Why::Unread}},
     {"HEROHANDBOOKUI", {Edge::both, Why::Unread}},
     {"HEROSTARSTAGE", {Edge::both, Why::Unread}},
-    {"HEROTALENTINFO", {Edge::beginning, Why::Unread}},
     {"HEROTRIALUI", {Edge::both, Why::Unread}},
     {"HEROZHUANJINGATTRIBUTE", {Edge::both, Why::Unread}},
     {"HEROZHUANJINGLVUP", {Edge::beginning, Why::Unread}},
     {"JUNFUTAOFALIST", {Edge::both, Why::Unread}},
     {"LANEBUILDINFO", {Edge::beginning, Why::Unread}},
     {"LEGENDBATTLEMAP", {Edge::both, Why::Unread}},
-    {"LEGIONUP", {Edge::beginning, Why::Unread}},
     {"LUCKYBAG", {Edge::both, Why::Unread}},
     {"MAPITEMBUILDUI", {Edge::both, Why::Unread}},
     {"MAPITEMBUILDUPGRADEUI", {Edge::both, Why::Unread}},
@@ -477,25 +503,19 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"QIJINQICHUMAIN", {Edge::beginning, Why::Unread}},
     {"ROTLAINFOUI", {Edge::both, Why::Unread}},
     {"SACRIFICE", {Edge::beginning, Why::Unread}},
-    {"SANJUNYANWU", {Edge::end, Why::Unread}},
     {"SELLRUBBISH", {Edge::both, Why::Unread}},
     {"SHEJIAN", {Edge::both, Why::Unread}},
     {"SHENJIANG", {Edge::beginning, Why::Unread}},
     {"SHENJIANGYULAN", {Edge::both, Why::Unread}},
-    {"SHOPGEMS", {Edge::end, Why::Unread}},
-    {"SHOPKUAFU", {Edge::end, Why::Unread}},
     {"SHOWCOUNTRYWARINFO", {Edge::both, Why::Unread}},
     {"SHUANGBEI", {Edge::both, Why::Unread}},
     {"SIGNINFO", {Edge::both, Why::Unread}},
     {"TAOFALIST", {Edge::both, Why::Unread}},
-    {"TIMEFOOD", {Edge::beginning, Why::Unread}},
     {"TIMELIMITBAG", {Edge::both, Why::Unread}},
     {"TIMELIMITSHENJIANGTISHI", {Edge::both, Why::Unread}},
     {"TOWERCHALLENGE", {Edge::both, Why::Unread}},
     {"WORLDMAP", {Edge::beginning, Why::Unread}},
-    {"WUHUNLVUP", {Edge::beginning, Why::Unread}},
     {"XUNYOUBOX", {Edge::both, Why::Unread}},
-    {"YWWINPRIZES", {Edge::end, Why::Unread}},
     {"ZHANGURECHARGEINFO", {Edge::both, Why::Unread}},
     {"ui/faction/AdjustArmyList", {Edge::end, Why::Unread}},
     {"ui/faction/EnemyInfoUI", {Edge::both, Why::Unread}},
