@@ -549,5 +549,66 @@ TEST(SampleEdges, EveryScreenLooksOtherAtEachEdgeThanAtTheSample) {
   EXPECT_EQ(stale, "") << "These screens are listed as looking alike, but no longer do";
 }
 
+/// What a screen shows on each of its tabs' pages in turn, each tab tapped as it stands after the one before, by the
+/// tab's button; none for a screen without tabs.
+std::map<std::string, std::string> tabPagesOf(test::State state, const std::string& screen) {
+  test::Player player(state);
+  scene::Node& root = player.preview.open(screen);
+  std::map<std::string, std::string> pages;
+  const std::vector<std::string> open = player.preview.openLayouts();
+  if (open.empty()) return pages;
+  for (const std::string& tab : test::tabButtonsOf(open.back())) {
+    scene::Node* button = root.find(tab);
+    if (!button || !button->onTap) continue;
+    const std::function<void()> select = button->onTap;
+    select();
+    pages[tab] = test::looksOf(root);
+  }
+  return pages;
+}
+
+// The pages behind a screen's tabs move with the state as the screen does: each tab tapped in turn, its page looks
+// other at each edge than at the sample state, unless what it shows is not the player's own progress. A screen listed
+// as looking alike at an edge speaks for its pages there too. The pages that may look alike are listed by their
+// screen and tab, with their reasons as above.
+// clang-format off
+const std::map<std::string, SameAtAnEdge, std::less<>> kTabPageSameAtAnEdge = {
+    // The treasury's exchanges pay what the server sends, and the materials held have no top for the end to reach.
+    {"NVWANGBAOKU panel/Node_Left/Button_2", {Edge::end, Why::Server}},
+    // The sample has advanced the first ship type alone: the others stand at their first step, as at the beginning.
+    {"PLAYERSYSJOBATTR Button_2", {Edge::beginning, Why::SampleAtEdge}},
+    {"PLAYERSYSJOBATTR Button_3", {Edge::beginning, Why::SampleAtEdge}},
+    {"PLAYERSYSJOBATTR Button_4", {Edge::beginning, Why::SampleAtEdge}},
+    {"PLAYERSYSJOBATTR Button_5", {Edge::beginning, Why::SampleAtEdge}},
+};
+// clang-format on
+
+TEST(SampleEdges, EveryTabsPageLooksOtherAtEachEdgeThanAtTheSample) {
+  std::string unlisted, stale;
+  for (const std::string& screen : test::everyScreen()) {
+    const auto listedScreen = kSameAtAnEdge.find(screen);
+    const bool screenAtBeginning = listedScreen != kSameAtAnEdge.end() && listedScreen->second.edge != Edge::end;
+    const bool screenAtEnd = listedScreen != kSameAtAnEdge.end() && listedScreen->second.edge != Edge::beginning;
+    if (screenAtBeginning && screenAtEnd) continue;
+    std::map<std::string, std::string> pages[3];
+    for (const test::State state : test::kStates) pages[static_cast<int>(state)] = tabPagesOf(state, screen);
+    for (const auto& [tab, atSample] : pages[0]) {
+      const std::string name = screen + " " + tab;
+      const bool sameAtBeginning = !screenAtBeginning && pages[1][tab] == atSample;
+      const bool sameAtEnd = !screenAtEnd && pages[2][tab] == atSample;
+      const auto listed = kTabPageSameAtAnEdge.find(name);
+      const bool listedAtBeginning = listed != kTabPageSameAtAnEdge.end() && listed->second.edge != Edge::end;
+      const bool listedAtEnd = listed != kTabPageSameAtAnEdge.end() && listed->second.edge != Edge::beginning;
+      for (const auto& [edge, same, allowed] : {std::tuple{"the beginning", sameAtBeginning, listedAtBeginning},
+                                                std::tuple{"the end", sameAtEnd, listedAtEnd}}) {
+        if (same && !allowed) unlisted += name + " at " + edge + "\n";
+        if (!same && allowed) stale += name + " at " + edge + "\n";
+      }
+    }
+  }
+  EXPECT_EQ(unlisted, "") << "These tabs' pages look at an edge as they do at the sample state";
+  EXPECT_EQ(stale, "") << "These tabs' pages are listed as looking alike, but no longer do";
+}
+
 }  // namespace
 }  // namespace keel::app
