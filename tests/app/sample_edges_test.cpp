@@ -431,6 +431,22 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"LEGIONUP", {Edge::beginning, Why::SampleAtEdge}},
     // The sample has not yet taken today's supply of food.
     {"TIMEFOOD", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample has opened the first port alone, as the beginning has: the prompt names the second.
+    {"CITYOPENPROMPT", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample's buildings stand at their first levels, as at the beginning.
+    {"FARMBUILDINFO", {Edge::beginning, Why::SampleAtEdge}},
+    {"LANEBUILDINFO", {Edge::beginning, Why::SampleAtEdge}},
+    {"BUILDLIST", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample holds none of the materials of the captain's trainings, and has done none of them.
+    {"NEWHEROGETEQUIP", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample has activated no rare pet.
+    {"PLAYERSYSMOUNTCHANGE", {Edge::beginning, Why::SampleAtEdge}},
+    // Opened alone, the gem choice lists the first part's kind of gem, of which the sample holds none.
+    {"PLAYERSYSSELECTGEMS", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample player stands below the running adventure book's level, so none of its days can be claimed.
+    {"SHENJIANG", {Edge::beginning, Why::SampleAtEdge}},
+    // The shown captain's mastery is not open at the sample's level and aptitude, as at the beginning.
+    {"HEROZHUANJINGLVUP", {Edge::beginning, Why::SampleAtEdge}},
     // Before a recharge the first recharge's button leads to recharging rather than claiming the package.
     {"FIRSTCHARGE", {Edge::beginning, Why::OneLook}},
     // Still to read against what their features hold.
@@ -439,7 +455,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"BAIGUANNODE", {Edge::beginning, Why::Unread}},
     {"BATTLEOFLEVELUI", {Edge::both, Why::Unread}},
     {"BOATHUANHUA", {Edge::both, Why::Unread}},
-    {"BUILDLIST", {Edge::beginning, Why::Unread}},
     {"BUSINESSEVENT", {Edge::both, Why::Unread}},
     {"BUSINESSOPENLINETIP", {Edge::both, Why::Unread}},
     {"BUYITEMS", {Edge::both, Why::Unread}},
@@ -449,7 +464,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"CHANGENAME", {Edge::both, Why::Unread}},
     {"CHARIOT2", {Edge::both, Why::Unread}},
     {"CITYBATTLENODE1", {Edge::beginning, Why::Unread}},
-    {"CITYOPENPROMPT", {Edge::beginning, Why::Unread}},
     {"CITYRACE", {Edge::both, Why::Unread}},
     {"CLASSICBATSELECTUI", {Edge::both, Why::Unread}},
     {"COSTCONFIRMUI", {Edge::both, Why::Unread}},
@@ -468,7 +482,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"FACTIONOFFICIALINFO", {Edge::end, Why::Unread}},
     {"FACTIONOFFICIALMEMBER", {Edge::beginning, Why::Unread}},
     {"FACTIONTREASURESHOW", {Edge::end, Why::Unread}},
-    {"FARMBUILDINFO", {Edge::beginning, Why::Unread}},
     {"FUNCTIONACTIVITYUI", {Edge::both, Why::Unread}},
     {"FUNCTIONACTIVITYUI2", {Edge::both, Why::Unread}},
     {"GETEXPBOOK", {Edge::both, Why::Unread}},
@@ -481,9 +494,7 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"HEROSTARSTAGE", {Edge::both, Why::Unread}},
     {"HEROTRIALUI", {Edge::both, Why::Unread}},
     {"HEROZHUANJINGATTRIBUTE", {Edge::both, Why::Unread}},
-    {"HEROZHUANJINGLVUP", {Edge::beginning, Why::Unread}},
     {"JUNFUTAOFALIST", {Edge::both, Why::Unread}},
-    {"LANEBUILDINFO", {Edge::beginning, Why::Unread}},
     {"LEGENDBATTLEMAP", {Edge::both, Why::Unread}},
     {"LUCKYBAG", {Edge::both, Why::Unread}},
     {"MAPITEMBUILDUI", {Edge::both, Why::Unread}},
@@ -492,11 +503,8 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"MEMBEROPERATIONUI", {Edge::both, Why::Unread}},
     {"MODIFYNAME", {Edge::both, Why::Unread}},
     {"MOPUPRESULTUI", {Edge::end, Why::Unread}},
-    {"NEWHEROGETEQUIP", {Edge::beginning, Why::Unread}},
     {"NODEWORLDMAPMINI", {Edge::both, Why::Unread}},
     {"NVWANGBAOKUHUAFEIXIANGQING", {Edge::both, Why::Unread}},
-    {"PLAYERSYSMOUNTCHANGE", {Edge::beginning, Why::Unread}},
-    {"PLAYERSYSSELECTGEMS", {Edge::beginning, Why::Unread}},
     {"PORTFRAME", {Edge::beginning, Why::Unread}},
     {"PRIVILEGECARD", {Edge::both, Why::Unread}},
     {"QIJINQICHUCHALLENGE", {Edge::beginning, Why::Unread}},
@@ -505,7 +513,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"SACRIFICE", {Edge::beginning, Why::Unread}},
     {"SELLRUBBISH", {Edge::both, Why::Unread}},
     {"SHEJIAN", {Edge::both, Why::Unread}},
-    {"SHENJIANG", {Edge::beginning, Why::Unread}},
     {"SHENJIANGYULAN", {Edge::both, Why::Unread}},
     {"SHOWCOUNTRYWARINFO", {Edge::both, Why::Unread}},
     {"SHUANGBEI", {Edge::both, Why::Unread}},
