@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -476,6 +477,26 @@ Sample endOf(const data::Tables& registry) {
   sample.guild.level = lastKey(tables.load(data::Config_FactionLv), sample.guild.level);
   if (const data::GuildLevel* level = tables.load(data::Config_FactionLv).find(sample.guild.level)) {
     sample.guild.members = std::max(sample.guild.members, level->perNum);
+    // It holds as many ports of each class as that level allows: those that it holds, then the first by key that
+    // another guild is not reported to hold and that no war of its own is fought over. The special port, which no cap
+    // bounds, stays another's.
+    const auto& ports = tables.load(data::Config_City);
+    const auto heldOfClass = [&](data::PortClass portClass) {
+      return std::ranges::count_if(sample.guild.ports, [&](int id) {
+        const data::City* port = ports.find(id);
+        return port && port->cityType == portClass;
+      });
+    };
+    for (const data::City& port : ports) {
+      const std::optional<int> cap = level->portCap(port.cityType);
+      const auto report = sample.portReports.find(port.id);
+      const bool anothers = report != sample.portReports.end() && !report->second.holder.empty();
+      const bool atWar = port.id == sample.guild.portAtWar ||
+                         std::ranges::find(sample.guild.declaredOn, port.id) != sample.guild.declaredOn.end();
+      if (!cap || anothers || atWar || std::ranges::find(sample.guild.ports, port.id) != sample.guild.ports.end())
+        continue;
+      if (heldOfClass(port.cityType) < *cap) sample.guild.ports.push_back(port.id);
+    }
   }
 
   // Every step of the events and quests claimed, every day signed, and the day's uses spent.

@@ -20,6 +20,7 @@
 #include "data/economy/sign_in.h"
 #include "data/economy/treasure_draws.h"
 #include "data/world/adventure_book.h"
+#include "data/world/guild.h"
 #include "data/world/level_battles.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -145,6 +146,26 @@ TEST(SampleEdges, AtTheEndEveryDayOfTheSignInIsSigned) {
   EXPECT_EQ(test::textAt(reward, "panel/Image_56/num"), std::to_string(data::signInExtraCount(last)));
   EXPECT_EQ(test::textAt(reward, "panel/Image_56/k2/label"), std::to_string(last.vipLv));
   EXPECT_TRUE(reward.at("panel/Image_56/k3").visible);
+}
+
+// At the end the guild, at its last level, holds as many ports of each class as that level allows, and none that
+// another guild holds or that its wars are fought over: the territory counts every class at its cap.
+TEST(SampleEdges, AtTheEndTheGuildHoldsThePortsThatItsLevelAllows) {
+  test::Player player(test::State::end);
+  const Sample& sample = player.preview.sample();
+  const data::GuildLevel& level = test::shippedTables().load(data::Config_FactionLv).at(sample.guild.level);
+  scene::Node& territory = player.preview.open("ui/palace/CountryWarManor");
+  for (int row = 1; row <= 3; ++row) {
+    const int cap = *level.portCap(*data::guildRowPortClass(row));
+    const std::string number = std::to_string(row);
+    EXPECT_EQ(test::textAt(territory, "panel/Image_bg" + number + "/kezhan" + number),
+              data::territoryQuota(level, row, cap));
+  }
+  for (const int port : sample.guild.ports) {
+    const auto report = sample.portReports.find(port);
+    EXPECT_TRUE(report == sample.portReports.end() || report->second.holder.empty()) << port;
+    EXPECT_NE(port, sample.guild.portAtWar);
+  }
 }
 
 /// A count that the screens hold against a ladder of steps: what it stands at, the last step of its table, and whether
@@ -450,7 +471,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     // Before a recharge the first recharge's button leads to recharging rather than claiming the package.
     {"FIRSTCHARGE", {Edge::beginning, Why::OneLook}},
     // Still to read against what their features hold.
-    {"ABANDONCITY", {Edge::end, Why::Unread}},
     {"ACTIVITYMOUNT", {Edge::both, Why::Unread}},
     {"BAIGUANNODE", {Edge::beginning, Why::Unread}},
     {"BATTLEOFLEVELUI", {Edge::both, Why::Unread}},
@@ -468,8 +488,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"CLASSICBATSELECTUI", {Edge::both, Why::Unread}},
     {"COSTCONFIRMUI", {Edge::both, Why::Unread}},
     {"COSTSTARSTAGETIP", {Edge::both, Why::Unread}},
-    {"COUNTRYINFO", {Edge::end, Why::Unread}},
-    {"COUNTRYREWARDANDINFO", {Edge::end, Why::Unread}},
     {"COUNTRYREWARDANDINFO1", {Edge::end, Why::Unread}},
     {"COUNTRYWARINFO", {Edge::end, Why::Unread}},
     {"CREATEFACTIONUI", {Edge::beginning, Why::Unread}},
@@ -524,7 +542,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"WORLDMAP", {Edge::beginning, Why::Unread}},
     {"XUNYOUBOX", {Edge::both, Why::Unread}},
     {"ZHANGURECHARGEINFO", {Edge::both, Why::Unread}},
-    {"ui/faction/AdjustArmyList", {Edge::end, Why::Unread}},
     {"ui/faction/EnemyInfoUI", {Edge::both, Why::Unread}},
     {"ui/heroui/HeroSelectZhuanJing", {Edge::both, Why::Unread}},
 };
