@@ -397,6 +397,19 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     // The drill's streak, points and challenges left are the server's counts; the player's teams are those that the
     // squads make up, which no edge forms, and the opponent's are the server's.
     {"SANJUNYANWU", {Edge::end, Why::Server}},
+    // The guild's wars are declared on ports that other guilds hold, which the server reports, and every level gives
+    // the same slots; the fleets on either side of a sea battle are the server's.
+    {"COUNTRYWARINFO", {Edge::end, Why::Server}},
+    {"GROUPSINBATTLEFIELDUI", {Edge::end, Why::Server}},
+    // A sweep's result shows the runs of the sweep just made on the hunt chosen, which the end leaves as they are.
+    {"MOPUPRESULTUI", {Edge::end, Why::Server}},
+    // Other guilds and the guild's members, a port's garrison and holder, a battle on its way, the generals who have
+    // paid the king an audience and the salary's clock: the server's.
+    {"CANBAIHUANGDI", {Edge::beginning, Why::Server}},
+    {"CITYBATTLENODE1", {Edge::beginning, Why::Server}},
+    {"FACTIONL", {Edge::beginning, Why::Server}},
+    {"FACTIONOFFICIALMEMBER", {Edge::beginning, Why::Server}},
+    {"PORTFRAME", {Edge::beginning, Why::Server}},
     // The best streak is the server's count, and the streak rewards' table ships without rows.
     {"YWWINPRIZES", {Edge::end, Why::Server}},
     // Screens of a battle, which the preview does not fight.
@@ -416,6 +429,10 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"BOSSMAPINFO", {Edge::beginning, Why::Battle}},
     // Start-up, log-in, rules, prompts and developer tools: their tables' words and a form.
     {"ADJUSTSKILANI", {Edge::both, Why::TablesOnly}},
+    // The forms that found a guild and change its flag, with their tables' prices; the gold that the beginning lacks
+    // refuses on the tap.
+    {"CREATEFACTIONUI", {Edge::beginning, Why::TablesOnly}},
+    {"FACTIONAFFAIRCHANGEFLAG", {Edge::beginning, Why::TablesOnly}},
     {"CALLBOARD", {Edge::both, Why::TablesOnly}},
     {"CALLBOARDEDITOR", {Edge::both, Why::TablesOnly}},
     {"CAOCHUANJIEJIANHELP", {Edge::both, Why::TablesOnly}},
@@ -454,6 +471,8 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"TIMEFOOD", {Edge::beginning, Why::SampleAtEdge}},
     // The sample has opened the first port alone, as the beginning has: the prompt names the second.
     {"CITYOPENPROMPT", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample has opened the first port alone, as the beginning has.
+    {"WORLDMAP", {Edge::beginning, Why::SampleAtEdge}},
     // The sample's buildings stand at their first levels, as at the beginning.
     {"FARMBUILDINFO", {Edge::beginning, Why::SampleAtEdge}},
     {"LANEBUILDINFO", {Edge::beginning, Why::SampleAtEdge}},
@@ -479,33 +498,25 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"BUSINESSOPENLINETIP", {Edge::both, Why::Unread}},
     {"BUYITEMS", {Edge::both, Why::Unread}},
     {"BUYVALUEGIFTBAG", {Edge::both, Why::Unread}},
-    {"CANBAIHUANGDI", {Edge::beginning, Why::Unread}},
     {"CANBAIHUANGDI2", {Edge::both, Why::Unread}},
     {"CHANGENAME", {Edge::both, Why::Unread}},
     {"CHARIOT2", {Edge::both, Why::Unread}},
-    {"CITYBATTLENODE1", {Edge::beginning, Why::Unread}},
     {"CITYRACE", {Edge::both, Why::Unread}},
     {"CLASSICBATSELECTUI", {Edge::both, Why::Unread}},
     {"COSTCONFIRMUI", {Edge::both, Why::Unread}},
     {"COSTSTARSTAGETIP", {Edge::both, Why::Unread}},
     {"COUNTRYREWARDANDINFO1", {Edge::end, Why::Unread}},
-    {"COUNTRYWARINFO", {Edge::end, Why::Unread}},
-    {"CREATEFACTIONUI", {Edge::beginning, Why::Unread}},
     {"EDITARMYUI", {Edge::both, Why::Unread}},
     {"EXPEDITIONPOINTUI", {Edge::both, Why::Unread}},
-    {"FACTIONAFFAIRCHANGEFLAG", {Edge::beginning, Why::Unread}},
     {"FACTIONCHANGENAMEORDISMISS", {Edge::both, Why::Unread}},
-    {"FACTIONL", {Edge::beginning, Why::Unread}},
     {"FACTIONNOTICE", {Edge::both, Why::Unread}},
     {"FACTIONOFFICIALINFO", {Edge::end, Why::Unread}},
-    {"FACTIONOFFICIALMEMBER", {Edge::beginning, Why::Unread}},
     {"FACTIONTREASURESHOW", {Edge::end, Why::Unread}},
     {"FUNCTIONACTIVITYUI", {Edge::both, Why::Unread}},
     {"FUNCTIONACTIVITYUI2", {Edge::both, Why::Unread}},
     {"GETEXPBOOK", {Edge::both, Why::Unread}},
     {"GIFT", {Edge::both, Why::Unread}},
     {"GIFTSHOP", {Edge::both, Why::Unread}},
-    {"GROUPSINBATTLEFIELDUI", {Edge::end, Why::Unread}},
     {"HANDBOOK", {Edge::both, Why::Unread}},
     {"HAOLI", {Edge::both, Why::Unread}},
     {"HEROHANDBOOKUI", {Edge::both, Why::Unread}},
@@ -520,10 +531,8 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"MEETMINGMEN", {Edge::both, Why::Unread}},
     {"MEMBEROPERATIONUI", {Edge::both, Why::Unread}},
     {"MODIFYNAME", {Edge::both, Why::Unread}},
-    {"MOPUPRESULTUI", {Edge::end, Why::Unread}},
     {"NODEWORLDMAPMINI", {Edge::both, Why::Unread}},
     {"NVWANGBAOKUHUAFEIXIANGQING", {Edge::both, Why::Unread}},
-    {"PORTFRAME", {Edge::beginning, Why::Unread}},
     {"PRIVILEGECARD", {Edge::both, Why::Unread}},
     {"QIJINQICHUCHALLENGE", {Edge::beginning, Why::Unread}},
     {"QIJINQICHUMAIN", {Edge::beginning, Why::Unread}},
@@ -539,7 +548,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"TIMELIMITBAG", {Edge::both, Why::Unread}},
     {"TIMELIMITSHENJIANGTISHI", {Edge::both, Why::Unread}},
     {"TOWERCHALLENGE", {Edge::both, Why::Unread}},
-    {"WORLDMAP", {Edge::beginning, Why::Unread}},
     {"XUNYOUBOX", {Edge::both, Why::Unread}},
     {"ZHANGURECHARGEINFO", {Edge::both, Why::Unread}},
     {"ui/faction/EnemyInfoUI", {Edge::both, Why::Unread}},
