@@ -410,6 +410,10 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"FACTIONL", {Edge::beginning, Why::Server}},
     {"FACTIONOFFICIALMEMBER", {Edge::beginning, Why::Server}},
     {"PORTFRAME", {Edge::beginning, Why::Server}},
+    // The lucky bag's contents and time left, and the double drop of the day of the week that the server's clock
+    // tells.
+    {"LUCKYBAG", {Edge::both, Why::Server}},
+    {"SHUANGBEI", {Edge::both, Why::Server}},
     // The best streak is the server's count, and the streak rewards' table ships without rows.
     {"YWWINPRIZES", {Edge::end, Why::Server}},
     // Screens of a battle, which the preview does not fight.
@@ -429,6 +433,13 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"BOSSMAPINFO", {Edge::beginning, Why::Battle}},
     // Start-up, log-in, rules, prompts and developer tools: their tables' words and a form.
     {"ADJUSTSKILANI", {Edge::both, Why::TablesOnly}},
+    // The sign-in's fixed explanation, the places where captain experience is found, an empty root, and the forms
+    // that name the admiral and rename him at the server's price.
+    {"CHANGENAME", {Edge::both, Why::TablesOnly}},
+    {"GETEXPBOOK", {Edge::both, Why::TablesOnly}},
+    {"HANDBOOK", {Edge::both, Why::TablesOnly}},
+    {"MODIFYNAME", {Edge::both, Why::TablesOnly}},
+    {"SIGNINFO", {Edge::both, Why::TablesOnly}},
     // The forms that found a guild and change its flag, with their tables' prices; the gold that the beginning lacks
     // refuses on the tap.
     {"CREATEFACTIONUI", {Edge::beginning, Why::TablesOnly}},
@@ -499,7 +510,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"BUYITEMS", {Edge::both, Why::Unread}},
     {"BUYVALUEGIFTBAG", {Edge::both, Why::Unread}},
     {"CANBAIHUANGDI2", {Edge::both, Why::Unread}},
-    {"CHANGENAME", {Edge::both, Why::Unread}},
     {"CHARIOT2", {Edge::both, Why::Unread}},
     {"CITYRACE", {Edge::both, Why::Unread}},
     {"CLASSICBATSELECTUI", {Edge::both, Why::Unread}},
@@ -514,10 +524,8 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"FACTIONTREASURESHOW", {Edge::end, Why::Unread}},
     {"FUNCTIONACTIVITYUI", {Edge::both, Why::Unread}},
     {"FUNCTIONACTIVITYUI2", {Edge::both, Why::Unread}},
-    {"GETEXPBOOK", {Edge::both, Why::Unread}},
     {"GIFT", {Edge::both, Why::Unread}},
     {"GIFTSHOP", {Edge::both, Why::Unread}},
-    {"HANDBOOK", {Edge::both, Why::Unread}},
     {"HAOLI", {Edge::both, Why::Unread}},
     {"HEROHANDBOOKUI", {Edge::both, Why::Unread}},
     {"HEROSTARSTAGE", {Edge::both, Why::Unread}},
@@ -525,12 +533,10 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"HEROZHUANJINGATTRIBUTE", {Edge::both, Why::Unread}},
     {"JUNFUTAOFALIST", {Edge::both, Why::Unread}},
     {"LEGENDBATTLEMAP", {Edge::both, Why::Unread}},
-    {"LUCKYBAG", {Edge::both, Why::Unread}},
     {"MAPITEMBUILDUI", {Edge::both, Why::Unread}},
     {"MAPITEMBUILDUPGRADEUI", {Edge::both, Why::Unread}},
     {"MEETMINGMEN", {Edge::both, Why::Unread}},
     {"MEMBEROPERATIONUI", {Edge::both, Why::Unread}},
-    {"MODIFYNAME", {Edge::both, Why::Unread}},
     {"NODEWORLDMAPMINI", {Edge::both, Why::Unread}},
     {"NVWANGBAOKUHUAFEIXIANGQING", {Edge::both, Why::Unread}},
     {"PRIVILEGECARD", {Edge::both, Why::Unread}},
@@ -542,8 +548,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"SHEJIAN", {Edge::both, Why::Unread}},
     {"SHENJIANGYULAN", {Edge::both, Why::Unread}},
     {"SHOWCOUNTRYWARINFO", {Edge::both, Why::Unread}},
-    {"SHUANGBEI", {Edge::both, Why::Unread}},
-    {"SIGNINFO", {Edge::both, Why::Unread}},
     {"TAOFALIST", {Edge::both, Why::Unread}},
     {"TIMELIMITBAG", {Edge::both, Why::Unread}},
     {"TIMELIMITSHENJIANGTISHI", {Edge::both, Why::Unread}},
