@@ -358,7 +358,9 @@ Sample beginningOf(const data::Tables& registry) {
   sample.treasureHouse.explores = 0;
   sample.arena.towerFloorCleared = 0;
   sample.nianExchange = {{}, 0};
-  // The card draw after the raid not begun: every card is down, and the free draws that the server gives are left.
+  // None of the raid's damage steps claimed, and the card draw after it not begun: every card is down, and the free
+  // draws that the server gives are left.
+  sample.worldBoss.claimedSteps.clear();
   sample.worldBoss.cardsTurned.clear();
   sample.nianRanking = {0, std::nullopt};
   sample.treasuryMaterials = {0, 0, 0};

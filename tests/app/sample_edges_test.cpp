@@ -291,6 +291,28 @@ TEST(SampleEdges, EveryLaddersCountRunsFromNothingToItsLastStep) {
   for (const Sample& s : {beginning, Sample{}, end}) EXPECT_LE(s.drill.winStreak, s.drill.bestStreak);
 }
 
+// At the beginning nothing is claimed, taken or turned: every record of the steps claimed stands empty.
+TEST(SampleEdges, AtTheBeginningNothingIsClaimed) {
+  const Sample s = beginningOf(test::shippedTables());
+  const std::pair<std::string_view, bool> claims[] = {
+      {"the events' steps", !s.events.claimed.empty()},
+      {"the sign-in's gifts", !s.signIn.giftsClaimed.empty()},
+      {"the raid's damage steps", !s.worldBoss.claimedSteps.empty()},
+      {"the raid's cards", !s.worldBoss.cardsTurned.empty()},
+      {"the drill's streak rewards", !s.drill.streakAwardsClaimed.empty()},
+      {"the treasure house's steps", !s.treasureHouse.claimedSteps.empty()},
+      {"the red packets", !s.redPackets.taken.empty()},
+      {"the golden eggs", !s.goldenEggsClaimed.empty()},
+      {"the beauty's chests", !s.beauty.chestsClaimed.empty()},
+      {"the port assault's steps", s.guild.lastKillStepClaimed != 0},
+      {"the constellation's stages", s.guild.lastStageClaimed != 0},
+      {"the Spring Festival's offers", !s.nianExchange.taken.empty()},
+      {"the court's salary", s.court.salaryClaimed},
+      {"the season's awards", s.events.seasonAwardClaimed || s.events.seasonGuildAwardClaimed},
+  };
+  for (const auto& [name, claimed] : claims) EXPECT_FALSE(claimed) << name;
+}
+
 // At the beginning nothing is held that a shop, an exchange or a dot reads: every currency stands at nothing, and the
 // player has given the guild nothing yet.
 TEST(SampleEdges, AtTheBeginningNoCurrencyIsHeld) {
@@ -436,6 +458,10 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     // The sign-in's fixed explanation, the places where captain experience is found, an empty root, and the forms
     // that name the admiral and rename him at the server's price.
     {"CHANGENAME", {Edge::both, Why::TablesOnly}},
+    // The gift for joining a guild, with the ways to join or found one.
+    {"HAOLI", {Edge::both, Why::TablesOnly}},
+    // The item table marks no item as junk, so the bulk sale brings nothing at any state.
+    {"SELLRUBBISH", {Edge::both, Why::TablesOnly}},
     {"GETEXPBOOK", {Edge::both, Why::TablesOnly}},
     {"HANDBOOK", {Edge::both, Why::TablesOnly}},
     {"MODIFYNAME", {Edge::both, Why::TablesOnly}},
@@ -526,7 +552,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"FUNCTIONACTIVITYUI2", {Edge::both, Why::Unread}},
     {"GIFT", {Edge::both, Why::Unread}},
     {"GIFTSHOP", {Edge::both, Why::Unread}},
-    {"HAOLI", {Edge::both, Why::Unread}},
     {"HEROHANDBOOKUI", {Edge::both, Why::Unread}},
     {"HEROSTARSTAGE", {Edge::both, Why::Unread}},
     {"HEROTRIALUI", {Edge::both, Why::Unread}},
@@ -544,7 +569,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"QIJINQICHUMAIN", {Edge::beginning, Why::Unread}},
     {"ROTLAINFOUI", {Edge::both, Why::Unread}},
     {"SACRIFICE", {Edge::beginning, Why::Unread}},
-    {"SELLRUBBISH", {Edge::both, Why::Unread}},
     {"SHEJIAN", {Edge::both, Why::Unread}},
     {"SHENJIANGYULAN", {Edge::both, Why::Unread}},
     {"SHOWCOUNTRYWARINFO", {Edge::both, Why::Unread}},
