@@ -458,6 +458,15 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     // The sign-in's fixed explanation, the places where captain experience is found, an empty root, and the forms
     // that name the admiral and rename him at the server's price.
     {"CHANGENAME", {Edge::both, Why::TablesOnly}},
+    // Stand-ins for screens that are the game's own: a label, and nothing of the player's.
+    {"FUNCTIONACTIVITYUI", {Edge::both, Why::TablesOnly}},
+    {"FUNCTIONACTIVITYUI2", {Edge::both, Why::TablesOnly}},
+    {"CLASSICBATSELECTUI", {Edge::both, Why::TablesOnly}},
+    {"EXPEDITIONPOINTUI", {Edge::both, Why::TablesOnly}},
+    {"HEROTRIALUI", {Edge::both, Why::TablesOnly}},
+    {"LEGENDBATTLEMAP", {Edge::both, Why::TablesOnly}},
+    {"ROTLAINFOUI", {Edge::both, Why::TablesOnly}},
+    {"TOWERCHALLENGE", {Edge::both, Why::TablesOnly}},
     // The gift for joining a guild, with the ways to join or found one.
     {"HAOLI", {Edge::both, Why::TablesOnly}},
     // The item table marks no item as junk, so the bulk sale brings nothing at any state.
@@ -508,6 +517,10 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"TIMEFOOD", {Edge::beginning, Why::SampleAtEdge}},
     // The sample has opened the first port alone, as the beginning has: the prompt names the second.
     {"CITYOPENPROMPT", {Edge::beginning, Why::SampleAtEdge}},
+    // The seven-stage challenge's run stands at its first stage, with no run bought and no card flipped or locked; the
+    // cards' multipliers are the server's deal.
+    {"QIJINQICHUCHALLENGE", {Edge::beginning, Why::SampleAtEdge}},
+    {"QIJINQICHUMAIN", {Edge::beginning, Why::SampleAtEdge}},
     // The sample has opened the first port alone, as the beginning has.
     {"WORLDMAP", {Edge::beginning, Why::SampleAtEdge}},
     // The sample's buildings stand at their first levels, as at the beginning.
@@ -538,26 +551,20 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"CANBAIHUANGDI2", {Edge::both, Why::Unread}},
     {"CHARIOT2", {Edge::both, Why::Unread}},
     {"CITYRACE", {Edge::both, Why::Unread}},
-    {"CLASSICBATSELECTUI", {Edge::both, Why::Unread}},
     {"COSTCONFIRMUI", {Edge::both, Why::Unread}},
     {"COSTSTARSTAGETIP", {Edge::both, Why::Unread}},
     {"COUNTRYREWARDANDINFO1", {Edge::end, Why::Unread}},
     {"EDITARMYUI", {Edge::both, Why::Unread}},
-    {"EXPEDITIONPOINTUI", {Edge::both, Why::Unread}},
     {"FACTIONCHANGENAMEORDISMISS", {Edge::both, Why::Unread}},
     {"FACTIONNOTICE", {Edge::both, Why::Unread}},
     {"FACTIONOFFICIALINFO", {Edge::end, Why::Unread}},
     {"FACTIONTREASURESHOW", {Edge::end, Why::Unread}},
-    {"FUNCTIONACTIVITYUI", {Edge::both, Why::Unread}},
-    {"FUNCTIONACTIVITYUI2", {Edge::both, Why::Unread}},
     {"GIFT", {Edge::both, Why::Unread}},
     {"GIFTSHOP", {Edge::both, Why::Unread}},
     {"HEROHANDBOOKUI", {Edge::both, Why::Unread}},
     {"HEROSTARSTAGE", {Edge::both, Why::Unread}},
-    {"HEROTRIALUI", {Edge::both, Why::Unread}},
     {"HEROZHUANJINGATTRIBUTE", {Edge::both, Why::Unread}},
     {"JUNFUTAOFALIST", {Edge::both, Why::Unread}},
-    {"LEGENDBATTLEMAP", {Edge::both, Why::Unread}},
     {"MAPITEMBUILDUI", {Edge::both, Why::Unread}},
     {"MAPITEMBUILDUPGRADEUI", {Edge::both, Why::Unread}},
     {"MEETMINGMEN", {Edge::both, Why::Unread}},
@@ -565,9 +572,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"NODEWORLDMAPMINI", {Edge::both, Why::Unread}},
     {"NVWANGBAOKUHUAFEIXIANGQING", {Edge::both, Why::Unread}},
     {"PRIVILEGECARD", {Edge::both, Why::Unread}},
-    {"QIJINQICHUCHALLENGE", {Edge::beginning, Why::Unread}},
-    {"QIJINQICHUMAIN", {Edge::beginning, Why::Unread}},
-    {"ROTLAINFOUI", {Edge::both, Why::Unread}},
     {"SACRIFICE", {Edge::beginning, Why::Unread}},
     {"SHEJIAN", {Edge::both, Why::Unread}},
     {"SHENJIANGYULAN", {Edge::both, Why::Unread}},
@@ -575,7 +579,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"TAOFALIST", {Edge::both, Why::Unread}},
     {"TIMELIMITBAG", {Edge::both, Why::Unread}},
     {"TIMELIMITSHENJIANGTISHI", {Edge::both, Why::Unread}},
-    {"TOWERCHALLENGE", {Edge::both, Why::Unread}},
     {"XUNYOUBOX", {Edge::both, Why::Unread}},
     {"ZHANGURECHARGEINFO", {Edge::both, Why::Unread}},
     {"ui/faction/EnemyInfoUI", {Edge::both, Why::Unread}},
