@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -358,7 +359,9 @@ Sample beginningOf(const data::Tables& registry) {
   sample.treasureHouse.explores = 0;
   sample.arena.towerFloorCleared = 0;
   sample.nianExchange = {{}, 0};
-  // The card draw after the raid not begun: every card is down, and the free draws that the server gives are left.
+  // None of the raid's damage steps claimed, and the card draw after it not begun: every card is down, and the free
+  // draws that the server gives are left.
+  sample.worldBoss.claimedSteps.clear();
   sample.worldBoss.cardsTurned.clear();
   sample.nianRanking = {0, std::nullopt};
   sample.treasuryMaterials = {0, 0, 0};
@@ -477,6 +480,26 @@ Sample endOf(const data::Tables& registry) {
   sample.guild.level = lastKey(tables.load(data::Config_FactionLv), sample.guild.level);
   if (const data::GuildLevel* level = tables.load(data::Config_FactionLv).find(sample.guild.level)) {
     sample.guild.members = std::max(sample.guild.members, level->perNum);
+    // It holds as many ports of each class as that level allows: those that it holds, then the first by key that
+    // another guild is not reported to hold and that no war of its own is fought over. The special port, which no cap
+    // bounds, stays another's.
+    const auto& ports = tables.load(data::Config_City);
+    const auto heldOfClass = [&](data::PortClass portClass) {
+      return std::ranges::count_if(sample.guild.ports, [&](int id) {
+        const data::City* port = ports.find(id);
+        return port && port->cityType == portClass;
+      });
+    };
+    for (const data::City& port : ports) {
+      const std::optional<int> cap = level->portCap(port.cityType);
+      const auto report = sample.portReports.find(port.id);
+      const bool anothers = report != sample.portReports.end() && !report->second.holder.empty();
+      const bool atWar = port.id == sample.guild.portAtWar ||
+                         std::ranges::find(sample.guild.declaredOn, port.id) != sample.guild.declaredOn.end();
+      if (!cap || anothers || atWar || std::ranges::find(sample.guild.ports, port.id) != sample.guild.ports.end())
+        continue;
+      if (heldOfClass(port.cityType) < *cap) sample.guild.ports.push_back(port.id);
+    }
   }
 
   // Every step of the events and quests claimed, every day signed, and the day's uses spent.
@@ -544,7 +567,12 @@ Sample endOf(const data::Tables& registry) {
        data::treasuryGoods(tables.load(data::Config_Item), sample.court.treasuryResets)) {
     sample.court.treasuryBought[goods.itemId] = goods.limit;
   }
-  sample.signIn.signedToday = true;
+  // Every day of the sign-in's board signed, the last today, and every gift that those days reach claimed.
+  const int signable = data::signableSignInDays(tables.load(data::Config_LoginDayReward));
+  sample.signIn = {std::max(signable - 1, 0), signable > 0, {}};
+  for (const data::OneTimeGift* gift :
+       data::signInGiftsReached(tables.load(data::Config_ExtraLoginDayReward), signable))
+    sample.signIn.giftsClaimed.insert(gift->id);
   sample.instanceGate.stagesCleared = data::kChartGates * data::kStagesAGate;
   sample.hunts.normalCleared = true;
   sample.hunts.hardCleared = true;

@@ -145,7 +145,7 @@ TEST_F(GuildScreens, APortGivenUpFromTheListLeavesEveryScreen) {
   ASSERT_EQ(held.size(), 2U);
   Node& status = preview.open("COUNTRYINFO");
   preview.open("ABANDONCITY");
-  tap(*rowsOf(top(), "bgcontent").front()->find("Button_6"));
+  tap(*rowsOf(top(), "bgcontent/ports").front()->find("Button_6"));
   EXPECT_THAT(preview.sample().guild.ports, ElementsAre(held[1]));
   std::vector<std::string> cards;
   for (Node* card : rowsOf(status, "panel/Image_77/ports")) {

@@ -75,7 +75,6 @@ const Unused kUnused[] = {
     {"doubleDropToday", Why::Reading, "whether a feature's double drop runs for the player, which its marks show"},
     {"levelBattleOfStage", Why::Reading, "the captains whom a sortie admits"},
     {"isFree", Why::Reading, "the food of a hunt's fight and of its sweep: a free stage costs none"},
-    {"portCap", Why::Reading, "the guild's port quotas"},
     {"voyageRewardNeeds", Why::Reading, "the progress under a voyage's point reward"},
     {"advancementTotals", Why::Another, "the overview shows a level's `singleTotalAttr`, which these sums must equal"},
 

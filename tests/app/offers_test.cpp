@@ -148,6 +148,14 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
 // A bought fund pays the levels that the player has reached, each once; one not bought pays none.
 // A cell of the level-up shop buys what it shows: the purchase dialog names its goods and their price in its currency,
 // one at a time. The goods are the server's, so it buys nothing.
+// Before any recharge the first recharge's one button, which keeps its one look, leads to recharging instead of
+// claiming, and the package stays unclaimed.
+TEST(FirstRecharge, BeforeAnyRechargeItsButtonLeadsToRecharging) {
+  test::Player player(test::State::beginning);
+  test::play(player, {{.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}, .opens = "ui/home/VipAndPay"}});
+  EXPECT_FALSE(player.preview.sample().events.claimed.contains({"Config_FirstRecharge", 1}));
+}
+
 TEST_F(Offers, AShopCellsBuyOpensThePurchaseOfThatCellsGoods) {
   for (const char* shop : {"LVUPSHOP"}) {
     SCOPED_TRACE(shop);

@@ -20,6 +20,7 @@
 #include "data/economy/sign_in.h"
 #include "data/economy/treasure_draws.h"
 #include "data/world/adventure_book.h"
+#include "data/world/guild.h"
 #include "data/world/level_battles.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -129,6 +130,44 @@ TEST(SampleEdges, AtTheEndTheNextStepsValuesGo) {
             test::shippedTables().load(data::Config_City).at(*sample.ports.rbegin()).name);
 }
 
+// At the end every day of the sign-in's board is signed, the last today: the board counts them all with no gift left
+// to claim, and the day's reward popup shows the last day's, its extra received at the VIP level reached.
+TEST(SampleEdges, AtTheEndEveryDayOfTheSignInIsSigned) {
+  test::Player player(test::State::end);
+  const auto& days = test::shippedTables().load(data::Config_LoginDayReward);
+  const data::SignInDay& last = days.at(data::signableSignInDays(days));
+  scene::Node& board = player.preview.open("SIGN");
+  EXPECT_EQ(test::textAt(board, "panel/leiji/Text_1"),
+            std::to_string(last.id) + "/" + std::to_string(data::kSignInBoardDays));
+  EXPECT_FALSE(board.at("panel/leiji/Button_1").visible);
+  EXPECT_FALSE(board.at<scene::ButtonNode>("panel/qiandao/Button_2").enabled);
+  scene::Node& reward = player.preview.open("SIGNR");
+  EXPECT_EQ(test::textAt(reward, "panel/Image_41/num"), std::to_string(last.num));
+  EXPECT_EQ(test::textAt(reward, "panel/Image_56/num"), std::to_string(data::signInExtraCount(last)));
+  EXPECT_EQ(test::textAt(reward, "panel/Image_56/k2/label"), std::to_string(last.vipLv));
+  EXPECT_TRUE(reward.at("panel/Image_56/k3").visible);
+}
+
+// At the end the guild, at its last level, holds as many ports of each class as that level allows, and none that
+// another guild holds or that its wars are fought over: the territory counts every class at its cap.
+TEST(SampleEdges, AtTheEndTheGuildHoldsThePortsThatItsLevelAllows) {
+  test::Player player(test::State::end);
+  const Sample& sample = player.preview.sample();
+  const data::GuildLevel& level = test::shippedTables().load(data::Config_FactionLv).at(sample.guild.level);
+  scene::Node& territory = player.preview.open("ui/palace/CountryWarManor");
+  for (int row = 1; row <= 3; ++row) {
+    const int cap = *level.portCap(*data::guildRowPortClass(row));
+    const std::string number = std::to_string(row);
+    EXPECT_EQ(test::textAt(territory, "panel/Image_bg" + number + "/kezhan" + number),
+              data::territoryQuota(level, row, cap));
+  }
+  for (const int port : sample.guild.ports) {
+    const auto report = sample.portReports.find(port);
+    EXPECT_TRUE(report == sample.portReports.end() || report->second.holder.empty()) << port;
+    EXPECT_NE(port, sample.guild.portAtWar);
+  }
+}
+
 /// A count that the screens hold against a ladder of steps: what it stands at, the last step of its table, and whether
 /// every step of the ladder is claimed.
 struct Ladder {
@@ -203,6 +242,15 @@ std::vector<Ladder> ladders() {
            return made != s.recruitment.exchangesMade.end() && row.timesLeft(made->second) == 0;
          });
        }},
+      {"the sign-in's days signed",
+       [](const Sample& s) { return s.signIn.signedDays + (s.signIn.signedToday ? 1 : 0); },
+       [](data::Tables& t) { return std::int64_t{data::signableSignInDays(t.load(data::Config_LoginDayReward))}; },
+       [](const Sample& s, data::Tables& t) {
+         const int last = data::signableSignInDays(t.load(data::Config_LoginDayReward));
+         return std::ranges::all_of(
+             data::signInGiftsReached(t.load(data::Config_ExtraLoginDayReward), last),
+             [&](const data::OneTimeGift* gift) { return s.signIn.giftsClaimed.contains(gift->id); });
+       }},
       {"the red packets' recharge", [](const Sample& s) { return s.events.rechargedInEvent; },
        [](data::Tables&) { return std::int64_t{Sample{}.redPackets.milestones.back()}; },
        [](const Sample& s, data::Tables&) { return s.redPackets.taken.size() == s.redPackets.milestones.size(); }},
@@ -243,6 +291,28 @@ TEST(SampleEdges, EveryLaddersCountRunsFromNothingToItsLastStep) {
   for (const Sample& s : {beginning, Sample{}, end}) EXPECT_LE(s.drill.winStreak, s.drill.bestStreak);
 }
 
+// At the beginning nothing is claimed, taken or turned: every record of the steps claimed stands empty.
+TEST(SampleEdges, AtTheBeginningNothingIsClaimed) {
+  const Sample s = beginningOf(test::shippedTables());
+  const std::pair<std::string_view, bool> claims[] = {
+      {"the events' steps", !s.events.claimed.empty()},
+      {"the sign-in's gifts", !s.signIn.giftsClaimed.empty()},
+      {"the raid's damage steps", !s.worldBoss.claimedSteps.empty()},
+      {"the raid's cards", !s.worldBoss.cardsTurned.empty()},
+      {"the drill's streak rewards", !s.drill.streakAwardsClaimed.empty()},
+      {"the treasure house's steps", !s.treasureHouse.claimedSteps.empty()},
+      {"the red packets", !s.redPackets.taken.empty()},
+      {"the golden eggs", !s.goldenEggsClaimed.empty()},
+      {"the beauty's chests", !s.beauty.chestsClaimed.empty()},
+      {"the port assault's steps", s.guild.lastKillStepClaimed != 0},
+      {"the constellation's stages", s.guild.lastStageClaimed != 0},
+      {"the Spring Festival's offers", !s.nianExchange.taken.empty()},
+      {"the court's salary", s.court.salaryClaimed},
+      {"the season's awards", s.events.seasonAwardClaimed || s.events.seasonGuildAwardClaimed},
+  };
+  for (const auto& [name, claimed] : claims) EXPECT_FALSE(claimed) << name;
+}
+
 // At the beginning nothing is held that a shop, an exchange or a dot reads: every currency stands at nothing, and the
 // player has given the guild nothing yet.
 TEST(SampleEdges, AtTheBeginningNoCurrencyIsHeld) {
@@ -276,6 +346,13 @@ enum class Why {
   Battle,
   /// It shows its tables' words and rows, or a form to fill, and nothing of the player's progress.
   TablesOnly,
+  /// The sample itself stands at that edge of what the screen shows, as the sample state's comments say (the shown
+  /// captain has trained, activated and raised nothing yet; nothing of the day is bought or taken), so the beginning
+  /// has nothing to take away.
+  SampleAtEdge,
+  /// Its controls keep one look at the edge, as their templates give them no other, while what they do changes there;
+  /// a tap case holds what they do.
+  OneLook,
   /// Not yet read against its feature: the edges may leave that feature's state as the sample has it, which is to be
   /// mended rather than kept here.
   Unread,
@@ -334,6 +411,33 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"YWBATTLEREPORTUI", {Edge::end, Why::Server}},
     {"YWBATTLERESULT", {Edge::end, Why::Server}},
     {"YWRANK", {Edge::both, Why::Server}},
+    // The shops' stock and limits are the server's, and the purses that they show (gold, the expedition's gold, the
+    // flowers) have no top for the end to reach; the flower shop's time left is the server's clock.
+    {"CAOCHUANJIEJIANSHOP", {Edge::end, Why::Server}},
+    {"SHOPGEMS", {Edge::end, Why::Server}},
+    {"SHOPKUAFU", {Edge::end, Why::Server}},
+    // The drill's streak, points and challenges left are the server's counts; the player's teams are those that the
+    // squads make up, which no edge forms, and the opponent's are the server's.
+    {"SANJUNYANWU", {Edge::end, Why::Server}},
+    // The guild's wars are declared on ports that other guilds hold, which the server reports, and every level gives
+    // the same slots; the fleets on either side of a sea battle are the server's.
+    {"COUNTRYWARINFO", {Edge::end, Why::Server}},
+    {"GROUPSINBATTLEFIELDUI", {Edge::end, Why::Server}},
+    // A sweep's result shows the runs of the sweep just made on the hunt chosen, which the end leaves as they are.
+    {"MOPUPRESULTUI", {Edge::end, Why::Server}},
+    // Other guilds and the guild's members, a port's garrison and holder, a battle on its way, the generals who have
+    // paid the king an audience and the salary's clock: the server's.
+    {"CANBAIHUANGDI", {Edge::beginning, Why::Server}},
+    {"CITYBATTLENODE1", {Edge::beginning, Why::Server}},
+    {"FACTIONL", {Edge::beginning, Why::Server}},
+    {"FACTIONOFFICIALMEMBER", {Edge::beginning, Why::Server}},
+    {"PORTFRAME", {Edge::beginning, Why::Server}},
+    // The lucky bag's contents and time left, and the double drop of the day of the week that the server's clock
+    // tells.
+    {"LUCKYBAG", {Edge::both, Why::Server}},
+    {"SHUANGBEI", {Edge::both, Why::Server}},
+    // The best streak is the server's count, and the streak rewards' table ships without rows.
+    {"YWWINPRIZES", {Edge::end, Why::Server}},
     // Screens of a battle, which the preview does not fight.
     {"BATTLEDATAVIEW", {Edge::both, Why::Battle}},
     {"BATTLEINCIDENTANI", {Edge::both, Why::Battle}},
@@ -347,8 +451,34 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"USESKILLUI", {Edge::both, Why::Battle}},
     {"YWOPENBATTLERESULT", {Edge::both, Why::Battle}},
     {"ui/battle/NodeSanJun", {Edge::both, Why::Battle}},
+    // The raid's damage and rank are the fight's and the server's; the sample has bought no inspire layer yet.
+    {"BOSSMAPINFO", {Edge::beginning, Why::Battle}},
     // Start-up, log-in, rules, prompts and developer tools: their tables' words and a form.
     {"ADJUSTSKILANI", {Edge::both, Why::TablesOnly}},
+    // The sign-in's fixed explanation, the places where captain experience is found, an empty root, and the forms
+    // that name the admiral and rename him at the server's price.
+    {"CHANGENAME", {Edge::both, Why::TablesOnly}},
+    // Stand-ins for screens that are the game's own: a label, and nothing of the player's.
+    {"FUNCTIONACTIVITYUI", {Edge::both, Why::TablesOnly}},
+    {"FUNCTIONACTIVITYUI2", {Edge::both, Why::TablesOnly}},
+    {"CLASSICBATSELECTUI", {Edge::both, Why::TablesOnly}},
+    {"EXPEDITIONPOINTUI", {Edge::both, Why::TablesOnly}},
+    {"HEROTRIALUI", {Edge::both, Why::TablesOnly}},
+    {"LEGENDBATTLEMAP", {Edge::both, Why::TablesOnly}},
+    {"ROTLAINFOUI", {Edge::both, Why::TablesOnly}},
+    {"TOWERCHALLENGE", {Edge::both, Why::TablesOnly}},
+    // The gift for joining a guild, with the ways to join or found one.
+    {"HAOLI", {Edge::both, Why::TablesOnly}},
+    // The item table marks no item as junk, so the bulk sale brings nothing at any state.
+    {"SELLRUBBISH", {Edge::both, Why::TablesOnly}},
+    {"GETEXPBOOK", {Edge::both, Why::TablesOnly}},
+    {"HANDBOOK", {Edge::both, Why::TablesOnly}},
+    {"MODIFYNAME", {Edge::both, Why::TablesOnly}},
+    {"SIGNINFO", {Edge::both, Why::TablesOnly}},
+    // The forms that found a guild and change its flag, with their tables' prices; the gold that the beginning lacks
+    // refuses on the tap.
+    {"CREATEFACTIONUI", {Edge::beginning, Why::TablesOnly}},
+    {"FACTIONAFFAIRCHANGEFLAG", {Edge::beginning, Why::TablesOnly}},
     {"CALLBOARD", {Edge::both, Why::TablesOnly}},
     {"CALLBOARDEDITOR", {Edge::both, Why::TablesOnly}},
     {"CAOCHUANJIEJIANHELP", {Edge::both, Why::TablesOnly}},
@@ -372,106 +502,85 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"ui/login/register", {Edge::both, Why::TablesOnly}},
     {"ui/login/register1", {Edge::both, Why::TablesOnly}},
     {"ui/login/register3", {Edge::both, Why::TablesOnly}},
+    // The shown captain's growth that these show stands at its first step in the sample: no training of its rank done,
+    // no talent activated, its exclusive item not begun.
+    {"HEROATTRIBDETAIL", {Edge::beginning, Why::SampleAtEdge}},
+    {"HEROATTRIBDETAIL_UI", {Edge::beginning, Why::SampleAtEdge}},
+    {"HEROTALENTINFO", {Edge::beginning, Why::SampleAtEdge}},
+    {"WUHUNLVUP", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample has bought no market refresh today, so the first one's count and price show at the beginning too,
+    // where the confirm refuses for want of gold on the tap.
+    {"BUYTIMES", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample's equipment stands below the first step of the strengthening resonance.
+    {"LEGIONUP", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample has not yet taken today's supply of food.
+    {"TIMEFOOD", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample has opened the first port alone, as the beginning has: the prompt names the second.
+    {"CITYOPENPROMPT", {Edge::beginning, Why::SampleAtEdge}},
+    // The seven-stage challenge's run stands at its first stage, with no run bought and no card flipped or locked; the
+    // cards' multipliers are the server's deal.
+    {"QIJINQICHUCHALLENGE", {Edge::beginning, Why::SampleAtEdge}},
+    {"QIJINQICHUMAIN", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample has opened the first port alone, as the beginning has.
+    {"WORLDMAP", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample's buildings stand at their first levels, as at the beginning.
+    {"FARMBUILDINFO", {Edge::beginning, Why::SampleAtEdge}},
+    {"LANEBUILDINFO", {Edge::beginning, Why::SampleAtEdge}},
+    {"BUILDLIST", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample holds none of the materials of the captain's trainings, and has done none of them.
+    {"NEWHEROGETEQUIP", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample has activated no rare pet.
+    {"PLAYERSYSMOUNTCHANGE", {Edge::beginning, Why::SampleAtEdge}},
+    // Opened alone, the gem choice lists the first part's kind of gem, of which the sample holds none.
+    {"PLAYERSYSSELECTGEMS", {Edge::beginning, Why::SampleAtEdge}},
+    // The sample player stands below the running adventure book's level, so none of its days can be claimed.
+    {"SHENJIANG", {Edge::beginning, Why::SampleAtEdge}},
+    // The shown captain's mastery is not open at the sample's level and aptitude, as at the beginning.
+    {"HEROZHUANJINGLVUP", {Edge::beginning, Why::SampleAtEdge}},
+    // Before a recharge the first recharge's button leads to recharging rather than claiming the package.
+    {"FIRSTCHARGE", {Edge::beginning, Why::OneLook}},
     // Still to read against what their features hold.
-    {"ABANDONCITY", {Edge::end, Why::Unread}},
     {"ACTIVITYMOUNT", {Edge::both, Why::Unread}},
     {"BAIGUANNODE", {Edge::beginning, Why::Unread}},
     {"BATTLEOFLEVELUI", {Edge::both, Why::Unread}},
     {"BOATHUANHUA", {Edge::both, Why::Unread}},
-    {"BOSSMAPINFO", {Edge::beginning, Why::Unread}},
-    {"BUILDLIST", {Edge::beginning, Why::Unread}},
     {"BUSINESSEVENT", {Edge::both, Why::Unread}},
     {"BUSINESSOPENLINETIP", {Edge::both, Why::Unread}},
     {"BUYITEMS", {Edge::both, Why::Unread}},
-    {"BUYTIMES", {Edge::beginning, Why::Unread}},
     {"BUYVALUEGIFTBAG", {Edge::both, Why::Unread}},
-    {"CANBAIHUANGDI", {Edge::beginning, Why::Unread}},
     {"CANBAIHUANGDI2", {Edge::both, Why::Unread}},
-    {"CAOCHUANJIEJIANSHOP", {Edge::end, Why::Unread}},
-    {"CHANGENAME", {Edge::both, Why::Unread}},
     {"CHARIOT2", {Edge::both, Why::Unread}},
-    {"CITYBATTLENODE1", {Edge::beginning, Why::Unread}},
-    {"CITYOPENPROMPT", {Edge::beginning, Why::Unread}},
     {"CITYRACE", {Edge::both, Why::Unread}},
-    {"CLASSICBATSELECTUI", {Edge::both, Why::Unread}},
     {"COSTCONFIRMUI", {Edge::both, Why::Unread}},
     {"COSTSTARSTAGETIP", {Edge::both, Why::Unread}},
-    {"COUNTRYINFO", {Edge::end, Why::Unread}},
-    {"COUNTRYREWARDANDINFO", {Edge::end, Why::Unread}},
     {"COUNTRYREWARDANDINFO1", {Edge::end, Why::Unread}},
-    {"COUNTRYWARINFO", {Edge::end, Why::Unread}},
-    {"CREATEFACTIONUI", {Edge::beginning, Why::Unread}},
     {"EDITARMYUI", {Edge::both, Why::Unread}},
-    {"EXPEDITIONPOINTUI", {Edge::both, Why::Unread}},
-    {"FACTIONAFFAIRCHANGEFLAG", {Edge::beginning, Why::Unread}},
     {"FACTIONCHANGENAMEORDISMISS", {Edge::both, Why::Unread}},
-    {"FACTIONL", {Edge::beginning, Why::Unread}},
     {"FACTIONNOTICE", {Edge::both, Why::Unread}},
     {"FACTIONOFFICIALINFO", {Edge::end, Why::Unread}},
-    {"FACTIONOFFICIALMEMBER", {Edge::beginning, Why::Unread}},
     {"FACTIONTREASURESHOW", {Edge::end, Why::Unread}},
-    {"FARMBUILDINFO", {Edge::beginning, Why::Unread}},
-    {"FIRSTCHARGE", {Edge::beginning, Why::Unread}},
-    {"FUNCTIONACTIVITYUI", {Edge::both, Why::Unread}},
-    {"FUNCTIONACTIVITYUI2", {Edge::both, Why::Unread}},
-    {"GETEXPBOOK", {Edge::both, Why::Unread}},
     {"GIFT", {Edge::both, Why::Unread}},
     {"GIFTSHOP", {Edge::both, Why::Unread}},
-    {"GROUPSINBATTLEFIELDUI", {Edge::end, Why::Unread}},
-    {"HANDBOOK", {Edge::both, Why::Unread}},
-    {"HAOLI", {Edge::both, Why::Unread}},
-    {"HEROATTRIBDETAIL", {Edge::beginning, Why::Unread}},
-    {"HEROATTRIBDETAIL_UI", {Edge::beginning, Why::Unread}},
     {"HEROHANDBOOKUI", {Edge::both, Why::Unread}},
     {"HEROSTARSTAGE", {Edge::both, Why::Unread}},
-    {"HEROTALENTINFO", {Edge::beginning, Why::Unread}},
-    {"HEROTRIALUI", {Edge::both, Why::Unread}},
     {"HEROZHUANJINGATTRIBUTE", {Edge::both, Why::Unread}},
-    {"HEROZHUANJINGLVUP", {Edge::beginning, Why::Unread}},
     {"JUNFUTAOFALIST", {Edge::both, Why::Unread}},
-    {"LANEBUILDINFO", {Edge::beginning, Why::Unread}},
-    {"LEGENDBATTLEMAP", {Edge::both, Why::Unread}},
-    {"LEGIONUP", {Edge::beginning, Why::Unread}},
-    {"LUCKYBAG", {Edge::both, Why::Unread}},
     {"MAPITEMBUILDUI", {Edge::both, Why::Unread}},
     {"MAPITEMBUILDUPGRADEUI", {Edge::both, Why::Unread}},
     {"MEETMINGMEN", {Edge::both, Why::Unread}},
     {"MEMBEROPERATIONUI", {Edge::both, Why::Unread}},
-    {"MODIFYNAME", {Edge::both, Why::Unread}},
-    {"MOPUPRESULTUI", {Edge::end, Why::Unread}},
-    {"NEWHEROGETEQUIP", {Edge::beginning, Why::Unread}},
     {"NODEWORLDMAPMINI", {Edge::both, Why::Unread}},
     {"NVWANGBAOKUHUAFEIXIANGQING", {Edge::both, Why::Unread}},
-    {"PLAYERSYSMOUNTCHANGE", {Edge::beginning, Why::Unread}},
-    {"PLAYERSYSSELECTGEMS", {Edge::beginning, Why::Unread}},
-    {"PORTFRAME", {Edge::beginning, Why::Unread}},
     {"PRIVILEGECARD", {Edge::both, Why::Unread}},
-    {"QIJINQICHUCHALLENGE", {Edge::beginning, Why::Unread}},
-    {"QIJINQICHUMAIN", {Edge::beginning, Why::Unread}},
-    {"ROTLAINFOUI", {Edge::both, Why::Unread}},
     {"SACRIFICE", {Edge::beginning, Why::Unread}},
-    {"SANJUNYANWU", {Edge::end, Why::Unread}},
-    {"SELLRUBBISH", {Edge::both, Why::Unread}},
     {"SHEJIAN", {Edge::both, Why::Unread}},
-    {"SHENJIANG", {Edge::beginning, Why::Unread}},
     {"SHENJIANGYULAN", {Edge::both, Why::Unread}},
-    {"SHOPGEMS", {Edge::end, Why::Unread}},
-    {"SHOPKUAFU", {Edge::end, Why::Unread}},
     {"SHOWCOUNTRYWARINFO", {Edge::both, Why::Unread}},
-    {"SHUANGBEI", {Edge::both, Why::Unread}},
-    {"SIGNINFO", {Edge::both, Why::Unread}},
-    {"SIGNR", {Edge::end, Why::Unread}},
     {"TAOFALIST", {Edge::both, Why::Unread}},
-    {"TIMEFOOD", {Edge::beginning, Why::Unread}},
     {"TIMELIMITBAG", {Edge::both, Why::Unread}},
     {"TIMELIMITSHENJIANGTISHI", {Edge::both, Why::Unread}},
-    {"TOWERCHALLENGE", {Edge::both, Why::Unread}},
-    {"WORLDMAP", {Edge::beginning, Why::Unread}},
-    {"WUHUNLVUP", {Edge::beginning, Why::Unread}},
     {"XUNYOUBOX", {Edge::both, Why::Unread}},
-    {"YWWINPRIZES", {Edge::end, Why::Unread}},
     {"ZHANGURECHARGEINFO", {Edge::both, Why::Unread}},
-    {"ui/faction/AdjustArmyList", {Edge::end, Why::Unread}},
     {"ui/faction/EnemyInfoUI", {Edge::both, Why::Unread}},
     {"ui/heroui/HeroSelectZhuanJing", {Edge::both, Why::Unread}},
 };
@@ -501,6 +610,67 @@ TEST(SampleEdges, EveryScreenLooksOtherAtEachEdgeThanAtTheSample) {
   }
   EXPECT_EQ(unlisted, "") << "These screens look at an edge as they do at the sample state";
   EXPECT_EQ(stale, "") << "These screens are listed as looking alike, but no longer do";
+}
+
+/// What a screen shows on each of its tabs' pages in turn, each tab tapped as it stands after the one before, by the
+/// tab's button; none for a screen without tabs.
+std::map<std::string, std::string> tabPagesOf(test::State state, const std::string& screen) {
+  test::Player player(state);
+  scene::Node& root = player.preview.open(screen);
+  std::map<std::string, std::string> pages;
+  const std::vector<std::string> open = player.preview.openLayouts();
+  if (open.empty()) return pages;
+  for (const std::string& tab : test::tabButtonsOf(open.back())) {
+    scene::Node* button = root.find(tab);
+    if (!button || !button->onTap) continue;
+    const std::function<void()> select = button->onTap;
+    select();
+    pages[tab] = test::looksOf(root);
+  }
+  return pages;
+}
+
+// The pages behind a screen's tabs move with the state as the screen does: each tab tapped in turn, its page looks
+// other at each edge than at the sample state, unless what it shows is not the player's own progress. A screen listed
+// as looking alike at an edge speaks for its pages there too. The pages that may look alike are listed by their
+// screen and tab, with their reasons as above.
+// clang-format off
+const std::map<std::string, SameAtAnEdge, std::less<>> kTabPageSameAtAnEdge = {
+    // The treasury's exchanges pay what the server sends, and the materials held have no top for the end to reach.
+    {"NVWANGBAOKU panel/Node_Left/Button_2", {Edge::end, Why::Server}},
+    // The sample has advanced the first ship type alone: the others stand at their first step, as at the beginning.
+    {"PLAYERSYSJOBATTR Button_2", {Edge::beginning, Why::SampleAtEdge}},
+    {"PLAYERSYSJOBATTR Button_3", {Edge::beginning, Why::SampleAtEdge}},
+    {"PLAYERSYSJOBATTR Button_4", {Edge::beginning, Why::SampleAtEdge}},
+    {"PLAYERSYSJOBATTR Button_5", {Edge::beginning, Why::SampleAtEdge}},
+};
+// clang-format on
+
+TEST(SampleEdges, EveryTabsPageLooksOtherAtEachEdgeThanAtTheSample) {
+  std::string unlisted, stale;
+  for (const std::string& screen : test::everyScreen()) {
+    const auto listedScreen = kSameAtAnEdge.find(screen);
+    const bool screenAtBeginning = listedScreen != kSameAtAnEdge.end() && listedScreen->second.edge != Edge::end;
+    const bool screenAtEnd = listedScreen != kSameAtAnEdge.end() && listedScreen->second.edge != Edge::beginning;
+    if (screenAtBeginning && screenAtEnd) continue;
+    std::map<std::string, std::string> pages[3];
+    for (const test::State state : test::kStates) pages[static_cast<int>(state)] = tabPagesOf(state, screen);
+    for (const auto& [tab, atSample] : pages[0]) {
+      const std::string name = screen + " " + tab;
+      const bool sameAtBeginning = !screenAtBeginning && pages[1][tab] == atSample;
+      const bool sameAtEnd = !screenAtEnd && pages[2][tab] == atSample;
+      const auto listed = kTabPageSameAtAnEdge.find(name);
+      const bool listedAtBeginning = listed != kTabPageSameAtAnEdge.end() && listed->second.edge != Edge::end;
+      const bool listedAtEnd = listed != kTabPageSameAtAnEdge.end() && listed->second.edge != Edge::beginning;
+      for (const auto& [edge, same, allowed] : {std::tuple{"the beginning", sameAtBeginning, listedAtBeginning},
+                                                std::tuple{"the end", sameAtEnd, listedAtEnd}}) {
+        if (same && !allowed) unlisted += name + " at " + edge + "\n";
+        if (!same && allowed) stale += name + " at " + edge + "\n";
+      }
+    }
+  }
+  EXPECT_EQ(unlisted, "") << "These tabs' pages look at an edge as they do at the sample state";
+  EXPECT_EQ(stale, "") << "These tabs' pages are listed as looking alike, but no longer do";
 }
 
 }  // namespace

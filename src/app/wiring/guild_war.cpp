@@ -56,12 +56,15 @@ void nameHolder(Preview& preview, scene::Node& root, int port, const std::string
   root.at<scene::TextNode>(at + std::string(level)).setText(std::to_string(report->second.garrisonLevel));
 }
 
+/// The list of the ports held, which scrolls over the popup's list area: a guild at its last level holds dozens.
+constexpr const char* kHeldPortRows = "bgcontent/ports";
+
 // A row for each held port; the rows beyond them stay out. A port given up is the guild's no more.
 void nameHeldPorts(Preview& preview, scene::Node& root) {
   const auto& ports = preview.tables().load(data::Config_City);
   const std::vector<int> held = preview.sample().guild.ports;
   std::size_t next = 0;
-  for (const auto& block : root.at("bgcontent").children()) {
+  for (const auto& block : root.at(kHeldPortRows).children()) {
     for (const auto& row : block->children()) {
       const data::City* port = next < held.size() ? ports.find(held[next]) : nullptr;
       ++next;
@@ -732,17 +735,18 @@ const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
 /// One row for each port that the guild holds.
 void placeHeldPorts(Preview& preview, scene::Node& root) {
   const int held = static_cast<int>(preview.sample().guild.ports.size());
-  placeRows(preview, root.at("bgcontent"), rows("", "ui/faction/AbandonCityNode", held).cell(640, 81));
+  placeRows(preview, scrollingList(preview, root.at("bgcontent"), "ports"),
+            rows("", "ui/faction/AbandonCityNode", held).cell(640, 81));
 }
 
 // A touch on a row selects its port; a port given up leaves the list, which says so once it holds none.
 const Wiring territory = wiring("ui/faction/AbandonCity").of({
     hides("none"),
     runs(placeHeldPorts),
-    countsDays("bgcontent", "rankNum/badge/Text"),
+    countsDays(kHeldPortRows, "rankNum/badge/Text"),
     runs(nameHeldPorts),
-    picksOne("bgcontent", "Image_26", "select"),
-    noteOnceEmptied("bgcontent", "none", {"Button_6"}),
+    picksOne(kHeldPortRows, "Image_26", "select"),
+    noteOnceEmptied(kHeldPortRows, "none", {"Button_6"}),
     unanswered("bgcontent", "the list area only holds the rows"),
 });
 

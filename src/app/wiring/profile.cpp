@@ -465,8 +465,7 @@ void showSignedDays(Node& panel, int signedDays, std::size_t cycle) {
   panel.at<TextNode>("panel/leiji/Text_1").setText(fmt::format("{}/{}", signedDays, cycle));
 }
 
-/// The days of the sign-in's board.
-constexpr int kSignInDays = 30;
+constexpr int kSignInDays = data::kSignInBoardDays;
 
 /// The first gift that the days signed have reached and that waits to be claimed; null while none waits.
 const data::OneTimeGift* signInGiftWaiting(Preview& preview) {

@@ -22,6 +22,12 @@ Reward signInReward(const SignInDay& day, int vipLevel, const Edition& edition) 
   return {day.type, day.itemId, day.num * multiplier};
 }
 
+int signableSignInDays(const Rows<SignInDay>& days) {
+  int signable = 0;
+  while (signable < kSignInBoardDays && days.contains(signable + 1)) ++signable;
+  return signable;
+}
+
 std::int64_t signInExtraCount(const SignInDay& day) { return std::int64_t{day.num} * (std::int64_t{day.vTimes} - 1); }
 
 std::optional<Reward> luxurySignInReward(const LuxurySignInDay& day, std::int64_t goldRechargedToday) {

@@ -23,6 +23,12 @@ KEEL_FIELDS(SignInDay, id, type, itemId, num, vipLv, vTimes, twVipLv);
 
 inline constexpr Table<SignInDay> Config_LoginDayReward{"Config_LoginDayReward", &SignInDay::id};
 
+/// The days of the sign-in's board.
+inline constexpr int kSignInBoardDays = 30;
+/// The days of the board that can be signed, in a row from the first: a day signs only with a row of its own, so the
+/// first day without one ends the run. All thirty where the table holds every day.
+int signableSignInDays(const Rows<SignInDay>& days);
+
 /// The VIP level that a day's ribbon names in an edition; none on a day without a multiplier.
 std::optional<int> signInVipLevel(const SignInDay& day, const Edition& edition);
 /// What a day pays a player of a VIP level.

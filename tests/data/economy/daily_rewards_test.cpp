@@ -31,6 +31,23 @@ TEST(SignIn, TheExtraRewardIsWhatTheMultiplierAdds) {
   EXPECT_EQ(signInExtraCount(days.at(2)), 0);      // no multiplier
 }
 
+// The board's days sign one after another, so the first day that the table lacks ends those that can be signed.
+TEST(SignIn, TheBoardSignsTheDaysOfTheTableUpToTheFirstGap) {
+  const auto& days = shipped(Config_LoginDayReward);
+  EXPECT_EQ(signableSignInDays(days), kSignInBoardDays);
+  Rows<SignInDay> gapped, longer;
+  for (const SignInDay& day : days) {
+    if (day.id != 12) gapped.put(day.id, day);
+    longer.put(day.id, day);
+  }
+  SignInDay further = days.at(30);
+  further.id = 31;
+  longer.put(31, further);
+  EXPECT_EQ(signableSignInDays(gapped), 11);
+  EXPECT_EQ(signableSignInDays(longer), kSignInBoardDays);
+  EXPECT_EQ(signableSignInDays(Rows<SignInDay>{}), 0);
+}
+
 TEST(SignIn, ALuxuryDayNeedsARecharge) {
   const LuxurySignInDay& day = shipped(Config_LuxurySign).at(23);
   EXPECT_EQ(luxurySignInReward(day, 0), std::nullopt);
