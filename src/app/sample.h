@@ -907,11 +907,14 @@ struct Sample {
     bool operator==(const Trade&) const = default;
   } trade;
 
-  /// The limited-time rankings of gold recharged and gold spent in the event, and the player's place on each. The gold
-  /// recharged is the event's, in `events`.
+  /// The limited-time rankings of gold recharged and gold spent in the event, and the player's place on each, which
+  /// the server gives and which shows only once the player takes part. The gold recharged is the event's, in `events`:
+  /// past the recharge ranking's entry, with the player third there, so that a row of a place below the first names
+  /// the player; the first place on the spending ranking.
   struct GoldRankings {
     std::int64_t spent = 3000;
-    int place = 1;
+    int spendingPlace = 1;
+    int rechargePlace = 3;
     bool operator==(const GoldRankings&) const = default;
   } goldRankings;
 
@@ -970,6 +973,10 @@ struct Sample {
     std::set<int> taken;
     /// The seconds left on the banner of the packets sent, which the server's clock runs down.
     int bannerSecondsLeft = 8;
+    /// The packet in the player's envelope, in silver as the milestones' are, and the packets that it makes for the
+    /// players of all servers.
+    std::int64_t packetSilver = 30000;
+    int packetsMade = 10;
     bool operator==(const RedPackets&) const = default;
   } redPackets;
 

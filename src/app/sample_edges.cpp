@@ -144,6 +144,8 @@ void reachEveryLadder(data::Tables& tables, Sample& sample) {
     events.rechargedInEvent = std::max<std::int64_t>(events.rechargedInEvent, packets.milestones.back());
   }
   for (int milestone = 1; milestone <= std::ssize(packets.milestones); ++milestone) packets.taken.insert(milestone);
+  // The top of both gold rankings, which the event's recharge takes part in.
+  sample.goldRankings.spendingPlace = sample.goldRankings.rechargePlace = 1;
   // The port assault's steps of the day, all reached and claimed.
   const auto& killSteps = tables.load(data::Config_CityCumuReward);
   sample.guild.killsToday = std::max(sample.guild.killsToday, highest(killSteps, &data::DailyKillStep::needKillNum));
@@ -323,6 +325,8 @@ Sample beginningOf(const data::Tables& registry) {
   sample.events.onlineMinutes = 0;
   sample.events.rechargedToday = 0;
   sample.events.rechargedInEvent = 0;
+  // No gold spent in the event either, so that neither gold ranking has the player yet.
+  sample.goldRankings.spent = 0;
   sample.events.luxuryDays = 0;
   sample.events.drinkingRounds = 0;
   sample.redPackets.taken.clear();

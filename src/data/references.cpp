@@ -301,7 +301,12 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     // A band of the festival's points ranking, in its column beside the band's ranks: only the rows of that event's
     // type go there.
     {"Config_RankReward", "rewards", 2, "type", kFestivalRankingRewardType},
+    // A place of the limited-time gold rankings, in the two slots of its row; the spending ranking pays as the
+    // festival's points ranking, above.
+    {"Config_RankReward", "rewards", 2, "type", kGoldRechargeRankingRewardType},
 };
+
+static_assert(kGoldSpendingRankingRewardType == kFestivalRankingRewardType);
 
 /// Whether a row goes to the screen whose places bound it: any row, or one whose column names that screen.
 bool shownOnItsScreen(const ShownInPlaces& shown, const RowView& row) {

@@ -308,9 +308,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"TIMELIMITBAG", "panel/Icon3/icon"},
     {"TIMELIMITBAG", "panel/Icon4/icon"},
     // What a draw yields, which the server rolls: the treasure house's ring, the eggs' rewards, the cards
-    // that a flip deals and a red packet's amount.
+    // that a flip deals and the share of a red packet that a grab wins.
     {"PLAYERGETHONGBAO", "Panel/icon/icon"},
-    {"PLAYERHONGBAO", "panel/icon/icon"},
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card1/Node_Item/Item/icon"},
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card2/Node_Item/Item/icon"},
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card3/Node_Item/Item/icon"},
@@ -495,11 +494,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
 
 // Pictures that their screens are still to fill, by screen and node path.
 const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
-    // The spending ranking's reward rows: where their rewards come from and what the badge's two art slots show are
-    // the screen's to choose.
+    // The spending ranking's reward rows: what the badge's two art slots show is the screen's to choose.
     {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_qian"},
     {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_xn"},
-    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node/icon"},
     // Which guilds and items the sea-god blessing's cards show is the screen's to choose.
     {"SACRIFICE", "panel/node1/icon/icon"},
     {"SACRIFICE", "panel/node2/icon/icon"},

@@ -374,24 +374,131 @@ TEST_F(Festivals, TheKillRankingsTimeAndRowsTakeNoTap) {
                     });
 }
 
-TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
-  const std::vector<std::vector<std::string>> pages = {
-      {"ui/activity/XfRankInfo", "금화 소모 제1위", "금화 소모 제2위", "금화 소모 제6위"},
-      {"ui/activity/RechargerRankInfo", "금화 충전 1위", "금화 충전 2위", "금화 충전 6위"},
-  };
-  for (const auto& page : pages) {
-    std::vector<scene::Node*> rows;
-    for (const auto& block : preview.open(page[0]).at("panel/ListView").children()) {
-      for (const auto& row : block->children()) rows.push_back(row.get());
-    }
-    ASSERT_EQ(rows.size(), 6U) << page[0];
-    EXPECT_EQ(test::textAt(*rows[0], "Text_rank"), page[1]);
-    EXPECT_EQ(test::textAt(*rows[1], "Text_rank"), page[2]);
-    EXPECT_EQ(test::textAt(*rows[5], "Text_rank"), page[3]);
-    // The player holds the first place.
-    EXPECT_EQ(test::textAt(*rows[0], "Text_name"), preview.sample().player.name);
-    EXPECT_EQ(test::textAt(*rows[1], "Text_name"), "제독명");
+/// The rows of a gold ranking page, in their order.
+std::vector<scene::Node*> goldRankingRows(scene::Node& page) {
+  std::vector<scene::Node*> rows;
+  for (const auto& block : page.at("panel/ListView").children()) {
+    for (const auto& row : block->children()) rows.push_back(row.get());
   }
+  return rows;
+}
+
+/// The item slots of a gold ranking's row that show.
+std::vector<scene::Node*> shownSlots(scene::Node& row) {
+  std::vector<scene::Node*> shown;
+  for (const auto& block : row.at("Panel_Icon").children()) {
+    for (const auto& slot : block->children()) {
+      if (slot->visible && slot->search("itemNum")) shown.push_back(slot.get());
+    }
+  }
+  return shown;
+}
+
+// Each gold ranking lists the bands of its own reward type: a row names its place, wears that place's badge and shows
+// what the place pays, in slots that tell what they hold when tapped. The row of the player's own place names the
+// player.
+TEST_F(Festivals, TheGoldRankingsShowEachPlacesBadgeAndRewards) {
+  struct Page {
+    std::string layout;
+    int type;
+    std::string second;
+    std::size_t players;
+  };
+  const std::vector<Page> pages = {
+      {"ui/activity/XfRankInfo", data::kGoldSpendingRankingRewardType, "금화 소모 제2위", 0},
+      {"ui/activity/RechargerRankInfo", data::kGoldRechargeRankingRewardType, "금화 충전 2위", 2},
+  };
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.layout);
+    const auto bands = data::rankingEventBands(preview.tables().load(data::Config_RankReward), page.type);
+    const std::vector<scene::Node*> rows = goldRankingRows(preview.open(page.layout));
+    ASSERT_EQ(rows.size(), bands.size());
+    ASSERT_GE(rows.size(), 3U);
+    EXPECT_EQ(test::textAt(*rows[1], "Text_rank"), page.second);
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+      EXPECT_EQ(rows[place]->at<scene::ImageNode>("Image_mingci").texture.name,
+                "artText_rank" + std::to_string(place + 1) + ".png");
+      const std::vector<scene::Node*> slots = shownSlots(*rows[place]);
+      const auto& paid = *bands[place]->rewards;
+      ASSERT_EQ(slots.size(), paid.size()) << place;
+      EXPECT_EQ(test::textAt(*slots.back(), "itemNum"), std::to_string(paid.back().count)) << place;
+      EXPECT_EQ(test::textAt(*rows[place], "Text_name"),
+                place == page.players ? preview.sample().player.name : std::string("제독명"));
+    }
+    tap(shownSlots(*rows[0]).front()->at("bg"));
+    EXPECT_EQ(screen(), "ui/common/ItemInfoSimple");
+  }
+}
+
+// The hub's cat event is the lucky bag: its tab puts the bag on the page area, within the screen right of the tab
+// column, where its buy button asks as on the bag's own screen, at every state; the bag closes with the hub, so its own
+// close button does not show. Another tab puts its page in place of the bag's.
+TEST(CatEvent, ItsTabShowsTheLuckyBagAsItsPage) {
+  for (const test::State state : test::kStates) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    player.preview.open("LIMITACTIVITY");
+    player.tap("panel/LeftBg/Button_1");
+    scene::Node& hub = *player.preview.findOpen("ui/activity/LimitActivity");
+    scene::Node& area = hub.at("panel/rightPos");
+    ASSERT_EQ(area.children().size(), 1U);
+    scene::Node* bag = area.search("mainBg");
+    ASSERT_NE(bag, nullptr);
+    scene::Node& panel = *bag->parent();
+    EXPECT_FALSE(panel.at("Button_Close").visible);
+    const scene::Rect drawn = panel.toWorld(player.canvas)(scene::Rect::of(panel.extent(player.canvas)));
+    const scene::Node& column = hub.at("panel/LeftBg");
+    const scene::Rect tabs = column.toWorld(player.canvas)(scene::Rect::of(column.extent(player.canvas)));
+    EXPECT_GE(drawn.x, tabs.right() - 1);
+    EXPECT_LE(drawn.right(), scene::kDesignSize.width);
+    EXPECT_GE(drawn.y, 0);
+    EXPECT_LE(drawn.top(), scene::kDesignSize.height);
+    player.tap(panel.at("Button_buy"));
+    ASSERT_EQ(player.screen(), "ui/common/MessageBox");
+    EXPECT_EQ(test::textAt(player.top(), "panel/Desc"),
+              std::to_string(player.preview.sample().luckyBagPrice) + " 금화를 소모하여 복주머니를 구매하시겠습니까?");
+    player.tap("panel/Button_1");
+    player.tap("panel/LeftBg/Button_2");
+    scene::Node& page = player.preview.findOpen("ui/activity/LimitActivity")->at("panel/rightPos");
+    ASSERT_EQ(page.children().size(), 1U);
+    EXPECT_EQ(page.search("mainBg"), nullptr);
+  }
+}
+
+// Each page's own place follows its own rule: the recharge ranking takes the player in from 300 gold recharged, the
+// spending ranking from any gold spent. Before that the player holds no place, and no row names the player.
+TEST(GoldRankings, TheOwnPlaceShowsOnlyOnceThePlayerTakesPart) {
+  EXPECT_FALSE(data::takesPartInRechargeRanking(299));
+  EXPECT_TRUE(data::takesPartInRechargeRanking(300));
+  EXPECT_FALSE(data::takesPartInSpendingRanking(0));
+  EXPECT_TRUE(data::takesPartInSpendingRanking(1));
+
+  struct Case {
+    test::State state;
+    std::string spending;
+    std::string recharge;
+  };
+  for (const Case& at : std::vector<Case>{{test::State::sample, "나의 순위: 1", "나의 순위: 3"},
+                                          {test::State::beginning, "나의 순위: -", "나의 순위: -"},
+                                          {test::State::end, "나의 순위: 1", "나의 순위: 1"}}) {
+    test::Player player(at.state);
+    scene::Node& spending = player.preview.open("ui/activity/XfRankInfo");
+    EXPECT_EQ(test::textAt(spending, "panel/Text_rank"), at.spending);
+    EXPECT_EQ(test::textAt(spending, "panel/Text_Nums"), std::to_string(player.preview.sample().goldRankings.spent));
+    scene::Node& recharge = player.preview.open("ui/activity/RechargerRankInfo");
+    EXPECT_EQ(test::textAt(recharge, "panel/Text_rank"), at.recharge);
+    if (at.state == test::State::beginning) {
+      EXPECT_EQ(test::textAt(spending, "panel/Text_Nums"), "0");
+      for (scene::Node* page : {&spending, &recharge}) {
+        for (scene::Node* row : goldRankingRows(*page)) EXPECT_EQ(test::textAt(*row, "Text_name"), "제독명");
+      }
+    }
+  }
+
+  // 299 gold recharged in the event are one short of the recharge ranking.
+  test::Player short_(test::State::sample);
+  short_.preview.sample().events.rechargedInEvent = data::kRechargeRankingEntryGold - 1;
+  EXPECT_EQ(test::textAt(short_.preview.open("ui/activity/RechargerRankInfo"), "panel/Text_rank"), "나의 순위: -");
 }
 
 // The event's recharge button goes while the settings withhold recharge.
@@ -600,6 +707,16 @@ TEST_F(Festivals, TheWinnerTypesTheMessengerIdBeforeSubmitting) {
   scene::Node& again = preview.open("REDBAGPOP");
   EXPECT_EQ(again.at<scene::TextField>("idField").text, "captain_88");
   EXPECT_EQ(test::textAt(again, "Text_Status"), "제출 완료");
+}
+
+// The envelope shows the packet that the player sends, in its slot and its amount, and the packets that it makes.
+TEST_F(Festivals, TheEnvelopeShowsThePacketThatItSends) {
+  preview.sample().redPackets.packetSilver = 45000;
+  preview.sample().redPackets.packetsMade = 7;
+  scene::Node& event = preview.open("PLAYERHONGBAO");
+  EXPECT_EQ(test::textAt(event, "panel/num"), "45000");
+  EXPECT_EQ(test::textAt(event, "panel/icon/itemNum"), "45000");
+  EXPECT_EQ(test::textAt(event, "panel/hongbaoCount"), "(전체 서버 대상으로 복주머니 7개 지급합니다)");
 }
 
 TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {

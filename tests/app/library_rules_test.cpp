@@ -68,7 +68,7 @@ const Unused kUnused[] = {
     {"setInitMultiVersion", Why::Reading}, {"refuseRepeatedProducts", Why::Reading},
     {"checkTerrainDigits", Why::Reading}, {"requireColorMarkup", Why::Reading, "the descriptions refused at load"},
     // Steps of rules that screens call.
-    {"fillParam", Why::Reading, "the title bonus lines"}, {"rankingEventBands", Why::Reading, "a rank's reward"},
+    {"fillParam", Why::Reading, "the title bonus lines"},
     {"shopRefreshGold", Why::Reading, "the price of a run of the market's refreshes"},
     {"growthOf", Why::Reading, "a captain's attributes and combat power"},
     {"doubleDropDays", Why::Reading, "the days of a feature's double drop, which its rules and notice name"},

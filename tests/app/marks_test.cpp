@@ -2,11 +2,15 @@
 // sets it from the state, and no screen leaves it as its template has it.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
+#include "app/placing.h"
 #include "app/wiring/equipment.h"
 #include "app/wiring/features.h"
 #include "data/captain/hero_growth.h"
@@ -25,6 +29,7 @@
 #include "support/catalogue.h"
 #include "support/fixtures.h"
 #include "support/player.h"
+#include "support/walk.h"
 
 namespace keel::app {
 namespace {
@@ -687,6 +692,73 @@ Sample withPlenty(data::Tables& tables, Sample sample) {
 // and with teams formed, shows each mark by the mark's rule: a mark that shows as its template has it, whichever way
 // the template has it, is left unset at that state; a mark whose rule the check knows is held to it. With every feature
 // shut and plenty held, so that what holdings can make waiting waits, no mark stands on a road that a feature shuts.
+/// The place that a row's digit art shows, as "artText_rank2.png" or "artText2_rank3.png" do; none for another picture.
+std::optional<int> placeOfBadge(std::string_view picture) {
+  static const std::regex digitArt(R"(^artText2?_rank(\d+)\.png$)");
+  std::match_results<std::string_view::const_iterator> found;
+  if (!std::regex_match(picture.begin(), picture.end(), found, digitArt)) return std::nullopt;
+  return std::stoi(found[1].str());
+}
+
+/// The place badges that the rows of each list on a root show, by the list and the badge's path in its row: the
+/// places that they wear, one a row.
+void collectPlaceBadges(Node& root, const std::string& name, std::map<std::string, std::vector<int>>& badges) {
+  // `list` is the path of the block of rows that the node is in, empty outside any; `inRow` its path in its row.
+  const std::function<void(Node&, const std::string&, const std::string&, const std::string&)> walk =
+      [&](Node& node, const std::string& path, const std::string& list, const std::string& inRow) {
+        if (!node.visible) return;
+        if (const auto* image = node.as<ImageNode>(); image && !list.empty()) {
+          if (const auto place = placeOfBadge(image->texture.name)) {
+            badges[fmt::format("{} {} / {}", name, list, inRow)].push_back(*place);
+          }
+        }
+        const bool block = holdsRows(node);
+        for (const auto& child : node.children()) {
+          const std::string below = path + "/" + child->name;
+          // A child of a block of rows is a row, which any picture under it belongs to.
+          if (block) {
+            walk(*child, below, path, "");
+          } else {
+            walk(*child, below, list, list.empty() ? "" : (inRow.empty() ? child->name : inRow + "/" + child->name));
+          }
+        }
+      };
+  walk(root, "", "", "");
+}
+
+// The rows of a ranking's list that wear a place's digit art wear each their own place, on every screen and page at
+// every state: no two rows of a list wear the same place, as rows that all keep their template's first place would.
+TEST(Marks, EachRowOfARankingWearsItsOwnPlace) {
+  std::string alike;
+  int rows = 0;
+  for (const test::State state : test::kStates) {
+    for (const std::string& screen : test::screensAndPages()) {
+      try {
+        test::Player player(state);
+        Node& root = player.preview.open(screen);
+        // Each sight on its own, the screen as it opens and each page behind its tabs.
+        const auto look = [&] {
+          std::map<std::string, std::vector<int>> badges;
+          collectPlaceBadges(root, screen, badges);
+          for (const auto& [list, places] : badges) {
+            rows += static_cast<int>(places.size());
+            if (std::set<int>(places.begin(), places.end()).size() < places.size()) {
+              alike += fmt::format("  {} at {}: {}\n", list, test::nameOf(state), fmt::join(places, ", "));
+            }
+          }
+        };
+        look();
+        test::forEachTabPage(allWiring(), player.preview.layoutOf(screen), root, look);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
+      }
+    }
+  }
+  EXPECT_EQ(alike, "") << "rows of one list that wear the same place";
+  // The check reads the rankings' rows.
+  EXPECT_GT(rows, 10);
+}
+
 TEST(Marks, ShowByTheirRulesOnEveryScreen) {
   MarksSeen seen;
   {

@@ -143,6 +143,18 @@ const std::map<std::pair<std::string, std::string>, std::string_view> kReviewed 
        "met "
        "only in the battle, which the preview leaves out"},
   };
+  // A place's reward slot tells of its item: the item box names the item and how much of it the player holds, and
+  // every place of the gold rankings pays gold, and on the recharge ranking item 30020, alike.
+  for (const auto& [layout, slot] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"ui/activity/LimitActivity",
+            "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node/bg"},
+           {"ui/activity/XfRankInfo", "panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node/bg"},
+           {"ui/activity/RechargerRankInfo", "panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node/bg"},
+           {"ui/activity/RechargerRankInfo", "panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node[1]/bg"}}) {
+    reviewed[{layout, slot}] =
+        "a place's slot tells of its item, which the item box names with how much of it the player holds: the places "
+        "pay the same items, in other counts";
+  }
   // The member list's actions menu names no member: it offers what the two posts allow, and each action acts on the
   // member of the row tapped. Members of one post whose names the server has not sent are offered the same.
   for (const std::string list :

@@ -295,8 +295,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     // The server's: rankings, other players and guilds, reports, draws and what it sells.
     {"ui/activity/CityRaceRankNode", "the kill ranking's guilds are the server's"},
     {"ui/activity/HefuRankNode_copy", "the merged servers' rankings are the server's"},
-    {"ui/activity/XfRankInfoNode", "the spending ranking is the server's"},
-    {"ui/activity/RechargerRankInfoNode", "the recharge ranking is the server's"},
     {"ui/activity/RankActivityNode", "the ranking's players are the server's"},
     {"ui/common/MainRankNode", "the ranking's places are the server's"},
     {"ui/activity/NianshouNode", "the festival's ranking is the server's"},
@@ -392,6 +390,7 @@ const std::map<std::string, Places, std::less<>> kSlotsOfTheTemplate = {
     {"ui/activity/ActivityItemDetail",
      {"two places for a step's rewards", {"Config_Doujiu.reward", "Config_Junshen.reward"}}},
     {"ui/activity/HeroDes", {"three places for a stage's rewards", {"Config_HeroPowerMission.rewards"}}},
+    {"ui/activity/RechargerRankInfoNode", {"two places for a place's rewards", {"Config_RankReward.rewards"}}},
     {"ui/activity/SevenDayDetail",
      {"four places for a day's rewards", {"Config_SevenLogin.reward", "Config_SevenLoTest.reward"}}},
     {"ui/activity/ShenJiangLoginNode", {"five places for a day's rewards", {"Config_ShenjiangLogin.rewards"}}},

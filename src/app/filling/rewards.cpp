@@ -45,6 +45,8 @@ int popupOrder(Preview& preview) {
   return data::saturatedDifference(preview.tables().load(data::Config_GameData).lZorder.connecting, 1);
 }
 
+}  // namespace
+
 // A captain's slot opens the captain's preview window, held or not, which stamps whether he is owned; any other slot
 // tells what it holds.
 void explainOnTap(Preview& preview, Node& slot, const data::Reward& reward) {
@@ -61,6 +63,8 @@ void explainOnTap(Preview& preview, Node& slot, const data::Reward& reward) {
                  [reward](Preview& owner, Node& box) { fillItemInfo(owner, box, reward); });
   });
 }
+
+namespace {
 
 std::unique_ptr<Node> namedSlot(Preview& preview, const Payment& paid, std::size_t index) {
   return preview.build("ui/common/Icon", [&](Preview&, Node& slot) {

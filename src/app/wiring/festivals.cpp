@@ -232,7 +232,8 @@ constexpr std::string_view kKillRankingRules =
     "4.자격을 획득한 제독님은 당일 21시 전까지 위쳇 아이디를 제출하시기 바랍니다. 곧이어 GM이 친구 추가하고 위쳇 "
     "단톡방에 초대해드립니다.";
 
-// Whom the day's settlement makes a winner, and which row is marked, are the server's.
+// Whom the day's settlement makes a winner, and which row is marked, are the server's, as are the player's own kills
+// and place and the time left to the day's settlement: those keep the template's.
 const Wiring killRanking = wiring("ui/activity/RankRedBag").of({
     says("Text_Info", kKillRankingRules),
     rows("Image_1464", "ui/activity/RankRedBagNode", 9).cell(470, 48),
@@ -276,14 +277,31 @@ Wire asksForDraws(std::string_view tab) {
   });
 }
 
-// The cat event and the treasure wheel have no page, so the hub opens on the spending ranking.
+/// The cat event is the fortune cat's lucky bag: its page is the lucky bag, the festival's bag of rewards sold for gold,
+/// drawn to the page area right of the tabs, where it closes with the hub and so shows no close button of its own.
+/// The bag's panel is 1100 by 580 at the middle of its screen; the page area is the ranking pages' 589 high from 60
+/// above the hub's anchor, and what of their 995 in width lies on the screen, 10 points left of the anchor to the
+/// screen's right edge.
+constexpr double kCatPageScale = 0.88;
+Wire catEventPage() {
+  constexpr double kAnchorX = scene::kDesignSize.width / 2 - 298;
+  constexpr scene::Vec2 kPageAreaMiddle{-10 + (scene::kDesignSize.width - kAnchorX + 10) / 2, 60 + 589 / 2.0};
+  Wire page = holds("panel/rightPos", "ui/activity/LuckyBag")
+                  .scale(kCatPageScale)
+                  .at(kPageAreaMiddle.x - kCatPageScale * scene::kDesignSize.width / 2,
+                      kPageAreaMiddle.y - kCatPageScale * scene::kDesignSize.height / 2);
+  page.code = [](Preview&, scene::Node& placed) { placed.at("panel/Button_Close").visible = false; };
+  return page;
+}
+
+// The treasure wheel has no page, so the hub opens on the spending ranking.
 const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
     untitled(),
     each(1, 4, [](int number) { return hubFrames("01.png", {170, 135}, number); }),
     tabs({
         hubTab(2, holds("panel/rightPos", "ui/activity/XfRankInfo")),
         hubTab(3, holds("panel/rightPos", "ui/activity/RechargerRankInfo")),
-        hubTab(1),
+        hubTab(1, catEventPage()),
         hubTab(4),
     }),
     asksForDraws("panel/LeftBg/Button_4"),
@@ -291,27 +309,86 @@ const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
     unanswered("backGround", "the backdrop keeps taps from the screen below"),
 });
 
-Wiring goldRanking(const std::string& layout, std::int64_t (*amount)(const Sample& sample)) {
-  return wiring(layout).of({
-      rows("panel/ListView", layout + "Node", 6).cell(960, 90),
-      // Each row's condition names its own place, in the wording of the first, and the row of the player's own place
-      // names the player; the other admirals are the server's. A list holds each row in a block.
-      runs([](Preview& preview, scene::Node& root) {
-        int place = 0;
-        for (const auto& block : root.at("panel/ListView").children()) {
+/// A gold ranking of the limited-time hub: the gold that it ranks the player by, the rule that takes the player in,
+/// the player's place on it, which the server gives, and the type of `Config_RankReward` that pays its places.
+struct GoldRanking {
+  std::string_view page;
+  std::int64_t (*amount)(const Sample& sample);
+  bool (*takesPart)(std::int64_t amount);
+  int Sample::GoldRankings::*place;
+  int rewardType;
+};
+
+constexpr GoldRanking kGoldRankings[] = {
+    {"ui/activity/XfRankInfo", [](const Sample& sample) { return sample.goldRankings.spent; },
+     data::takesPartInSpendingRanking, &Sample::GoldRankings::spendingPlace, data::kGoldSpendingRankingRewardType},
+    {"ui/activity/RechargerRankInfo", [](const Sample& sample) { return sample.events.rechargedInEvent; },
+     data::takesPartInRechargeRanking, &Sample::GoldRankings::rechargePlace, data::kGoldRechargeRankingRewardType},
+};
+
+/// The player's own place on a gold ranking; none before the player takes part.
+std::optional<int> ownPlace(const Sample& sample, const GoldRanking& ranking) {
+  if (!ranking.takesPart(ranking.amount(sample))) return std::nullopt;
+  return sample.goldRankings.*ranking.place;
+}
+
+/// The digit art of a place's badge: the first place's frame, "artText_rank1.png", with the place's number in it.
+std::string placeBadge(int place) { return "artText_rank" + std::to_string(place) + ".png"; }
+
+/// A row's condition in the wording of the first: its place, or the span of places of a band of several.
+void namePlaces(scene::TextNode& condition, int first, int last) {
+  const std::size_t end = condition.text.find_last_of("0123456789");
+  if (end == std::string::npos) return;
+  const std::size_t begin = condition.text.find_last_not_of("0123456789", end) + 1;
+  condition.setText(condition.text.substr(0, begin) +
+                    (first >= last ? std::to_string(last) : std::to_string(first) + "~" + std::to_string(last)) +
+                    condition.text.substr(end + 1));
+}
+
+// A page lists a row for each band of its reward type, from the first place, in a list that scrolls past four. A row
+// wears the badge of its first place, names its places in the wording of the first row, and shows what its band pays,
+// a slot a reward that tells what it holds when tapped. The row of the player's own place names the player; the other
+// admirals are the server's, and so is the time left, on the server's clock: its placeholder stays. The own line shows
+// the place once the player takes part, and "-" before, when no row names the player.
+Wiring goldRanking(const GoldRanking& ranking) {
+  return wiring(ranking.page).of({
+      runs([&ranking](Preview& preview, scene::Node& root) {
+        const auto bands = data::rankingEventBands(preview.tables().load(data::Config_RankReward), ranking.rewardType);
+        scene::Node& list = root.at("panel/ListView");
+        placeRows(preview, list,
+                  rows("", std::string(ranking.page) + "Node", static_cast<int>(bands.size())).cell(960, 90));
+        const Sample& sample = preview.sample();
+        const std::optional<int> own = ownPlace(sample, ranking);
+        int previous = 0;
+        auto band = bands.begin();
+        // A list holds each row in a block.
+        for (const auto& block : list.children()) {
           for (const auto& row : block->children()) {
-            putNumber(row->at<scene::TextNode>("Text_rank"), ++place);
-            if (place == preview.sample().goldRankings.place) {
-              row->at<scene::TextNode>("Text_name").setText(preview.sample().player.name);
+            if (band == bands.end()) break;
+            const int first = previous + 1;
+            const int last = (*band)->rank;
+            namePlaces(row->at<scene::TextNode>("Text_rank"), first, last);
+            row->at<scene::ImageNode>("Image_mingci").texture = {placeBadge(first)};
+            if (own && *own >= first && *own <= last) {
+              row->at<scene::TextNode>("Text_name").setText(sample.player.name);
             }
+            const std::vector<data::Reward>& paid = *(*band)->rewards;
+            std::size_t slot = 0;
+            for (scene::Node* placed : rowsOf(row->at("Panel_Icon"))) {
+              scene::Node* face = placed->search("qualityBg");
+              placed->visible = slot < paid.size() && face && face->parent();
+              if (placed->visible) {
+                fillSlot(preview, *face->parent(), paid[slot]);
+                explainOnTap(preview, *face->parent(), paid[slot]);
+              }
+              ++slot;
+            }
+            previous = last;
+            ++band;
           }
         }
-      }),
-      // The time left runs on the server's clock: the template's placeholder stays.
-      runs([amount](Preview& preview, scene::Node& root) {
-        const Sample& sample = preview.sample();
-        root.at<scene::TextNode>("panel/Text_Nums").setText(std::to_string(amount(sample)));
-        root.at<scene::TextNode>("panel/Text_rank").setText("나의 순위: " + std::to_string(sample.goldRankings.place));
+        root.at<scene::TextNode>("panel/Text_Nums").setText(std::to_string(ranking.amount(sample)));
+        root.at<scene::TextNode>("panel/Text_rank").setText("나의 순위: " + (own ? std::to_string(*own) : "-"));
       }),
   });
 }
@@ -325,8 +402,8 @@ Wiring rewardedPlace(std::string_view layout) {
 }
 
 const Wiring goldRankings[] = {
-    goldRanking("ui/activity/XfRankInfo", [](const Sample& sample) { return sample.goldRankings.spent; }),
-    goldRanking("ui/activity/RechargerRankInfo", [](const Sample& sample) { return sample.events.rechargedInEvent; }),
+    goldRanking(kGoldRankings[0]),
+    goldRanking(kGoldRankings[1]),
     rewardedPlace("ui/activity/XfRankInfoNode"),
     rewardedPlace("ui/activity/RechargerRankInfoNode"),
 };
@@ -656,6 +733,10 @@ void showMilestones(Preview& preview, scene::Node& root) {
   root.at<scene::TextNode>("panel/progress").setText(std::to_string(recharged) + "/" + std::to_string(target));
   root.at<scene::ProgressBarNode>("panel/LoadingBar").percent =
       target > 0 ? std::min(100.0, 100.0 * static_cast<double>(recharged) / target) : 0;
+  // The envelope's packet, and the packets that it makes.
+  fillSlot(preview, root.at("panel/icon"), {data::RewardType::Silver, 1, packets.packetSilver});
+  root.at<scene::TextNode>("panel/num").setText(std::to_string(packets.packetSilver));
+  putNumber(root.at<scene::TextNode>("panel/hongbaoCount"), packets.packetsMade);
   const data::Reward silver{data::RewardType::Silver, 1, packets.milestoneSilver};
   for (std::size_t index = 0; index < 5 && index < packets.milestones.size(); ++index) {
     const std::string n = std::to_string(index + 1);
@@ -715,6 +796,8 @@ Wire namesSender(std::string path) {
 }
 
 const Wiring redPackets[] = {
+    // The sender's greeting on the envelope is the sender's own words, which the server passes on: the template's
+    // stays.
     wiring("ui/activity/PlayerHongbao").of({
         withoutBarTitle(),
         period("panel/Text_time", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::festivalLast),

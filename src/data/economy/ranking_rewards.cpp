@@ -34,6 +34,10 @@ std::vector<const RankingEventReward*> festivalRankingBands(const Rows<RankingEv
   return rankingEventBands(rewards, kFestivalRankingRewardType);
 }
 
+bool takesPartInRechargeRanking(std::int64_t recharged) { return recharged >= kRechargeRankingEntryGold; }
+
+bool takesPartInSpendingRanking(std::int64_t spent) { return spent > 0; }
+
 std::string rankingBandText(int previous, int last) {
   // Wide, so that a band after one at the greatest rank names its own rank and not a wrapped one.
   const std::int64_t first = std::int64_t{previous} + 1;

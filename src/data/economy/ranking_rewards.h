@@ -3,6 +3,9 @@
 // What a final rank or score in a ranking event pays. The server ranks, and pays by mail once the event has ended.
 // A rank past the last band of its group finds no row.
 
+#include <cstdint>
+#include <string>
+
 #include "data/reward_rows.h"
 #include "data/table.h"
 
@@ -43,6 +46,17 @@ const RankingEventReward* rankingEventRewardFor(const Rows<RankingEventReward>& 
 /// ranks pay as the main ranking's points board does, type 18, one band a rank from the first.
 inline constexpr int kFestivalRankingRewardType = 18;
 std::vector<const RankingEventReward*> festivalRankingBands(const Rows<RankingEventReward>& rewards);
+
+/// The gold rankings of the limited-time events have no reward table of their own either: they pay as the two types
+/// of gold rewards, the spending ranking type 18, one band a rank from the first, and the recharge ranking type 26.
+inline constexpr int kGoldSpendingRankingRewardType = 18;
+inline constexpr int kGoldRechargeRankingRewardType = 26;
+
+/// A player takes part in the recharge ranking once 300 gold are recharged in the event, and in the spending ranking
+/// once any gold is spent, as the rule lines of their pages say; before that the player holds no place on it.
+inline constexpr std::int64_t kRechargeRankingEntryGold = 300;
+bool takesPartInRechargeRanking(std::int64_t recharged);
+bool takesPartInSpendingRanking(std::int64_t spent);
 
 /// The ranks that a band of a ranking event pays, as its list names them: "3위" for one rank, "4~10위" for several.
 /// `previous` is the last rank of the band before it, 0 for the first.
