@@ -1289,6 +1289,35 @@ TEST_F(GuildScreens, TheConfirmedFlagIsTheGuilds) {
             "common_qizhi_31.png");
 }
 
+// On the sample as it is, the flag editor that the guild's affairs open edits the guild that its screens show: it opens
+// on the guild's flag under its name, prices a change, asks before charging it and changes the guild's badge.
+using SampleGuild = test::Playing;
+TEST_F(SampleGuild, TheAffairsFlagEditorEditsTheGuildItsScreensShow) {
+  const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
+  const Sample::Guild::Flag before = *preview.sample().guild.flag;
+  Node& main = preview.open("NEWPALACEUI");
+  tap(main.at("panel/bg/affairs/bg"));
+  tap(main.at("panel/pos/(placed)/Layer/panel/changeflag"));
+  ASSERT_EQ(screen(), "ui/palace/FactionAffairChangeFlag");
+  EXPECT_EQ(test::textAt(top(), "panel/oldFlagNode/panel/name"), preview.sample().guild.name);
+  EXPECT_TRUE(top().at(options + "style/q" + std::to_string(before.style) + "/xuanzhong").visible);
+  EXPECT_EQ(top().at<scene::TextField>(options + "letterField").text, before.letter);
+  tap(options + "style/q4");
+  preview.advance(0);
+  const int price = test::shipped(data::Config_FactionEnsign).at(4).needMoney;
+  EXPECT_TRUE(top().at(options + "xiaohao").visible);
+  EXPECT_EQ(test::textAt(top(), options + "xiaohao"), std::to_string(price));
+  const std::int64_t gold = preview.sample().player.gold;
+  tap("panel/queding");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  tap("panel/Button_2");
+  EXPECT_EQ(preview.sample().player.gold, gold - price);
+  EXPECT_EQ(preview.sample().guild.flag->style, 4);
+  EXPECT_FALSE(preview.sample().guild.foundingFlag.has_value());
+  EXPECT_EQ(preview.open("NEWPALACEUI").at<scene::ImageNode>("panel/icon").texture.name,
+            "common_qizhi_" + std::to_string(before.colour) + "4.png");
+}
+
 // The camp lists the captains that the player has dispatched, each with its level and its power by the captains'
 // rule, and follows each dispatch and withdrawal.
 TEST_F(GuildScreens, TheCampListsTheCaptainsDispatched) {

@@ -1025,11 +1025,17 @@ Sample::Guild::Flag flagChosen(scene::Node& options) {
           .letter = letter && letter->as<scene::TextField>() ? letter->as<scene::TextField>()->text : std::string()};
 }
 
+/// Whether the editor composes the badge of a guild being founded: opened from the founding dialog by a player in no
+/// guild. Opened from the guild's own affairs, as the guild's screens show it, it edits that guild's flag.
+bool composesAFoundingBadge(Preview& preview) {
+  return !preview.sample().guild.joined && preview.findOpen("ui/palace/CreateFactionUI") != nullptr;
+}
+
 /// The gold that changing the guild's flag to the one composed costs: the badge row of its style. None while a guild is
 /// being founded, whose price is the founding's, for the guild's own flag composed again, which changes nothing, or for
 /// a style that no row prices. The cost line shows it, and the confirmation charges it.
 std::optional<int> flagChangePrice(Preview& preview, const Sample::Guild::Flag& flag) {
-  if (!preview.sample().guild.joined || preview.sample().guild.flag == flag) return std::nullopt;
+  if (composesAFoundingBadge(preview) || preview.sample().guild.flag == flag) return std::nullopt;
   const data::GuildBadge* badge = preview.tables().load(data::Config_FactionEnsign).find(flag.style);
   return badge ? std::optional(badge->needMoney) : std::nullopt;
 }
@@ -1045,11 +1051,12 @@ void flagGoesBack(Preview& preview, scene::Node& editor) {
     scene::Node& shown = editor.at(editor.at("panel/oldNode").visible ? "panel/oldNode" : "panel/oldFlagNode");
     const Sample::Guild::Flag chosen = flagChosen(shown);
     const std::optional<int> price = flagChangePrice(preview, chosen);
-    const auto change = [&preview, chosen, close](std::optional<int> cost) {
+    const bool founding = composesAFoundingBadge(preview);
+    const auto change = [&preview, chosen, close, founding](std::optional<int> cost) {
       if (cost && !spendsGold(preview, *cost)) return;
       Sample::Guild& guild = preview.sample().guild;
-      (guild.joined ? guild.flag : guild.foundingFlag) = chosen;
-      if (guild.joined) recordGuildEvent(preview, {.kind = data::GuildEvent::Kind::FlagChanged});
+      (founding ? guild.foundingFlag : guild.flag) = chosen;
+      if (!founding) recordGuildEvent(preview, {.kind = data::GuildEvent::Kind::FlagChanged});
       if (close) close();
     };
     if (!price) return change(std::nullopt);
@@ -1147,9 +1154,9 @@ void letterColoursOpen(Preview& preview, scene::Node& options) {
 // The preview names the guild whose flag it is: the player's, or the one being founded by the name typed for it, none
 // until one is.
 void nameUnderTheFlag(Preview& preview, scene::Node& options) {
-  const Sample::Guild& guild = preview.sample().guild;
-  std::string name = guild.joined ? guild.name : std::string();
-  if (!guild.joined) {
+  const bool founding = composesAFoundingBadge(preview);
+  std::string name = founding ? std::string() : preview.sample().guild.name;
+  if (founding) {
     if (scene::Node* founding = preview.findOpen("ui/palace/CreateFactionUI")) {
       if (const scene::Node* typed = founding->find("panel/nameField"); typed && typed->as<scene::TextField>()) {
         name = typed->as<scene::TextField>()->text;
@@ -1162,7 +1169,7 @@ void nameUnderTheFlag(Preview& preview, scene::Node& options) {
 // The options open on the flag last confirmed: its style, colour and letter colour marked, its letter typed.
 void optionsShowTheFlag(Preview& preview, scene::Node& options) {
   const Sample::Guild& guild = preview.sample().guild;
-  const auto& flag = guild.joined ? guild.flag : guild.foundingFlag;
+  const auto& flag = composesAFoundingBadge(preview) ? guild.foundingFlag : guild.flag;
   if (!flag) return;
   const std::string choices(kFlagChoices);
   // The letter first, so that the choices tapped after it find the whole flag.
