@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
+#include <map>
 #include <stdexcept>
 
 #include "data/captain/beauty.h"
@@ -37,6 +39,7 @@
 #include "data/world/adventure_book.h"
 #include "data/world/army_drill.h"
 #include "data/world/buildings.h"
+#include "data/world/constellation.h"
 #include "data/world/court.h"
 #include "data/world/fortress_gates.h"
 #include "data/world/guild.h"
@@ -181,6 +184,26 @@ int lastMasteryLevel(const data::Rows<data::MasteryLevel>& levels, int mastery) 
 
 /// A captain at the end: the highest level that the player's allows, full, and its last star, rank, breakthrough,
 /// skill, talent, bond, mastery and exclusive stage, with every training of its rank done.
+/// The ports that a guild of a level holds at its caps: of each class, the first in key order up to the level's cap,
+/// leaving out the ports that other guilds hold and those that its wars are fought over.
+std::vector<int> portsAtTheCaps(data::Tables& tables, const Sample& sample, const data::GuildLevel& level) {
+  std::vector<int> held;
+  std::map<data::PortClass, int> taken;
+  const auto& ports = tables.load(data::Config_City);
+  for (const int id : ports.keys()) {
+    const data::City& port = ports.at(id);
+    const std::optional<int> cap = level.portCap(port.cityType);
+    const auto report = sample.portReports.find(port.id);
+    const bool others = report != sample.portReports.end() && !report->second.holder.empty();
+    const bool atWar = port.id == sample.guild.portAtWar || std::ranges::find(sample.guild.declaredOn, port.id) !=
+                                                                 sample.guild.declaredOn.end();
+    if (!cap || others || atWar || taken[port.cityType] >= *cap) continue;
+    ++taken[port.cityType];
+    held.push_back(port.id);
+  }
+  return held;
+}
+
 Sample::Captain captainAtTheEnd(data::Tables& tables, int id, int playerLevel) {
   Sample::Captain held;
   held.id = id;
@@ -471,11 +494,22 @@ Sample endOf(const data::Tables& registry) {
   }
 
   // The player stands in the sample guild, at its last level with every place of that level taken: the members that
-  // the server has named, and the rest unnamed.
+  // the server has named, and the rest unnamed, and its ports of each class up to the level's caps, so that every grade
+  // of its noble titles that those caps allow is active.
   sample.guild.joined = true;
   sample.guild.level = lastKey(tables.load(data::Config_FactionLv), sample.guild.level);
   if (const data::GuildLevel* level = tables.load(data::Config_FactionLv).find(sample.guild.level)) {
     sample.guild.members = std::max(sample.guild.members, level->perNum);
+    sample.guild.ports = portsAtTheCaps(tables, sample, *level);
+  }
+  // Every captain held is out in its camp, so that none is left to dispatch.
+  sample.guild.campUnits = {sample.captain.id};
+  for (const Sample::Captain& held : sample.otherCaptains) sample.guild.campUnits.push_back(held.id);
+  // Its constellation's task is done to the last stage, and every stage claimed.
+  if (const auto stages = data::constellationStages(tables.load(data::Config_FactionStarReward), sample.guild.constellation);
+      !stages.empty()) {
+    sample.guild.constellationPoints = std::max(sample.guild.constellationPoints, stages.back()->needScore);
+    sample.guild.lastStageClaimed = stages.back()->level;
   }
 
   // Every step of the events and quests claimed, every day signed, and the day's uses spent.

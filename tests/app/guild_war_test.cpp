@@ -637,7 +637,7 @@ TEST_F(GuildWarScreens, TheWithdrawPopupShowsTheOwnFleetAndItsPort) {
 
 TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
   for (const auto& [screen, list, number] : {std::tuple{"SHADIBANG", "panel/ref", "rank"},
-                                             std::tuple{"ui/faction/AbandonCity", "bgcontent", "rankNum/badge/Text"}}) {
+                                             std::tuple{"ui/faction/AbandonCity", "bgcontent/ports", "rankNum/badge/Text"}}) {
     SCOPED_TRACE(screen);
     const auto rows = rowsOf(preview.open(screen).at(list));
     ASSERT_GE(rows.size(), 2U);
@@ -650,7 +650,7 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
   }
   for (const std::vector<int>& held : {preview.sample().guild.ports, seven}) {
     preview.sample().guild.ports = held;
-    const auto rows = rowsOf(preview.open("ui/faction/AbandonCity").at("bgcontent"));
+    const auto rows = rowsOf(preview.open("ui/faction/AbandonCity").at("bgcontent/ports"));
     ASSERT_EQ(rows.size(), held.size());
     for (std::size_t n = 0; n < rows.size(); ++n) {
       const data::City& port = test::shipped(data::Config_City).at(held[n]);
@@ -664,7 +664,7 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
 // A touched row is the one selected; a port given up leaves the list, which says that none is left after the last.
 TEST_F(GuildWarScreens, PortsAreSelectedAndGivenUpOneByOne) {
   scene::Node& popup = preview.open("ABANDONCITY");
-  const auto rows = rowsOf(popup.at("bgcontent"));
+  const auto rows = rowsOf(popup.at("bgcontent/ports"));
   ASSERT_EQ(rows.size(), 2U);
   const auto selected = [&] {
     return std::ranges::count_if(rows, [](scene::Node* row) { return row->at("select").visible; });
@@ -679,7 +679,7 @@ TEST_F(GuildWarScreens, PortsAreSelectedAndGivenUpOneByOne) {
   // The guild holds two ports. Each given up fills the list again, with the ports left.
   const auto shown = [&] {
     std::vector<scene::Node*> listed;
-    for (scene::Node* row : rowsOf(popup.at("bgcontent"))) {
+    for (scene::Node* row : rowsOf(popup.at("bgcontent/ports"))) {
       if (row->visible) listed.push_back(row);
     }
     return listed;

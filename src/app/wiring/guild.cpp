@@ -847,6 +847,27 @@ void dotWhileFunded(Preview& preview, scene::Node& page) {
   page.at("panel/tishi1").visible = cost && preview.sample().guild.fund >= *cost;
 }
 
+/// The affair's button opens its popup for a post that runs it (`data::runsAffair`); for another it says which posts
+/// do, by their names, and opens nothing.
+Wire runByPost(std::string_view button, data::GuildAffair affair) {
+  return runs([button = std::string(button), affair](Preview& preview, scene::Node& page) {
+    scene::Node& pressed = page.at(button);
+    whenTapped(pressed, [&preview, affair, open = pressed.onTap] {
+      const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+      if (data::runsAffair(posts, preview.sample().guild.post, affair)) {
+        if (open) open();
+        return;
+      }
+      std::string who;
+      for (int post = 1; std::cmp_less_equal(post, posts.job.size()); ++post) {
+        if (!data::runsAffair(posts, post, affair)) continue;
+        who += (who.empty() ? "" : "과 ") + data::guildPostName(posts, post);
+      }
+      showToast(preview, who + "만 사용할 수 있습니다.");
+    });
+  });
+}
+
 const Wiring affairs = wiring("ui/palace/FactionAffairManage").of({
     runs(dotWhileFunded),
     opens("panel/juntuanshengji", "FACTIONAFFAIRLVUP"),
@@ -854,6 +875,10 @@ const Wiring affairs = wiring("ui/palace/FactionAffairManage").of({
     opens("panel/juntuandongtai", "FACTIONTRENDS"),
     opens("panel/changename", "FACTIONCHANGENAMEORDISMISS"),
     opens("panel/changeflag", "FACTIONAFFAIRCHANGEFLAG"),
+    runByPost("panel/juntuanshengji", data::GuildAffair::LevelUp),
+    runByPost("panel/juntuanyoujian", data::GuildAffair::MassMail),
+    runByPost("panel/changename", data::GuildAffair::Rename),
+    runByPost("panel/changeflag", data::GuildAffair::Flag),
     unanswered("panel/juntuankeji", "hidden: no screen of guild technologies exists"),
 });
 
@@ -1558,12 +1583,11 @@ std::vector<int> captainsToDispatch(const Sample& sample) {
 }
 
 // A card for each captain that the player has dispatched, with its portrait, name, level and combat power. The page
-// lists the larger card: the compact one's power line is drawn over the title of its withdrawal button. A withdrawn
-// captain leaves the camp. The dispatch sends the first captain of the list that is not in the camp yet, and is greyed
-// once all are.
+// lists the larger card, four a row in a list that scrolls within the card area once the cards take more than its one
+// row: the compact one's power line is drawn over the title of its withdrawal button. A withdrawn captain leaves the
+// camp. The dispatch sends the first captain of the list that is not in the camp yet, and is greyed once all are.
 void listCamp(Preview& preview, scene::Node& page) {
-  scene::Node& area = page.at("Image_12");
-  removePlaced(area);
+  scene::Node& area = scrollingList(preview, page.at("Image_12"), "cards");
   const std::vector<int>& units = preview.sample().guild.campUnits;
   page.at("Text_30").visible = units.empty();
   auto& dispatch = page.at<scene::ButtonNode>("Button_20");
@@ -1599,7 +1623,13 @@ void listCamp(Preview& preview, scene::Node& page) {
   }
 }
 
-const Wiring camp = wiring("ui/palace/FactionCamp").of({runs(listCamp)});
+const Wiring camp = wiring("ui/palace/FactionCamp").of({
+    runs(listCamp),
+    madeTouchable("wenhao", "the help mark explains the camp"),
+    onTap("wenhao", runs([](Preview& preview, scene::Node&) {
+            showExplanation(preview, std::string(data::kCampHeading), data::campRules());
+          })),
+});
 
 // Built by itself, a card shows the captain in view by name and head; its power line, label and value, goes.
 const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
