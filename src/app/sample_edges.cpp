@@ -195,8 +195,8 @@ std::vector<int> portsAtTheCaps(data::Tables& tables, const Sample& sample, cons
     const std::optional<int> cap = level.portCap(port.cityType);
     const auto report = sample.portReports.find(port.id);
     const bool others = report != sample.portReports.end() && !report->second.holder.empty();
-    const bool atWar = port.id == sample.guild.portAtWar || std::ranges::find(sample.guild.declaredOn, port.id) !=
-                                                                 sample.guild.declaredOn.end();
+    const bool atWar = port.id == sample.guild.portAtWar ||
+                       std::ranges::find(sample.guild.declaredOn, port.id) != sample.guild.declaredOn.end();
     if (!cap || others || atWar || taken[port.cityType] >= *cap) continue;
     ++taken[port.cityType];
     held.push_back(port.id);
@@ -506,7 +506,8 @@ Sample endOf(const data::Tables& registry) {
   sample.guild.campUnits = {sample.captain.id};
   for (const Sample::Captain& held : sample.otherCaptains) sample.guild.campUnits.push_back(held.id);
   // Its constellation's task is done to the last stage, and every stage claimed.
-  if (const auto stages = data::constellationStages(tables.load(data::Config_FactionStarReward), sample.guild.constellation);
+  if (const auto stages =
+          data::constellationStages(tables.load(data::Config_FactionStarReward), sample.guild.constellation);
       !stages.empty()) {
     sample.guild.constellationPoints = std::max(sample.guild.constellationPoints, stages.back()->needScore);
     sample.guild.lastStageClaimed = stages.back()->level;

@@ -1298,10 +1298,14 @@ TEST_F(GuildScreens, EachAffairIsRunByItsPosts) {
     const char* opens;  // Empty where the press is refused.
   };
   const Case cases[] = {
-      {1, "juntuanshengji", "ui/palace/FactionAffairLvUp"}, {2, "juntuanshengji", ""},
-      {2, "changename", ""},                                {2, "changeflag", ""},
-      {2, "juntuanyoujian", "ui/palace/FactionAffairMail"}, {5, "juntuanyoujian", ""},
-      {5, "juntuandongtai", "ui/palace/FactionTrends"},     {1, "changeflag", "ui/palace/FactionAffairChangeFlag"},
+      {1, "juntuanshengji", "ui/palace/FactionAffairLvUp"},
+      {2, "juntuanshengji", ""},
+      {2, "changename", ""},
+      {2, "changeflag", ""},
+      {2, "juntuanyoujian", "ui/palace/FactionAffairMail"},
+      {5, "juntuanyoujian", ""},
+      {5, "juntuandongtai", "ui/palace/FactionTrends"},
+      {1, "changeflag", "ui/palace/FactionAffairChangeFlag"},
   };
   for (const Case& one : cases) {
     while (!preview.openLayouts().empty()) preview.close(top());

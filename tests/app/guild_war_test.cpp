@@ -636,8 +636,9 @@ TEST_F(GuildWarScreens, TheWithdrawPopupShowsTheOwnFleetAndItsPort) {
 }
 
 TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
-  for (const auto& [screen, list, number] : {std::tuple{"SHADIBANG", "panel/ref", "rank"},
-                                             std::tuple{"ui/faction/AbandonCity", "bgcontent/ports", "rankNum/badge/Text"}}) {
+  for (const auto& [screen, list, number] :
+       {std::tuple{"SHADIBANG", "panel/ref", "rank"},
+        std::tuple{"ui/faction/AbandonCity", "bgcontent/ports", "rankNum/badge/Text"}}) {
     SCOPED_TRACE(screen);
     const auto rows = rowsOf(preview.open(screen).at(list));
     ASSERT_GE(rows.size(), 2U);

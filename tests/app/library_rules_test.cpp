@@ -75,7 +75,6 @@ const Unused kUnused[] = {
     {"doubleDropToday", Why::Reading, "whether a feature's double drop runs for the player, which its marks show"},
     {"levelBattleOfStage", Why::Reading, "the captains whom a sortie admits"},
     {"isFree", Why::Reading, "the food of a hunt's fight and of its sweep: a free stage costs none"},
-    {"portCap", Why::Reading, "the guild's port quotas"},
     {"voyageRewardNeeds", Why::Reading, "the progress under a voyage's point reward"},
     {"advancementTotals", Why::Another, "the overview shows a level's `singleTotalAttr`, which these sums must equal"},
 
@@ -98,7 +97,7 @@ const Unused kUnused[] = {
     {"difficulty", Why::Server},
     // Rankings, and rewards by rank.
     {"arenaClimbBand", Why::Server}, {"arenaClimbReward", Why::Server}, {"arenaDailyReward", Why::Server},
-    {"crossKillBand", Why::Server}, {"crossKingBand", Why::Server},
+    {"crossKingBand", Why::Server},
     {"ladderClimbBand", Why::Server}, {"ladderDailyReward", Why::Server}, {"treasuryFertiliserFor", Why::Server},
     {"serverMergeRewardFor", Why::Server}, {"flowerBoard", Why::Server},
     // The clock, the day, and what the server counts or answers.

@@ -24,8 +24,8 @@
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
-#include "data/world/guild.h"
 #include "data/world/cross_server.h"
+#include "data/world/guild.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -622,12 +622,21 @@ void openChests(Preview& preview, scene::Node& popup) {
   }
 }
 
+/// The player's own place on the kill ranking popup: its words take one line in the room up to the kill count's
+/// caption, where the template's box holds a number.
+void showOwnPlace(scene::Node& popup, std::optional<int> rank) {
+  constexpr double kRoomToTheKills = 280;
+  auto& place = popup.at<scene::TextNode>("panel/rank");
+  if (place.size) place.size->width = std::max(place.size->width, kRoomToTheKills);
+  place.setText(data::ownKillRankText(rank));
+}
+
 const Wiring killRanking = wiring("ui/faction/Shadibang").of({
     hides("panel/wu"),
     // The player's kills and place, as the kill rewards page gives them; the others' ranks are the server's.
     runs([](Preview& preview, scene::Node& root) {
       root.at<scene::TextNode>("panel/kill").setText(std::to_string(preview.sample().guild.killsToday));
-      root.at<scene::TextNode>("panel/rank").setText(data::ownKillRankText(preview.sample().guild.killRank));
+      showOwnPlace(root, preview.sample().guild.killRank);
     }),
     rows("panel/ref", "ui/faction/ShadibangNode").cell(780, 62),
     countsDays("panel/ref", "rank"),
@@ -1654,7 +1663,7 @@ Wire opensCrossServerKillRanking(std::string_view button) {
                    preview.view(popup)[std::string(kCrossServerKills)] = 1;
                    const Sample::CrossServer& war = preview.sample().crossServer;
                    popup.at<scene::TextNode>("panel/kill").setText(std::to_string(war.kills));
-                   popup.at<scene::TextNode>("panel/rank").setText(data::ownKillRankText(war.killRank));
+                   showOwnPlace(popup, war.killRank);
                  }));
 }
 
