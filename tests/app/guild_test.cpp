@@ -14,6 +14,7 @@
 #include "data/text/language.h"
 #include "data/world/constellation.h"
 #include "data/world/ports.h"
+#include "data/world/territory_rules.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -684,6 +685,16 @@ TEST_F(GuildScreens, TheConstellationsHelpNamesItsConstellationAndTask) {
   EXPECT_TRUE(top().at("bg/Image_1").visible);
   EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_1"), star.name);
   EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_2"), "점성술 퀘스트: " + star.desc);
+}
+
+// The camp's help mark explains the camp: what a unit is and how it is dispatched and withdrawn.
+TEST_F(GuildScreens, TheCampsHelpMarkExplainsTheCamp) {
+  preview.open("NEWPALACEUI");
+  tap(*top().search("camp"));
+  tap(*top().search("wenhao"));
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(top(), "bg/Text_1"), data::kCampHeading);
+  EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_2"), data::campRules());
 }
 
 // The titles' help explains them with the titles that the table holds, the tiers of their slots and the grades.
