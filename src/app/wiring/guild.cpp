@@ -1123,7 +1123,13 @@ void flagFollowsTheChoices(Preview& preview, scene::Node& options) {
     const std::optional<int> price = flagChangePrice(preview, flagChosen(options));
     const std::string line(kFlagChoices);
     for (const char* part : {"Text_17", "Image_74", "xiaohao"}) options.at(line + part).visible = price.has_value();
-    if (price) options.at<scene::TextNode>(line + "xiaohao").setText(std::to_string(*price));
+    if (!price) return;
+    // A dear price is set smaller until it stays inside the options' right edge.
+    auto& amount = options.at<scene::TextNode>(line + "xiaohao");
+    amount.setText(std::to_string(*price));
+    constexpr double kMargin = 4;
+    const scene::Node& list = options.at("panel/ScrollView_2");
+    if (list.size) fitToWidth(preview.canvas(), amount, list.size->width - amount.position.x - kMargin);
   };
   const auto redraw = [&options, costLine] {
     showFlag(options.at<scene::ImageNode>("panel/junqi"), flagChosen(options), scene::Size{102, 126});
