@@ -331,6 +331,8 @@ struct Sample {
     int killsToday = 15;
     /// The last of those steps claimed today; 0 for none yet.
     int lastKillStepClaimed = 0;
+    /// The player's place in the port battles' kill ranking, which the server sends: none, as it does not list him.
+    std::optional<int> killRank;
     /// The constellation that stands in the guild's sky, and the points of its task: its first stage just reached.
     int constellation = 1;
     int constellationPoints = 11000;
@@ -694,6 +696,10 @@ struct Sample {
     /// The cities, by their anchors on the expedition's map, that the player's attacking and defending fleets sail
     /// for: the centre city, and the first of the outer ring.
     std::array<int, 2> fleetTargets = {23, 1};
+    /// The player's kills in the expedition, which the server counts, and his place in its kill ranking: none, as the
+    /// ranking does not list him.
+    int kills = 42;
+    std::optional<int> killRank;
     bool operator==(const CrossServer&) const = default;
   } crossServer;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <stdexcept>
 
 #include "data/captain/beauty.h"
@@ -38,6 +39,7 @@
 #include "data/world/adventure_book.h"
 #include "data/world/army_drill.h"
 #include "data/world/buildings.h"
+#include "data/world/constellation.h"
 #include "data/world/court.h"
 #include "data/world/fortress_gates.h"
 #include "data/world/guild.h"
@@ -479,7 +481,8 @@ Sample endOf(const data::Tables& registry) {
   }
 
   // The player stands in the sample guild, at its last level with every place of that level taken: the members that
-  // the server has named, and the rest unnamed.
+  // the server has named, and the rest unnamed, and its ports of each class up to the level's caps, so that every grade
+  // of its noble titles that those caps allow is active.
   sample.guild.joined = true;
   sample.guild.level = lastKey(tables.load(data::Config_FactionLv), sample.guild.level);
   if (const data::GuildLevel* level = tables.load(data::Config_FactionLv).find(sample.guild.level)) {
@@ -504,6 +507,16 @@ Sample endOf(const data::Tables& registry) {
         continue;
       if (heldOfClass(port.cityType) < *cap) sample.guild.ports.push_back(port.id);
     }
+  }
+  // Every captain held is out in its camp, so that none is left to dispatch.
+  sample.guild.campUnits = {sample.captain.id};
+  for (const Sample::Captain& held : sample.otherCaptains) sample.guild.campUnits.push_back(held.id);
+  // Its constellation's task is done to the last stage, and every stage claimed.
+  if (const auto stages =
+          data::constellationStages(tables.load(data::Config_FactionStarReward), sample.guild.constellation);
+      !stages.empty()) {
+    sample.guild.constellationPoints = std::max(sample.guild.constellationPoints, stages.back()->needScore);
+    sample.guild.lastStageClaimed = stages.back()->level;
   }
 
   // Every step of the events and quests claimed, every day signed, and the day's uses spent.

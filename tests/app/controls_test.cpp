@@ -741,9 +741,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "the box is taken already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
     {"HUANGCHENGMAIN watchNode/watchNodeVip/Image_134", "the VIP box refuses below the level that its line names"},
-    // The flag editor opens on the flag confirmed last, or the first style and colour: the cell on show is chosen.
-    {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/style/q1", "the style is chosen already"},
-    {"FACTIONAFFAIRCHANGEFLAG panel/oldFlagNode/panel/ScrollView_2/stylecolor/p1", "the colour is chosen already"},
     // The camp's sorties start at one, the least count, with its preferences at their defaults.
     {"JUNFUUI panel/Button_default", "the settings are at their defaults already"},
     {"JUNFUUI panel/button_all", "every port of the rows is picked already, as the camp opens"},

@@ -1,10 +1,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/startup.h"
 #include "data/world/cross_server.h"
+#include "data/world/port_war_rewards.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -126,6 +128,39 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
 // Coming to the expedition's HUD before it opens, the player is greeted by the opening notice; closed with its box
 // ticked, it greets no more that day, and closed without, it greets again the next time. Once the expedition is open
 // it greets nobody.
+// Each road to the kill ranking opens its own: the expedition's map the expedition's kills and reward bands, the port
+// assault page the port battles'. Both write the player's own place as the page that opens it does.
+TEST_F(CrossServerWars, TheHudsKillRankingIsTheExpeditionsOwn) {
+  const auto firstChest = [&](scene::Node& popup) {
+    tap(rowsOf(popup.at("panel/ref")).front()->at("box"));
+    return test::textAt(popup, "panel/baoxiang/icon1/itemNum");
+  };
+  preview.open("KUAFUUI");
+  preview.sample().crossServer.openingNoticeOffToday = true;
+  preview.follow();
+  while (screen() != "ui/kuafuzhan/KuaFuUI") preview.close(top());
+  tap("Button_Shadi");
+  ASSERT_EQ(screen(), "ui/faction/Shadibang");
+  scene::Node& cross = top();
+  EXPECT_EQ(test::textAt(cross, "panel/kill"), std::to_string(preview.sample().crossServer.kills));
+  const data::RankBandReward& firstBand = *test::shipped(data::Config_CsKillRankingReward).begin();
+  ASSERT_EQ(firstBand.rankMin, 1);
+  EXPECT_EQ(firstChest(cross), std::to_string((*firstBand.reward)[0].count));
+  // Filled again, it stays the expedition's.
+  preview.follow();
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/faction/Shadibang"), "panel/kill"),
+            std::to_string(preview.sample().crossServer.kills));
+
+  scene::Node& page = preview.open("ui/faction/Dashasifang");
+  tap(page.at("panel/killBtn"));
+  scene::Node& port = top();
+  EXPECT_EQ(test::textAt(port, "panel/kill"), std::to_string(preview.sample().guild.killsToday));
+  EXPECT_EQ(firstChest(port), std::to_string((*test::shipped(data::Config_CityRankReward).begin()->acqItem)[0].count));
+  EXPECT_EQ(test::textAt(port, "panel/rank"), test::textAt(page, "panel/rank"));
+  EXPECT_EQ(test::textAt(port, "panel/rank"), data::ownKillRankText(std::nullopt));
+  EXPECT_EQ(data::ownKillRankText(7), "7");
+}
+
 TEST_F(CrossServerWars, TheOpeningNoticeGreetsUntilClosedWithItsTick) {
   const auto comeToTheHud = [&] {
     while (!preview.openLayouts().empty()) preview.close(top());

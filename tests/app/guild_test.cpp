@@ -14,6 +14,7 @@
 #include "data/text/language.h"
 #include "data/world/constellation.h"
 #include "data/world/ports.h"
+#include "data/world/territory_rules.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -703,6 +704,16 @@ TEST_F(GuildScreens, TheConstellationsHelpNamesItsConstellationAndTask) {
   EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_2"), "점성술 퀘스트: " + star.desc);
 }
 
+// The camp's help mark explains the camp: what a unit is and how it is dispatched and withdrawn.
+TEST_F(GuildScreens, TheCampsHelpMarkExplainsTheCamp) {
+  preview.open("NEWPALACEUI");
+  tap(*top().search("camp"));
+  tap(*top().search("wenhao"));
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(top(), "bg/Text_1"), data::kCampHeading);
+  EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_2"), data::campRules());
+}
+
 // The titles' help explains them with the titles that the table holds, the tiers of their slots and the grades.
 TEST_F(GuildScreens, TheTitlesHelpExplainsTheTitlesOfTheTable) {
   preview.open("NEWPALACEUI");
@@ -1306,10 +1317,92 @@ TEST_F(GuildScreens, TheConfirmedFlagIsTheGuilds) {
             "common_qizhi_31.png");
 }
 
+// The affairs are run by the posts that run them: the master alone raises the level, renames and changes the flag, the
+// deputy too sends the mass mail, and the status is anyone's. Another post is told which posts run it.
+TEST_F(GuildScreens, EachAffairIsRunByItsPosts) {
+  struct Case {
+    int post;
+    const char* button;
+    const char* opens;  // Empty where the press is refused.
+  };
+  const Case cases[] = {
+      {1, "juntuanshengji", "ui/palace/FactionAffairLvUp"},
+      {2, "juntuanshengji", ""},
+      {2, "changename", ""},
+      {2, "changeflag", ""},
+      {2, "juntuanyoujian", "ui/palace/FactionAffairMail"},
+      {5, "juntuanyoujian", ""},
+      {5, "juntuandongtai", "ui/palace/FactionTrends"},
+      {1, "changeflag", "ui/palace/FactionAffairChangeFlag"},
+  };
+  for (const Case& one : cases) {
+    while (!preview.openLayouts().empty()) preview.close(top());
+    preview.sample().guild.post = one.post;
+    Node& page = preview.open("ui/palace/FactionAffairManage");
+    tap(page.at(std::string("panel/") + one.button));
+    if (*one.opens) {
+      EXPECT_EQ(screen(), one.opens) << one.post << " " << one.button;
+      continue;
+    }
+    ASSERT_EQ(screen(), "ui/common/FloatMessage") << one.post << " " << one.button;
+    EXPECT_EQ(test::textAt(top(), "TxtMsg"), std::string(one.button) == "juntuanyoujian"
+                                                 ? "길드장과 부회장만 사용할 수 있습니다."
+                                                 : "길드장만 사용할 수 있습니다.");
+  }
+}
+
+// On the sample as it is, the flag editor that the guild's affairs open edits the guild that its screens show: it opens
+// on the guild's flag under its name, prices a change, asks before charging it and changes the guild's badge.
+using SampleGuild = test::Playing;
+TEST_F(SampleGuild, TheAffairsFlagEditorEditsTheGuildItsScreensShow) {
+  const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
+  const Sample::Guild::Flag before = *preview.sample().guild.flag;
+  Node& main = preview.open("NEWPALACEUI");
+  tap(main.at("panel/bg/affairs/bg"));
+  tap(main.at("panel/pos/(placed)/Layer/panel/changeflag"));
+  ASSERT_EQ(screen(), "ui/palace/FactionAffairChangeFlag");
+  EXPECT_EQ(test::textAt(top(), "panel/oldFlagNode/panel/name"), preview.sample().guild.name);
+  EXPECT_TRUE(top().at(options + "style/q" + std::to_string(before.style) + "/xuanzhong").visible);
+  EXPECT_EQ(top().at<scene::TextField>(options + "letterField").text, before.letter);
+  tap(options + "style/q4");
+  preview.advance(0);
+  const int price = test::shipped(data::Config_FactionEnsign).at(4).needMoney;
+  EXPECT_TRUE(top().at(options + "xiaohao").visible);
+  EXPECT_EQ(test::textAt(top(), options + "xiaohao"), std::to_string(price));
+  const std::int64_t gold = preview.sample().player.gold;
+  tap("panel/queding");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  tap("panel/Button_2");
+  EXPECT_EQ(preview.sample().player.gold, gold - price);
+  EXPECT_EQ(preview.sample().guild.flag->style, 4);
+  EXPECT_FALSE(preview.sample().guild.foundingFlag.has_value());
+  EXPECT_EQ(preview.open("NEWPALACEUI").at<scene::ImageNode>("panel/icon").texture.name,
+            "common_qizhi_" + std::to_string(before.colour) + "4.png");
+}
+
+// At the end the guild holds its level's ports, so that every grade of its titles is active, and its constellation's
+// every stage is claimed, which its page says in place of a claim.
+TEST(GuildAtTheEnd, EveryGradeIsActiveAndEveryStageClaimed) {
+  test::Player player(test::State::end);
+  const Sample::Guild& guild = player.preview.sample().guild;
+  const data::GuildLevel& level = test::shipped(data::Config_FactionLv).at(guild.level);
+  EXPECT_GT(guild.ports.size(), 5U) << "more ports than the list of held ports shows at once";
+  Node& titles = player.preview.open("ui/palace/FactionOfficialMain");
+  for (const char* grade : {"Fu", "Qing", "Hou", "Gong"}) {
+    const int id = test::shipped(data::Config_GameData).official.id.at(grade);
+    const bool allowed = test::shipped(data::Config_FactionOfficial).at(id).condition <= level.duCityNum;
+    EXPECT_EQ(titles.at<scene::ButtonNode>(std::string("Node_Official") + grade + "/Image_Official").lit, !allowed)
+        << grade;
+  }
+  Node& sky = player.preview.open("ui/palace/TianXing");
+  EXPECT_TRUE(sky.at("panel/jieshu_Copy").visible);
+  EXPECT_FALSE(sky.at("panel/get").visible);
+}
+
 // The camp lists the captains that the player has dispatched, each with its level and its power by the captains'
 // rule, and follows each dispatch and withdrawal.
 TEST_F(GuildScreens, TheCampListsTheCaptainsDispatched) {
-  const std::string cards = "Image_12/(placed)";
+  const std::string cards = "Image_12/cards/(placed)";
   const std::string first = cards + "/Node/";
   const std::string& shown = test::shipped(data::Config_Hero).at(1001).name;
   const std::string& next = test::shipped(data::Config_Hero).at(1004).name;

@@ -97,7 +97,7 @@ const Unused kUnused[] = {
     {"difficulty", Why::Server},
     // Rankings, and rewards by rank.
     {"arenaClimbBand", Why::Server}, {"arenaClimbReward", Why::Server}, {"arenaDailyReward", Why::Server},
-    {"crossKillBand", Why::Server}, {"crossKingBand", Why::Server},
+    {"crossKingBand", Why::Server},
     {"ladderClimbBand", Why::Server}, {"ladderDailyReward", Why::Server}, {"treasuryFertiliserFor", Why::Server},
     {"serverMergeRewardFor", Why::Server}, {"flowerBoard", Why::Server},
     // The clock, the day, and what the server counts or answers.

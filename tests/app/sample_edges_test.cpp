@@ -407,7 +407,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"SANGUOZHANKUANG", {Edge::both, Why::Server}},
     {"SHEJIANRANK", {Edge::both, Why::Server}},
     {"STANCES", {Edge::both, Why::Server}},
-    {"TIANXINGRANK", {Edge::end, Why::Server}},
     {"YWBATTLEREPORTUI", {Edge::end, Why::Server}},
     {"YWBATTLERESULT", {Edge::end, Why::Server}},
     {"YWRANK", {Edge::both, Why::Server}},

@@ -1556,10 +1556,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_SilverHouse"}},
     {"The first wandering merchant comes at level 50, above the sample player's: the prompt announces none",
      {"Config_Xunyou"}},
-    {"The guild opens at level 14, above the sample player's, who stands in none: a flag change's price shows in the "
-     "flag editor of a guild's member, and a guild being founded pays none; the ports next to a port decide a "
+    {"The guild opens at level 14, above the sample player's, who stands in none: the ports next to a port decide a "
      "declaration of war by a guild that holds one of them",
-     {"Config_FactionEnsign.needMoney", "Config_City.near[]"}},
+     {"Config_City.near[]"}},
     {"The daily quests open at level 14, past the last player level that the tables hold: no state reaches their "
      "tab, so no daily quest's text, level, chain, key, picture, experience or points shows; the quest screen's "
      "tests open the tab with the daily quests' level lowered",

@@ -151,7 +151,7 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     opens("Node_Left/Button_2", "KUAFUTEAMS"),
     opens("Node_Left/Button_4", "SHOPKUAFU"),
     unanswered("Node_Left/Button_3", "who holds the camp's offices, players of every server, is the server's to send"),
-    opens("Button_Shadi", "SHADIBANG"),
+    opensCrossServerKillRanking("Button_Shadi"),
     // The screen's own chat button stands where the status bar's does: the bar's dot says what waits in the chat,
     // so the screen's own dot stays hidden, and one dot shows.
     opens("Button_LiaoTian", "CHATNODE"),

@@ -847,6 +847,27 @@ void dotWhileFunded(Preview& preview, scene::Node& page) {
   page.at("panel/tishi1").visible = cost && preview.sample().guild.fund >= *cost;
 }
 
+/// The affair's button opens its popup for a post that runs it (`data::runsAffair`); for another it says which posts
+/// do, by their names, and opens nothing.
+Wire runByPost(std::string_view button, data::GuildAffair affair) {
+  return runs([button = std::string(button), affair](Preview& preview, scene::Node& page) {
+    scene::Node& pressed = page.at(button);
+    whenTapped(pressed, [&preview, affair, open = pressed.onTap] {
+      const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+      if (data::runsAffair(posts, preview.sample().guild.post, affair)) {
+        if (open) open();
+        return;
+      }
+      std::string who;
+      for (int post = 1; std::cmp_less_equal(post, posts.job.size()); ++post) {
+        if (!data::runsAffair(posts, post, affair)) continue;
+        who += (who.empty() ? "" : "과 ") + data::guildPostName(posts, post);
+      }
+      showToast(preview, who + "만 사용할 수 있습니다.");
+    });
+  });
+}
+
 const Wiring affairs = wiring("ui/palace/FactionAffairManage").of({
     runs(dotWhileFunded),
     opens("panel/juntuanshengji", "FACTIONAFFAIRLVUP"),
@@ -854,6 +875,10 @@ const Wiring affairs = wiring("ui/palace/FactionAffairManage").of({
     opens("panel/juntuandongtai", "FACTIONTRENDS"),
     opens("panel/changename", "FACTIONCHANGENAMEORDISMISS"),
     opens("panel/changeflag", "FACTIONAFFAIRCHANGEFLAG"),
+    runByPost("panel/juntuanshengji", data::GuildAffair::LevelUp),
+    runByPost("panel/juntuanyoujian", data::GuildAffair::MassMail),
+    runByPost("panel/changename", data::GuildAffair::Rename),
+    runByPost("panel/changeflag", data::GuildAffair::Flag),
     unanswered("panel/juntuankeji", "hidden: no screen of guild technologies exists"),
 });
 
@@ -1025,11 +1050,17 @@ Sample::Guild::Flag flagChosen(scene::Node& options) {
           .letter = letter && letter->as<scene::TextField>() ? letter->as<scene::TextField>()->text : std::string()};
 }
 
+/// Whether the editor composes the badge of a guild being founded: opened from the founding dialog by a player in no
+/// guild. Opened from the guild's own affairs, as the guild's screens show it, it edits that guild's flag.
+bool composesAFoundingBadge(Preview& preview) {
+  return !preview.sample().guild.joined && preview.findOpen("ui/palace/CreateFactionUI") != nullptr;
+}
+
 /// The gold that changing the guild's flag to the one composed costs: the badge row of its style. None while a guild is
 /// being founded, whose price is the founding's, for the guild's own flag composed again, which changes nothing, or for
 /// a style that no row prices. The cost line shows it, and the confirmation charges it.
 std::optional<int> flagChangePrice(Preview& preview, const Sample::Guild::Flag& flag) {
-  if (!preview.sample().guild.joined || preview.sample().guild.flag == flag) return std::nullopt;
+  if (composesAFoundingBadge(preview) || preview.sample().guild.flag == flag) return std::nullopt;
   const data::GuildBadge* badge = preview.tables().load(data::Config_FactionEnsign).find(flag.style);
   return badge ? std::optional(badge->needMoney) : std::nullopt;
 }
@@ -1045,11 +1076,12 @@ void flagGoesBack(Preview& preview, scene::Node& editor) {
     scene::Node& shown = editor.at(editor.at("panel/oldNode").visible ? "panel/oldNode" : "panel/oldFlagNode");
     const Sample::Guild::Flag chosen = flagChosen(shown);
     const std::optional<int> price = flagChangePrice(preview, chosen);
-    const auto change = [&preview, chosen, close](std::optional<int> cost) {
+    const bool founding = composesAFoundingBadge(preview);
+    const auto change = [&preview, chosen, close, founding](std::optional<int> cost) {
       if (cost && !spendsGold(preview, *cost)) return;
       Sample::Guild& guild = preview.sample().guild;
-      (guild.joined ? guild.flag : guild.foundingFlag) = chosen;
-      if (guild.joined) recordGuildEvent(preview, {.kind = data::GuildEvent::Kind::FlagChanged});
+      (founding ? guild.foundingFlag : guild.flag) = chosen;
+      if (!founding) recordGuildEvent(preview, {.kind = data::GuildEvent::Kind::FlagChanged});
       if (close) close();
     };
     if (!price) return change(std::nullopt);
@@ -1091,7 +1123,13 @@ void flagFollowsTheChoices(Preview& preview, scene::Node& options) {
     const std::optional<int> price = flagChangePrice(preview, flagChosen(options));
     const std::string line(kFlagChoices);
     for (const char* part : {"Text_17", "Image_74", "xiaohao"}) options.at(line + part).visible = price.has_value();
-    if (price) options.at<scene::TextNode>(line + "xiaohao").setText(std::to_string(*price));
+    if (!price) return;
+    // A dear price is set smaller until it stays inside the options' right edge.
+    auto& amount = options.at<scene::TextNode>(line + "xiaohao");
+    amount.setText(std::to_string(*price));
+    constexpr double kMargin = 4;
+    const scene::Node& list = options.at("panel/ScrollView_2");
+    if (list.size) fitToWidth(preview.canvas(), amount, list.size->width - amount.position.x - kMargin);
   };
   const auto redraw = [&options, costLine] {
     showFlag(options.at<scene::ImageNode>("panel/junqi"), flagChosen(options), scene::Size{102, 126});
@@ -1147,9 +1185,9 @@ void letterColoursOpen(Preview& preview, scene::Node& options) {
 // The preview names the guild whose flag it is: the player's, or the one being founded by the name typed for it, none
 // until one is.
 void nameUnderTheFlag(Preview& preview, scene::Node& options) {
-  const Sample::Guild& guild = preview.sample().guild;
-  std::string name = guild.joined ? guild.name : std::string();
-  if (!guild.joined) {
+  const bool founding = composesAFoundingBadge(preview);
+  std::string name = founding ? std::string() : preview.sample().guild.name;
+  if (founding) {
     if (scene::Node* founding = preview.findOpen("ui/palace/CreateFactionUI")) {
       if (const scene::Node* typed = founding->find("panel/nameField"); typed && typed->as<scene::TextField>()) {
         name = typed->as<scene::TextField>()->text;
@@ -1162,7 +1200,7 @@ void nameUnderTheFlag(Preview& preview, scene::Node& options) {
 // The options open on the flag last confirmed: its style, colour and letter colour marked, its letter typed.
 void optionsShowTheFlag(Preview& preview, scene::Node& options) {
   const Sample::Guild& guild = preview.sample().guild;
-  const auto& flag = guild.joined ? guild.flag : guild.foundingFlag;
+  const auto& flag = composesAFoundingBadge(preview) ? guild.foundingFlag : guild.flag;
   if (!flag) return;
   const std::string choices(kFlagChoices);
   // The letter first, so that the choices tapped after it find the whole flag.
@@ -1560,12 +1598,11 @@ std::vector<int> captainsToDispatch(const Sample& sample) {
 }
 
 // A card for each captain that the player has dispatched, with its portrait, name, level and combat power. The page
-// lists the larger card: the compact one's power line is drawn over the title of its withdrawal button. A withdrawn
-// captain leaves the camp. The dispatch sends the first captain of the list that is not in the camp yet, and is greyed
-// once all are.
+// lists the larger card, four a row in a list that scrolls within the card area once the cards take more than its one
+// row: the compact one's power line is drawn over the title of its withdrawal button. A withdrawn captain leaves the
+// camp. The dispatch sends the first captain of the list that is not in the camp yet, and is greyed once all are.
 void listCamp(Preview& preview, scene::Node& page) {
-  scene::Node& area = page.at("Image_12");
-  removePlaced(area);
+  scene::Node& area = scrollingList(preview, page.at("Image_12"), "cards");
   const std::vector<int>& units = preview.sample().guild.campUnits;
   page.at("Text_30").visible = units.empty();
   auto& dispatch = page.at<scene::ButtonNode>("Button_20");
@@ -1601,7 +1638,13 @@ void listCamp(Preview& preview, scene::Node& page) {
   }
 }
 
-const Wiring camp = wiring("ui/palace/FactionCamp").of({runs(listCamp)});
+const Wiring camp = wiring("ui/palace/FactionCamp").of({
+    runs(listCamp),
+    madeTouchable("wenhao", "the help mark explains the camp"),
+    onTap("wenhao", runs([](Preview& preview, scene::Node&) {
+            showExplanation(preview, std::string(data::kCampHeading), data::campRules());
+          })),
+});
 
 // Built by itself, a card shows the captain in view by name and head; its power line, label and value, goes.
 const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({

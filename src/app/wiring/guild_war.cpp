@@ -24,6 +24,7 @@
 #include "data/text/dialogs.h"
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
+#include "data/world/cross_server.h"
 #include "data/world/guild.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -500,6 +501,7 @@ void showKillStep(Preview& preview, scene::Node& root, bool older) {
   for (const data::DailyKillStep& last : steps) {
     if (!step) counted = &last;
   }
+  root.at<scene::TextNode>("panel/rank").setText(data::ownKillRankText(preview.sample().guild.killRank));
   if (!counted) return;
   const std::string kills = std::to_string(killsToday), needed = std::to_string(counted->needKillNum);
   if (older) {
@@ -550,6 +552,22 @@ const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
 
 constexpr std::string_view kTipRank = "tip rank";
 constexpr std::string_view kTipShown = "tip shown";
+constexpr std::string_view kCrossServerKills = "cross-server kills";
+
+/// Whether the kill ranking on show is the expedition's, opened from its map, rather than the port battles'.
+bool ranksCrossServerKills(Preview& preview, const scene::Node& popup) {
+  return preview.view(popup).contains(kCrossServerKills);
+}
+
+/// The rewards of a rank in the kill ranking on show, which its band pays; null for a rank that no band covers.
+const std::vector<data::Reward>* killRankRewards(Preview& preview, const scene::Node& popup, int rank) {
+  if (ranksCrossServerKills(preview, popup)) {
+    const data::RankBandReward* band = data::crossKillBand(preview.tables().load(data::Config_CsKillRankingReward), rank);
+    return band ? &*band->reward : nullptr;
+  }
+  const data::PortKillBand* band = data::portKillBand(preview.tables().load(data::Config_CityRankReward), rank);
+  return band ? &*band->acqItem : nullptr;
+}
 
 // The tip put away keeps the rewards that it last showed.
 void putTipAway(Preview& preview, scene::Node& popup) {
@@ -563,9 +581,9 @@ void showRankRewards(Preview& preview, scene::Node& popup, int rank) {
   preview.view(popup)[std::string(kTipRank)] = rank;
   preview.view(popup)[std::string(kTipShown)] = 1;
   scene::Node& tip = popup.at("panel/baoxiang");
-  const data::PortKillBand* band = data::portKillBand(preview.tables().load(data::Config_CityRankReward), rank);
+  const std::vector<data::Reward>* band = killRankRewards(preview, popup, rank);
   const std::vector<data::Reward> none;
-  const std::vector<data::Reward>& rewards = band ? *band->acqItem : none;
+  const std::vector<data::Reward>& rewards = band ? *band : none;
   tip.at("tishi").visible = !band;
   for (std::size_t n = 1; n <= 3; ++n) {
     scene::Node& slot = tip.at("icon" + std::to_string(n));
@@ -607,11 +625,21 @@ void openChests(Preview& preview, scene::Node& popup) {
   }
 }
 
+/// The player's own place on the kill ranking popup: its words take one line in the room up to the kill count's
+/// caption, where the template's box holds a number.
+void showOwnPlace(scene::Node& popup, std::optional<int> rank) {
+  constexpr double kRoomToTheKills = 280;
+  auto& place = popup.at<scene::TextNode>("panel/rank");
+  if (place.size) place.size->width = std::max(place.size->width, kRoomToTheKills);
+  place.setText(data::ownKillRankText(rank));
+}
+
 const Wiring killRanking = wiring("ui/faction/Shadibang").of({
     hides("panel/wu"),
-    // The player's kills, as the kill rewards page counts them; the ranks are the server's, and the player has none.
+    // The player's kills and place, as the kill rewards page gives them; the others' ranks are the server's.
     runs([](Preview& preview, scene::Node& root) {
       root.at<scene::TextNode>("panel/kill").setText(std::to_string(preview.sample().guild.killsToday));
+      showOwnPlace(root, preview.sample().guild.killRank);
     }),
     rows("panel/ref", "ui/faction/ShadibangNode").cell(780, 62),
     countsDays("panel/ref", "rank"),
@@ -732,7 +760,8 @@ const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
 });
 
-/// One row for each port that the guild holds.
+/// One row for each port that the guild holds, in a list that scrolls within the area once they are more than the
+/// five that it shows at once: a guild of the last level holds forty.
 void placeHeldPorts(Preview& preview, scene::Node& root) {
   const int held = static_cast<int>(preview.sample().guild.ports.size());
   placeRows(preview, scrollingList(preview, root.at("bgcontent"), "ports"),
@@ -1630,4 +1659,15 @@ const Wiring campParts[] = {
 };
 
 }  // namespace
+
+Wire opensCrossServerKillRanking(std::string_view button) {
+  // The expedition's kill ranking: the player's kills and place there, and the chests of its own reward bands.
+  return opensOn(button, "SHADIBANG", runs([](Preview& preview, scene::Node& popup) {
+                   preview.view(popup)[std::string(kCrossServerKills)] = 1;
+                   const Sample::CrossServer& war = preview.sample().crossServer;
+                   popup.at<scene::TextNode>("panel/kill").setText(std::to_string(war.kills));
+                   showOwnPlace(popup, war.killRank);
+                 }));
+}
+
 }  // namespace keel::app

@@ -232,6 +232,9 @@ Wire withoutBarTitle();
 /// A tap opens the guild: the main screen for a member of one, the entry for another; below the level at which the guild
 /// opens, it says that level instead.
 Wire opensGuild(std::string_view button);
+/// A tap opens the kill ranking of the expedition between servers, which the port battles' kill ranking popup shows
+/// with the expedition's kills, place and reward bands.
+Wire opensCrossServerKillRanking(std::string_view button);
 /// Addresses the mail being written: the recipient, taken from the mail being answered, the member picker or a guild
 /// member's menu, stands in its field.
 void setRecipient(scene::Node& writing, const std::string& name);

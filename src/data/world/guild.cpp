@@ -77,6 +77,10 @@ bool editsNotice(const GameData::Guild& guild, int post) {
   return post == guild.position.FACTION_MASTER || post == guild.position.FACTION_VICE_MASSES;
 }
 
+bool runsAffair(const GameData::Guild& guild, int post, GuildAffair affair) {
+  return affair == GuildAffair::MassMail ? editsNotice(guild, post) : post == guild.position.FACTION_MASTER;
+}
+
 bool seaBattleHour(const GameData::Guild& guild, int hour) {
   return hour >= guild.canStartWarTimeBegin && hour < guild.canStartWarTimeEnd;
 }

@@ -77,6 +77,12 @@ bool givesTitles(const GameData::Guild& guild, int post);
 /// Whether a member of a post may edit the guild's notice: the master and the deputy do.
 bool editsNotice(const GameData::Guild& guild, int post);
 
+/// The guild's affairs that a post decides: the master alone raises the guild's level, renames it and changes its
+/// flag; the master and the deputy send its mass mail.
+enum class GuildAffair { LevelUp, MassMail, Rename, Flag };
+/// Whether a member of a post may run an affair of the guild.
+bool runsAffair(const GameData::Guild& guild, int post, GuildAffair affair);
+
 /// Whether the great sea battle is fought at an hour of the day, 0 to 23: from `canStartWarTimeBegin` o'clock until
 /// `canStartWarTimeEnd` o'clock, when it ends.
 bool seaBattleHour(const GameData::Guild& guild, int hour);

@@ -28,6 +28,10 @@ const PortKillBand* portKillBand(const Rows<PortKillBand>& bands, int rank) {
   return bandOf(bands, &PortKillBand::id, &PortKillBand::maxId, rank);
 }
 
+std::string ownKillRankText(std::optional<int> rank) {
+  return rank ? std::to_string(*rank) : std::string("순위권에 들지 못함");
+}
+
 const PortIncome* portIncome(const Rows<PortIncome>& incomes, PortClass portClass) {
   return incomes.find(static_cast<int>(portClass));
 }

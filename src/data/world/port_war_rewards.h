@@ -2,6 +2,7 @@
 
 // What the war over the ports pays: for each fight, for the day's kills, for the kill ranking and for each port held.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ inline constexpr Table<PortKillBand> Config_CityRankReward{"Config_CityRankRewar
 
 /// Null for a rank past the last band, which earns nothing.
 const PortKillBand* portKillBand(const Rows<PortKillBand>& bands, int rank);
+
+/// What a kill ranking writes for the player's own place: its number, or "순위권에 들지 못함" for a player whom the
+/// ranking does not list.
+std::string ownKillRankText(std::optional<int> rank);
 
 /// What one held port brings.
 struct PortIncome {

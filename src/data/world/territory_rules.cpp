@@ -64,6 +64,13 @@ std::string specialtiesRules() {
          "3.항구를 잃거나 포기하면 그 항구의 특산품도 더 이상 얻을 수 없습니다.";
 }
 
+std::string campRules() {
+  return "1.부대 하나는 보유한 선장 한 명입니다. 「부대파견」을 누르면 아직 파견하지 않은 선장이 한 명씩 길드 부대로 "
+         "파견됩니다.\n"
+         "2.파견한 부대의 카드에는 선장의 이름, 레벨과 전투력이 표시되며, 「철회」를 누르면 부대를 불러들입니다.\n"
+         "3.길드원이라면 누구나 부대를 파견하고 철회할 수 있습니다.";
+}
+
 std::string declarationRules(const GuildLevel& level, std::string_view battleHours) {
   std::string rules =
       fmt::format("1.길드 레벨 {}에서는 선전포고 칸 {}개를 쓸 수 있습니다.\n", level.lv, level.declareWar);

@@ -22,6 +22,12 @@ std::string heldPortsRules(const Rows<PortIncome>& incomes);
 /// The heading under which that help stands.
 inline constexpr std::string_view kHeldPortsHeading = "영지 수익 설명";
 
+/// The guild camp's help: a unit is one captain held, whom any member dispatches to the camp and withdraws from it;
+/// the camp holds every captain that the player holds.
+std::string campRules();
+/// The heading under which that help stands.
+inline constexpr std::string_view kCampHeading = "부대 설명";
+
 /// The specialties popup's help: each held port yields the items of its treasure, shown under its name, which go into
 /// its guild's treasure boxes, and which the guild loses with the port.
 std::string specialtiesRules();
