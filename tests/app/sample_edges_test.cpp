@@ -475,9 +475,9 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"MODIFYNAME", {Edge::both, Why::TablesOnly}},
     {"SIGNINFO", {Edge::both, Why::TablesOnly}},
     // The forms that found a guild and change its flag, with their tables' prices; the gold that the beginning lacks
-    // refuses on the tap.
+    // refuses on the tap. The change opens on the guild's own flag, the same at the sample and at the end.
     {"CREATEFACTIONUI", {Edge::beginning, Why::TablesOnly}},
-    {"FACTIONAFFAIRCHANGEFLAG", {Edge::beginning, Why::TablesOnly}},
+    {"FACTIONAFFAIRCHANGEFLAG", {Edge::both, Why::TablesOnly}},
     {"CALLBOARD", {Edge::both, Why::TablesOnly}},
     {"CALLBOARDEDITOR", {Edge::both, Why::TablesOnly}},
     {"CAOCHUANJIEJIANHELP", {Edge::both, Why::TablesOnly}},
