@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -98,6 +100,11 @@ class Rows {
   }
 
   bool contains(const Key& key) const { return find(key) != nullptr; }
+
+  /// The row keyed one past `key`, as the next level or step is; none past the largest key that the type holds.
+  const Row* after(const Key& key) const requires std::is_integral_v<Key> {
+    return key == std::numeric_limits<Key>::max() ? nullptr : find(key + 1);
+  }
 
   /// The first row that passes a test, or null.
   template <class Test>
@@ -236,6 +243,8 @@ class RowListReader : public Codec {
   virtual NewRow beginRow() = 0;
   virtual void endRow(bool draft) = 0;
   virtual std::string currentKey() const = 0;
+  /// Whether the row's key is a whole number at an end of its type.
+  virtual bool keyAtAnEnd() const = 0;
 
  private:
   static RowListReader& of(void* self) { return *static_cast<RowListReader*>(self); }
@@ -245,6 +254,7 @@ class RowListReader : public Codec {
   bool inRow_ = false;
   bool readingKey_ = false;
   bool keyKnown_ = false;
+  std::string keyName_;  ///< The name of the key field, once read.
   std::optional<bool> draft_;
 };
 
@@ -278,6 +288,13 @@ class RowsReader final : RowListReader {
   }
 
   std::string currentKey() const override { return keyShown(key()); }
+  bool keyAtAnEnd() const override {
+    if constexpr (std::is_integral_v<Key>) {
+      return key() == std::numeric_limits<Key>::max() || key() == std::numeric_limits<Key>::min();
+    } else {
+      return false;
+    }
+  }
 
   Key key() const {
     if constexpr (std::is_same_v<Key, int>) {
