@@ -322,12 +322,17 @@ std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::s
   for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) screens.push_back(entry->name);
   // A number at its end makes a text as long as it can be: it still stays inside the list that holds it.
   std::map<std::string, std::string> past;
+  // Nor does it turn a bonus's "+" into a "+-".
+  std::map<std::string, std::string> signedTwice;
   for (const std::string& screen : screens) {
     const std::string fault = test::errorOf([&] {
       Preview preview(tables, canvas);
       const auto look = [&] {
         for (const std::string& text : test::textsPastTheirAreas(preview.stage(), canvas))
           past.try_emplace(text, screen);
+        for (const std::string& text : test::textsOf(preview.stage())) {
+          if (text.find("+-") != std::string::npos) signedTwice.try_emplace(text, screen);
+        }
       };
       preview.open(screen);
       look();
@@ -346,6 +351,9 @@ std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::s
   std::string found;
   for (const auto& [text, screen] : past) found += "  " + screen + ": " + text + "\n";
   EXPECT_EQ(found, "") << "texts past the sides of their lists at " << endName;
+  std::string twice;
+  for (const auto& [text, screen] : signedTwice) twice += "  " + screen + ": " + text + "\n";
+  EXPECT_EQ(twice, "") << "a sign after a plus at " << endName;
   return faults.size();
 }
 
@@ -395,6 +403,44 @@ TEST_P(FloatingPointEnds, NoFloatingPointValueAtAnEndOfItsTypeBreaksTheCheckOrAS
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachEnd, FloatingPointEnds, testing::Values(End::Most, End::Least, End::Tiny), nameOf);
+
+// A key at an end of its type has no key after it or before it, so that the step to the next level, or the distance
+// from one, would leave the type: a row keyed there is refused with its place, in every table keyed by a number.
+TEST(NumberEnds, ARowKeyedAtAnEndOfItsTypeIsRefusedAtLoad) {
+  data::Tables shipped(test::dataFolder());
+  data::startUp(shipped);
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  std::size_t tried = 0;
+  for (const std::string_view name : data::tableNames()) {
+    const std::string file = fmt::format("{}.json", name);
+    if (!std::filesystem::exists(folder.path() + "/" + file)) continue;
+    const data::TableInfo& table = *data::findTable(name);
+    const FieldKinds kinds = fieldKindsOf(shipped, table);
+    if (kinds.keys.size() != 1 || kinds.keys.contains("key")) continue;
+    const std::string& field = *kinds.keys.begin();
+    const std::string json = shipped.readFile(table);
+    const std::size_t last = json.rfind("\n  {");
+    if (last == std::string::npos) continue;
+    const std::string row = json.substr(last + 1, json.find('\n', last + 1) - last - 1);
+    for (const int end : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+      const std::string keyed =
+          std::regex_replace(row, std::regex(fmt::format("\"{}\": -?[0-9]+", field)),
+                             fmt::format("\"{}\": {}", field, end), std::regex_constants::format_first_only);
+      std::string changed = json;
+      folder.write(file, changed.insert(last + 1, keyed + ",\n"));
+      // A row keyed by its place has no key field, and a row copied with another field that its table holds once is
+      // refused for that.
+      const std::string refusal = loadAlone(folder, name);
+      if (name == "Config_HeroTreasure" || refusal.ends_with(" is repeated")) continue;
+      EXPECT_THAT(refusal,
+                  testing::HasSubstr(fmt::format("{}/{}.json: row {}: {}: {} ", folder.path(), name, end, field, end)));
+      ++tried;
+    }
+    folder.write(file, json);
+  }
+  EXPECT_GT(tried, 300U);
+}
 
 // A number that by its name holds a count, a price or an income, and is never below zero as shipped, where -1 would
 // stand for none, cannot be: below zero it would turn a price into a gift or an income into a loss, so its table is
