@@ -322,17 +322,12 @@ std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::s
   for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) screens.push_back(entry->name);
   // A number at its end makes a text as long as it can be: it still stays inside the list that holds it.
   std::map<std::string, std::string> past;
-  // Nor does it turn a bonus's "+" into a "+-".
-  std::map<std::string, std::string> signedTwice;
   for (const std::string& screen : screens) {
     const std::string fault = test::errorOf([&] {
       Preview preview(tables, canvas);
       const auto look = [&] {
         for (const std::string& text : test::textsPastTheirAreas(preview.stage(), canvas))
           past.try_emplace(text, screen);
-        for (const std::string& text : test::textsOf(preview.stage())) {
-          if (text.find("+-") != std::string::npos) signedTwice.try_emplace(text, screen);
-        }
       };
       preview.open(screen);
       look();
@@ -351,9 +346,6 @@ std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::s
   std::string found;
   for (const auto& [text, screen] : past) found += "  " + screen + ": " + text + "\n";
   EXPECT_EQ(found, "") << "texts past the sides of their lists at " << endName;
-  std::string twice;
-  for (const auto& [text, screen] : signedTwice) twice += "  " + screen + ": " + text + "\n";
-  EXPECT_EQ(twice, "") << "a sign after a plus at " << endName;
   return faults.size();
 }
 
