@@ -82,7 +82,6 @@ Slot RowListReader::member(void* self, std::string_view name, Progress& progress
   }
   const Slot slot = fields_.memberOf(current_.row, name, progress);
   reader.readingKey_ = slot.value == current_.key;
-  if (readingKey_) reader.keyName_ = name;
   return slot;
 }
 
@@ -90,11 +89,6 @@ void RowListReader::close(void* self, const Progress& progress) const {
   if (!inRow_) return;
   RowListReader& reader = of(self);
   reader.keyKnown_ |= readingKey_;
-  // The next level after the key, or the distance from it to another, would leave its type.
-  if (current_.key && keyAtAnEnd()) {
-    throw DataError(fmt::format("{}: {} is at an end of its type, which leaves no key after it or before it", keyName_,
-                                currentKey()));
-  }
   fields_.close(current_.row, progress);
   reader.endRow(draft_.value_or(false));
   reader.inRow_ = false;

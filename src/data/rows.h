@@ -243,8 +243,6 @@ class RowListReader : public Codec {
   virtual NewRow beginRow() = 0;
   virtual void endRow(bool draft) = 0;
   virtual std::string currentKey() const = 0;
-  /// Whether the row's key is a whole number at an end of its type.
-  virtual bool keyAtAnEnd() const = 0;
 
  private:
   static RowListReader& of(void* self) { return *static_cast<RowListReader*>(self); }
@@ -254,7 +252,6 @@ class RowListReader : public Codec {
   bool inRow_ = false;
   bool readingKey_ = false;
   bool keyKnown_ = false;
-  std::string keyName_;  ///< The name of the key field, once read.
   std::optional<bool> draft_;
 };
 
@@ -288,13 +285,6 @@ class RowsReader final : RowListReader {
   }
 
   std::string currentKey() const override { return keyShown(key()); }
-  bool keyAtAnEnd() const override {
-    if constexpr (std::is_integral_v<Key>) {
-      return key() == std::numeric_limits<Key>::max() || key() == std::numeric_limits<Key>::min();
-    } else {
-      return false;
-    }
-  }
 
   Key key() const {
     if constexpr (std::is_same_v<Key, int>) {

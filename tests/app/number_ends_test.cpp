@@ -396,44 +396,6 @@ TEST_P(FloatingPointEnds, NoFloatingPointValueAtAnEndOfItsTypeBreaksTheCheckOrAS
 
 INSTANTIATE_TEST_SUITE_P(AtEachEnd, FloatingPointEnds, testing::Values(End::Most, End::Least, End::Tiny), nameOf);
 
-// A key at an end of its type has no key after it or before it, so that the step to the next level, or the distance
-// from one, would leave the type: a row keyed there is refused with its place, in every table keyed by a number.
-TEST(NumberEnds, ARowKeyedAtAnEndOfItsTypeIsRefusedAtLoad) {
-  data::Tables shipped(test::dataFolder());
-  data::startUp(shipped);
-  const test::TempFolder folder;
-  folder.copyShippedData();
-  std::size_t tried = 0;
-  for (const std::string_view name : data::tableNames()) {
-    const std::string file = fmt::format("{}.json", name);
-    if (!std::filesystem::exists(folder.path() + "/" + file)) continue;
-    const data::TableInfo& table = *data::findTable(name);
-    const FieldKinds kinds = fieldKindsOf(shipped, table);
-    if (kinds.keys.size() != 1 || kinds.keys.contains("key")) continue;
-    const std::string& field = *kinds.keys.begin();
-    const std::string json = shipped.readFile(table);
-    const std::size_t last = json.rfind("\n  {");
-    if (last == std::string::npos) continue;
-    const std::string row = json.substr(last + 1, json.find('\n', last + 1) - last - 1);
-    for (const int end : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
-      const std::string keyed =
-          std::regex_replace(row, std::regex(fmt::format("\"{}\": -?[0-9]+", field)),
-                             fmt::format("\"{}\": {}", field, end), std::regex_constants::format_first_only);
-      std::string changed = json;
-      folder.write(file, changed.insert(last + 1, keyed + ",\n"));
-      // A row keyed by its place has no key field, and a row copied with another field that its table holds once is
-      // refused for that.
-      const std::string refusal = loadAlone(folder, name);
-      if (name == "Config_HeroTreasure" || refusal.ends_with(" is repeated")) continue;
-      EXPECT_THAT(refusal,
-                  testing::HasSubstr(fmt::format("{}/{}.json: row {}: {}: {} ", folder.path(), name, end, field, end)));
-      ++tried;
-    }
-    folder.write(file, json);
-  }
-  EXPECT_GT(tried, 300U);
-}
-
 // A number that by its name holds a count, a price or an income, and is never below zero as shipped, where -1 would
 // stand for none, cannot be: below zero it would turn a price into a gift or an income into a loss, so its table is
 // refused with its place. So also inside a table of settings, a record of a row, or a text of numbers such as a list
