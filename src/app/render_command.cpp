@@ -120,14 +120,19 @@ bool liesWithin(const std::filesystem::path& path, const std::filesystem::path& 
   return std::ranges::mismatch(outer, inner).in1 == outer.end();
 }
 
-/// Refuses an output folder that is or lies inside a folder that the run reads: its pictures would be mixed with the
-/// tables or the art, and could take the name of a picture of the art.
+/// Refuses an output folder that is, lies inside or holds a folder that the run reads: its pictures would be mixed with
+/// the tables or the art, and could take the name of a picture of the art.
 void refuseReadFolders(const Options& options, const std::string& folder) {
   const auto refuse = [&](const std::string& read, std::string_view what) {
     if (liesWithin(folder, read)) {
       throw std::invalid_argument(
           fmt::format("render: the output folder {} lies inside the {} folder {}, which a "
                       "run only reads",
+                      data::shown(folder), what, data::shown(read)));
+    }
+    if (liesWithin(read, folder)) {
+      throw std::invalid_argument(
+          fmt::format("render: the output folder {} holds the {} folder {}, which a run only reads",
                       data::shown(folder), what, data::shown(read)));
     }
   };

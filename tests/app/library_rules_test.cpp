@@ -54,7 +54,7 @@ const Unused kUnused[] = {
     {"parseItemChances", Why::Reading}, {"parseValueChances", Why::Reading}, {"parseWorldPoint", Why::Reading},
     {"parseWeightedCount", Why::Reading}, {"parseForbiddenPattern", Why::Reading}, {"Encoded", Why::Reading},
     {"parseList", Why::Reading}, {"parseInt64", Why::Reading}, {"checkedInt", Why::Reading},
-    {"roundedInt", Why::Reading}, {"roundedInt64", Why::Reading}, {"saturatedRound", Why::Reading},
+    {"roundedInt", Why::Reading}, {"roundedInt64", Why::Reading},
     {"listHolds", Why::Reading},
     {"expected", Why::Reading}, {"keyOf", Why::Reading},
     {"shortWhole", Why::Reading},

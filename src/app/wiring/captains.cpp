@@ -309,9 +309,9 @@ void fillFleetBonus(Preview& preview, scene::Node& root) {
       continue;
     }
     root.at<scene::TextNode>(path + "lv").setText(std::to_string(rank->lv));
-    root.at<scene::TextNode>(path + "atk").setText("+" + std::to_string(rank->atk));
-    root.at<scene::TextNode>(path + "def").setText("+" + std::to_string(rank->def));
-    root.at<scene::TextNode>(path + "maxHp").setText("+" + std::to_string(rank->maxHp));
+    root.at<scene::TextNode>(path + "atk").setText(data::withSign(rank->atk));
+    root.at<scene::TextNode>(path + "def").setText(data::withSign(rank->def));
+    root.at<scene::TextNode>(path + "maxHp").setText(data::withSign(rank->maxHp));
   }
 }
 

@@ -23,6 +23,7 @@
 #include "data/config/items.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
+#include "data/text/placeholders.h"
 #include "platform/scene/node.h"
 
 namespace keel::app {
@@ -95,7 +96,7 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   const int cap = strengthenCap(preview);
   const auto ofCap = [cap](int shown) { return std::to_string(shown) + "/" + std::to_string(cap); };
   setText(tab, "Text_AttrName", bonusWord(step->now.name));
-  setText(tab, "Text_Attr1", std::to_string(std::lround(step->now.amount)));
+  setText(tab, "Text_Attr1", std::to_string(data::saturatedRound<std::int64_t>(step->now.amount)));
   setText(tab, "Text_Train1", ofCap(level));
   const bool last = !step->after || !step->next || level >= cap;
   for (const char* path : {"Text_AttrName1", "Text_Attr2", "Text_Train2", "Icon", "Text_Cost1", "Image_56", "Text_Cost2"}) {
@@ -103,7 +104,7 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   }
   if (last) return;
   setText(tab, "Text_AttrName1", bonusWord(step->after->name));
-  setText(tab, "Text_Attr2", std::to_string(std::lround(step->after->amount)));
+  setText(tab, "Text_Attr2", std::to_string(data::saturatedRound<std::int64_t>(step->after->amount)));
   setText(tab, "Text_Train2", ofCap(level + 1));
   for (const data::Reward& material : step->next->cost1) {
     fillSlot(preview, tab.at("Icon"), material);
@@ -360,7 +361,7 @@ struct RefineRow {
   std::string after;
 };
 
-std::string wholeNumber(double amount) { return std::to_string(std::lround(amount)); }
+std::string wholeNumber(double amount) { return std::to_string(data::saturatedRound<std::int64_t>(amount)); }
 
 // A part's refine bonuses at two levels: first the share that its `rankUp1` adds to the item's own attributes, then
 // each flat attribute of its `rankUp2`, as their formulas give them. A part whose row names none has no such bonus, and
@@ -498,7 +499,7 @@ std::string valueLine(std::string_view attribute, double amount) {
   for (const auto& [name, shown] : kAttributeWords) {
     if (name == attribute) word = shown;
   }
-  return word + " +" + wholeNumber(amount);
+  return word + " " + data::withSign(wholeNumber(amount));
 }
 
 /// The quality of a piece: a spare piece's is its row's; the flagship's own fitting, which no row holds, is of the
@@ -952,7 +953,7 @@ void showResonanceBonuses(scene::Node& popup, std::string_view box, const data::
     for (const data::AttribBonus& bonus : lines[line]) {
       if (!words.empty()) words += ", ";
       if (named) words += fmt::format("{} ", attributeWord(bonus.name).empty() ? bonus.name : attributeWord(bonus.name));
-      words += "+" + std::to_string(std::lround(bonus.amount));
+      words += data::withSign(data::saturatedRound<std::int64_t>(bonus.amount));
     }
     text.setText(words);
   }
@@ -1034,7 +1035,7 @@ void showGemResonance(Preview& preview, scene::Node& popup) {
   } else if (const data::GemResonance* first = table.find(1)) {
     showGemBonuses(preview, popup.at("panel/Node_1"), *first, 0);
   }
-  const data::GemResonance* next = table.find(level + 1);
+  const data::GemResonance* next = table.after(level);
   for (const char* path : {"Text_NextLv", "Text_Condition", "Node_2"}) popup.at("panel/" + std::string(path)).visible = next;
   if (next) {
     text("Text_NextLv").setText(std::to_string(level + 1));

@@ -899,7 +899,7 @@ void showLevelRows(Preview& preview, scene::Node& popup) {
   // The heading's level mark has the guild's level beside it, as the first row has it.
   showLevelBeside(preview, popup.at("panel/Lv"), preview.sample().guild.level);
   // At the highest level there is nothing to rise to: the next values, their arrows and the cost line go.
-  const data::GuildLevel* next = levels.find(preview.sample().guild.level + 1);
+  const data::GuildLevel* next = levels.after(preview.sample().guild.level);
   const bool topReached = current && !next;
   for (const char* name : {"nlv", "nmem", "nwar", "ncity", "ncouty", "npass", "Image_87", "Image_87_Copy",
                            "Image_87_Copy_Copy_Copy_0_Copy", "Image_87_Copy_Copy", "Image_87_Copy_Copy_Copy",

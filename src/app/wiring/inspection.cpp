@@ -233,7 +233,7 @@ void showBonds(Preview& preview, scene::Node& page) {
     const std::string n = std::to_string(row);
     page.at<scene::TextNode>("talent" + n).setText(bond->name);
     if (const auto level = data::bondLevel(*bond, inspected.bondLevel)) {
-      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{}", attributeWord(level->bonus.name), data::numberText(level->bonus.flat)));
+      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} {}", attributeWord(level->bonus.name), data::withSign(data::numberText(level->bonus.flat))));
       page.at<scene::TextNode>("talent" + n + "11").setText(data::numberText(std::round(level->bonus.fraction * 10000) / 100) + "%");
     }
     // The grade of the bond's level, by the rule of the captain's own bond screens.
@@ -251,7 +251,7 @@ const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of(
 std::string flatAndShare(double flat, double share) {
   const std::string percent = data::numberText(std::round(share * 10000) / 100) + "%";
   if (share == 0) return data::numberText(flat);
-  return flat == 0 ? percent : fmt::format("{}+{}", data::numberText(flat), percent);
+  return flat == 0 ? percent : fmt::format("{}{}", data::numberText(flat), data::withSign(percent));
 }
 
 /// The first stars of her level are lit, and each value is her level's bonus to its attribute. A level with no row,

@@ -318,7 +318,7 @@ void showOfferedPetsAttributes(Preview& preview, Node& popup) {
   const auto& levels = preview.tables().load(data::Config_MountUpRank);
   const data::MountLevel* first = levels.begin() == levels.end() ? nullptr : &*levels.begin();
   const auto line = [first](std::string_view word, std::string_view attribute) {
-    return std::string(word) + " +" + std::to_string(first ? std::lround(data::amountOf(first->stageAttri, attribute)) : 0);
+    return std::string(word) + " " + data::withSign(first ? data::saturatedRound<std::int64_t>(data::amountOf(first->stageAttri, attribute)) : 0);
   };
   popup.at<TextNode>("panel/Text_Info_2").setText(line("공격", "atk") + "\n" + line("방어", "def") + "\n" + line("HP", "maxHp"));
 }

@@ -36,7 +36,7 @@ constexpr std::string_view kVipScreen = "ui/home/VipAndPay";
 
 /// The experience of the level against what the next level needs; a full bar at the last level.
 void showExperience(Preview& preview, Node& page) {
-  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level + 1);
+  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).after(preview.sample().player.level);
   auto& bar = page.at<scene::ProgressBarNode>("LoadingBar");
   bar.percent = next && next->exp > 0 ? std::min(100.0, 100.0 * preview.sample().player.levelExp / next->exp) : 100;
   page.at<TextNode>("CurExp_Text").setText(next ? fmt::format("{}/{}", preview.sample().player.levelExp, next->exp) : "");
@@ -518,7 +518,7 @@ void showGift(Preview& preview, Node& panel) {
 bool canSignToday(Preview& preview, std::size_t cells) {
   const Sample::SignIn& signIn = preview.sample().signIn;
   return !signIn.signedToday && std::cmp_less(signIn.signedDays, cells) &&
-         preview.tables().load(data::Config_LoginDayReward).find(signIn.signedDays + 1) != nullptr;
+         preview.tables().load(data::Config_LoginDayReward).after(signIn.signedDays) != nullptr;
 }
 
 /// The days signed so far wear the claimed stamp, and the board of the count shows the gift that the count works
@@ -541,7 +541,7 @@ void showSignIns(Preview& preview, Node& panel) {
     if (!canSignToday(preview, days.size())) return;
     signIn.signedToday = true;
     // The day pays what it pays at the player's VIP level, multiplied from the day's.
-    const data::SignInDay& day = *preview.tables().load(data::Config_LoginDayReward).find(signIn.signedDays + 1);
+    const data::SignInDay& day = *preview.tables().load(data::Config_LoginDayReward).after(signIn.signedDays);
     receive(preview, data::signInReward(day, sampleVipLevel(preview), preview.tables().edition()));
     waiting.visible = false;
     if (auto* sign = panel.at("panel/qiandao/Button_2").as<scene::ButtonNode>()) sign->enabled = false;

@@ -167,8 +167,8 @@ void gainExperience(Preview& preview, std::int64_t experience) {
   std::int64_t gained = player.levelExp;
   data::addTo(gained, experience);
   const auto& levels = preview.tables().load(data::Config_PlayerExp);
-  for (const data::PlayerLevel* next = levels.find(player.level + 1); next && next->exp > 0 && gained >= next->exp;
-       next = levels.find(player.level + 1)) {
+  for (const data::PlayerLevel* next = levels.after(player.level); next && next->exp > 0 && gained >= next->exp;
+       next = levels.after(player.level)) {
     gained -= next->exp;
     ++player.level;
   }

@@ -731,7 +731,7 @@ double LevelProgress::percent() const { return std::clamp(100.0 * gained / neede
 
 std::optional<LevelProgress> levelProgress(Preview& preview) {
   const Sample::Player& player = preview.sample().player;
-  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(player.level + 1);
+  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).after(player.level);
   if (!next || next->exp <= 0) return std::nullopt;
   return LevelProgress{player.levelExp, next->exp};
 }
@@ -739,14 +739,14 @@ std::optional<LevelProgress> levelProgress(Preview& preview) {
 std::optional<int> experienceBonus(Preview& preview) {
   const Sample::Player& player = preview.sample().player;
   const data::ExpRateBand* band =
-      data::expRateBand(preview.tables().load(data::Config_ExpAddRate), player.worldLevel - player.level);
+      data::expRateBand(preview.tables().load(data::Config_ExpAddRate), data::saturatedDifference(player.worldLevel, player.level));
   return band ? std::optional(band->rate) : std::nullopt;
 }
 
 void showExperienceBonus(Preview& preview, scene::Node& frame) {
   const std::optional<int> bonus = experienceBonus(preview);
   frame.visible = bonus.has_value();
-  if (bonus) frame.at<scene::TextNode>("txt").setText("+" + std::to_string(*bonus) + "%");
+  if (bonus) frame.at<scene::TextNode>("txt").setText(data::withSign(*bonus) + "%");
 }
 
 namespace {

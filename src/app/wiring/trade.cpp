@@ -20,6 +20,7 @@
 #include "data/config/game_data.h"
 #include "data/saturated.h"
 #include "data/text/named_dialogs.h"
+#include "data/text/placeholders.h"
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
 #include "data/world/instances.h"
@@ -141,7 +142,7 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
       const double talents = data::talentIncomePercent(preview.tables().load(data::Config_Talent),
                                                        preview.sample().player.talentLevels, data::kSilverIncomeTalent);
       root.at<scene::TextNode>("panel/Image_content_bg/buffAdd")
-          .setText(fmt::format("수익 보너스: +{}%", data::tradeIncomeBonus(title) + talents));
+          .setText(fmt::format("수익 보너스: {}%", data::withSign(data::tradeIncomeBonus(title) + talents)));
     }),
     tabs({
         tab("panel/BtnBusinessRoute"),
