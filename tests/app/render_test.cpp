@@ -341,16 +341,17 @@ TEST(Render, RefusesTwoPicturesOfOneFile) {
 
 // The data and the art are only read: an output folder that holds either is refused whole, so that no picture takes
 // the place of one of their files, as one inside either is.
-TEST(Render, RefusesAnOutputFolderThatHoldsTheDataOrTheArt) {
+TEST(Render, RefusesAPictureThatWouldBeWrittenInsideTheDataOrTheArt) {
   const test::TempFolder folder;
   const std::string output = folder.path() + "/out";
   const std::string art = output + "/ui/common";
   fs::create_directories(art);
   folder.write("out/ui/common/MessageBox.png", "the art's own picture");
-  fs::copy(test::dataFolder(), output + "/data", fs::copy_options::recursive);
+  fs::copy(test::dataFolder(), output + "/ui", fs::copy_options::recursive);
+  const std::string picture = output + "/ui/common/MessageBox.png";
   const std::pair<std::vector<std::string>, std::string> refused[] = {
-      {{"--assets", art}, "the output folder " + output + " holds the art folder " + art},
-      {{"--data", output + "/data"}, "the output folder " + output + " holds the data folder " + output + "/data"},
+      {{"--assets", art}, "would be written to " + picture + ", inside the art folder " + art},
+      {{"--data", output + "/ui"}, "would be written to " + picture + ", inside the data folder " + output + "/ui"},
   };
   for (const auto& [options, message] : refused) {
     std::vector<std::string> arguments = options;
@@ -359,9 +360,13 @@ TEST(Render, RefusesAnOutputFolderThatHoldsTheDataOrTheArt) {
     EXPECT_EQ(outcome.status, 1) << message;
     EXPECT_THAT(outcome.errors, HasSubstr(message));
     EXPECT_EQ(outcome.out, "");
-    std::ifstream picture(art + "/MessageBox.png");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(picture), {}), "the art's own picture");
+    std::ifstream kept(picture);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the art's own picture");
   }
+  // A data folder that the output folder holds, beside the pictures, as a project's own folder holds both.
+  fs::copy(test::dataFolder(), output + "/data", fs::copy_options::recursive);
+  const Outcome beside = run({"--data", output + "/data", "render", "MESSAGEBOX", "-o", output});
+  EXPECT_EQ(beside.status, 0) << beside.errors;
 }
 
 // Without a font for the edition's script every text would be an empty box, so nothing is drawn. Fonts are found once
