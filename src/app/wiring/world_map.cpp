@@ -219,15 +219,18 @@ const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({
 
 /// The lanes are those of the battle over the guild's port at war. Its attackers sail from the left ends and the
 /// holder's garrison keeps the right ones, so each lane's left label names the attacking guild and its right label
-/// the port's holder. A guild that has declared no war on it, or a player in none, attacks nothing: the guilds that
-/// attack are the server's, and the left labels keep the template's, as the right ones do for a port that the server
-/// does not describe. A guild at war over no port has no holder to face: the right labels name none.
+/// the port's holder. A guild that has declared no war on the port, or a player in none, is not among its attackers:
+/// the guilds that attack it are the server's, and the left labels keep the template's, as the right ones do for a
+/// port that the server does not describe. With no port at war there is no battle: nobody attacks and nobody holds,
+/// so the labels name no side and no ship sails the lanes.
 void nameLaneSides(Preview& preview, scene::Node& map) {
   const Sample& sample = preview.sample();
+  const bool battle = sample.guild.portAtWar != 0;
   const std::string holder = holderOf(sample, sample.guild.portAtWar);
   for (const std::string lane : {"1", "2", "3"}) {
-    if (warDeclared(sample)) map.at<scene::TextNode>("t" + lane).setText(sample.guild.name);
-    if (!holder.empty() || sample.guild.portAtWar == 0) map.at<scene::TextNode>("tr" + lane).setText(holder);
+    if (warDeclared(sample) || !battle) map.at<scene::TextNode>("t" + lane).setText(battle ? sample.guild.name : "");
+    if (!holder.empty() || !battle) map.at<scene::TextNode>("tr" + lane).setText(holder);
+    map.at("l" + lane).visible = map.at("r" + lane).visible = battle;
   }
 }
 
