@@ -756,11 +756,25 @@ Wire chartButtonsClearOfTheStrip() {
   return group(moved);
 }
 
+// Unfolded, the menu's lower row runs along the bottom edge, over the chat strip and the chart's own row: these show
+// only while the menu is folded, as the main screen's chat strip does. Every feature of the chart's row but the
+// military camp's has its button in the menu; the camp's shows again with a fold.
+Wire foldsChartMenu(bool folded) {
+  const auto whileFolded = folded ? shows : hides;
+  std::vector<Wire> wires{foldsMenu("NodeMenu/", folded)};
+  for (const char* strip : {"chatBgImg", "Button_LiaoTian", "Node_chat"}) wires.push_back(whileFolded(strip));
+  for (const auto& [button, at] : kChartButtons) wires.push_back(whileFolded(button));
+  return group(wires);
+}
+
 const Wiring chartScreen = wiring("mapField/FubenMap").of({
     spansScreen(),
     spansScreen("scrollView"),
     rows("scrollView", "mapField/FubenMapNode", 1).scale(kChartScale).cell(3308 * kChartScale, 750),
-    foldsMenu("NodeMenu/", true),
+    foldsChartMenu(true),
+    // Folded or not is the screen's view: the last of the two taps is made again when it is filled again.
+    onTap("NodeMenu/Button_Fold", foldsChartMenu(true), chosen("NodeMenu/Button_Fold")),
+    onTap("NodeMenu/Button_Unfold", foldsChartMenu(false), chosen("NodeMenu/Button_Unfold")),
     moves("NodeMenu", 592, -4),
     chartButtonsClearOfTheStrip(),
     paints("Button_LiaoTian", "common_liaotian.png", {46, 36}),
