@@ -1130,6 +1130,14 @@ void stripHeldPorts(Preview& preview, scene::Node& strip) {
   constexpr double kSlotsApart = 180;
   const auto& ports = preview.tables().load(data::Config_City);
   const std::vector<int>& held = preview.sample().guild.ports;
+  // Filled again, the strip starts from its own five slots, empty.
+  if (scene::Node* was = strip.find("ports")) {
+    std::unique_ptr<scene::Node> list = was->detach();
+    for (std::size_t slot = 1; slot <= kSlots; ++slot) {
+      scene::Node& anchor = strip.add(list->at("Node_" + std::to_string(slot)).detach());
+      while (scene::Node* cell = anchor.find("cell")) cell->detach();
+    }
+  }
   const scene::Size area = strip.at("Image_1").extent(preview.canvas());
   scene::ScrollRecord sideways;
   sideways.direction = scene::Direction::Horizontal;
