@@ -998,7 +998,8 @@ struct Sample {
 
   /// The world boss raid of the day.
   struct WorldBoss {
-    /// The player's place in the raid's damage ranking, within the band of the 11th to the 30th.
+    /// The player's place in the raid's damage ranking, within the band of the 11th to the 30th; 0 for none, as for a
+    /// player who has dealt no damage.
     int rank = 12;
     /// The damage dealt over the whole raid: the eighth damage step's, exactly.
     std::int64_t totalDamage = 19'500'000;

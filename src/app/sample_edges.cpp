@@ -51,6 +51,7 @@
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
+#include "data/world/world_boss.h"
 
 namespace keel::app {
 namespace {
@@ -365,8 +366,10 @@ Sample beginningOf(const data::Tables& registry) {
   sample.treasureHouse.explores = 0;
   sample.arena.towerFloorCleared = 0;
   sample.nianExchange = {{}, 0};
-  // None of the raid's damage steps claimed, and the card draw after it not begun: every card is down, and the free
-  // draws that the server gives are left.
+  // The raid not fought: no damage dealt, so no place in its ranking and no damage step reached, none claimed; and the
+  // card draw after it not begun: every card is down, and the free draws that the server gives are left.
+  sample.worldBoss.totalDamage = 0;
+  sample.worldBoss.rank = 0;
   sample.worldBoss.claimedSteps.clear();
   sample.worldBoss.cardsTurned.clear();
   sample.nianRanking = {0, std::nullopt};
@@ -600,6 +603,11 @@ Sample endOf(const data::Tables& registry) {
   sample.sevenStages.runOver = true;
   sample.sevenStages.runsBought = static_cast<int>(tables.load(data::Config_QijinBuyMoney).keys().size());
   sample.goldenEggsClaimed = {1, 2, 3};
+  // The raid's damage carried to its last step, and every step claimed.
+  for (const data::BossDamageStep& step : tables.load(data::Config_BossDamageReward)) {
+    sample.worldBoss.totalDamage = std::max(sample.worldBoss.totalDamage, step.needTotalDamage);
+    sample.worldBoss.claimedSteps.insert(step.id);
+  }
   // The world boss's inspire layers bought to their cap, a price a layer.
   sample.worldBoss.inspireLayers = static_cast<int>(tables.load(data::Config_GameData).bossInspire.size());
   // The card draw after the raid made to its last card, the free draws used.

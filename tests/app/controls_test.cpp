@@ -12,8 +12,10 @@
 #include "app/sample_edges.h"
 #include "data/config/screens.h"
 #include "layout/description.h"
+#include "platform/scene/touch.h"
 #include "support/catalogue.h"
 #include "support/player.h"
+#include "support/taps.h"
 
 namespace keel::app {
 namespace {
@@ -1173,6 +1175,71 @@ void helpMarksIn(Node& node, const std::string& path, std::vector<std::pair<std:
   for (const auto& child : node.children()) {
     helpMarksIn(*child, path.empty() ? child->name : path + "/" + child->name, found);
   }
+}
+
+/// Whether a tap at the middle of a control reaches it: a middle off the screen reaches nothing, and counts as reached.
+bool reachedAtItsMiddle(test::Player& player, Node& control) {
+  const Vec2 middle = player.pointOf(control);
+  if (middle.x < 0 || middle.y < 0 || middle.x > kDesignSize.width || middle.y > kDesignSize.height) return true;
+  for (Node* at = touchedNode(player.preview.stage(), middle, player.canvas); at; at = at->parent()) {
+    if (at == &control) return true;
+  }
+  return false;
+}
+
+/// The name paths of the controls of a screen that a tap at their middles reaches, and of those that it does not.
+std::pair<std::set<std::string>, std::set<std::string>> reachOf(test::Player& player, Node& root) {
+  std::pair<std::set<std::string>, std::set<std::string>> reach;
+  for (const test::Place& place : test::tappablePlaces(root)) {
+    Node* control = test::shownAt(root, place);
+    (reachedAtItsMiddle(player, *control) ? reach.first : reach.second).insert(test::pathOf(place));
+  }
+  return reach;
+}
+
+// A menu that unfolds over its screen covers none of the screen's controls and lays none of its own under another:
+// after the unfold, a tap at the middle of every control on show reaches it, the menu's buttons among them, on every
+// screen that holds a folding menu, at each state. A control already out of reach while the menu is folded is the
+// business of its screen's layout, not of the unfold.
+TEST(Controls, AnUnfoldedMenuLeavesEveryControlWithinReach) {
+  std::set<std::string> withMenus;
+  {
+    test::Player player;
+    for (const std::string& screen : test::everyScreen()) {
+      try {
+        if (player.preview.open(screen).search("Button_Unfold")) withMenus.insert(screen);
+      } catch (const std::exception&) {
+      }
+      while (!player.screen().empty()) player.preview.close(player.top());
+    }
+  }
+  ASSERT_FALSE(withMenus.empty());
+  std::string covered;
+  for (const test::State state : test::kStates) {
+    for (const std::string& screen : withMenus) {
+      test::Player player(state);
+      Node* root = &player.preview.open(screen);
+      player.preview.settle();
+      if (Node* unfold = root->search("Button_Unfold"); unfold && !test::offered(*unfold)) {
+        if (Node* fold = unfold->parent()->find("Button_Fold"); fold && test::offered(*fold)) player.tap(*fold);
+      }
+      root = &player.top();
+      Node* unfold = root->search("Button_Unfold");
+      if (!unfold || !test::offered(*unfold)) {
+        covered += fmt::format("  {} at {}: its menu cannot be unfolded\n", screen, test::nameOf(state));
+        continue;
+      }
+      const std::set<std::string> outOfReach = reachOf(player, *root).second;
+      player.tap(*unfold);
+      root = &player.top();
+      for (const std::string& control : reachOf(player, *root).second) {
+        if (!outOfReach.contains(control)) {
+          covered += fmt::format("  {} at {}: {}\n", screen, test::nameOf(state), control);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(covered, "") << "controls that a tap at their middle does not reach once the menu is unfolded";
 }
 
 // Help marks that open nothing, by screen and path, each for its reason.

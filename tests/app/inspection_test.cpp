@@ -171,6 +171,11 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill1/Text_1", .text = "구사일생"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill4/Text_1", .text = "독려"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh1/Text_1", .text = "날카로움"},
+          // A skill slot by itself stands for the first of its page's.
+          {.screen = "ui/common/SkillNode1", .node = "Text_1", .text = "구사일생"},
+          {.screen = "ui/common/SkillNode1", .node = "lv", .text = "8"},
+          {.screen = "ui/common/SkillNode2", .node = "Text_1", .text = "날카로움"},
+          {.screen = "ui/common/SkillNode2", .node = "lv", .text = "3"},
           // A total power of 60000 is past the last fame level, the eighteenth, which gives 72 attack, 36 defence and
           // 720 HP.
           {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "lv", .text = "18"},
@@ -338,6 +343,16 @@ TEST(ProfileContestTier, NamesTheStageOfTheSeasonsGroup) {
     player.preview.sample().inspected.contestSeason = season;
     player.preview.sample().inspected.contestStage = stage;
     EXPECT_EQ(test::textAt(player.preview.open("ui/common/OtherPlayerInfo"), "panel/RankDuanwei"), shown);
+  }
+}
+
+// The contest's bonus badge by itself reads the bonus of the first place on the running season's lowest stage: 0.3 in
+// the first season's group. A season that the table lacks gives none.
+TEST(ContestBonusBadge, ReadsTheFirstPlacesBonusOfTheLowestStage) {
+  for (const auto& [season, shown] : {std::pair{1, "+30%"}, std::pair{9, ""}}) {
+    test::Player player;
+    player.preview.sample().inspected.contestSeason = season;
+    EXPECT_EQ(test::textAt(player.preview.open("ui/common/WushuangBuff"), "Text_Value"), shown) << season;
   }
 }
 

@@ -25,6 +25,7 @@
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
+#include "data/world/world_boss.h"
 #include "platform/scene/widgets.h"
 #include "support/catalogue.h"
 #include "support/player.h"
@@ -251,6 +252,16 @@ std::vector<Ladder> ladders() {
              data::signInGiftsReached(t.load(data::Config_ExtraLoginDayReward), last),
              [&](const data::OneTimeGift* gift) { return s.signIn.giftsClaimed.contains(gift->id); });
        }},
+      {"the raid's damage", [](const Sample& s) { return s.worldBoss.totalDamage; },
+       [](data::Tables& t) {
+         return highest(t.load(data::Config_BossDamageReward), &data::BossDamageStep::needTotalDamage);
+       },
+       [](const Sample& s, data::Tables& t) {
+         return data::claimableBossSteps(t.load(data::Config_BossDamageReward), s.worldBoss.totalDamage,
+                                         s.worldBoss.claimedSteps)
+                    .empty() &&
+                !s.worldBoss.claimedSteps.empty();
+       }},
       {"the red packets' recharge", [](const Sample& s) { return s.events.rechargedInEvent; },
        [](data::Tables&) { return std::int64_t{Sample{}.redPackets.milestones.back()}; },
        [](const Sample& s, data::Tables&) { return s.redPackets.taken.size() == s.redPackets.milestones.size(); }},
@@ -375,7 +386,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"BOSSBOXINFO", {Edge::both, Why::Server}},
     {"BOSSMAP", {Edge::both, Why::Server}},
     {"BOSSMAP1", {Edge::both, Why::Server}},
-    {"BOSSRANK", {Edge::both, Why::Server}},
     {"CAOCHUANJIEJIANRANK", {Edge::end, Why::Server}},
     {"CAOCHUANRESULT", {Edge::end, Why::Server}},
     {"CHATNODE", {Edge::both, Why::Server}},
@@ -450,8 +460,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"USESKILLUI", {Edge::both, Why::Battle}},
     {"YWOPENBATTLERESULT", {Edge::both, Why::Battle}},
     {"ui/battle/NodeSanJun", {Edge::both, Why::Battle}},
-    // The raid's damage and rank are the fight's and the server's; the sample has bought no inspire layer yet.
-    {"BOSSMAPINFO", {Edge::beginning, Why::Battle}},
     // Start-up, log-in, rules, prompts and developer tools: their tables' words and a form.
     {"ADJUSTSKILANI", {Edge::both, Why::TablesOnly}},
     // The sign-in's fixed explanation, the places where captain experience is found, an empty root, and the forms

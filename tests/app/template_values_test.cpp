@@ -332,12 +332,14 @@ class Survey : public test::ScreenWalk {
 };
 
 /// Texts of a layout that keep their template's value, by their name paths from the layout's root, and why. A row that
-/// several screens place may be reviewed on some of them alone: then it holds only on the screens named.
+/// several screens place may be reviewed on some of them alone: then it holds only on the screens named. A reason
+/// that holds at some states of the sample alone names them: at another state the value is a fault.
 struct Reviewed {
   std::string layout;
   std::vector<std::string> paths;
   std::string reason;
   std::vector<std::string> on = {};
+  std::vector<std::string> at = {};
 };
 
 // The values that only the server knows: other players, a ranking, a running timer, a payment or a battle.
@@ -347,7 +349,10 @@ const std::vector<Reviewed> kTheServers = {
      "the player's progress on a season task, which the server counts; the bar is filled to the share that it reads"},
     {"mapField/CityWarMap",
      {"t1", "t2", "t3"},
-     "the battle's figures, which the battle engine that the preview leaves out counts"},
+     "the guilds that attack the port at war while the player's own has declared no war on it: other players' "
+     "guilds, which the server names",
+     {},
+     {std::string(test::nameOf(test::State::sample))}},
     {"ui/activity/Activity1", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/Activity2", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/ActivityItemDetail_copy",
@@ -922,10 +927,13 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   for (auto [spot, where] : kept) {
     if (const auto found = listed.find(spot); found != listed.end()) {
       const std::vector<std::string>& on = found->second->on;
-      if (on.empty()) continue;
+      const std::vector<std::string>& at = found->second->at;
       std::erase_if(where.hosts, [&on](const std::string& host) { return std::ranges::find(on, host) != on.end(); });
-      if (where.hosts.empty()) continue;
-      where.screens = where.hosts;
+      std::erase_if(where.states, [&at](const std::string& state) { return std::ranges::find(at, state) != at.end(); });
+      const bool onOthers = !on.empty() && !where.hosts.empty();
+      const bool atOthers = !at.empty() && !where.states.empty();
+      if (!onOthers && !atOthers) continue;
+      if (onOthers) where.screens = where.hosts;
     }
     std::string states;
     for (const std::string& state : where.states) states += (states.empty() ? "" : ", ") + state;

@@ -181,6 +181,27 @@ TEST_F(WorldMapScreens, TheRunningBattlesBadgeOpensNothingAndTheLanesNameTheSide
   }
 }
 
+// With no port at war there is no battle on the lanes: no label names a side and no ship sails them, and the lanes
+// fill again when a war begins.
+TEST_F(WorldMapScreens, WithNoPortAtWarTheLanesAreEmpty) {
+  Sample& sample = preview.sample();
+  const int atWar = sample.guild.portAtWar;
+  sample.guild.portAtWar = 0;
+  scene::Node& lanes = preview.open("CITYWARMAP");
+  for (const std::string lane : {"1", "2", "3"}) {
+    EXPECT_EQ(test::textAt(lanes, "t" + lane), "") << lane;
+    EXPECT_EQ(test::textAt(lanes, "tr" + lane), "") << lane;
+    EXPECT_FALSE(lanes.at("l" + lane).visible) << lane;
+    EXPECT_FALSE(lanes.at("r" + lane).visible) << lane;
+  }
+  preview.close(lanes);
+  sample.guild.portAtWar = atWar;
+  scene::Node& fought = preview.open("CITYWARMAP");
+  EXPECT_EQ(test::textAt(fought, "tr1"), "원양 길드");
+  EXPECT_TRUE(fought.at("l1").visible);
+  EXPECT_TRUE(fought.at("r1").visible);
+}
+
 // The port panel says whether its port is open, and names no holder for a port that nobody holds. Activating an open
 // port does nothing; the next port to open is activated in the story battles' gates, and a port further along names
 // the port to open first. The special port shows the palace's button in place of the icon pair.

@@ -374,35 +374,57 @@ void showSkill(Preview& preview, scene::Node& slot, int skillId, int level) {
   slot.at<scene::TextNode>("Text_1").setText(skill->name);
 }
 
-/// Slot N of the skill page shows the captain's N-th skill, which it has while its rank holds N skills. Slot N of the
-/// exclusive-skill page shows the N-th skill of its exclusive weapon, which the weapon's level opens. Without the rows
-/// that say which are open, the slots keep the template's levels.
-Wire showsSkills(bool exclusive) {
-  return runs([exclusive](Preview& preview, scene::Node& page) {
-    const Sample::Inspected& inspected = preview.sample().inspected;
-    const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
-    if (!captain) return;
-    if (exclusive) {
-      const auto& slots = preview.tables().load(data::Config_artiFactOpenSkill);
-      for (std::size_t n = 0; n < captain->artifactSkill.size(); ++n) {
-        const data::ExclusiveSkillSlot* slot = slots.find(static_cast<int>(n + 1));
-        if (!slot) continue;
-        const bool open = inspected.exclusiveItemLevel >= slot->needArtifactLv;
-        showSkill(preview, page.at("wh" + std::to_string(n + 1)), captain->artifactSkill[n], open ? inspected.exclusiveSkillLevel : 0);
-      }
-      return;
-    }
-    const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(inspected.rank);
-    if (!rank) return;
-    const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
-    for (int n = 0; n < std::ssize(skills); ++n) {
-      showSkill(preview, page.at("skill" + std::to_string(n + 1)), skills[n], n < rank->hasSkillNum ? inspected.skillLevel : 0);
-    }
+/// Slot N, from 1, of the skill page shows the captain's N-th skill, which it has while its rank holds N skills. Slot N
+/// of the exclusive-skill page shows the N-th skill of its exclusive weapon, which the weapon's level opens. Without the
+/// rows that say which are open, or past the captain's skills, the slot keeps the template's level.
+void showSkillSlot(Preview& preview, scene::Node& slot, bool exclusive, int n) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  if (!captain || n < 1) return;
+  if (exclusive) {
+    const data::ExclusiveSkillSlot* open = preview.tables().load(data::Config_artiFactOpenSkill).find(n);
+    if (!open || std::cmp_greater(n, captain->artifactSkill.size())) return;
+    const bool opened = inspected.exclusiveItemLevel >= open->needArtifactLv;
+    showSkill(preview, slot, captain->artifactSkill[static_cast<std::size_t>(n - 1)],
+              opened ? inspected.exclusiveSkillLevel : 0);
+    return;
+  }
+  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(inspected.rank);
+  const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
+  if (!rank || n > std::ssize(skills)) return;
+  showSkill(preview, slot, skills[n - 1], n <= rank->hasSkillNum ? inspected.skillLevel : 0);
+}
+
+Wire showsSkills(bool exclusive, int slots) {
+  return runs([exclusive, slots](Preview& preview, scene::Node& page) {
+    const char* name = exclusive ? "wh" : "skill";
+    for (int n = 1; n <= slots; ++n) showSkillSlot(preview, page.at(name + std::to_string(n)), exclusive, n);
   });
 }
 
-const Wiring skills = wiring("ui/common/OtherPlayerHeroInfoModeSkill").of({showsSkills(false)});
-const Wiring exclusiveSkills = wiring("ui/common/OtherPlayerHeroInfoModeSoul").of({showsSkills(true)});
+const Wiring skills = wiring("ui/common/OtherPlayerHeroInfoModeSkill").of({showsSkills(false, 4)});
+const Wiring exclusiveSkills = wiring("ui/common/OtherPlayerHeroInfoModeSoul").of({showsSkills(true, 8)});
+
+// A skill slot by itself stands for the first slot of the page that nests it: the inspected captain's first skill, or
+// the first skill of its exclusive weapon. The pages fill each of their slots after it.
+const Wiring skillSlot = wiring("ui/common/SkillNode1").of({runs([](Preview& preview, scene::Node& slot) {
+  showSkillSlot(preview, slot, false, 1);
+})});
+const Wiring exclusiveSkillSlot = wiring("ui/common/SkillNode2").of({runs([](Preview& preview, scene::Node& slot) {
+  showSkillSlot(preview, slot, true, 1);
+})});
+
+// The bonus badge shows one bonus of the contest ladder: by itself, the bonus that the first place of the lowest stage of
+// the season running holds. The picture and its frame stay the template's, one for every
+// bonus; which kind of bonus it is, the battle engine applies. A stage without bonuses leaves the badge empty.
+const Wiring contestBonus = wiring("ui/common/WushuangBuff").of({runs([](Preview& preview, scene::Node& badge) {
+  const data::LadderSeason* season =
+      preview.tables().load(data::Config_CompetPeriod).find(preview.sample().inspected.contestSeason);
+  const auto stages = season ? data::ladderStages(preview.tables().load(data::Config_CompetStage), *season)
+                             : std::vector<const data::LadderStage*>{};
+  const data::LadderBonus* bonus = stages.empty() ? nullptr : stages.front()->bonusOf(1);
+  badge.at<scene::TextNode>("Text_Value").setText(bonus ? data::ladderBonusText(*bonus) : "");
+})});
 
 /// What the captain's activated talents add to each of the eight attributes that talents raise, and the talents that
 /// raise none of them, which are its talent skills.
