@@ -1230,7 +1230,7 @@ const Wiring archery[] = {
                                             std::pair{"Text_TimeCost", archery.timeSpent}, std::pair{"Text_Rank", archery.rank}}) {
             panel.at<scene::TextNode>(text).append(std::to_string(value));
           }
-          for (int arrow = 1; arrow <= 10; ++arrow) panel.at("Image_Arrow" + std::to_string(arrow)).visible = arrow <= archery.arrowsLeft;
+          for (int arrow = 1; arrow <= data::kArcheryArrows; ++arrow) panel.at("Image_Arrow" + std::to_string(arrow)).visible = arrow <= archery.arrowsLeft;
           // The rank button calls while a chest that the score has reached waits to be opened behind it.
           panel.at("Button_1/Image_3").visible = archeryChestWaits(preview);
         }),
