@@ -496,7 +496,6 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/ActivityItemDetail1", {"get1"}, Why::Held},
     {"ui/activity/ActivityItemDetail2", {"Button_1"}, Why::Held},
     {"ui/activity/EveryDayRechargeDetail", {"Button_1"}, Why::Held},
-    {"ui/activity/JiJinRewardNode", {"Button_2"}, Why::Held},
     {"ui/activity/KestraneMissNode", {"Button", "Button/Image"}, Why::Held},
     {"ui/activity/SevenDayDetail", {"Button_1"}, Why::Held},
     {"ui/activity/ShenJiangLoginNode", {"goBtn1"}, Why::Held},

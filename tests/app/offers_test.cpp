@@ -216,6 +216,28 @@ TEST(MysteriousMerchant, SellsTheMarketsGoodsOnceAtItsRateOff) {
   EXPECT_FALSE(cellOf(3).at<scene::ButtonNode>("Button_1").enabled);
 }
 
+// A level's row opened by itself is the growth fund's first, as the screen opens on it: its level, its reward and its
+// claim, which pays once and greys; with the fund not bought, the claim waits faint.
+TEST_F(Offers, AFundRowAloneIsTheGrowthFundsFirstLevel) {
+  preview.sample().player.level = 35;
+  scene::Node& row = preview.open("ui/activity/JiJinRewardNode");
+  EXPECT_EQ(test::textAt(row, "Text_114"), "20레벨 수령");
+  EXPECT_EQ(test::textAt(row, "Text_113"), "금화");
+  EXPECT_EQ(test::textAt(row, "ProjectNode_1/itemNum"), "1000");
+  ASSERT_TRUE(row.at<scene::ButtonNode>("Button_2").enabled);
+  tap(row.at("Button_2"));
+  ASSERT_EQ(Player::screen(), "ui/common/AcquireItems");
+  preview.close(top());
+  scene::Node& again = *preview.findOpen("ui/activity/JiJinRewardNode");
+  EXPECT_FALSE(again.at<scene::ButtonNode>("Button_2").enabled);
+
+  test::Player beginning(test::State::beginning);
+  scene::Node& unbought = beginning.preview.open("ui/activity/JiJinRewardNode");
+  EXPECT_EQ(test::textAt(unbought, "Text_114"), "20레벨 수령");
+  EXPECT_FALSE(unbought.at<scene::ButtonNode>("Button_2").enabled);
+  EXPECT_LT(unbought.at("Button_2/Image").opacity, 255);
+}
+
 TEST_F(Offers, FundsPayTheLevelsReachedOfABoughtFund) {
   preview.sample().player.level = 35;
   preview.open("JIJINREWARD");

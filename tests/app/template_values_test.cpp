@@ -817,7 +817,6 @@ const std::string kAlonesCrossServer = "a team of the cross-server war, whose pl
 const std::vector<Reviewed> kRowsAlone = {
     {"ui/activity/ActivityItemDetail", {"Text_Progress", "Text_Title"}, kUnmended, {"ui/activity/ActivityItemDetail"}},
     {"ui/activity/ActivityItemDetail2", {"Text_Progress"}, kUnmended, {"ui/activity/ActivityItemDetail2"}},
-    {"ui/activity/JiJinRewardNode", {"Text_113"}, kUnmended, {"ui/activity/JiJinRewardNode"}},
     {"ui/activity/KestraneMissNode", {"info"}, kUnmended, {"ui/activity/KestraneMissNode"}},
     {"ui/activity/NianshouNode", {"txt_num"}, kUnmended, {"ui/activity/NianshouNode"}},
     {"ui/activity/Nianshou_shop", {"Text_11", "need", "offPrice"}, kUnmended, {"ui/activity/Nianshou_shop"}},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "app/connect.h"
@@ -447,42 +448,48 @@ void showFundClaim(scene::ButtonNode& button, BoxState state) {
   }
 }
 
+/// A level's row: the level at which it pays, its reward and its claim, which marks the level claimed and then calls
+/// `afterClaim`.
+void showFundRow(Preview& preview, Node& row, const data::FundReward& level, data::FundKind type,
+                 const std::function<void()>& afterClaim) {
+  // The row names the level at which it pays.
+  auto& payoutLevel = row.at<TextNode>("Text_114");
+  if (payoutLevel.text.find("%s") != std::string::npos) {
+    payoutLevel.setText(data::fillPositional(payoutLevel.text, {std::to_string(level.playerLv)}));
+  } else {
+    putNumber(payoutLevel, level.playerLv);
+  }
+  // Beside its icon, which shows the count, the row names the reward that the level pays.
+  const Rewards& rewards = *level.rewards;
+  if (!rewards.empty()) {
+    fillSlot(preview, row.at("ProjectNode_1"), rewards.front());
+    setText(row, "Text_113", lookOfReward(preview.tables(), rewards.front()).name);
+  }
+  auto& button = row.at<scene::ButtonNode>("Button_2");
+  const std::vector<const data::FundReward*> open = fundLevelsOpen(preview, type);
+  const bool reached = std::ranges::find(open, &level) != open.end();
+  claims(preview, button, {"Config_FundReward", level.id, reached, *level.rewards});
+  const auto showClaimed = [&preview, &button, reached, key = level.id] {
+    showFundClaim(button, claimed(preview, "Config_FundReward", key) ? BoxState::Taken
+                          : reached                                  ? BoxState::Waiting
+                                                                     : BoxState::Unreached);
+  };
+  showClaimed();
+  whenTapped(button, [tap = button.onTap, showClaimed, afterClaim] {
+    if (tap) tap();
+    showClaimed();
+    if (afterClaim) afterClaim();
+  });
+}
+
 /// The rows show the fund's levels in order, each with its reward, in a list that scrolls past the first four.
 void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
   const std::vector<const data::FundReward*> levels = fundLevels(preview, type);
-  const std::vector<const data::FundReward*> open = fundLevelsOpen(preview, type);
   std::size_t next = 0;
   for (Node* row : rowsOf(screen.at(kFundList))) {
     row->visible = next < levels.size();
     if (!row->visible) continue;
-    const data::FundReward& level = *levels[next++];
-    // The row names the level at which it pays.
-    auto& payoutLevel = row->at<TextNode>("Text_114");
-    if (payoutLevel.text.find("%s") != std::string::npos) {
-      payoutLevel.setText(data::fillPositional(payoutLevel.text, {std::to_string(level.playerLv)}));
-    } else {
-      putNumber(payoutLevel, level.playerLv);
-    }
-    // Beside its icon, which shows the count, the row names the reward that the level pays.
-    const Rewards& rewards = *level.rewards;
-    if (!rewards.empty()) {
-      fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
-      setText(*row, "Text_113", lookOfReward(preview.tables(), rewards.front()).name);
-    }
-    auto& button = row->at<scene::ButtonNode>("Button_2");
-    const bool reached = std::ranges::find(open, &level) != open.end();
-    claims(preview, button, {"Config_FundReward", level.id, reached, *level.rewards});
-    const auto showClaimed = [&preview, &button, reached, key = level.id] {
-      showFundClaim(button, claimed(preview, "Config_FundReward", key) ? BoxState::Taken
-                            : reached                                  ? BoxState::Waiting
-                                                                       : BoxState::Unreached);
-    };
-    showClaimed();
-    whenTapped(button, [&preview, &screen, tap = button.onTap, showClaimed] {
-      if (tap) tap();
-      showClaimed();
-      markFundTabs(preview, screen);
-    });
+    showFundRow(preview, *row, *levels[next++], type, [&preview, &screen] { markFundTabs(preview, screen); });
   }
 }
 
@@ -515,9 +522,18 @@ const Wiring funds = wiring("ui/activity/JiJinReward").of({
     runs(connectFunds),
 });
 
-// A level's row is its level's, which the funds' list writes.
+// A level's row is its level's, which the funds' list writes. Opened by itself, it stands for the first level of the
+// growth fund, on which the screen opens, with its claim; with no level of that fund, it names none.
 const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({
-    unanswered("Button_2", "a row alone has no step: the list that lays it out gives its button that step's claim"),
+    alone([](Preview& preview, Node& row) {
+      const data::FundKind type = kFunds[0].second;
+      const std::vector<const data::FundReward*> levels = fundLevels(preview, type);
+      if (levels.empty()) {
+        showsNoRow(row, {"Text_114", "ProjectNode_1", "Text_113", "Button_2"});
+        return;
+      }
+      showFundRow(preview, row, *levels.front(), type, {});
+    }),
 });
 
 // Both shops show the player's money; their goods, prices and end are the server's, so the cells keep the template's.
