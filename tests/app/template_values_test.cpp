@@ -342,9 +342,6 @@ struct Reviewed {
 
 // The values that only the server knows: other players, a ranking, a running timer, a payment or a battle.
 const std::vector<Reviewed> kTheServers = {
-    {"ui/season/SeasonTaskNode",
-     {"Node_jindu/Text_jindu"},
-     "the player's progress on a season task, which the server counts; the bar is filled to the share that it reads"},
     {"mapField/CityWarMap",
      {"t1", "t2", "t3"},
      "the battle's figures, which the battle engine that the preview leaves out counts"},
