@@ -834,7 +834,6 @@ const std::vector<Reviewed> kRowsAlone = {
      {"rankNum"},
      kAlonesRanking,
      {"ui/caochuanjiejian/CaoChuanJieJianRankNode"}},
-    {"ui/common/HeroHeadSimple2", {"Text_Lv", "Text_Name"}, kUnmended, {"ui/common/HeroHeadSimple2"}},
     {"ui/faction/AbandonCityNode", {"name", "type"}, kUnmended, {"ui/faction/AbandonCityNode"}},
     {"ui/faction/ShadibangNode", {"rank"}, kAlonesRanking, {"ui/faction/ShadibangNode"}},
     {"ui/faction/TaofaListNode", {"name", "num"}, kUnmended, {"ui/faction/TaofaListNode"}},
