@@ -176,6 +176,26 @@ TEST_F(Offers, AShopCellsBuyOpensThePurchaseOfThatCellsGoods) {
   }
 }
 
+// A merchant's cell opened by itself is the merchant's first slot: the same goods and prices, and a buy that sells
+// once.
+TEST(MysteriousMerchant, ACellAloneIsTheFirstSlot) {
+  test::Player player;
+  player.preview.open("MINGMEN");
+  const std::string looks = test::looksOf(heldSlot(player.top().at("panel/Node_1")));
+  player.preview.close(player.top());
+  scene::Node& cell = player.preview.open("ui/shop/ShopItem4");
+  EXPECT_EQ(test::looksOf(cell), looks);
+  ASSERT_TRUE(cell.at<scene::ButtonNode>("Button_1").enabled);
+  const std::int64_t gold = player.preview.sample().player.gold;
+  const std::int64_t silver = player.preview.sample().player.silver;
+  player.tap(cell.at("Button_1"));
+  EXPECT_TRUE(player.preview.sample().player.gold < gold || player.preview.sample().player.silver < silver);
+  for (const std::string& open : player.preview.openLayouts()) {
+    if (open != "ui/shop/ShopItem4") player.preview.close(*player.preview.findOpen(open));
+  }
+  EXPECT_FALSE(player.preview.findOpen("ui/shop/ShopItem4")->at<scene::ButtonNode>("Button_1").enabled);
+}
+
 // The merchant's slot N sells the market's N-th goods, once, at its type's rate off the market's price, struck
 // through above the merchant's. A buy spends the price and gives the goods; the cell greys after it and while the gold
 // falls short. An edit of the rate moves the price.

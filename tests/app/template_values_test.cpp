@@ -892,7 +892,6 @@ const std::vector<Reviewed> kRowsAlone = {
      kUnmended,
      {"ui/palace/FactionOfficialMemItem"}},
     {"ui/shebajingsai/SheJianRankNode", {"Image_1/rankNum"}, kAlonesRanking, {"ui/shebajingsai/SheJianRankNode"}},
-    {"ui/shop/ShopItem4", {"Price", "Text_Name", "offPrice"}, kUnmended, {"ui/shop/ShopItem4"}},
     {"ui/worldMapUI/ArenaInfo", {"name"}, kUnmended, {"ui/worldMapUI/ArenaInfo"}},
     {"ui/worldMapUI/CityNameNode", {"Text_Name"}, kUnmended, {"ui/worldMapUI/CityNameNode"}},
     {"ui/worldMapUI/CityStateNode", {"name"}, kUnmended, {"ui/worldMapUI/CityStateNode"}},

@@ -558,40 +558,46 @@ std::int64_t* purseOf(Sample& sample, int costType) {
 // merchant's below it, in the market's currency. An offer sells once: its buy spends the price and gives the goods,
 // and stays grey afterwards, as it does while the money held falls short. A slot with no offer stays empty. How long
 // the merchant stays is the server's, and its time keeps the template's.
+void showMerchantCell(Preview& preview, Node& cell, const data::MerchantOffer& offer) {
+  const data::Reward goods = offer.goods->goods();
+  fillSlot(preview, cell.at("Icon"), goods);
+  setText(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
+  // A long name keeps between the two ornaments of its ribbon.
+  constexpr double kGap = 2;
+  fitBetween(preview, cell.at<scene::TextNode>("Text_Name"), cell.at("Image_294").bounds(preview.canvas()).right() + kGap,
+             cell.at("Image_295").bounds(preview.canvas()).x - kGap);
+  const int costType = offer.goods->costType;
+  cell.at<scene::ImageNode>("CostType").texture.name =
+      costType == static_cast<int>(data::RewardType::Silver) ? "common_coin.png" : "common2_gold.png";
+  setText(cell, "Price", std::to_string(offer.listed));
+  setText(cell, "offPrice", std::to_string(offer.paid));
+  cell.at("offPrice").visible = cell.at("offLine").visible = offer.listed != offer.paid;
+  cell.at("tuijian").visible = false;
+  const std::pair<std::string, int> record{"Config_Mingmen", offer.rate->id};
+  const std::int64_t* purse = purseOf(preview.sample(), costType);
+  cell.at<scene::ButtonNode>("Button_1").enabled =
+      !preview.sample().events.claimed.contains(record) && purse && *purse >= offer.paid;
+  whenTapped(cell.at("Button_1"), [&preview, record, costType, paid = offer.paid, goods] {
+    std::int64_t* money = purseOf(preview.sample(), costType);
+    if (preview.sample().events.claimed.contains(record) || !money || *money < paid) return;
+    data::takeFrom(*money, paid);
+    preview.sample().events.claimed.insert(record);
+    receive(preview, goods);
+  });
+}
+
+std::vector<data::MerchantOffer> merchantOffers(Preview& preview) {
+  return data::merchantOffers(preview.tables().load(data::Config_Mingmen), preview.tables().load(data::Config_ShopDropItem), 1);
+}
+
 void showMerchantOffers(Preview& preview, Node& root) {
-  const auto offers = data::merchantOffers(preview.tables().load(data::Config_Mingmen),
-                                           preview.tables().load(data::Config_ShopDropItem), 1);
+  const auto offers = merchantOffers(preview);
   for (int slot = 1; slot <= data::kMerchantSlots; ++slot) {
     Node& anchor = root.at("panel/Node_" + std::to_string(slot));
     const auto offer = std::ranges::find(offers, slot, &data::MerchantOffer::slot);
     anchor.visible = offer != offers.end();
     if (offer == offers.end() || anchor.children().empty()) continue;
-    Node& cell = heldSlot(anchor);
-    const data::Reward goods = offer->goods->goods();
-    fillSlot(preview, cell.at("Icon"), goods);
-    setText(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
-    // A long name keeps between the two ornaments of its ribbon.
-    constexpr double kGap = 2;
-    fitBetween(preview, cell.at<scene::TextNode>("Text_Name"), cell.at("Image_294").bounds(preview.canvas()).right() + kGap,
-               cell.at("Image_295").bounds(preview.canvas()).x - kGap);
-    const int costType = offer->goods->costType;
-    cell.at<scene::ImageNode>("CostType").texture.name =
-        costType == static_cast<int>(data::RewardType::Silver) ? "common_coin.png" : "common2_gold.png";
-    setText(cell, "Price", std::to_string(offer->listed));
-    setText(cell, "offPrice", std::to_string(offer->paid));
-    cell.at("offPrice").visible = cell.at("offLine").visible = offer->listed != offer->paid;
-    cell.at("tuijian").visible = false;
-    const std::pair<std::string, int> record{"Config_Mingmen", offer->rate->id};
-    const std::int64_t* purse = purseOf(preview.sample(), costType);
-    cell.at<scene::ButtonNode>("Button_1").enabled =
-        !preview.sample().events.claimed.contains(record) && purse && *purse >= offer->paid;
-    whenTapped(cell.at("Button_1"), [&preview, record, costType, paid = offer->paid, goods] {
-      std::int64_t* money = purseOf(preview.sample(), costType);
-      if (preview.sample().events.claimed.contains(record) || !money || *money < paid) return;
-      data::takeFrom(*money, paid);
-      preview.sample().events.claimed.insert(record);
-      receive(preview, goods);
-    });
+    showMerchantCell(preview, heldSlot(anchor), *offer);
   }
 }
 
@@ -604,6 +610,17 @@ const Wiring merchantShop = wiring("ui/activity/MingMen").of({
     }),
     each(1, 3, holds("panel/Node_#", "ui/shop/ShopItem4")),
     runs(showMerchantOffers),
+});
+
+// A merchant's cell opened by itself stands for the offer of the merchant's first slot, with its buy; with no offer
+// there, the slot stays empty, and so does the cell.
+const Wiring merchantCell = wiring("ui/shop/ShopItem4").of({
+    alone([](Preview& preview, Node& cell) {
+      const auto offers = merchantOffers(preview);
+      const auto first = std::ranges::find(offers, 1, &data::MerchantOffer::slot);
+      cell.visible = first != offers.end();
+      if (cell.visible) showMerchantCell(preview, cell, *first);
+    }),
 });
 
 }  // namespace

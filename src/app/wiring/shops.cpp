@@ -920,7 +920,6 @@ const Wiring goods[] = {
     }),
     wiring("ui/shop/ShopItem2").of({buys(), itemIn("Image_2")}),
     wiring("ui/shop/ShopItem3").of({buys()}),
-    wiring("ui/shop/ShopItem4").of({buys()}),
     wiring("ui/shop/ShopItem5").of({buys()}),
     wiring("ui/shop/ShopItem6").of({buys(), itemIn("pos"), runs(showFirstArenaGoods)}),
     wiring("ui/shop/ShopItem7").of({buys()}),
