@@ -236,6 +236,14 @@ TEST(MysteriousMerchant, SellsTheMarketsGoodsOnceAtItsRateOff) {
   EXPECT_FALSE(cellOf(3).at<scene::ButtonNode>("Button_1").enabled);
 }
 
+// A product's card opened by itself is the first card of the recharge list.
+TEST_F(Offers, AProductCardAloneIsTheRechargeListsFirst) {
+  scene::Node& screen = preview.open("VIPANDPAY");
+  const std::string first = test::looksOf(*screen.at("panel/ListView").children().front()->children().front());
+  preview.close(top());
+  EXPECT_EQ(test::looksOf(preview.open("ui/home/PayNode")), first);
+}
+
 // A level's row opened by itself is the growth fund's first, as the screen opens on it: its level, its reward and its
 // claim, which pays once and greys; with the fund not bought, the claim waits faint.
 TEST_F(Offers, AFundRowAloneIsTheGrowthFundsFirstLevel) {

@@ -246,6 +246,18 @@ TEST_F(RecruitmentScreens, TheInnOffersCaptainsKnownByCardOrFragments) {
   EXPECT_FALSE(preview.open("INNMAIN").at("panel/node2").visible);
 }
 
+// A famous captain's card opened by itself is the first card of the tab on which the screen opens, and opens that
+// offer's detail.
+TEST_F(RecruitmentScreens, AFamousCaptainsCardAloneIsTheFirstTabsFirst) {
+  scene::Node& screen = preview.open("ui/activity/MingJiang");
+  const std::string first = test::looksOf(*screen.at("panel/content/cards").children().front()->children().front());
+  preview.close(top());
+  scene::Node& card = preview.open("ui/heroui/MingjiangNodeHero");
+  EXPECT_EQ(test::looksOf(card), first);
+  tap(card.at("hero_box"));
+  EXPECT_EQ(Player::screen(), "ui/activity/MingJiangDetail");
+}
+
 // Each role tab holds a card for each offer of the first period with that role.
 TEST_F(RecruitmentScreens, FamousCaptainTabsHoldTheirPeriodsOffers) {
   scene::Node& screen = preview.open("ui/activity/MingJiang");

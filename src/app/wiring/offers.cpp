@@ -193,36 +193,42 @@ void connectViews(Preview& preview, Node& screen) {
   }
 }
 
-/// One card for each product that the sample player is offered, with its name, its price and the badge that suits it:
-/// the daily gold of a pass, or the gold that a top-up returns. The purchase is the store's, and the buy button waits
-/// for it.
-void offerProducts(Preview& preview, Node& screen) {
+std::vector<const data::RechargeProduct*> offeredProducts(Preview& preview) {
+  return data::offeredRechargeProducts(preview.tables().load(data::Config_Recharge), preview.sample().player.level,
+                                       preview.tables().load(data::Config_Sys).hideCharges);
+}
+
+/// A product's card: its name, its price and the badge that suits it: the daily gold of a pass, or the gold that a
+/// top-up returns.
+void fillProductCard(Preview& preview, Node& card, const data::RechargeProduct& product) {
   const auto& texts = preview.tables().load(data::Config_Language);
   const std::string* before = data::findText(texts, std::string("yuan_head"));
   const std::string* after = data::findText(texts, std::string("yuan"));
-  const std::vector<const data::RechargeProduct*> offered =
-      data::offeredRechargeProducts(preview.tables().load(data::Config_Recharge), preview.sample().player.level,
-                                    preview.tables().load(data::Config_Sys).hideCharges);
+  setText(card, "Text_1", product.name);
+  setText(card, "price", data::rechargePriceText(product.rmb, before ? *before : "", after ? *after : ""));
+  const data::RechargeCredit credit = data::rechargeCredit(product);
+  const char* badge = credit.cardDays > 0 ? "meiri" : product.rebateGold > 0 ? "ewai"
+                                                  : product.firstDouble != 0 ? "shouci"
+                                                                             : "";
+  for (const char* each : {"shouci", "meiri", "ewai"}) card.at(each).visible = badge == std::string_view(each);
+  if (*badge) {
+    const int amount = credit.cardDays > 0 ? credit.dailyGold : product.rebateGold > 0 ? product.rebateGold
+                                                                                       : product.gold;
+    setText(card, std::string(badge) + "/yuanbao", std::to_string(amount));
+  }
+  card.at("timeleft").visible = false;
+}
+
+/// One card for each product that the sample player is offered. The purchase is the store's, and the buy button waits
+/// for it.
+void offerProducts(Preview& preview, Node& screen) {
+  const std::vector<const data::RechargeProduct*> offered = offeredProducts(preview);
   auto& list = screen.at<scene::ListNode>("panel/ListView");
   placeRows(preview, list, rows("panel/ListView", "ui/home/PayNode", static_cast<int>(offered.size())).cell(240, 460));
   std::size_t next = 0;
   for (const auto& block : list.children()) {
     if (next == offered.size() || block->children().empty()) break;
-    Node& card = *block->children().front();
-    const data::RechargeProduct& product = *offered[next++];
-    setText(card, "Text_1", product.name);
-    setText(card, "price", data::rechargePriceText(product.rmb, before ? *before : "", after ? *after : ""));
-    const data::RechargeCredit credit = data::rechargeCredit(product);
-    const char* badge = credit.cardDays > 0 ? "meiri" : product.rebateGold > 0 ? "ewai"
-                                                    : product.firstDouble != 0 ? "shouci"
-                                                                               : "";
-    for (const char* each : {"shouci", "meiri", "ewai"}) card.at(each).visible = badge == std::string_view(each);
-    if (*badge) {
-      const int amount = credit.cardDays > 0 ? credit.dailyGold : product.rebateGold > 0 ? product.rebateGold
-                                                                                         : product.gold;
-      setText(card, std::string(badge) + "/yuanbao", std::to_string(amount));
-    }
-    card.at("timeleft").visible = false;
+    fillProductCard(preview, *block->children().front(), *offered[next++]);
   }
 }
 
@@ -237,10 +243,16 @@ const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     runs(connectViews),
 });
 
+// Opened by itself, a card stands for the first product offered; with none offered, the list shows no card.
 const Wiring product = wiring("ui/home/PayNode").of({
     unanswered("Button_5", "a purchase is a payment, which the preview leaves out"),
     paints("tu", "common2_libao.png", {130, 130}),
     shows("shouci"),
+    alone([](Preview& preview, Node& card) {
+      const std::vector<const data::RechargeProduct*> offered = offeredProducts(preview);
+      card.visible = !offered.empty();
+      if (!offered.empty()) fillProductCard(preview, card, *offered.front());
+    }),
 });
 // A limited pack is a product with a count and a time of its own, which no product of the table has: no card of one is
 // listed.

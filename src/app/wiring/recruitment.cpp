@@ -571,6 +571,29 @@ constexpr RoleTab kRoleTabs[] = {{"left/bt1", data::FamousCaptainTab::Attack},
                                  {"right/bt3", data::FamousCaptainTab::Support},
                                  {"right/bt4", data::FamousCaptainTab::Healing}};
 
+// An offer's card names its captain, shows its stars, held or first, and counts its fragments; a touch opens the
+// detail of its own offer.
+void fillFamousCard(Preview& preview, scene::Node& card, const data::FamousCaptainOffer& shown) {
+  if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(shown.heroId)) {
+    setText(card, "hero_box/name_txt", hero->name);
+    card.at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero->id)};
+    showAptitude(card, "hero_box/zizhi", *hero);
+    card.at<scene::ImageNode>("hero_box/Image_3").texture = {data::nameBandFrame(*hero)};
+    // The badge on its quality-coloured back is the captain's ship type, as the card's own art has it.
+    card.at<scene::ImageNode>("hero_box/country_type").texture =
+        scene::Texture{fmt::format("heroui_czxl_{}.png", hero->job)};
+    const int stars = heldStar(preview.sample(), hero->id).value_or(hero->star);
+    for (int star = 1; star <= 5; ++star) card.at("hero_box/star" + std::to_string(star)).visible = star <= stars;
+    showFragments(preview, card, "hero_box/Text_bar", "hero_box/LoadingBar", *hero);
+  }
+  auto& box = card.at("hero_box");
+  box.touch = true;
+  box.onTap = [&preview, id = shown.id] {
+    preview.sample().recruitment.famousOfferInView = id;
+    preview.open("MINGJIANGDETAIL");
+  };
+}
+
 // A tab shows its chosen look and lists a card for each offer of the first period with its role, named after the
 // offer's captain.
 void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
@@ -593,32 +616,11 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
   if (offers.empty()) return;
   const int cards = static_cast<int>(offers.size());
   placeRows(preview, content, rows("", "ui/heroui/MingjiangNodeHero", cards).scale(0.8).columns(cards).cell(305, 483));
-  const auto& heroes = preview.tables().load(data::Config_Hero);
   auto offer = offers.begin();
   for (const auto& line : content.children()) {
     for (const auto& card : line->children()) {
       if (offer == offers.end()) return;
-      const data::FamousCaptainOffer& shown = **offer++;
-      // The card names its captain, shows its stars, held or first, and counts its fragments.
-      if (const data::Hero* hero = heroes.find(shown.heroId)) {
-        setText(*card, "hero_box/name_txt", hero->name);
-        card->at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero->id)};
-        showAptitude(*card, "hero_box/zizhi", *hero);
-        card->at<scene::ImageNode>("hero_box/Image_3").texture = {data::nameBandFrame(*hero)};
-        // The badge on its quality-coloured back is the captain's ship type, as the card's own art has it.
-        card->at<scene::ImageNode>("hero_box/country_type").texture =
-            scene::Texture{fmt::format("heroui_czxl_{}.png", hero->job)};
-        const int stars = heldStar(preview.sample(), hero->id).value_or(hero->star);
-        for (int star = 1; star <= 5; ++star) card->at("hero_box/star" + std::to_string(star)).visible = star <= stars;
-        showFragments(preview, *card, "hero_box/Text_bar", "hero_box/LoadingBar", *hero);
-      }
-      // A touched card opens the detail of its own offer.
-      auto& box = card->at("hero_box");
-      box.touch = true;
-      box.onTap = [&preview, id = shown.id] {
-        preview.sample().recruitment.famousOfferInView = id;
-        preview.open("MINGJIANGDETAIL");
-      };
+      fillFamousCard(preview, *card, **offer++);
     }
   }
 }
@@ -637,10 +639,17 @@ void openFamousCaptains(Preview& preview, scene::Node& root) {
 
 const Wiring famousCaptains = wiring("ui/activity/MingJiang").of({runs(openFamousCaptains)});
 
+// Opened by itself, a card stands for the first offer of the tab on which the screen opens; with none, the screen lists
+// no card, and the card shows none.
 const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
     figureIn("hero_img", {230, 340}, {0, 60}),
     opens("hero_box", "MINGJIANGDETAIL"),
     madeTouchable("hero_box", "a tap on a card opens its offer's detail"),
+    alone([](Preview& preview, scene::Node& card) {
+      const auto offers = data::famousCaptainOffers(preview.tables().load(data::Config_Mingjiang), 1, kRoleTabs[0].role);
+      card.visible = !offers.empty();
+      if (!offers.empty()) fillFamousCard(preview, card, *offers.front());
+    }),
 });
 
 /// The offer whose detail is open: the one whose card was tapped last, or else the table's first; null where the table
