@@ -497,7 +497,6 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/ActivityItemDetail2", {"Button_1"}, Why::Held},
     {"ui/activity/EveryDayRechargeDetail", {"Button_1"}, Why::Held},
     {"ui/activity/KestraneMissNode", {"Button", "Button/Image"}, Why::Held},
-    {"ui/activity/SevenDayDetail", {"Button_1"}, Why::Held},
     {"ui/activity/ShenJiangLoginNode", {"goBtn1"}, Why::Held},
     {"ui/activity/ShenJiangRenWu", {"Button_1"}, Why::Held},
     {"ui/activity/TreasureHouseNode", {"Button_1"}, Why::Held},

@@ -818,7 +818,6 @@ const std::vector<Reviewed> kRowsAlone = {
     {"ui/activity/NianshouNode", {"txt_num"}, kUnmended, {"ui/activity/NianshouNode"}},
     {"ui/activity/Nianshou_shop", {"Text_11", "need", "offPrice"}, kUnmended, {"ui/activity/Nianshou_shop"}},
     {"ui/activity/RankActivityNode", {"rankNum"}, kAlonesRanking, {"ui/activity/RankActivityNode"}},
-    {"ui/activity/SevenDayDetail", {"Text_1"}, kUnmended, {"ui/activity/SevenDayDetail"}},
     {"ui/activity/ShenJiangLoginNode", {"bg/Text_6"}, kUnmended, {"ui/activity/ShenJiangLoginNode"}},
     {"ui/activity/ShenJiangRenWu", {"Name", "State"}, kUnmended, {"ui/activity/ShenJiangRenWu"}},
     {"ui/activity/TreasureHouseNode", {"info"}, kUnmended, {"ui/activity/TreasureHouseNode"}},
