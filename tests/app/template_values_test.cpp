@@ -833,7 +833,6 @@ const std::vector<Reviewed> kRowsAlone = {
      {"rankNum"},
      kAlonesRanking,
      {"ui/caochuanjiejian/CaoChuanJieJianRankNode"}},
-    {"ui/faction/AbandonCityNode", {"name", "type"}, kUnmended, {"ui/faction/AbandonCityNode"}},
     {"ui/faction/ShadibangNode", {"rank"}, kAlonesRanking, {"ui/faction/ShadibangNode"}},
     {"ui/faction/TaofaListNode", {"name", "num"}, kUnmended, {"ui/faction/TaofaListNode"}},
     {"ui/heroui/showHeroInfo",
