@@ -873,7 +873,6 @@ const std::vector<Reviewed> kRowsAlone = {
      {"ui/palace/FactionOfficialMemItem"}},
     {"ui/shebajingsai/SheJianRankNode", {"Image_1/rankNum"}, kAlonesRanking, {"ui/shebajingsai/SheJianRankNode"}},
     {"ui/worldMapUI/ArenaInfo", {"name"}, kUnmended, {"ui/worldMapUI/ArenaInfo"}},
-    {"ui/worldMapUI/CityNameNode", {"Text_Name"}, kUnmended, {"ui/worldMapUI/CityNameNode"}},
     {"ui/worldMapUI/CityStateNode", {"name"}, kUnmended, {"ui/worldMapUI/CityStateNode"}},
 };
 
