@@ -684,6 +684,21 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
   }
 }
 
+// A held port's row opened by itself is the list's first: the guild's first port, numbered one, which its give-up gives
+// up. Holding none, the guild's list shows no row, and the row only its back.
+TEST_F(GuildWarScreens, AHeldPortsRowAloneIsTheFirstPort) {
+  ASSERT_FALSE(preview.sample().guild.ports.empty());
+  const int first = preview.sample().guild.ports.front();
+  scene::Node& row = preview.open("ui/faction/AbandonCityNode");
+  EXPECT_EQ(test::textAt(row, "name"), test::shipped(data::Config_City).at(first).name);
+  EXPECT_EQ(test::textAt(row, "rankNum/badge/Text"), "1");
+  tap(row.at("Button_6"));
+  EXPECT_EQ(std::ranges::count(preview.sample().guild.ports, first), 0);
+  preview.sample().guild.ports.clear();
+  scene::Node& none = preview.open("ui/faction/AbandonCityNode");
+  for (const char* part : {"rankNum", "name", "type", "time", "Button_6"}) EXPECT_FALSE(none.at(part).visible) << part;
+}
+
 // A touched row is the one selected; a port given up leaves the list, which says that none is left after the last.
 TEST_F(GuildWarScreens, PortsAreSelectedAndGivenUpOneByOne) {
   scene::Node& popup = preview.open("ABANDONCITY");

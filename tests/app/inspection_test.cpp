@@ -21,6 +21,18 @@ namespace {
 
 using testing::ElementsAre;
 
+// The compact head opened by itself stands for the player's own first captain, at every state: his name, his level
+// and his head, not the template's stand-ins.
+TEST(SimpleHeadAlone, IsThePlayersFirstCaptain) {
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    const Sample::Captain& own = player.preview.sample().captain;
+    scene::Node& head = player.preview.open("ui/common/HeroHeadSimple2");
+    EXPECT_EQ(test::textAt(head, "Text_Name"), test::shipped(data::Config_Hero).at(own.id).name) << test::nameOf(state);
+    EXPECT_EQ(test::textAt(head, "Text_Lv"), std::to_string(own.level)) << test::nameOf(state);
+  }
+}
+
 TEST(SectionStack, StartsAtTheTopOfAtLeastOneViewport) {
   const data::SectionStack brief = data::stackSections({240, 130});
   EXPECT_EQ(brief.innerHeight, 570);

@@ -792,6 +792,23 @@ TEST(SeasonTaskRows, AFourthRewardIsRefused) {
   }
 }
 
+// A task's row opened by itself is the season's first task; with the shipped table, which holds none, the page lists
+// no row, and the row keeps only its backs: no sample title, share over a full bar, reward or claim look.
+TEST_F(SeasonTasks, ARowAloneIsTheFirstTaskOrNone) {
+  test::Player player{tables};
+  scene::Node& first = player.preview.open("ui/season/SeasonTaskNode");
+  EXPECT_EQ(test::textAt(first, "title"), "해적 소탕");
+  EXPECT_TRUE(first.at("reward3").visible);
+
+  test::Player shipped;
+  scene::Node& none = shipped.preview.open("ui/season/SeasonTaskNode");
+  for (const char* part : {"title", "target", "time", "LoadingBar", "Node_jindu", "icon_bg", "reward1",
+                           "Button_receive", "Button_receive_text"}) {
+    EXPECT_FALSE(none.at(part).visible) << part;
+  }
+  EXPECT_TRUE(none.at("bg").visible);
+}
+
 // The tip stands with its slot over the one tapped, and lets the touches on it through: a tap there shows the tip
 // afresh. It goes after a few seconds.
 TEST_F(SeasonTasks, TheItemTipLetsTheTouchesOnItThrough) {

@@ -321,6 +321,20 @@ TEST_F(WorldMapScreens, APlatesFlagAndMarksFollowItsHolder) {
   EXPECT_EQ(joined.at("comingBattle").position.x, joined.at("port2").position.x);
 }
 
+// A port's name plate opened by itself is the map's first plate: that port's name and its holder's flag.
+TEST_F(WorldMapScreens, APlateAloneIsTheMapsFirst) {
+  preview.sample().guild.joined = true;
+  scene::Node& map = preview.open("worldMap/WorldMap");
+  const scene::Node* first = nullptr;
+  for (const auto& child : map.children()) {
+    if (!first && child->name.starts_with("port")) first = child.get();
+  }
+  ASSERT_NE(first, nullptr);
+  const std::string looks = test::looksOf(*first);
+  preview.close(top());
+  EXPECT_EQ(test::looksOf(preview.open("ui/worldMapUI/CityNameNode")), looks);
+}
+
 TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
   constexpr const char* kMap = "worldMap/WorldMap";
   constexpr const char* kMenu = "ui/worldMapUI/CityMenu3";

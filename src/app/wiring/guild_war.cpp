@@ -61,6 +61,18 @@ void nameHolder(Preview& preview, scene::Node& root, int port, const std::string
 constexpr const char* kHeldPortRows = "bgcontent/ports";
 
 // A row for each held port; the rows beyond them stay out. A port given up is the guild's no more.
+// A held port's row names the port and its class, and its give-up gives the port up.
+void nameHeldPort(Preview& preview, scene::Node& row, const data::City& port) {
+  row.at<scene::TextNode>("name").setText(port.name);
+  // The size column gives the port's class as the port table numbers it; how long it has been held is the server's.
+  row.at<scene::TextNode>("type").setText(std::to_string(static_cast<int>(port.cityType)));
+  scene::Node& giveUp = row.at("Button_6");
+  whenTapped(giveUp, [&preview, id = port.id, before = giveUp.onTap] {
+    if (before) before();
+    std::erase(preview.sample().guild.ports, id);
+  });
+}
+
 void nameHeldPorts(Preview& preview, scene::Node& root) {
   const auto& ports = preview.tables().load(data::Config_City);
   const std::vector<int> held = preview.sample().guild.ports;
@@ -70,15 +82,7 @@ void nameHeldPorts(Preview& preview, scene::Node& root) {
       const data::City* port = next < held.size() ? ports.find(held[next]) : nullptr;
       ++next;
       row->visible = port != nullptr;
-      if (!port) continue;
-      row->at<scene::TextNode>("name").setText(port->name);
-      // The size column gives the port's class as the port table numbers it; how long it has been held is the server's.
-      row->at<scene::TextNode>("type").setText(std::to_string(static_cast<int>(port->cityType)));
-      scene::Node& giveUp = row->at("Button_6");
-      whenTapped(giveUp, [&preview, id = port->id, before = giveUp.onTap] {
-        if (before) before();
-        std::erase(preview.sample().guild.ports, id);
-      });
+      if (port) nameHeldPort(preview, *row, *port);
     }
   }
   // The list says so when the guild holds no port, as it does once the last is given up.
@@ -779,10 +783,22 @@ const Wiring territory = wiring("ui/faction/AbandonCity").of({
     unanswered("bgcontent", "the list area only holds the rows"),
 });
 
+// Opened by itself, a row stands for the list's first, the first port that the guild holds; holding none, the list
+// shows no row, and the row only its back.
 const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
     holds("rankNum", "ui/common/NodeN").named("badge"),
     onTap("Button_6", hides("")),
     madeTouchable("Image_26", "a tap on a row's back selects the row"),
+    alone([](Preview& preview, scene::Node& row) {
+      const std::vector<int>& held = preview.sample().guild.ports;
+      const data::City* port = held.empty() ? nullptr : preview.tables().load(data::Config_City).find(held.front());
+      if (!port) {
+        showsNoRow(row, {"rankNum", "name", "type", "time", "Button_6"});
+        return;
+      }
+      row.at<scene::TextNode>("rankNum/badge/Text").setText("1");
+      nameHeldPort(preview, row, *port);
+    }),
 });
 
 // The card tells the port whose plate the player tapped: its class and name, its holder and its garrison.

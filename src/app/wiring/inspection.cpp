@@ -105,9 +105,19 @@ const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     opens("panel/head1/head/Image_Quality", "OTHERPLAYERHEROINFO"),
 });
 
-// The simple head takes no touch of its own; the profile makes the heads that it lists open their captains.
+// The simple head takes no touch of its own; the profile makes the heads that it lists open their captains. Opened by
+// itself, it stands for the player's own first captain, as the fleet's first head shows him.
 const Wiring listedSimpleHead = wiring("ui/common/HeroHeadSimple2").of({
     madeTouchable("Image_Quality", "a head that the profile lists opens that captain's inspection"),
+    alone([](Preview& preview, scene::Node& head) {
+      const Sample::Captain& own = preview.sample().captain;
+      const data::Hero* captain = preview.tables().load(data::Config_Hero).find(own.id);
+      if (!captain) {
+        showsNoRow(head, {"Text_Lv", "Text_Name"});
+        return;
+      }
+      fillSimpleHead(preview, head, *captain, heldAs(own));
+    }),
 });
 
 constexpr std::pair<const char*, double> kSections[] = {

@@ -42,6 +42,23 @@ void openTapMenuAt(Preview& preview, Vec2 spot) {
   });
 }
 
+/// A port's name plate: the port's name, and the flag of its holder.
+void showNamePlate(Preview& preview, scene::Node& plate, int id) {
+  if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
+    plate.at<scene::TextNode>("Text_Name").setText(row->name);
+  }
+  // The port at war, held by another guild, is an enemy's; a player in no guild has none.
+  const Sample& sample = preview.sample();
+  const std::string holder = holderOf(sample, id);
+  const bool ours = holder == sample.guild.name;
+  // The flag is the holder's: none over a port that nobody holds; the player's guild's own, as its screens draw
+  // it, where its flag is known; the flag of another guild, which the server sends, is the template's.
+  auto& flag = plate.at<scene::ImageNode>("icon");
+  flag.visible = !holder.empty();
+  if (flag.visible && ours && sample.guild.joined && sample.guild.flag) showFlag(flag, *sample.guild.flag, scene::Size{76, 95});
+  plate.at("Text_1").visible = sample.guild.joined && id == sample.guild.portAtWar && !holder.empty() && !ours;
+}
+
 /// A port's name plate, named by its row of Config_City; without the row it keeps the template's words. The plate
 /// takes no touch: the port itself, which the patch of sea holds under the plate, opens the tap menu of this port.
 Wire port(int id, Vec2 spot) {
@@ -56,22 +73,7 @@ Wire port(int id, Vec2 spot) {
         });
       }),
       holds("", "ui/worldMapUI/CityNameNode").named(plate).at(spot.x, spot.y),
-      runs([id, plate](Preview& preview, scene::Node& root) {
-        if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
-          root.at<scene::TextNode>(plate + "/Text_Name").setText(row->name);
-        }
-        // The port at war, held by another guild, is an enemy's; a player in no guild has none.
-        const Sample& sample = preview.sample();
-        const std::string holder = holderOf(sample, id);
-        const bool ours = holder == sample.guild.name;
-        // The flag is the holder's: none over a port that nobody holds; the player's guild's own, as its screens draw
-        // it, where its flag is known; the flag of another guild, which the server sends, is the template's.
-        auto& flag = root.at<scene::ImageNode>(plate + "/icon");
-        flag.visible = !holder.empty();
-        if (flag.visible && ours && sample.guild.joined && sample.guild.flag) showFlag(flag, *sample.guild.flag, scene::Size{76, 95});
-        root.at(plate + "/Text_1").visible =
-            sample.guild.joined && id == sample.guild.portAtWar && !holder.empty() && !ours;
-      }),
+      runs([id, plate](Preview& preview, scene::Node& root) { showNamePlate(preview, root.at(plate), id); }),
   });
 }
 
@@ -196,8 +198,11 @@ const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({
 
 // Ports.
 
-// No node of a port's plate takes a touch; on the map the port beneath it opens its menu.
-const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({});
+// No node of a port's plate takes a touch; on the map the port beneath it opens its menu. Opened by itself, the plate
+// stands for the first port of the patch of sea.
+const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({
+    alone([](Preview& preview, scene::Node& plate) { showNamePlate(preview, plate, kShownPorts[0].first); }),
+});
 
 // The coming battle is the one that the player's guild has declared over the port at war, so the badge bears its name;
 // a player in no guild sees another guild's, which the server names. Its countdown runs on the server's clock.
