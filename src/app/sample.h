@@ -674,6 +674,9 @@ struct Sample {
     int contestStage = 2;
     bool operator==(const Inspected&) const = default;
   } inspected;
+  /// Whether the player profile in view is the player's own, opened from his own row of the guild's members, rather
+  /// than another player's: his own shows his own captains and his fleet's power.
+  bool ownProfileInView = false;
 
   /// The cross-server wars, whose standings the server sends; these samples stand for them wherever they appear.
   struct CrossServer {

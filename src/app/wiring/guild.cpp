@@ -741,14 +741,10 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
   whenTapped(actions.at("Button_5"), [&preview, &menu, name] {
     if (mayOpen(preview, "MAILRECEIVE")) setRecipient(preview.replace(menu, "MAILRECEIVE"), name);
   });
-  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, level = shownMember(preview, member).level, guildName = guild.name] {
+  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, level = shownMember(preview, member).level, guildName = guild.name,
+                                      own = !member.other] {
     preview.close(menu);
-    preview.openFilled("OTHERPLAYERINFO", [name, post, level, guildName](Preview&, scene::Node& profile) {
-      if (!name.empty()) profile.at<scene::TextNode>("panel/name").setText(name);
-      profile.at<scene::TextNode>("panel/Lv").setText(level);
-      profile.at<scene::TextNode>("panel/Official").setText(post);
-      profile.at<scene::TextNode>("panel/FactionName").setText(guildName);
-    });
+    openPlayerProfile(preview, {.name = name, .level = level, .post = post, .guild = guildName, .own = own});
   });
   if (!member.other) return;
   const std::size_t other = *member.other;

@@ -268,6 +268,19 @@ bool holdsCaptain(const Sample& sample, int id);
 /// one not held, at the first level and rank and its row's stars. The card's details then open that captain's
 /// information.
 void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain);
+/// Opens either form of a captain's information, HEROATTRIBDETAIL or HEROATTRIBDETAIL_UI, on a captain, by its row of
+/// Config_Hero.
+void openInformation(Preview& preview, std::string_view key, int captain);
+/// What a road into a player's profile knows of the player: the name, and where the road names them, the level, the
+/// guild post and the guild. The player's own profile is opened from his own row.
+struct ProfileOf {
+  std::string name;
+  std::optional<std::string> level, post, guild;
+  bool own = false;
+};
+/// Opens the player profile on a player. Every road into it comes this way, so that the profile shows the player
+/// that it was opened for: the player's own captains and fleet power on his own, another player's on another's.
+void openPlayerProfile(Preview& preview, const ProfileOf& player);
 /// Shows a captain on either captain preview, the full screen or the window: its card, its name, whether it is owned
 /// and its fragments.
 void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain);
