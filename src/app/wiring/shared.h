@@ -143,6 +143,9 @@ void standsInGuild(Preview& preview, std::string name, int level, int members, s
 /// Draws a guild's flag as every screen that shows one does: its picture, stretched to a size where one is given, with
 /// its letter across its middle.
 void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size = std::nullopt);
+/// The specialties that ports yield to the guild that holds them (`data::portSpecialties`), each with its port, in the
+/// order of the ports given and of each port's treasure. Ports that the tables lack yield none.
+std::vector<std::pair<const data::City*, data::Reward>> specialtiesOf(Preview& preview, const std::vector<int>& ports);
 /// The guild's call for members as the world channel shows it: its words, and its flag's picture, empty while the
 /// server's flag is not known.
 struct RecruitCall {
