@@ -910,9 +910,9 @@ struct Sample {
     int exchangePort = 1;
     std::set<int> exchangesActive;
     /// The route whose dispatch screen was opened last, and the routes on which a fleet is out, by their places in the
-    /// list from 1: none out yet.
+    /// list from 1, each with the captains that sail it, by their rows of Config_Hero: none out yet.
     int routeDispatched = 1;
-    std::set<int> routesRunning;
+    std::map<int, std::vector<int>> routesRunning;
     bool operator==(const Trade&) const = default;
   } trade;
 

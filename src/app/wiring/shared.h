@@ -43,6 +43,8 @@ namespace keel::app {
 inline constexpr std::string_view kSeaPicture = "worldMap/00100.jpg";
 inline constexpr std::string_view kShipPicture = "needLoad/img_zhujian.jpg";
 inline constexpr std::string_view kCaptainPicture = "heroHead2_1000.png";
+/// What a trade route's dispatch says while a fleet of the player's already sails the route.
+inline constexpr std::string_view kRouteAlreadyRun = "이미 상단이 운항 중인 항로입니다.";
 inline constexpr std::string_view kFigurePicture = "heroBodyBig_1001.png";
 inline constexpr std::string_view kBuildingPicture = "home_img2.jpg";
 
