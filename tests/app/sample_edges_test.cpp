@@ -571,7 +571,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"NODEWORLDMAPMINI", {Edge::both, Why::Unread}},
     {"NVWANGBAOKUHUAFEIXIANGQING", {Edge::both, Why::Unread}},
     {"PRIVILEGECARD", {Edge::both, Why::Unread}},
-    {"SACRIFICE", {Edge::beginning, Why::Unread}},
     {"SHEJIAN", {Edge::both, Why::Unread}},
     {"SHENJIANGYULAN", {Edge::both, Why::Unread}},
     {"SHOWCOUNTRYWARINFO", {Edge::both, Why::Unread}},
