@@ -366,7 +366,6 @@ TEST_F(TradeScreens, ARouteRowShowsItsPortsAndItsFleet) {
        {std::tuple{1, false, true}, {2, false, true}, {3, true, false}, {4, true, false}}) {
     EXPECT_EQ(row(place).at("startCity_Open").visible, start) << place;
     EXPECT_EQ(row(place).at("endCity_Open").visible, end) << place;
-    EXPECT_FALSE(row(place).at("text_suggest").visible) << place;
   }
   for (std::size_t place = 1; place <= routes.size(); ++place) {
     for (const auto& [slot, port] :

@@ -204,8 +204,8 @@ bool sentBelowLevel(Preview& preview, const std::vector<int>& sent, int recommen
 /// (`cityWordLv`) after its level caption, and in its item slot its first specialty (`data::portSpecialties`). A
 /// route with an event pending shows the event's mark, which covers the middle line; any other shows the recommended
 /// captain level there, after its caption. The text at the caption's place has nothing else to say on that line and
-/// stays hidden. A port that the player has not opened puts the mark that says so in the middle line's place; with
-/// both closed, one mark shows. While a fleet sails the route with a captain below the recommended level, the warning says that the
+/// stays hidden. A port that the player has not opened puts the mark that says so over the middle; with both closed,
+/// one mark shows. While a fleet sails the route with a captain below the recommended level, the warning says that the
 /// route earns less.
 void showRoute(Preview& preview, scene::Node& row) {
   const Sample::Trade& trade = preview.sample().trade;
@@ -226,14 +226,13 @@ void showRoute(Preview& preview, scene::Node& row) {
     valueAfter(row.at(caption), text, 4).setText(std::to_string(port->cityWordLv));
   }
   const std::set<int>& opened = preview.sample().ports;
-  const bool closed = !opened.contains(route.start) || !opened.contains(route.end);
   row.at("startCity_Open").visible = !opened.contains(route.start);
   row.at("endCity_Open").visible = opened.contains(route.start) && !opened.contains(route.end);
   const bool event = trade.routesWithEvent.contains(place);
   row.at("btn_event").visible = event;
   row.at("text_special").visible = false;
   scene::Node& suggest = row.at("text_suggest");
-  suggest.visible = !event && !closed && start && end;
+  suggest.visible = !event && start && end;
   if (suggest.visible) {
     valueAfter(suggest, row.at<scene::TextNode>("text_special"), 6)
         .setText("Lv" + std::to_string(data::routeCaptainLevel(*start, *end)));
