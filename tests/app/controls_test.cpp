@@ -790,8 +790,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"USE1 panel/Button_7", "the quantity stands at its least, one"},
     {"USE1 panel/Button_8", "with no box held the quantity has nothing to rise to"},
     {"MOPTIP panel/sub", "the count of sweeps stands at its least, one"},
-    // The coupon field opens empty, and an empty code is not sent.
-    {"GIFT panel/Button_1", "no code is typed, and an empty code is not sent"},
     // The older raid layer's treasure is there only once the boss has fallen, when the server's raid says so.
     {"BOSSMAP1 Image_Click", "the treasure comes only after the boss's fall, which the server's raid decides"},
 };

@@ -1137,24 +1137,37 @@ TEST_F(Profile, ARenameWithoutTheGoldForItLeadsToRecharge) {
   EXPECT_EQ(preview.sample().player.gold, 999);
 }
 
-TEST_F(Profile, ACouponIsSentOnlyOnceTyped) {
+// A code is sent once typed; an empty one, or one that the gift word list refuses, stays in the popup for the player
+// to mend, and a notice says why.
+TEST_F(Profile, ACouponIsSentOnlyOnceTypedAndARefusalSaysWhy) {
+  const auto notice = [this] {
+    scene::Node* shown = preview.findOpen("ui/common/FloatMessage");
+    return shown ? test::textAt(*shown, "TxtMsg") : std::string();
+  };
+  const std::pair<const char*, const char*> refused[] = {
+      {"", "쿠폰 코드를 입력해 주세요."},
+      {"   ", "쿠폰 코드를 입력해 주세요."},
+      {"ab c", "쿠폰 코드에 사용할 수 없는 문자가 있습니다."},
+      {" SEA2026", "쿠폰 코드에 사용할 수 없는 문자가 있습니다."},
+      {"SEA|2026", "쿠폰 코드에 사용할 수 없는 문자가 있습니다."},
+      {"SEA,2026", "쿠폰 코드에 사용할 수 없는 문자가 있습니다."},
+  };
+  for (const auto& [code, words] : refused) {
+    preview.open("GIFT");
+    if (*code) enter("panel/codeField", code);
+    tap("panel/Button_1");
+    EXPECT_EQ(notice(), words) << '"' << code << '"';
+    ASSERT_NE(preview.findOpen("ui/PlayerInfo/Gift"), nullptr) << code;
+    EXPECT_EQ(preview.findOpen("ui/PlayerInfo/Gift")->at<scene::TextField>("panel/codeField").text, code);
+    for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
+      preview.close(*preview.findOpen(open.back()));
+    }
+  }
   preview.open("GIFT");
-  tap("panel/Button_1");
-  EXPECT_EQ(screen(), "ui/PlayerInfo/Gift");
   enter("panel/codeField", "SEA2026");
   tap("panel/Button_1");
-  EXPECT_EQ(screen(), "");
-}
-
-TEST_F(Profile, ACouponThatTheGiftListRefusesIsNotSent) {
-  for (const char* code : {"ab c", " SEA2026", "SEA|2026", "SEA,2026"}) {
-    preview.open("GIFT");
-    enter("panel/codeField", code);
-    tap("panel/Button_1");
-    ASSERT_EQ(screen(), "ui/PlayerInfo/Gift") << code;
-    EXPECT_EQ(preview.findOpen("ui/PlayerInfo/Gift")->at<scene::TextField>("panel/codeField").text, code);
-    preview.close(*preview.findOpen("ui/PlayerInfo/Gift"));
-  }
+  EXPECT_EQ(preview.findOpen("ui/PlayerInfo/Gift"), nullptr);
+  EXPECT_EQ(notice(), "");
 }
 
 TEST_F(Profile, TheBankTakesNoUseWithoutTheGoldForIt) {

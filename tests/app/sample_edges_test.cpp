@@ -655,10 +655,9 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     // Opened alone, the mini map draws the world plain, each port by its class; the territory screen marks the
     // guild's own on it.
     {"NODEWORLDMAPMINI", {Edge::both, Why::TablesOnly}},
-    // The sample has not yet collected today's salary nor made today's blessing, and has bought no spar today, so the
-    // cost question asks the first one's price at the beginning too.
+    // The sample has not yet collected today's salary, and has bought no spar today, so the cost question asks the
+    // first one's price at the beginning too.
     {"BAIGUANNODE", {Edge::beginning, Why::SampleAtEdge}},
-    {"SACRIFICE", {Edge::beginning, Why::SampleAtEdge}},
     {"COSTCONFIRMUI", {Edge::beginning, Why::SampleAtEdge}},
     // The player's levels end at 12, below the 31 of the hero contest's lowest tier: at every state the popup
     // describes that tier and names the level that it needs.

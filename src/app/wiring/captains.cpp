@@ -698,15 +698,6 @@ void fillInformation(Preview& preview, scene::Node& body, const data::Hero* capt
 /// Opened on its own, the information shows the captain in view.
 void fillInformation(Preview& preview, scene::Node& body) { fillInformation(preview, body, firstCaptain(preview)); }
 
-/// Opens either form of the information on a captain, by its row of Config_Hero. The framed form holds its values
-/// under its body `panel`, the plain one under its root.
-void openInformation(Preview& preview, std::string_view key, int captain) {
-  preview.openFilled(key, [captain](Preview& owner, scene::Node& popup) {
-    scene::Node* body = popup.find("panel");
-    fillInformation(owner, body ? *body : popup, owner.tables().load(data::Config_Hero).find(captain));
-  });
-}
-
 // Both forms of the captain information hold the captain's head in the frame of their left column.
 const Wiring information = wiring("ui/heroui/HeroAttribDetail").of({
     runs([](Preview& preview, scene::Node& root) { fillInformation(preview, root.at("panel")); }),
@@ -1585,6 +1576,15 @@ void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain) 
   opensInformation(card.search("Image_254"), "HEROATTRIBDETAIL");
   scene::Node* strip = card.search("Image_shili");
   opensInformation(strip ? strip->find("Image_wenhao") : nullptr, "HEROATTRIBDETAIL_UI");
+}
+
+/// Opens either form of the information on a captain, by its row of Config_Hero. The framed form holds its values
+/// under its body `panel`, the plain one under its root.
+void openInformation(Preview& preview, std::string_view key, int captain) {
+  preview.openFilled(key, [captain](Preview& owner, scene::Node& popup) {
+    scene::Node* body = popup.find("panel");
+    fillInformation(owner, body ? *body : popup, owner.tables().load(data::Config_Hero).find(captain));
+  });
 }
 
 const data::Hero* fragmentSourcesCaptain(Preview& preview) { return sourcesCaptain(preview); }
