@@ -505,7 +505,7 @@ std::pair<int, std::string> showHeld(const std::string& display, const std::stri
 // memory ran short: under a low limit on memory or on threads, `show` opens its window or ends with keel's message,
 // never by the text library's abort (133), a crash (139) or the X library's error.
 TEST(Render, ShowInAWindowOpensOrSaysWhyUnderLowLimits) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "the sanitizers take addresses by the terabyte";
 #endif
   const VirtualDisplay display;
