@@ -461,9 +461,9 @@ TEST_P(FloatingPointEnds, NoFloatingPointValueAtAnEndOfItsTypeBreaksTheCheckOrAS
   for (const auto& [table, refusal] : changed.keptTables) {
     EXPECT_THAT(refusal, testing::HasSubstr(fmt::format("{}/{}.json", folder.path(), table))) << endName;
   }
-  // At the least, the skills' own descriptions write "+%s" before what their formulas give, which a factor below zero
-  // makes negative, and formulas of such factors come to minus infinity: those texts are the tables', not a screen's.
-  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName, end != End::Least);
+  // Not scanned for "inf" or "+-": at these ends the formula book's own values come to infinity, and the skills'
+  // descriptions write "+%s" before what a negative factor gives; those are the formulas' and the tables' texts.
+  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName, false);
   fmt::print("{}: {} floating-point numbers at the end, {} fields and {} tables kept, {} faults of the check\n",
              endName, changed.numbers, changed.keptFields, changed.keptTables.size(), faults);
 }
