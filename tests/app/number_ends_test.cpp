@@ -414,7 +414,9 @@ TEST_P(NumberEnds, NoTableNumberAtAnEndOfItsTypeBreaksTheCheckOrAScreen) {
   for (const auto& [table, refusal] : changed.keptTables) {
     EXPECT_THAT(refusal, testing::HasSubstr(fmt::format("{}/{}.json", folder.path(), table))) << endName;
   }
-  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName);
+  // At the least the skills' descriptions write "+%s" before the negative values that their formulas give, which are
+  // the tables' own texts: only the largest is scanned for "+-".
+  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName, end == End::Most);
   fmt::print("{}: {} numbers at the end, {} fields and {} tables kept, {} faults of the check\n", endName,
              changed.numbers, changed.keptFields, changed.keptTables.size(), faults);
 }
