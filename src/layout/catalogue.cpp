@@ -1,5 +1,6 @@
 #include "layout/catalogue.h"
 
+#include <algorithm>
 #include <set>
 
 #include "layout/builder.h"
@@ -12,6 +13,10 @@ auto& announced() {
   static std::vector<std::pair<std::string, std::function<Element()>>> waiting;
   return waiting;
 }
+
+/// The layouts whose descriptions this thread is making, outermost first. A description that reads one of them, its
+/// own or one that reads it, would wait for itself.
+thread_local std::vector<const LayoutModule*> describing;
 
 }  // namespace
 
@@ -40,8 +45,17 @@ LayoutModule::LayoutModule(const Catalogue& catalogue, std::string_view path, st
 
 const LayoutModule::Made& LayoutModule::made() const {
   if (const Made* done = made_.load(std::memory_order_acquire)) return *done;
+  if (const auto reading = std::ranges::find(describing, this); reading != describing.end()) {
+    std::string loop;
+    for (auto each = reading; each != describing.end(); ++each) loop += (*each)->path() + " reads ";
+    throw LayoutError("a description reads itself: " + loop + path_);
+  }
   const std::scoped_lock lock(making_);
   if (!kept_) {
+    describing.push_back(this);
+    const struct Done {
+      ~Done() { describing.pop_back(); }
+    } done;
     // A description that fails is not kept, and fails again at the next call.
     std::unique_ptr<Made> made;
     try {

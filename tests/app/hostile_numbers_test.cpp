@@ -102,11 +102,13 @@ TEST(HostileNumbers, CountsAndSharesPastTheirRangeAreRefusedAtLoad) {
 // rounds to, would say the opposite of the table.
 TEST(HostileNumbers, ABonusShowsItsSignOnce) {
   struct Case {
-    std::string table, pattern, value, screen;
+    std::string table, pattern, value, screen, shown;
   };
   const Case cases[] = {
-      {"Config_Zhangu", R"("atk": 0\.1)", R"("atk": 1e17)", "ui/home/PlayerSysZhangu"},
-      {"Config_EquipLevelUp", R"x("(def|atk|maxHp)": [0-9]+)x", R"("$1": -5)", "ui/home/PlayerSysEquip"},
+      {"Config_Zhangu", R"("atk": 0\.1)", R"("atk": 1e17)", "ui/home/PlayerSysZhangu", "(+"},
+      {"Config_Zhangu", R"("atk": 0\.1)", R"("atk": -0.1)", "ui/home/PlayerSysZhangu", "(-10%)"},
+      {"Config_Zhangu", R"("atk": 0\.1)", R"("atk": -0.1)", "ui/common/OtherPlayerHeroInfoModePet", "80-15%"},
+      {"Config_EquipLevelUp", R"x("(def|atk|maxHp)": [0-9]+)x", R"("$1": -5)", "ui/home/PlayerSysEquip", "-5"},
   };
   for (const Case& c : cases) {
     const test::TempFolder folder;
@@ -121,7 +123,7 @@ TEST(HostileNumbers, ABonusShowsItsSignOnce) {
     test::Player player{tables};
     const std::vector<std::string> texts = test::textsOf(player.preview.open(c.screen));
     EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr("+-")))) << c.table;
-    EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(c.table == "Config_Zhangu" ? "(+" : "-5"))) << c.table;
+    EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(c.shown))) << c.table << " on " << c.screen;
   }
 }
 

@@ -305,9 +305,48 @@ Changed setEveryNumberToAnEnd(const test::TempFolder& folder, End end, bool floa
   return changed;
 }
 
+/// Keys the last row of every table of rows at an end of its type, in each field that holds its key, with every other
+/// number as shipped: the largest level, rank, star or step there can be. A table that refuses it keeps its file.
+Changed setLastKeysToAnEnd(const test::TempFolder& folder, End end) {
+  data::Tables shipped(test::dataFolder());
+  data::startUp(shipped);
+  Changed changed;
+  for (const std::string_view name : data::tableNames()) {
+    const std::string file = fmt::format("{}.json", name);
+    if (!std::filesystem::exists(folder.path() + "/" + file)) continue;
+    const data::TableInfo& table = *data::findTable(name);
+    const FieldKinds kinds = fieldKindsOf(shipped, table);
+    if (kinds.keys.empty()) continue;
+    const std::string json = shipped.readFile(table);
+    const std::vector<Number> numbers = wholeOrFloating(numbersOf(json), kinds, false);
+    if (numbers.empty()) continue;
+    Kept kept{.keys = kinds.keys, .lastRow = numbers.back().row, .fields = {}};
+    std::size_t keyed = 0;
+    for (const Number& number : numbers) {
+      if (kinds.keys.contains(number.field) && number.row == kept.lastRow) {
+        ++keyed;
+      } else {
+        kept.fields.insert(number.field);
+      }
+    }
+    // A field that is a key and also holds numbers in the other rows' records stays a key.
+    for (const std::string& key : kinds.keys) kept.fields.erase(key);
+    if (keyed == 0) continue;
+    folder.write(file, atEnd(json, numbers, kept, kinds.wide, end));
+    if (const std::string refusal = loadAlone(folder, name); !refusal.empty()) {
+      folder.write(file, json);
+      changed.keptTables.emplace_back(name, refusal);
+      continue;
+    }
+    changed.numbers += keyed;
+  }
+  return changed;
+}
+
 /// Runs the check on a folder, and opens and taps every screen and wiring on its tables: every fault must name its
 /// place. Gives the count of the check's faults.
-std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::string_view endName) {
+std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::string_view endName,
+                                          bool scanTexts = true) {
   std::ostringstream out;
   const std::vector<std::string> faults = checkCommand({.dataFolder = folder.path()}, out);
   for (const std::string& fault : faults) EXPECT_THAT(fault, testing::ContainsRegex(kNamesItsPlace)) << endName;
@@ -320,14 +359,19 @@ std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::s
   std::vector<std::string> screens;
   for (const Wiring& wiring : allWiring()) screens.push_back(wiring.layout);
   for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) screens.push_back(entry->name);
-  // A number at its end makes a text as long as it can be: it still stays inside the list that holds it.
-  std::map<std::string, std::string> past;
+  // A number at its end makes a text as long as it can be: it still stays inside the list that holds it. A share or
+  // bonus worked out from it is held within its type and carries one sign: never "inf", "nan" or "+-".
+  std::map<std::string, std::string> past, unwritten;
+  const std::regex notANumber(R"((^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)|\+-)", std::regex::icase);
   for (const std::string& screen : screens) {
     const std::string fault = test::errorOf([&] {
       Preview preview(tables, canvas);
       const auto look = [&] {
         for (const std::string& text : test::textsPastTheirAreas(preview.stage(), canvas))
           past.try_emplace(text, screen);
+        for (const std::string& text : test::textsOf(preview.stage())) {
+          if (scanTexts && std::regex_search(text, notANumber)) unwritten.try_emplace(text, screen);
+        }
       };
       preview.open(screen);
       look();
@@ -346,6 +390,9 @@ std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::s
   std::string found;
   for (const auto& [text, screen] : past) found += "  " + screen + ": " + text + "\n";
   EXPECT_EQ(found, "") << "texts past the sides of their lists at " << endName;
+  std::string wrong;
+  for (const auto& [text, screen] : unwritten) wrong += "  " + screen + ": " + text + "\n";
+  EXPECT_EQ(wrong, "") << "numbers written as no number, or with two signs, at " << endName;
   return faults.size();
 }
 
@@ -367,12 +414,39 @@ TEST_P(NumberEnds, NoTableNumberAtAnEndOfItsTypeBreaksTheCheckOrAScreen) {
   for (const auto& [table, refusal] : changed.keptTables) {
     EXPECT_THAT(refusal, testing::HasSubstr(fmt::format("{}/{}.json", folder.path(), table))) << endName;
   }
-  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName);
+  // At the least the skills' descriptions write "+%s" before the negative values that their formulas give, which are
+  // the tables' own texts: only the largest is scanned for "+-".
+  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName, end == End::Most);
   fmt::print("{}: {} numbers at the end, {} fields and {} tables kept, {} faults of the check\n", endName,
              changed.numbers, changed.keptFields, changed.keptTables.size(), faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachEnd, NumberEnds, testing::Values(End::Most, End::Least), nameOf);
+
+// The last row of every table of rows keyed at an end of its type, every other number as shipped, as a designer may
+// number a last level "none after it": the check at every state and every screen take it without a step past the
+// type, which the sanitizers stop at.
+class LastKeyEnds : public testing::TestWithParam<End> {};
+
+TEST_P(LastKeyEnds, ALastRowKeyedAtAnEndOfItsTypeBreaksNoStateOrScreen) {
+  const End end = GetParam();
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  const Changed changed = setLastKeysToAnEnd(folder, end);
+  const char* endName = end == End::Most ? "the largest key" : "the least key";
+  EXPECT_GT(changed.numbers, 150U) << endName;
+  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName);
+  for (const char* state : {"beginning", "end"}) {
+    std::ostringstream out;
+    for (const std::string& fault : checkCommand({.dataFolder = folder.path(), .state = state}, out)) {
+      EXPECT_THAT(fault, testing::ContainsRegex(kNamesItsPlace)) << endName << " at " << state;
+    }
+  }
+  fmt::print("{}: {} last keys at the end, {} tables kept, {} faults of the check\n", endName, changed.numbers,
+             changed.keptTables.size(), faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachEnd, LastKeyEnds, testing::Values(End::Most, End::Least), nameOf);
 
 // The same for every floating-point number, the whole numbers as shipped, so that the rules that multiply, divide or
 // round them are reached: the largest finite value, its negative, and the smallest subnormal, which a division turns
@@ -389,7 +463,9 @@ TEST_P(FloatingPointEnds, NoFloatingPointValueAtAnEndOfItsTypeBreaksTheCheckOrAS
   for (const auto& [table, refusal] : changed.keptTables) {
     EXPECT_THAT(refusal, testing::HasSubstr(fmt::format("{}/{}.json", folder.path(), table))) << endName;
   }
-  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName);
+  // Not scanned for "inf" or "+-": at these ends the formula book's own values come to infinity, and the skills'
+  // descriptions write "+%s" before what a negative factor gives; those are the formulas' and the tables' texts.
+  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName, false);
   fmt::print("{}: {} floating-point numbers at the end, {} fields and {} tables kept, {} faults of the check\n",
              endName, changed.numbers, changed.keptFields, changed.keptTables.size(), faults);
 }

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <limits>
+#include <tuple>
+
 #include "data/attributes.h"
 #include "data/reward.h"
 #include "data/text/markup.h"
@@ -71,6 +75,36 @@ TEST(Placeholders, NumbersAreWrittenInPlainDigits) {
       {5e-324, "4.9406564584125e-324"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(numberText(number), text) << number;
+}
+
+// A computed share or amount rounded for a screen is held within a 64-bit whole number, as a rounded whole amount is:
+// a share of a table at its ends writes as that number's end, never "inf" or an exponent, and two screens that round
+// one share to different places agree at the ends.
+TEST(Placeholders, RoundedSharesStayWithinTheirType) {
+  constexpr double kMost = std::numeric_limits<double>::max();
+  const std::tuple<double, int, std::string> cases[] = {
+      {0.125, 2, "12.5%"},
+      {0.1, 0, "10%"},
+      {-0.1, 2, "-10%"},
+      {0.00005, 2, "0.01%"},
+      {-0.000001, 2, "0%"},
+      {1e17, 2, "9223372036854775807%"},
+      {1e17, 0, "9223372036854775807%"},
+      {1e305, 2, "9223372036854775807%"},
+      {kMost, 6, "9223372036854775807%"},
+      {-kMost, 2, "-9223372036854775808%"},
+      {HUGE_VAL, 2, "9223372036854775807%"},
+      {-HUGE_VAL, 0, "-9223372036854775808%"},
+      {std::nan(""), 2, "0%"},
+      {5e-324, 2, "0%"},
+  };
+  for (const auto& [share, places, text] : cases) EXPECT_EQ(percentText(share, places), text) << share;
+  EXPECT_EQ(roundedText(0.125, 2), "0.13");
+  EXPECT_EQ(roundedText(-0.125, 2), "-0.13");
+  EXPECT_EQ(roundedText(1e307, 2), "9223372036854775807");
+  EXPECT_EQ(roundedText(-HUGE_VAL, 2), "-9223372036854775808");
+  EXPECT_EQ(withSign(percentText(-0.5, 0)), "-50%");
+  EXPECT_EQ(withSign(percentText(kMost, 0)), "+9223372036854775807%");
 }
 
 TEST(Placeholders, TooFewValuesAreAnError) {

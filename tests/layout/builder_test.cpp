@@ -79,6 +79,25 @@ std::vector<std::string> shapeOf(scene::Node& root) {
   return shape;
 }
 
+// A description that reads itself, at once or through another, is an error that names the loop, not a wait for itself;
+// the next call fails again in the same words.
+TEST_F(Builder, ADescriptionThatReadsItselfIsRefused) {
+  catalogue.add("self", [this] { return node({image(catalogue.at("self").description().common.name, "inn_bg.png")}); });
+  catalogue.add("a", [this] { return node({image(catalogue.at("b").description().common.name, "inn_bg.png")}); });
+  catalogue.add("b", [this] { return node({image(catalogue.at("a").description().common.name, "inn_bg.png")}); });
+  catalogue.add("tree", [this] { return node({image(catalogue.create("tree")->name, "inn_bg.png")}); });
+  const std::pair<const char*, const char*> cases[] = {
+      {"self", "self: a description reads itself: self reads self"},
+      {"a", "a: b: a description reads itself: a reads b reads a"},
+      {"tree", "tree: a description reads itself: tree reads tree"},
+  };
+  for (const auto& [path, message] : cases) {
+    for (int call = 0; call < 2; ++call) {
+      EXPECT_EQ(errorOf([&] { catalogue.at(path).description(); }), message) << path;
+    }
+  }
+}
+
 TEST_F(Builder, ALargeLayoutBuildsInStepsAndGivesTheTreeOfOne) {
   const auto images = [](std::string_view prefix, int count) {
     return each(1, count, [=](int n) { return image(numbered(prefix, n), "inn_bg.png"); });

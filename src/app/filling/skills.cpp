@@ -116,7 +116,7 @@ constexpr const char* kCostLine[] = {"Text_29", "Image_2", "Image_272", "CountDo
 const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int skillId, int level) {
   const auto* price = preview.tables().load(data::Config_HeroSkillLv).after(level);
   fillSide(preview, panel, viewedHero(preview), "Cur", skillId, level);
-  if (price) fillSide(preview, panel, viewedHero(preview), "Next", skillId, level + 1);
+  if (price) fillSide(preview, panel, viewedHero(preview), "Next", skillId, data::saturatedSum(level, 1));
   if (const data::HeroSkill* skill = skillRows(preview).find(skillId)) {
     showQualityPair(panel, "CurSkillBg", "CurLv", *skill);
     showQualityPair(panel, "NextSkillBg", "NextLv", *skill);
@@ -392,7 +392,7 @@ void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int l
     panel.at("tip").visible = false;
     return;
   }
-  fillSide(preview, panel, viewedHero(preview), "Next", skillId, level + 1);
+  fillSide(preview, panel, viewedHero(preview), "Next", skillId, data::saturatedSum(level, 1));
   panel.at<TextNode>("CountDown").setText(std::to_string(next->costNum));
   // The stage asked is the later of the level's and the one that opens the slot.
   const int needed = std::max(next->needArtifactLv, slotOpensAt);

@@ -689,7 +689,7 @@ int bondGradeLevel(const data::Bond& bond, int grade) {
 void showBondBonus(Node& holder, const std::string& icon, const std::string& label, const data::BondBonus& bonus) {
   holder.at(icon).visible = bonus.name == "atk";
   if (lookOf(bonus.name)) {
-    setText(holder, label, std::string(attributeWord(bonus.name)) + data::withSign(data::numberText(bonus.fraction * 100)) + "%");
+    setText(holder, label, std::string(attributeWord(bonus.name)) + data::withSign(data::percentText(bonus.fraction, 6)));
   }
 }
 
@@ -761,7 +761,8 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
   Sample::Captain* holder = heldCaptain(preview, captain);
   const int level = holder ? bondLevelOf(*holder, bond) : 1;
   showBondGrades(panel, bond, level);
-  const auto next = data::bondLevel(bond, level + 1);
+  const std::optional<int> up = data::following(level);
+  const auto next = up ? data::bondLevel(bond, *up) : std::nullopt;
   auto& button = panel.at<scene::ButtonNode>("Button_2");
   button.enabled = next.has_value();
   setText(panel, "owngold", std::to_string(sample.player.silver));
@@ -1699,7 +1700,7 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
     auto& line = popup.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
     // The resistance to critical damage is a share, shown as a percentage; the rest are whole amounts.
-    const std::string value = key == Key::criDmgToughRate ? data::numberText(totals[key] * 100) + "%" : data::numberText(totals[key]);
+    const std::string value = key == Key::criDmgToughRate ? data::percentText(totals[key], 6) : data::numberText(totals[key]);
     line.setText(fmt::format("{}{}{}", line.text, gap, value));
   }
 }

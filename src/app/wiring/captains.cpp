@@ -1046,7 +1046,7 @@ Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
 }
 
 /// A growth figure as the result writes it, as its template's "2.25": to two places at most.
-std::string growthText(double figure) { return data::numberText(std::round(figure * 100) / 100); }
+std::string growthText(double figure) { return data::roundedText(figure, 2); }
 
 // Both cards show the captain, at the star before the step and at the star after it; between them stand the growth
 // figures that each star gives its rank's (at the captain's aptitude grade) and the combat power at each.

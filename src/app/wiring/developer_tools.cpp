@@ -24,6 +24,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/sprites.h"
+#include "data/text/placeholders.h"
 #include "data/text/utf8.h"
 #include "data/world/map_items.h"
 #include "platform/scene/scrolling.h"
@@ -581,7 +582,7 @@ const Wiring mapItemEditor = wiring("ui/login/register3").of({
 });
 
 /// A value of the anchor, or of the scale, to the hundredth, as the controls leave it.
-std::string anchorText(double value) { return fmt::format("{}", std::round(value * 100) / 100); }
+std::string anchorText(double value) { return data::roundedText(value, 2); }
 
 /// The delay of an action: the seconds after its start at which the first timed call of its script falls due, and
 /// "-1" for none, as the tool starts.

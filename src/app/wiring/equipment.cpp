@@ -105,7 +105,7 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   if (last) return;
   setText(tab, "Text_AttrName1", bonusWord(step->after->name));
   setText(tab, "Text_Attr2", std::to_string(data::saturatedRound<std::int64_t>(step->after->amount)));
-  setText(tab, "Text_Train2", ofCap(level + 1));
+  setText(tab, "Text_Train2", ofCap(data::saturatedSum(level, 1)));
   for (const data::Reward& material : step->next->cost1) {
     fillSlot(preview, tab.at("Icon"), material);
     setText(tab, "Text_Cost1", materialLine(preview, material));
@@ -376,14 +376,16 @@ std::vector<RefineRow> refineRows(Preview& preview, int part, int level) {
     return effect.permanentIncAttr.value_or(data::skill::EffectPart{});
   };
   std::vector<RefineRow> rows;
+  // The last level there can be refines no further: its next step shows what it has.
+  const int next = data::following(level).value_or(level);
   const data::skill::EffectPart shareNow = effectAt(row->rankUp1, level);
-  const data::skill::EffectPart shareAfter = effectAt(row->rankUp1, level + 1);
+  const data::skill::EffectPart shareAfter = effectAt(row->rankUp1, next);
   const auto percent = [](const data::skill::EffectPart& part) {
     return wholeNumber(100 * part.number(data::skill::Key::per).value_or(0)) + "%";
   };
   rows.push_back({"정련 보너스", percent(shareNow), percent(shareAfter)});
   const data::skill::EffectPart flatNow = effectAt(row->rankUp2, level);
-  const data::skill::EffectPart flatAfter = effectAt(row->rankUp2, level + 1);
+  const data::skill::EffectPart flatAfter = effectAt(row->rankUp2, next);
   for (const data::skill::Key key : flatAfter.numberKeys()) {
     const std::string_view name = data::skill::nameOf(key);
     if (name.starts_with("note")) continue;
@@ -1063,8 +1065,8 @@ void showGemResonance(Preview& preview, scene::Node& popup) {
   const data::GemResonance* next = table.after(level);
   for (const char* path : {"Text_NextLv", "Text_Condition", "Node_2"}) popup.at("panel/" + std::string(path)).visible = next;
   if (next) {
-    text("Text_NextLv").setText(std::to_string(level + 1));
-    text("Text_Condition").setText("보석 Lv." + std::to_string(level + 1));
+    text("Text_NextLv").setText(std::to_string(data::saturatedSum(level, 1)));
+    text("Text_Condition").setText("보석 Lv." + std::to_string(data::saturatedSum(level, 1)));
     showGemBonuses(preview, popup.at("panel/Node_2"), *next);
   }
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {

@@ -495,7 +495,8 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
   data::Tables& tables = preview.tables();
   panel.at<TextNode>("Text_jichu").setText(std::to_string(data::kBaseCruisingSpeed));
   if (const auto now = data::cruisingSpeed(tables, level)) panel.at<TextNode>("Text_dangqian").setText(std::to_string(*now));
-  const auto next = data::cruisingSpeed(tables, level + 1);
+  const std::optional<int> up = data::following(level);
+  const auto next = up ? data::cruisingSpeed(tables, *up) : std::nullopt;
   if (next) panel.at<TextNode>("Text_xiaji").setText(std::to_string(*next));
   panel.at("Text_1_0_0").visible = panel.at("Text_xiaji").visible = next.has_value();
   // The level at which the hull's next stage opens, in the words of the features' openings; with no stage ahead, the
@@ -567,7 +568,7 @@ Wire levelsAndUpgrade(int building) {
         }
         const int level = levelOf(preview, building);
         root.at<TextNode>("panel/curLv/label").setText(std::to_string(level));
-        root.at<TextNode>("panel/nextLv/label").setText(std::to_string(level + 1));
+        root.at<TextNode>("panel/nextLv/label").setText(std::to_string(data::saturatedSum(level, 1)));
       }),
       upgrades(building),
   });
@@ -670,7 +671,7 @@ Wire showsResearch(int building) {
         scene::Node& panel = root.at("panel");
         const int shownLevel = levelOf(preview, building);
         panel.at<TextNode>("Text_15").setText(gainLabel(building));
-        for (const auto& [line, level] : {std::pair{"Node_1/d1", shownLevel}, {"Node_2/d1", shownLevel + 1}}) {
+        for (const auto& [line, level] : {std::pair{"Node_1/d1", shownLevel}, {"Node_2/d1", data::saturatedSum(shownLevel, 1)}}) {
           if (const auto gain = data::researchBonus(preview.tables(), building, level)) {
             panel.at<TextNode>(line).setText(data::withSign(*gain));
           }

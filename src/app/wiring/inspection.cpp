@@ -301,7 +301,7 @@ void showBonds(Preview& preview, scene::Node& page) {
     page.at<scene::TextNode>("talent" + n).setText(bond->name);
     if (const auto level = data::bondLevel(*bond, inspected.bondLevel)) {
       page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} {}", attributeWord(level->bonus.name), data::withSign(data::numberText(level->bonus.flat))));
-      page.at<scene::TextNode>("talent" + n + "11").setText(data::numberText(std::round(level->bonus.fraction * 10000) / 100) + "%");
+      page.at<scene::TextNode>("talent" + n + "11").setText(data::percentText(level->bonus.fraction, 2));
     }
     // The grade of the bond's level, by the rule of the captain's own bond screens.
     const int grade = bondGrade(*bond, inspected.bondLevel);
@@ -316,7 +316,7 @@ const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of(
 /// A flat amount, a share or both, as "80+15%"; 0 when the level gives neither. Each is written in full, never with
 /// an exponent: 2147483647, not 2.14748e+09.
 std::string flatAndShare(double flat, double share) {
-  const std::string percent = data::numberText(std::round(share * 10000) / 100) + "%";
+  const std::string percent = data::percentText(share, 2);
   if (share == 0) return data::numberText(flat);
   return flat == 0 ? percent : fmt::format("{}{}", data::numberText(flat), data::withSign(percent));
 }
@@ -598,7 +598,7 @@ void showTreasure(Preview& preview, scene::Node& page) {
     page.at<scene::TextNode>(std::string("fb") + attribute)
         .setText(stage ? data::numberText(data::amountOf(stage->stageAttri, attribute)) : "0");
   }
-  page.at<scene::TextNode>("fbeff").setText(data::numberText(stage ? std::round(stage->addPer * 10000) / 100 : 0.0) + "%");
+  page.at<scene::TextNode>("fbeff").setText(data::percentText(stage ? stage->addPer : 0.0, 2));
 }
 
 const Wiring exclusiveItem = wiring("ui/common/OtherPlayerHeroInfoModeWeapon").of({runs(showExclusiveItem)});
@@ -653,7 +653,7 @@ void showMastery(Preview& preview, scene::Node& page) {
     line.setText(fmt::format("{}{}{}", line.text, gap, data::numberText(totals[key])));
   }
   page.at<scene::TextNode>("bingZhong9")
-      .setText(fmt::format("{} {}%", kCriticalDamageResistance, data::numberText(totals[Key::criDmgToughRate] * 100)));
+      .setText(fmt::format("{} {}", kCriticalDamageResistance, data::percentText(totals[Key::criDmgToughRate], 6)));
 
   // The text hangs from its anchor over the text area, as wide as the area and wrapped inside it.
   const scene::NodeRecord place{.name = "desc", .position = {0, -5}, .anchor = {0, 1}, .size = scene::Size{610, 150}};
@@ -733,7 +733,7 @@ void showGems(Preview& preview, scene::Node& page) {
     const std::optional<double> shown = effect.permanentIncAttr ? effect.permanentIncAttr->number(Key::note1) : std::nullopt;
     if (!shown) continue;
     // The last line's display value is a share, in percent to two places, rounded down.
-    const std::string value = line == 4 ? data::numberText(std::floor(*shown * 100) / 100) + "%" : data::numberText(*shown);
+    const std::string value = line == 4 ? data::roundedText(std::floor(*shown * 100) / 100, 2) + "%" : data::numberText(*shown);
     auto& shownLine = page.at<scene::TextNode>("text_gongming" + std::to_string(line));
     afterLabel(shownLine, value);
     fitOnItsLine(preview, shownLine);

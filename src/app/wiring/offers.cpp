@@ -41,7 +41,7 @@ void showVipState(Preview& preview, Node& screen) {
   const std::optional<std::int64_t> missing = data::vipExpToNextLevel(levels, preview.sample().player.vipExp);
   const int level = reached ? reached->id : 0;
   setText(screen, "panel/lv", std::to_string(level));
-  setText(screen, "panel/Image_2/lv_Copy", std::to_string(missing ? level + 1 : level));
+  setText(screen, "panel/Image_2/lv_Copy", std::to_string(missing ? data::saturatedSum(level, 1) : level));
   setText(screen, "panel/Text_4", std::to_string(missing.value_or(0)));
   // The figures count the way that the bar fills, from the level reached toward the next; at the highest level the
   // bar is full, and so are they.

@@ -339,7 +339,7 @@ void showPurse(Preview& preview, scene::Node* screen) {
   }
 }
 
-std::string percentOf(double fraction) { return std::to_string(data::saturatedRound<std::int64_t>(fraction * 100)) + "%"; }
+std::string percentOf(double fraction) { return data::percentText(fraction, 0); }
 
 /// The sample held of an item.
 std::int64_t heldOf(Preview& preview, int item) {
@@ -379,7 +379,7 @@ std::string treasureWord(std::string_view attribute) {
 
 /// A stage's rise of every captain's skill effects, as a percentage to two places ("0%", "12.5%").
 std::string skillEffectRise(const data::HeroTreasureStage& stage) {
-  return data::numberText(std::round(stage.addPer * 10000) / 100) + "%";
+  return data::percentText(stage.addPer, 2);
 }
 
 // A column of the treasure: the stage on its badge (every row is the first level of its stage), a line for each
@@ -403,7 +403,8 @@ void showTreasure(Preview& preview, scene::Node& page) {
   const data::HeroTreasureStage* stage = data::heroTreasureStage(stages, treasure.stage);
   if (!stage) return;
   showTreasureColumn(page, 1, *stage);
-  if (const data::HeroTreasureStage* next = data::heroTreasureStage(stages, treasure.stage + 1)) {
+  const std::optional<int> up = data::following(treasure.stage);
+  if (const data::HeroTreasureStage* next = up ? data::heroTreasureStage(stages, *up) : nullptr) {
     showTreasureColumn(page, 2, *next);
   } else {
     // Past the last stage there is nothing more to show.
@@ -453,7 +454,8 @@ void treasureIsStrengthened(Preview& preview, scene::Node& page) {
       data::takeFrom(held, data::saturatedProduct(std::int64_t{points}, made->consumed.count));
       treasure.exp += points;
       if (made->completesStep) {
-        if (data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), treasure.stage + 1)) {
+        const std::optional<int> up = data::following(treasure.stage);
+        if (up && data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), *up)) {
           ++treasure.stage;
           treasure.exp = 0;
         } else {
@@ -699,7 +701,10 @@ std::string bonusLine(std::string_view word, const data::WarGoddessLevel& level,
   const bool rate = level.perValue.contains(attribute);
   std::string line(word);
   if (flat) line += " " + data::withSign(data::saturatedRound<std::int64_t>(data::amountOf(level.intValue, attribute)));
-  if (rate) line += (flat ? " (+" : " +") + percentOf(data::amountOf(level.perValue, attribute)) + (flat ? ")" : "");
+  if (rate) {
+    const std::string share = data::withSign(percentOf(data::amountOf(level.perValue, attribute)));
+    line += flat ? " (" + share + ")" : " " + share;
+  }
   return line;
 }
 
@@ -792,7 +797,7 @@ std::string currentPetEffects(Preview& preview, int level) {
   data::HeroSkill row = *skill;
   data::skill::unpackMountEffects(row);
   const data::skill::MountEffects m = data::skill::mountEffectsOf(row);
-  const auto percent = [](double share) { return data::withSign(data::numberText(std::round(share * 10000) / 100)) + "%"; };
+  const auto percent = [](double share) { return data::withSign(data::percentText(share, 2)); };
   const std::vector<std::pair<int, std::string>> effects = {
       {1, percent(m.meleeExt)},
       {1, percent(m.rangerExt)},
@@ -1204,7 +1209,8 @@ void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
     ++held;
     taken += level <= reached ? 1 : 0;
   }
-  const bool last = !data::shipAdvancement(levels, job, reached + 1);
+  const std::optional<int> up = data::following(reached);
+  const bool last = !up || !data::shipAdvancement(levels, job, *up);
   setText(screen, "panel/Text_26",
           fmt::format("{} {}/{}{}", stageName(stage), taken, held, last ? " · 최고 레벨" : ""));
   for (int point = 1; point <= kStagePoints; ++point) {
@@ -1240,8 +1246,9 @@ void showMaterialSlot(Preview& preview, scene::Node& slot, int material) {
 // either to pay for the next, the advance buttons are grey; with no level left, the costs go.
 void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   const int reached = shipTypeLevel(preview, job);
+  const std::optional<int> up = data::following(reached);
   const data::ShipAdvancement* next =
-      data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), job, reached + 1);
+      up ? data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), job, *up) : nullptr;
   if (const auto material = advancementMaterial(preview)) {
     setText(screen, "panel/Text_consume1", std::to_string(heldOf(preview, *material)));
   }
@@ -1310,7 +1317,8 @@ Wire advancesShipType(int job) {
         int& level = shipTypeLevel(preview, job);
         const int stage = stageOf(preview, job);
         for (int left = points; left > 0; --left) {
-          const data::ShipAdvancement* next = data::shipAdvancement(levels, job, level + 1);
+          const std::optional<int> up = data::following(level);
+          const data::ShipAdvancement* next = up ? data::shipAdvancement(levels, job, *up) : nullptr;
           if (!next || heldOf(preview, next->itemId) < next->itemNum || preview.sample().player.silver < next->needMoney) {
             break;
           }

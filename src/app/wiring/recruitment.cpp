@@ -1210,7 +1210,7 @@ const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
 // The odds popup gives the chance of what one draw of the running period can give, from the weights of the period's
 // single-draw pool: its line names the first prize, and the box below it the others, those of one count and one chance
 // together.
-std::string percentOf(double chance) { return data::numberText(std::round(chance * 10000) / 100) + "%"; }
+std::string percentOf(double chance) { return data::percentText(chance, 2); }
 
 void listDrawOdds(Preview& preview, scene::Node& root) {
   const data::LimitedDrawPeriod* period = runningPeriod(preview);

@@ -640,7 +640,7 @@ std::vector<scene::Node*> rowsOf(scene::Node& holder) {
   return found;
 }
 
-std::string signedPercent(double fraction) { return (fraction < 0 ? "" : "+") + data::numberText(fraction * 100) + "%"; }
+std::string signedPercent(double fraction) { return data::withSign(data::percentText(fraction, 6)); }
 
 std::optional<std::int64_t> captainFragments(Preview& preview) { return captainFragments(preview, preview.sample().captain.id); }
 
@@ -659,7 +659,10 @@ std::optional<std::pair<std::int64_t, int>> fragmentsTowardNextStar(Preview& pre
   for (const Sample::HeldCaptain& held : sample.otherCaptains) {
     if (held.id == captain.id) star = held.star;
   }
-  const data::HeroStar* grade = preview.tables().load(data::Config_HeroStar).find(star ? *star + 1 : 1);
+  // The largest star there can be has none after it.
+  const std::optional<int> next = star ? data::following(*star) : 1;
+  if (!next) return std::nullopt;
+  const data::HeroStar* grade = preview.tables().load(data::Config_HeroStar).find(*next);
   if (!grade || grade->soul <= 0) return std::nullopt;
   const auto found = sample.items.find(captain.needSoul);
   return std::pair{found == sample.items.end() ? 0 : found->second, grade->soul};

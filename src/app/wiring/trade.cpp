@@ -457,7 +457,7 @@ void showExchange(Preview& preview, scene::Node& root) {
   const auto level = data::exchangeLevel(exchangeLevelOf(sample, port));
   if (!level) return;
   fillSlot(preview, locked.at("Node_icon"), data::Reward{data::RewardType::Item, level->itemId, 1});
-  const auto next = data::exchangeLevel(level->level + 1).value_or(*level);
+  const auto next = data::exchangeLevel(data::saturatedSum(level->level, 1)).value_or(*level);
   showExchangeCard(preview, group, *level, "left", "Text_cur", "Text_cur_item", "icon1");
   showExchangeCard(preview, group, next, "right", "Text_next", "Text_next_item", "icon2");
   const bool top = !level->investCost;
@@ -495,7 +495,7 @@ void investsInExchange(Preview& preview, scene::Node&) {
     return;
   }
   data::takeFrom(sample.player.silver, *level->investCost);
-  sample.portReports[port].exchangeLevel = level->level + 1;
+  sample.portReports[port].exchangeLevel = data::saturatedSum(level->level, 1);
   receive(preview, data::Reward{data::RewardType::Gold, 1, *level->investGold});
   showMessage(preview, {data::dialogs::kInvested, {std::to_string(*level->investGold)}});
 }

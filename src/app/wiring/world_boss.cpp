@@ -380,7 +380,7 @@ void showInspire(Preview& preview, scene::Node& root) {
   const std::int64_t gold = preview.sample().player.gold;
   root.at<scene::TextNode>("panel/Text_Buff").setText(std::to_string(bought));
   root.at<scene::TextNode>("panel/Text_Gold").setText(std::to_string(gold));
-  const std::string increase = std::to_string(data::saturatedRound<std::int64_t>(data::bossInspireBonus(game, bought) * 100)) + "%";
+  const std::string increase = data::percentText(data::bossInspireBonus(game, bought), 0);
   for (const char* text : {"panel/Text_Atk", "panel/Text_Def", "panel/Text_MapHp"}) {
     root.at<scene::TextNode>(text).setText(increase);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/captain/columns.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -30,7 +31,10 @@ std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage) {
   return Breakthrough{{hero.superHeroId[at], hero.superHeroLv[at]}, hero.superHeroAttribute[at], hero.talentBuff[at]};
 }
 
-bool mayBreakThrough(const Hero& hero, int stage) { return stage >= 0 && breakthroughOf(hero, stage + 1).has_value(); }
+bool mayBreakThrough(const Hero& hero, int stage) {
+  const std::optional<int> next = stage >= 0 ? following(stage) : std::nullopt;
+  return next && breakthroughOf(hero, *next).has_value();
+}
 
 std::optional<int> breakthroughFragments(int stage) {
   constexpr int kFragmentsPerStage = 20;

@@ -1,6 +1,8 @@
 #include "data/captain/ship_types.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace keel::data {
 namespace {
@@ -62,9 +64,19 @@ const ShipAdvancement* shipAdvancement(const Rows<ShipAdvancement>& levels, int 
 }
 
 int shipTypeStages(const Rows<ShipAdvancement>& levels, int job) {
-  int last = 0;
-  while (shipAdvancement(levels, job, last + 1)) ++last;
-  return std::max(1, (last + kLevelsToAStage - 1) / kLevelsToAStage);
+  // One walk of the table gathers the type's levels; its last is the end of their run from level 1, as a gap ends
+  // the advancement.
+  std::vector<int> held;
+  for (const ShipAdvancement& row : levels) {
+    if (row.realJob == job && row.level >= 1) held.push_back(row.level);
+  }
+  std::ranges::sort(held);
+  std::int64_t last = 0;
+  for (const int level : held) {
+    if (level > last + 1) break;
+    last = level;
+  }
+  return static_cast<int>(std::max<std::int64_t>(1, (last + kLevelsToAStage - 1) / kLevelsToAStage));
 }
 
 int shipTypeStage(const Rows<ShipAdvancement>& levels, int job, int level) {

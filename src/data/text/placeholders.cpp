@@ -1,8 +1,10 @@
 #include "data/text/placeholders.h"
+#include "data/saturated.h"
 #include "data/text/utf8.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -65,6 +67,37 @@ std::string numberText(double number) {
     if (text.ends_with('.')) text.pop_back();
   }
   return (number < 0 ? "-" : "") + text;
+}
+
+namespace {
+
+/// A number times 10^`up` rounded to a whole number, then divided by 10^`places`, written in plain digits or held at
+/// the end of a 64-bit whole number.
+std::string roundedWithin(double number, int up, int places) {
+  if (std::isnan(number)) return "0";
+  const auto power = [](int exponent) {
+    double power = 1;
+    for (int place = 0; place < exponent; ++place) power *= 10;
+    return power;
+  };
+  const double rounded = std::round(number * power(up)) / power(places);
+  // Past 2^63 a double is as whole as it can be, and the value is held at the end of its type.
+  if (!std::isfinite(rounded) || std::abs(rounded) >= kPlainNumbersBelow) {
+    return std::to_string(saturatedRound<std::int64_t>(rounded));
+  }
+  return numberText(rounded);
+}
+
+}  // namespace
+
+std::string roundedText(double number, int places) {
+  places = std::clamp(places, 0, 6);
+  return roundedWithin(number, places, places);
+}
+
+std::string percentText(double share, int places) {
+  places = std::clamp(places, 0, 6);
+  return roundedWithin(share, places + 2, places) + "%";
 }
 
 std::string fillPositional(std::string_view text, const std::vector<std::string>& values) {

@@ -23,6 +23,13 @@ inline constexpr double kPlainNumbersBelow = 0x1p63;
 /// digits, both in plain digits unless they are as large as kPlainNumbersBelow or as small as its inverse.
 std::string numberText(double number);
 
+/// A computed amount or share rounded to `places` decimal places (0 to 6), halves away from zero, as a screen writes
+/// it: a value past what a whole-number field of 64 bits holds, infinity among them, is held at that field's end as
+/// `saturatedRound` holds it ("9223372036854775807", never "inf" or an exponent), and what is not a number is 0.
+std::string roundedText(double number, int places);
+/// A share as a percentage rounded to `places` decimal places, held as `roundedText` holds it: 0.125 is "12.5%".
+std::string percentText(double share, int places);
+
 /// A bonus or a gain as it is written: a number already in words, with a "+" before it unless it is below zero and has
 /// its own sign, so that a negative amount of a table reads "-5" and not "+-5".
 std::string withSign(std::string written);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "data/lookups.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -43,7 +44,9 @@ const BuildingLevelRow* buildingLevel(Tables& tables, int buildingId, int level)
 
 std::optional<BuildingUpgrade> nextBuildingUpgrade(Tables& tables, int buildingId, int level) {
   if (!buildingLevel(tables, buildingId, level)) return std::nullopt;
-  const BuildingLevelRow* next = buildingLevel(tables, buildingId, level + 1);
+  const std::optional<int> up = following(level);
+  if (!up) return std::nullopt;
+  const BuildingLevelRow* next = buildingLevel(tables, buildingId, *up);
   if (!next) return std::nullopt;
   if (buildingId != kCaptainsCabin) return BuildingUpgrade{next->mainLv, 0, next->needMoney, next->costTime};
 

@@ -1,6 +1,8 @@
 #include "data/world/storm_tower.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace keel::data {
 namespace {
@@ -25,7 +27,9 @@ std::optional<int> towerLevelOfKey(int key) {
 
 const TowerFloor* towerBattleFloor(const Rows<TowerFloor>& floors, int level) {
   if (level < 1) return nullptr;
-  return floors.find(level + (level - 1) / kBattlesInABlock);
+  // A level near the top of its type has a floor past it, which no key holds.
+  const std::int64_t key = std::int64_t{level} + (level - 1) / kBattlesInABlock;
+  return key > std::numeric_limits<int>::max() ? nullptr : floors.find(static_cast<int>(key));
 }
 
 const TowerFloor* towerChestAfter(const Rows<TowerFloor>& floors, int level) {

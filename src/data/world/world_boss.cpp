@@ -7,6 +7,7 @@
 
 #include "data/bands.h"
 #include "data/config/game_data.h"
+#include "data/text/placeholders.h"
 
 namespace keel::data {
 namespace {
@@ -44,8 +45,8 @@ double bossInspireBonus(const GameData& game, int bought) { return bought * game
 
 std::optional<std::string> bossInspireLine(const GameData& game, int bought) {
   if (bought <= 0) return std::nullopt;
-  return "해신의 비호 " + std::to_string(bought) + "층: 공격·방어·체력 +" +
-         std::to_string(saturatedRound<std::int64_t>(bossInspireBonus(game, bought) * 100)) + "%";
+  return "해신의 비호 " + std::to_string(bought) + "층: 공격·방어·체력 " +
+         withSign(percentText(bossInspireBonus(game, bought), 0));
 }
 
 std::string bossDamageLine(std::int64_t totalDamage) {

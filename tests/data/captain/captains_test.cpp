@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
 #include "data/captain/bonds.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/hero_growth.h"
@@ -5,6 +9,7 @@
 #include "data/captain/masteries.h"
 #include "data/captain/npcs.h"
 #include "data/captain/recruitment.h"
+#include "data/captain/ship_types.h"
 #include "data/captain/training.h"
 #include "data/config/items.h"
 #include "data/text/placeholders.h"
@@ -99,6 +104,49 @@ TEST(CaptainTables, RefuseListsThatDoNotLineUp) {
   for (const char* pair : {R"(["atk"])", R"(["atk", 30, 1])", R"([30, "atk"])"}) {
     EXPECT_THAT(errorAfterEdit(Config_HeroEquPolicy, R"(["atk", 30])", pair), HasSubstr("row 1001: attribute1: "));
   }
+}
+
+/// A ship type's levels 1 to `count`, and any others given.
+Rows<ShipAdvancement> shipLevels(int count, std::initializer_list<int> others = {}) {
+  Rows<ShipAdvancement> levels("Config_SoldierAdvanced");
+  int id = 0;
+  const auto add = [&](int level) {
+    ++id;
+    levels.put(id, ShipAdvancement{.id = id, .realJob = 1, .level = level});
+  };
+  for (int level = 1; level <= count; ++level) add(level);
+  for (const int level : others) add(level);
+  return levels;
+}
+
+// A ship type's stages run to the end of its levels' run from 1, a gap ending it, whatever the order of the rows; a
+// type without levels has one stage.
+TEST(ShipTypes, TheStagesRunToTheLastOfTheLevelsFromOne) {
+  EXPECT_EQ(shipTypeStages(shipLevels(kLevelsToAStage), 1), 1);
+  EXPECT_EQ(shipTypeStages(shipLevels(kLevelsToAStage + 1), 1), 2);
+  EXPECT_EQ(shipTypeStages(shipLevels(kLevelsToAStage, {kLevelsToAStage + 2}), 1), 1);
+  EXPECT_EQ(shipTypeStages(shipLevels(0, {2, 1, 1}), 1), 1);
+  EXPECT_EQ(shipTypeStages(shipLevels(0, {kLevelsToAStage * 3, std::numeric_limits<int>::max()}), 1), 1);
+  EXPECT_EQ(shipTypeStages(shipLevels(kLevelsToAStage * 2), 2), 1);
+}
+
+// Counting a ship type's stages walks its table once: four times the rows take about four times as long, where a walk
+// for every level would take sixteen times.
+TEST(ShipTypes, CountingTheStagesGrowsWithTheTableAndNotItsSquare) {
+  const auto fastest = [](const Rows<ShipAdvancement>& levels) {
+    double best = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < 7; ++round) {
+      const auto start = std::chrono::steady_clock::now();
+      int stages = 0;
+      for (int again = 0; again < 20; ++again) stages += shipTypeStages(levels, 1);
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      EXPECT_GT(stages, 0);
+    }
+    return best;
+  };
+  const double small = fastest(shipLevels(4'000));
+  const double large = fastest(shipLevels(16'000));
+  EXPECT_LT(large, small * 9) << small << " s for 4,000 rows, " << large << " s for 16,000";
 }
 
 TEST(HeroGrowth, SkillLevelsArePricedByTheLevelReached) {

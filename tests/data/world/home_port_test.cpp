@@ -1,3 +1,6 @@
+#include <iterator>
+#include <limits>
+
 #include "data/world/buildings.h"
 #include "data/world/land.h"
 #include "support/fixtures.h"
@@ -24,6 +27,18 @@ TEST(Buildings, EachHasItsOwnLevelTableFromZero) {
   EXPECT_EQ(buildingLevel(tables, kAmmunitionResearch, 16)->mainLv, 12);
   EXPECT_FALSE(nextBuildingUpgrade(tables, 12, 0));
   EXPECT_FALSE(nextBuildingUpgrade(tables, kFoodStore, -1));
+}
+
+// A building whose table's last level is the largest of its type has none past it, however the game stands it there.
+TEST(Buildings, TheLargestLevelThereCanBeHasNoUpgrade) {
+  Tables tables(test::dataFolder());
+  tables.load(Config_GrainHouse);
+  auto& stores = tables.edit(Config_GrainHouse);
+  FoodStoreLevel top = *std::prev(stores.end());
+  top.grainhouseLv = std::numeric_limits<int>::max();
+  stores.put(top.grainhouseLv, top);
+  EXPECT_NE(buildingLevel(tables, kFoodStore, top.grainhouseLv), nullptr);
+  EXPECT_FALSE(nextBuildingUpgrade(tables, kFoodStore, top.grainhouseLv));
 }
 
 TEST(Buildings, TheCaptainsCabinWaitsForThePlayerAndTheOthersForTheCabin) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "data/bands.h"
@@ -91,6 +92,17 @@ TEST(WorldBoss, InspireLayersAreEachPaidAtTheirOwnPriceUntilNoneIsLeft) {
   EXPECT_EQ(bossInspireCost(game, 16, 5), std::nullopt);
   EXPECT_EQ(bossInspireCost(game, 20, 1), std::nullopt);
   EXPECT_DOUBLE_EQ(bossInspireBonus(game, 20), 1);
+}
+
+// The inspire line writes its bonus with its own sign: a negative step of the settings reads as a loss, once.
+TEST(WorldBoss, TheInspireLineWritesItsBonusWithItsOwnSign) {
+  GameData game = shipped(Config_GameData);
+  EXPECT_EQ(bossInspireLine(game, 20), "해신의 비호 20층: 공격·방어·체력 +100%");
+  game.bossInspireBuffAdd = -0.05;
+  EXPECT_EQ(bossInspireLine(game, 20), "해신의 비호 20층: 공격·방어·체력 -100%");
+  game.bossInspireBuffAdd = std::numeric_limits<double>::max();
+  EXPECT_EQ(bossInspireLine(game, 20), "해신의 비호 20층: 공격·방어·체력 +9223372036854775807%");
+  EXPECT_EQ(bossInspireLine(game, 0), std::nullopt);
 }
 
 TEST(RoleBattle, ACitysMarkGoesByItsNameAndNotByItsId) {
