@@ -1673,8 +1673,8 @@ std::vector<int> fallenHeld(const Sample& sample) {
   return fallen;
 }
 
-// A card for each fallen captain, four to a row, with his portrait, name and level, and the check box that picks him.
-// His combat power while fallen is the battle's: it stays empty.
+// A card for each fallen captain, four to a row, with his portrait, name, level and combat power, and the check box
+// that picks him. He is one of the captains held, so his power is the one that his card shows on every other screen.
 void listFallen(Preview& preview, scene::Node& dialog) {
   scene::Node& area = dialog.at("panel/bg");
   removePlaced(area);
@@ -1695,6 +1695,9 @@ void listFallen(Preview& preview, scene::Node& dialog) {
     showCaptainsHead(preview, card->at<scene::ImageNode>("Image_Head"), *captain, {160, 150});
     card->at("lvNode").visible = true;
     card->at<scene::TextNode>("lvNode/Text").setText(std::to_string(held->level));
+    if (const auto power = powerOf(preview, *captain, heldAs(*held))) {
+      card->at<scene::TextNode>("Text_2").setText(std::to_string(*power));
+    }
   }
 }
 
@@ -1820,7 +1823,6 @@ const Wiring revive = wiring("ui/palace/HeroRevive").of({
 const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
     hides("Button_1"),
     unanswered("Button_1", "hidden: a card to pick shows its check box in the withdrawal's place"),
-    // A fallen captain's power is the server's: it keeps the template's.
     paints("Image_Head", kCaptainPicture, {160, 150}),
     toggles("Button_2", "gou"),
 });
