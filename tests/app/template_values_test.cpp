@@ -571,11 +571,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/CountryWarInfo",
      {"panel/c1/zhandouzhong/timeleft"},
      "the time left on the event, a running timer of the server's clock"},
-    {"ui/palace/FactionCampNode",
-     {"Text_2"},
-     "the power of the captains fallen in the great sea battle, whom the battle engine that the preview leaves out "
-     "decides",
-     {"ui/palace/HeroRevive"}},
     {"ui/palace/FactionMNode",
      {"gongxun", "lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
