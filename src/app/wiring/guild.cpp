@@ -109,6 +109,17 @@ scene::Colour letterColour(int number) {
 /// A flag as every screen that shows a guild's flag draws it: the picture of its colour in its style, stretched to a
 /// size where one is given, with its letter in its letter colour across the flag's middle, two fifths of the flag
 /// high. A flag with no letter shows the picture alone.
+std::vector<std::pair<const data::City*, data::Reward>> specialtiesOf(Preview& preview, const std::vector<int>& ports) {
+  const auto& cities = preview.tables().load(data::Config_City);
+  std::vector<std::pair<const data::City*, data::Reward>> specialties;
+  for (const int id : ports) {
+    if (const data::City* port = cities.find(id)) {
+      for (const data::Reward& item : data::portSpecialties(*port)) specialties.emplace_back(port, item);
+    }
+  }
+  return specialties;
+}
+
 void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size) {
   if (size) {
     showPicture(image, flagPicture(flag), *size);
@@ -741,14 +752,10 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
   whenTapped(actions.at("Button_5"), [&preview, &menu, name] {
     if (mayOpen(preview, "MAILRECEIVE")) setRecipient(preview.replace(menu, "MAILRECEIVE"), name);
   });
-  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, level = shownMember(preview, member).level, guildName = guild.name] {
+  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, level = shownMember(preview, member).level, guildName = guild.name,
+                                      own = !member.other] {
     preview.close(menu);
-    preview.openFilled("OTHERPLAYERINFO", [name, post, level, guildName](Preview&, scene::Node& profile) {
-      if (!name.empty()) profile.at<scene::TextNode>("panel/name").setText(name);
-      profile.at<scene::TextNode>("panel/Lv").setText(level);
-      profile.at<scene::TextNode>("panel/Official").setText(post);
-      profile.at<scene::TextNode>("panel/FactionName").setText(guildName);
-    });
+    openPlayerProfile(preview, {.name = name, .level = level, .post = post, .guild = guildName, .own = own});
   });
   if (!member.other) return;
   const std::size_t other = *member.other;
@@ -1382,13 +1389,7 @@ void saysNoneInTheWell(scene::Node& popup, bool none) {
 /// Lays a specialty card for each item that the ports yield, five to a row, under the name of the port that yields it
 /// and the guild's flag; more rows scroll. The well says that there is none when no port yields any.
 void showSpecialties(Preview& preview, scene::Node& popup, std::string_view well, const std::vector<int>& ports) {
-  const auto& cities = preview.tables().load(data::Config_City);
-  std::vector<std::pair<const data::City*, data::Reward>> cards;
-  for (const int id : ports) {
-    if (const data::City* port = cities.find(id)) {
-      for (const data::Reward& item : data::portSpecialties(*port)) cards.emplace_back(port, item);
-    }
-  }
+  const std::vector<std::pair<const data::City*, data::Reward>> cards = specialtiesOf(preview, ports);
   scene::Node& area = popup.at(well);
   if (scene::Node* was = area.find("specialties")) was->detach().reset();
   saysNoneInTheWell(popup, cards.empty());
