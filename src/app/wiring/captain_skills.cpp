@@ -398,8 +398,9 @@ bool marketSells(Preview& preview, int itemId) {
 // port and number (the hunts that yield one material often share a name), and the voyage trials whose wins pay it, in
 // the bottom row, each locked below its chapter's level or the trials' own, whichever is later; the hunts' cells are
 // locked below the pirate hunts' level. Cells left over are hidden. A hunt's cell goes on with that hunt's battle, a
-// trial's opens the voyage trials, or says its level while locked; the first cell open to the player, hunts first, is the recommended one. The shop stands for the market where
-// one of its offers sells the material, and opens it; where none does, the shop's picture and line go.
+// trial's opens the voyage trials, or says its level while locked; the first cell open to the player, hunts first, is
+// the recommended one. The shop stands for the market where one of its offers sells the material, and opens it; where
+// none does, the shop's picture and line go.
 void showTrainingSources(Preview& preview, Node& half, int itemId) {
   bool recommended = false;
   const auto recommend = [&recommended](Node& cell, bool open) {
