@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -35,9 +36,25 @@ std::string ownDataFolder() {
   std::abort();
 }
 
+/// Under a limit on its addresses a process's stack grows only while addresses are left. Once the heap has taken the
+/// last of them, the unwinding that carries a failed allocation up to its message, and the first binding of the
+/// standard library's handlers, would find no room to grow the stack into and crash. So the stack takes that room
+/// first, and keeps it: a stack never gives back what it has grown to.
+[[gnu::noinline]] void growStackAhead() {
+  constexpr std::size_t kRoom = 512 * 1024;
+  constexpr std::size_t kPage = 4096;
+  volatile char room[kRoom];
+  for (std::size_t at = 0; at < kRoom; at += kPage) room[at] = 0;
+  room[kRoom - 1] = 0;
+  asm volatile("" : : "r"(room) : "memory");
+}
+
 /// Set before any other of the program's tables is made.
 struct EndsUncaughtItself {
-  EndsUncaughtItself() { std::set_terminate(endUncaught); }
+  EndsUncaughtItself() {
+    std::set_terminate(endUncaught);
+    growStackAhead();
+  }
 };
 __attribute__((init_priority(101))) const EndsUncaughtItself endsUncaughtItself;
 

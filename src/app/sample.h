@@ -447,10 +447,14 @@ struct Sample {
 
   /// The other captains held, after the one shown, in the list's order, each with growth of its own. They stand at
   /// the first promotion rank and skill level, with none of their level's experience, and with no breakthrough, like
-  /// the shown one. With the shown one their combat power comes to 10366, past the first fleet power level and 734
-  /// short of the second.
+  /// the shown one. With the shown one, and with no fleet power level's bonus, their combat power comes to 10366, past
+  /// the first fleet power level.
   using HeldCaptain = Captain;
   std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2, 1, {1, 1, 1, 1}, 0}, {1005, 6, 1, 1, {1, 1, 1, 1}, 0}};
+  /// The fleet power level held, a level of Config_Wusheng, which the fleet power bar's level-up raises once the
+  /// captains' power reaches the next: the first. Every captain held gains the level's attack, defence and HP, which
+  /// bring the fleet's power to 10390, 710 short of the second.
+  int fleetPowerLevel = 1;
 
   /// The captain that the detail screen has in view, by its place in the list: 0 for the shown one, then the others in
   /// their order. The list's cells and the screen's arrows choose it, and the screen's pages show it.

@@ -287,6 +287,7 @@ Sample beginningOf(const data::Tables& registry) {
   captain.levelExp = 0;
   sample.otherCaptains.clear();
   sample.captainInView = 0;
+  sample.fleetPowerLevel = 0;
 
   sample.today = {};
   sample.today.lastSweepRuns = 0;
@@ -488,6 +489,8 @@ Sample endOf(const data::Tables& registry) {
   for (const int id : tables.load(data::Config_Hero).keys()) {
     if (id != shown) sample.otherCaptains.push_back(captainAtTheEnd(tables, id, playerLevel));
   }
+  // The fleet at the last power level.
+  sample.fleetPowerLevel = lastKey(tables.load(data::Config_Wusheng), 0);
 
   // The player stands in the sample guild, at its last level with every place of that level taken: the members that
   // the server has named, and the rest unnamed, and its ports of each class up to the level's caps, so that every grade

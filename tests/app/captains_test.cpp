@@ -1026,14 +1026,14 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
       *this,
       {
           {"HEROUI", {"node2/Button_1"}, "ui/heroui/WuShengLvUp"},
-          {"HEROUI", {}, {}, "node2/process", "10366/11100"},
+          {"HEROUI", {}, {}, "node2/process", "10390/11100"},
           {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Left/atk", "+4"},
           {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Right/maxHp", "+80"},
           {"HEROATTRIBUI", {"node_top/Image_q"}, {}, "detail", {}, true},
           // The card is the shown captain's at its level, rank and one star, with the food of its first grade; the
           // arrow brings the next captain's card, at its two stars.
-          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/wu_txt", "931"},
-          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/tong_txt", "80769"},
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/wu_txt", "935"},
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/tong_txt", "80809"},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/food", "50"},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star1", {}, true},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star2", {}, false},
@@ -1088,7 +1088,7 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "4883"},
           {kBreakthrough, {}, {}, "panel/TxtFight", "+12%"},
           {kBreakthrough, {}, {}, "panel/HeadAfter/hero_box/name_txt", "에드먼드"},
-          {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/wu_txt", "931"},
+          {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/wu_txt", "935"},
           {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/star2", {}, false},
           {"ui/heroui/HeroZhuanjing", {}, {}, "Node_xian_left/btn_gonghzong3/Text_2_Copy", "0"},
           // Each stage's special attribute is a skill of the captain's at a level, as its formula
@@ -1099,12 +1099,12 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           // The captain's values at level 10 under its first rank, as his card shows him with no training done, and
           // under its second, by its ship type's growth figures with what the first rank's four trainings grant, and
           // the second skill, which the second rank opens.
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "931"},
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1055"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "935"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1059"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/hpPer", "+10%"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/HeadAfter/lv", "10"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtSkillName", "기선 제압"},
-          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "283"},
+          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "285"},
           {"ui/heroui/RankUpResultUI", {}, {}, "panel/skillName", "기선 제압"},
 
           // The captain's ship type, level and experience in the level.
@@ -1787,11 +1787,11 @@ TEST_F(CaptainScreens, ATrainingsBonusJoinsTheCaptainsValues) {
   const auto card = [&](const char* name) {
     return test::textAt(preview.findOpen("ui/heroui/HeroAttribUI")->at("Layout/firstNode/card/hero_box"), name);
   };
-  EXPECT_EQ(card("wu_txt"), "931");
+  EXPECT_EQ(card("wu_txt"), "935");
   tap(*top().search("equip_1"));
   EXPECT_EQ(test::textAt(top(), "panel/node1/Image_14/Image_265/ability"), "+30");
   tap("panel/node1/Image_14/active");
-  EXPECT_EQ(card("wu_txt"), "961");
+  EXPECT_EQ(card("wu_txt"), "965");
   EXPECT_EQ(fleetPower(preview), fleet + 30);
   preview.close(top());
 
@@ -1883,14 +1883,14 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
   EXPECT_EQ(texture(result, "panel/ImgSkillBg"), "common_quality_1.png");
   // The power before and after the step, by the captains' rule: before it as his card shows him, with no training
   // done; after it with what the four trainings of the first rank grant (attack 30, defence 44, HP 430).
-  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "2871");
-  EXPECT_EQ(test::textAt(result, "panel/TxtFight"), "3442");
+  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "2879");
+  EXPECT_EQ(test::textAt(result, "panel/TxtFight"), "3450");
   preview.close(result);
 
   preview.sample().captain.rank = 2;
   Node& promoted = preview.open("HERORANKUPSUCCESS");
-  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "961");
-  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1055");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "965");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1059");
   EXPECT_FALSE(promoted.at("panel/HeadBefore/j2").visible);
   EXPECT_TRUE(promoted.at("panel/HeadAfter/j2").visible);
   Node& plain = preview.open("ui/heroui/RankUpResultUI");
@@ -2119,6 +2119,20 @@ TEST_F(CaptainScreens, TheTrainingsSourcesLeadWhereTheySay) {
   tap(half + "node1/bg");
   EXPECT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
   EXPECT_EQ(preview.sample().hunts.chosen, hunts[0]->id);
+  preview.close(top());
+  // Below the pirate hunts' level a hunt's cell is locked as a trial's is, and its tap says at which level they open.
+  const data::GameData::Feature huntsOpen = test::shipped(data::Config_GameData).opening("jiaofei").value();
+  preview.sample().player.level = huntsOpen.lv - 1;
+  preview.sample().hunts.chosen.reset();
+  preview.follow();
+  tap("panel/node1/Image_14/getequip");
+  const std::string opensAt = "Lv" + std::to_string(huntsOpen.lv) + " 오픈";
+  EXPECT_TRUE(top().at(half + "node1/suo").visible);
+  EXPECT_EQ(test::textAt(top(), half + "node1/limit"), opensAt);
+  EXPECT_FALSE(top().at(half + "node1/tuijian").visible);
+  tap(half + "node1/bg");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), huntsOpen.name + " " + opensAt);
+  EXPECT_FALSE(preview.sample().hunts.chosen);
   preview.close(top());
   preview.sample().player.level = 60;
   preview.follow();
@@ -2814,12 +2828,43 @@ TEST_F(CaptainScreens, ATrainingsSourcesAreTheStagesThatYieldItsMaterial) {
       });
 }
 
-// The fleet stands at the level that its power reaches: the level-up's own bar offers no level beyond that power, while
-// the list's bar leads to the level-up.
-TEST_F(CaptainScreens, TheFleetLevelUpWaitsForThePowerOfTheNextLevel) {
-  tap(preview.open("HEROUI").at("node2/Button_1"));
+// The list's bar leads to the level-up, whose own bar raises the fleet one level once its power reaches the next:
+// with no level held, the captains' 10366 has reached the first level and falls short of the second, 11100. The
+// level's bonus goes to every captain held, on the card and in the fleet's power, and the list's bar shows the level
+// raised.
+TEST_F(CaptainScreens, TheFleetLevelUpRaisesTheLevelThatThePowerReaches) {
+  preview.sample().fleetPowerLevel = 0;
+  Node& list = preview.open("HEROUI");
+  tap(list.at("node2/Button_1"));
   ASSERT_EQ(screen(), "ui/heroui/WuShengLvUp");
-  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/node2/Button_1").enabled);
+  const std::string bar = "panel/node2/";
+  ASSERT_TRUE(top().at<scene::ButtonNode>(bar + "Button_1").enabled);
+  EXPECT_EQ(test::textAt(top().at(bar + "Node_dengji"), "label"), "0");
+  EXPECT_EQ(test::textAt(top(), bar + "Text_1"), "0 남음");
+  EXPECT_EQ(top().at<scene::ProgressBarNode>(bar + "LoadingBar_1").percent, 100);
+  tap(bar + "Button_1");
+  EXPECT_EQ(preview.sample().fleetPowerLevel, 1);
+  EXPECT_EQ(test::textAt(top().at(bar + "Node_dengji"), "label"), "1");
+  EXPECT_EQ(test::textAt(top(), "panel/node1/panel/Node_Left/atk"), "+4");
+  EXPECT_EQ(test::textAt(top(), "panel/node1/panel/Node_Right/lv"), "2");
+  // The shown captain's 931 attack, 217 defence and 80769 HP gain level 1's 4, 2 and 40, and his power 2871 their
+  // 4 + 3 + 0.8; the fleet's total is still the sum over the captains held, short of the second level.
+  const std::int64_t power = fleetPower(preview);
+  EXPECT_EQ(test::textAt(top(), bar + "process"), std::to_string(power) + "/11100");
+  EXPECT_LT(power, 11100);
+  EXPECT_FALSE(top().at<scene::ButtonNode>(bar + "Button_1").enabled);
+  tap(bar + "Button_1");
+  EXPECT_EQ(preview.sample().fleetPowerLevel, 1);
+  EXPECT_EQ(test::textAt(list.at("node2/Node_dengji"), "label"), "1");
+  Node& detail = preview.open("HEROATTRIBUI");
+  EXPECT_EQ(test::textAt(detail, "Layout/firstNode/card/hero_box/wu_txt"), "935");
+  EXPECT_EQ(test::textAt(detail, "Layout/firstNode/card/hero_box/tong_txt"), "80809");
+  EXPECT_EQ(test::textAt(detail, "Layout/firstNode/card/hero_box/Image_261/power"), "2879");
+  std::int64_t sum = 0;
+  for (const Sample::Captain* held : fleetLeaders(preview.sample())) {
+    sum += *powerOf(preview, test::shipped(data::Config_Hero).at(held->id), heldAs(*held));
+  }
+  EXPECT_EQ(power, sum);
 }
 
 // The level-up sets the list's fleet power bar under the bonuses, at the foot of the screen: one bar shows, the
@@ -2837,12 +2882,13 @@ TEST_F(CaptainScreens, TheFleetLevelUpShowsOneBarOverTheList) {
   EXPECT_TRUE(list.at("node2").visible);
 }
 
-// Short of the first level the fleet stands at level 0 and its bonus adds nothing; past the last level the bar reads
-// the power alone, with no level ahead to count towards.
+// Short of the first level the fleet stands at level 0 and its bonus adds nothing; at the last level, raised there,
+// the bar reads the power alone, with no level ahead to count towards.
 TEST_F(CaptainScreens, TheFleetBonusBeforeTheFirstLevelAndPastTheLast) {
   const auto& levels = test::shipped(data::Config_Wusheng);
   const std::string left = "panel/node1/panel/Node_Left/";
-  // The shown captain alone, at the first level.
+  // The shown captain alone, at the first level, and no level held.
+  preview.sample().fleetPowerLevel = 0;
   preview.sample().otherCaptains.clear();
   preview.sample().captain.level = 1;
   ASSERT_LT(fleetPower(preview), levels.begin()->needTotalPower);
@@ -2854,6 +2900,7 @@ TEST_F(CaptainScreens, TheFleetBonusBeforeTheFirstLevelAndPastTheLast) {
 
   preview.sample().captain.level = test::shipped(data::Config_HeroLv).keys().back();
   preview.sample().captain.star = 5;
+  preview.sample().fleetPowerLevel = levels.keys().back();
   const std::int64_t power = fleetPower(preview);
   ASSERT_GT(power, std::prev(levels.end())->needTotalPower);
   preview.open("WUSHENGLVUP");

@@ -22,8 +22,9 @@ namespace {
 
 using scene::Node;
 
-/// The rule, held apart from the screens' filling: the captain's level, star, rank, stage and trainings, and what each
-/// talent activated adds for good, as the formula book gives it with no units (as `keel skill` does).
+/// The rule, held apart from the screens' filling: the captain's level, star, rank, stage and trainings, what each
+/// talent activated adds for good, as the formula book gives it with no units (as `keel skill` does), and for a captain
+/// held the attack, defence and HP of the fleet power level's row that the fleet holds.
 std::optional<std::int64_t> ruleOf(Preview& preview, const data::Hero& captain, const HeldAs& held) {
   data::Tables& tables = preview.tables();
   std::vector<data::AttribBonus> talents;
@@ -37,9 +38,17 @@ std::optional<std::int64_t> ruleOf(Preview& preview, const data::Hero& captain, 
       if (const auto amount = lasting ? lasting->number(key) : std::nullopt) talents.push_back({name, *amount});
     }
   }
+  std::vector<data::AttribBonus> fleet;
+  const auto& levels = tables.load(data::Config_Wusheng);
+  if (const data::PowerRank* level = levels.find(preview.sample().fleetPowerLevel); level && held.inFleet) {
+    fleet = {{"atk", static_cast<double>(level->atk)},
+             {"def", static_cast<double>(level->def)},
+             {"maxHp", static_cast<double>(level->maxHp)}};
+  }
   return data::combatPower(
       tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality), tables.load(data::Config_HeroStar),
-      captain, {held.level, held.star, held.rank, held.stage, trainedBonusesOf(preview, captain, held), talents});
+      captain,
+      {held.level, held.star, held.rank, held.stage, trainedBonusesOf(preview, captain, held), talents, fleet});
 }
 
 /// Every figure that the rule gives on the player's state: each captain of the table where the state holds it (or at
@@ -241,17 +250,20 @@ TEST(CombatPower, TheInspectedCaptainShowsItsOwnPowerBelowItsPlayersTotal) {
 using CombatPowerOnScreens = test::Playing;
 
 // A promotion of the shown captain raises its power on its card, shows the step on the result, and raises the fleet's
-// total on the status bar, the profile and the fleet power bar, past the next fleet power level.
+// total on the status bar, the profile and the fleet power bar, past the next fleet power level, which the bar's
+// level-up then offers.
 TEST_F(CombatPowerOnScreens, APromotionRaisesThePowerEverywhere) {
   // The third captain held two levels higher, so that the fleet stands short of the next level by less than the
-  // promotion adds.
+  // promotion adds; the fleet holds the first level.
   preview.sample().otherCaptains.at(1).level += 2;
+  preview.sample().fleetPowerLevel = 1;
   data::Tables& tables = preview.tables();
   const data::Hero& captain = tables.load(data::Config_Hero).at(preview.sample().captain.id);
   const auto& levels = tables.load(data::Config_Wusheng);
   const std::int64_t before = fleetPower(preview);
   const std::int64_t own = *powerOf(preview, captain, heldAs(preview.sample().captain));
   const auto levelAt = [&](std::int64_t power) { return data::powerStanding(levels, power).reached->lv; };
+  EXPECT_FALSE(data::mayRaisePowerRank(data::heldStanding(levels, 1), before));
   EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/Node_FightPos/number"), std::to_string(before));
 
   // The materials of every training of the rank, so that the promotion goes through.
@@ -288,11 +300,14 @@ TEST_F(CombatPowerOnScreens, APromotionRaisesThePowerEverywhere) {
   EXPECT_EQ(test::textAt(*main, "status/node_top/Node_FightPos/number"), std::to_string(after));
   Node& profile = preview.open("PLAYERINFOUI");
   EXPECT_EQ(test::textAt(*profile.search("Node_3"), "number"), std::to_string(after));
+  // The bar keeps the level held, full, and its level-up now raises it.
   Node& list = preview.open("HEROUI");
-  const data::PowerRank* next = data::powerStanding(levels, after).next;
-  ASSERT_NE(next, nullptr);
-  EXPECT_EQ(test::textAt(list, "node2/process"), std::to_string(after) + "/" + std::to_string(next->needTotalPower));
-  EXPECT_EQ(test::textAt(list.at("node2/Node_dengji"), "label"), std::to_string(levelAt(after)));
+  EXPECT_EQ(test::textAt(list, "node2/process"),
+            std::to_string(after) + "/" + std::to_string(levels.at(2).needTotalPower));
+  EXPECT_EQ(test::textAt(list.at("node2/Node_dengji"), "label"), "1");
+  tap(list.at("node2/Button_1"));
+  ASSERT_EQ(screen(), "ui/heroui/WuShengLvUp");
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/node2/Button_1").enabled);
 }
 
 // A talent activated adds to the captain's values for good, so the card's power and the fleet's total rise with it:
@@ -325,7 +340,7 @@ TEST_F(CombatPowerOnScreens, ATalentActivatedRaisesTheCardAndTheFleet) {
 
 // The rank-up result's first end is the captain as his card shows him before the step, at every state: with the
 // trainings that he has done while the step is ahead, and with the four of the rank below once it is made. His card
-// at the sample state shows 931, 217, 80769 and power 2871, and so does the step ahead.
+// at the sample state shows 935, 219, 80809 and power 2879, and so does the step ahead.
 TEST(CombatPower, TheRankUpStartsFromTheCaptainsCard) {
   for (const test::State state : test::kStates) {
     SCOPED_TRACE(test::nameOf(state));

@@ -104,16 +104,21 @@ class Roads : public test::Player {
   }
 
   /// What shows on the stage: the layouts built, whether each feature's tab is the current one of its screen, and
-  /// whether each feature's part of a screen is on show.
+  /// whether each feature's part of a screen is on show; and the stage, with its battle type, that the formation
+  /// stands ready for.
   struct Showing {
     std::set<std::string> layouts;
     std::set<const FeatureScreens*> onTab;
     std::set<const FeatureScreens*> partShown;
     std::set<std::string> screens;  ///< Those open.
+    std::optional<std::pair<int, int>> sortie;
   };
   Showing showing() {
     // A screen that stands in for the game's own is built by the preview and not by the catalogue.
     Showing now{layoutsWithin(preview.stage()), {}, {}};
+    const Sample& sample = preview.sample();
+    if (sample.sortieFor == Sample::SortieFor::Stage && sample.hunts.chosen)
+      now.sortie = std::pair{*sample.hunts.chosen, sample.hunts.battleType};
     for (const std::string& layout : preview.openLayouts()) now.layouts.insert(layout), now.screens.insert(layout);
     for (const Covered& covered : features) {
       if (covered.feature->tab.empty()) continue;
@@ -147,10 +152,15 @@ class Roads : public test::Player {
     return found;
   }
 
-  /// The features whose screens, or tab, a tap brought up that were not up before.
+  /// The features whose screens, or tab, a tap brought up that were not up before, and those of whose battles it made
+  /// the formation ready for one.
   std::set<const FeatureScreens*> reached(const Showing& before, const Showing& after) const {
     std::set<const FeatureScreens*> found;
+    const data::GameData::BattleTypes& types = everythingOpen().load(data::Config_GameData).batType;
     for (const Covered& covered : features) {
+      if (const auto sorties = covered.feature->sorties;
+          sorties && after.sortie && after.sortie != before.sortie && after.sortie->second == types.*sorties)
+        found.insert(covered.feature);
       if (!covered.feature->tab.empty()) {
         if (after.onTab.contains(covered.feature) && !before.onTab.contains(covered.feature))
           found.insert(covered.feature);

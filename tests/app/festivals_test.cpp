@@ -154,7 +154,7 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
           // power, the investment board the silver invested in the exchanges activated (none in the sample); the
           // contest boards' values are the server's.
           {"MAINRANK", {}, "", "panel/num", "10"},
-          {"MAINRANK", {"panel/anniu2"}, "", "panel/num", "10366"},
+          {"MAINRANK", {"panel/anniu2"}, "", "panel/num", "10390"},
           {"MAINRANK", {"panel/anniu2"}, "", "panel/condition1", "나의 전투력:"},
           {"MAINRANK", {"panel/anniu2"}, "", "panel/condition", "전투력"},
           {"MAINRANK", {"panel/anniu3"}, "", "panel/num", "0"},
@@ -189,7 +189,7 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
            "300 금화를 소모하여 복주머니를 구매하시겠습니까?"},
           {"RANKACTIVITY", {"panel/anniu3"}, "", "panel/num", "10"},
           // The captain combat power is the fleet's, as the top bar of the harbour shows it.
-          {"RANKACTIVITY", {}, "", "panel/wjzlNum", "10366"},
+          {"RANKACTIVITY", {}, "", "panel/wjzlNum", "10390"},
           // The help mark explains the activity under its own title.
           {"RANKACTIVITY", {"panel/wenhao"}, "ui/common/ShowInfo", "bg/Text_1", "랭킹 이벤트"},
           // The treasure contest has no draw left: its tab says what one costs, and leads to recharge.

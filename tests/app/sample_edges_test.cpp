@@ -586,8 +586,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"FARMBUILDINFO", {Edge::beginning, Why::SampleAtEdge}},
     {"LANEBUILDINFO", {Edge::beginning, Why::SampleAtEdge}},
     {"BUILDLIST", {Edge::beginning, Why::SampleAtEdge}},
-    // The sample holds none of the materials of the captain's trainings, and has done none of them.
-    {"NEWHEROGETEQUIP", {Edge::beginning, Why::SampleAtEdge}},
     // The sample has activated no rare pet.
     {"PLAYERSYSMOUNTCHANGE", {Edge::beginning, Why::SampleAtEdge}},
     // Opened alone, the gem choice lists the first part's kind of gem, of which the sample holds none.

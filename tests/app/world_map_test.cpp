@@ -45,7 +45,7 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                  {"ui/worldMapUI/CityMenu3", {}, {}, "Button_Battle/Text", "대해전"},
                  {"worldMap/WorldMap", {"thumbnail"}, "ui/worldMapUI/NodeWorldMapMini"},
                  // Before an attack on a resource point, our fleet's power is the sample's.
-                 {"MAPITEMENEMYINFOUI", {}, {}, "panel/label_title/label", "10366"},
+                 {"MAPITEMENEMYINFOUI", {}, {}, "panel/label_title/label", "10390"},
                  {"mapField/FubenMapNode", {"n1/gate/Image_39"}, "mapField/FubenInfo"},
                  {"mapField/FubenInfo", {}, {}, "g3", {}, true},
                  {"mapField/FubenInfo", {}, {}, "g4", {}, false},

@@ -12,6 +12,7 @@
 #include "data/captain/bonds.h"
 #include "data/captain/card_art.h"
 #include "data/captain/combat_power.h"
+#include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
@@ -95,7 +96,7 @@ std::string headPictureOf(Preview& preview, const data::Hero& captain) {
 }
 
 HeldAs heldAs(const Sample::Captain& held) {
-  return {held.level, held.star, held.rank, held.stage, held.rank, held.trained, held.talentsActivated};
+  return {held.level, held.star, held.rank, held.stage, held.rank, held.trained, held.talentsActivated, true};
 }
 
 const Sample::Captain* heldRecord(const Sample& sample, int id) {
@@ -118,22 +119,44 @@ std::vector<data::AttribBonus> trainedBonusesOf(Preview& preview, const data::He
                               captain.job, held.trainedRank, held.trained);
 }
 
+namespace {
+
+/// The attack, defence and HP that a skill gives for good.
+void addLasting(const data::skill::SkillEffect& effect, std::vector<data::AttribBonus>& bonuses) {
+  using data::skill::Key;
+  if (!effect.permanentIncAttr) return;
+  for (const auto& [name, key] :
+       {std::pair{"atk", Key::atk}, std::pair{"def", Key::def}, std::pair{"maxHp", Key::maxHp}}) {
+    if (const auto amount = effect.permanentIncAttr->number(key)) bonuses.push_back({name, *amount});
+  }
+}
+
+/// The skill through which a fleet power level's bonus reaches the captains, at that level.
+constexpr int kFleetPowerBonus = 6001;
+
+}  // namespace
+
 std::vector<data::AttribBonus> talentBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held) {
   if (held.talents <= 0) return {};
-  using data::skill::Key;
   // Outside a battle no talent reads a unit, so none is given: the captain's own units are made from this very rule.
   SkillTrial trial(preview.tables(), {});
   std::vector<data::AttribBonus> bonuses;
   for (int step = 1; step <= std::min(held.talents, data::kTalentSteps); ++step) {
     const auto talent = data::talentOf(captain, step);
     if (!talent || !trial.book().contains(talent->skillId)) continue;
-    const data::skill::SkillEffect effect = trial.evaluate(talent->skillId, talent->lv);
-    if (!effect.permanentIncAttr) continue;
-    for (const auto& [name, key] :
-         {std::pair{"atk", Key::atk}, std::pair{"def", Key::def}, std::pair{"maxHp", Key::maxHp}}) {
-      if (const auto amount = effect.permanentIncAttr->number(key)) bonuses.push_back({name, *amount});
-    }
+    addLasting(trial.evaluate(talent->skillId, talent->lv), bonuses);
   }
+  return bonuses;
+}
+
+std::vector<data::AttribBonus> fleetBonusesOf(Preview& preview) {
+  const data::PowerRank* level =
+      data::heldStanding(preview.tables().load(data::Config_Wusheng), preview.sample().fleetPowerLevel).reached;
+  if (level == nullptr) return {};
+  SkillTrial trial(preview.tables(), {});
+  if (!trial.book().contains(kFleetPowerBonus)) return {};
+  std::vector<data::AttribBonus> bonuses;
+  addLasting(trial.evaluate(kFleetPowerBonus, level->lv), bonuses);
   return bonuses;
 }
 
@@ -142,7 +165,8 @@ std::optional<data::CaptainAttributes> attributesOf(Preview& preview, const data
   return data::captainAttributes(tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality),
                                  tables.load(data::Config_HeroStar), captain,
                                  {held.level, held.star, held.rank, held.stage,
-                                  trainedBonusesOf(preview, captain, held), talentBonusesOf(preview, captain, held)});
+                                  trainedBonusesOf(preview, captain, held), talentBonusesOf(preview, captain, held),
+                                  held.inFleet ? fleetBonusesOf(preview) : std::vector<data::AttribBonus>{}});
 }
 
 std::optional<std::int64_t> powerOf(Preview& preview, const data::Hero& captain, HeldAs held) {

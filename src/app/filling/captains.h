@@ -32,6 +32,8 @@ struct HeldAs {
   std::set<int> trained = {};
   /// The talents activated, counted from its first.
   int talents = 0;
+  /// Whether the player holds it, and so gains the bonus of the fleet power level that the fleet holds.
+  bool inFleet = false;
 };
 
 /// A captain as the sample holds it.
@@ -48,6 +50,9 @@ std::vector<data::AttribBonus> trainedBonusesOf(Preview& preview, const data::He
 /// What the talents that a captain has activated add to its attack, defence and HP for good: the lasting part of each
 /// talent skill at its level, as the formula book gives it outside a battle.
 std::vector<data::AttribBonus> talentBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
+/// What the fleet power level that the player's fleet holds adds to each captain held, as the formula book gives it at
+/// that level; nothing below the first level.
+std::vector<data::AttribBonus> fleetBonusesOf(Preview& preview);
 /// A captain's attack, defence and HP where it stands, with what its trainings granted and its talents add, by the
 /// captains' rule of the data library; none where the tables lack a row that it needs.
 std::optional<data::CaptainAttributes> attributesOf(Preview& preview, const data::Hero& captain, HeldAs held);

@@ -396,10 +396,11 @@ bool marketSells(Preview& preview, int itemId) {
 
 // Where a training's material is had: the pirate hunts that show it among their rewards, in the top row, each by its
 // port and number (the hunts that yield one material often share a name), and the voyage trials whose wins pay it, in
-// the bottom row, each locked below its chapter's level or the trials' own, whichever is later. Cells left over are
-// hidden. A hunt's cell goes on with that hunt's battle, a trial's opens the voyage trials, or says its level while
-// locked; the first cell open to the player, hunts first, is the recommended one. The shop stands for the market where
-// one of its offers sells the material, and opens it; where none does, the shop's picture and line go.
+// the bottom row, each locked below its chapter's level or the trials' own, whichever is later; the hunts' cells are
+// locked below the pirate hunts' level. Cells left over are hidden. A hunt's cell goes on with that hunt's battle, a
+// trial's opens the voyage trials, or says its level while locked; the first cell open to the player, hunts first, is
+// the recommended one. The shop stands for the market where one of its offers sells the material, and opens it; where
+// none does, the shop's picture and line go.
 void showTrainingSources(Preview& preview, Node& half, int itemId) {
   bool recommended = false;
   const auto recommend = [&recommended](Node& cell, bool open) {
@@ -407,13 +408,17 @@ void showTrainingSources(Preview& preview, Node& half, int itemId) {
     recommended = recommended || open;
   };
   const auto hunts = data::instancesYielding(preview.tables().load(data::Config_InstanceData), itemId);
+  const auto huntsOpening = preview.tables().load(data::Config_GameData).opening("jiaofei");
+  const std::optional<int> huntsOpenAt = huntsOpening ? std::optional(huntsOpening->lv) : std::nullopt;
+  const bool huntsLocked = !featureLevelReached(preview, "jiaofei");
   for (std::size_t cell = 1; cell <= 3; ++cell) {
     Node& node = half.at("node" + std::to_string(cell));
     node.visible = cell <= hunts.size();
     if (!node.visible) continue;
     const data::InstanceStage& hunt = *hunts[cell - 1];
-    fillSourceCell(preview, node, itemId, hunt.desc.empty() ? hunt.name : hunt.desc, std::nullopt);
-    recommend(node, true);
+    fillSourceCell(preview, node, itemId, hunt.desc.empty() ? hunt.name : hunt.desc, huntsOpenAt);
+    recommend(node, !huntsLocked);
+    // Below the hunts' level the battle's road says at which level they open.
     whenTapped(node.at("bg"), [&preview, &half, stage = hunt.id] {
       if (!mayOpen(preview, "READYTOBATTLE")) return;
       goesOnWithStage(preview, half, stage, preview.tables().load(data::Config_GameData).batType.instance,

@@ -278,10 +278,16 @@ void addFigure(scene::Node& anchor, const std::string& words, scene::Vec2 place,
   anchor.add(std::make_unique<scene::TextNode>(middle, text));
 }
 
-// The fleet power bar and the bonus popup, at the first level with the second ahead.
+/// Where the fleet stands: at the power level that it holds, with the level above.
+data::PowerStanding fleetStanding(Preview& preview) {
+  return data::heldStanding(preview.tables().load(data::Config_Wusheng), preview.sample().fleetPowerLevel);
+}
+
+// The fleet power bar and the bonus popup, at the level held with the next ahead. Once the power reaches the next
+// level, the bar stands full, with nothing more wanting, until the level-up raises the fleet.
 void fillFleetBar(Preview& preview, scene::Node& bar) {
   const std::int64_t power = fleetPower(preview);
-  const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), power);
+  const data::PowerStanding standing = fleetStanding(preview);
   addFigure(bar.at("Node_dengji"), std::to_string(standing.reached ? standing.reached->lv : 0), {0, 0});
   // The total power starts right after its label, however many digits it has.
   addFigure(bar.at("pos1"), std::to_string(power), {0, 0}, true);
@@ -299,13 +305,12 @@ void fillFleetBar(Preview& preview, scene::Node& bar) {
 
 const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({
     runs(fillFleetBar),
-    unanswered("Button_1", "the bar alone stands on no screen: the list's bar opens the level-up, and the level-up's own bar waits"),
+    unanswered("Button_1", "the bar alone stands on no screen: the list's bar opens the level-up, whose own bar raises the level"),
 });
 
 // The left block shows the level reached, the right one the next.
 void fillFleetBonus(Preview& preview, scene::Node& root) {
-  const data::PowerStanding standing =
-      data::powerStanding(preview.tables().load(data::Config_Wusheng), fleetPower(preview));
+  const data::PowerStanding standing = fleetStanding(preview);
   for (const auto& [block, rank] : {std::pair{"panel/Node_Left/", standing.reached}, {"panel/Node_Right/", standing.next}}) {
     const std::string path = block;
     if (rank == nullptr && path.ends_with("Right/")) {
@@ -329,14 +334,17 @@ void fillFleetBonus(Preview& preview, scene::Node& root) {
 
 const Wiring fleetBonus = wiring("ui/heroui/WuSheng").of({runs(fillFleetBonus)});
 
-// The fleet stands at the level that its total power reaches, so the level above lies beyond that power until the
-// power grows, which only the captains' own growth brings: the bar's level-up stays grey.
+// The bar's level-up raises the fleet one level once its total power reaches the next level's; short of it, and at
+// the last level, it stays grey. The raised level's bonus goes to every captain held, whose power grows with it.
 const Wiring fleetLevelUp = wiring("ui/heroui/WuShengLvUp").of({
     runs([](Preview& preview, scene::Node& root) {
-      const std::int64_t power = fleetPower(preview);
-      const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), power);
-      root.at<scene::ButtonNode>("panel/node2/Button_1").enabled = standing.next && power >= standing.next->needTotalPower;
+      root.at<scene::ButtonNode>("panel/node2/Button_1").enabled =
+          data::mayRaisePowerRank(fleetStanding(preview), fleetPower(preview));
     }),
+    onTap("panel/node2/Button_1", runs([](Preview& preview, scene::Node&) {
+            const data::PowerStanding standing = fleetStanding(preview);
+            if (data::mayRaisePowerRank(standing, fleetPower(preview))) preview.sample().fleetPowerLevel = standing.next->lv;
+          })),
 });
 
 // A cell's red dot is its list's to set, by its captain; a cell that shows no captain has nothing to do.

@@ -32,7 +32,9 @@ const std::vector<FeatureScreens> kFeatures = {
     {"activityTreasure", {"ui/activity/ActivityOnepiece"}},
     {"qublichouse", {"QUBLICHOUSEUI"}},
     {"firstCharge", {"FIRSTCHARGE"}},
-    {"jiaofei", {"ORDINARYANDHARDINSTSELECTPANEL"}},
+    // A hunt's stage is fought from the formation screen, wherever its road starts: a port's hunt panel, or a cell
+    // that names the hunt as the source of a material.
+    {"jiaofei", {"ORDINARYANDHARDINSTSELECTPANEL"}, {}, {}, false, &data::GameData::BattleTypes::instance},
     {"mopUp", {"ui/instanceMapUI/MopTip", "MOPUPRESULTUI"}},
     {"activity", {"ACTIVITYUI"}},
     {"arenaShop", {"SHOPUI1"}},
@@ -225,6 +227,24 @@ bool mayOpen(Preview& preview, std::string_view screen) {
     return false;
   }
   return true;
+}
+
+const FeatureScreens* sortieFeature(Preview& preview, int battleType) {
+  const data::GameData::BattleTypes& types = preview.tables().load(data::Config_GameData).batType;
+  const auto found = std::ranges::find_if(
+      kFeatures, [&](const FeatureScreens& covered) { return covered.sorties && types.*covered.sorties == battleType; });
+  return found == kFeatures.end() ? nullptr : &*found;
+}
+
+bool sortieMayStart(Preview& preview, int battleType) {
+  const FeatureScreens* covered = sortieFeature(preview, battleType);
+  if (covered == nullptr) return true;
+  // From one of the feature's own screens the player has reached it already.
+  const std::vector<std::string> open = preview.openLayouts();
+  const bool within = !open.empty() && std::ranges::any_of(covered->screens, [&](std::string_view own) {
+    return layoutOrNone(preview, own) == open.back();
+  });
+  return within || featureOpen(preview, covered->feature);
 }
 
 }  // namespace keel::app

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/config/game_data.h"
+
 namespace keel::app {
 
 class Preview;
@@ -27,6 +29,9 @@ struct FeatureScreens {
   /// For a feature of a guild's own: its screens are for members. A player in no guild is led to the guild entry, where
   /// one joins or founds a guild, as the main menu's guild button leads such a player.
   bool members = false;
+  /// For a feature whose battles are stages fought from the formation screen, which serves every kind of battle: their
+  /// battle type. A sortie on one of its stages is a road into the feature, whichever screen leads to it.
+  int data::GameData::BattleTypes::*sorties = nullptr;
 };
 
 /// Every feature with screens of its own, as their descriptions give them.
@@ -51,5 +56,10 @@ bool screenReached(Preview& preview, std::string_view screen);
 /// Whether a screen may open: every feature that covers it is open, and the player stands in a guild where the feature
 /// is a guild's own; or the screen on top is one of that feature's own. The first feature that is not open says so.
 bool mayOpen(Preview& preview, std::string_view screen);
+/// The feature whose battles are of a battle type (Config_GameData.batType); none for a type that no feature holds.
+const FeatureScreens* sortieFeature(Preview& preview, int battleType);
+/// Whether a sortie of a battle type may be made: the feature whose battles they are is open to the sample player, as
+/// `featureOpen` says, toast and all.
+bool sortieMayStart(Preview& preview, int battleType);
 
 }  // namespace keel::app

@@ -794,6 +794,7 @@ Wire opensSquad(std::string_view button, std::string_view screen, Sample::Sortie
 
 void goesOnWithStage(Preview& preview, scene::Node& root, int stage, int battleType, std::string_view screen,
                      bool replacing) {
+  if (!sortieMayStart(preview, battleType)) return;
   if (!preview.tables().load(data::Config_InstanceData).contains(stage)) {
     return void(showMessage(preview, {data::dialogs::kNoBattle, {}}));
   }

@@ -380,6 +380,8 @@ std::vector<const data::Hero*> squadCaptains(Preview& preview, int team);
 /// Goes on with the battle of a stage of Config_InstanceData under a battle type of Config_GameData.batType: the squad
 /// screen opens for that stage over this screen, or with `replacing` in its place, and the squad, the battle and the
 /// sweep that follow stand for it. A stage that the table lacks starts nothing, and says that no battle can be entered.
+/// Below the open level of the feature whose battles are of that type it says so and starts nothing, whichever screen
+/// the road starts from.
 void goesOnWithStage(Preview& preview, scene::Node& root, int stage, int battleType, std::string_view screen,
                      bool replacing);
 

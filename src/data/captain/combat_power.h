@@ -22,6 +22,7 @@ struct CaptainGrowth {
   int stage = 0;                          ///< The breakthrough stage reached: 0 before any.
   std::vector<AttribBonus> trained = {};  ///< What its trainings have granted.
   std::vector<AttribBonus> talents = {};  ///< What its activated talents add for good.
+  std::vector<AttribBonus> fleet = {};    ///< What the fleet power level that its player holds adds to every captain.
 };
 
 /// The growth figures that a captain gains per point of its level's attack, defence and HP: its rank's for its ship
@@ -48,9 +49,8 @@ struct CaptainAttributes {
 
 /// Each attribute is the level's own times its growth figure, rounded down, plus what the breakthrough stage reached,
 /// the trainings done and the talents activated add; HP is raised besides by the share that the rank, the star (at the
-/// aptitude grade) and the stage give, a share of the level's HP alone. The fleet power level's flat bonus is left out:
-/// it follows from the total of these, and counting it would raise the total that it follows. Nothing where a row that
-/// it needs is missing.
+/// aptitude grade) and the stage give, a share of the level's HP alone; last comes the fleet power level's flat bonus.
+/// Nothing where a row that it needs is missing.
 std::optional<CaptainAttributes> captainAttributes(const Rows<HeroLevel>& levels, const Rows<HeroRank>& ranks,
                                                    const Rows<HeroStar>& stars, const Hero& captain,
                                                    CaptainGrowth growth);

@@ -18,6 +18,16 @@ PowerStanding powerStanding(const Rows<PowerRank>& ranks, std::int64_t totalPowe
   return {reached, next ? ranks.find(*next) : nullptr};
 }
 
+PowerStanding heldStanding(const Rows<PowerRank>& ranks, int level) {
+  const PowerRank* reached = gatedRow(ranks, &PowerRank::lv, level);
+  const std::optional<int> next = reached ? following(reached->lv) : 1;
+  return {reached, next ? ranks.find(*next) : nullptr};
+}
+
+bool mayRaisePowerRank(const PowerStanding& standing, std::int64_t totalPower) {
+  return standing.next != nullptr && totalPower >= standing.next->needTotalPower;
+}
+
 double powerProgressPercent(const PowerStanding& standing, std::int64_t totalPower) {
   if (!standing.next || standing.next->needCombatPower <= 0) return 100;
   const std::int64_t from = standing.next->needTotalPower - standing.next->needCombatPower;

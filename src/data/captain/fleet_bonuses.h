@@ -27,7 +27,14 @@ struct PowerStanding {
   const PowerRank* next;     ///< Progress is the total power against its `needTotalPower`. Null at the last level.
 };
 
+/// The highest level that a total power reaches, and the level above it.
 PowerStanding powerStanding(const Rows<PowerRank>& ranks, std::int64_t totalPower);
+/// Where a fleet stands at the level that it holds, which only its level-up raises: the highest level of the table
+/// up to that one, null for none, and the level above it.
+PowerStanding heldStanding(const Rows<PowerRank>& ranks, int level);
+/// Whether the level-up raises the fleet, one level a press: a level lies above the one held, and the total power
+/// has reached that level's `needTotalPower`.
+bool mayRaisePowerRank(const PowerStanding& standing, std::int64_t totalPower);
 
 /// How far the total power has come from the level reached toward the next, from 0 to 100; 100 at the last level.
 double powerProgressPercent(const PowerStanding& standing, std::int64_t totalPower);

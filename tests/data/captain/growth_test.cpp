@@ -1,4 +1,5 @@
 #include <limits>
+#include <tuple>
 
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
@@ -214,6 +215,26 @@ TEST(FleetBonuses, ThePowerRankIsTheHighestReached) {
   std::int64_t total = 0;
   for (const PowerRank& rank : ranks) EXPECT_EQ(rank.needTotalPower, total += rank.needCombatPower);
   EXPECT_EQ(powerStanding(ranks, total).next, nullptr);
+}
+
+// The level held rises only by the level-up, one level a press, once the power reaches the next level's 10000, 11100,
+// ...; a level past the table's last stands at the last.
+TEST(FleetBonuses, TheLevelHeldRisesOnceThePowerReachesTheNext) {
+  const auto& ranks = shipped(Config_Wusheng);
+  const int last = ranks.keys().back();
+  for (const auto& [held, reached, next] : {std::tuple{0, 0, 1}, {1, 1, 2}, {last, last, 0}, {last + 5, last, 0}}) {
+    const auto standing = heldStanding(ranks, held);
+    EXPECT_EQ(standing.reached, ranks.find(reached)) << held;
+    EXPECT_EQ(standing.next, ranks.find(next)) << held;
+  }
+  for (const auto& [held, power, raises] : {std::tuple{0, 9999, false},
+                                            {0, 10000, true},
+                                            {0, 50000, true},
+                                            {1, 10366, false},
+                                            {1, 11100, true},
+                                            {last, 1'000'000'000, false}}) {
+    EXPECT_EQ(mayRaisePowerRank(heldStanding(ranks, held), power), raises) << held << " " << power;
+  }
 }
 
 // The bar fills over the power that the next level asks beyond the one reached.
