@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <limits>
 
 #include "data/captain/bonds.h"
@@ -130,23 +131,29 @@ TEST(ShipTypes, TheStagesRunToTheLastOfTheLevelsFromOne) {
   EXPECT_EQ(shipTypeStages(shipLevels(kLevelsToAStage * 2), 2), 1);
 }
 
-// Counting a ship type's stages walks its table once: four times the rows take about four times as long, where a walk
-// for every level would take sixteen times.
-TEST(ShipTypes, CountingTheStagesGrowsWithTheTableAndNotItsSquare) {
-  const auto fastest = [](const Rows<ShipAdvancement>& levels) {
+// Counting a ship type's stages walks its table once: it takes a few times as long as a bare walk of the same table
+// (the levels are gathered and sorted), where a walk for every level would take thousands of times as long. The
+// yardstick walks the same rows, so the machine's load and its caches weigh on both alike.
+TEST(ShipTypes, CountingTheStagesTakesAFewWalksOfTheTableAndNotOneALevel) {
+  const auto fastest = [](const auto& work) {
     double best = std::numeric_limits<double>::infinity();
     for (int round = 0; round < 7; ++round) {
       const auto start = std::chrono::steady_clock::now();
-      int stages = 0;
-      for (int again = 0; again < 20; ++again) stages += shipTypeStages(levels, 1);
+      std::int64_t sum = 0;
+      for (int again = 0; again < 20; ++again) sum += work();
       best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-      EXPECT_GT(stages, 0);
+      EXPECT_GT(sum, 0);
     }
     return best;
   };
-  const double small = fastest(shipLevels(4'000));
-  const double large = fastest(shipLevels(16'000));
-  EXPECT_LT(large, small * 9) << small << " s for 4,000 rows, " << large << " s for 16,000";
+  const auto levels = shipLevels(16'000);
+  const double walk = fastest([&] {
+    std::int64_t sum = 0;
+    for (const ShipAdvancement& row : levels) sum += row.level;
+    return sum;
+  });
+  const double stages = fastest([&] { return shipTypeStages(levels, 1); });
+  EXPECT_LT(stages, walk * 50) << stages << " s to count the stages of 16,000 levels, " << walk << " s to walk them";
 }
 
 TEST(HeroGrowth, SkillLevelsArePricedByTheLevelReached) {
