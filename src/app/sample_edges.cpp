@@ -29,6 +29,7 @@
 #include "data/economy/festivals.h"
 #include "data/economy/flower_catching.h"
 #include "data/economy/quests.h"
+#include "data/economy/ranking_rewards.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/season.h"
 #include "data/economy/sign_in.h"
@@ -341,6 +342,10 @@ Sample beginningOf(const data::Tables& registry) {
   sample.flowerCatching.tries = data::kFreeFlowerRoundsADay;
   sample.flowerCatching.bestRound = 0;
   sample.diceBoard.points = 0;
+  sample.mergeShopBought.clear();
+  // No arrow of the archery contest shot yet: no score, no time, no place on its ranking and no chest opened.
+  sample.archery = {
+      .rank = 0, .score = 0, .timeSpent = 0, .arrowsLeft = Sample::Archery::kArrowsATurn, .chestsOpened = {}};
   sample.events.warGodBouts = 0;
   sample.events.contestStagesWon = 0;
   sample.events.questProgress.clear();
@@ -536,6 +541,17 @@ Sample endOf(const data::Tables& registry) {
   }
   sample.events.claimed.emplace("timeFood", 1);
   sample.flowerCatching.tries = 0;
+  // The archery turn shot to its last arrow, at the top of the ranking, with a score that reaches the last chest and
+  // every chest opened. The time spent is the server's measure and stays the sample's.
+  sample.archery.arrowsLeft = 0;
+  sample.archery.rank = 0;
+  for (const data::RankBandReward& band : tables.load(data::Config_archeryRank)) {
+    sample.archery.rank = sample.archery.rank > 0 ? std::min(sample.archery.rank, band.rankMin) : band.rankMin;
+  }
+  for (const data::ArcheryChest& chest : tables.load(data::Config_archery)) {
+    sample.archery.score = std::max(sample.archery.score, chest.needScore);
+    sample.archery.chestsOpened.insert(chest.id);
+  }
   // The ladders' counts first, as the luxury days go by today's recharge.
   reachEveryLadder(tables, sample);
   // The counts that the claimed steps need, reached: the luxury days of the last cumulative gift, today's among them
@@ -548,6 +564,13 @@ Sample endOf(const data::Tables& registry) {
     sample.events.luxuryDays = last - (todayCounts ? 1 : 0);
   }
   if (!data::onlineTiers().empty()) sample.events.onlineMinutes = data::onlineTiers().back().minutes;
+  // The queen's treasury's seed tracks reached to their last steps, on the same login days and time online, and
+  // every step claimed.
+  sample.events.loginDays = std::max(sample.events.loginDays, data::kTreasuryLoginDays);
+  sample.events.onlineMinutes = std::max(sample.events.onlineMinutes, data::kTreasuryOnlineMinutes.back());
+  for (int day = 1; day <= data::kTreasuryLoginDays; ++day) sample.events.claimed.emplace("treasuryLoginDays", day);
+  for (const int minutes : data::kTreasuryOnlineMinutes)
+    sample.events.claimed.emplace("treasuryOnlineMinutes", minutes);
   for (const data::OnlineTier& tier : data::onlineTiers()) sample.events.claimed.emplace("onlineTiers", tier.minutes);
   sample.events.fundsBought = {0, 1};
   sample.today.sweepsLeft = 0;
@@ -579,6 +602,11 @@ Sample endOf(const data::Tables& registry) {
   sample.court.blessedToday = true;
   sample.court.audiencedToday = true;
   sample.court.rebelNamingsToday = data::kRebelNamingsPerDay;
+  // The merge shop's goods all bought.
+  for (const data::MergeShopGoods& goods :
+       data::serverMergeGoods(tables.load(data::Config_HefuRankReward), tables.load(data::Config_Item), 1)) {
+    sample.mergeShopBought.insert(goods.key);
+  }
   // The treasury's goods on offer bought to their limits.
   for (const data::TreasuryGoods& goods :
        data::treasuryGoods(tables.load(data::Config_Item), sample.court.treasuryResets)) {
