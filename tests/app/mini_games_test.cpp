@@ -891,7 +891,7 @@ TEST_F(MiniGames, TheTreasuryStatesItsClosingAndTheFlowerKindsTheirPictures) {
 }
 
 // Five of the ten arrows are left. A shot spends one, from the quiver and the count, and shows its hit board, which
-// the next tap clears; once none is left the aiming area takes no tap.
+// the next tap clears; once none is left a tap shoots no more.
 TEST_F(MiniGames, AnArcheryShotSpendsAnArrowUntilNoneIsLeft) {
   scene::Node& range = preview.open("SHEJIAN");
   const auto standing = [&] {
@@ -907,8 +907,7 @@ TEST_F(MiniGames, AnArcheryShotSpendsAnArrowUntilNoneIsLeft) {
     tap(range.at("Image_Touch"));
     EXPECT_FALSE(range.at("Image_Target1").visible) << left;
   }
-  // Shot out, the aiming area takes no more taps.
-  EXPECT_FALSE(range.at("Image_Touch").touch);
+  tap(range.at("Image_Touch"));
   EXPECT_FALSE(range.at("Image_Target1").visible);
   EXPECT_EQ(preview.sample().archery.arrowsLeft, 0);
 }
@@ -991,7 +990,6 @@ TEST(ArcheryEdges, TheRangeAndItsRankingShowEachEdge) {
   EXPECT_EQ(test::textAt(shotOut, "LeftNode/Text_Rank"), "현재 순위:1");
   EXPECT_FALSE(shotOut.at("LeftNode/Image_Arrow1").visible);
   EXPECT_FALSE(shotOut.at("LeftNode/Button_1/Image_3").visible);
-  EXPECT_FALSE(shotOut.at("Image_Touch").touch);
   scene::Node& closing = last.preview.open("SHEJIANRANK");
   EXPECT_EQ(test::textAt(closing, "panel/score"), "80");
   EXPECT_DOUBLE_EQ(closing.at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1").percent, 80);

@@ -1247,20 +1247,6 @@ void shoot(Preview& preview, scene::Node& range) {
   preview.toggled(board);
 }
 
-/// The aiming area takes the finger while an arrow is left to shoot, or a hit board to clear; once the turn is shot
-/// out, its taps fall to the range under it.
-void aimsWhileArrowsAreLeft(Preview& preview, scene::Node& range) {
-  scene::Node& area = range.at("Image_Touch");
-  const auto follow = [&preview, &range, &area] {
-    area.touch = preview.sample().archery.arrowsLeft > 0 || range.at("Image_Target1").visible;
-  };
-  whenTapped(area, [&preview, &range, follow] {
-    shoot(preview, range);
-    follow();
-  });
-  follow();
-}
-
 // The contest's rules, which the range's help mark opens: no table holds them, so they are written here, from what the
 // range shows.
 constexpr std::string_view kArcheryRules =
@@ -1283,8 +1269,8 @@ void showArcheryRules(Preview& preview, scene::Node&) {
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({
         unanswered("Image_1", "the range takes the touches that no control above it takes"),
+        onTap("Image_Touch", runs(shoot)),
         madeTouchable("Image_Touch", "the aiming area takes the finger that aims"),
-        runs(aimsWhileArrowsAreLeft),
     }),
     // The panel writes the player's standing after each label, and keeps in the quiver the arrows left. The wind and
     // each shot's rings are the server's.
