@@ -141,7 +141,9 @@ const std::map<std::pair<std::string_view, std::string_view>, Kept> kKept = {
       "which lists the coins with every other item held, as it does the storm realm's",
       {"ui/shop/ShopUI1", "ui/shop/ShopItem6", "ui/bag/BagUI"}}},
     {{"tower", "floors of the storm realm"},
-     {"the storm realm shop's goods, which only the market's list of shops opens", {"ui/shop/ShopTower"}}},
+     {"the storm realm shop's goods, which only the market's list of shops opens, and its goods row, which opened by "
+      "itself stands for the shop's first goods",
+      {"ui/shop/ShopTower", "ui/shop/ShopTowerItem"}}},
 };
 
 /// What a screen shows, in words: each node shown, its texts, pictures and whether it answers.

@@ -636,6 +636,7 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
 }
 
 void showPieces(Preview& preview, scene::Node& area, const std::vector<const data::Item*>& pieces);
+void showPiece(Preview& preview, scene::Node& row, const data::Item& piece);
 
 void showWornStep(Preview& preview, scene::Node& tab) {
   showStep(preview, tab, [&preview](scene::Node& alone) { showPartBonuses(preview, alone, partOfTab(alone)); });
@@ -710,8 +711,16 @@ void listCandidates(Preview& preview, scene::Node& popup) {
   placeRows(preview, area,
             rows("", "ui/home/PlayerSysEquipChangeNode", static_cast<int>(pieces.size())).columns(2).cell(408, 110));
   showPieces(preview, area, pieces);
-  // Opened from the info tab, the rows are described again for the part that the tab shows.
-  describeCandidates(preview, rowsOf(area), pieces, 1);
+  // Opened from the info tab, the rows are described again for the part that the tab shows, and put their pieces on
+  // it; opened by itself, the choice stands for the first part's.
+  const std::vector<scene::Node*> listed = rowsOf(area);
+  describeCandidates(preview, listed, pieces, 1);
+  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
+    whenTapped(listed[at]->at("Button_1"), [&preview, &popup, item = pieces[at]->id] {
+      wear(preview, 1, item);
+      preview.close(popup);
+    });
+  }
 }
 
 const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({runs(listCandidates)});
@@ -729,6 +738,22 @@ const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
     hides("Icon/slot/Text_Lv"),
     each(1, 5, hides("Icon/slot/Image_Star#")),
     closes("Button_1"),
+    // Opened by itself, the row stands for the choice's first, as the choice opened by itself shows it: the first
+    // spare piece, described for the first part, which its "장착" puts on. Holding no spare piece, the choice lists
+    // none, and the row names none.
+    alone([](Preview& preview, scene::Node& row) {
+      const std::vector<const data::Item*> pieces = spareEquipment(preview);
+      if (pieces.empty()) {
+        showsNoRow(row, {"Icon", "Text_Name", "Text_Info", "Text_Attr1", "Text_Attr2", "Button_1"});
+        return;
+      }
+      showPiece(preview, row, *pieces.front());
+      describeCandidates(preview, {&row}, pieces, 1);
+      whenTapped(row.at("Button_1"), [&preview, &row, item = pieces.front()->id] {
+        wear(preview, 1, item);
+        preview.close(row);
+      });
+    }),
 });
 
 /// The slots of the recycle tab, which take five pieces at once; also the most rows of one kind of piece that the

@@ -109,6 +109,17 @@ scene::Colour letterColour(int number) {
 /// A flag as every screen that shows a guild's flag draws it: the picture of its colour in its style, stretched to a
 /// size where one is given, with its letter in its letter colour across the flag's middle, two fifths of the flag
 /// high. A flag with no letter shows the picture alone.
+std::vector<std::pair<const data::City*, data::Reward>> specialtiesOf(Preview& preview, const std::vector<int>& ports) {
+  const auto& cities = preview.tables().load(data::Config_City);
+  std::vector<std::pair<const data::City*, data::Reward>> specialties;
+  for (const int id : ports) {
+    if (const data::City* port = cities.find(id)) {
+      for (const data::Reward& item : data::portSpecialties(*port)) specialties.emplace_back(port, item);
+    }
+  }
+  return specialties;
+}
+
 void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size) {
   if (size) {
     showPicture(image, flagPicture(flag), *size);
@@ -741,14 +752,10 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
   whenTapped(actions.at("Button_5"), [&preview, &menu, name] {
     if (mayOpen(preview, "MAILRECEIVE")) setRecipient(preview.replace(menu, "MAILRECEIVE"), name);
   });
-  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, level = shownMember(preview, member).level, guildName = guild.name] {
+  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, level = shownMember(preview, member).level, guildName = guild.name,
+                                      own = !member.other] {
     preview.close(menu);
-    preview.openFilled("OTHERPLAYERINFO", [name, post, level, guildName](Preview&, scene::Node& profile) {
-      if (!name.empty()) profile.at<scene::TextNode>("panel/name").setText(name);
-      profile.at<scene::TextNode>("panel/Lv").setText(level);
-      profile.at<scene::TextNode>("panel/Official").setText(post);
-      profile.at<scene::TextNode>("panel/FactionName").setText(guildName);
-    });
+    openPlayerProfile(preview, {.name = name, .level = level, .post = post, .guild = guildName, .own = own});
   });
   if (!member.other) return;
   const std::size_t other = *member.other;
@@ -1382,13 +1389,7 @@ void saysNoneInTheWell(scene::Node& popup, bool none) {
 /// Lays a specialty card for each item that the ports yield, five to a row, under the name of the port that yields it
 /// and the guild's flag; more rows scroll. The well says that there is none when no port yields any.
 void showSpecialties(Preview& preview, scene::Node& popup, std::string_view well, const std::vector<int>& ports) {
-  const auto& cities = preview.tables().load(data::Config_City);
-  std::vector<std::pair<const data::City*, data::Reward>> cards;
-  for (const int id : ports) {
-    if (const data::City* port = cities.find(id)) {
-      for (const data::Reward& item : data::portSpecialties(*port)) cards.emplace_back(port, item);
-    }
-  }
+  const std::vector<std::pair<const data::City*, data::Reward>> cards = specialtiesOf(preview, ports);
   scene::Node& area = popup.at(well);
   if (scene::Node* was = area.find("specialties")) was->detach().reset();
   saysNoneInTheWell(popup, cards.empty());
@@ -1673,8 +1674,8 @@ std::vector<int> fallenHeld(const Sample& sample) {
   return fallen;
 }
 
-// A card for each fallen captain, four to a row, with his portrait, name and level, and the check box that picks him.
-// His combat power while fallen is the battle's: it stays empty.
+// A card for each fallen captain, four to a row, with his portrait, name, level and combat power, and the check box
+// that picks him. He is one of the captains held, so his power is the one that his card shows on every other screen.
 void listFallen(Preview& preview, scene::Node& dialog) {
   scene::Node& area = dialog.at("panel/bg");
   removePlaced(area);
@@ -1695,6 +1696,9 @@ void listFallen(Preview& preview, scene::Node& dialog) {
     showCaptainsHead(preview, card->at<scene::ImageNode>("Image_Head"), *captain, {160, 150});
     card->at("lvNode").visible = true;
     card->at<scene::TextNode>("lvNode/Text").setText(std::to_string(held->level));
+    if (const auto power = powerOf(preview, *captain, heldAs(*held))) {
+      card->at<scene::TextNode>("Text_2").setText(std::to_string(*power));
+    }
   }
 }
 
@@ -1820,7 +1824,6 @@ const Wiring revive = wiring("ui/palace/HeroRevive").of({
 const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
     hides("Button_1"),
     unanswered("Button_1", "hidden: a card to pick shows its check box in the withdrawal's place"),
-    // A fallen captain's power is the server's: it keeps the template's.
     paints("Image_Head", kCaptainPicture, {160, 150}),
     toggles("Button_2", "gou"),
 });

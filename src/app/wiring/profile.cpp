@@ -7,6 +7,7 @@
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -162,13 +163,18 @@ const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({runs(fillRenaming
 
 // What a code brings is the server's answer, so a typed code is sent and the popup goes. Nothing is sent without
 // one, nor a code that the gift word list refuses (a blank, a separator, a quote): the popup stays with the code as
-// typed, for the player to mend. The tables hold no words for a refused code, so none are shown.
+// typed, for the player to mend, and a notice says why.
+constexpr std::string_view kNoCouponCode = "쿠폰 코드를 입력해 주세요.";
+constexpr std::string_view kCouponCodeRefused = "쿠폰 코드에 사용할 수 없는 문자가 있습니다.";
+
 const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({runs([](Preview& preview, Node& popup) {
   constexpr std::size_t kLongestCode = 20;
   scene::TextField& field = addEntry(popup, "code", kLongestCode);
   whenTapped(popup.at("panel/Button_1"), [&preview, &popup, &field] {
-    if (field.text.find_first_not_of(' ') == std::string::npos) return;
-    if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenGiftWords), field.text)) return;
+    if (field.text.find_first_not_of(' ') == std::string::npos) return void(showToast(preview, kNoCouponCode));
+    if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenGiftWords), field.text)) {
+      return void(showToast(preview, kCouponCodeRefused));
+    }
     preview.close(popup);
   });
 })});

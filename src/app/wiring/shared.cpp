@@ -48,6 +48,17 @@ namespace keel::app {
 
 Wire itemIn(std::string_view anchor) { return holds(anchor, kItemSlot); }
 
+Wire alone(Wire::Code fill) {
+  return runs([fill = std::move(fill)](Preview& preview, scene::Node& row) {
+    if (row.as<scene::NestedLayout>() || preview.buildsWithin()) return;
+    fill(preview, row);
+  });
+}
+
+void showsNoRow(scene::Node& row, std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) row.at(part).visible = false;
+}
+
 Wire backdrop(std::string_view image) {
   return runs([path = std::string(image)](Preview&, scene::Node& root) {
     auto& slot = root.at<scene::ImageNode>(path);

@@ -920,7 +920,6 @@ const Wiring goods[] = {
     }),
     wiring("ui/shop/ShopItem2").of({buys(), itemIn("Image_2")}),
     wiring("ui/shop/ShopItem3").of({buys()}),
-    wiring("ui/shop/ShopItem4").of({buys()}),
     wiring("ui/shop/ShopItem5").of({buys()}),
     wiring("ui/shop/ShopItem6").of({buys(), itemIn("pos"), runs(showFirstArenaGoods)}),
     wiring("ui/shop/ShopItem7").of({buys()}),
@@ -1011,37 +1010,44 @@ void listTowerChests(Preview& preview, scene::Node& root) {
 
 constexpr std::string_view kTowerGoods = "goods";
 
-// The goods tab lists what the chests of the climb give, each a pack priced in the realm's coins, in a list that
-// scrolls. A row says the floor that opens it, and its buy greys below that floor or while the coins fall short; a
-// buy spends the price and gives the pack, and the shop shows the new counts.
+std::vector<data::TowerGoods> towerGoods(Preview& preview) {
+  return data::towerGoods(preview.tables().load(data::Config_dimNormal), preview.tables().load(data::Config_Item));
+}
+
+// A row of the goods tab: a pack priced in the realm's coins. It says the floor that opens it, and its buy greys below
+// that floor or while the coins fall short; a buy spends the price and gives the pack, and the shop shows the new
+// counts.
+void fillTowerGoodsRow(Preview& preview, scene::Node& row, const data::TowerGoods& each) {
+  const data::Reward pack{data::RewardType::Item, each.itemId, each.count};
+  fillSlot(preview, heldSlot(row.at("pos")), pack);
+  setText(row, "name", lookOfReward(preview.tables(), pack).name);
+  const bool reached = preview.sample().arena.towerFloorCleared >= each.floor;
+  setText(row, "condition", reached ? std::string("최고 클리어 ") + std::to_string(each.floor) + "층" : "최고 클리어 " + std::to_string(each.floor) + "층 필요");
+  row.at<scene::ImageNode>("type").texture.name = "icons_item" + std::to_string(kTowerCoin) + ".png";
+  setText(row, "price", each.price);
+  row.at("type1").visible = row.at("price1").visible = false;
+  // No goods of the realm are recommended above the others.
+  row.at("tuijian").visible = false;
+  row.at<scene::ButtonNode>("Button_1").enabled = reached && held(preview, kTowerCoin) >= each.price;
+  // The preview fills the shop again after the purchase.
+  whenTapped(row.at("Button_1"), [&preview, each] {
+    std::int64_t& coins = preview.sample().items[kTowerCoin];
+    if (preview.sample().arena.towerFloorCleared < each.floor || coins < each.price) return;
+    data::takeFrom(coins, each.price);
+    data::addTo(preview.sample().items[each.itemId], each.count);
+  });
+}
+
+// The goods tab lists what the chests of the climb give, a row each, in a list that scrolls.
 void listTowerGoods(Preview& preview, scene::Node& root) {
-  const std::vector<data::TowerGoods> goods =
-      data::towerGoods(preview.tables().load(data::Config_dimNormal), preview.tables().load(data::Config_Item));
+  const std::vector<data::TowerGoods> goods = towerGoods(preview);
   scene::Node& list = scrollingList(preview, root.at("panel/Image_6"), kTowerGoods);
   if (goods.empty()) return;
   placeRows(preview, list, rows("", "ui/shop/ShopTowerItem", static_cast<int>(goods.size())).cell(570, 120));
   auto next = goods.begin();
   for (scene::Node* row : rowsOf(list)) {
     if (next == goods.end()) break;
-    const data::TowerGoods each = *next++;
-    const data::Reward pack{data::RewardType::Item, each.itemId, each.count};
-    fillSlot(preview, heldSlot(row->at("pos")), pack);
-    setText(*row, "name", lookOfReward(preview.tables(), pack).name);
-    const bool reached = preview.sample().arena.towerFloorCleared >= each.floor;
-    setText(*row, "condition", reached ? std::string("최고 클리어 ") + std::to_string(each.floor) + "층" : "최고 클리어 " + std::to_string(each.floor) + "층 필요");
-    row->at<scene::ImageNode>("type").texture.name = "icons_item" + std::to_string(kTowerCoin) + ".png";
-    setText(*row, "price", each.price);
-    row->at("type1").visible = row->at("price1").visible = false;
-    // No goods of the realm are recommended above the others.
-    row->at("tuijian").visible = false;
-    row->at<scene::ButtonNode>("Button_1").enabled = reached && held(preview, kTowerCoin) >= each.price;
-    // The preview fills the shop again after the purchase.
-    whenTapped(row->at("Button_1"), [&preview, each] {
-      std::int64_t& coins = preview.sample().items[kTowerCoin];
-      if (preview.sample().arena.towerFloorCleared < each.floor || coins < each.price) return;
-      data::takeFrom(coins, each.price);
-      data::addTo(preview.sample().items[each.itemId], each.count);
-    });
+    fillTowerGoodsRow(preview, *row, *next++);
   }
 }
 
@@ -1284,6 +1290,33 @@ const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
     paints("man", kFigurePicture, {200, 410}),
     closes("Button_8"),
 });
+
+// A cell opened by itself stands for the first goods of the shop that lists it, on the tab on which the shop opens,
+// with its buy as it acts there; with no goods there, the shop lists no cell, and the cell shows nothing.
+Wire standsForFirstStock(std::function<std::vector<data::StockGoods>(Preview&)> goodsOf,
+                         std::function<StockCurrency()> currency) {
+  return alone([goodsOf = std::move(goodsOf), currency = std::move(currency)](Preview& preview, scene::Node& cell) {
+    const std::vector<data::StockGoods> goods = goodsOf(preview);
+    cell.visible = !goods.empty();
+    if (!goods.empty()) fillStockCell(preview, cell, goods.front(), currency());
+  });
+}
+
+std::vector<data::StockGoods> firstEquipmentTab(Preview& preview) {
+  return data::equipmentShopGoods(preview.tables().load(data::Config_Item), 1);
+}
+
+const Wiring firstGoods[] = {
+    wiring("ui/shop/ShopItem2").of({standsForFirstStock([](Preview& preview) { return data::gemShopGoods(preview.tables().load(data::Config_Stone)); }, gold)}),
+    wiring("ui/shop/ShopItem3").of({standsForFirstStock(firstEquipmentTab, equipmentCoins)}),
+    // The cross-server shop's cells, which the royal treasury's cells share.
+    wiring("ui/shop/ShopItem7").of({standsForFirstStock(firstEquipmentTab, expeditionGold)}),
+    wiring("ui/shop/ShopTowerItem").of({alone([](Preview& preview, scene::Node& row) {
+      const std::vector<data::TowerGoods> goods = towerGoods(preview);
+      row.visible = !goods.empty();
+      if (!goods.empty()) fillTowerGoodsRow(preview, row, goods.front());
+    })}),
+};
 
 }  // namespace
 
