@@ -733,8 +733,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"EXTRAAWARD panel/Image_card_bg3", "the card is turned already"},
     {"EXTRAAWARD panel/Image_card_bg4", "the card is turned already"},
     {"EXTRAAWARD panel/Image_card_bg5", "the card is turned already"},
-    // At the end the archery turn's every arrow is shot: the aiming area shoots no more.
-    {"SHEJIAN Image_Touch", "every arrow of the turn is shot"},
     // At the end the treasure island's last day stands with every box taken.
     {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "the box is taken already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.

@@ -916,6 +916,8 @@ TEST_F(MiniGames, AnArcheryShotSpendsAnArrowUntilNoneIsLeft) {
   for (int left = 4; left >= 0; --left) {
     tap(range.at("Image_Touch"));
     EXPECT_TRUE(range.at("Image_Target1").visible) << left;
+    // The last shot's board still waits for the tap that clears it.
+    EXPECT_TRUE(range.at("Image_Touch").touch) << left;
     EXPECT_EQ(test::textAt(range, "LeftNode/Text_RestArrow"), "남은 화살:" + std::to_string(left));
     EXPECT_EQ(standing(), left);
     tap(range.at("Image_Touch"));
@@ -924,6 +926,8 @@ TEST_F(MiniGames, AnArcheryShotSpendsAnArrowUntilNoneIsLeft) {
   tap(range.at("Image_Touch"));
   EXPECT_FALSE(range.at("Image_Target1").visible);
   EXPECT_EQ(preview.sample().archery.arrowsLeft, 0);
+  // Shot out, the aiming area takes no touches again.
+  EXPECT_FALSE(range.at("Image_Touch").touch);
 }
 
 // The player stands fifth with a score of 50: the bar fills to 50, and the first two chests open, once each. A chest

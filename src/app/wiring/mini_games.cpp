@@ -1248,6 +1248,15 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
   }
 }
 
+/// The range's record that a shot's hit board stands, waiting for the tap that clears it.
+constexpr std::string_view kBoardShown = "hit board shown";
+
+/// The aiming area takes touches while the turn goes on: while an arrow is left to shoot, or the last shot's hit board
+/// waits to be cleared. Once the turn is shot out it takes none again, as it stands before the turn's first shot.
+void aimsWhileTheTurnGoesOn(Preview& preview, scene::Node& range) {
+  range.at("Image_Touch").touch = preview.sample().archery.arrowsLeft > 0 || preview.view(range).contains(kBoardShown);
+}
+
 /// A tap in the aiming area shoots while arrows are left: the shot spends one, the last of those standing in the
 /// quiver, and its hit board shows until the next tap clears it for the next shot. With no arrow left a tap shoots no
 /// more. Where an arrow lands, its rings and its time are the server's: the board keeps the template's.
@@ -1260,6 +1269,12 @@ void shoot(Preview& preview, scene::Node& range) {
   }
   board.visible = !board.visible;
   preview.toggled(board);
+  if (board.visible) {
+    preview.view(range)[std::string(kBoardShown)] = 1;
+  } else {
+    preview.view(range).erase(std::string(kBoardShown));
+  }
+  aimsWhileTheTurnGoesOn(preview, range);
 }
 
 // The contest's rules, which the range's help mark opens: no table holds them, so they are written here, from what the
@@ -1286,6 +1301,7 @@ const Wiring archery[] = {
         unanswered("Image_1", "the range takes the touches that no control above it takes"),
         onTap("Image_Touch", runs(shoot)),
         madeTouchable("Image_Touch", "the aiming area takes the finger that aims"),
+        runs(aimsWhileTheTurnGoesOn),
     }),
     // The panel writes the player's standing after each label, and keeps in the quiver the arrows left. The wind and
     // each shot's rings are the server's.
