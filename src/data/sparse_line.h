@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "data/codec.h"
 
 namespace keel::data {
@@ -21,9 +18,7 @@ class SparseLine {
   static bool has(int place) { return place >= 1 && place <= static_cast<int>(N); }
   static std::size_t indexOf(int place) { return static_cast<std::size_t>(place - 1); }
 
-  // Held apart from the value, so that a whole grid is never made on the stack: under a tight limit on the process's
-  // addresses a stack that cannot grow ends it without a word, where a refused allocation is reported.
-  std::vector<std::optional<T>> places_ = std::vector<std::optional<T>>(N);
+  std::array<std::optional<T>, N> places_{};
 };
 
 template <class T, std::size_t N>
