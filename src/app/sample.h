@@ -819,8 +819,13 @@ struct Sample {
   /// What the player has reached, signed and claimed in the events, the quests and the season.
   struct Events {
     /// The steps whose rewards are claimed, each by the table that lists it and its key there: the storm realm's first
-    /// chest, of the two that the floors cleared reach, so that the tower shop's second waits.
-    std::set<std::pair<std::string, int>> claimed = {{"Config_dimNormal", 6}};
+    /// chest, of the two that the floors cleared reach, so that the tower shop's second waits; and the queen's
+    /// treasury's first two login days and online steps, so that its tracks show steps claimed, waiting and ahead.
+    std::set<std::pair<std::string, int>> claimed = {{"Config_dimNormal", 6},
+                                                     {"treasuryLoginDays", 1},
+                                                     {"treasuryLoginDays", 2},
+                                                     {"treasuryOnlineMinutes", 6},
+                                                     {"treasuryOnlineMinutes", 12}};
     /// The days logged in since the login events began: three, so that days both reached and ahead show.
     int loginDays = 3;
     /// The minutes online today: past the first tiers of the online rewards, short of the later ones.
@@ -1083,7 +1088,7 @@ struct Sample {
   /// The archery contest.
   struct Archery {
     /// The player's place, within the band of the fourth to the tenth, and total score: two of the four chests are
-    /// reached.
+    /// reached. A place of 0 is none: the player has no score on the ranking yet.
     int rank = 5;
     int score = 50;
     /// The time spent on the shots so far, and the arrows left of the ten: five are shot.
@@ -1122,6 +1127,11 @@ struct Sample {
 
   /// The friends that the server lists: a few, below the most that the friend count names.
   int friends = 3;
+  /// The recharge milestones that the server merge's recharge surprise lists, which the server sends with what each
+  /// pays: three, which the page's area holds without scrolling.
+  int mergeRechargeMilestones = 3;
+  /// The merge shop's goods bought since the daily reset, by their key (`data::MergeShopGoods::key`): none yet.
+  std::set<int> mergeShopBought;
   /// The most friends that the server allows, as the friend counts' templates name it.
   int mostFriends = 30;
   /// The friend requests that other players have sent and that wait for an answer: three, so that the request view

@@ -344,6 +344,7 @@ Sample beginningOf(const data::Tables& registry) {
   sample.flowerCatching.tries = data::kFreeFlowerRoundsADay;
   sample.flowerCatching.bestRound = 0;
   sample.diceBoard.points = 0;
+  sample.mergeShopBought.clear();
   sample.events.warGodBouts = 0;
   sample.events.contestStagesWon = 0;
   sample.events.questProgress.clear();
@@ -383,9 +384,11 @@ Sample beginningOf(const data::Tables& registry) {
   sample.drill.streakAwardsClaimed.clear();
   // No bout fought yet, so no report.
   sample.drill.reportsWon.clear();
-  // The archery turn not begun: every arrow in the quiver, no score and no time yet, and no chest opened.
+  // The archery turn not begun: every arrow in the quiver, no score and so no place on the ranking, no time yet, and
+  // no chest opened.
   sample.archery.arrowsLeft = data::kArcheryArrows;
   sample.archery.score = 0;
+  sample.archery.rank = 0;
   sample.archery.timeSpent = 0;
   sample.archery.chestsOpened.clear();
   return sample;
@@ -560,6 +563,13 @@ Sample endOf(const data::Tables& registry) {
     sample.events.luxuryDays = last - (todayCounts ? 1 : 0);
   }
   if (!data::onlineTiers().empty()) sample.events.onlineMinutes = data::onlineTiers().back().minutes;
+  // The queen's treasury's seed tracks reached to their last steps, on the same login days and time online, and
+  // every step claimed.
+  sample.events.loginDays = std::max(sample.events.loginDays, data::kTreasuryLoginDays);
+  sample.events.onlineMinutes = std::max(sample.events.onlineMinutes, data::kTreasuryOnlineMinutes.back());
+  for (int day = 1; day <= data::kTreasuryLoginDays; ++day) sample.events.claimed.emplace("treasuryLoginDays", day);
+  for (const int minutes : data::kTreasuryOnlineMinutes)
+    sample.events.claimed.emplace("treasuryOnlineMinutes", minutes);
   for (const data::OnlineTier& tier : data::onlineTiers()) sample.events.claimed.emplace("onlineTiers", tier.minutes);
   sample.events.fundsBought = {0, 1};
   sample.today.sweepsLeft = 0;
@@ -597,6 +607,11 @@ Sample endOf(const data::Tables& registry) {
   sample.court.blessedToday = true;
   sample.court.audiencedToday = true;
   sample.court.rebelNamingsToday = data::kRebelNamingsPerDay;
+  // The merge shop's goods all bought.
+  for (const data::MergeShopGoods& goods :
+       data::serverMergeGoods(tables.load(data::Config_HefuRankReward), tables.load(data::Config_Item), 1)) {
+    sample.mergeShopBought.insert(goods.key);
+  }
   // The treasury's goods on offer bought to their limits.
   for (const data::TreasuryGoods& goods :
        data::treasuryGoods(tables.load(data::Config_Item), sample.court.treasuryResets)) {

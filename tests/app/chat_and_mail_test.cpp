@@ -299,8 +299,9 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .opens = "ui/home/chatPopK1"},
           // The private talk shows the recipient box.
           {.screen = "CHATNODE", .taps = {kMessageHead, "Button_own"}, .node = "panel/dui3", .shown = true},
+          // The private tab is lit under the partner column, and shows so once the column closes.
           {.screen = "CHATNODE",
-           .taps = {kMessageHead, "Button_own"},
+           .taps = {kMessageHead, "Button_own", "panel/Image_1_0/Button_3"},
            .node = "panel/Button_Own/Image_liang",
            .shown = true},
           {.screen = "CHATPOPK",
@@ -328,6 +329,12 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .node = "panel/Desc",
            .text = "친구 하하하하하하를 삭제하시겠습니까?"},
           {.screen = "CHATNODE", .taps = {"panel/Button_Own"}, .node = "panel/partnerField", .shown = true},
+          // The partner column covers the tabs, which give way to it until its back button closes it.
+          {.screen = "CHATNODE", .taps = {"panel/Button_Own"}, .node = "panel/Button_world", .shown = false},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Own", "panel/Image_1_0/Button_3"},
+           .node = "panel/Button_world",
+           .shown = true},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Own", "panel/Image_1_0/Button_3", "panel/Button_world"},
            .node = "panel/partnerField",

@@ -542,7 +542,6 @@ const std::vector<Reviewed> kReviewed = {
 // content stays as it is.
 const std::vector<Reviewed> kWantingContent = {
     {"ui/activity/Activity2", {"panel/Button"}},
-    {"ui/activity/HefuRankNode_copy1", {"Button_bug"}},
 };
 
 // Reasons that no review has yet held against what their feature gives the control to do: each may be a choice
@@ -734,8 +733,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"EXTRAAWARD panel/Image_card_bg3", "the card is turned already"},
     {"EXTRAAWARD panel/Image_card_bg4", "the card is turned already"},
     {"EXTRAAWARD panel/Image_card_bg5", "the card is turned already"},
-    // At the end the archery turn's every arrow is shot: the aiming area shoots no more.
-    {"SHEJIAN Image_Touch", "every arrow of the turn is shot"},
     // At the end the treasure island's last day stands with every box taken.
     {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "the box is taken already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.

@@ -54,17 +54,73 @@ TEST_F(Festivals, TheMergeBannerStandsClearOfEveryPage) {
     tap("Image_qi/tian" + std::to_string(page));
     const scene::Rect banner = boxOf(screen.at("panel/Image_flag/Text_3"));
     ASSERT_GT(banner.width, 0) << page;
-    std::vector<const scene::Node*> below{&screen.at("panel/ProjectNode_" + std::to_string(page))};
+    // What a list scrolls out of its area is not drawn there.
+    std::vector<std::pair<const scene::Node*, std::optional<scene::Rect>>> below{
+        {&screen.at("panel/ProjectNode_" + std::to_string(page)), std::nullopt}};
     while (!below.empty()) {
-      const scene::Node* node = below.back();
+      const auto [node, clip] = below.back();
       below.pop_back();
-      if (!node->visible) continue;
+      if (!node->visible || (clip && !meets(*clip, boxOf(*node)))) continue;
       const auto* text = node->as<scene::TextNode>();
       if (node->as<scene::ButtonNode>() || (text && !text->text.empty())) {
         EXPECT_FALSE(meets(banner, boxOf(*node))) << "page " << page << ": " << node->name;
       }
-      for (const auto& child : node->children()) below.push_back(child.get());
+      const std::optional<scene::Rect> within = node->clips() ? std::optional(boxOf(*node)) : clip;
+      for (const auto& child : node->children()) below.emplace_back(child.get(), within);
     }
+  }
+}
+
+// The merge shop lists what the boards' last bands pay, the first goods chosen; the buy button buys the goods chosen
+// once for their gold, and a shortfall of gold opens the recharge screen and buys nothing.
+TEST_F(Festivals, TheMergeShopSellsTheChosenGoodsOnceForGold) {
+  scene::Node& page = preview.open("ui/activity/HefuRankNode_copy1");
+  const auto cells = [&] {
+    std::vector<scene::Node*> found;
+    for (const auto& cell : page.at("bg/goods").children().back()->children()) found.push_back(cell.get());
+    return found;
+  };
+  ASSERT_EQ(cells().size(), 7U);
+  EXPECT_NE(page.at("bg/goods").as<scene::ScrollNode>(), nullptr);
+  EXPECT_EQ(test::textAt(*cells()[1], "need"), "500");
+  EXPECT_EQ(test::textAt(*cells()[1], "Icon/itemNum"), "10");
+  EXPECT_TRUE(cells()[0]->at("Image_liang").visible);
+  const std::int64_t gold = preview.sample().player.gold;
+  const std::int64_t held = preview.sample().items[30065];
+  tap(cells()[1]->at("Image_2"));
+  EXPECT_FALSE(cells()[0]->at("Image_liang").visible);
+  EXPECT_TRUE(cells()[1]->at("Image_liang").visible);
+  tap("Button_bug");
+  EXPECT_EQ(screen(), "ui/common/AcquireItems");
+  preview.close(top());
+  EXPECT_EQ(preview.sample().player.gold, gold - 500);
+  EXPECT_EQ(preview.sample().items[30065], held + 10);
+  EXPECT_TRUE(cells()[1]->at("soldout").visible);
+  EXPECT_EQ(test::textAt(*cells()[1], "offPrice"), "0");
+  EXPECT_FALSE(page.at<scene::ButtonNode>("Button_bug").enabled);
+  // Sold out, the goods take no second purchase.
+  page.at<scene::ButtonNode>("Button_bug").onTap();
+  EXPECT_EQ(preview.sample().player.gold, gold - 500);
+  // Short of gold, the buy opens the recharge screen instead.
+  preview.sample().player.gold = 100;
+  tap(cells()[0]->at("Image_2"));
+  tap("Button_bug");
+  EXPECT_NE(screen(), "ui/common/AcquireItems");
+  EXPECT_FALSE(preview.sample().mergeShopBought.contains(600));
+  EXPECT_EQ(preview.sample().player.gold, 100);
+}
+
+// The recharge surprise lists the milestones that the server sends, however many, in a list that scrolls.
+TEST_F(Festivals, TheMergeRechargeListsTheMilestonesSent) {
+  for (const int milestones : {0, 2, 5}) {
+    preview.sample().mergeRechargeMilestones = milestones;
+    scene::Node& page = preview.open("ui/activity/HefuRankNode_copy2");
+    scene::Node& list = page.at("bg/milestones");
+    EXPECT_NE(list.as<scene::ScrollNode>(), nullptr);
+    const auto& placed = list.children();
+    EXPECT_EQ(placed.empty() ? 0U : placed.back()->children().size(), static_cast<std::size_t>(milestones))
+        << milestones;
+    preview.close(page);
   }
 }
 
@@ -167,8 +223,6 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
           {"ui/activity/Hefu", {}, "", "panel/Image_flag/Text_3", "합병 랭킹"},
           {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/Image_flag/Text_3", "충전 서프라이즈"},
           {"ui/activity/Hefu", {"Image_qi/tian3", "Image_qi/tian1"}, "", "panel/Image_flag/Text_3", "합병 랭킹"},
-          // No table holds the merge shop's goods: its area stays empty.
-          {"ui/activity/HefuRankNode_copy1", {}, "", "bg", {}, {}, 0},
           // The great sea battle opens at the level of `factionWar`, 14; the sample player is level 10.
           {"ui/activity/Nianshou", {"panel/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "대해전 Lv14 오픈"},
           {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},
@@ -754,6 +808,13 @@ TEST_F(Festivals, TheServerMergeBoardsShowTheirOwnBandsAndRanks) {
     return page.at<scene::ButtonNode>("Button_" + std::to_string(board));
   };
   EXPECT_EQ(bands(), (std::vector<std::string>{"1", "2", "3", "4~7", "8~10", "11~300"}));
+  // Each band's ranks stay on its badge, clear of the rewards beside it.
+  const auto rightOf = [&](const scene::Node& node) {
+    return node.toWorld(preview.canvas())(scene::Rect::of(node.extent(preview.canvas()))).right();
+  };
+  for (scene::Node* row : rows("Image_Bg/bands")) {
+    EXPECT_LE(rightOf(row->at("Text_251")), rightOf(row->at("Image_61")) + 1) << test::textAt(*row, "Text_251");
+  }
   EXPECT_NE(page.at("Image_Bg/bands").as<scene::ScrollNode>(), nullptr);
   EXPECT_EQ(test::textAt(*rows("Image_Bg_Copy").back(), "rankNum"), "7");
   EXPECT_FALSE(rows("Image_Bg/bands").front()->at("p3").visible);

@@ -672,6 +672,55 @@ TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
   EXPECT_FALSE(entryMarked());
 }
 
+// On login day 3 with 35 minutes online, the third day and the 60-minute step are lit; the first two steps of each
+// track are claimed, the third waits, and the steps ahead show no claim word. A tap on a waiting step's slot pays its
+// seeds once; a step ahead pays nothing.
+TEST_F(MiniGames, TheTreasurysSeedStepsFollowTheLoginDaysAndTheTimeOnline) {
+  scene::Node& page = preview.open("ui/nvwangbaoku/NvWangBaokuZhiShu");
+  const auto look = [&](const std::string& step) {
+    const scene::Node& state = page.at(step + "/state");
+    const std::string word = !state.visible ? "none" : state.colour == scene::Colour{} ? "claim" : "claimed";
+    return word + (page.at(step + "/current").visible ? " lit" : "");
+  };
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Node_1/sign/Day1", "claimed"},    {"Node_1/sign/Day2", "claimed"},       {"Node_1/sign/Day3", "claim lit"},
+      {"Node_1/sign/Day4", "none"},       {"Node_1/sign/Day8", "none"},          {"Node_1/online/Online1", "claimed"},
+      {"Node_1/online/Online3", "claim"}, {"Node_1/online/Online4", "none lit"}, {"Node_1/online/Online5", "none"},
+  };
+  for (const auto& [step, shows] : expected) EXPECT_EQ(look(step), shows) << step;
+  EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuzhong"), "10");
+  for (int tapped = 0; tapped < 2; ++tapped) {
+    tap(page.at("Node_1/sign/Day3/icon/bg"));
+    EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuzhong"), "20");
+    EXPECT_EQ(look("Node_1/sign/Day3"), "claimed lit");
+  }
+  tap(page.at("Node_1/online/Online3/icon/bg"));
+  EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuzhong"), "25");
+  tap(page.at("Node_1/sign/Day4/icon/bg"));
+  tap(page.at("Node_1/online/Online4/icon/bg"));
+  EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuzhong"), "25");
+}
+
+// At the beginning the first login day is lit and waits, and the first online step is being counted; at the end every
+// step is claimed and none is lit.
+TEST(TreasuryEdges, TheSeedStepsStandAtEachEdge) {
+  test::Player first(test::State::beginning);
+  scene::Node& opening = first.preview.open("ui/nvwangbaoku/NvWangBaokuZhiShu");
+  EXPECT_TRUE(opening.at("Node_1/sign/Day1/current").visible);
+  EXPECT_TRUE(opening.at("Node_1/sign/Day1/state").visible);
+  EXPECT_FALSE(opening.at("Node_1/sign/Day2/state").visible);
+  EXPECT_TRUE(opening.at("Node_1/online/Online1/current").visible);
+  EXPECT_FALSE(opening.at("Node_1/online/Online1/state").visible);
+  test::Player last(test::State::end);
+  scene::Node& closing = last.preview.open("ui/nvwangbaoku/NvWangBaokuZhiShu");
+  for (const std::string step : {"sign/Day1", "sign/Day8", "online/Online1", "online/Online5"}) {
+    EXPECT_TRUE(closing.at("Node_1/" + step + "/state").visible) << step;
+    EXPECT_NE(closing.at("Node_1/" + step + "/state").colour, scene::Colour{}) << step;
+  }
+  EXPECT_TRUE(closing.at("Node_1/sign/Day8/current").visible);
+  EXPECT_FALSE(closing.at("Node_1/online/Online5/current").visible);
+}
+
 // A count reward's row opened by itself is the popup's first step, with its claim, which pays once.
 TEST_F(MiniGames, ACountRewardsRowAloneIsTheFirstStep) {
   scene::Node& popup = preview.open("TREASUREHOUSEREWARD");
@@ -867,6 +916,8 @@ TEST_F(MiniGames, AnArcheryShotSpendsAnArrowUntilNoneIsLeft) {
   for (int left = 4; left >= 0; --left) {
     tap(range.at("Image_Touch"));
     EXPECT_TRUE(range.at("Image_Target1").visible) << left;
+    // The last shot's board still waits for the tap that clears it.
+    EXPECT_TRUE(range.at("Image_Touch").touch) << left;
     EXPECT_EQ(test::textAt(range, "LeftNode/Text_RestArrow"), "남은 화살:" + std::to_string(left));
     EXPECT_EQ(standing(), left);
     tap(range.at("Image_Touch"));
@@ -875,6 +926,8 @@ TEST_F(MiniGames, AnArcheryShotSpendsAnArrowUntilNoneIsLeft) {
   tap(range.at("Image_Touch"));
   EXPECT_FALSE(range.at("Image_Target1").visible);
   EXPECT_EQ(preview.sample().archery.arrowsLeft, 0);
+  // Shot out, the aiming area takes no touches again.
+  EXPECT_FALSE(range.at("Image_Touch").touch);
 }
 
 // The player stands fifth with a score of 50: the bar fills to 50, and the first two chests open, once each. A chest
@@ -923,6 +976,36 @@ TEST_F(MiniGames, TheArcheryRankButtonCallsWhileAChestWaitsAndTheChestsPay) {
   EXPECT_EQ(preview.sample().player.silver, before.player.silver + 20000 + 30000);
   const auto held = [](const Sample& sample) { return sample.items.contains(24015) ? sample.items.at(24015) : 0; };
   EXPECT_EQ(held(preview.sample()), held(before) + 2 + 2);
+}
+
+// At the beginning no arrow is shot and the player has no place, so the rank lines read "-", no chest is reached and
+// the own line pays nothing; at the end the place stays the server's, as the sample has it, and every chest is opened.
+TEST(ArcheryEdges, TheRangeAndItsRankingShowEachEdge) {
+  const auto chests = [](test::Player& player) {
+    std::vector<std::string> looks;
+    for (int n = 1; n <= 4; ++n) {
+      looks.push_back(
+          test::boxLook(player.preview.findOpen("ui/shebajingsai/SheJianRank")
+                            ->at<scene::ButtonNode>("panel/RightNode/node" + std::to_string(n) + "/Button_11")));
+    }
+    return looks;
+  };
+  test::Player first(test::State::beginning);
+  scene::Node& range = first.preview.open("SHEJIAN");
+  EXPECT_EQ(test::textAt(range, "LeftNode/Text_Rank"), "현재 순위:-");
+  scene::Node& opening = first.preview.open("SHEJIANRANK");
+  EXPECT_EQ(test::textAt(opening, "panel/rank"), "-");
+  EXPECT_FALSE(opening.at("panel/node1").visible && opening.at("panel/node1").search("itemNum"));
+  EXPECT_EQ(chests(first), (std::vector<std::string>{"unreached", "unreached", "unreached", "unreached"}));
+
+  test::Player last(test::State::end);
+  scene::Node& shotOut = last.preview.open("SHEJIAN");
+  EXPECT_EQ(test::textAt(shotOut, "LeftNode/Text_Rank"), "현재 순위:" + std::to_string(Sample{}.archery.rank));
+  scene::Node& closing = last.preview.open("SHEJIANRANK");
+  EXPECT_EQ(test::textAt(closing, "panel/rank"), std::to_string(Sample{}.archery.rank));
+  EXPECT_EQ(test::textAt(closing, "panel/score"), "80");
+  EXPECT_DOUBLE_EQ(closing.at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1").percent, 80);
+  EXPECT_EQ(chests(last), (std::vector<std::string>{"taken", "taken", "taken", "taken"}));
 }
 
 // A band's first two entries stand on the middle pair of a line's anchors and a third and a fourth beside them; the

@@ -735,6 +735,28 @@ TEST_F(OpenBookScreens, TheLoginPanelClaimsTheDaysReached) {
   EXPECT_FALSE(top().at<scene::ButtonNode>("get").enabled);
 }
 
+// Logged in past the book's last day with every day claimed, the panel shows that last day, as on the day itself:
+// its rewards, and its claim greyed, so that a tap pays nothing.
+TEST_F(OpenBookScreens, PastTheLastDayTheLoginPanelShowsItClaimed) {
+  const auto days = data::entriesOfBook(test::shipped(data::Config_ShenjiangLogin), 1);
+  ASSERT_FALSE(days.empty());
+  for (const data::AdventureLoginDay* day : days)
+    preview.sample().events.claimed.insert({"Config_ShenjiangLogin", day->id});
+  preview.sample().events.loginDays = days.back()->day;
+  scene::Node& onTheDay = preview.open("ui/activity/ShenJiangDengLu");
+  const std::string looks = test::looksOf(onTheDay);
+  preview.close(onTheDay);
+  preview.sample().events.loginDays = days.back()->day + 1;
+  const Sample before = preview.sample();
+  scene::Node& panel = preview.open("ui/activity/ShenJiangDengLu");
+  EXPECT_EQ(test::looksOf(panel), looks);
+  EXPECT_FALSE(panel.at<scene::ButtonNode>("get").enabled);
+  tap(panel.at("get"));
+  EXPECT_EQ(screen(), "ui/activity/ShenJiangDengLu");
+  EXPECT_EQ(preview.sample().player.silver, before.player.silver);
+  EXPECT_EQ(preview.sample().items, before.items);
+}
+
 // The captain's line stays inside its bubble: a longer one widens the bubble to the right, as far as the screen's edge,
 // and one longer still wraps there, in a bubble grown to hold its lines.
 TEST(RecruitmentTables, TheNewCaptainsBubbleHoldsItsLine) {

@@ -217,6 +217,7 @@ TEST(SampleEdges, TheArcheryTurnRunsFromAFullQuiverToAnEmptyOne) {
     EXPECT_EQ(test::textAt(range, "LeftNode/Text_RestArrow"), "남은 화살:" + std::to_string(c.arrows));
     EXPECT_EQ(test::textAt(range, "LeftNode/Text_Score"), "현재 총 득점:" + c.score);
     EXPECT_FALSE(range.at("LeftNode/Button_1/Image_3").visible);
+    EXPECT_EQ(range.at("Image_Touch").touch, c.arrows > 0);
     player.tap("Image_Touch");
     EXPECT_EQ(range.at("Image_Target1").visible, c.arrows > 0);
   }

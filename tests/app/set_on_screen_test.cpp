@@ -353,21 +353,10 @@ const std::vector<Reviewed> kOffTheScreenOnPurpose = {
      "the limited captain's figure is far larger than what shows of it: its layout sets its corner off the screen"},
 };
 
-/// The private channel's partners, chosen on its tab, hide the channels' tabs.
-const std::string kPartnerColumn =
-    "while the private channel shows its partner column, the column covers the whole tab column; its back button "
-    "brings the tabs back";
-
 const std::vector<Reviewed> kCoveredOnPurpose = {
     {{"ui/battle/BattleResult", "Image_bg"}, "the panel over the backdrop takes the same tap"},
     {{"ui/kuafuzhan/KuaFuUI", "ProjectNode_1/Button_LiaoTian"},
      "the expedition's own chat button lies over the nested frame's, and takes its touches"},
-    {{"ui/home/ChatNode", "panel/Button_Friend"}, kPartnerColumn},
-    {{"ui/home/ChatNode", "panel/Button_InterService"}, kPartnerColumn},
-    {{"ui/home/ChatNode", "panel/Button_JT"}, kPartnerColumn},
-    {{"ui/home/ChatNode", "panel/Button_Own"}, kPartnerColumn},
-    {{"ui/home/ChatNode", "panel/Button_sys"}, kPartnerColumn},
-    {{"ui/home/ChatNode", "panel/Button_world"}, kPartnerColumn},
     {{"ui/extraAward/extraAward", "panel/Image_card_bg1"},
      "a card turned in the sample shows its reward over its back, and draws no more"},
     {{"ui/extraAward/extraAward", "panel/Image_card_bg2"},

@@ -314,7 +314,8 @@ namespace {
 /// Goes over a screen in drawing order and lists each shown text that a picture drawn after it among its siblings, or
 /// within one of them, hides whole: an opaque back, such as a panel or a well, at its full opacity, that covers the
 /// whole of the text. (A popup that a screen holds over all else, such as a round's result, hides the screen's texts on
-/// purpose: it is no sibling of theirs.)
+/// purpose: it is no sibling of theirs.) It lists too each control on show that takes taps and that such a back drawn
+/// anywhere after it hides whole while the back itself takes none, so that the hidden control still answers a tap.
 class Covered {
  public:
   Covered(const platform::Canvas& metrics, std::string screen, std::set<std::string>& found)
@@ -327,6 +328,8 @@ class Covered {
     if (text && fade.drawn(node) && !text->text.empty() && (!clip || clip->contains(place.centre()))) {
       texts_.push_back({{place, path}, node.parent()});
     }
+    if (takesTaps(node) && fade.drawn(node) && (!clip || clip->contains(place.centre())))
+      controls_.push_back({place, path});
     const auto* image = node.as<ImageNode>();
     if (image && image->texture && fade.above * node.opacity >= 255 && (!clip || clip->contains(place.centre()))) {
       const platform::Look look = platform::lookOf({image->texture, Rect::of(node.extent(metrics_)), {}});
@@ -334,6 +337,10 @@ class Covered {
         for (const auto& [earlier, parent] : texts_) {
           if (within(node, parent) && covers(place, earlier.place))
             found_.insert(fmt::format("{} {}: under {}", screen_, earlier.path, path));
+        }
+        for (const Drawn& control : controls_) {
+          if (!node.touch && covers(place, control.place))
+            found_.insert(fmt::format("{} {}: answers taps under {}", screen_, control.path, path));
         }
       }
     }
@@ -344,6 +351,13 @@ class Covered {
   }
 
  private:
+  static bool takesTaps(const Node& node) {
+    if (!node.touch) return false;
+    if (const auto* button = node.as<ButtonNode>()) return button->enabled;
+    if (const auto* box = node.as<CheckBoxNode>()) return box->enabled;
+    return node.as<SliderNode>() != nullptr;
+  }
+
   static bool within(const Node& node, const Node* parent) {
     for (const Node* above = node.parent(); above; above = above->parent()) {
       if (above == parent) return true;
@@ -359,6 +373,7 @@ class Covered {
   std::string screen_;
   std::set<std::string>& found_;
   std::vector<std::pair<Drawn, const Node*>> texts_;
+  std::vector<Drawn> controls_;
 };
 
 // Texts that an opaque back hides on purpose, by screen and path, with the reason.
@@ -374,7 +389,8 @@ const std::set<std::string, std::less<>> kReviewedCovered = {
 };
 
 // Every wired screen, and each page behind its tabs, at the sample state and its two edges: no text on show lies
-// wholly under an opaque back drawn after it, as words that say a list is empty would under the list's well.
+// wholly under an opaque back drawn after it, as words that say a list is empty would under the list's well, and no
+// control that takes taps lies hidden under one that lets the taps through.
 TEST(TextsInPlace, NoShownTextLiesUnderAnOpaqueBack) {
   std::set<std::string> found;
   for (const test::State state : test::kStates) {

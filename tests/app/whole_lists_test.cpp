@@ -325,6 +325,12 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/mission/MissionUI ui/mission/MissionItem",
      "below the daily quests' level the screen opens on the story quests: the first row is the main line's current "
      "quest, one whatever its table holds, and only the side quests after it double"},
+    {"ui/activity/HefuRankNode_copy1 ui/activity/Nianshou_shop",
+     "the merge shop sells what each board's last band pays, one band a board, so a copy with its rows twice sells the "
+     "same goods"},
+    {"ui/activity/Hefu ui/activity/Nianshou_shop",
+     "the merge shop sells what each board's last band pays, one band a board, so a copy with its rows twice sells the "
+     "same goods"},
     {"ui/shop/ShopUI1 panel/Image_138/rewards/(placed)",
      "the arena shop's rewards list the bands of the day's ranking by the rank band rule: a row of a rank that a band "
      "already covers covers none, so a copy with its rows twice lists each band once"},

@@ -455,6 +455,25 @@ const Wiring emoticons = wiring("ui/home/ChatExpress").of({
     each(1, kEmoticons, madeTouchable("#", "an emoticon is picked by its cell")),
 });
 
+/// The partner column lies over the tab column: while it shows, the tabs beneath it are hidden, so that none answers a
+/// tap through it; its back button brings them again.
+void tabsGiveWayToPartners(Preview&, scene::Node& chat) {
+  const auto follow = [&chat] {
+    const bool partners = chat.at("panel/Image_1_0").visible;
+    for (std::string_view name : {"Button_InterService", "Button_JT", "Button_world", "Button_Own", "Button_sys", "Button_Friend"}) {
+      chat.at(std::string("panel/") + std::string(name)).visible = !partners;
+    }
+  };
+  for (const char* opener : {"panel/Button_Own", "panel/Image_1_0/Button_3"}) {
+    scene::Node& button = chat.at(opener);
+    whenTapped(button, [follow, select = button.onTap] {
+      if (select) select();
+      follow();
+    });
+  }
+  follow();
+}
+
 const Wiring chat = wiring("ui/home/ChatNode").of({
     unanswered("panel/InputText", "the message field laid over the box takes the typing"),
     unanswered("panel/dui3", "the name field laid over the box takes the typing"),
@@ -480,6 +499,7 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     runs(showOwnRecruitCall),
     runs(showsPartner),
     runs(keepsPartnersClosed),
+    runs(tabsGiveWayToPartners),
     runs(choosePartners),
     holds("panel/Node_2", "ui/home/ChatExpress").named("emoticons").at(-372, -180),
     hides("panel/Node_2/emoticons"),

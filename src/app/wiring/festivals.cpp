@@ -421,7 +421,11 @@ Wire mergeBands(int board) {
     const auto rows = rowsOf(list);
     for (std::size_t index = 0; index < rows.size() && index < bands.size(); ++index) {
       scene::Node& row = *rows[index];
-      row.at<scene::TextNode>("Text_251").setText(data::rankSpanText(bands[index]->startRank, bands[index]->endRank));
+      // The ranks run from the badge's middle and give way inside its right half, clear of the first reward.
+      auto& ranks = row.at<scene::TextNode>("Text_251");
+      ranks.setText(data::rankSpanText(bands[index]->startRank, bands[index]->endRank));
+      const scene::Node& badge = row.at("Image_61");
+      fitBetween(preview, ranks, 0, badge.position.x + badge.extent(preview.canvas()).width * (1 - badge.anchor.x));
       for (std::size_t slot = 0; slot < 3; ++slot) {
         scene::Node& icon = row.at("p" + std::to_string(slot + 1));
         icon.visible = slot < bands[index]->rewards.size();
@@ -442,6 +446,82 @@ Wire mergeBoard(int board) {
   return group(wires);
 }
 
+/// The stamp of an exchange offer taken as often as it may be, or of goods sold out; the cell's template names no picture for it.
+constexpr std::string_view kSoldOutStamp = "artText_shouqing.png";
+
+/// The merge shop's goods, those of the first merge event's boards.
+std::vector<data::MergeShopGoods> mergeShopGoods(Preview& preview) {
+  return data::serverMergeGoods(preview.tables().load(data::Config_HefuRankReward), preview.tables().load(data::Config_Item), 1);
+}
+
+data::Reward mergePack(const data::MergeShopGoods& goods) { return {data::RewardType::Item, goods.itemId, goods.count}; }
+
+constexpr std::string_view kMergeShopChosen = "chosen";
+
+/// The goods chosen, kept in the page's view: the first at first.
+std::size_t chosenGoods(Preview& preview, scene::Node& page, std::size_t goods) {
+  const Preview::View& view = preview.view(page);
+  const auto kept = view.find(std::string(kMergeShopChosen));
+  const std::size_t chosen = kept == view.end() ? 0 : static_cast<std::size_t>(std::max(kept->second, 0));
+  return chosen < goods ? chosen : 0;
+}
+
+/// Each cell shows its pack, the one purchase that it has left until the reset or none, and its price in gold; goods
+/// bought wear the sold-out stamp. The cell chosen is lit, and the buy button greys while the goods chosen are sold
+/// out.
+void showMergeShop(Preview& preview, scene::Node& page) {
+  const std::vector<data::MergeShopGoods> goods = mergeShopGoods(preview);
+  const std::vector<scene::Node*> cells = rowsOf(page.at("bg/goods"));
+  const std::size_t chosen = chosenGoods(preview, page, goods.size());
+  const std::string gold = lookOfReward(preview.tables(), {data::RewardType::Gold, 1, 0}).picture;
+  for (std::size_t n = 0; n < cells.size() && n < goods.size(); ++n) {
+    scene::Node& cell = *cells[n];
+    const bool sold = preview.sample().mergeShopBought.contains(goods[n].key);
+    fillSlot(preview, cell.at("Icon"), mergePack(goods[n]));
+    cell.at<scene::TextNode>("Text_11").setText(lookOfReward(preview.tables(), mergePack(goods[n])).name);
+    cell.at<scene::TextNode>("offPrice").setText(sold ? "0" : "1");
+    cell.at<scene::TextNode>("need").setText(std::to_string(goods[n].price));
+    cell.at<scene::ImageNode>("Image_22").texture = {gold};
+    auto& mark = cell.at<scene::ImageNode>("soldout");
+    mark.visible = sold;
+    if (sold) showPicture(mark, kSoldOutStamp, {120, 60});
+    cell.at("Image_liang").visible = n == chosen;
+  }
+  page.at<scene::ButtonNode>("Button_bug").enabled =
+      chosen < goods.size() && !preview.sample().mergeShopBought.contains(goods[chosen].key);
+}
+
+/// The merge shop lays its goods over the list area, two to a line, in a list that scrolls. A tap on a cell chooses
+/// its goods; the buy button buys those chosen: it spends their price in gold, refused with the recharge screen when
+/// the gold held falls short, and hands over the pack, once until the daily reset.
+void openMergeShop(Preview& preview, scene::Node& page) {
+  const std::vector<data::MergeShopGoods> goods = mergeShopGoods(preview);
+  scene::Node& list = scrollingList(preview, page.at("bg"), "goods");
+  if (!goods.empty()) {
+    placeRows(preview, list, rows("", "ui/activity/Nianshou_shop", static_cast<int>(goods.size())).columns(2).cell(326, 156));
+  }
+  const std::vector<scene::Node*> cells = rowsOf(list);
+  for (std::size_t n = 0; n < cells.size(); ++n) {
+    scene::Node& face = cells[n]->at("Image_2");
+    whenTapped(face, [&preview, &page, &face, n] {
+      preview.view(page)[std::string(kMergeShopChosen)] = static_cast<int>(n);
+      preview.chose(face);
+      showMergeShop(preview, page);
+    });
+  }
+  whenTapped(page.at("Button_bug"), [&preview, &page] {
+    const std::vector<data::MergeShopGoods> all = mergeShopGoods(preview);
+    if (all.empty()) return;
+    const data::MergeShopGoods bought = all[chosenGoods(preview, page, all.size())];
+    if (preview.sample().mergeShopBought.contains(bought.key) || !spendsGold(preview, bought.price)) return;
+    preview.sample().mergeShopBought.insert(bought.key);
+    showMergeShop(preview, page);
+    const data::Reward pack = mergePack(bought);
+    handOver(preview, std::span(&pack, 1));
+  });
+  showMergeShop(preview, page);
+}
+
 /// A tab of the merge screen: it shows its page, and the banner names it.
 Wire mergePage(int page, std::string_view name) {
   const std::string number = std::to_string(page);
@@ -453,9 +533,10 @@ const Wiring serverMerge[] = {
     // screen, below the panel, where it clears the shop page's buy button and the other pages' last lines.
     wiring("ui/activity/Hefu").of({
         untitled(),
-        // The page area's backdrop over the whole panel. The figure's place at its right lies under the pages, which
-        // cover it: it stays empty.
-        paints("panel/Image_bottom", kInnerBack, {1269, 630}),
+        // The page area's backdrop, from the panel's right edge to just right of the tab strip, which it leaves in
+        // sight. The figure's place at its right lies under the pages, which cover it: it stays empty.
+        paints("panel/Image_bottom", kInnerBack, {990, 630}),
+        moves("panel/Image_bottom", 774, 315),
         moves("panel/Image_flag", 634.5, -36),
         tabs({mergePage(1, "합병 랭킹"), mergePage(2, "충전 서프라이즈"), mergePage(3, "합병 상점")}),
     }),
@@ -465,24 +546,22 @@ const Wiring serverMerge[] = {
         unanswered("Button_6", "the spare tab stays hidden"),
     }),
     wiring("ui/activity/HefuRankNode_copy2").of({
-        rows("bg", "ui/activity/ActivityItemDetail_copy", 3).cell(620, 153),
+        // The milestones, their amounts and their rewards are the server's: the page lists as many as the sample
+        // says that it sends, each with the template's words, in a list that scrolls over the area.
+        runs([](Preview& preview, scene::Node& page) {
+          scene::Node& list = scrollingList(preview, page.at("bg"), "milestones");
+          const int milestones = preview.sample().mergeRechargeMilestones;
+          if (milestones > 0) placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail_copy", milestones).cell(620, 153));
+        }),
         paints("Image_4", kFigurePicture, {290, 470}),
     }),
-    // The merge shop's goods would be rows of the shops' goods table under a shop type of their own; that table holds
-    // rows of the market's type alone, so the goods' area stays empty until the designers add them.
     wiring("ui/activity/HefuRankNode_copy1").of({
         paints("body", kFigurePicture, {290, 490}),
-        // What the shop sells, and so what its one buy button buys, comes with the goods: the button opens nothing here.
-        unanswered("Button_bug",
-                   "the shops' goods table holds no rows but the market's, so the merge shop has no goods for its "
-                   "button to buy"),
+        runs(openMergeShop),
     }),
 };
 
 // The Spring Festival.
-
-/// The stamp of an exchange offer taken as often as it may be; the cell's template names no picture for it.
-constexpr std::string_view kSoldOutStamp = "artText_shouqing.png";
 
 /// How often the sample player has taken an offer of the festival exchange.
 int timesTaken(const Sample& sample, const data::HolidayExchangeOffer& offer) {

@@ -818,14 +818,63 @@ void showMaterialsHeld(Preview& preview, scene::Node& page) {
   }
 }
 
-/// Every step of the two seed tracks pays tree seeds, in the seed picture of the top bar.
-void showStepRewards(Preview&, scene::Node& page) {
-  const RewardLook seeds{.picture = kMaterialPictures[0], .name = "수종"};
-  for (int day = 1; day <= 8; ++day) {
-    fillSlotWith(page.at("Node_1/sign/Day" + std::to_string(day) + "/icon"), seeds, data::treasuryStepSeeds(false));
+// The claims of the seed tracks' steps, kept with the events' steps: a login step by its day, an online step by its
+// minutes.
+constexpr std::string_view kTreasuryLoginClaims = "treasuryLoginDays";
+constexpr std::string_view kTreasuryOnlineClaims = "treasuryOnlineMinutes";
+/// The claim word of a step already claimed, greyed.
+constexpr scene::Colour kStepClaimed{128, 128, 128};
+
+/// A step of the seed tracks as the state stands.
+struct SeedStep {
+  std::string path;
+  std::pair<std::string, int> claim;
+  bool online;
+  bool reached;
+  bool current;
+};
+
+std::vector<SeedStep> seedSteps(const Sample& sample) {
+  std::vector<SeedStep> steps;
+  const int days = sample.events.loginDays;
+  for (int day = 1; day <= data::kTreasuryLoginDays; ++day) {
+    steps.push_back({"Node_1/sign/Day" + std::to_string(day), {std::string(kTreasuryLoginClaims), day}, false, day <= days, day == days});
   }
-  for (int step = 1; step <= 5; ++step) {
-    fillSlotWith(page.at("Node_1/online/Online" + std::to_string(step) + "/icon"), seeds, data::treasuryStepSeeds(true));
+  const int minutes = sample.events.onlineMinutes;
+  const int counted = data::treasuryOnlineStepCounted(minutes);
+  for (std::size_t step = 0; step < data::kTreasuryOnlineMinutes.size(); ++step) {
+    const int needed = data::kTreasuryOnlineMinutes[step];
+    steps.push_back({"Node_1/online/Online" + std::to_string(step + 1), {std::string(kTreasuryOnlineClaims), needed}, true, minutes >= needed, static_cast<int>(step) + 1 == counted});
+  }
+  return steps;
+}
+
+/// Every step of the two seed tracks pays tree seeds, in the seed picture of the top bar. A step reached shows the
+/// claim word under its slot, greyed once it is claimed; a step ahead shows none. The current login day and the
+/// online step whose time is being counted are lit. A tap on the slot of a step reached and not yet claimed claims it:
+/// its seeds join those held, which the top bar shows.
+void showSteps(Preview& preview, scene::Node& page) {
+  const RewardLook seeds{.picture = kMaterialPictures[0], .name = "수종"};
+  for (const SeedStep& step : seedSteps(preview.sample())) {
+    scene::Node& cell = page.at(step.path);
+    fillSlotWith(cell.at("icon"), seeds, data::treasuryStepSeeds(step.online));
+    scene::Node& state = cell.at("state");
+    state.visible = step.reached;
+    state.colour = preview.sample().events.claimed.contains(step.claim) ? kStepClaimed : scene::Colour{};
+    cell.at("current").visible = step.current;
+    // Only a step that waits to be claimed answers a tap on its slot.
+    scene::Node& slot = cell.at("icon/bg");
+    slot.onTap = nullptr;
+    if (!step.reached || preview.sample().events.claimed.contains(step.claim) || preview.sample().treasuryMaterials.empty()) {
+      continue;
+    }
+    whenTapped(slot, [&preview, &page, step] {
+      Sample& sample = preview.sample();
+      if (sample.treasuryMaterials.empty() || !sample.events.claimed.insert(step.claim).second) return;
+      sample.treasuryMaterials[0] += data::treasuryStepSeeds(step.online);
+      showMaterialsHeld(preview, page);
+      showSteps(preview, page);
+    });
   }
 }
 
@@ -922,11 +971,10 @@ const Wiring queensTreasury[] = {
             tab("panel/Node_Left/Button_2", rows("panel/Node_Right/bg", "ui/nvwangbaoku/NvWangBaokuDuiHuanNode", 3).cell(888, 134)),
         }),
     }),
-    // The claim states are the server's. The online time is the day's, as the other online rewards count it, in the
-    // clock form of the steps' labels.
+    // The online time is the day's, as the other online rewards count it, in the clock form of the steps' labels.
     wiring("ui/nvwangbaoku/NvWangBaokuZhiShu").of({
         runs(showMaterialsHeld),
-        runs(showStepRewards),
+        runs(showSteps),
         runs([](Preview& preview, scene::Node& page) {
           const std::chrono::minutes online{preview.sample().events.onlineMinutes};
           page.at<scene::TextNode>("Node_1/online/zaixian").setText("오늘 접속 " + data::clockCountdownText(online));
@@ -1156,6 +1204,9 @@ BoxState chestState(Preview& preview, const data::ArcheryChest& chest) {
   return std::ranges::find(reached, &chest) != reached.end() ? BoxState::Waiting : BoxState::Unreached;
 }
 
+/// A place on the archery ranking, or "-" while the player has none.
+std::string archeryPlace(int rank) { return rank > 0 ? std::to_string(rank) : "-"; }
+
 // A band's first two entries stand on the middle pair of anchors, a third and a fourth on the others.
 const std::vector<std::string> kRankRewardAnchors = {"node1", "node2", "node3", "node4"};
 
@@ -1164,7 +1215,7 @@ const std::vector<std::string> kRankRewardAnchors = {"node1", "node2", "node3", 
 /// reward once, into what the player holds.
 void fillArcheryRanking(Preview& preview, scene::Node& root) {
   const Sample::Archery& archery = preview.sample().archery;
-  root.at<scene::TextNode>("panel/rank").setText(std::to_string(archery.rank));
+  root.at<scene::TextNode>("panel/rank").setText(archeryPlace(archery.rank));
   root.at<scene::TextNode>("panel/score").setText(std::to_string(archery.score));
   root.at<scene::TextNode>("panel/time").setText(std::to_string(archery.timeSpent));
   const data::RankBandReward* reward = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), archery.rank);
@@ -1197,6 +1248,15 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
   }
 }
 
+/// The range's record that a shot's hit board stands, waiting for the tap that clears it.
+constexpr std::string_view kBoardShown = "hit board shown";
+
+/// The aiming area takes touches while the turn goes on: while an arrow is left to shoot, or the last shot's hit board
+/// waits to be cleared. Once the turn is shot out it takes none again, as it stands before the turn's first shot.
+void aimsWhileTheTurnGoesOn(Preview& preview, scene::Node& range) {
+  range.at("Image_Touch").touch = preview.sample().archery.arrowsLeft > 0 || preview.view(range).contains(kBoardShown);
+}
+
 /// A tap in the aiming area shoots while arrows are left: the shot spends one, the last of those standing in the
 /// quiver, and its hit board shows until the next tap clears it for the next shot. With no arrow left a tap shoots no
 /// more. Where an arrow lands, its rings and its time are the server's: the board keeps the template's.
@@ -1209,6 +1269,12 @@ void shoot(Preview& preview, scene::Node& range) {
   }
   board.visible = !board.visible;
   preview.toggled(board);
+  if (board.visible) {
+    preview.view(range)[std::string(kBoardShown)] = 1;
+  } else {
+    preview.view(range).erase(std::string(kBoardShown));
+  }
+  aimsWhileTheTurnGoesOn(preview, range);
 }
 
 // The contest's rules, which the range's help mark opens: no table holds them, so they are written here, from what the
@@ -1232,18 +1298,20 @@ void showArcheryRules(Preview& preview, scene::Node&) {
 
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({
-        onTap("Image_Touch", runs(shoot)),
         unanswered("Image_1", "the range takes the touches that no control above it takes"),
+        onTap("Image_Touch", runs(shoot)),
         madeTouchable("Image_Touch", "the aiming area takes the finger that aims"),
+        runs(aimsWhileTheTurnGoesOn),
     }),
     // The panel writes the player's standing after each label, and keeps in the quiver the arrows left. The wind and
     // each shot's rings are the server's.
     wiring("ui/shebajingsai/SheJianLeft").of({
         runs([](Preview& preview, scene::Node& panel) {
           const Sample::Archery& archery = preview.sample().archery;
-          for (const auto& [text, value] : {std::pair{"Text_RestArrow", archery.arrowsLeft}, std::pair{"Text_Score", archery.score},
-                                            std::pair{"Text_TimeCost", archery.timeSpent}, std::pair{"Text_Rank", archery.rank}}) {
-            panel.at<scene::TextNode>(text).append(std::to_string(value));
+          for (const auto& [text, value] :
+               {std::pair{"Text_RestArrow", std::to_string(archery.arrowsLeft)}, std::pair{"Text_Score", std::to_string(archery.score)},
+                std::pair{"Text_TimeCost", std::to_string(archery.timeSpent)}, std::pair{"Text_Rank", archeryPlace(archery.rank)}}) {
+            panel.at<scene::TextNode>(text).append(value);
           }
           for (int arrow = 1; arrow <= data::kArcheryArrows; ++arrow) panel.at("Image_Arrow" + std::to_string(arrow)).visible = arrow <= archery.arrowsLeft;
           // The rank button calls while a chest that the score has reached waits to be opened behind it.

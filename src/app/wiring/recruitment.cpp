@@ -944,20 +944,21 @@ const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
 });
 
 // The login panel holds the running book's day that waits to be claimed, the first reached and not claimed, or, with
-// none waiting, the day that the player has reached: its rewards in the slots, and its claim on the button.
+// none waiting, the last day that the player has reached, which past the book's last day is that day: its rewards in
+// the slots, and its claim on the button.
 void fillLoginPanel(Preview& preview, scene::Node& root) {
   const data::AdventureBook* book = runningBook(preview);
   if (!book) return;
   const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), book->id);
   const int reached = preview.sample().events.loginDays;
-  const data::AdventureLoginDay* shown = nullptr;
+  const data::AdventureLoginDay* waiting = nullptr;
+  const data::AdventureLoginDay* latest = nullptr;
   for (const data::AdventureLoginDay* day : days) {
-    if (day->day <= reached && !claimed(preview, "Config_ShenjiangLogin", day->id)) {
-      shown = day;
-      break;
-    }
-    if (day->day == reached) shown = day;
+    if (day->day > reached) continue;
+    if (!waiting && !claimed(preview, "Config_ShenjiangLogin", day->id)) waiting = day;
+    if (!latest || day->day > latest->day) latest = day;
   }
+  const data::AdventureLoginDay* shown = waiting ? waiting : latest;
   if (!shown) return;
   for (std::size_t slot = 0; slot < 5; ++slot) {
     showEntry(preview, root.at("icon" + std::to_string(slot + 1)), *shown->rewards, slot);

@@ -93,6 +93,13 @@ std::string nameWithServerTag(std::string_view serverTag, std::string_view name)
 
 int treasuryStepSeeds(bool online) { return online ? 5 : 10; }
 
+int treasuryOnlineStepCounted(int minutesOnline) {
+  for (std::size_t step = 0; step < kTreasuryOnlineMinutes.size(); ++step) {
+    if (minutesOnline < kTreasuryOnlineMinutes[step]) return static_cast<int>(step) + 1;
+  }
+  return 0;
+}
+
 std::string rankActivityRules(int places) {
   return fmt::format(
       "1.최강 전투력, 최강 선장, 최강 길드, 해전 적 처치의 네 가지 순위를 탭으로 골라 봅니다.\n"

@@ -2,6 +2,7 @@
 
 // How the festivals and the daily kill ranking write their times and names. Time that has run out reads as none left.
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -30,6 +31,13 @@ std::string exchangeClosingText(std::chrono::local_seconds closing);
 /// The tree seeds that a step of the queen's treasury's seed tracks pays: 10 a login day and 5 an online step, so that
 /// a day of logging in is worth two of the online steps. Tree seeds are what both tracks earn.
 int treasuryStepSeeds(bool online);
+/// The days of the queen's treasury's login track, one a step.
+inline constexpr int kTreasuryLoginDays = 8;
+/// The minutes online that the treasury's online steps stand for, as their labels give them.
+inline constexpr std::array<int, 5> kTreasuryOnlineMinutes = {6, 12, 30, 60, 120};
+/// The online step, from 1, whose time is being counted: the first that the minutes online have not reached; 0 once
+/// every step is reached.
+int treasuryOnlineStepCounted(int minutesOnline);
 
 /// "2017.01.09-2017.01.23".
 std::string killRankingPeriodText(std::chrono::year_month_day first, std::chrono::year_month_day last);

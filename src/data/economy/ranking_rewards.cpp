@@ -1,5 +1,6 @@
 #include "data/economy/ranking_rewards.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "data/bands.h"
@@ -14,6 +15,33 @@ const Listed listed{&Config_HefuRankReward, &Config_RankReward, &Config_archery,
 std::vector<const ServerMergeReward*> serverMergeBands(const Rows<ServerMergeReward>& rewards, int frequency,
                                                        int type) {
   return rewards.where([&](const ServerMergeReward& band) { return band.frequency == frequency && band.type == type; });
+}
+
+std::vector<MergeShopGoods> serverMergeGoods(const Rows<ServerMergeReward>& rewards, const Rows<Item>& items,
+                                             int frequency) {
+  constexpr std::int64_t kGoldPerQuality = 100;
+  constexpr int kEntriesABand = 100;
+  std::vector<int> boards;
+  for (const ServerMergeReward& band : rewards) {
+    if (band.frequency == frequency && std::ranges::find(boards, band.type) == boards.end())
+      boards.push_back(band.type);
+  }
+  std::ranges::sort(boards);
+  std::vector<MergeShopGoods> goods;
+  for (const int board : boards) {
+    const std::vector<const ServerMergeReward*> bands = serverMergeBands(rewards, frequency, board);
+    const ServerMergeReward& widest = *bands.back();
+    for (std::size_t place = 0; place < widest.rewards.size() && place < kEntriesABand; ++place) {
+      const Reward& paid = widest.rewards[place];
+      const Item* item = paid.type == RewardType::Item ? items.find(paid.id) : nullptr;
+      if (item == nullptr) continue;
+      goods.push_back({.key = widest.id * kEntriesABand + static_cast<int>(place),
+                       .itemId = paid.id,
+                       .count = paid.count,
+                       .price = kGoldPerQuality * item->quality});
+    }
+  }
+  return goods;
 }
 
 const ServerMergeReward* serverMergeRewardFor(const Rows<ServerMergeReward>& rewards, int frequency, int type,

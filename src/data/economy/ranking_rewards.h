@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/config/items.h"
 #include "data/reward_rows.h"
 #include "data/table.h"
 
@@ -27,6 +28,21 @@ inline constexpr Table<ServerMergeReward> Config_HefuRankReward{"Config_HefuRank
 std::vector<const ServerMergeReward*> serverMergeBands(const Rows<ServerMergeReward>& rewards, int frequency, int type);
 const ServerMergeReward* serverMergeRewardFor(const Rows<ServerMergeReward>& rewards, int frequency, int type,
                                               int rank);
+
+/// One of the merge shop's goods: a pack of an item that the boards pay, bought with gold once until the daily reset.
+struct MergeShopGoods {
+  int key;  ///< The band that pays it and the entry's place there: 100 times the band's key, and the place from 0.
+  int itemId;
+  std::int64_t count;  ///< Of the item in a pack.
+  std::int64_t price;  ///< Gold a pack.
+  bool operator==(const MergeShopGoods&) const = default;
+};
+
+/// The merge shop sells what every ranked player of a board is paid: the item entries of the last band of each board
+/// of an occurrence of the event, board by board and in their order there, each a pack as large as the entry, at 100
+/// gold a step of the item's quality. An item that the items' table does not hold is not sold.
+std::vector<MergeShopGoods> serverMergeGoods(const Rows<ServerMergeReward>& rewards, const Rows<Item>& items,
+                                             int frequency);
 
 struct RankingEventReward {
   int id;

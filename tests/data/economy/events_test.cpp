@@ -48,6 +48,14 @@ TEST(FestivalTexts, PeriodsAndNamesTakeTheFormsOfTheirScreens) {
   EXPECT_EQ(nameWithServerTag("S555", "에드먼드"), "[S555]에드먼드");
 }
 
+// The treasury's online track counts the first step not yet reached: the 60-minute step at 35 minutes, the first before
+// any time online, the next once a step's time is reached, and none once the last is.
+TEST(FestivalTexts, TheTreasurysOnlineStepCountedIsTheFirstNotReached) {
+  for (const auto& [minutes, step] : {std::pair{0, 1}, {5, 1}, {6, 2}, {35, 4}, {119, 5}, {120, 0}, {600, 0}}) {
+    EXPECT_EQ(treasuryOnlineStepCounted(minutes), step) << minutes;
+  }
+}
+
 // The voyage's five point rewards share out what its 35 missions earn, and a progress stops at what its reward needs.
 TEST(FestivalTexts, TheVoyagesRewardsNeedAShareOfEveryMissionsPoints) {
   EXPECT_EQ(voyageRewardNeeds(1), 70);

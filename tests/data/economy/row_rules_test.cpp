@@ -7,6 +7,7 @@
 
 #include "data/bands.h"
 #include "data/config/game_data.h"
+#include "data/config/items.h"
 #include "data/economy/activities.h"
 #include "data/economy/quests.h"
 #include "data/economy/ranking_rewards.h"
@@ -34,6 +35,20 @@ std::string breakInBands(const std::vector<const Row*>& bands, Bound lower, Boun
     start = band->*upper + 1;
   }
   return "";
+}
+
+// The merge shop sells the item entries of each board's last band of the first set, board by board, as many as the
+// entry gives, at 100 gold a step of quality; gold and silver are not sold, and a set with no bands sells nothing.
+TEST(Bands, TheMergeShopSellsWhatEachBoardsLastBandPays) {
+  const std::vector<MergeShopGoods> goods = serverMergeGoods(shipped(Config_HefuRankReward), shipped(Config_Item), 1);
+  EXPECT_EQ(goods, (std::vector<MergeShopGoods>{{600, 30007, 20, 500},
+                                                {1200, 30065, 10, 500},
+                                                {1201, 62016, 5, 400},
+                                                {1800, 60042, 20, 400},
+                                                {1802, 30014, 100000, 200},
+                                                {3000, 24003, 30, 500},
+                                                {3001, 30014, 100000, 200}}));
+  EXPECT_TRUE(serverMergeGoods(shipped(Config_HefuRankReward), shipped(Config_Item), 3).empty());
 }
 
 TEST(Bands, RunFromTheFirstRankWithoutGapOrOverlap) {
