@@ -195,33 +195,38 @@ void connectViews(Preview& preview, Node& screen) {
 /// One card for each product that the sample player is offered, with its name, its price and the badge that suits it:
 /// the daily gold of a pass, or the gold that a top-up returns. The purchase is the store's, and the buy button waits
 /// for it.
-void offerProducts(Preview& preview, Node& screen) {
+std::vector<const data::RechargeProduct*> offeredProducts(Preview& preview) {
+  return data::offeredRechargeProducts(preview.tables().load(data::Config_Recharge), preview.sample().player.level,
+                                       preview.tables().load(data::Config_Sys).hideCharges);
+}
+
+void showProduct(Preview& preview, Node& card, const data::RechargeProduct& product) {
   const auto& texts = preview.tables().load(data::Config_Language);
   const std::string* before = data::findText(texts, std::string("yuan_head"));
   const std::string* after = data::findText(texts, std::string("yuan"));
-  const std::vector<const data::RechargeProduct*> offered =
-      data::offeredRechargeProducts(preview.tables().load(data::Config_Recharge), preview.sample().player.level,
-                                    preview.tables().load(data::Config_Sys).hideCharges);
+  setText(card, "Text_1", product.name);
+  setText(card, "price", data::rechargePriceText(product.rmb, before ? *before : "", after ? *after : ""));
+  const data::RechargeCredit credit = data::rechargeCredit(product);
+  const char* badge = credit.cardDays > 0 ? "meiri" : product.rebateGold > 0 ? "ewai"
+                                                  : product.firstDouble != 0 ? "shouci"
+                                                                             : "";
+  for (const char* each : {"shouci", "meiri", "ewai"}) card.at(each).visible = badge == std::string_view(each);
+  if (*badge) {
+    const int amount = credit.cardDays > 0 ? credit.dailyGold : product.rebateGold > 0 ? product.rebateGold
+                                                                                       : product.gold;
+    setText(card, std::string(badge) + "/yuanbao", std::to_string(amount));
+  }
+  card.at("timeleft").visible = false;
+}
+
+void offerProducts(Preview& preview, Node& screen) {
+  const std::vector<const data::RechargeProduct*> offered = offeredProducts(preview);
   auto& list = screen.at<scene::ListNode>("panel/ListView");
   placeRows(preview, list, rows("panel/ListView", "ui/home/PayNode", static_cast<int>(offered.size())).cell(240, 460));
   std::size_t next = 0;
   for (const auto& block : list.children()) {
     if (next == offered.size() || block->children().empty()) break;
-    Node& card = *block->children().front();
-    const data::RechargeProduct& product = *offered[next++];
-    setText(card, "Text_1", product.name);
-    setText(card, "price", data::rechargePriceText(product.rmb, before ? *before : "", after ? *after : ""));
-    const data::RechargeCredit credit = data::rechargeCredit(product);
-    const char* badge = credit.cardDays > 0 ? "meiri" : product.rebateGold > 0 ? "ewai"
-                                                    : product.firstDouble != 0 ? "shouci"
-                                                                               : "";
-    for (const char* each : {"shouci", "meiri", "ewai"}) card.at(each).visible = badge == std::string_view(each);
-    if (*badge) {
-      const int amount = credit.cardDays > 0 ? credit.dailyGold : product.rebateGold > 0 ? product.rebateGold
-                                                                                         : product.gold;
-      setText(card, std::string(badge) + "/yuanbao", std::to_string(amount));
-    }
-    card.at("timeleft").visible = false;
+    showProduct(preview, *block->children().front(), *offered[next++]);
   }
 }
 
@@ -236,10 +241,19 @@ const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     runs(connectViews),
 });
 
+// Opened by itself, a card stands for the first product on offer; with none offered it names none.
 const Wiring product = wiring("ui/home/PayNode").of({
     unanswered("Button_5", "a purchase is a payment, which the preview leaves out"),
     paints("tu", "common2_libao.png", {130, 130}),
     shows("shouci"),
+    fillsAsFirstRow([](Preview& preview, Node& card) {
+      const std::vector<const data::RechargeProduct*> offered = offeredProducts(preview);
+      if (offered.empty()) {
+        showsNoRow(card, {"Text_1", "price", "shouci", "meiri", "ewai", "timeleft"});
+        return;
+      }
+      showProduct(preview, card, *offered.front());
+    }),
 });
 // A limited pack is a product with a count and a time of its own, which no product of the table has: no card of one is
 // listed.
@@ -542,41 +556,49 @@ std::int64_t* purseOf(Sample& sample, int costType) {
 // merchant's below it, in the market's currency. An offer sells once: its buy spends the price and gives the goods,
 // and stays grey afterwards, as it does while the money held falls short. A slot with no offer stays empty. How long
 // the merchant stays is the server's, and its time keeps the template's.
+std::vector<data::MerchantOffer> merchantOffers(Preview& preview) {
+  return data::merchantOffers(preview.tables().load(data::Config_Mingmen), preview.tables().load(data::Config_ShopDropItem), 1);
+}
+
+void fillMerchantCell(Preview& preview, Node& cell, const data::MerchantOffer& offer);
+
 void showMerchantOffers(Preview& preview, Node& root) {
-  const auto offers = data::merchantOffers(preview.tables().load(data::Config_Mingmen),
-                                           preview.tables().load(data::Config_ShopDropItem), 1);
+  const auto offers = merchantOffers(preview);
   for (int slot = 1; slot <= data::kMerchantSlots; ++slot) {
     Node& anchor = root.at("panel/Node_" + std::to_string(slot));
     const auto offer = std::ranges::find(offers, slot, &data::MerchantOffer::slot);
     anchor.visible = offer != offers.end();
     if (offer == offers.end() || anchor.children().empty()) continue;
-    Node& cell = heldSlot(anchor);
-    const data::Reward goods = offer->goods->goods();
-    fillSlot(preview, cell.at("Icon"), goods);
-    setText(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
-    // A long name keeps between the two ornaments of its ribbon.
-    constexpr double kGap = 2;
-    fitBetween(preview, cell.at<scene::TextNode>("Text_Name"), cell.at("Image_294").bounds(preview.canvas()).right() + kGap,
-               cell.at("Image_295").bounds(preview.canvas()).x - kGap);
-    const int costType = offer->goods->costType;
-    cell.at<scene::ImageNode>("CostType").texture.name =
-        costType == static_cast<int>(data::RewardType::Silver) ? "common_coin.png" : "common2_gold.png";
-    setText(cell, "Price", std::to_string(offer->listed));
-    setText(cell, "offPrice", std::to_string(offer->paid));
-    cell.at("offPrice").visible = cell.at("offLine").visible = offer->listed != offer->paid;
-    cell.at("tuijian").visible = false;
-    const std::pair<std::string, int> record{"Config_Mingmen", offer->rate->id};
-    const std::int64_t* purse = purseOf(preview.sample(), costType);
-    cell.at<scene::ButtonNode>("Button_1").enabled =
-        !preview.sample().events.claimed.contains(record) && purse && *purse >= offer->paid;
-    whenTapped(cell.at("Button_1"), [&preview, record, costType, paid = offer->paid, goods] {
-      std::int64_t* money = purseOf(preview.sample(), costType);
-      if (preview.sample().events.claimed.contains(record) || !money || *money < paid) return;
-      data::takeFrom(*money, paid);
-      preview.sample().events.claimed.insert(record);
-      receive(preview, goods);
-    });
+    fillMerchantCell(preview, heldSlot(anchor), *offer);
   }
+}
+
+void fillMerchantCell(Preview& preview, Node& cell, const data::MerchantOffer& offer) {
+  const data::Reward goods = offer.goods->goods();
+  fillSlot(preview, cell.at("Icon"), goods);
+  setText(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
+  // A long name keeps between the two ornaments of its ribbon.
+  constexpr double kGap = 2;
+  fitBetween(preview, cell.at<scene::TextNode>("Text_Name"), cell.at("Image_294").bounds(preview.canvas()).right() + kGap,
+             cell.at("Image_295").bounds(preview.canvas()).x - kGap);
+  const int costType = offer.goods->costType;
+  cell.at<scene::ImageNode>("CostType").texture.name =
+      costType == static_cast<int>(data::RewardType::Silver) ? "common_coin.png" : "common2_gold.png";
+  setText(cell, "Price", std::to_string(offer.listed));
+  setText(cell, "offPrice", std::to_string(offer.paid));
+  cell.at("offPrice").visible = cell.at("offLine").visible = offer.listed != offer.paid;
+  cell.at("tuijian").visible = false;
+  const std::pair<std::string, int> record{"Config_Mingmen", offer.rate->id};
+  const std::int64_t* purse = purseOf(preview.sample(), costType);
+  cell.at<scene::ButtonNode>("Button_1").enabled =
+      !preview.sample().events.claimed.contains(record) && purse && *purse >= offer.paid;
+  whenTapped(cell.at("Button_1"), [&preview, record, costType, paid = offer.paid, goods] {
+    std::int64_t* money = purseOf(preview.sample(), costType);
+    if (preview.sample().events.claimed.contains(record) || !money || *money < paid) return;
+    data::takeFrom(*money, paid);
+    preview.sample().events.claimed.insert(record);
+    receive(preview, goods);
+  });
 }
 
 const Wiring merchantShop = wiring("ui/activity/MingMen").of({
@@ -588,6 +610,19 @@ const Wiring merchantShop = wiring("ui/activity/MingMen").of({
     }),
     each(1, 3, holds("panel/Node_#", "ui/shop/ShopItem4")),
     runs(showMerchantOffers),
+});
+
+// Alone, a cell stands for the merchant's first slot; where the merchant has no offer there, the slot shows none.
+const Wiring merchantCell = wiring("ui/shop/ShopItem4").of({
+    fillsAsFirstRow([](Preview& preview, Node& cell) {
+      const auto offers = merchantOffers(preview);
+      const auto first = std::ranges::find(offers, 1, &data::MerchantOffer::slot);
+      if (first == offers.end()) {
+        showsNoRow(cell, {"Icon", "Text_Name", "Price", "offPrice", "offLine", "CostType", "Button_1", "tuijian"});
+        return;
+      }
+      fillMerchantCell(preview, cell, *first);
+    }),
 });
 
 }  // namespace

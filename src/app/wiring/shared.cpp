@@ -684,6 +684,17 @@ int portCaptainsFavour(Preview& preview) {
 
 scene::Node& heldSlot(scene::Node& anchor) { return *anchor.children().back()->children().front(); }
 
+Wire fillsAsFirstRow(Wire::Code fill) {
+  return runs([fill = std::move(fill)](Preview& preview, scene::Node& row) {
+    if (preview.buildsWithin() || row.as<scene::NestedLayout>()) return;
+    fill(preview, row);
+  });
+}
+
+void showsNoRow(scene::Node& row, std::initializer_list<const char*> parts) {
+  for (const char* part : parts) row.at(part).visible = false;
+}
+
 std::optional<int> trailingNumber(std::string_view text) {
   const std::string_view digits = text.substr(digitsFrom(text));
   int number = 0;

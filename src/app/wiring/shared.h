@@ -412,6 +412,13 @@ bool equipmentCalls(Preview& preview);
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);
 
+/// A row, a cell or a slot that a screen repeats, opened by itself, stands for the first that its screen shows at the
+/// state: `fill` fills it as the screen fills that one, with its buttons acting as that one's do. It runs only on the
+/// layout opened alone, not where a screen lays it out or holds it, since that screen fills it with its own.
+Wire fillsAsFirstRow(Wire::Code fill);
+/// Hides a row's parts, for a row that stands for none, as where its screen would list no row at the state.
+void showsNoRow(scene::Node& row, std::initializer_list<const char*> parts);
+
 /// The word by which the screens name an attribute of a captain, as "공격" for atk; empty for another.
 std::string_view attributeWord(std::string_view attribute);
 

@@ -918,13 +918,8 @@ const Wiring goods[] = {
         }),
         opensOn("Button_1", "BUYITEMS", buysOffer(1)),
     }),
-    wiring("ui/shop/ShopItem2").of({buys(), itemIn("Image_2")}),
-    wiring("ui/shop/ShopItem3").of({buys()}),
-    wiring("ui/shop/ShopItem4").of({buys()}),
     wiring("ui/shop/ShopItem5").of({buys()}),
     wiring("ui/shop/ShopItem6").of({buys(), itemIn("pos"), runs(showFirstArenaGoods)}),
-    wiring("ui/shop/ShopItem7").of({buys()}),
-    wiring("ui/shop/ShopTowerItem").of({buys(), itemIn("pos")}),
 };
 
 // The figure's slot reaches past the popup's right edge, so the preview moves it in.
@@ -1011,37 +1006,43 @@ void listTowerChests(Preview& preview, scene::Node& root) {
 
 constexpr std::string_view kTowerGoods = "goods";
 
+std::vector<data::TowerGoods> towerGoods(Preview& preview) {
+  return data::towerGoods(preview.tables().load(data::Config_dimNormal), preview.tables().load(data::Config_Item));
+}
+
+void fillTowerGoodsRow(Preview& preview, scene::Node& row, const data::TowerGoods& each) {
+  const data::Reward pack{data::RewardType::Item, each.itemId, each.count};
+  fillSlot(preview, heldSlot(row.at("pos")), pack);
+  setText(row, "name", lookOfReward(preview.tables(), pack).name);
+  const bool reached = preview.sample().arena.towerFloorCleared >= each.floor;
+  setText(row, "condition", reached ? std::string("최고 클리어 ") + std::to_string(each.floor) + "층" : "최고 클리어 " + std::to_string(each.floor) + "층 필요");
+  row.at<scene::ImageNode>("type").texture.name = "icons_item" + std::to_string(kTowerCoin) + ".png";
+  setText(row, "price", each.price);
+  row.at("type1").visible = row.at("price1").visible = false;
+  // No goods of the realm are recommended above the others.
+  row.at("tuijian").visible = false;
+  row.at<scene::ButtonNode>("Button_1").enabled = reached && held(preview, kTowerCoin) >= each.price;
+  // The preview fills the shop again after the purchase.
+  whenTapped(row.at("Button_1"), [&preview, each] {
+    std::int64_t& coins = preview.sample().items[kTowerCoin];
+    if (preview.sample().arena.towerFloorCleared < each.floor || coins < each.price) return;
+    data::takeFrom(coins, each.price);
+    data::addTo(preview.sample().items[each.itemId], each.count);
+  });
+}
+
 // The goods tab lists what the chests of the climb give, each a pack priced in the realm's coins, in a list that
 // scrolls. A row says the floor that opens it, and its buy greys below that floor or while the coins fall short; a
 // buy spends the price and gives the pack, and the shop shows the new counts.
 void listTowerGoods(Preview& preview, scene::Node& root) {
-  const std::vector<data::TowerGoods> goods =
-      data::towerGoods(preview.tables().load(data::Config_dimNormal), preview.tables().load(data::Config_Item));
+  const std::vector<data::TowerGoods> goods = towerGoods(preview);
   scene::Node& list = scrollingList(preview, root.at("panel/Image_6"), kTowerGoods);
   if (goods.empty()) return;
   placeRows(preview, list, rows("", "ui/shop/ShopTowerItem", static_cast<int>(goods.size())).cell(570, 120));
   auto next = goods.begin();
   for (scene::Node* row : rowsOf(list)) {
     if (next == goods.end()) break;
-    const data::TowerGoods each = *next++;
-    const data::Reward pack{data::RewardType::Item, each.itemId, each.count};
-    fillSlot(preview, heldSlot(row->at("pos")), pack);
-    setText(*row, "name", lookOfReward(preview.tables(), pack).name);
-    const bool reached = preview.sample().arena.towerFloorCleared >= each.floor;
-    setText(*row, "condition", reached ? std::string("최고 클리어 ") + std::to_string(each.floor) + "층" : "최고 클리어 " + std::to_string(each.floor) + "층 필요");
-    row->at<scene::ImageNode>("type").texture.name = "icons_item" + std::to_string(kTowerCoin) + ".png";
-    setText(*row, "price", each.price);
-    row->at("type1").visible = row->at("price1").visible = false;
-    // No goods of the realm are recommended above the others.
-    row->at("tuijian").visible = false;
-    row->at<scene::ButtonNode>("Button_1").enabled = reached && held(preview, kTowerCoin) >= each.price;
-    // The preview fills the shop again after the purchase.
-    whenTapped(row->at("Button_1"), [&preview, each] {
-      std::int64_t& coins = preview.sample().items[kTowerCoin];
-      if (preview.sample().arena.towerFloorCleared < each.floor || coins < each.price) return;
-      data::takeFrom(coins, each.price);
-      data::addTo(preview.sample().items[each.itemId], each.count);
-    });
+    fillTowerGoodsRow(preview, *row, *next++);
   }
 }
 
@@ -1284,6 +1285,46 @@ const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
     paints("man", kFigurePicture, {200, 410}),
     closes("Button_8"),
 });
+
+// A shop's cell opened alone stands for the first cell of its shop as the shop opens, on its first tab: the gem shop's
+// first gem, the equipment shop's and the cross-server shop's first material, the storm realm's first goods. With no
+// goods there it shows none.
+Wire fillsAsFirstStock(std::function<std::vector<data::StockGoods>(Preview&)> goods, std::function<StockCurrency()> currency) {
+  return fillsAsFirstRow([goods = std::move(goods), currency = std::move(currency)](Preview& preview, scene::Node& cell) {
+    const std::vector<data::StockGoods> listed = goods(preview);
+    if (listed.empty()) {
+      for (const char* part : {"Text_Name", "Price", "CostType", "Button_1", "offPrice", "offLine", "xiangou", "xiangounum"}) {
+        if (scene::Node* node = cell.find(part)) node->visible = false;
+      }
+      return;
+    }
+    fillStockCell(preview, cell, listed.front(), currency());
+  });
+}
+
+std::vector<data::StockGoods> firstEquipmentTab(Preview& preview) {
+  return data::equipmentShopGoods(preview.tables().load(data::Config_Item), 1);
+}
+
+const Wiring stockCells[] = {
+    wiring("ui/shop/ShopItem2")
+        .of({buys(), itemIn("Image_2"),
+             fillsAsFirstStock([](Preview& preview) { return data::gemShopGoods(preview.tables().load(data::Config_Stone)); }, gold)}),
+    wiring("ui/shop/ShopItem3").of({buys(), fillsAsFirstStock(firstEquipmentTab, equipmentCoins)}),
+    wiring("ui/shop/ShopItem7").of({buys(), fillsAsFirstStock(firstEquipmentTab, expeditionGold)}),
+    wiring("ui/shop/ShopTowerItem").of({
+        buys(),
+        itemIn("pos"),
+        fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+          const std::vector<data::TowerGoods> goods = towerGoods(preview);
+          if (goods.empty()) {
+            showsNoRow(row, {"name", "condition", "price", "type", "price1", "type1", "Button_1", "tuijian"});
+            return;
+          }
+          fillTowerGoodsRow(preview, row, goods.front());
+        }),
+    }),
+};
 
 }  // namespace
 

@@ -42,6 +42,22 @@ void openTapMenuAt(Preview& preview, Vec2 spot) {
   });
 }
 
+void fillPlate(Preview& preview, scene::Node& plate, int id) {
+  if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
+    plate.at<scene::TextNode>("Text_Name").setText(row->name);
+  }
+  // The port at war, held by another guild, is an enemy's; a player in no guild has none.
+  const Sample& sample = preview.sample();
+  const std::string holder = holderOf(sample, id);
+  const bool ours = holder == sample.guild.name;
+  // The flag is the holder's: none over a port that nobody holds; the player's guild's own, as its screens draw it,
+  // where its flag is known; the flag of another guild, which the server sends, is the template's.
+  auto& flag = plate.at<scene::ImageNode>("icon");
+  flag.visible = !holder.empty();
+  if (flag.visible && ours && sample.guild.joined && sample.guild.flag) showFlag(flag, *sample.guild.flag, scene::Size{76, 95});
+  plate.at("Text_1").visible = sample.guild.joined && id == sample.guild.portAtWar && !holder.empty() && !ours;
+}
+
 /// A port's name plate, named by its row of Config_City; without the row it keeps the template's words. The plate
 /// takes no touch: the port itself, which the patch of sea holds under the plate, opens the tap menu of this port.
 Wire port(int id, Vec2 spot) {
@@ -56,22 +72,7 @@ Wire port(int id, Vec2 spot) {
         });
       }),
       holds("", "ui/worldMapUI/CityNameNode").named(plate).at(spot.x, spot.y),
-      runs([id, plate](Preview& preview, scene::Node& root) {
-        if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
-          root.at<scene::TextNode>(plate + "/Text_Name").setText(row->name);
-        }
-        // The port at war, held by another guild, is an enemy's; a player in no guild has none.
-        const Sample& sample = preview.sample();
-        const std::string holder = holderOf(sample, id);
-        const bool ours = holder == sample.guild.name;
-        // The flag is the holder's: none over a port that nobody holds; the player's guild's own, as its screens draw
-        // it, where its flag is known; the flag of another guild, which the server sends, is the template's.
-        auto& flag = root.at<scene::ImageNode>(plate + "/icon");
-        flag.visible = !holder.empty();
-        if (flag.visible && ours && sample.guild.joined && sample.guild.flag) showFlag(flag, *sample.guild.flag, scene::Size{76, 95});
-        root.at(plate + "/Text_1").visible =
-            sample.guild.joined && id == sample.guild.portAtWar && !holder.empty() && !ours;
-      }),
+      runs([id, plate](Preview& preview, scene::Node& root) { fillPlate(preview, root.at(plate), id); }),
   });
 }
 
@@ -99,6 +100,9 @@ Wire marker(const std::string& name, std::string_view picture, Vec2 spot, std::s
   });
 }
 
+/// The map's first marker, which a marker shown alone stands for: the cross-server battle's.
+constexpr std::string_view kFirstMarkerPicture = "kuafu_haizhan.png";
+
 /// The ports that the patch of sea shows, by their rows of Config_City, and where their plates stand.
 constexpr std::pair<int, Vec2> kShownPorts[] = {
     {1, {400, 380}},
@@ -108,6 +112,11 @@ constexpr std::pair<int, Vec2> kShownPorts[] = {
     {6, {800, 480}},
     {7, {690, 612}},
 };
+
+/// Whether the map shows the badge of a coming battle: the player's guild has declared war over a port that it shows.
+bool battleComingOnTheMap(const Sample& sample) {
+  return warDeclared(sample) && std::ranges::find(kShownPorts, sample.guild.portAtWar, &std::pair<int, Vec2>::first) != std::end(kShownPorts);
+}
 
 /// A battle's badge stands this far above the port's plate.
 constexpr double kBadgeAbovePlate = 42;
@@ -134,13 +143,13 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     runs([](Preview& preview, scene::Node& map) {
       scene::Node& badge = map.at("comingBattle");
       const auto shown = std::ranges::find(kShownPorts, preview.sample().guild.portAtWar, &std::pair<int, Vec2>::first);
-      badge.visible = warDeclared(preview.sample()) && shown != std::end(kShownPorts);
+      badge.visible = battleComingOnTheMap(preview.sample());
       if (badge.visible) badge.position = {shown->second.x, shown->second.y + kBadgeAbovePlate};
     }),
     holds("", "ui/worldMapUI/CityStateNode2").named("runningBattle").at(500, 275),
     holds("", "ui/worldMapUI/CityMenu4").at(790, 310),
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
-    marker(std::string(kRoleBattleName), "kuafu_haizhan.png", {640, 400}, "SANGUOSHAMAIN"),
+    marker(std::string(kRoleBattleName), kFirstMarkerPicture, {640, 400}, "SANGUOSHAMAIN"),
     marker("어장", "common2_food.png", {170, 270}, "MAPITEMBUILDUI"),
     marker("관문", "worldMapUI_vs_2.png", {170, 480}, "FUBENMAP"),
     marker("흉신", "boss_xiongsha.png", {1060, 170}, "BOSSMAPINFO"),
@@ -173,10 +182,14 @@ void ringsMarker(Preview&, scene::Node& marker) {
   ring.scale = {0.3, 0.3};
 }
 
-// No node of a marker takes a touch: the map beneath it answers.
+// No node of a marker takes a touch: the map beneath it answers. Alone, a marker stands for the map's first.
 const Wiring plainMarker = wiring("ui/worldMapUI/ArenaInfo").of({
     paints("Image_39", "worldMapUI_vs_2.png", {46, 46}),
     runs(ringsMarker),
+    fillsAsFirstRow([](Preview&, scene::Node& marker) {
+      marker.at<scene::TextNode>("name").setText(std::string(kRoleBattleName));
+      marker.at<scene::ImageNode>("Image_39").texture.name = std::string(kFirstMarkerPicture);
+    }),
 });
 
 /// The search finds the captain of the port in view, the one whose plate was tapped last: the entry names him and
@@ -196,14 +209,21 @@ const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({
 
 // Ports.
 
-// No node of a port's plate takes a touch; on the map the port beneath it opens its menu.
-const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({});
+// No node of a port's plate takes a touch; on the map the port beneath it opens its menu. Alone, a plate stands for
+// the map's first port.
+const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({
+    fillsAsFirstRow([](Preview& preview, scene::Node& plate) { fillPlate(preview, plate, kShownPorts[0].first); }),
+});
 
 // The coming battle is the one that the player's guild has declared over the port at war, so the badge bears its name;
 // a player in no guild sees another guild's, which the server names. Its countdown runs on the server's clock.
+// Alone, the badge is the map's: with no battle coming over a port of the map, it names none.
 const Wiring portState = wiring("ui/worldMapUI/CityStateNode").of({
     runs([](Preview& preview, scene::Node& badge) {
       if (preview.sample().guild.joined) badge.at<scene::TextNode>("name").setText(preview.sample().guild.name);
+    }),
+    fillsAsFirstRow([](Preview& preview, scene::Node& badge) {
+      if (!battleComingOnTheMap(preview.sample())) showsNoRow(badge, {"name", "time"});
     }),
 });
 

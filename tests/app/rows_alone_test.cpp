@@ -1,0 +1,133 @@
+// A row layout opened by itself stands for the first row that its screen lists at that state: it shows what that row
+// shows, and its buttons do what that row's do. Where the screen lists none, the row shows none of its values.
+
+#include <fmt/format.h>
+
+#include "support/catalogue.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+
+const test::MarkedLayouts& marked() {
+  static const test::MarkedLayouts all;
+  return all;
+}
+
+/// The first root of a layout, in the order in which the screen's tree holds its nodes, among those on show.
+Node* firstRowOf(Node& node, const std::string& layout) {
+  if (!node.visible) return nullptr;
+  if (const std::string* built = marked().layoutOf(node); built && *built == layout) return &node;
+  for (const auto& child : node.children()) {
+    if (Node* found = firstRowOf(*child, layout)) return found;
+  }
+  return nullptr;
+}
+
+/// How a node of a row looks: whether it shows inside the row, and its words, picture and state.
+std::string lookAt(Node& row, std::string_view path) {
+  Node& node = row.at(path);
+  bool shown = true;
+  for (Node* at = &node; at && at != &row; at = at->parent()) shown = shown && at->visible;
+  if (!shown) return "hidden";
+  if (const auto* text = node.as<TextNode>()) return fmt::format("says \"{}\"", text->text);
+  if (const auto* button = node.as<ButtonNode>())
+    return fmt::format("button \"{}\" {}", button->title, button->enabled ? "on" : "off");
+  if (const auto* image = node.as<ImageNode>()) return fmt::format("shows {}", image->texture.name);
+  return "shown";
+}
+
+struct FirstRow {
+  std::string row;                  ///< The row layout.
+  std::string screen;               ///< The screen whose first row it stands for, by key or path.
+  std::vector<std::string> parts;   ///< The row's values, compared with those of the screen's first row.
+  std::vector<std::string> taps{};  ///< Buttons of the row that act as the first row's do.
+};
+
+void PrintTo(const FirstRow& shown, std::ostream* out) { *out << shown.row << " on " << shown.screen; }
+
+struct Player : test::Player {
+  explicit Player(test::State state) : test::Player(test::shippedTables(), marked().catalogue(), allWiring()) {
+    preview.sample() = test::stateOf(state);
+  }
+};
+
+class RowsAlone : public testing::TestWithParam<FirstRow> {};
+
+std::string nameOfRow(const testing::TestParamInfo<FirstRow>& info) {
+  return info.param.row.substr(info.param.row.rfind('/') + 1);
+}
+
+TEST_P(RowsAlone, StandForTheFirstRowOfTheirScreen) {
+  const FirstRow& shown = GetParam();
+  for (const test::State state : test::kStates) {
+    const std::string at = fmt::format("{} at {}", shown.row, test::nameOf(state));
+    Player listed(state);
+    Node& screen = listed.preview.open(shown.screen);
+    Player alone(state);
+    Node& row = alone.preview.open(shown.row);
+    Node* first = firstRowOf(screen, shown.row);
+    if (!first) {
+      for (const std::string& part : shown.parts) EXPECT_EQ(lookAt(row, part), "hidden") << part << ", " << at;
+      continue;
+    }
+    for (const std::string& part : shown.parts)
+      EXPECT_EQ(lookAt(row, part), lookAt(*first, part)) << part << ", " << at;
+    for (const std::string& button : shown.taps) {
+      Player listedTaps(state);
+      Node* tapped = firstRowOf(listedTaps.preview.open(shown.screen), shown.row);
+      Player aloneTaps(state);
+      Node& mine = aloneTaps.preview.open(shown.row);
+      ASSERT_NE(tapped, nullptr) << at;
+      if (!tapped->at(button).visible) continue;
+      listedTaps.tap(tapped->at(button));
+      aloneTaps.tap(mine.at(button));
+      const std::string opened =
+          listedTaps.screen() == listedTaps.preview.layoutOf(shown.screen) ? shown.row : listedTaps.screen();
+      EXPECT_EQ(aloneTaps.screen(), opened) << button << ", " << at;
+      EXPECT_EQ(aloneTaps.preview.sample(), listedTaps.preview.sample()) << button << ", " << at;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, RowsAlone,
+    testing::Values(
+        FirstRow{
+            "ui/shop/ShopItem2", "ui/shop/ShopGems", {"Price", "offPrice", "xiangounum", "CostType"}, {"Button_1"}},
+        FirstRow{
+            "ui/shop/ShopItem3", "ui/shop/ShopEquip", {"Text_Name", "Price", "offPrice", "CostType"}, {"Button_1"}},
+        FirstRow{"ui/shop/ShopItem4",
+                 "ui/activity/MingMen",
+                 {"Text_Name", "Price", "offPrice", "offLine", "CostType"},
+                 {"Button_1"}},
+        FirstRow{"ui/shop/ShopItem7", "ui/shop/ShopKuafu", {"Text_Name", "Price", "CostType"}, {"Button_1"}},
+        FirstRow{"ui/shop/ShopTowerItem", "ui/shop/ShopTower", {"name", "condition", "price", "type"}, {"Button_1"}}),
+    nameOfRow);
+
+INSTANTIATE_TEST_SUITE_P(
+    GuildRows, RowsAlone,
+    testing::Values(
+        FirstRow{"ui/palace/CountryManorNode", "ui/palace/CountryInfo", {"name", "city", "r1", "r2", "time"}},
+        FirstRow{"ui/palace/FactionCampNode",
+                 "ui/palace/FactionCamp",
+                 {"Text_1", "Text_2", "Image_Head", "lvNode/Text", "Button_1", "Button_2"},
+                 {"Button_1"}},
+        FirstRow{"ui/palace/FactionOfficialMemItem",
+                 "ui/palace/FactionOfficialMember",
+                 {"Text_Number", "Text_Position", "Text_Name", "lv", "Text_Contribute", "time"},
+                 {"Button_Appoint"}},
+        FirstRow{"ui/junfu/junfuNode", "ui/junfu/JunFuUI", {"name", "selected"}, {"bg"}}),
+    nameOfRow);
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, RowsAlone,
+    testing::Values(FirstRow{"ui/worldMapUI/CityNameNode", "worldMap/WorldMap", {"Text_Name", "icon", "Text_1"}},
+                    FirstRow{"ui/worldMapUI/ArenaInfo", "worldMap/WorldMap", {"name", "Image_39"}},
+                    FirstRow{"ui/worldMapUI/CityStateNode", "worldMap/WorldMap", {"name", "time"}}),
+    nameOfRow);
+
+}  // namespace
+}  // namespace keel::app
