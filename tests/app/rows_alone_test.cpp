@@ -26,17 +26,27 @@ Node* firstRowOf(Node& node, const std::string& layout) {
   return nullptr;
 }
 
-/// How a node of a row looks: whether it shows inside the row, and its words, picture and state.
-std::string lookAt(Node& row, std::string_view path) {
-  Node& node = row.at(path);
-  bool shown = true;
-  for (Node* at = &node; at && at != &row; at = at->parent()) shown = shown && at->visible;
-  if (!shown) return "hidden";
+/// What one node shows by itself: its words, picture or state.
+std::string lookOfNode(Node& node) {
   if (const auto* text = node.as<TextNode>()) return fmt::format("says \"{}\"", text->text);
   if (const auto* button = node.as<ButtonNode>())
     return fmt::format("button \"{}\" {}", button->title, button->enabled ? "on" : "off");
   if (const auto* image = node.as<ImageNode>()) return fmt::format("shows {}", image->texture.name);
   return "shown";
+}
+
+/// How a node of a row looks: whether it shows inside the row, and what it and all that it holds show, so that a slot
+/// is told by the item in it.
+std::string lookAt(Node& row, std::string_view path) {
+  Node& node = row.at(path);
+  for (Node* at = &node; at && at != &row; at = at->parent()) {
+    if (!at->visible) return "hidden";
+  }
+  std::string look = lookOfNode(node);
+  for (const auto& child : node.children()) {
+    if (child->visible) look += fmt::format(" [{}: {}]", child->name, lookAt(*child, ""));
+  }
+  return look;
 }
 
 struct FirstRow {
@@ -120,6 +130,33 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Text_Number", "Text_Position", "Text_Name", "lv", "Text_Contribute", "time"},
                  {"Button_Appoint"}},
         FirstRow{"ui/junfu/junfuNode", "ui/junfu/JunFuUI", {"name", "selected"}, {"bg"}}),
+    nameOfRow);
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, RowsAlone,
+    testing::Values(
+        FirstRow{"ui/huangcheng/finalRankNode",
+                 "ui/huangcheng/cityRaceFinalRank",
+                 {"Image_1/Text_1", "icon1", "icon2", "icon3"}},
+        FirstRow{"ui/kuafuzhan/SanGuoRankNode", "ui/kuafuzhan/SanGuoRank", {"rankNum"}},
+        FirstRow{
+            "ui/shebajingsai/SheJianRankNode", "ui/shebajingsai/SheJianRank", {"Image_1/rankNum", "node1", "node2"}},
+        FirstRow{"ui/instanceMapUI/MopupInfo", "ui/instanceMapUI/MopupResultUI", {"im3", "im5", "im4"}},
+        FirstRow{"ui/home/PlayerSysEquipChangeNode",
+                 "ui/home/PlayerSysEquipChange",
+                 {"Text_Name", "Text_Info", "Text_Attr1", "Text_Attr2", "Text_Tuijian", "Icon/slot/icon"},
+                 {"Button_1"}},
+        FirstRow{"ui/home/PayNode", "ui/home/VipAndPay", {"Text_1", "price", "shouci", "meiri", "ewai", "timeleft"}}),
+    nameOfRow);
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, RowsAlone,
+    testing::Values(FirstRow{"ui/kuafuzhan/teamNode1",
+                             "ui/kuafuzhan/KuaFuTeams",
+                             {"Image_1/head", "Image_1/name", "Image_1/cityName"}},
+                    FirstRow{"ui/kuafuzhan/teamNode2", "ui/kuafuzhan/KuaFuTeams", {"head", "name"}},
+                    FirstRow{"ui/loading/BattleAttackNode", "ui/loading/BattleLoading", {"namebg/name"}},
+                    FirstRow{"ui/loading/BattleDefendNode", "ui/loading/BattleLoading", {"namebg/name"}}),
     nameOfRow);
 
 INSTANTIATE_TEST_SUITE_P(

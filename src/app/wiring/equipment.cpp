@@ -853,6 +853,20 @@ void showPieces(Preview& preview, scene::Node& area, const std::vector<const dat
   for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) showPiece(preview, *listed[at], *pieces[at]);
 }
 
+// Opened by itself, a candidate's row stands for the first of the replacement list opened by itself, for the first
+// part; with no spare piece held it shows none.
+const Wiring firstCandidate = wiring("ui/home/PlayerSysEquipChangeNode").of({
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+      const std::vector<const data::Item*> pieces = spareEquipment(preview);
+      if (pieces.empty()) {
+        showsNoRow(row, {"Text_Name", "Text_Info", "Text_Attr1", "Text_Attr2", "Icon", "Button_1"});
+        return;
+      }
+      showPiece(preview, row, *pieces.front());
+      describeCandidates(preview, {&row}, {pieces.front()}, 1);
+    }),
+});
+
 // A row describes its piece as the replacement list does, for the part chosen on the page.
 void describeRecycledPieces(Preview& preview, scene::Node& tab) {
   for (const auto& [row, piece] : listedPieces(preview, tab)) describePiece(preview, *row, *piece, partOfTab(tab));
