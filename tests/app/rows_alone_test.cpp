@@ -2,6 +2,7 @@
 // shows, and its buttons do what that row's do. Where the screen lists none, the row shows none of its values.
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "support/catalogue.h"
 #include "support/player.h"
@@ -16,10 +17,12 @@ const test::MarkedLayouts& marked() {
   return all;
 }
 
-/// The first root of a layout, in the order in which the screen's tree holds its nodes, among those on show.
+/// The first root of a layout, or node that nests it, in the order in which the screen's tree holds its nodes, among
+/// those on show.
 Node* firstRowOf(Node& node, const std::string& layout) {
   if (!node.visible) return nullptr;
   if (const std::string* built = marked().layoutOf(node); built && *built == layout) return &node;
+  if (const auto* nested = node.as<NestedLayout>(); nested && nested->layout == layout) return &node;
   for (const auto& child : node.children()) {
     if (Node* found = firstRowOf(*child, layout)) return found;
   }
@@ -54,6 +57,7 @@ struct FirstRow {
   std::string screen;               ///< The screen whose first row it stands for, by key or path.
   std::vector<std::string> parts;   ///< The row's values, compared with those of the screen's first row.
   std::vector<std::string> taps{};  ///< Buttons of the row that act as the first row's do.
+  std::vector<std::string> view{};  ///< Taps on the screen that bring its rows into view, such as a switch of views.
 };
 
 void PrintTo(const FirstRow& shown, std::ostream* out) { *out << shown.row << " on " << shown.screen; }
@@ -63,6 +67,12 @@ struct Player : test::Player {
     preview.sample() = test::stateOf(state);
   }
 };
+
+Node& openInView(Player& player, const FirstRow& shown) {
+  player.preview.open(shown.screen);
+  for (const std::string& tap : shown.view) player.tap(tap);
+  return player.top();
+}
 
 class RowsAlone : public testing::TestWithParam<FirstRow> {};
 
@@ -75,7 +85,7 @@ TEST_P(RowsAlone, StandForTheFirstRowOfTheirScreen) {
   for (const test::State state : test::kStates) {
     const std::string at = fmt::format("{} at {}", shown.row, test::nameOf(state));
     Player listed(state);
-    Node& screen = listed.preview.open(shown.screen);
+    Node& screen = openInView(listed, shown);
     Player alone(state);
     Node& row = alone.preview.open(shown.row);
     Node* first = firstRowOf(screen, shown.row);
@@ -87,16 +97,20 @@ TEST_P(RowsAlone, StandForTheFirstRowOfTheirScreen) {
       EXPECT_EQ(lookAt(row, part), lookAt(*first, part)) << part << ", " << at;
     for (const std::string& button : shown.taps) {
       Player listedTaps(state);
-      Node* tapped = firstRowOf(listedTaps.preview.open(shown.screen), shown.row);
+      Node* tapped = firstRowOf(openInView(listedTaps, shown), shown.row);
       Player aloneTaps(state);
       Node& mine = aloneTaps.preview.open(shown.row);
       ASSERT_NE(tapped, nullptr) << at;
       if (!tapped->at(button).visible) continue;
       listedTaps.tap(tapped->at(button));
       aloneTaps.tap(mine.at(button));
-      const std::string opened =
-          listedTaps.screen() == listedTaps.preview.layoutOf(shown.screen) ? shown.row : listedTaps.screen();
-      EXPECT_EQ(aloneTaps.screen(), opened) << button << ", " << at;
+      // A tap that acts on the screen itself may open that screen from the row alone.
+      const std::string listedTop = listedTaps.screen();
+      if (listedTop == listedTaps.preview.layoutOf(shown.screen)) {
+        EXPECT_THAT(aloneTaps.screen(), testing::AnyOf(shown.row, listedTop)) << button << ", " << at;
+      } else {
+        EXPECT_EQ(aloneTaps.screen(), listedTop) << button << ", " << at;
+      }
       EXPECT_EQ(aloneTaps.preview.sample(), listedTaps.preview.sample()) << button << ", " << at;
     }
   }
@@ -157,6 +171,23 @@ INSTANTIATE_TEST_SUITE_P(
                     FirstRow{"ui/kuafuzhan/teamNode2", "ui/kuafuzhan/KuaFuTeams", {"head", "name"}},
                     FirstRow{"ui/loading/BattleAttackNode", "ui/loading/BattleLoading", {"namebg/name"}},
                     FirstRow{"ui/loading/BattleDefendNode", "ui/loading/BattleLoading", {"namebg/name"}}),
+    nameOfRow);
+
+INSTANTIATE_TEST_SUITE_P(
+    HomeRows, RowsAlone,
+    testing::Values(
+        FirstRow{"ui/home/VipNode",
+                 "ui/home/VipAndPay",
+                 {"vip", "hinfo", "minfo", "hprice", "hprice1", "mprice", "h1", "m1"},
+                 {"hbuy", "mbuy"},
+                 {"panel/Button_1"}},
+        FirstRow{"ui/home/MountNode", "PLAYERSYSMOUNTCHANGE", {"Image_2", "name1", "Text_2", "Text_3"}, {"click"}},
+        FirstRow{"ui/home/MountList", "PLAYERSYSMOUNTCHANGE", {"Node_1", "Node_2", "Node_3", "Node_4"}},
+        FirstRow{"ui/home/PlayerSysEquipNode",
+                 "ui/home/PlayerSysEquip",
+                 {"Image_10", "Image_Jia", "icon", "Text_Lv", "Image_Star1", "Image_Star5", "tishi"}},
+        FirstRow{
+            "ui/home/SignNode", "ui/home/Sign", {"Text_day", "Node_1", "Image_37", "vip1", "vip2", "mask", "gou"}}),
     nameOfRow);
 
 INSTANTIATE_TEST_SUITE_P(
