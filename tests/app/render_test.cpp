@@ -160,7 +160,8 @@ TEST(Render, DrawsOnEveryCoreWhatOneCoreDraws) {
   if (CPU_COUNT(&all) < 2) GTEST_SKIP() << "there is only one core to draw on";
 
   const test::TempFolder folder;
-  // A picture too large to draw, in a group that the thirteenth layout of the shop is the first to draw from.
+  // A picture too large to draw, in a group that the eleventh layout of the shop is the first to draw from: the
+  // cross-server shop's cell, priced in the expedition's gold.
   folder.write("art/ui/kuafuzhan/kuafuzhan.png",
                std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30", 24));
   folder.write("art/ui/kuafuzhan/kuafuzhan.pnl",
@@ -194,7 +195,7 @@ TEST(Render, DrawsOnEveryCoreWhatOneCoreDraws) {
       EXPECT_TRUE(found != drawnOnEvery.end() && found->second == bytes) << name << " differs";
     }
     // Two sheets, and the pictures before the one that fails.
-    EXPECT_EQ(std::ranges::count(single.out, '\n'), status == 0 ? 20 : 13);
+    EXPECT_EQ(std::ranges::count(single.out, '\n'), status == 0 ? 20 : 11);
     fs::remove_all(one);
     fs::remove_all(every);
   }
