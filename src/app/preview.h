@@ -46,6 +46,9 @@ class Preview final : public platform::WindowClient {
   std::unique_ptr<scene::Node> build(std::string_view path, const Wire::Code& fill = {});
   /// Whether the layout being wired is built inside another's building: a row, a page or a slot that another holds.
   bool buildsWithin() const { return builds_ > 1; }
+  /// Whether the layout being wired is the one that a screen opens, by itself, and not a row, page or slot that another
+  /// holds or lays out, while that screen is built or filled or at any time after.
+  bool wiresAScreensOwnLayout() const { return screenBuild_ > 0 && builds_ == screenBuild_; }
 
   enum class Touches { Blocked, PassThrough };
 
@@ -231,7 +234,8 @@ class Preview final : public platform::WindowClient {
   int viewing_ = 0;                                  ///< The screen being built or filled, if any.
   View looseView_;                                   ///< The view of what is built on no screen.
   bool building_ = false;
-  int builds_ = 0;  ///< How deep the builds now under way are nested.
+  int builds_ = 0;       ///< How deep the builds now under way are nested.
+  int screenBuild_ = 0;  ///< How deep the build of a screen's own layout under way is nested; 0 for none.
   std::vector<std::string> listsCut_;
   bool following_ = false;
   bool acting_ = false;

@@ -686,7 +686,7 @@ scene::Node& heldSlot(scene::Node& anchor) { return *anchor.children().back()->c
 
 Wire fillsAsFirstRow(Wire::Code fill) {
   return runs([fill = std::move(fill)](Preview& preview, scene::Node& row) {
-    if (preview.buildsWithin() || row.as<scene::NestedLayout>()) return;
+    if (!preview.wiresAScreensOwnLayout() || row.as<scene::NestedLayout>()) return;
     fill(preview, row);
   });
 }
