@@ -86,7 +86,6 @@ class Viewing {
   int was_;
 };
 
-/// Counts a build under way for as long as it lives, so that what is built within it knows that it is held.
 /// Holds a number at a value for as long as it lives.
 class HeldAt {
  public:
@@ -100,6 +99,7 @@ class HeldAt {
   int was_;
 };
 
+/// Counts a build under way for as long as it lives, so that what is built within it knows that it is held.
 class Nested {
  public:
   explicit Nested(int& depth) : depth_(++depth) {}

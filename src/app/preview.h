@@ -44,11 +44,13 @@ class Preview final : public platform::WindowClient {
   std::string layoutOf(std::string_view screen) const;
   /// Builds a layout and wires it. `fill` takes the place of the layout's own wiring, and so of any sample in that.
   std::unique_ptr<scene::Node> build(std::string_view path, const Wire::Code& fill = {});
-  /// Whether the layout being wired is built inside another's building: a row, a page or a slot that another holds.
-  bool buildsWithin() const { return builds_ > 1; }
-  /// Whether the layout being wired is the one that a screen opens, by itself, and not a row, page or slot that another
-  /// holds or lays out, while that screen is built or filled or at any time after.
-  bool wiresAScreensOwnLayout() const { return screenBuild_ > 0 && builds_ == screenBuild_; }
+  /// Whether the layout being wired stands by itself: it is the layout that a screen opens, or one built by itself
+  /// while no screen is being built or filled and no input acts. A row, a page or a slot that another layout holds, or
+  /// that a screen's filling or a tap lays out, is not, even where it is built at the first depth.
+  bool wiresALayoutByItself() const {
+    if (screenBuild_ > 0) return builds_ == screenBuild_;
+    return builds_ == 1 && !building_ && !acting_;
+  }
 
   enum class Touches { Blocked, PassThrough };
 

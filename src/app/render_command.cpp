@@ -120,21 +120,6 @@ bool liesWithin(const std::filesystem::path& path, const std::filesystem::path& 
   return std::ranges::mismatch(outer, inner).in1 == outer.end();
 }
 
-/// Refuses an output folder that is or lies inside a folder that the run reads: its pictures would be mixed with the
-/// tables or the art, and could take the name of a picture of the art.
-void refuseReadFolders(const Options& options, const std::string& folder) {
-  const auto refuse = [&](const std::string& read, std::string_view what) {
-    if (liesWithin(folder, read)) {
-      throw std::invalid_argument(
-          fmt::format("render: the output folder {} lies inside the {} folder {}, which a "
-                      "run only reads",
-                      data::shown(folder), what, data::shown(read)));
-    }
-  };
-  refuse(options.dataFolder, "data");
-  if (options.assetFolder) refuse(*options.assetFolder, "art");
-}
-
 /// The file that a picture's name leads to, below the output folder: empty steps and "." lead nowhere.
 std::vector<std::string_view> fileSteps(std::string_view name) {
   std::vector<std::string_view> steps;
@@ -234,6 +219,33 @@ void refuseSharedFiles(const std::vector<Piece>& pieces) {
                                               named(*piece), data::brief(file), named(*below->second)));
     }
   }
+}
+
+/// Refuses an output folder that is or lies inside a folder that the run reads, and a picture that would be written
+/// inside one (where the output folder holds it): it would be mixed with the tables or the art, and could take the
+/// name of a picture of the art.
+void refuseReadFolders(const Options& options, const std::string& folder, const std::vector<Piece>& pieces) {
+  const auto refuse = [&](const std::string& read, std::string_view what) {
+    if (liesWithin(folder, read)) {
+      throw std::invalid_argument(
+          fmt::format("render: the output folder {} lies inside the {} folder {}, which a "
+                      "run only reads",
+                      data::shown(folder), what, data::shown(read)));
+    }
+    if (!liesWithin(read, folder)) return;
+    for (const Piece& piece : pieces) {
+      const std::vector<std::string_view> steps = fileSteps(piece.name);
+      const std::filesystem::path file = std::filesystem::path(folder) / (joined(steps, steps.size()) + ".png");
+      if (liesWithin(file, read)) {
+        throw std::invalid_argument(
+            fmt::format("render: {} would be written to {}, inside the {} folder {}, which a "
+                        "run only reads",
+                        named(piece), data::shown(file.string()), what, data::shown(read)));
+      }
+    }
+  };
+  refuse(options.dataFolder, "data");
+  if (options.assetFolder) refuse(*options.assetFolder, "art");
 }
 
 /// What drawing a piece gave.
@@ -492,7 +504,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   refuseEscapes(screens, folder);
   const std::vector<Piece> pieces = piecesOf(screens);
   refuseSharedFiles(pieces);
-  refuseReadFolders(options, folder);
+  refuseReadFolders(options, folder, pieces);
   requireFont(canvas.typesetter(), tables.edition());
   const OutputFolder output = [&] {
     try {

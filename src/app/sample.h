@@ -674,6 +674,9 @@ struct Sample {
     int contestStage = 2;
     bool operator==(const Inspected&) const = default;
   } inspected;
+  /// Whether the player profile in view is the player's own, opened from his own row of the guild's members, rather
+  /// than another player's: his own shows his own captains and his fleet's power.
+  bool ownProfileInView = false;
 
   /// The cross-server wars, whose standings the server sends; these samples stand for them wherever they appear.
   struct CrossServer {
@@ -907,9 +910,9 @@ struct Sample {
     int exchangePort = 1;
     std::set<int> exchangesActive;
     /// The route whose dispatch screen was opened last, and the routes on which a fleet is out, by their places in the
-    /// list from 1: none out yet.
+    /// list from 1, each with the captains that sail it, by their rows of Config_Hero: none out yet.
     int routeDispatched = 1;
-    std::set<int> routesRunning;
+    std::map<int, std::vector<int>> routesRunning;
     bool operator==(const Trade&) const = default;
   } trade;
 
@@ -998,7 +1001,8 @@ struct Sample {
 
   /// The world boss raid of the day.
   struct WorldBoss {
-    /// The player's place in the raid's damage ranking, within the band of the 11th to the 30th.
+    /// The player's place in the raid's damage ranking, within the band of the 11th to the 30th; 0 for none, as for a
+    /// player who has dealt no damage.
     int rank = 12;
     /// The damage dealt over the whole raid: the eighth damage step's, exactly.
     std::int64_t totalDamage = 19'500'000;

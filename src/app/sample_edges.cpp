@@ -29,6 +29,7 @@
 #include "data/economy/festivals.h"
 #include "data/economy/flower_catching.h"
 #include "data/economy/quests.h"
+#include "data/economy/ranking_rewards.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/season.h"
 #include "data/economy/sign_in.h"
@@ -51,6 +52,7 @@
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
+#include "data/world/world_boss.h"
 
 namespace keel::app {
 namespace {
@@ -365,8 +367,10 @@ Sample beginningOf(const data::Tables& registry) {
   sample.treasureHouse.explores = 0;
   sample.arena.towerFloorCleared = 0;
   sample.nianExchange = {{}, 0};
-  // None of the raid's damage steps claimed, and the card draw after it not begun: every card is down, and the free
-  // draws that the server gives are left.
+  // The raid not fought: no damage dealt, so no place in its ranking and no damage step reached, none claimed; and the
+  // card draw after it not begun: every card is down, and the free draws that the server gives are left.
+  sample.worldBoss.totalDamage = 0;
+  sample.worldBoss.rank = 0;
   sample.worldBoss.claimedSteps.clear();
   sample.worldBoss.cardsTurned.clear();
   sample.nianRanking = {0, std::nullopt};
@@ -378,6 +382,11 @@ Sample beginningOf(const data::Tables& registry) {
   sample.drill.streakAwardsClaimed.clear();
   // No bout fought yet, so no report.
   sample.drill.reportsWon.clear();
+  // The archery turn not begun: every arrow in the quiver, no score and no time yet, and no chest opened.
+  sample.archery.arrowsLeft = data::kArcheryArrows;
+  sample.archery.score = 0;
+  sample.archery.timeSpent = 0;
+  sample.archery.chestsOpened.clear();
   return sample;
 }
 
@@ -571,9 +580,15 @@ Sample endOf(const data::Tables& registry) {
   for (const data::PlayerTalent& talent : tables.load(data::Config_Talent))
     sample.player.talentLevels[talent.id] = talent.maxLv;
   sample.portVisits.drinksToday = 1;
-  // Every port's captain won over to the last mark.
+  // The day's spars all bought, each at its price, and fought with the free ones; every port's captain won over to the
+  // last mark, and visited as often today as the VIP level reached allows.
+  sample.portVisits.sparsBought = static_cast<int>(game.instance.buyVisitFight.size());
+  sample.portVisits.sparsFought = game.instance.visitFightMaxFree + sample.portVisits.sparsBought;
+  const data::VipLevel* reached = data::vipLevelFor(vip, sample.player.vipExp);
   for (const data::City& port : tables.load(data::Config_City)) {
-    if (port.heroId > 0) sample.portVisits.favour[port.heroId] = data::kFavourMarks;
+    if (port.heroId <= 0) continue;
+    sample.portVisits.favour[port.heroId] = data::kFavourMarks;
+    if (reached) sample.portVisits.visitsToday[port.heroId] = reached->buyVisitTimes;
   }
   sample.court.salaryClaimed = true;
   sample.court.blessedToday = true;
@@ -600,6 +615,11 @@ Sample endOf(const data::Tables& registry) {
   sample.sevenStages.runOver = true;
   sample.sevenStages.runsBought = static_cast<int>(tables.load(data::Config_QijinBuyMoney).keys().size());
   sample.goldenEggsClaimed = {1, 2, 3};
+  // The raid's damage carried to its last step, and every step claimed.
+  for (const data::BossDamageStep& step : tables.load(data::Config_BossDamageReward)) {
+    sample.worldBoss.totalDamage = std::max(sample.worldBoss.totalDamage, step.needTotalDamage);
+    sample.worldBoss.claimedSteps.insert(step.id);
+  }
   // The world boss's inspire layers bought to their cap, a price a layer.
   sample.worldBoss.inspireLayers = static_cast<int>(tables.load(data::Config_GameData).bossInspire.size());
   // The card draw after the raid made to its last card, the free draws used.
@@ -609,6 +629,12 @@ Sample endOf(const data::Tables& registry) {
   for (const data::HolidayExchangeOffer& offer : tables.load(data::Config_ChristmasExchange))
     sample.nianExchange.taken[offer.id] = offer.times;
   sample.arena.towerFloorCleared = lastTowerFloor(tables.load(data::Config_dimNormal));
+  // The archery turn shot to its last arrow, its score reaching every chest, and every chest opened.
+  sample.archery.arrowsLeft = 0;
+  for (const data::ArcheryChest& chest : tables.load(data::Config_archery)) {
+    sample.archery.score = std::max(sample.archery.score, chest.needScore);
+    sample.archery.chestsOpened.insert(chest.id);
+  }
   return sample;
 }
 

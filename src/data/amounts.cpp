@@ -190,6 +190,18 @@ const std::map<std::string_view, Fields, std::less<>> kAmounts = {
     {"Config_cityMission", {"times"}},
 };
 
+/// An amount that a screen draws in a room of so many figures, beside its word, and the most that the room holds.
+struct Most {
+  std::string_view field;
+  int most;
+  std::string_view of;  ///< What the most is, in words.
+};
+
+// By table. A figure past its room would run into its word and out of its frame.
+const std::map<std::string_view, std::vector<Most>, std::less<>> kMosts = {
+    {"Config_DailyreCharge", {{"needMoney", 9999, "the most gold that a day's recharge tier asks"}}},
+};
+
 [[noreturn]] void refuse(std::string_view place, std::int64_t value) {
   throw DataError(fmt::format("{}{} is not a count, price or income, which is 0 or more", place, value));
 }
@@ -245,6 +257,18 @@ void refuseAt(const FieldView& field, std::string_view path, const std::string& 
 }  // namespace
 
 void refuseNegativeAmounts(const TableInfo& table, const void* loaded, std::string_view source) {
+  if (const auto bounded = kMosts.find(table.name()); bounded != kMosts.end()) {
+    for (std::size_t place = 0; const auto row = table.rowAt(loaded, place); ++place) {
+      for (const FieldView& field : row->fields) {
+        for (const Most& most : bounded->second) {
+          const int* number = field.as<int>();
+          if (field.name != most.field || !number || *number <= most.most) continue;
+          throw DataError(fmt::format("{}: row {}: {}: {} is past {}, {}", shown(source), row->key, field.name, *number,
+                                      most.of, most.most));
+        }
+      }
+    }
+  }
   const auto found = kAmounts.find(table.name());
   if (found == kAmounts.end()) return;
   const Fields& paths = found->second;

@@ -319,6 +319,14 @@ bool shownOnItsScreen(const ShownInPlaces& shown, const RowView& row) {
   return value && *value == shown.whereValue;
 }
 
+/// The `itemId` fields where 0 stands for no item, as their rows' comments say.
+constexpr std::pair<std::string_view, std::string_view> kNoItemAtZero[] = {{"Config_seasonTask", "itemId"}};
+
+bool namesNoItem(const TableInfo& table, std::string_view field, int id) {
+  return id == 0 &&
+         std::ranges::find(kNoItemAtZero, std::pair{std::string_view(table.name()), field}) != std::end(kNoItemAtZero);
+}
+
 /// Checks the fields that say by their type or their name what they hold, whatever their table.
 void checkCommonForms(Checker& check, const TableInfo& table, const RowView& row) {
   // An `itemId` names an item, unless a reward type stands beside it.
@@ -340,7 +348,7 @@ void checkCommonForms(Checker& check, const TableInfo& table, const RowView& row
       }
     }
     if (const int* id = field.as<int>()) {
-      if (field.name == "itemId") check.reward(place, itemType, *id);
+      if (field.name == "itemId" && !namesNoItem(table, field.name, *id)) check.reward(place, itemType, *id);
       if (field.name == "heroId") check.keys(place, Config_Hero, {*id});
       if (field.name == "skillId") check.keys(place, Config_HeroSkill, {*id});
       if (field.name == "battleFieldId") check.layout(place, battleScenePath(*id));

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -98,6 +100,11 @@ class Rows {
   }
 
   bool contains(const Key& key) const { return find(key) != nullptr; }
+
+  /// The row keyed one past `key`, as the next level or step is; none past the largest key that the type holds.
+  const Row* after(const Key& key) const requires std::is_integral_v<Key> {
+    return key == std::numeric_limits<Key>::max() ? nullptr : find(key + 1);
+  }
 
   /// The first row that passes a test, or null.
   template <class Test>

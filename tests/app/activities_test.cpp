@@ -99,10 +99,21 @@ TEST(LuxurySignIn, WithNoGiftTheClaimStandsGrey) {
 }
 
 TEST_F(ActivityCentre, RowsWhoseRewardsAreTheServersShowNone) {
-  for (const char* row : {"ui/activity/SevenDayDetail", "ui/activity/ActivityItemDetail_copy"}) {
-    scene::Node& shown = preview.open(row);
-    for (int n = 1; n <= 4; ++n) EXPECT_FALSE(shown.at("node" + std::to_string(n)).visible) << row << " " << n;
-  }
+  scene::Node& shown = preview.open("ui/activity/ActivityItemDetail_copy");
+  for (int n = 1; n <= 4; ++n) EXPECT_FALSE(shown.at("node" + std::to_string(n)).visible) << n;
+}
+
+// A login day's row opened by itself is the login page's first day, with its rewards and its claim.
+TEST_F(ActivityCentre, ALoginDaysRowAloneIsTheFirstDay) {
+  const data::SevenLoginDay& first = *preview.tables().load(data::Config_SevenLogin).begin();
+  scene::Node& page = preview.open("ui/activity/SevenDayLogin");
+  const std::string looks = test::looksOf(*page.at("ListView").children().front()->children().front());
+  preview.close(top());
+  scene::Node& row = preview.open("ui/activity/SevenDayDetail");
+  EXPECT_EQ(test::looksOf(row), looks);
+  ASSERT_TRUE(row.at<scene::ButtonNode>("Button_1").enabled);
+  tap(row.at("Button_1"));
+  EXPECT_TRUE(claimed(preview, "Config_SevenLogin", first.id));
 }
 
 // The national login's days are the login table's: a day reached claims its rewards there once, and the activity

@@ -231,6 +231,34 @@ TEST_F(CaptainScreens, TheListHoldsEveryCaptainHeldAndThenEveryOther) {
   EXPECT_EQ(entries().size(), 4 + 1 + shown);
 }
 
+// A captain's cell, a card of one not held and the detail screen's card, each opened by itself, stand for the first of
+// their screens: the list's first cell and first card, and the detail screen's captain in view. The cell opens that
+// captain's details.
+TEST_F(CaptainScreens, ACaptainsCellOrCardAloneIsItsScreensFirst) {
+  preview.open("ui/heroui/HeroUi");
+  Node& list = top().at("panel/right_bg/list");
+  const Node* firstCard = nullptr;
+  for (const auto& entry : list.children()) {
+    if (!firstCard && entry->search("soulNumText")) firstCard = entry.get();
+  }
+  ASSERT_NE(firstCard, nullptr);
+  const std::string cell = test::looksOf(*list.children().front());
+  const std::string card = test::looksOf(*firstCard);
+  preview.close(top());
+  preview.open("ui/heroui/HeroAttribUI");
+  const std::string detail = test::looksOf(top().at("Layout/firstNode/card"));
+  preview.close(top());
+
+  EXPECT_EQ(test::looksOf(preview.open("ui/heroui/HeroInfoUnactivated")), card);
+  preview.close(top());
+  EXPECT_EQ(test::looksOf(preview.open("ui/heroui/NodeHero")), detail);
+  preview.close(top());
+  Node& alone = preview.open("ui/heroui/HeroInfoActivated");
+  EXPECT_EQ(test::looksOf(alone), cell);
+  tap(alone.at("bgBox"));
+  EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI");
+}
+
 // not-cleared mark, and then the stages that yield the fragments.
 TEST_F(CaptainScreens, TheFragmentSourcesListThePortsOfTheCaptain) {
   const auto& ports = test::shipped(data::Config_City);

@@ -155,13 +155,14 @@ const std::set<std::string> kTalentRows = {"TxtPreFight", "TxtFight", "TxtPreFig
 
 // The power texts whose names do not tell, by screen and the name of the node that holds them or their own: the
 // profile's row of combat power, the fleet power bar's figure, the own fleet's power on a port's enemy popup, and the
-// power of each captain that the player has sent to the guild's camp.
+// power of each captain that the player has sent to the guild's camp or that has fallen in the sea battle.
 const std::set<std::pair<std::string, std::string>> kNamedOtherwise = {
     {"PLAYERINFOUI", "Node_3"},
     {"HEROUI", "pos1"},
     {"WUSHENGLVUP", "pos1"},
     {"MAPITEMENEMYINFOUI", "label_title"},
     {"ui/palace/FactionCamp", "Text_2"},
+    {"HEROREVIVE", "Text_2"},
 };
 
 /// The power texts on show under a node, with their names.

@@ -12,8 +12,10 @@
 #include "app/sample_edges.h"
 #include "data/config/screens.h"
 #include "layout/description.h"
+#include "platform/scene/touch.h"
 #include "support/catalogue.h"
 #include "support/player.h"
+#include "support/taps.h"
 
 namespace keel::app {
 namespace {
@@ -496,12 +498,7 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/activity/ActivityItemDetail1", {"get1"}, Why::Held},
     {"ui/activity/ActivityItemDetail2", {"Button_1"}, Why::Held},
     {"ui/activity/EveryDayRechargeDetail", {"Button_1"}, Why::Held},
-    {"ui/activity/JiJinRewardNode", {"Button_2"}, Why::Held},
     {"ui/activity/KestraneMissNode", {"Button", "Button/Image"}, Why::Held},
-    {"ui/activity/SevenDayDetail", {"Button_1"}, Why::Held},
-    {"ui/activity/ShenJiangLoginNode", {"goBtn1"}, Why::Held},
-    {"ui/activity/ShenJiangRenWu", {"Button_1"}, Why::Held},
-    {"ui/activity/TreasureHouseNode", {"Button_1"}, Why::Held},
     {"ui/boss/BossRankProcess", {"Button_1"}, Why::Held},
     {"ui/common/CommonBack", {"Button_Change"}, Why::Held},
     {"ui/common/Icon", {"bg"}, Why::Held},
@@ -737,6 +734,8 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"EXTRAAWARD panel/Image_card_bg3", "the card is turned already"},
     {"EXTRAAWARD panel/Image_card_bg4", "the card is turned already"},
     {"EXTRAAWARD panel/Image_card_bg5", "the card is turned already"},
+    // At the end the archery turn's every arrow is shot: the aiming area shoots no more.
+    {"SHEJIAN Image_Touch", "every arrow of the turn is shot"},
     // At the end the treasure island's last day stands with every box taken.
     {"ACTIVITYUI panel/commonpos/(placed)/Node/Image_Map/Node_City/box1", "the box is taken already"},
     // Below its VIP level the VIP box takes no watcher, as its limit line, shown then, says.
@@ -791,8 +790,6 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     {"USE1 panel/Button_7", "the quantity stands at its least, one"},
     {"USE1 panel/Button_8", "with no box held the quantity has nothing to rise to"},
     {"MOPTIP panel/sub", "the count of sweeps stands at its least, one"},
-    // The coupon field opens empty, and an empty code is not sent.
-    {"GIFT panel/Button_1", "no code is typed, and an empty code is not sent"},
     // The older raid layer's treasure is there only once the boss has fallen, when the server's raid says so.
     {"BOSSMAP1 Image_Click", "the treasure comes only after the boss's fall, which the server's raid decides"},
 };
@@ -1173,6 +1170,71 @@ void helpMarksIn(Node& node, const std::string& path, std::vector<std::pair<std:
   for (const auto& child : node.children()) {
     helpMarksIn(*child, path.empty() ? child->name : path + "/" + child->name, found);
   }
+}
+
+/// Whether a tap at the middle of a control reaches it: a middle off the screen reaches nothing, and counts as reached.
+bool reachedAtItsMiddle(test::Player& player, Node& control) {
+  const Vec2 middle = player.pointOf(control);
+  if (middle.x < 0 || middle.y < 0 || middle.x > kDesignSize.width || middle.y > kDesignSize.height) return true;
+  for (Node* at = touchedNode(player.preview.stage(), middle, player.canvas); at; at = at->parent()) {
+    if (at == &control) return true;
+  }
+  return false;
+}
+
+/// The name paths of the controls of a screen that a tap at their middles reaches, and of those that it does not.
+std::pair<std::set<std::string>, std::set<std::string>> reachOf(test::Player& player, Node& root) {
+  std::pair<std::set<std::string>, std::set<std::string>> reach;
+  for (const test::Place& place : test::tappablePlaces(root)) {
+    Node* control = test::shownAt(root, place);
+    (reachedAtItsMiddle(player, *control) ? reach.first : reach.second).insert(test::pathOf(place));
+  }
+  return reach;
+}
+
+// A menu that unfolds over its screen covers none of the screen's controls and lays none of its own under another:
+// after the unfold, a tap at the middle of every control on show reaches it, the menu's buttons among them, on every
+// screen that holds a folding menu, at each state. A control already out of reach while the menu is folded is the
+// business of its screen's layout, not of the unfold.
+TEST(Controls, AnUnfoldedMenuLeavesEveryControlWithinReach) {
+  std::set<std::string> withMenus;
+  {
+    test::Player player;
+    for (const std::string& screen : test::everyScreen()) {
+      try {
+        if (player.preview.open(screen).search("Button_Unfold")) withMenus.insert(screen);
+      } catch (const std::exception&) {
+      }
+      while (!player.screen().empty()) player.preview.close(player.top());
+    }
+  }
+  ASSERT_FALSE(withMenus.empty());
+  std::string covered;
+  for (const test::State state : test::kStates) {
+    for (const std::string& screen : withMenus) {
+      test::Player player(state);
+      Node* root = &player.preview.open(screen);
+      player.preview.settle();
+      if (Node* unfold = root->search("Button_Unfold"); unfold && !test::offered(*unfold)) {
+        if (Node* fold = unfold->parent()->find("Button_Fold"); fold && test::offered(*fold)) player.tap(*fold);
+      }
+      root = &player.top();
+      Node* unfold = root->search("Button_Unfold");
+      if (!unfold || !test::offered(*unfold)) {
+        covered += fmt::format("  {} at {}: its menu cannot be unfolded\n", screen, test::nameOf(state));
+        continue;
+      }
+      const std::set<std::string> outOfReach = reachOf(player, *root).second;
+      player.tap(*unfold);
+      root = &player.top();
+      for (const std::string& control : reachOf(player, *root).second) {
+        if (!outOfReach.contains(control)) {
+          covered += fmt::format("  {} at {}: {}\n", screen, test::nameOf(state), control);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(covered, "") << "controls that a tap at their middle does not reach once the menu is unfolded";
 }
 
 // Help marks that open nothing, by screen and path, each for its reason.

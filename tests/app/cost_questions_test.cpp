@@ -77,9 +77,9 @@ TEST(CostQuestions, AnsweredYesGoOnOrSayWhyNot) {
     if (!silent.contains(road)) unused += "  " + road + "\n";
   }
   EXPECT_EQ(unused, "") << "exceptions that no question needs";
-  // The walk reaches the questions: the cost question by the spar's plus and by itself, and the lucky bag's, at each
-  // state.
-  EXPECT_GE(asked, 9);
+  // The walk reaches the questions: the cost question by itself and the lucky bag's at each state, and by the spar's
+  // plus at the sample and the beginning; at the end the day's spars are all bought, and the plus says so instead.
+  EXPECT_GE(asked, 8);
 }
 
 }  // namespace

@@ -412,6 +412,17 @@ TEST_F(DeveloperTools, TheAnimationAdjusterShowsTheSlidersScale) {
   EXPECT_EQ(multiplier(), "1.5 (75%)");
   tap(adjuster.at("Slider_Scale"), {0, 0.5});
   EXPECT_EQ(multiplier(), "0 (0%)");
+  // However the two grow, the slider's place stands clear after the multiplier.
+  const auto box = [&](const char* text) {
+    const Node& node = adjuster.at(text);
+    return node.toWorld(preview.canvas())(scene::Rect::of(node.extent(preview.canvas())));
+  };
+  for (const double at : {0.0, 0.33, 0.83, 1.0}) {
+    tap(adjuster.at("Slider_Scale"), {at, 0.5});
+    preview.advance(0.1);
+    const scene::Rect drawn = adjuster.at<scene::TextNode>("Text_Mul").bounds(preview.canvas());
+    EXPECT_GE(box("Text_31").x, std::max(drawn.right(), box("Text_Mul").right())) << multiplier();
+  }
 }
 
 // The replay plays the skill's first effect on the tile's dot, anchored and scaled as tuned, in place of the one

@@ -497,10 +497,6 @@ const std::set<std::pair<std::string, std::string>> kBareStillToFill = {
     // The spending ranking's reward rows: what the badge's two art slots show is the screen's to choose.
     {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_qian"},
     {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Image_xn"},
-    // Which guilds and items the sea-god blessing's cards show is the screen's to choose.
-    {"SACRIFICE", "panel/node1/icon/icon"},
-    {"SACRIFICE", "panel/node2/icon/icon"},
-    {"SACRIFICE", "panel/node3/icon/icon"},
 };
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and drawn by the canvas, that draws

@@ -498,23 +498,45 @@ TEST_F(GuildWarScreens, TheDeclarationsAreThePortsDeclaredOn) {
   EXPECT_FALSE(popup.at("panel/stock").visible);
 }
 
+// At the end the guild holds more ports than the transfer strip has slots: each has its cell, in the order of the
+// guild's list, as far apart as the slots, and the strip scrolls sideways to the last.
+TEST(GuildWarEdges, TheTransferStripReachesEveryPortHeld) {
+  test::Player player(test::State::end);
+  const std::vector<int>& held = player.preview.sample().guild.ports;
+  ASSERT_GT(held.size(), 5u);
+  scene::Node& strip = player.preview.open("ui/faction/AdjustArmyList");
+  auto& list = strip.at<scene::ScrollNode>("ports");
+  EXPECT_EQ(list.direction, scene::Direction::Horizontal);
+  for (std::size_t slot = 0; slot < held.size(); ++slot) {
+    const std::string cell = fmt::format("Node_{}", slot + 1);
+    EXPECT_EQ(test::textAt(list, cell + "/cell/name"), test::shipped(data::Config_City).at(held[slot]).name) << cell;
+    if (slot > 0) {
+      EXPECT_NEAR(list.at(cell).position.x - list.at(fmt::format("Node_{}", slot)).position.x, 180, 3) << cell;
+    }
+  }
+  const double lastCell = list.at(fmt::format("Node_{}", held.size())).position.x;
+  EXPECT_GE(list.innerSize.width, lastCell + 180);
+  EXPECT_GT(list.range(), 0);
+}
+
 // The player's fleets are named by their admiral, the player, on the send list and the fleet page alike, as on the
 // card that a fleet opens; the transfer strip shows the guild's own ports; the port card takes a tap and opens nothing.
 TEST_F(GuildWarScreens, FleetsAndPortsAreTheirOwn) {
   const Sample& sample = preview.sample();
   const auto& ports = test::shipped(data::Config_City);
-  test::play(*this, {
-                        {"ADJUSTARMYUI", {}, {}, "panel/bgRef", {}, {}, 1},
-                        {"ui/faction/AdjustArmyList", {}, {}, "Node_1/cell/name", ports.at(sample.guild.ports[0]).name},
-                        {"ui/faction/AdjustArmyList", {}, {}, "Node_2/cell/name", ports.at(sample.guild.ports[1]).name},
-                        {"ui/faction/AdjustArmyList", {}, {}, "Node_3", {}, {}, 0},
-                        {"ui/worldMapUI/CityMenu3", {"Node_Info/panel"}, {}},
-                    });
+  test::play(*this,
+             {
+                 {"ADJUSTARMYUI", {}, {}, "panel/bgRef", {}, {}, 1},
+                 {"ui/faction/AdjustArmyList", {}, {}, "ports/Node_1/cell/name", ports.at(sample.guild.ports[0]).name},
+                 {"ui/faction/AdjustArmyList", {}, {}, "ports/Node_2/cell/name", ports.at(sample.guild.ports[1]).name},
+                 {"ui/faction/AdjustArmyList", {}, {}, "ports/Node_3", {}, {}, 0},
+                 {"ui/worldMapUI/CityMenu3", {"Node_Info/panel"}, {}},
+             });
   // A port cell is drawn by its class, as the guild's port cards draw it: a large port and a medium one differ.
   scene::Node& strip = preview.open("ui/faction/AdjustArmyList");
   for (std::size_t slot = 0; slot < 2; ++slot) {
     const data::City& port = ports.at(sample.guild.ports[slot]);
-    EXPECT_EQ(strip.at<scene::ImageNode>(fmt::format("Node_{}/cell/city", slot + 1)).texture.name,
+    EXPECT_EQ(strip.at<scene::ImageNode>(fmt::format("ports/Node_{}/cell/city", slot + 1)).texture.name,
               portClassPicture(port.cityType))
         << port.name;
   }
@@ -660,6 +682,21 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
       EXPECT_EQ(test::textAt(*rows[n], "type"), std::to_string(static_cast<int>(port.cityType)));
     }
   }
+}
+
+// A held port's row opened by itself is the list's first: the guild's first port, numbered one, which its give-up gives
+// up. Holding none, the guild's list shows no row, and the row only its back.
+TEST_F(GuildWarScreens, AHeldPortsRowAloneIsTheFirstPort) {
+  ASSERT_FALSE(preview.sample().guild.ports.empty());
+  const int first = preview.sample().guild.ports.front();
+  scene::Node& row = preview.open("ui/faction/AbandonCityNode");
+  EXPECT_EQ(test::textAt(row, "name"), test::shipped(data::Config_City).at(first).name);
+  EXPECT_EQ(test::textAt(row, "rankNum/badge/Text"), "1");
+  tap(row.at("Button_6"));
+  EXPECT_EQ(std::ranges::count(preview.sample().guild.ports, first), 0);
+  preview.sample().guild.ports.clear();
+  scene::Node& none = preview.open("ui/faction/AbandonCityNode");
+  for (const char* part : {"rankNum", "name", "type", "time", "Button_6"}) EXPECT_FALSE(none.at(part).visible) << part;
 }
 
 // A touched row is the one selected; a port given up leaves the list, which says that none is left after the last.

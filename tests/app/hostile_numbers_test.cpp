@@ -24,6 +24,7 @@
 #include "data/startup.h"
 #include "data/world/court.h"
 #include "data/world/world_boss.h"
+#include "support/areas.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -74,6 +75,11 @@ TEST(HostileNumbers, CountsAndSharesPastTheirRangeAreRefusedAtLoad) {
        "row 1: moneyStage: 100000000 is past the most gold that a pack asks, 99999999"},
       {"Config_LuxuryRecharge", "moneyStage", "2147483647",
        "row 1: moneyStage: 2147483647 is past the most gold that a pack asks, 99999999"},
+      // A day's recharge tier draws its amount in the room of four figures, before its word.
+      {"Config_DailyreCharge", "needMoney", "10000",
+       "row 1: needMoney: 10000 is past the most gold that a day's recharge tier asks, 9999"},
+      {"Config_DailyreCharge", "needMoney", "2147483647",
+       "row 1: needMoney: 2147483647 is past the most gold that a day's recharge tier asks, 9999"},
       {"Config_ShopDropItem", "discountRate", "\"101_100\"",
        "row 1001: discountRate: \"101_100\" is not percent_percent, each 0 to 100"},
   };
@@ -90,6 +96,33 @@ TEST(HostileNumbers, CountsAndSharesPastTheirRangeAreRefusedAtLoad) {
   folder.copyShippedData();
   setEverywhere(folder, "Config_EquipSkills", "num", "0");
   EXPECT_THAT(checkFaults(folder), testing::IsEmpty());
+}
+
+// A bonus is written with its own sign, once: a "+" before a negative amount of a table, or before what a huge rate
+// rounds to, would say the opposite of the table.
+TEST(HostileNumbers, ABonusShowsItsSignOnce) {
+  struct Case {
+    std::string table, pattern, value, screen;
+  };
+  const Case cases[] = {
+      {"Config_Zhangu", R"("atk": 0\.1)", R"("atk": 1e17)", "ui/home/PlayerSysZhangu"},
+      {"Config_EquipLevelUp", R"x("(def|atk|maxHp)": [0-9]+)x", R"("$1": -5)", "ui/home/PlayerSysEquip"},
+  };
+  for (const Case& c : cases) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    const std::string file = c.table + ".json";
+    const std::string before = contentOf(folder.path() + "/" + file);
+    const std::string after = std::regex_replace(before, std::regex(c.pattern), c.value);
+    ASSERT_NE(after, before) << c.table;
+    folder.write(file, after);
+    data::Tables tables(folder.path());
+    data::startUp(tables);
+    test::Player player{tables};
+    const std::vector<std::string> texts = test::textsOf(player.preview.open(c.screen));
+    EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr("+-")))) << c.table;
+    EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(c.table == "Config_Zhangu" ? "(+" : "-5"))) << c.table;
+  }
 }
 
 // A field that names one of a list of kinds, tabs or lines, where a screen shows a row by its kind: a number of none of
@@ -123,6 +156,19 @@ TEST(HostileNumbers, AKindOfNoMemberIsRefusedAtLoad) {
       EXPECT_THAT(checkFaults(folder), testing::Contains(testing::HasSubstr("Config_FundReward.json: row 1: type: 5")));
     }
   }
+  // A mount of the constants, whose type puts it among the common or the rare pets.
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  const std::string constants = contentOf(folder.path() + "/Config_GameData.json");
+  const std::string rare = R"({"type": 2, "name": "오상")";
+  ASSERT_NE(constants.find(rare), std::string::npos);
+  std::string changed = constants;
+  folder.write("Config_GameData.json",
+               changed.replace(changed.find(rare), rare.size(), R"({"type": 77, "name": "오상")"));
+  data::Tables tables(folder.path());
+  EXPECT_THAT(test::errorOf([&] { tables.load(data::Config_GameData); }),
+              testing::MatchesRegex(fmt::format(
+                  "{}/Config_GameData\\.json: gameMountDataCache: [^:]+: type: 77 is not one of 1, 2", folder.path())));
 }
 
 // A designer's table of steps runs to tens of thousands of rows within the size of a table file: the list shows its

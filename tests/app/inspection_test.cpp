@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -6,6 +9,7 @@
 #include "data/captain/inspection.h"
 #include "data/captain/masteries.h"
 #include "data/captain/ship_types.h"
+#include "data/config/game_data.h"
 #include "data/economy/limited_draw.h"
 #include "data/startup.h"
 #include "data/world/contest_ladder.h"
@@ -20,6 +24,18 @@ namespace keel::app {
 namespace {
 
 using testing::ElementsAre;
+
+// The compact head opened by itself stands for the player's own first captain, at every state: his name, his level
+// and his head, not the template's stand-ins.
+TEST(SimpleHeadAlone, IsThePlayersFirstCaptain) {
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    const Sample::Captain& own = player.preview.sample().captain;
+    scene::Node& head = player.preview.open("ui/common/HeroHeadSimple2");
+    EXPECT_EQ(test::textAt(head, "Text_Name"), test::shipped(data::Config_Hero).at(own.id).name) << test::nameOf(state);
+    EXPECT_EQ(test::textAt(head, "Text_Lv"), std::to_string(own.level)) << test::nameOf(state);
+  }
+}
 
 TEST(SectionStack, StartsAtTheTopOfAtLeastOneViewport) {
   const data::SectionStack brief = data::stackSections({240, 130});
@@ -72,6 +88,82 @@ TEST_F(Inspection, TheFifteenPagesFillTheScrollAreaWithoutAGap) {
     reached = corner.y + back.position.y - back.size->height;
   }
   EXPECT_EQ(reached, 0);
+}
+
+// Every road into a player's profile shows the player that it was opened for. From the player's own row of the guild's
+// members, his name and level above his own captains, the strongest first with the figure his, and his fleet's power,
+// each by the captains' one rule; a head opens that captain's information. From another member's row, the chat's card
+// and a friend's menu, the other player's one captain and total.
+TEST(ProfileRoads, EveryRoadShowsThePlayerThatItWasOpenedFor) {
+  const std::string members = "panel/pos/(placed)/Layer/panel/members/(placed)/Node/";
+  struct Road {
+    std::string screen;
+    std::vector<std::string> taps;
+    bool own;
+  };
+  const Road roads[] = {
+      {"NEWPALACEUI", {members + "1/liang", "panel/Node_1/Button_7"}, true},
+      {"NEWPALACEUI", {members + "2/liang", "panel/Node_1/Button_7"}, false},
+      {"CHATNODE", {"panel/Image_65/(placed)/Node/head", "Button_look"}, false},
+      {"CHATNODE",
+       {"panel/Button_Friend", "panel/chatSence/TabelViewBg/friends/(placed)/Node/item/Button_2", "Button_look"},
+       false},
+  };
+  for (const test::State state : {test::State::sample, test::State::end}) {
+    // Each road is taken after the one before, so that no road is left showing the player of the last.
+    test::Player player(state);
+    Preview& preview = player.preview;
+    // The player stands in the guild, at the level from which its member menu opens.
+    preview.sample().guild.joined = true;
+    preview.sample().player.level = std::max(
+        preview.sample().player.level, preview.tables().load(data::Config_GameData).newBie.openLvs.at("position").lv);
+    const Sample& sample = preview.sample();
+    const auto& heroes = preview.tables().load(data::Config_Hero);
+    for (const Road& road : roads) {
+      SCOPED_TRACE(fmt::format("{}: {} > {}", test::nameOf(state), road.screen, fmt::join(road.taps, " > ")));
+      while (!player.screen().empty()) preview.close(player.top());
+      preview.open(road.screen);
+      for (const std::string& path : road.taps) player.tap(path);
+      ASSERT_EQ(player.screen(), "ui/common/OtherPlayerInfo");
+      scene::Node& profile = player.top();
+      // The captains listed, as the profile's heads name them and give their levels.
+      std::vector<std::pair<const data::Hero*, HeldAs>> expected;
+      if (road.own) {
+        EXPECT_EQ(test::textAt(profile, "panel/name"), sample.player.name);
+        EXPECT_EQ(test::textAt(profile, "panel/Lv"), std::to_string(sample.player.level));
+        EXPECT_EQ(test::textAt(profile, "node_rewnu/zhanli/number"), std::to_string(fleetPower(preview)));
+        // Below the contest's open level he stands on no stage of its ladder.
+        if (sample.player.level < preview.tables().load(data::Config_GameData).opening("wushuang")->lv) {
+          EXPECT_EQ(test::textAt(profile, "panel/RankDuanwei"), "없음");
+        }
+        expected.emplace_back(heroes.find(sample.captain.id), heldAs(sample.captain));
+        for (const Sample::HeldCaptain& other : sample.otherCaptains)
+          expected.emplace_back(heroes.find(other.id), heldAs(other));
+        std::ranges::stable_sort(expected, std::greater{}, [&](const auto& each) {
+          return powerOf(preview, *each.first, each.second).value_or(0);
+        });
+        if (expected.size() > 10) expected.resize(10);
+      } else {
+        EXPECT_NE(test::textAt(profile, "panel/name"), sample.player.name);
+        EXPECT_EQ(test::textAt(profile, "node_rewnu/zhanli/number"), std::to_string(sample.inspected.playerPower));
+        expected.emplace_back(heroes.find(sample.inspected.captain),
+                              HeldAs{sample.inspected.level, sample.inspected.star, sample.inspected.rank});
+      }
+      for (std::size_t slot = 1; slot <= 10; ++slot) {
+        scene::Node& head = profile.at(fmt::format("panel/head{}", slot));
+        ASSERT_EQ(head.visible, slot <= expected.size()) << slot;
+        if (!head.visible) continue;
+        const auto& [captain, held] = expected[slot - 1];
+        EXPECT_EQ(test::textAt(head, "head/Text_Lv"), std::to_string(held.level)) << slot;
+        // The name under the head stays hidden, and names the captain shown.
+        EXPECT_EQ(test::textAt(head, "head/Text_Name"), captain->name) << slot;
+      }
+      EXPECT_EQ(profile.at<scene::ImageNode>("node_rewnu/body").texture.name,
+                fmt::format("heroBodyBig_{}.png", expected.front().first->id));
+      player.tap("panel/head1/head/Image_Quality");
+      EXPECT_EQ(player.screen(), road.own ? "ui/heroui/HeroAttribDetail" : "ui/common/OtherPlayerHeroInfo");
+    }
+  }
 }
 
 TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
@@ -171,6 +263,11 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill1/Text_1", .text = "구사일생"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill4/Text_1", .text = "독려"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh1/Text_1", .text = "날카로움"},
+          // A skill slot by itself stands for the first of its page's.
+          {.screen = "ui/common/SkillNode1", .node = "Text_1", .text = "구사일생"},
+          {.screen = "ui/common/SkillNode1", .node = "lv", .text = "8"},
+          {.screen = "ui/common/SkillNode2", .node = "Text_1", .text = "날카로움"},
+          {.screen = "ui/common/SkillNode2", .node = "lv", .text = "3"},
           // A total power of 60000 is past the last fame level, the eighteenth, which gives 72 attack, 36 defence and
           // 720 HP.
           {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "lv", .text = "18"},
@@ -338,6 +435,16 @@ TEST(ProfileContestTier, NamesTheStageOfTheSeasonsGroup) {
     player.preview.sample().inspected.contestSeason = season;
     player.preview.sample().inspected.contestStage = stage;
     EXPECT_EQ(test::textAt(player.preview.open("ui/common/OtherPlayerInfo"), "panel/RankDuanwei"), shown);
+  }
+}
+
+// The contest's bonus badge by itself reads the bonus of the first place on the running season's lowest stage: 0.3 in
+// the first season's group. A season that the table lacks gives none.
+TEST(ContestBonusBadge, ReadsTheFirstPlacesBonusOfTheLowestStage) {
+  for (const auto& [season, shown] : {std::pair{1, "+30%"}, std::pair{9, ""}}) {
+    test::Player player;
+    player.preview.sample().inspected.contestSeason = season;
+    EXPECT_EQ(test::textAt(player.preview.open("ui/common/WushuangBuff"), "Text_Value"), shown) << season;
   }
 }
 

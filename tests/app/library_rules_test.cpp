@@ -54,7 +54,7 @@ const Unused kUnused[] = {
     {"parseItemChances", Why::Reading}, {"parseValueChances", Why::Reading}, {"parseWorldPoint", Why::Reading},
     {"parseWeightedCount", Why::Reading}, {"parseForbiddenPattern", Why::Reading}, {"Encoded", Why::Reading},
     {"parseList", Why::Reading}, {"parseInt64", Why::Reading}, {"checkedInt", Why::Reading},
-    {"roundedInt", Why::Reading}, {"roundedInt64", Why::Reading}, {"saturatedRound", Why::Reading},
+    {"roundedInt", Why::Reading}, {"roundedInt64", Why::Reading},
     {"listHolds", Why::Reading},
     {"expected", Why::Reading}, {"keyOf", Why::Reading},
     {"shortWhole", Why::Reading},
@@ -123,7 +123,7 @@ const Unused kUnused[] = {
 
     // The contest ladder, the torrent contest's refreshes, the manor and its land, the court's levels.
     {"challengePrice", Why::NoScreen}, {"clearCooldownPrice", Why::NoScreen}, {"ladderRule", Why::NoScreen},
-    {"ladderStages", Why::NoScreen}, {"ladderStepsEarned", Why::NoScreen}, {"bonusOf", Why::NoScreen},
+    {"ladderStepsEarned", Why::NoScreen},
     {"mayAdvance", Why::NoScreen}, {"duelRefreshPrice", Why::NoScreen}, {"canYieldItem", Why::NoScreen},
     {"landLevelAt", Why::NoScreen}, {"landSettings", Why::NoScreen}, {"levyCost", Why::NoScreen},
     {"plotCost", Why::NoScreen}, {"buildingLevel", Why::NoScreen},

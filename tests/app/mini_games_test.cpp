@@ -672,6 +672,20 @@ TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
   EXPECT_FALSE(entryMarked());
 }
 
+// A count reward's row opened by itself is the popup's first step, with its claim, which pays once.
+TEST_F(MiniGames, ACountRewardsRowAloneIsTheFirstStep) {
+  scene::Node& popup = preview.open("TREASUREHOUSEREWARD");
+  const std::string looks = test::looksOf(*rowsIn(popup.at("panel/Image_1224/list")).front());
+  preview.close(popup);
+  scene::Node& row = preview.open("ui/activity/TreasureHouseNode");
+  EXPECT_EQ(test::looksOf(row), looks);
+  ASSERT_TRUE(row.at<scene::ButtonNode>("Button_1").enabled);
+  tap(row.at("Button_1"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  preview.close(top());
+  EXPECT_FALSE(row.at<scene::ButtonNode>("Button_1").enabled);
+}
+
 // The period has twenty explores, so the first three of the eleven count rewards can be claimed: each pays its own
 // reward once. Ten more explores reach the fourth.
 TEST_F(MiniGames, CountRewardsFollowTheirTableAndAreClaimedOnce) {

@@ -176,6 +176,26 @@ TEST_F(Offers, AShopCellsBuyOpensThePurchaseOfThatCellsGoods) {
   }
 }
 
+// A merchant's cell opened by itself is the merchant's first slot: the same goods and prices, and a buy that sells
+// once.
+TEST(MysteriousMerchant, ACellAloneIsTheFirstSlot) {
+  test::Player player;
+  player.preview.open("MINGMEN");
+  const std::string looks = test::looksOf(heldSlot(player.top().at("panel/Node_1")));
+  player.preview.close(player.top());
+  scene::Node& cell = player.preview.open("ui/shop/ShopItem4");
+  EXPECT_EQ(test::looksOf(cell), looks);
+  ASSERT_TRUE(cell.at<scene::ButtonNode>("Button_1").enabled);
+  const std::int64_t gold = player.preview.sample().player.gold;
+  const std::int64_t silver = player.preview.sample().player.silver;
+  player.tap(cell.at("Button_1"));
+  EXPECT_TRUE(player.preview.sample().player.gold < gold || player.preview.sample().player.silver < silver);
+  for (const std::string& open : player.preview.openLayouts()) {
+    if (open != "ui/shop/ShopItem4") player.preview.close(*player.preview.findOpen(open));
+  }
+  EXPECT_FALSE(player.preview.findOpen("ui/shop/ShopItem4")->at<scene::ButtonNode>("Button_1").enabled);
+}
+
 // The merchant's slot N sells the market's N-th goods, once, at its type's rate off the market's price, struck
 // through above the merchant's. A buy spends the price and gives the goods; the cell greys after it and while the gold
 // falls short. An edit of the rate moves the price.
@@ -214,6 +234,36 @@ TEST(MysteriousMerchant, SellsTheMarketsGoodsOnceAtItsRateOff) {
   player.preview.open("MINGMEN");
   EXPECT_FALSE(cellOf(2).at<scene::ButtonNode>("Button_1").enabled);
   EXPECT_FALSE(cellOf(3).at<scene::ButtonNode>("Button_1").enabled);
+}
+
+// A product's card opened by itself is the first card of the recharge list.
+TEST_F(Offers, AProductCardAloneIsTheRechargeListsFirst) {
+  scene::Node& screen = preview.open("VIPANDPAY");
+  const std::string first = test::looksOf(*screen.at("panel/ListView").children().front()->children().front());
+  preview.close(top());
+  EXPECT_EQ(test::looksOf(preview.open("ui/home/PayNode")), first);
+}
+
+// A level's row opened by itself is the growth fund's first, as the screen opens on it: its level, its reward and its
+// claim, which pays once and greys; with the fund not bought, the claim waits faint.
+TEST_F(Offers, AFundRowAloneIsTheGrowthFundsFirstLevel) {
+  preview.sample().player.level = 35;
+  scene::Node& row = preview.open("ui/activity/JiJinRewardNode");
+  EXPECT_EQ(test::textAt(row, "Text_114"), "20레벨 수령");
+  EXPECT_EQ(test::textAt(row, "Text_113"), "금화");
+  EXPECT_EQ(test::textAt(row, "ProjectNode_1/itemNum"), "1000");
+  ASSERT_TRUE(row.at<scene::ButtonNode>("Button_2").enabled);
+  tap(row.at("Button_2"));
+  ASSERT_EQ(Player::screen(), "ui/common/AcquireItems");
+  preview.close(top());
+  scene::Node& again = *preview.findOpen("ui/activity/JiJinRewardNode");
+  EXPECT_FALSE(again.at<scene::ButtonNode>("Button_2").enabled);
+
+  test::Player beginning(test::State::beginning);
+  scene::Node& unbought = beginning.preview.open("ui/activity/JiJinRewardNode");
+  EXPECT_EQ(test::textAt(unbought, "Text_114"), "20레벨 수령");
+  EXPECT_FALSE(unbought.at<scene::ButtonNode>("Button_2").enabled);
+  EXPECT_LT(unbought.at("Button_2/Image").opacity, 255);
 }
 
 TEST_F(Offers, FundsPayTheLevelsReachedOfABoughtFund) {

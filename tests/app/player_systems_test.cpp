@@ -177,6 +177,34 @@ TEST_F(PlayerSystems, TheReplacementOffersTheSparePiecesHeld) {
                     });
 }
 
+// A candidate's row opened by itself stands for the choice's first, as the choice opened by itself shows it: the first
+// spare dagger, described for the first part, whose "장착" puts it on that part and closes the row. With no spare piece
+// held, the row names none and offers nothing.
+TEST_F(PlayerSystems, ACandidateRowAloneIsTheChoicesFirst) {
+  scene::Node& choice = preview.open("PLAYERSYSEQUIPCHANGE");
+  const std::vector<scene::Node*> listed = rowsOf(choice.at("panel/Image_4/list"));
+  ASSERT_FALSE(listed.empty());
+  const std::string firstName = test::textAt(*listed[0], "Text_Name");
+  const std::string firstBase = test::textAt(*listed[0], "Text_Attr1");
+  preview.close(choice);
+
+  scene::Node& row = preview.open("ui/home/PlayerSysEquipChangeNode");
+  EXPECT_EQ(test::textAt(row, "Text_Name"), firstName);
+  EXPECT_EQ(test::textAt(row, "Text_Info"), "품질 2");
+  EXPECT_EQ(test::textAt(row, "Text_Attr1"), firstBase);
+  EXPECT_FALSE(row.at("Text_Attr2").visible);
+  const Sample before = preview.sample();
+  tap(row.at("Button_1"));
+  EXPECT_NE(preview.sample().equipment.worn[0], before.equipment.worn[0]);
+  EXPECT_TRUE(preview.openLayouts().empty());
+
+  preview.sample().items.clear();
+  scene::Node& none = preview.open("ui/home/PlayerSysEquipChangeNode");
+  for (const char* part : {"Icon", "Text_Name", "Text_Info", "Text_Attr1", "Button_1"}) {
+    EXPECT_FALSE(none.at(part).visible) << part;
+  }
+}
+
 // The recycle tab's rows describe their pieces as the replacement list does, for the part chosen on the page: the
 // quality and the base, and no second attribute.
 TEST_F(PlayerSystems, ARecycleRowDescribesItsPieceAsTheReplacementDoes) {

@@ -792,6 +792,23 @@ TEST(SeasonTaskRows, AFourthRewardIsRefused) {
   }
 }
 
+// A task's row opened by itself is the season's first task; with the shipped table, which holds none, the page lists
+// no row, and the row keeps only its backs: no sample title, share over a full bar, reward or claim look.
+TEST_F(SeasonTasks, ARowAloneIsTheFirstTaskOrNone) {
+  test::Player player{tables};
+  scene::Node& first = player.preview.open("ui/season/SeasonTaskNode");
+  EXPECT_EQ(test::textAt(first, "title"), "해적 소탕");
+  EXPECT_TRUE(first.at("reward3").visible);
+
+  test::Player shipped;
+  scene::Node& none = shipped.preview.open("ui/season/SeasonTaskNode");
+  for (const char* part : {"title", "target", "time", "LoadingBar", "Node_jindu", "icon_bg", "reward1",
+                           "Button_receive", "Button_receive_text"}) {
+    EXPECT_FALSE(none.at(part).visible) << part;
+  }
+  EXPECT_TRUE(none.at("bg").visible);
+}
+
 // The tip stands with its slot over the one tapped, and lets the touches on it through: a tap there shows the tip
 // afresh. It goes after a few seconds.
 TEST_F(SeasonTasks, TheItemTipLetsTheTouchesOnItThrough) {
@@ -1120,24 +1137,37 @@ TEST_F(Profile, ARenameWithoutTheGoldForItLeadsToRecharge) {
   EXPECT_EQ(preview.sample().player.gold, 999);
 }
 
-TEST_F(Profile, ACouponIsSentOnlyOnceTyped) {
+// A code is sent once typed; an empty one, or one that the gift word list refuses, stays in the popup for the player
+// to mend, and a notice says why.
+TEST_F(Profile, ACouponIsSentOnlyOnceTypedAndARefusalSaysWhy) {
+  const auto notice = [this] {
+    scene::Node* shown = preview.findOpen("ui/common/FloatMessage");
+    return shown ? test::textAt(*shown, "TxtMsg") : std::string();
+  };
+  const std::pair<const char*, const char*> refused[] = {
+      {"", "쿠폰 코드를 입력해 주세요."},
+      {"   ", "쿠폰 코드를 입력해 주세요."},
+      {"ab c", "쿠폰 코드에 사용할 수 없는 문자가 있습니다."},
+      {" SEA2026", "쿠폰 코드에 사용할 수 없는 문자가 있습니다."},
+      {"SEA|2026", "쿠폰 코드에 사용할 수 없는 문자가 있습니다."},
+      {"SEA,2026", "쿠폰 코드에 사용할 수 없는 문자가 있습니다."},
+  };
+  for (const auto& [code, words] : refused) {
+    preview.open("GIFT");
+    if (*code) enter("panel/codeField", code);
+    tap("panel/Button_1");
+    EXPECT_EQ(notice(), words) << '"' << code << '"';
+    ASSERT_NE(preview.findOpen("ui/PlayerInfo/Gift"), nullptr) << code;
+    EXPECT_EQ(preview.findOpen("ui/PlayerInfo/Gift")->at<scene::TextField>("panel/codeField").text, code);
+    for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
+      preview.close(*preview.findOpen(open.back()));
+    }
+  }
   preview.open("GIFT");
-  tap("panel/Button_1");
-  EXPECT_EQ(screen(), "ui/PlayerInfo/Gift");
   enter("panel/codeField", "SEA2026");
   tap("panel/Button_1");
-  EXPECT_EQ(screen(), "");
-}
-
-TEST_F(Profile, ACouponThatTheGiftListRefusesIsNotSent) {
-  for (const char* code : {"ab c", " SEA2026", "SEA|2026", "SEA,2026"}) {
-    preview.open("GIFT");
-    enter("panel/codeField", code);
-    tap("panel/Button_1");
-    ASSERT_EQ(screen(), "ui/PlayerInfo/Gift") << code;
-    EXPECT_EQ(preview.findOpen("ui/PlayerInfo/Gift")->at<scene::TextField>("panel/codeField").text, code);
-    preview.close(*preview.findOpen("ui/PlayerInfo/Gift"));
-  }
+  EXPECT_EQ(preview.findOpen("ui/PlayerInfo/Gift"), nullptr);
+  EXPECT_EQ(notice(), "");
 }
 
 TEST_F(Profile, TheBankTakesNoUseWithoutTheGoldForIt) {

@@ -39,10 +39,11 @@ TEST(RandomInput, NoScreenBreaksUnderIt) {
 }
 
 /// The shipped tables with every count, price, cost and experience of every row at one value. The keys that two
-/// tables count by, and the sockets that a part may have, which are refused past three, keep theirs.
+/// tables count by, the sockets that a part may have, which are refused past three, and the day's recharge tiers, which
+/// are refused past the four figures that their rows draw, keep theirs.
 void setEveryCountAndPrice(const test::TempFolder& folder, const std::string& value) {
   const std::set<std::string> kept = {"Config_EquipSkills.json", "Config_QijinRefreshMoney.json",
-                                      "Config_QijinBuyMoney.json"};
+                                      "Config_QijinBuyMoney.json", "Config_DailyreCharge.json"};
   const std::regex counts(
       "(\"[A-Za-z_0-9]*(num|Num|count|Count|[tT]imes|Exp|exp|[cC]ost|[pP]rice|[mM]oney|[sS]ilver|"
       "[gG]old|[rR]eward|fund|[fF]ood)\": )-?[0-9]+\\b");

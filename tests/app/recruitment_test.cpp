@@ -246,6 +246,33 @@ TEST_F(RecruitmentScreens, TheInnOffersCaptainsKnownByCardOrFragments) {
   EXPECT_FALSE(preview.open("INNMAIN").at("panel/node2").visible);
 }
 
+// The adventure log's day and task rows opened by themselves are the log's first day and first task, with their claims.
+TEST_F(OpenBookScreens, ALogsRowAloneIsItsListsFirst) {
+  scene::Node& log = preview.open("ui/activity/ShenJiang");
+  // The first row that the log fills, its list's first.
+  const auto first = [&log](const char* list) {
+    return test::looksOf(*log.at(list).children().front()->children().front());
+  };
+  const std::string day = first("panel/ListView1");
+  const std::string task = first("panel/ListView2");
+  preview.close(top());
+  EXPECT_EQ(test::looksOf(preview.open("ui/activity/ShenJiangLoginNode")), day);
+  preview.close(top());
+  EXPECT_EQ(test::looksOf(preview.open("ui/activity/ShenJiangRenWu")), task);
+}
+
+// A famous captain's card opened by itself is the first card of the tab on which the screen opens, and opens that
+// offer's detail.
+TEST_F(RecruitmentScreens, AFamousCaptainsCardAloneIsTheFirstTabsFirst) {
+  scene::Node& screen = preview.open("ui/activity/MingJiang");
+  const std::string first = test::looksOf(*screen.at("panel/content/cards").children().front()->children().front());
+  preview.close(top());
+  scene::Node& card = preview.open("ui/heroui/MingjiangNodeHero");
+  EXPECT_EQ(test::looksOf(card), first);
+  tap(card.at("hero_box"));
+  EXPECT_EQ(Player::screen(), "ui/activity/MingJiangDetail");
+}
+
 // Each role tab holds a card for each offer of the first period with that role.
 TEST_F(RecruitmentScreens, FamousCaptainTabsHoldTheirPeriodsOffers) {
   scene::Node& screen = preview.open("ui/activity/MingJiang");

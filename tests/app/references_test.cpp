@@ -65,6 +65,20 @@ const std::map<std::string_view, std::string_view> kFirstRows = {
      "[\n  {\"id\": 1, \"streak\": 3, \"title\": \"3연승\", \"reward\": \"3_30000_1\"}\n]\n"},
 };
 
+// A season task's item 0 is no item: its slot stays empty, and check takes it as no reference; another id must exist.
+TEST(References, ASeasonTasksItemZeroNamesNoItem) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_seasonTask.json",
+               R"([{"id": 1, "title": "해적 소탕", "target": "해적선 10척 격침", "reward": "1_1_500", "itemId": 7},)"
+               "\n"
+               R"( {"id": 2, "title": "항구 점령", "target": "항구 1곳 점령", "reward": "1_1_800", "itemId": 0}])");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  EXPECT_THAT(data::referenceFaults(tables, layouts().paths()),
+              testing::ElementsAre(EndsWith("Config_seasonTask.json: row 1: itemId: Config_Item has no row 7")));
+}
+
 TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
   // The first row of each table that goes to the bounded screen, its list one entry longer than the places; where a
   // table's rows go to several screens, its first row goes to another and is lengthened too, and names no fault.

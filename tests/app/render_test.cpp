@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -160,8 +162,8 @@ TEST(Render, DrawsOnEveryCoreWhatOneCoreDraws) {
   if (CPU_COUNT(&all) < 2) GTEST_SKIP() << "there is only one core to draw on";
 
   const test::TempFolder folder;
-  // A picture too large to draw, in a group that the eleventh layout of the shop is the first to draw from: the
-  // cross-server shop's cell, priced in the expedition's gold.
+  // A picture too large to draw, in a group that the eleventh layout of the shop, the cross-server shop's cell, is the
+  // first to draw from.
   folder.write("art/ui/kuafuzhan/kuafuzhan.png",
                std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30", 24));
   folder.write("art/ui/kuafuzhan/kuafuzhan.pnl",
@@ -338,6 +340,36 @@ TEST(Render, RefusesTwoPicturesOfOneFile) {
   EXPECT_EQ(twice.out, output + "/MESSAGEBOX.png\n");
 }
 
+// The data and the art are only read: an output folder that holds either is refused whole, so that no picture takes
+// the place of one of their files, as one inside either is.
+TEST(Render, RefusesAPictureThatWouldBeWrittenInsideTheDataOrTheArt) {
+  const test::TempFolder folder;
+  const std::string output = folder.path() + "/out";
+  const std::string art = output + "/ui/common";
+  fs::create_directories(art);
+  folder.write("out/ui/common/MessageBox.png", "the art's own picture");
+  fs::copy(test::dataFolder(), output + "/ui", fs::copy_options::recursive);
+  const std::string picture = output + "/ui/common/MessageBox.png";
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"--assets", art}, "would be written to " + picture + ", inside the art folder " + art},
+      {{"--data", output + "/ui"}, "would be written to " + picture + ", inside the data folder " + output + "/ui"},
+  };
+  for (const auto& [options, message] : refused) {
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.end(), {"render", "ui/common/MessageBox", "-o", output});
+    const Outcome outcome = run(arguments);
+    EXPECT_EQ(outcome.status, 1) << message;
+    EXPECT_THAT(outcome.errors, HasSubstr(message));
+    EXPECT_EQ(outcome.out, "");
+    std::ifstream kept(picture);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the art's own picture");
+  }
+  // A data folder that the output folder holds, beside the pictures, as a project's own folder holds both.
+  fs::copy(test::dataFolder(), output + "/data", fs::copy_options::recursive);
+  const Outcome beside = run({"--data", output + "/data", "render", "MESSAGEBOX", "-o", output});
+  EXPECT_EQ(beside.status, 0) << beside.errors;
+}
+
 // Without a font for the edition's script every text would be an empty box, so nothing is drawn. Fonts are found once
 // a process, so this is tried in a process of its own, that sees only an empty font configuration.
 TEST(Render, FailsWithoutAFontForTheEditionsScript) {
@@ -416,6 +448,80 @@ TEST(Render, ShowWithoutADisplayEndsWithItsOwnMessageWhereNoThreadCanBeStarted) 
   fs::permissions(folder.path(), fs::perms::all);
   EXPECT_EXIT(showWithNoThreads(folder.path()), testing::ExitedWithCode(1),
               "keel: show: the system starts none of the threads that drawing texts needs");
+}
+
+/// A display of its own for a test, on a virtual X server, ended with the test; none where there is no such server.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return;
+    const int number = 100 + static_cast<int>(getpid() % 800);
+    server_ = fork();
+    if (server_ == 0) {
+      const std::string name = ":" + std::to_string(number);
+      execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      std::_Exit(127);
+    }
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    for (int wait = 0; wait < 100 && !fs::exists(socket); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (fs::exists(socket)) name_ = ":" + std::to_string(number);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  ~VirtualDisplay() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+  /// Its name, ":123"; empty where it did not start.
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t server_ = -1;
+  std::string name_;
+};
+
+/// Runs `show LOGIN` in a window on `display` for four seconds, held to a limit (`--as=300000000`, as `prlimit` takes
+/// it), as the user nobody if `asNobody` is set; gives its status, 124 where the window was still open at the end, and
+/// what it wrote to standard error.
+std::pair<int, std::string> showHeld(const std::string& display, const std::string& limit, bool asNobody) {
+  const test::TempFolder here;
+  fs::permissions(here.path(), fs::perms::all);
+  const std::string command =
+      fmt::format("cd '{}' && exec env DISPLAY={} timeout 4 prlimit {} {} '{}' show LOGIN 2>&1 >/dev/null", here.path(),
+                  display, limit, asNobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "", KEEL_PROGRAM);
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot run " + command);
+  std::string out;
+  std::array<char, 4096> chunk{};
+  while (const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), pipe)) out.append(chunk.data(), got);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), out};
+}
+
+// A window needs no graphics driver, whose threads the text library could then not have and which crashed where
+// memory ran short: under a low limit on memory or on threads, `show` opens its window or ends with keel's message,
+// never by the text library's abort (133), a crash (139) or the X library's error.
+TEST(Render, ShowInAWindowOpensOrSaysWhyUnderLowLimits) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers take addresses by the terabyte";
+#endif
+  const VirtualDisplay display;
+  if (display.name().empty()) GTEST_SKIP() << "there is no virtual X server to open a window on";
+  std::vector<std::pair<std::string, bool>> limits = {
+      {"--as=300000000", false}, {"--as=450000000", false}, {"--as=500000000", false}};
+  // The system holds its administrator to no count of threads, so a user is asked for whose threads are few.
+  if (geteuid() == 0 && std::system("command -v setpriv >/dev/null 2>&1") == 0) {
+    for (const char* threads : {"--nproc=12", "--nproc=16", "--nproc=24"}) limits.emplace_back(threads, true);
+  }
+  for (const auto& [limit, asNobody] : limits) {
+    const auto [status, errors] = showHeld(display.name(), limit, asNobody);
+    if (status == 124) continue;
+    EXPECT_EQ(status, 1) << limit << ": " << errors;
+    EXPECT_THAT(errors, testing::StartsWith("keel: show: ")) << limit;
+  }
 }
 
 /// How a run of the built program ended: its status, or 128 and the signal that ended it; and the last line that it

@@ -42,7 +42,7 @@ std::string lookOfNode(Node& node) {
 /// is told by the item in it.
 std::string lookAt(Node& row, std::string_view path) {
   Node& node = row.at(path);
-  for (Node* at = &node; at && at != &row; at = at->parent()) {
+  for (Node* at = &node; at; at = at == &row ? nullptr : at->parent()) {
     if (!at->visible) return "hidden";
   }
   std::string look = lookOfNode(node);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/wiring/shared.h"
 #include "data/startup.h"
 #include "data/world/court.h"
@@ -180,6 +182,46 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
 // The treasury sells the rare captains' fragments of the day's resets, ten a pack at 400 coins a step of quality: a
 // purchase gives the packs and spends the coins, no more than the goods' limit allows, after which the cell's buy
 // greys; a reset brings the next goods with their limits whole. At the end of the state every limit is spent.
+// The blessing's cards show the specialties that the guild's ports yield, those of its specialties popup in its order,
+// each under the guild's name and flag; a card past them goes with its picture and result. The fixed pictures stand
+// over the cards' items until the blessing, which shows each card's own item and its result.
+TEST(Blessing, TheCardsShowTheGuildsSpecialties) {
+  for (const test::State state : test::kStates) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    Preview& preview = player.preview;
+    // The specialties popup's cards, each as its item slot shows it: the picture and the count.
+    std::vector<std::pair<std::string, std::string>> specialties;
+    if (scene::Node* list = preview.open("COUNTRYREWARDANDINFO").find("panel/Image_77/specialties");
+        list && !list->children().empty()) {
+      for (const auto& card : list->children().back()->children()) {
+        specialties.emplace_back(card->at<scene::ImageNode>("icon/icon").texture.name,
+                                 test::textAt(*card, "icon/itemNum"));
+      }
+    }
+    // The guild holds no port at the beginning, two ports of one specialty each at the sample, and more at the end.
+    EXPECT_EQ(specialties.empty(), state == test::State::beginning);
+    for (const bool blessed : {false, true}) {
+      preview.sample().court.blessedToday = blessed;
+      scene::Node& popup = preview.open("SACRIFICE");
+      for (std::size_t n = 0; n < 3; ++n) {
+        SCOPED_TRACE(fmt::format("card {}{}", n + 1, blessed ? ", blessed" : ""));
+        const std::string card = std::to_string(n + 1);
+        const bool shown = n < specialties.size();
+        ASSERT_EQ(popup.at("panel/node" + card).visible, shown);
+        EXPECT_EQ(popup.at("panel/Text_R" + card).visible, shown && blessed);
+        EXPECT_EQ(popup.at("panel/Image_B" + card).visible, shown && !blessed);
+        if (!shown) continue;
+        scene::Node& node = popup.at("panel/node" + card);
+        EXPECT_EQ(test::textAt(node, "name"), preview.sample().guild.name);
+        EXPECT_EQ(node.at<scene::ImageNode>("icon/icon").texture.name, specialties[n].first);
+        EXPECT_EQ(test::textAt(node, "icon/itemNum"), specialties[n].second);
+      }
+      preview.close(popup);
+    }
+  }
+}
+
 TEST_F(RoyalCourt, TheTreasurySellsItsGoodsWithinTheirLimits) {
   const auto& items = preview.tables().load(data::Config_Item);
   const std::vector<data::TreasuryGoods> goods = data::treasuryGoods(items, 0);

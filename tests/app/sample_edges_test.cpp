@@ -15,6 +15,7 @@
 #include "data/config/player_levels.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/quests.h"
+#include "data/economy/ranking_rewards.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/season.h"
 #include "data/economy/sign_in.h"
@@ -25,6 +26,7 @@
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
+#include "data/world/world_boss.h"
 #include "platform/scene/widgets.h"
 #include "support/catalogue.h"
 #include "support/player.h"
@@ -168,6 +170,58 @@ TEST(SampleEdges, AtTheEndTheGuildHoldsThePortsThatItsLevelAllows) {
   }
 }
 
+// At the end the day's spars are all bought and fought, and the port's captain visited as often as the VIP level
+// allows: the captain's screen counts none of either left and greys them, its plus says that the day's purchases are
+// used, and the cost question asks the last price and buys nothing more.
+TEST(SampleEdges, AtTheEndTheDaysSparsAndVisitsAreSpent) {
+  test::Player player(test::State::end);
+  const auto& prices = test::shippedTables().load(data::Config_GameData).instance.buyVisitFight;
+  player.preview.open("QIECUOUI");
+  EXPECT_EQ(test::textAt(player.top(), "panel/timesLeft"), "0");
+  EXPECT_EQ(test::textAt(player.top(), "panel/baiFangLeft"), "0");
+  for (const char* button : {"panel/qc", "panel/bf"}) {
+    EXPECT_FALSE(player.top().at<scene::ButtonNode>(button).enabled) << button;
+  }
+  player.tap("panel/Button_Jia");
+  ASSERT_EQ(player.screen(), "ui/common/MessageBox");
+  player.preview.close(player.top());
+  player.preview.open("COSTCONFIRMUI");
+  EXPECT_EQ(test::textAt(player.top(), "panel/copper"), std::to_string(prices.back()));
+  const std::int64_t gold = player.preview.sample().player.gold;
+  player.tap("panel/confirm");
+  EXPECT_EQ(player.screen(), "ui/common/MessageBox");
+  EXPECT_EQ(player.preview.sample().player.gold, gold);
+}
+
+// The archery turn runs from its first arrow to its last: at the beginning the quiver is full and nothing is scored,
+// at the end every arrow is shot, so a shot shoots none, and every chest that the score reaches is opened, so the
+// rank button calls for none.
+TEST(SampleEdges, TheArcheryTurnRunsFromAFullQuiverToAnEmptyOne) {
+  const struct {
+    test::State state;
+    int arrows;
+    std::string score;
+  } cases[] = {
+      {test::State::beginning, data::kArcheryArrows, "0"},
+      {test::State::end, 0, std::to_string(test::shippedTables().load(data::Config_archery).at(4).needScore)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    test::Player player(c.state);
+    scene::Node& range = player.preview.open("SHEJIAN");
+    int quiver = 0;
+    for (int arrow = 1; arrow <= data::kArcheryArrows; ++arrow) {
+      quiver += range.at("LeftNode/Image_Arrow" + std::to_string(arrow)).visible ? 1 : 0;
+    }
+    EXPECT_EQ(quiver, c.arrows);
+    EXPECT_EQ(test::textAt(range, "LeftNode/Text_RestArrow"), "남은 화살:" + std::to_string(c.arrows));
+    EXPECT_EQ(test::textAt(range, "LeftNode/Text_Score"), "현재 총 득점:" + c.score);
+    EXPECT_FALSE(range.at("LeftNode/Button_1/Image_3").visible);
+    player.tap("Image_Touch");
+    EXPECT_EQ(range.at("Image_Target1").visible, c.arrows > 0);
+  }
+}
+
 /// A count that the screens hold against a ladder of steps: what it stands at, the last step of its table, and whether
 /// every step of the ladder is claimed.
 struct Ladder {
@@ -250,6 +304,16 @@ std::vector<Ladder> ladders() {
          return std::ranges::all_of(
              data::signInGiftsReached(t.load(data::Config_ExtraLoginDayReward), last),
              [&](const data::OneTimeGift* gift) { return s.signIn.giftsClaimed.contains(gift->id); });
+       }},
+      {"the raid's damage", [](const Sample& s) { return s.worldBoss.totalDamage; },
+       [](data::Tables& t) {
+         return highest(t.load(data::Config_BossDamageReward), &data::BossDamageStep::needTotalDamage);
+       },
+       [](const Sample& s, data::Tables& t) {
+         return data::claimableBossSteps(t.load(data::Config_BossDamageReward), s.worldBoss.totalDamage,
+                                         s.worldBoss.claimedSteps)
+                    .empty() &&
+                !s.worldBoss.claimedSteps.empty();
        }},
       {"the red packets' recharge", [](const Sample& s) { return s.events.rechargedInEvent; },
        [](data::Tables&) { return std::int64_t{Sample{}.redPackets.milestones.back()}; },
@@ -375,7 +439,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"BOSSBOXINFO", {Edge::both, Why::Server}},
     {"BOSSMAP", {Edge::both, Why::Server}},
     {"BOSSMAP1", {Edge::both, Why::Server}},
-    {"BOSSRANK", {Edge::both, Why::Server}},
     {"CAOCHUANJIEJIANRANK", {Edge::end, Why::Server}},
     {"CAOCHUANRESULT", {Edge::end, Why::Server}},
     {"CHATNODE", {Edge::both, Why::Server}},
@@ -405,7 +468,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"SANGUOINFO", {Edge::both, Why::Server}},
     {"SANGUORANK", {Edge::both, Why::Server}},
     {"SANGUOZHANKUANG", {Edge::both, Why::Server}},
-    {"SHEJIANRANK", {Edge::both, Why::Server}},
     {"STANCES", {Edge::both, Why::Server}},
     {"YWBATTLEREPORTUI", {Edge::end, Why::Server}},
     {"YWBATTLERESULT", {Edge::end, Why::Server}},
@@ -450,8 +512,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"USESKILLUI", {Edge::both, Why::Battle}},
     {"YWOPENBATTLERESULT", {Edge::both, Why::Battle}},
     {"ui/battle/NodeSanJun", {Edge::both, Why::Battle}},
-    // The raid's damage and rank are the fight's and the server's; the sample has bought no inspire layer yet.
-    {"BOSSMAPINFO", {Edge::beginning, Why::Battle}},
     // Start-up, log-in, rules, prompts and developer tools: their tables' words and a form.
     {"ADJUSTSKILANI", {Edge::both, Why::TablesOnly}},
     // The sign-in's fixed explanation, the places where captain experience is found, an empty root, and the forms
@@ -538,50 +598,84 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"HEROZHUANJINGLVUP", {Edge::beginning, Why::SampleAtEdge}},
     // Before a recharge the first recharge's button leads to recharging rather than claiming the package.
     {"FIRSTCHARGE", {Edge::beginning, Why::OneLook}},
-    // Still to read against what their features hold.
-    {"ACTIVITYMOUNT", {Edge::both, Why::Unread}},
-    {"BAIGUANNODE", {Edge::beginning, Why::Unread}},
-    {"BATTLEOFLEVELUI", {Edge::both, Why::Unread}},
-    {"BOATHUANHUA", {Edge::both, Why::Unread}},
-    {"BUSINESSEVENT", {Edge::both, Why::Unread}},
-    {"BUSINESSOPENLINETIP", {Edge::both, Why::Unread}},
-    {"BUYITEMS", {Edge::both, Why::Unread}},
-    {"BUYVALUEGIFTBAG", {Edge::both, Why::Unread}},
-    {"CANBAIHUANGDI2", {Edge::both, Why::Unread}},
-    {"CHARIOT2", {Edge::both, Why::Unread}},
-    {"CITYRACE", {Edge::both, Why::Unread}},
-    {"COSTCONFIRMUI", {Edge::both, Why::Unread}},
-    {"COSTSTARSTAGETIP", {Edge::both, Why::Unread}},
-    {"COUNTRYREWARDANDINFO1", {Edge::end, Why::Unread}},
-    {"EDITARMYUI", {Edge::both, Why::Unread}},
-    {"FACTIONCHANGENAMEORDISMISS", {Edge::both, Why::Unread}},
-    {"FACTIONNOTICE", {Edge::both, Why::Unread}},
-    {"FACTIONOFFICIALINFO", {Edge::end, Why::Unread}},
-    {"FACTIONTREASURESHOW", {Edge::end, Why::Unread}},
-    {"GIFT", {Edge::both, Why::Unread}},
-    {"GIFTSHOP", {Edge::both, Why::Unread}},
-    {"HEROHANDBOOKUI", {Edge::both, Why::Unread}},
-    {"HEROSTARSTAGE", {Edge::both, Why::Unread}},
-    {"HEROZHUANJINGATTRIBUTE", {Edge::both, Why::Unread}},
-    {"JUNFUTAOFALIST", {Edge::both, Why::Unread}},
-    {"MAPITEMBUILDUI", {Edge::both, Why::Unread}},
-    {"MAPITEMBUILDUPGRADEUI", {Edge::both, Why::Unread}},
-    {"MEETMINGMEN", {Edge::both, Why::Unread}},
-    {"MEMBEROPERATIONUI", {Edge::both, Why::Unread}},
-    {"NODEWORLDMAPMINI", {Edge::both, Why::Unread}},
-    {"NVWANGBAOKUHUAFEIXIANGQING", {Edge::both, Why::Unread}},
-    {"PRIVILEGECARD", {Edge::both, Why::Unread}},
-    {"SACRIFICE", {Edge::beginning, Why::Unread}},
-    {"SHEJIAN", {Edge::both, Why::Unread}},
-    {"SHENJIANGYULAN", {Edge::both, Why::Unread}},
-    {"SHOWCOUNTRYWARINFO", {Edge::both, Why::Unread}},
-    {"TAOFALIST", {Edge::both, Why::Unread}},
-    {"TIMELIMITBAG", {Edge::both, Why::Unread}},
-    {"TIMELIMITSHENJIANGTISHI", {Edge::both, Why::Unread}},
-    {"XUNYOUBOX", {Edge::both, Why::Unread}},
-    {"ZHANGURECHARGEINFO", {Edge::both, Why::Unread}},
-    {"ui/faction/EnemyInfoUI", {Edge::both, Why::Unread}},
-    {"ui/heroui/HeroSelectZhuanJing", {Edge::both, Why::Unread}},
+    // Offers sold for money: the pack, pet or card on offer, its contents, price, limits and time left are the
+    // server's and the store's, and its purchase is a payment.
+    {"ACTIVITYMOUNT", {Edge::both, Why::Server}},
+    {"BUYVALUEGIFTBAG", {Edge::both, Why::Server}},
+    {"GIFTSHOP", {Edge::both, Why::Server}},
+    {"PRIVILEGECARD", {Edge::both, Why::Server}},
+    {"TIMELIMITBAG", {Edge::both, Why::Server}},
+    {"ZHANGURECHARGEINFO", {Edge::both, Why::Server}},
+    // What the server reports of a voyage: an event met on a trade route, and a route newly opened.
+    {"BUSINESSEVENT", {Edge::both, Why::Server}},
+    {"BUSINESSOPENLINETIP", {Edge::both, Why::Server}},
+    // The reward that the ruler grants for an audience, which the audience screen hands over, and the countdown to the
+    // royal city contest on the server's clock.
+    {"CANBAIHUANGDI2", {Edge::both, Why::Server}},
+    {"CITYRACE", {Edge::both, Why::Server}},
+    // A star tower is found in the world, with its range of aptitudes, as the server tells: the sample holds the one
+    // found, unused, at every state.
+    {"COSTSTARSTAGETIP", {Edge::both, Why::Server}},
+    {"HEROSTARSTAGE", {Edge::both, Why::Server}},
+    // The guild's notice is its members' words, and the post that may edit it is the server's.
+    {"FACTIONNOTICE", {Edge::both, Why::Server}},
+    // Who holds a noble title is the server's; the titles are active at the sample already, its guild holding the
+    // large ports that the lowest grade asks.
+    {"FACTIONOFFICIALINFO", {Edge::end, Why::Server}},
+    // The guilds that the camp may target are other players', which the server lists.
+    {"JUNFUTAOFALIST", {Edge::both, Why::Server}},
+    {"TAOFALIST", {Edge::both, Why::Server}},
+    // The member chosen, and what the player's post may do to him, are the server's. The change of post opens at
+    // level 14, which the player's levels, ending at 12, never reach: it refuses on the tap at every state.
+    {"MEMBEROPERATIONUI", {Edge::both, Why::Server}},
+    // Opened alone, the card describes an enemy fleet, another player's.
+    {"ui/faction/EnemyInfoUI", {Edge::both, Why::Server}},
+    // Every appearance of the main ship is open to choose, none won by a step, and the one applied is the player's
+    // choice, the first at every state.
+    {"BOATHUANHUA", {Edge::both, Why::TablesOnly}},
+    // Opened alone, the purchase dialog names no goods: the screen that opens it passes the goods and their price.
+    {"BUYITEMS", {Edge::both, Why::TablesOnly}},
+    // The counter cycle's help, the formation editor, the help topics and the fertiliser's bands: fixed words.
+    {"CHARIOT2", {Edge::both, Why::TablesOnly}},
+    {"EDITARMYUI", {Edge::both, Why::TablesOnly}},
+    {"SHOWCOUNTRYWARINFO", {Edge::both, Why::TablesOnly}},
+    {"NVWANGBAOKUHUAFEIXIANGQING", {Edge::both, Why::TablesOnly}},
+    // The forms that rename the guild, at its table's price, and exchange a coupon, whose answer is the server's; the
+    // gold that the beginning lacks refuses on the tap.
+    {"FACTIONCHANGENAMEORDISMISS", {Edge::both, Why::TablesOnly}},
+    {"GIFT", {Edge::both, Why::TablesOnly}},
+    // The handbook's entry of the tables' first captain, its skill at the first level; the draw's odds from its
+    // tables; every captain that the inn may offer, under the warning that tells which can be had.
+    {"HEROHANDBOOKUI", {Edge::both, Why::TablesOnly}},
+    {"TIMELIMITSHENJIANGTISHI", {Edge::both, Why::TablesOnly}},
+    {"SHENJIANGYULAN", {Edge::both, Why::TablesOnly}},
+    // The merchants' prompts in their fixed words: when a merchant appears is the server's.
+    {"MEETMINGMEN", {Edge::both, Why::TablesOnly}},
+    {"XUNYOUBOX", {Edge::both, Why::TablesOnly}},
+    // Opened alone, the mini map draws the world plain, each port by its class; the territory screen marks the
+    // guild's own on it.
+    {"NODEWORLDMAPMINI", {Edge::both, Why::TablesOnly}},
+    // The sample has not yet collected today's salary, and has bought no spar today, so the cost question asks the
+    // first one's price at the beginning too.
+    {"BAIGUANNODE", {Edge::beginning, Why::SampleAtEdge}},
+    {"COSTCONFIRMUI", {Edge::beginning, Why::SampleAtEdge}},
+    // The player's levels end at 12, below the 31 of the hero contest's lowest tier: at every state the popup
+    // describes that tier and names the level that it needs.
+    {"BATTLEOFLEVELUI", {Edge::both, Why::SampleAtEdge}},
+    // The masteries open at a captain's level 74 and aptitude 11: the shown captain's aptitude is 10, and his level
+    // stays within the player's, which end at 12, so no mastery of his opens at any state.
+    {"HEROZHUANJINGATTRIBUTE", {Edge::both, Why::SampleAtEdge}},
+    {"ui/heroui/HeroSelectZhuanJing", {Edge::both, Why::SampleAtEdge}},
+    // Opened alone, the confirmation gives up the guild's first port, which it holds at the sample as at the end; a
+    // port's card opens it on its own port.
+    {"COUNTRYREWARDANDINFO1", {Edge::end, Why::SampleAtEdge}},
+    // A single seize takes the box of the guild's port of the highest grade, its first large port, which the sample
+    // guild holds already; the special port of a higher box stays another guild's at the end.
+    {"FACTIONTREASURESHOW", {Edge::end, Why::SampleAtEdge}},
+    // The resource points' level data ships without rows: a point's first level is its last at every state, and its
+    // output and defenders are the server's.
+    {"MAPITEMBUILDUI", {Edge::both, Why::SampleAtEdge}},
+    {"MAPITEMBUILDUPGRADEUI", {Edge::both, Why::SampleAtEdge}},
 };
 // clang-format on
 

@@ -128,7 +128,7 @@ const std::map<std::pair<std::string_view, std::string_view>, Kept> kKept = {
     {{"equipLvUp", "refined equipment"},
      {kOwnPopups,
       {"ui/home/PlayerSysEquip", "ui/home/PlayerSysEquipGroupEffect", "ui/home/PlayerSysEquipInfoNode1",
-       "ui/home/PlayerSysEquipInfoNode3", "ui/home/PlayerSysEquipInfoNode4", "ui/home/PlayerSysEquipNode"}}},
+       "ui/home/PlayerSysEquipInfoNode3", "ui/home/PlayerSysEquipInfoNode4"}}},
     {{"equip", "gems in the sockets"},
      {kOwnPopups,
       {"ui/home/PlayerSysEquipInfoNode5", "ui/home/PlayerSysGemsAttr", "ui/home/PlayerSysEquipGemstoneNode"}}},
@@ -141,7 +141,8 @@ const std::map<std::pair<std::string_view, std::string_view>, Kept> kKept = {
       "which lists the coins with every other item held, as it does the storm realm's",
       {"ui/shop/ShopUI1", "ui/shop/ShopItem6", "ui/bag/BagUI"}}},
     {{"tower", "floors of the storm realm"},
-     {"the storm realm shop's goods, which only the market's list of shops opens, and its goods row shown alone",
+     {"the storm realm shop's goods, which only the market's list of shops opens, and its goods row, which opened by "
+      "itself stands for the shop's first goods",
       {"ui/shop/ShopTower", "ui/shop/ShopTowerItem"}}},
 };
 

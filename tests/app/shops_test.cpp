@@ -1,4 +1,7 @@
 #include "data/economy/shops.h"
+
+#include <fstream>
+
 #include "app/wiring/shared.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/gems.h"
@@ -459,6 +462,45 @@ TEST_F(BagAndShops, TheEquipmentGemAndCrossServerShopsSellWhatTheItemsMake) {
     EXPECT_TRUE(preview.open(key).at(std::string(at) + "button2/tishi").visible);
     preview.close(top());
   }
+}
+
+// A shop's cell opened by itself stands for the shop's first cell on the tab that it opens on: the same goods, price,
+// currency and buy, which spends the price and gives the pack. With no goods the cell shows nothing.
+TEST_F(BagAndShops, ACellAloneIsItsShopsFirst) {
+  const struct {
+    const char* cell;
+    const char* shop;
+    const char* area;
+    const char* price;
+  } cells[] = {
+      {"ui/shop/ShopItem2", "SHOPGEMS", "panel/Image_138/goods", "Price"},
+      {"ui/shop/ShopItem3", "SHOPEQUIP", "panel/Image_138/tab1", "Price"},
+      {"ui/shop/ShopItem7", "SHOPKUAFU", "Image_138/tab1", "Price"},
+      {"ui/shop/ShopTowerItem", "ui/shop/ShopTower", "panel/Image_6/goods", "price"},
+  };
+  for (const auto& each : cells) {
+    SCOPED_TRACE(each.cell);
+    const std::vector<scene::Node*> listed = rowsOf(preview.open(each.shop).at(each.area));
+    ASSERT_FALSE(listed.empty());
+    const std::string looks = test::looksOf(*listed.front());
+    const bool buys = listed.front()->at<scene::ButtonNode>("Button_1").enabled;
+    preview.close(top());
+    scene::Node& alone = preview.open(each.cell);
+    EXPECT_EQ(test::looksOf(alone), looks);
+    ASSERT_EQ(alone.at<scene::ButtonNode>("Button_1").enabled, buys);
+    if (!buys) continue;
+    const Sample before = preview.sample();
+    tap(alone.at("Button_1"));
+    EXPECT_NE(preview.sample(), before);
+    preview.close(top());
+  }
+  test::TempFolder copy;
+  copy.copyShippedData();
+  std::ofstream(copy.path() + "/Config_Stone.json") << "[]";
+  data::Tables noGems(copy.path());
+  data::startUp(noGems);
+  test::Player bare(noGems);
+  EXPECT_FALSE(bare.preview.open("ui/shop/ShopItem2").visible);
 }
 
 // The arena shop's rewards tab lists the bands of the day's ranking in rank order, each named by its ranks and showing

@@ -332,22 +332,24 @@ class Survey : public test::ScreenWalk {
 };
 
 /// Texts of a layout that keep their template's value, by their name paths from the layout's root, and why. A row that
-/// several screens place may be reviewed on some of them alone: then it holds only on the screens named.
+/// several screens place may be reviewed on some of them alone: then it holds only on the screens named. A reason
+/// that holds at some states of the sample alone names them: at another state the value is a fault.
 struct Reviewed {
   std::string layout;
   std::vector<std::string> paths;
   std::string reason;
   std::vector<std::string> on = {};
+  std::vector<std::string> at = {};
 };
 
 // The values that only the server knows: other players, a ranking, a running timer, a payment or a battle.
 const std::vector<Reviewed> kTheServers = {
-    {"ui/season/SeasonTaskNode",
-     {"Node_jindu/Text_jindu"},
-     "the player's progress on a season task, which the server counts; the bar is filled to the share that it reads"},
     {"mapField/CityWarMap",
      {"t1", "t2", "t3"},
-     "the battle's figures, which the battle engine that the preview leaves out counts"},
+     "the guilds that attack the port at war while the player's own has declared no war on it: other players' "
+     "guilds, which the server names",
+     {},
+     {std::string(test::nameOf(test::State::sample))}},
     {"ui/activity/Activity1", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/Activity2", {"panel/time"}, "the time left on the event, a running timer of the server's clock"},
     {"ui/activity/ActivityItemDetail_copy",
@@ -538,9 +540,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/huanggong/HuangGongMain",
      {"panel/Text_Name"},
      "other players' guilds and the court's holders, which the server sends"},
-    {"ui/huanggong/Sacrifice",
-     {"panel/node1/name", "panel/node2/name", "panel/node3/name"},
-     "the guilds whose specialty output the king's blessing raises, other players' guilds, which the server sends"},
     {"ui/junfu/TaoFaList", {"panel/Text_5"}, "other players' guilds and the court's holders, which the server sends"},
     {"ui/kuafuzhan/SanGuoRank",
      {"panel/Text_333_Copy", "panel/rank", "panel/score"},
@@ -568,14 +567,14 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/ApplyNode",
      {"lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
+    {"ui/loading/BattleDefendNode",
+     {"namebg/name"},
+     "the foe of a battle that is neither a hunt nor a sparring bout, such as a report's replay: another player, whom "
+     "the server names",
+     {"ui/loading/BattleLoading"}},
     {"ui/palace/CountryWarInfo",
      {"panel/c1/zhandouzhong/timeleft"},
      "the time left on the event, a running timer of the server's clock"},
-    {"ui/palace/FactionCampNode",
-     {"Text_2"},
-     "the power of the captains fallen in the great sea battle, whom the battle engine that the preview leaves out "
-     "decides",
-     {"ui/palace/HeroRevive"}},
     {"ui/palace/FactionMNode",
      {"gongxun", "lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
@@ -806,6 +805,45 @@ const std::vector<Reviewed> kWantingContent = {
 // Placeholders still to fill: values that a table, the sample state or a choice gives, which no screen fills yet.
 const std::vector<Reviewed> kNotYetFilled = {};
 
+// Rows, cells and nodes that a screen repeats, opened by themselves. Alone, a row stands for the first row of its
+// screen, or shows nothing of its template where its screen would show no row; each entry holds on the row alone, and
+// is kept sorted by the row's path.
+const std::string kUnmended = "Unmended: the row alone is still to be filled as its screen's first row";
+const std::string kAlonesRanking = "the first row of a ranking of other players, which the server sends";
+const std::string kAlonesBattle = "a side of a battle, which the battle engine that the preview leaves out brings";
+
+const std::vector<Reviewed> kRowsAlone = {
+    {"ui/activity/ActivityItemDetail", {"Text_Progress", "Text_Title"}, kUnmended, {"ui/activity/ActivityItemDetail"}},
+    {"ui/activity/ActivityItemDetail2", {"Text_Progress"}, kUnmended, {"ui/activity/ActivityItemDetail2"}},
+    {"ui/activity/KestraneMissNode", {"info"}, kUnmended, {"ui/activity/KestraneMissNode"}},
+    {"ui/activity/NianshouNode", {"txt_num"}, kUnmended, {"ui/activity/NianshouNode"}},
+    {"ui/activity/Nianshou_shop", {"Text_11", "need", "offPrice"}, kUnmended, {"ui/activity/Nianshou_shop"}},
+    {"ui/activity/RankActivityNode", {"rankNum"}, kAlonesRanking, {"ui/activity/RankActivityNode"}},
+    {"ui/activity/YwRankItem", {"Ranking"}, kAlonesRanking, {"ui/activity/YwRankItem"}},
+    {"ui/bag/Use1Node", {"Text_name"}, kUnmended, {"ui/bag/Use1Node"}},
+    {"ui/battle/BattleDataViewNode",
+     {"img_bg_difang/head2/Text_Lv", "img_bg_difang/name2", "img_bg_wofang/head1/Text_Lv", "img_bg_wofang/name1",
+      "img_bg_wofang/num1"},
+     kAlonesBattle,
+     {"ui/battle/BattleDataViewNode"}},
+    {"ui/boss/BossRankDamage", {"rank"}, kAlonesRanking, {"ui/boss/BossRankDamage"}},
+    {"ui/caochuanjiejian/CaoChuanJieJianRankNode",
+     {"rankNum"},
+     kAlonesRanking,
+     {"ui/caochuanjiejian/CaoChuanJieJianRankNode"}},
+    {"ui/faction/ShadibangNode", {"rank"}, kAlonesRanking, {"ui/faction/ShadibangNode"}},
+    {"ui/faction/TaofaListNode", {"name", "num"}, kUnmended, {"ui/faction/TaofaListNode"}},
+    {"ui/heroui/showHeroInfo",
+     {"ProjectNode_55/Node_Head/level_bg/level", "ProjectNode_55/Node_Head/q_bg", "ProjectNode_55/zizhi", "Text_CurExp",
+      "Text_LV", "Text_Name", "Text_quality"},
+     kUnmended,
+     {"ui/heroui/showHeroInfo"}},
+    {"ui/home/ListDespNode2",
+     {"name1", "name2", "new1 [artText_new2.png]", "new2 [artText_new2.png]", "probability1", "probability2"},
+     kUnmended,
+     {"ui/home/ListDespNode2"}},
+};
+
 // Word pictures whose words the sketch does not write, by picture, and why.
 const std::map<std::string, std::string> kWordsNotYetWritten = {
     {"artText2_1001.png",
@@ -843,7 +881,6 @@ data::Tables& tablesShortOfTheInspectedLevels() {
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   std::map<Spot, Kept> kept;
-  std::set<std::string> shown;
   const std::set<std::string> screens = test::everyScreen();
   for (const test::State state : test::kStates) {
     Survey survey(state);
@@ -854,7 +891,6 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
         ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
       }
     }
-    shown.insert(survey.shown().begin(), survey.shown().end());
   }
   // Many features, the daily quests among them, open above the last player level that the tables ship: every screen is
   // read again with every feature open.
@@ -879,12 +915,21 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
       }
     }
   }
-  // A layout with wiring that no screen shows at any state, such as the panel of a battle lost, is looked at by itself.
+  // A layout with wiring that is no screen's own is looked at by itself too, as it opens by its path: a row, a cell or
+  // a node that a screen repeats stands for the row that its screen would show first, and a panel that no screen shows
+  // at any state, such as that of a battle lost, for what it says.
   std::set<std::string> alone;
   {
     test::Player player;
+    std::set<std::string> ofScreens;
+    for (const std::string& screen : screens) {
+      try {
+        ofScreens.insert(player.preview.layoutOf(screen));
+      } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
+      }
+    }
     for (const std::string& layout : test::wiredLayouts(player.preview, screens)) {
-      if (!shown.contains(layout)) alone.insert(layout);
+      if (!ofScreens.contains(layout)) alone.insert(layout);
     }
   }
   for (const test::State state : test::kStates) {
@@ -898,7 +943,7 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
     }
   }
   std::map<Spot, const Reviewed*> listed;
-  for (const auto* list : {&kTheServers, &kAsTheyStand, &kWantingContent, &kNotYetFilled}) {
+  for (const auto* list : {&kTheServers, &kAsTheyStand, &kWantingContent, &kNotYetFilled, &kRowsAlone}) {
     for (const Reviewed& each : *list) {
       for (const std::string& path : each.paths) {
         EXPECT_TRUE(listed.emplace(Spot{each.layout, path}, &each).second) << each.layout << " " << path;
@@ -922,10 +967,13 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   for (auto [spot, where] : kept) {
     if (const auto found = listed.find(spot); found != listed.end()) {
       const std::vector<std::string>& on = found->second->on;
-      if (on.empty()) continue;
+      const std::vector<std::string>& at = found->second->at;
       std::erase_if(where.hosts, [&on](const std::string& host) { return std::ranges::find(on, host) != on.end(); });
-      if (where.hosts.empty()) continue;
-      where.screens = where.hosts;
+      std::erase_if(where.states, [&at](const std::string& state) { return std::ranges::find(at, state) != at.end(); });
+      const bool onOthers = !on.empty() && !where.hosts.empty();
+      const bool atOthers = !at.empty() && !where.states.empty();
+      if (!onOthers && !atOthers) continue;
+      if (onOthers) where.screens = where.hosts;
     }
     std::string states;
     for (const std::string& state : where.states) states += (states.empty() ? "" : ", ") + state;

@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 
+#include <set>
+#include <tuple>
+
 #include "support/player.h"
 
+#include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/economy/timed_events.h"
@@ -77,6 +81,9 @@ TEST_F(TradeScreens, EachRouteRowShowsItsOwnRoute) {
   const auto rowsNow = [&] {
     return rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes"));
   };
+  // Every port of the routes open, so that each middle line shows the recommended level rather than a port's mark.
+  for (const Sample::Trade::Route& route : preview.sample().trade.routes)
+    preview.sample().ports.insert({route.start, route.end});
   preview.open("BUSINESSROUTEUI");
   const std::vector<Sample::Trade::Route> routes = preview.sample().trade.routes;
   ASSERT_EQ(rowsNow().size(), routes.size());
@@ -134,6 +141,8 @@ TEST_F(TradeScreens, EachRouteRowShowsItsOwnRoute) {
 // the mark; closing the encounter without a choice leaves it pending.
 TEST_F(TradeScreens, RetreatingEndsTheEncounterOfItsRoute) {
   preview.sample().trade.routesWithEvent = {1, 3};
+  // Both ports of the route open, so that its middle line shows the recommended level rather than a port's mark.
+  preview.sample().ports.insert({preview.sample().trade.routes[2].start, preview.sample().trade.routes[2].end});
   preview.open("BUSINESSROUTEUI");
   const auto row = [&](std::size_t n) {
     return rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes")).at(n);
@@ -338,6 +347,70 @@ TEST_F(TradeScreens, AFleetSetsOutOnTheRouteOfItsRow) {
     EXPECT_EQ(row(place).at("isRunning").visible, place == 3) << place;
     EXPECT_EQ(row(place).at<scene::ImageNode>("isRunning").texture.name, place == 3 ? "business_icon_paiqian.png" : "")
         << place;
+  }
+}
+
+// A row marks a port that the player has not opened, one mark for both; shows each port's first specialty in its item
+// slot; and, while a fleet sails the route with a captain below the recommended level, the warning. A route already
+// sailed takes no second fleet: its dispatch says so, and no food is spent again.
+TEST_F(TradeScreens, ARouteRowShowsItsPortsAndItsFleet) {
+  const auto& ports = test::shipped(data::Config_City);
+  preview.open("BUSINESSROUTEUI");
+  const auto row = [&](std::size_t place) -> scene::Node& {
+    return *rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes")).at(place - 1);
+  };
+  const std::vector<Sample::Trade::Route> routes = preview.sample().trade.routes;
+  ASSERT_EQ(preview.sample().ports, (std::set<int>{1}));
+  // Routes 1 and 2 start at the one port open; routes 3 and 4 have neither port open.
+  for (const auto& [place, start, end] :
+       {std::tuple{1, false, true}, {2, false, true}, {3, true, false}, {4, true, false}}) {
+    EXPECT_EQ(row(place).at("startCity_Open").visible, start) << place;
+    EXPECT_EQ(row(place).at("endCity_Open").visible, end) << place;
+  }
+  for (std::size_t place = 1; place <= routes.size(); ++place) {
+    for (const auto& [slot, port] :
+         {std::pair{"startCity_Icon", routes[place - 1].start}, {"endCity_Icon", routes[place - 1].end}}) {
+      const std::vector<data::Reward> specialties = data::portSpecialties(ports.at(port));
+      ASSERT_FALSE(specialties.empty()) << port;
+      scene::Node& icon = row(place).at(slot);
+      EXPECT_TRUE(icon.visible) << place << " " << slot;
+      EXPECT_EQ(icon.at<scene::ImageNode>("icon").texture.name,
+                lookOfReward(preview.tables(), specialties.front()).picture)
+          << place << " " << slot;
+      EXPECT_EQ(test::textAt(icon, "itemNum"), std::to_string(specialties.front().count)) << place << " " << slot;
+    }
+  }
+
+  // Route 3 recommends level 39; the automatic choice sends the captains held, all below it.
+  tap(row(3).at("Button_1"));
+  tap("panel/BtnOneKey");
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/business/BusinessRouteUI");
+  for (std::size_t place = 1; place <= routes.size(); ++place) {
+    EXPECT_EQ(row(place).at("text_lowLevelTip").visible, place == 3) << place;
+  }
+  const std::int64_t food = preview.sample().player.food;
+  tap(row(3).at("Button_1"));
+  ASSERT_EQ(screen(), kToast);
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), kRouteAlreadyRun);
+  preview.close(top());
+  preview.sample().trade.routeDispatched = 3;
+  preview.open("BUSINESSDISPATCH");
+  tap("panel/BtnOneKey");
+  tap("panel/BtnBattle");
+  EXPECT_EQ(preview.sample().player.food, food);
+  EXPECT_EQ(preview.sample().trade.routesRunning.size(), 1U);
+  while (!screen().empty()) preview.close(top());
+
+  // The captains raised to the recommended level, the warning goes; the ports opened, the marks go.
+  preview.sample().captain.level = 39;
+  for (Sample::HeldCaptain& held : preview.sample().otherCaptains) held.level = 39;
+  for (const Sample::Trade::Route& route : routes) preview.sample().ports.insert({route.start, route.end});
+  preview.open("BUSINESSROUTEUI");
+  for (std::size_t place = 1; place <= routes.size(); ++place) {
+    EXPECT_FALSE(row(place).at("text_lowLevelTip").visible) << place;
+    EXPECT_FALSE(row(place).at("startCity_Open").visible) << place;
+    EXPECT_FALSE(row(place).at("endCity_Open").visible) << place;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "data/config/screens.h"
 #include "data/references.h"
 #include "data/startup.h"
+#include "data/world/ports.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
 #include "support/player.h"
@@ -1085,6 +1086,61 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
   EXPECT_EQ(all, "") << "lists laid into slots past their places, with no word from check";
   // The copy reaches the screens.
   EXPECT_GT(marksSeen, 0);
+}
+
+/// The texts on show under a node, each once.
+void textsOnShow(const Node& node, std::set<std::string>& texts) {
+  if (!node.visible) return;
+  if (const auto* text = node.as<TextNode>()) texts.insert(text->text);
+  for (const auto& child : node.children()) textsOnShow(*child, texts);
+}
+
+// A list that the sample fills, and that the code cuts short with no word of a cut, leaves entries out of reach. The
+// guild's ports are such a list: at the end the guild holds as many as its level allows. A screen or row that lists
+// them names the same ports whatever their order in the guild's list; one that cuts the list short names others when
+// the order is turned round. A screen that names ports for another reason names them either way.
+TEST(WholeLists, AListOfTheGuildsPortsNamesEveryPortThatItHolds) {
+  data::Tables& tables = test::shippedTables();
+  test::Player player(test::State::end);
+  const auto& ports = tables.load(data::Config_City);
+  const std::vector<int> held = player.preview.sample().guild.ports;
+  ASSERT_GT(held.size(), 5u);
+  std::set<std::string> names;
+  for (const int port : held) names.insert(ports.at(port).name);
+  const auto named = [&](const std::string& layout, const std::vector<int>& order) {
+    player.preview.sample().guild.ports = order;
+    std::set<std::string> shown;
+    std::unique_ptr<Node> root = player.preview.build(layout);
+    const auto look = [&] {
+      std::set<std::string> texts;
+      textsOnShow(*root, texts);
+      for (const std::string& name : names) {
+        if (texts.contains(name)) shown.insert(name);
+      }
+    };
+    look();
+    test::forEachTabPage(allWiring(), layout, *root, look);
+    return shown;
+  };
+  std::string cut;
+  int lists = 0;
+  for (const std::string& layout : test::wiredLayouts(player.preview)) {
+    try {
+      const std::set<std::string> inOrder = named(layout, held);
+      const std::set<std::string> turned = named(layout, std::vector<int>(held.rbegin(), held.rend()));
+      if (std::max(inOrder.size(), turned.size()) < 2) continue;
+      if (inOrder == turned) {
+        lists += inOrder.size() == names.size() ? 1 : 0;
+        continue;
+      }
+      cut += fmt::format("  {}: {} of the {} ports held, and others in the other order\n", layout, inOrder.size(),
+                         names.size());
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << layout << ": " << error.what();
+    }
+  }
+  EXPECT_GT(lists, 0);
+  EXPECT_EQ(cut, "") << "lists of the guild's ports that leave some out";
 }
 
 }  // namespace

@@ -275,6 +275,36 @@ TEST_F(WorldBossRaid, AClaimPaysItsStepOnceAndTheStateLastsTheRun) {
   }
 }
 
+// At the beginning the raid is not fought: no place, no damage, no step reached. At the end its damage reaches the last
+// step and every step is claimed. Either way no claim takes a tap, no dot shows and the claim-all is grey.
+TEST(WorldBossEdges, TheRewardsWindowHasNoStepToClaimAtEitherEdge) {
+  const auto& steps = test::shippedTables().load(data::Config_BossDamageReward);
+  const std::int64_t last =
+      std::ranges::max(steps, {}, &data::BossDamageStep::needTotalDamage).needTotalDamage / 10'000;
+  const struct {
+    test::State state;
+    std::string rank, score;
+  } edges[] = {{test::State::beginning, "-", "0"}, {test::State::end, "12", std::to_string(last)}};
+  for (const auto& [state, rank, score] : edges) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    scene::Node& hud = player.preview.open("ui/boss/BossMapInfo");
+    EXPECT_EQ(test::textAt(hud, "Node_RankInfo/Image_493/Text_Rank"), rank);
+    player.preview.close(hud);
+    scene::Node& window = player.preview.open("BOSSRANK");
+    EXPECT_EQ(test::textAt(window, "panel/Text_MyRank"), rank);
+    EXPECT_EQ(test::textAt(window, "panel/Text_MyScore"), score);
+    player.tap(window.at("panel/Button_2"));
+    EXPECT_FALSE(window.at("panel/tishi").visible);
+    EXPECT_FALSE(window.at<scene::ButtonNode>("panel/Button_OneKey").enabled);
+    const std::vector<scene::Node*> rows = rowsIn(window.at("panel/Image_Bg/list"));
+    ASSERT_EQ(rows.size(), steps.size());
+    for (scene::Node* row : rows) {
+      EXPECT_FALSE(row->at<scene::ButtonNode>("Button_1").enabled) << test::textAt(*row, "Text_1");
+    }
+  }
+}
+
 // Each draw of the card popup starts from the sample's two turned cards and one free draw.
 TEST_F(WorldBossRaid, TheCardDrawTurnsCardsAndSpendsItsFreeDraws) {
   test::playApart(*this, {

@@ -181,6 +181,27 @@ TEST_F(WorldMapScreens, TheRunningBattlesBadgeOpensNothingAndTheLanesNameTheSide
   }
 }
 
+// With no port at war there is no battle on the lanes: no label names a side and no ship sails them, and the lanes
+// fill again when a war begins.
+TEST_F(WorldMapScreens, WithNoPortAtWarTheLanesAreEmpty) {
+  Sample& sample = preview.sample();
+  const int atWar = sample.guild.portAtWar;
+  sample.guild.portAtWar = 0;
+  scene::Node& lanes = preview.open("CITYWARMAP");
+  for (const std::string lane : {"1", "2", "3"}) {
+    EXPECT_EQ(test::textAt(lanes, "t" + lane), "") << lane;
+    EXPECT_EQ(test::textAt(lanes, "tr" + lane), "") << lane;
+    EXPECT_FALSE(lanes.at("l" + lane).visible) << lane;
+    EXPECT_FALSE(lanes.at("r" + lane).visible) << lane;
+  }
+  preview.close(lanes);
+  sample.guild.portAtWar = atWar;
+  scene::Node& fought = preview.open("CITYWARMAP");
+  EXPECT_EQ(test::textAt(fought, "tr1"), "원양 길드");
+  EXPECT_TRUE(fought.at("l1").visible);
+  EXPECT_TRUE(fought.at("r1").visible);
+}
+
 // The port panel says whether its port is open, and names no holder for a port that nobody holds. Activating an open
 // port does nothing; the next port to open is activated in the story battles' gates, and a port further along names
 // the port to open first. The special port shows the palace's button in place of the icon pair.
@@ -298,6 +319,20 @@ TEST_F(WorldMapScreens, APlatesFlagAndMarksFollowItsHolder) {
     EXPECT_EQ(joined.at(fmt::format("port{}/Text_1", port)).visible, port == 2) << port;
   ASSERT_TRUE(joined.at("comingBattle").visible);
   EXPECT_EQ(joined.at("comingBattle").position.x, joined.at("port2").position.x);
+}
+
+// A port's name plate opened by itself is the map's first plate: that port's name and its holder's flag.
+TEST_F(WorldMapScreens, APlateAloneIsTheMapsFirst) {
+  preview.sample().guild.joined = true;
+  scene::Node& map = preview.open("worldMap/WorldMap");
+  const scene::Node* first = nullptr;
+  for (const auto& child : map.children()) {
+    if (!first && child->name.starts_with("port")) first = child.get();
+  }
+  ASSERT_NE(first, nullptr);
+  const std::string looks = test::looksOf(*first);
+  preview.close(top());
+  EXPECT_EQ(test::looksOf(preview.open("ui/worldMapUI/CityNameNode")), looks);
 }
 
 TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {

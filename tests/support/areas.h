@@ -52,4 +52,20 @@ inline std::vector<std::string> textsPastTheirAreas(const scene::Node& root, con
   return past;
 }
 
+/// The words of every text and button title shown under a root, in the order of the tree.
+inline std::vector<std::string> textsOf(const scene::Node& root) {
+  std::vector<std::string> texts;
+  const auto visit = [&](const auto& self, const scene::Node& node) -> void {
+    for (const auto& child : node.children()) {
+      if (!child->visible) continue;
+      if (const auto* text = child->as<scene::TextNode>(); text && !text->text.empty()) texts.push_back(text->text);
+      if (const auto* button = child->as<scene::ButtonNode>(); button && !button->title.empty())
+        texts.push_back(button->title);
+      self(self, *child);
+    }
+  };
+  visit(visit, root);
+  return texts;
+}
+
 }  // namespace keel::test

@@ -7,6 +7,7 @@
 #include "app/filling/rewards.h"
 #include "data/config/game_data.h"
 #include "data/saturated.h"
+#include "data/text/placeholders.h"
 
 namespace keel::app {
 
@@ -148,7 +149,7 @@ void fillToast(Preview& preview, Node& toast, std::string_view line) {
 
 void fillGain(Preview& preview, Node& toast, const data::Reward& gain) {
   toast.at<ImageNode>("Image_Item").texture = {lookOfReward(preview.tables(), gain).picture};
-  toast.at<TextNode>("Text_Num").setText("+" + std::to_string(gain.count));
+  toast.at<TextNode>("Text_Num").setText(data::withSign(gain.count));
 }
 
 void announce(Preview& preview, const data::NoticeTemplate& notice, const std::vector<std::string>& values,

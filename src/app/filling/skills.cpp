@@ -114,7 +114,7 @@ constexpr const char* kCostLine[] = {"Text_29", "Image_2", "Image_272", "CountDo
 /// the tables lack the price, and then the button raises nothing. Past the last level there is no next level: the
 /// cost line goes, with the requirement, and the next side keeps no level.
 const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int skillId, int level) {
-  const auto* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1);
+  const auto* price = preview.tables().load(data::Config_HeroSkillLv).after(level);
   fillSide(preview, panel, viewedHero(preview), "Cur", skillId, level);
   if (price) fillSide(preview, panel, viewedHero(preview), "Next", skillId, level + 1);
   if (const data::HeroSkill* skill = skillRows(preview).find(skillId)) {
@@ -378,7 +378,7 @@ void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int l
     panel.at<TextNode>("CurLvText").setText("0");
   }
   panel.at<TextNode>("SkillName").setText(skill->name);
-  const data::ExclusiveSkillLevel* next = preview.tables().load(data::Config_artiFactSkillLv).find(level + 1);
+  const data::ExclusiveSkillLevel* next = preview.tables().load(data::Config_artiFactSkillLv).after(level);
   auto& button = panel.at<ButtonNode>("LvUp_Button");
   button.enabled = next != nullptr;
   // At the last level the next level, the arrow to it and its price go, and the description is of the level reached,

@@ -58,6 +58,7 @@ void showRowRewards(Preview& preview, scene::Node& row, const std::vector<data::
 
 // A row's claim is the step's own: the list that fills a row makes its button claim that row's step.
 void showFirstContestStage(Preview& preview, scene::Node& row);
+void showLoginDay(Preview& preview, scene::Node& row, const data::SevenLoginDay& day);
 
 /// A tier of the online time on its row: its minutes, its rewards from the left, and its claim, which the day's time
 /// online opens once. The button has one face in every state, so an unreached tier's is dimmed and a claimed one's
@@ -94,10 +95,19 @@ const Wiring stepRows[] = {
         recharges("Button_1"),
         unanswered("Button_2", "the claim stays hidden until the recharge reaches the row's sum, which no list here does"),
     }),
+    // Alone, a day's row stands for the first day of the login page, with its claim.
     wiring("ui/activity/SevenDayDetail").of({
         rewards(4),
         hides("tianshu"),
-        unanswered("Button_1", "a row alone has no day: the list that lays it out gives its button that day's claim"),
+        fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+          const auto& days = preview.tables().load(data::Config_SevenLogin);
+          if (days.empty()) {
+            showsNoRow(row, {"Text_1", "Button_1"});
+            return;
+          }
+          row.at<scene::TextNode>("Text_1").setText("1일");
+          showLoginDay(preview, row, *days.begin());
+        }),
     }),
     // Alone, a tier row stands for the first tier.
     wiring("ui/activity/OnlineRewardDetail").of({
@@ -133,6 +143,12 @@ bool dayWaits(Preview& preview, const Days& days, std::string_view table) {
   return std::ranges::any_of(days, [&](const auto& day) { return dayReached(preview, day.id) && !claimed(preview, table, day.id); });
 }
 
+// A login day's row: that day's rewards, and its claim once the sample player has logged in on it.
+void showLoginDay(Preview& preview, scene::Node& row, const data::SevenLoginDay& day) {
+  showRowRewards(preview, row, *day.reward);
+  claims(preview, row.at("Button_1"), {"Config_SevenLogin", day.id, dayReached(preview, day.id), *day.reward});
+}
+
 // The page's rows are the login days of their table in key order, each with that day's rewards; the days that the
 // sample player has logged in can be claimed. The national login's popup lists the same days, and a day claimed on
 // either is claimed on both.
@@ -145,9 +161,7 @@ void showLoginDays(Preview& preview, scene::Node& root, const std::string& list)
   for (const auto& line : root.at(list).children()) {
     for (const auto& row : line->children()) {
       if (day == days.end()) return;
-      showRowRewards(preview, *row, *day->reward);
-      claims(preview, row->at("Button_1"), {"Config_SevenLogin", day->id, dayReached(preview, day->id), *day->reward});
-      ++day;
+      showLoginDay(preview, *row, *day++);
     }
   }
 }

@@ -468,12 +468,16 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     sails("panel/BtnBattle"),
 });
 
-/// The fleet sets out on the route whose dispatch button opened the screen, which the route's row then shows; a fleet
-/// without a captain cannot set out. The dispatch costs the food that its captains use, as a sortie on a road without
-/// a food of its own does: it is spent as the fleet sets out, and a player who holds less is told so, as at a sortie.
-/// What else the server checks is its own.
+/// The fleet sets out on the route whose dispatch button opened the screen, which the route's row then shows, with the
+/// captains that sail it; a fleet without a captain cannot set out, nor a second fleet on a route already run. The
+/// dispatch costs the food that its captains use, as a sortie on a road without a food of its own does: it is spent as
+/// the fleet sets out, and a player who holds less is told so, as at a sortie. What else the server checks is its own.
 Wire setsOut(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node& screen) {
+                 if (preview.sample().trade.routesRunning.contains(preview.sample().trade.routeDispatched)) {
+                   showToast(preview, kRouteAlreadyRun);
+                   return;
+                 }
                  if (sailingCaptains(preview).empty()) {
                    showMessage(preview, {data::dialogs::kSetOutFailed, {}});
                    return;
@@ -487,8 +491,10 @@ Wire setsOut(std::string_view button) {
                    return;
                  }
                  data::takeFrom(player.food, food);
+                 std::vector<int> sailing;
+                 for (const auto& [captain, held] : sailingCaptains(preview)) sailing.push_back(captain->id);
                  Sample::Trade& trade = preview.sample().trade;
-                 trade.routesRunning.insert(trade.routeDispatched);
+                 trade.routesRunning[trade.routeDispatched] = std::move(sailing);
                  preview.close(screen);
                }));
 }

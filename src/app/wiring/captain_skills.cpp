@@ -188,7 +188,7 @@ const AttributeLook* lookOf(std::string_view attribute) {
 std::string trainingPicture(const data::TrainingSlot& training) { return "icons_training" + std::to_string(training.type) + ".png"; }
 
 std::string raise(const data::TrainingSlot& training) {
-  return "+" + std::to_string(static_cast<long long>(training.attribute.amount));
+  return data::withSign(static_cast<long long>(training.attribute.amount));
 }
 
 /// Whether the sample player holds the material and the silver of a training.
@@ -228,7 +228,7 @@ void showTrainings(Preview& preview, Node& page) {
     once->as<scene::ButtonNode>()->enabled =
         static_cast<int>(captain.trained.size()) < kTrainingSlots ||
         (captain.rank < std::numeric_limits<int>::max() &&
-         preview.tables().load(data::Config_HeroQuality).find(captain.rank + 1) != nullptr);
+         preview.tables().load(data::Config_HeroQuality).after(captain.rank) != nullptr);
   }
 }
 
@@ -285,7 +285,7 @@ void promoteOnceTrained(Preview& preview) {
   if (static_cast<int>(captain.trained.size()) < kTrainingSlots) return;
   // The last rank has none after it: its trainings stay done, and nothing is promoted.
   if (captain.rank == std::numeric_limits<int>::max() ||
-      !preview.tables().load(data::Config_HeroQuality).find(captain.rank + 1))
+      !preview.tables().load(data::Config_HeroQuality).after(captain.rank))
     return;
   captain.trained.clear();
   ++captain.rank;
@@ -553,7 +553,7 @@ void fillTalents(Preview& preview, Node& page) {
 
 // The activation spends the fragments and the silver of the next talent, and shows the page again.
 void activateTalent(Preview& preview, Node& page) {
-  const auto* cost = preview.tables().load(data::Config_TalentCost).find(preview.sample().viewedCaptain().talentsActivated + 1);
+  const auto* cost = preview.tables().load(data::Config_TalentCost).after(preview.sample().viewedCaptain().talentsActivated);
   if (!cost || !page.at<scene::ButtonNode>("active").enabled) return;
   Sample& sample = preview.sample();
   spendCaptainFragments(preview, preview.sample().viewedCaptain().id, cost->costSoul);
@@ -604,7 +604,7 @@ void fillTalentTotals(Preview& preview, Node& popup) {
     if (!counted) special += (special.empty() ? "" : "\n") + data::skill::describe(*skill, effect);
   }
   for (const auto& [node, key, word] : kTotals) {
-    setText(popup, std::string("panel/") + node, fmt::format("{} +{}", word, data::numberText(totals[key])));
+    setText(popup, std::string("panel/") + node, fmt::format("{} {}", word, data::withSign(data::numberText(totals[key]))));
   }
   setRuns(popup.at<scene::TextNode>("panel/sv/text"), data::parseColorMarkup(special));
   // Once broken through, the two lines under the box give what the stage reached adds, from its pair of talentBuff:
@@ -689,7 +689,7 @@ int bondGradeLevel(const data::Bond& bond, int grade) {
 void showBondBonus(Node& holder, const std::string& icon, const std::string& label, const data::BondBonus& bonus) {
   holder.at(icon).visible = bonus.name == "atk";
   if (lookOf(bonus.name)) {
-    setText(holder, label, std::string(attributeWord(bonus.name)) + "+" + data::numberText(bonus.fraction * 100) + "%");
+    setText(holder, label, std::string(attributeWord(bonus.name)) + data::withSign(data::numberText(bonus.fraction * 100)) + "%");
   }
 }
 
@@ -702,7 +702,7 @@ void showBondGrades(Node& panel, const data::Bond& bond, int level) {
     const auto step = data::bondLevel(bond, reachedAt);
     panel.at("i" + number).visible = step && level >= reachedAt;
     if (!step) continue;
-    setText(panel, "s" + number, "+" + data::numberText(step->bonus.flat));
+    setText(panel, "s" + number, data::withSign(data::numberText(step->bonus.flat)));
     showBondBonus(panel, "imgAdd" + number, "labadd" + number, step->bonus);
   }
 }
@@ -743,7 +743,7 @@ void showBondRow(Preview& preview, Node& row, const data::Bond& bond, int level)
 }
 
 std::string bondEffectText(const data::BondBonus& bonus) {
-  return fmt::format("{} +{}", attributeWord(bonus.name), data::numberText(bonus.flat));
+  return fmt::format("{} {}", attributeWord(bonus.name), data::withSign(data::numberText(bonus.flat)));
 }
 
 namespace {
@@ -942,14 +942,14 @@ void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   const auto at = static_cast<std::size_t>(slot - 1);
   fillExclusiveSkillLevelUp(preview, popup, captain->artifactSkill[at], shown.exclusiveSkillLevels[at],
                             shown.exclusiveItemStage, slotOpensAt(preview, slot));
-  const auto* price = preview.tables().load(data::Config_artiFactSkillLv).find(shown.exclusiveSkillLevels[at] + 1);
+  const auto* price = preview.tables().load(data::Config_artiFactSkillLv).after(shown.exclusiveSkillLevels[at]);
   auto& button = popup.at<scene::ButtonNode>("panel/LvUp_Button");
   button.enabled = button.enabled && price && preview.sample().player.silver >= price->costNum;
   whenHeld(button, [&preview, &popup, slot, at] {
     Sample& sample = preview.sample();
     const auto& levels = preview.tables().load(data::Config_artiFactSkillLv);
     const int level = sample.viewedCaptain().exclusiveSkillLevels[at];
-    const auto* next = levels.find(level + 1);
+    const auto* next = levels.after(level);
     const int stage = sample.viewedCaptain().exclusiveItemStage;
     if (!next || sample.player.silver < next->costNum || level + 1 > data::exclusiveSkillCap(levels, stage) ||
         stage < slotOpensAt(preview, slot)) {
@@ -1083,7 +1083,7 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   }
 
   const data::ExclusiveItemLevel* next =
-      preview.tables().load(data::Config_artiFactLv).find(shown.exclusiveItemStage + 1);
+      preview.tables().load(data::Config_artiFactLv).after(shown.exclusiveItemStage);
   auto& advance = page.at<scene::ButtonNode>("submit");
   advance.enabled = next != nullptr;
   auto& stoneDot = page.at("Image_221/Image_red");
@@ -1145,7 +1145,7 @@ const Wiring exclusiveSkill = wiring("ui/heroui/WuHunLvUp").of({
 void advanceWithStones(Preview& preview, Node& question) {
   Sample& sample = preview.sample();
   const data::ExclusiveItem* item = sampleExclusiveItem(preview);
-  const auto* next = preview.tables().load(data::Config_artiFactLv).find(sample.viewedCaptain().exclusiveItemStage + 1);
+  const auto* next = preview.tables().load(data::Config_artiFactLv).after(sample.viewedCaptain().exclusiveItemStage);
   if (!item || !next || !data::exclusiveItemStep(*item, *next, sample.viewedCaptain().level)) {
     preview.close(question);
     return;
@@ -1171,7 +1171,7 @@ const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
       showUniversalStone(preview, question.at("panel/icon"));
       const Sample::Captain& shown = preview.sample().viewedCaptain();
       const auto& stages = preview.tables().load(data::Config_artiFactLv);
-      const auto* next = stages.find(shown.exclusiveItemStage + 1);
+      const auto* next = stages.after(shown.exclusiveItemStage);
       if (!item || !next) {
         // At the last stage there is nothing to pay: the line names the item and says so, at no stone.
         if (item) setText(question, "panel/Text_Name", item->name);
@@ -1260,7 +1260,7 @@ std::optional<std::string> masteryBonusLabel(Node& overview, const data::skill::
     std::string word = overview.at<scene::TextNode>(line).text;
     while (!word.empty() && (word.back() == ' ' || word.back() == ':')) word.pop_back();
     const std::string_view unit = key == data::skill::Key::criDmgToughRate ? "%" : "";
-    return fmt::format("{} +{}{}", word, data::numberText(*amount), unit);
+    return fmt::format("{} {}{}", word, data::withSign(data::numberText(*amount)), unit);
   }
   return std::nullopt;
 }
@@ -1763,7 +1763,7 @@ bool hasExclusiveItemToAdvance(Preview& preview) {
   const Sample& sample = preview.sample();
   const Sample::Captain& shown = sample.viewedCaptain();
   const data::ExclusiveItemLevel* next =
-      item ? preview.tables().load(data::Config_artiFactLv).find(shown.exclusiveItemStage + 1) : nullptr;
+      item ? preview.tables().load(data::Config_artiFactLv).after(shown.exclusiveItemStage) : nullptr;
   if (!next) return false;
   const auto cost = data::exclusiveItemStep(*item, *next, shown.level);
   return cost && std::ranges::all_of(*cost, [&sample](const data::MaterialCost& material) {

@@ -134,6 +134,52 @@ void fillTrainingSlots(Preview& preview, scene::Node& cell, const data::Hero& ca
   }
 }
 
+// A held captain's cell in the list: its face, its head as held, its trainings and its red dot; a tap opens the detail
+// screen on it.
+void fillOwnedCell(Preview& preview, scene::Node& cell, std::size_t place, const data::Hero& captain,
+                   const Sample::Captain& record) {
+  // The cell opens the detail screen on its own captain.
+  whenTapped(cell.at("bgBox"), [&preview, place] {
+    preview.sample().captainInView = place;
+    preview.open("HEROATTRIBUI");
+  });
+  fillCaptainFace(cell, captain);
+  fillCellHead(preview, cell.at("Node_Head"), captain, heldAs(record));
+  fillTrainingSlots(preview, cell, captain, record);
+  cell.at("tishi").visible = somethingToDoFor(preview, place);
+}
+
+// The card of a captain not yet held: his face and full figure, his own stars, the first rank's band, and the fragments
+// held toward his recruitment; a tap shows where the fragments come from.
+void fillUnownedCard(Preview& preview, scene::Node& card, const data::Hero& captain) {
+  const Sample& sample = preview.sample();
+  const auto& stars = preview.tables().load(data::Config_HeroStar);
+  // The card opens the sources of its own captain's fragments.
+  whenTapped(card.at("bgBox"), [&preview, id = captain.id] { openCardSources(preview, id); });
+  fillCaptainFace(card, captain);
+  scene::Node& head = card.at("Node_Head");
+  // The card stands the captain's full figure in its window, which clips it to the card's width.
+  constexpr scene::Size kCardFigure{300, 450};
+  showPicture(head.at<scene::ImageNode>("Layout/Image_Head_2"), "heroBodyBig_" + std::to_string(captain.id) + ".png", kCardFigure);
+  fillStars(head, captain.star, {});
+  // A captain not yet held has the first rank's quality, and its band.
+  const auto& ranks = preview.tables().load(data::Config_HeroQuality);
+  if (!ranks.keys().empty())
+    head.at<scene::ImageNode>("q_bg").texture = scene::Texture{data::portraitBandFrame(ranks.at(ranks.keys().front()))};
+  // The fragments held of the captain's fragment item, against what the captain's own star takes.
+  const std::optional<int> needed = data::fragmentsToCompose(stars, captain.star);
+  if (!needed) return;
+  const auto found = sample.items.find(captain.needSoul);
+  const std::int64_t have = found == sample.items.end() ? 0 : found->second;
+  // What can be done for a captain not yet held is to recruit it, once its fragments reach what its star takes.
+  card.at("tishi").visible = have >= *needed;
+  head.at("Image_jdt").visible = true;
+  for (int pip = 1; pip <= 5; ++pip) head.at("rank" + std::to_string(pip)).visible = false;
+  head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(*needed));
+  head.at<scene::ProgressBarNode>("Image_jdt/soulProgressBar").percent =
+      std::clamp(100.0 * static_cast<double>(have) / *needed, 0.0, 100.0);
+}
+
 // The captains held, each in its cell with its level and stars, the shown one first; then the divider; then the
 // captains that the game shows and the player does not hold, in the table's order, each with its fragments held
 // against what it takes, up to the first kMostRowsShown of them. The list is built anew for each choice of tab, and
@@ -162,16 +208,7 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     const scene::Vec2 middle{kFirstCell.x + kCellPitchAcross * (placed / kCellsInAColumn),
                              kFirstCell.y - kCellPitchDown * (placed % kCellsInAColumn)};
     ++placed;
-    scene::Node& cell = placeEntry(preview, list, "ui/heroui/HeroInfoActivated", middle);
-    // The cell opens the detail screen on its own captain.
-    whenTapped(cell.at("bgBox"), [&preview, place] {
-      preview.sample().captainInView = place;
-      preview.open("HEROATTRIBUI");
-    });
-    fillCaptainFace(cell, *captain);
-    fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(record));
-    fillTrainingSlots(preview, cell, *captain, record);
-    cell.at("tishi").visible = somethingToDoFor(preview, place);
+    fillOwnedCell(preview, placeEntry(preview, list, "ui/heroui/HeroInfoActivated", middle), place, *captain, record);
   }
   // With no captain of the tab's type held, the divider opens the list at its margin, with no empty column before it.
   const int columns = (placed + kCellsInAColumn - 1) / kCellsInAColumn;
@@ -184,7 +221,6 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
   }
 
   const auto isHeld = [&](int id) { return std::ranges::any_of(held, [id](const auto& h) { return h.id == id; }); };
-  const auto& stars = preview.tables().load(data::Config_HeroStar);
   double across = divider + kCardAfterDivider;
   int cards = 0;
   for (const data::Hero& captain : heroes) {
@@ -193,32 +229,8 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
       noteListCut(preview, list);
       break;
     }
-    scene::Node& card = placeEntry(preview, list, "ui/heroui/HeroInfoUnactivated", {across, kCardsDown});
+    fillUnownedCard(preview, placeEntry(preview, list, "ui/heroui/HeroInfoUnactivated", {across, kCardsDown}), captain);
     across += kCardPitch;
-    // The card opens the sources of its own captain's fragments.
-    whenTapped(card.at("bgBox"), [&preview, id = captain.id] { openCardSources(preview, id); });
-    fillCaptainFace(card, captain);
-    scene::Node& head = card.at("Node_Head");
-    // The card stands the captain's full figure in its window, which clips it to the card's width.
-    constexpr scene::Size kCardFigure{300, 450};
-    showPicture(head.at<scene::ImageNode>("Layout/Image_Head_2"), "heroBodyBig_" + std::to_string(captain.id) + ".png", kCardFigure);
-    fillStars(head, captain.star, {});
-    // A captain not yet held has the first rank's quality, and its band.
-    const auto& ranks = preview.tables().load(data::Config_HeroQuality);
-    if (!ranks.keys().empty())
-      head.at<scene::ImageNode>("q_bg").texture = scene::Texture{data::portraitBandFrame(ranks.at(ranks.keys().front()))};
-    // The fragments held of the captain's fragment item, against what the captain's own star takes.
-    const std::optional<int> needed = data::fragmentsToCompose(stars, captain.star);
-    if (!needed) continue;
-    const auto found = sample.items.find(captain.needSoul);
-    const std::int64_t have = found == sample.items.end() ? 0 : found->second;
-    // What can be done for a captain not yet held is to recruit it, once its fragments reach what its star takes.
-    card.at("tishi").visible = have >= *needed;
-    head.at("Image_jdt").visible = true;
-    for (int pip = 1; pip <= 5; ++pip) head.at("rank" + std::to_string(pip)).visible = false;
-    head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(*needed));
-    head.at<scene::ProgressBarNode>("Image_jdt/soulProgressBar").percent =
-        std::clamp(100.0 * static_cast<double>(have) / *needed, 0.0, 100.0);
   }
   // The last card's right edge, and a margin after it.
   list.innerSize.width = std::max(view.width, across - kCardPitch / 2 + kListMargin);
@@ -309,9 +321,9 @@ void fillFleetBonus(Preview& preview, scene::Node& root) {
       continue;
     }
     root.at<scene::TextNode>(path + "lv").setText(std::to_string(rank->lv));
-    root.at<scene::TextNode>(path + "atk").setText("+" + std::to_string(rank->atk));
-    root.at<scene::TextNode>(path + "def").setText("+" + std::to_string(rank->def));
-    root.at<scene::TextNode>(path + "maxHp").setText("+" + std::to_string(rank->maxHp));
+    root.at<scene::TextNode>(path + "atk").setText(data::withSign(rank->atk));
+    root.at<scene::TextNode>(path + "def").setText(data::withSign(rank->def));
+    root.at<scene::TextNode>(path + "maxHp").setText(data::withSign(rank->maxHp));
   }
 }
 
@@ -328,10 +340,17 @@ const Wiring fleetLevelUp = wiring("ui/heroui/WuShengLvUp").of({
 });
 
 // A cell's red dot is its list's to set, by its captain; a cell that shows no captain has nothing to do.
+// Opened by itself, a cell stands for the list's first, the first captain held.
 const Wiring ownedCell = wiring("ui/heroui/HeroInfoActivated").of({
     hides("tishi"),
     opens("bgBox", "HEROATTRIBUI"),
     madeTouchable("bgBox", "a tap on a captain's cell opens the captain's details"),
+    fillsAsFirstRow([](Preview& preview, scene::Node& cell) {
+      const Sample::Captain& first = preview.sample().captain;
+      if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(first.id)) {
+        fillOwnedCell(preview, cell, 0, *captain, first);
+      }
+    }),
 });
 // The slot under the card's ship-type icon holds the ring on which the battle's heads set a captain's mark, so that
 // the icon stands out of the figure behind it; the figure's own slot in the same place lies under the card's, and is
@@ -342,6 +361,17 @@ const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({
     hides("tishi"),
     opens("bgBox", "GETHEROSOUL"),
     madeTouchable("bgBox", "a tap on the card of a captain not yet held shows where its fragments come from"),
+    // Opened by itself, a card stands for the list's first captain not held; with every captain held, the list shows
+    // no card, and the card names none.
+    fillsAsFirstRow([](Preview& preview, scene::Node& card) {
+      const Sample& sample = preview.sample();
+      for (const data::Hero& captain : preview.tables().load(data::Config_Hero)) {
+        if (captain.isShow == 0 || holdsCaptain(sample, captain.id)) continue;
+        fillUnownedCard(preview, card, captain);
+        return;
+      }
+      showsNoRow(card, {"NameText", "Node_Head"});
+    }),
 });
 
 // The detail screen and its pages.
@@ -617,7 +647,16 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
     runs(subTabsOpenByLevel),
 });
 
+// Opened by itself, the card stands for the detail screen's, the captain in view's.
 const Wiring card = wiring("ui/heroui/NodeHero").of({
+    fillsAsFirstRow([](Preview& preview, scene::Node& card) {
+      const Sample::Captain& viewed = preview.sample().viewedCaptain();
+      const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
+      if (captain == nullptr) return;
+      fillCaptainCard(preview, card, *captain, heldAs(viewed));
+      card.at("hero_box/Image_wenhao").visible =
+          data::inCounterTriangle(preview.tables().load(data::Config_HeroJob), captain->job);
+    }),
     opens("hero_box/Image_254", "HEROATTRIBDETAIL"),
     madeTouchable("hero_box/Image_254", "the card has no button: its details strip opens the captain's details"),
     madeTouchable("hero_box/Image_wenhao", "on the captain's detail screen the help mark shows how the ship types counter each other"),
@@ -658,15 +697,6 @@ void fillInformation(Preview& preview, scene::Node& body, const data::Hero* capt
 
 /// Opened on its own, the information shows the captain in view.
 void fillInformation(Preview& preview, scene::Node& body) { fillInformation(preview, body, firstCaptain(preview)); }
-
-/// Opens either form of the information on a captain, by its row of Config_Hero. The framed form holds its values
-/// under its body `panel`, the plain one under its root.
-void openInformation(Preview& preview, std::string_view key, int captain) {
-  preview.openFilled(key, [captain](Preview& owner, scene::Node& popup) {
-    scene::Node* body = popup.find("panel");
-    fillInformation(owner, body ? *body : popup, owner.tables().load(data::Config_Hero).find(captain));
-  });
-}
 
 // Both forms of the captain information hold the captain's head in the frame of their left column.
 const Wiring information = wiring("ui/heroui/HeroAttribDetail").of({
@@ -1546,6 +1576,15 @@ void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain) 
   opensInformation(card.search("Image_254"), "HEROATTRIBDETAIL");
   scene::Node* strip = card.search("Image_shili");
   opensInformation(strip ? strip->find("Image_wenhao") : nullptr, "HEROATTRIBDETAIL_UI");
+}
+
+/// Opens either form of the information on a captain, by its row of Config_Hero. The framed form holds its values
+/// under its body `panel`, the plain one under its root.
+void openInformation(Preview& preview, std::string_view key, int captain) {
+  preview.openFilled(key, [captain](Preview& owner, scene::Node& popup) {
+    scene::Node* body = popup.find("panel");
+    fillInformation(owner, body ? *body : popup, owner.tables().load(data::Config_Hero).find(captain));
+  });
 }
 
 const data::Hero* fragmentSourcesCaptain(Preview& preview) { return sourcesCaptain(preview); }

@@ -293,10 +293,7 @@ void talkInPrivate(Preview& preview, scene::Node& popup, const std::string& part
 /// guild that the card names. What else it shows of the player is the server's.
 void showInformation(Preview& preview, scene::Node& popup, const std::string& name, const std::optional<std::string>& guild) {
   preview.close(popup);
-  preview.openFilled("OTHERPLAYERINFO", [name, guild](Preview&, scene::Node& profile) {
-    profile.at<scene::TextNode>("panel/name").setText(name);
-    if (guild) profile.at<scene::TextNode>("panel/FactionName").setText(*guild);
-  });
+  openPlayerProfile(preview, {.name = name, .guild = guild});
 }
 
 /// The recipient box names the chosen partner, or shows its hint while none is chosen. It follows the private tab's

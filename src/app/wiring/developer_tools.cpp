@@ -729,6 +729,12 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
   auto& multiplier = adjuster.at<scene::TextNode>("Text_Mul");
   // After the multiplier, the slider's own place on its length, which the multiplier doubles.
   auto& place = adjuster.at<scene::TextNode>("Text_31");
+  // It starts just after the multiplier's box and grows to the right, so that a longer multiplier or place does not
+  // run the two together.
+  if (multiplier.size) {
+    place.anchor.x = 0;
+    place.position.x = multiplier.position.x + multiplier.size->width * (1 - multiplier.anchor.x) + 4;
+  }
   const auto showScale = [&scale, &multiplier, &place] {
     multiplier.setText(anchorText(scaleOf(scale)));
     place.setText(fmt::format("({}%)", std::lround(std::clamp(scale.percent, 0.0, 100.0))));

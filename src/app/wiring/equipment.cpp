@@ -23,6 +23,7 @@
 #include "data/config/items.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
+#include "data/text/placeholders.h"
 #include "platform/scene/node.h"
 
 namespace keel::app {
@@ -95,7 +96,7 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   const int cap = strengthenCap(preview);
   const auto ofCap = [cap](int shown) { return std::to_string(shown) + "/" + std::to_string(cap); };
   setText(tab, "Text_AttrName", bonusWord(step->now.name));
-  setText(tab, "Text_Attr1", std::to_string(std::lround(step->now.amount)));
+  setText(tab, "Text_Attr1", std::to_string(data::saturatedRound<std::int64_t>(step->now.amount)));
   setText(tab, "Text_Train1", ofCap(level));
   const bool last = !step->after || !step->next || level >= cap;
   for (const char* path : {"Text_AttrName1", "Text_Attr2", "Text_Train2", "Icon", "Text_Cost1", "Image_56", "Text_Cost2"}) {
@@ -103,7 +104,7 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   }
   if (last) return;
   setText(tab, "Text_AttrName1", bonusWord(step->after->name));
-  setText(tab, "Text_Attr2", std::to_string(std::lround(step->after->amount)));
+  setText(tab, "Text_Attr2", std::to_string(data::saturatedRound<std::int64_t>(step->after->amount)));
   setText(tab, "Text_Train2", ofCap(level + 1));
   for (const data::Reward& material : step->next->cost1) {
     fillSlot(preview, tab.at("Icon"), material);
@@ -360,7 +361,7 @@ struct RefineRow {
   std::string after;
 };
 
-std::string wholeNumber(double amount) { return std::to_string(std::lround(amount)); }
+std::string wholeNumber(double amount) { return std::to_string(data::saturatedRound<std::int64_t>(amount)); }
 
 // A part's refine bonuses at two levels: first the share that its `rankUp1` adds to the item's own attributes, then
 // each flat attribute of its `rankUp2`, as their formulas give them. A part whose row names none has no such bonus, and
@@ -498,7 +499,7 @@ std::string valueLine(std::string_view attribute, double amount) {
   for (const auto& [name, shown] : kAttributeWords) {
     if (name == attribute) word = shown;
   }
-  return word + " +" + wholeNumber(amount);
+  return word + " " + data::withSign(wholeNumber(amount));
 }
 
 /// The quality of a piece: a spare piece's is its row's; the flagship's own fitting, which no row holds, is of the
@@ -635,6 +636,7 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
 }
 
 void showPieces(Preview& preview, scene::Node& area, const std::vector<const data::Item*>& pieces);
+void showPiece(Preview& preview, scene::Node& row, const data::Item& piece);
 
 void showWornStep(Preview& preview, scene::Node& tab) {
   showStep(preview, tab, [&preview](scene::Node& alone) { showPartBonuses(preview, alone, partOfTab(alone)); });
@@ -709,8 +711,16 @@ void listCandidates(Preview& preview, scene::Node& popup) {
   placeRows(preview, area,
             rows("", "ui/home/PlayerSysEquipChangeNode", static_cast<int>(pieces.size())).columns(2).cell(408, 110));
   showPieces(preview, area, pieces);
-  // Opened from the info tab, the rows are described again for the part that the tab shows.
-  describeCandidates(preview, rowsOf(area), pieces, 1);
+  // Opened from the info tab, the rows are described again for the part that the tab shows, and put their pieces on
+  // it; opened by itself, the choice stands for the first part's.
+  const std::vector<scene::Node*> listed = rowsOf(area);
+  describeCandidates(preview, listed, pieces, 1);
+  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
+    whenTapped(listed[at]->at("Button_1"), [&preview, &popup, item = pieces[at]->id] {
+      wear(preview, 1, item);
+      preview.close(popup);
+    });
+  }
 }
 
 const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({runs(listCandidates)});
@@ -736,6 +746,22 @@ const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
     hides("Icon/slot/Text_Lv"),
     each(1, 5, hides("Icon/slot/Image_Star#")),
     closes("Button_1"),
+    // Opened by itself, the row stands for the choice's first, as the choice opened by itself shows it: the first
+    // spare piece, described for the first part, which its "장착" puts on. Holding no spare piece, the choice lists
+    // none, and the row names none.
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+      const std::vector<const data::Item*> pieces = spareEquipment(preview);
+      if (pieces.empty()) {
+        showsNoRow(row, {"Icon", "Text_Name", "Text_Info", "Text_Attr1", "Text_Attr2", "Button_1"});
+        return;
+      }
+      showPiece(preview, row, *pieces.front());
+      describeCandidates(preview, {&row}, pieces, 1);
+      whenTapped(row.at("Button_1"), [&preview, &row, item = pieces.front()->id] {
+        wear(preview, 1, item);
+        preview.close(row);
+      });
+    }),
 });
 
 /// The slots of the recycle tab, which take five pieces at once; also the most rows of one kind of piece that the
@@ -861,20 +887,6 @@ void showPieces(Preview& preview, scene::Node& area, const std::vector<const dat
   for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) showPiece(preview, *listed[at], *pieces[at]);
 }
 
-// Opened by itself, a candidate's row stands for the first of the replacement list opened by itself, for the first
-// part; with no spare piece held it shows none.
-const Wiring firstCandidate = wiring("ui/home/PlayerSysEquipChangeNode").of({
-    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
-      const std::vector<const data::Item*> pieces = spareEquipment(preview);
-      if (pieces.empty()) {
-        showsNoRow(row, {"Text_Name", "Text_Info", "Text_Attr1", "Text_Attr2", "Icon", "Button_1"});
-        return;
-      }
-      showPiece(preview, row, *pieces.front());
-      describeCandidates(preview, {&row}, {pieces.front()}, 1);
-    }),
-});
-
 // A row describes its piece as the replacement list does, for the part chosen on the page.
 void describeRecycledPieces(Preview& preview, scene::Node& tab) {
   for (const auto& [row, piece] : listedPieces(preview, tab)) describePiece(preview, *row, *piece, partOfTab(tab));
@@ -974,7 +986,7 @@ void showResonanceBonuses(scene::Node& popup, std::string_view box, const data::
     for (const data::AttribBonus& bonus : lines[line]) {
       if (!words.empty()) words += ", ";
       if (named) words += fmt::format("{} ", attributeWord(bonus.name).empty() ? bonus.name : attributeWord(bonus.name));
-      words += "+" + std::to_string(std::lround(bonus.amount));
+      words += data::withSign(data::saturatedRound<std::int64_t>(bonus.amount));
     }
     text.setText(words);
   }
@@ -1056,7 +1068,7 @@ void showGemResonance(Preview& preview, scene::Node& popup) {
   } else if (const data::GemResonance* first = table.find(1)) {
     showGemBonuses(preview, popup.at("panel/Node_1"), *first, 0);
   }
-  const data::GemResonance* next = table.find(level + 1);
+  const data::GemResonance* next = table.after(level);
   for (const char* path : {"Text_NextLv", "Text_Condition", "Node_2"}) popup.at("panel/" + std::string(path)).visible = next;
   if (next) {
     text("Text_NextLv").setText(std::to_string(level + 1));

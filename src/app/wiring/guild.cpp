@@ -109,6 +109,17 @@ scene::Colour letterColour(int number) {
 /// A flag as every screen that shows a guild's flag draws it: the picture of its colour in its style, stretched to a
 /// size where one is given, with its letter in its letter colour across the flag's middle, two fifths of the flag
 /// high. A flag with no letter shows the picture alone.
+std::vector<std::pair<const data::City*, data::Reward>> specialtiesOf(Preview& preview, const std::vector<int>& ports) {
+  const auto& cities = preview.tables().load(data::Config_City);
+  std::vector<std::pair<const data::City*, data::Reward>> specialties;
+  for (const int id : ports) {
+    if (const data::City* port = cities.find(id)) {
+      for (const data::Reward& item : data::portSpecialties(*port)) specialties.emplace_back(port, item);
+    }
+  }
+  return specialties;
+}
+
 void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size) {
   if (size) {
     showPicture(image, flagPicture(flag), *size);
@@ -741,14 +752,10 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
   whenTapped(actions.at("Button_5"), [&preview, &menu, name] {
     if (mayOpen(preview, "MAILRECEIVE")) setRecipient(preview.replace(menu, "MAILRECEIVE"), name);
   });
-  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, level = shownMember(preview, member).level, guildName = guild.name] {
+  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, level = shownMember(preview, member).level, guildName = guild.name,
+                                      own = !member.other] {
     preview.close(menu);
-    preview.openFilled("OTHERPLAYERINFO", [name, post, level, guildName](Preview&, scene::Node& profile) {
-      if (!name.empty()) profile.at<scene::TextNode>("panel/name").setText(name);
-      profile.at<scene::TextNode>("panel/Lv").setText(level);
-      profile.at<scene::TextNode>("panel/Official").setText(post);
-      profile.at<scene::TextNode>("panel/FactionName").setText(guildName);
-    });
+    openPlayerProfile(preview, {.name = name, .level = level, .post = post, .guild = guildName, .own = own});
   });
   if (!member.other) return;
   const std::size_t other = *member.other;
@@ -899,7 +906,7 @@ void showLevelRows(Preview& preview, scene::Node& popup) {
   // The heading's level mark has the guild's level beside it, as the first row has it.
   showLevelBeside(preview, popup.at("panel/Lv"), preview.sample().guild.level);
   // At the highest level there is nothing to rise to: the next values, their arrows and the cost line go.
-  const data::GuildLevel* next = levels.find(preview.sample().guild.level + 1);
+  const data::GuildLevel* next = levels.after(preview.sample().guild.level);
   const bool topReached = current && !next;
   for (const char* name : {"nlv", "nmem", "nwar", "ncity", "ncouty", "npass", "Image_87", "Image_87_Copy",
                            "Image_87_Copy_Copy_Copy_0_Copy", "Image_87_Copy_Copy", "Image_87_Copy_Copy_Copy",
@@ -1382,13 +1389,7 @@ void saysNoneInTheWell(scene::Node& popup, bool none) {
 /// Lays a specialty card for each item that the ports yield, five to a row, under the name of the port that yields it
 /// and the guild's flag; more rows scroll. The well says that there is none when no port yields any.
 void showSpecialties(Preview& preview, scene::Node& popup, std::string_view well, const std::vector<int>& ports) {
-  const auto& cities = preview.tables().load(data::Config_City);
-  std::vector<std::pair<const data::City*, data::Reward>> cards;
-  for (const int id : ports) {
-    if (const data::City* port = cities.find(id)) {
-      for (const data::Reward& item : data::portSpecialties(*port)) cards.emplace_back(port, item);
-    }
-  }
+  const std::vector<std::pair<const data::City*, data::Reward>> cards = specialtiesOf(preview, ports);
   scene::Node& area = popup.at(well);
   if (scene::Node* was = area.find("specialties")) was->detach().reset();
   saysNoneInTheWell(popup, cards.empty());
@@ -1656,7 +1657,7 @@ const Wiring camp = wiring("ui/palace/FactionCamp").of({
 // Built by itself, a card shows the captain in view by name and head; its power line, label and value, goes.
 const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
     runs([](Preview& preview, scene::Node& card) {
-      if (preview.buildsWithin()) return;
+      if (!preview.wiresALayoutByItself()) return;
       const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
       if (!captain) return;
       card.at<scene::TextNode>("Text_1").setText(captain->name);
@@ -1680,8 +1681,8 @@ std::vector<int> fallenHeld(const Sample& sample) {
   return fallen;
 }
 
-// A card for each fallen captain, four to a row, with his portrait, name and level, and the check box that picks him.
-// His combat power while fallen is the battle's: it stays empty.
+// A card for each fallen captain, four to a row, with his portrait, name, level and combat power, and the check box
+// that picks him. He is one of the captains held, so his power is the one that his card shows on every other screen.
 void listFallen(Preview& preview, scene::Node& dialog) {
   scene::Node& area = dialog.at("panel/bg");
   removePlaced(area);
@@ -1702,6 +1703,9 @@ void listFallen(Preview& preview, scene::Node& dialog) {
     showCaptainsHead(preview, card->at<scene::ImageNode>("Image_Head"), *captain, {160, 150});
     card->at("lvNode").visible = true;
     card->at<scene::TextNode>("lvNode/Text").setText(std::to_string(held->level));
+    if (const auto power = powerOf(preview, *captain, heldAs(*held))) {
+      card->at<scene::TextNode>("Text_2").setText(std::to_string(*power));
+    }
   }
 }
 
@@ -1828,7 +1832,6 @@ const Wiring revive = wiring("ui/palace/HeroRevive").of({
 const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
     hides("Button_1"),
     unanswered("Button_1", "hidden: a card to pick shows its check box in the withdrawal's place"),
-    // A fallen captain's power is the server's: it keeps the template's.
     paints("Image_Head", kCaptainPicture, {160, 150}),
     toggles("Button_2", "gou"),
     fillsAsFirstRow([](Preview& preview, scene::Node& card) {

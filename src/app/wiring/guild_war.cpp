@@ -61,6 +61,18 @@ void nameHolder(Preview& preview, scene::Node& root, int port, const std::string
 constexpr const char* kHeldPortRows = "bgcontent/ports";
 
 // A row for each held port; the rows beyond them stay out. A port given up is the guild's no more.
+// A held port's row names the port and its class, and its give-up gives the port up.
+void nameHeldPort(Preview& preview, scene::Node& row, const data::City& port) {
+  row.at<scene::TextNode>("name").setText(port.name);
+  // The size column gives the port's class as the port table numbers it; how long it has been held is the server's.
+  row.at<scene::TextNode>("type").setText(std::to_string(static_cast<int>(port.cityType)));
+  scene::Node& giveUp = row.at("Button_6");
+  whenTapped(giveUp, [&preview, id = port.id, before = giveUp.onTap] {
+    if (before) before();
+    std::erase(preview.sample().guild.ports, id);
+  });
+}
+
 void nameHeldPorts(Preview& preview, scene::Node& root) {
   const auto& ports = preview.tables().load(data::Config_City);
   const std::vector<int> held = preview.sample().guild.ports;
@@ -70,15 +82,7 @@ void nameHeldPorts(Preview& preview, scene::Node& root) {
       const data::City* port = next < held.size() ? ports.find(held[next]) : nullptr;
       ++next;
       row->visible = port != nullptr;
-      if (!port) continue;
-      row->at<scene::TextNode>("name").setText(port->name);
-      // The size column gives the port's class as the port table numbers it; how long it has been held is the server's.
-      row->at<scene::TextNode>("type").setText(std::to_string(static_cast<int>(port->cityType)));
-      scene::Node& giveUp = row->at("Button_6");
-      whenTapped(giveUp, [&preview, id = port->id, before = giveUp.onTap] {
-        if (before) before();
-        std::erase(preview.sample().guild.ports, id);
-      });
+      if (port) nameHeldPort(preview, *row, *port);
     }
   }
   // The list says so when the guild holds no port, as it does once the last is given up.
@@ -779,10 +783,22 @@ const Wiring territory = wiring("ui/faction/AbandonCity").of({
     unanswered("bgcontent", "the list area only holds the rows"),
 });
 
+// Opened by itself, a row stands for the list's first, the first port that the guild holds; holding none, the list
+// shows no row, and the row only its back.
 const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
     holds("rankNum", "ui/common/NodeN").named("badge"),
     onTap("Button_6", hides("")),
     madeTouchable("Image_26", "a tap on a row's back selects the row"),
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+      const std::vector<int>& held = preview.sample().guild.ports;
+      const data::City* port = held.empty() ? nullptr : preview.tables().load(data::Config_City).find(held.front());
+      if (!port) {
+        showsNoRow(row, {"rankNum", "name", "type", "time", "Button_6"});
+        return;
+      }
+      row.at<scene::TextNode>("rankNum/badge/Text").setText("1");
+      nameHeldPort(preview, row, *port);
+    }),
 });
 
 // The card tells the port whose plate the player tapped: its class and name, its holder and its garrison.
@@ -1122,17 +1138,43 @@ const Wiring versus = wiring("ui/faction/EnemyInfoVSUI").of({
 });
 
 // The strip of the camp's transfer shows the ports that the guild holds, where its fleets stand on defence, a cell a
-// port in the order of its list, each drawn by its class as on the guild's port cards; the slots beyond them stay empty. Which fleets move out of which port is the server's.
+// port in the order of its list, each drawn by its class as on the guild's port cards; the slots beyond them stay empty.
+// Its five slots take the first five; the rest run on past its right end, as far apart as the slots, and the strip
+// scrolls sideways to them. Which fleets move out of which port is the server's.
 void stripHeldPorts(Preview& preview, scene::Node& strip) {
+  constexpr std::size_t kSlots = 5;
+  constexpr double kSlotsApart = 180;
   const auto& ports = preview.tables().load(data::Config_City);
   const std::vector<int>& held = preview.sample().guild.ports;
-  for (std::size_t slot = 0; slot < std::min<std::size_t>(5, held.size()); ++slot) {
-    const data::City* port = ports.find(held[slot]);
-    if (!port) continue;
+  // Filled again, the strip starts from its own five slots, empty.
+  if (scene::Node* was = strip.find("ports")) {
+    std::unique_ptr<scene::Node> list = was->detach();
+    for (std::size_t slot = 1; slot <= kSlots; ++slot) {
+      scene::Node& anchor = strip.add(list->at("Node_" + std::to_string(slot)).detach());
+      while (scene::Node* cell = anchor.find("cell")) cell->detach();
+    }
+  }
+  const scene::Size area = strip.at("Image_1").extent(preview.canvas());
+  scene::ScrollRecord sideways;
+  sideways.direction = scene::Direction::Horizontal;
+  sideways.innerSize = area;
+  auto made = std::make_unique<scene::ScrollNode>(scene::NodeRecord{.name = "ports", .touch = true, .size = area}, sideways);
+  scene::ScrollNode& list = *made;
+  strip.add(std::move(made));
+  const scene::Vec2 last = strip.at("Node_" + std::to_string(kSlots)).position;
+  const double margin = area.width - last.x;
+  for (std::size_t slot = 0; slot < std::max(kSlots, held.size()); ++slot) {
     const std::string anchor = "Node_" + std::to_string(slot + 1);
-    placeLayout(preview, strip.at(anchor), holds("", "ui/faction/CityWarNode").named("cell"));
-    strip.at<scene::TextNode>(anchor + "/cell/name").setText(port->name);
-    strip.at<scene::ImageNode>(anchor + "/cell/city").texture = scene::Texture{portClassPicture(port->cityType)};
+    scene::Node& cell = slot < kSlots ? list.add(strip.at(anchor).detach())
+                                      : list.add(std::make_unique<scene::Node>(scene::NodeRecord{
+                                            .name = anchor,
+                                            .position = {last.x + kSlotsApart * static_cast<double>(slot + 1 - kSlots), last.y}}));
+    list.innerSize.width = std::max(area.width, cell.position.x + margin);
+    const data::City* port = slot < held.size() ? ports.find(held[slot]) : nullptr;
+    if (!port) continue;
+    placeLayout(preview, cell, holds("", "ui/faction/CityWarNode").named("cell"));
+    cell.at<scene::TextNode>("cell/name").setText(port->name);
+    cell.at<scene::ImageNode>("cell/city").texture = scene::Texture{portClassPicture(port->cityType)};
   }
 }
 

@@ -672,7 +672,7 @@ Wire showsResearch(int building) {
         panel.at<TextNode>("Text_15").setText(gainLabel(building));
         for (const auto& [line, level] : {std::pair{"Node_1/d1", shownLevel}, {"Node_2/d1", shownLevel + 1}}) {
           if (const auto gain = data::researchBonus(preview.tables(), building, level)) {
-            panel.at<TextNode>(line).setText("+" + std::to_string(*gain));
+            panel.at<TextNode>(line).setText(data::withSign(*gain));
           }
         }
         fillResearchSkills(preview, panel, building, shownLevel);

@@ -49,39 +49,95 @@ namespace {
 // What the tier reads for a player who stands on no stage of the running season.
 constexpr std::string_view kNoContestTier = "없음";
 
-/// The other player's captains are the server's to send; the profile lists the one captain that the sample holds for
-/// it, by its head with its level, stars and rank, and the other slots stay hidden.
-void listInspectedCaptain(Preview& preview, scene::Node& profile) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
-  if (!captain) return;
-  profile.at("panel/head1").visible = true;
-  fillSimpleHead(preview, profile.at("panel/head1/head"), *captain, {inspected.level, inspected.star, inspected.rank});
+// The head slots of the profile: two rows of five.
+constexpr int kProfileHeads = 10;
+
+/// The captains that a profile lists, strongest first, each where its player holds it, and the power under its figure.
+struct ProfileCaptains {
+  std::vector<std::pair<const data::Hero*, HeldAs>> captains;
+  std::int64_t power = 0;
+};
+
+/// On the player's own profile, the captains that he holds, by the captains' one rule of combat power, the strongest
+/// first and as many as the slots, and his fleet's power, as his other screens show them. Another player's captains
+/// and power are the server's to send: the profile lists the one captain that the sample holds for it, and its total.
+ProfileCaptains profileCaptains(Preview& preview) {
+  const Sample& sample = preview.sample();
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  ProfileCaptains shown;
+  if (!sample.ownProfileInView) {
+    const Sample::Inspected& inspected = sample.inspected;
+    if (const data::Hero* captain = heroes.find(inspected.captain)) {
+      shown.captains.emplace_back(captain, HeldAs{inspected.level, inspected.star, inspected.rank});
+    }
+    shown.power = inspected.playerPower;
+    return shown;
+  }
+  std::vector<std::pair<std::int64_t, std::pair<const data::Hero*, HeldAs>>> held;
+  const auto add = [&](const Sample::Captain& captain) {
+    if (const data::Hero* row = heroes.find(captain.id)) {
+      held.push_back({powerOf(preview, *row, heldAs(captain)).value_or(0), {row, heldAs(captain)}});
+    }
+  };
+  add(sample.captain);
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) add(other);
+  std::ranges::stable_sort(held, std::greater{}, [](const auto& each) { return each.first; });
+  for (const auto& [power, captain] : held) {
+    if (std::ssize(shown.captains) == kProfileHeads) break;
+    shown.captains.push_back(captain);
+  }
+  shown.power = fleetPower(preview);
+  return shown;
+}
+
+/// A slot shows for each captain listed, with its head, level, stars and rank; the other slots stay hidden. A head of
+/// the player's own opens that captain's information, as his captains' cards do.
+void listStrongestCaptains(Preview& preview, scene::Node& profile) {
+  const ProfileCaptains shown = profileCaptains(preview);
+  for (int slot = 1; slot <= kProfileHeads; ++slot) {
+    scene::Node& holder = profile.at(fmt::format("panel/head{}", slot));
+    holder.visible = slot <= std::ssize(shown.captains);
+    if (!holder.visible) continue;
+    const auto& [captain, held] = shown.captains[static_cast<std::size_t>(slot - 1)];
+    fillSimpleHead(preview, holder.at("head"), *captain, held);
+    if (!preview.sample().ownProfileInView) continue;
+    whenTapped(holder.at("head/Image_Quality"),
+               [&preview, id = captain->id] { openInformation(preview, "HEROATTRIBDETAIL", id); });
+  }
 }
 
 /// The profile's figure is its player's strongest captain, the first that it lists, drawn whole, and its picture in the
 /// frame is that captain's head; the power under the figure is the player's total, the one that the strongest-power
 /// ranking counts and the fame page reads. A profile filled again keeps one figure of the power.
 void showProfileFigure(Preview& preview, scene::Node& profile) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
-  const std::string words = std::to_string(inspected.playerPower);
+  const ProfileCaptains shown = profileCaptains(preview);
+  const std::string words = std::to_string(shown.power);
   scene::Node& anchor = profile.at("node_rewnu/zhanli");
-  if (scene::Node* shown = anchor.find("number")) {
-    shown->as<scene::TextNode>()->setText(words);
+  if (scene::Node* number = anchor.find("number")) {
+    number->as<scene::TextNode>()->setText(words);
   } else {
     const scene::NodeRecord place{.name = "number", .colour = {255, 224, 176}, .anchor = {0, 0.5}};
     const scene::TextRecord text{.text = words, .fontSize = 24, .shadow = scene::Shadow{}};
     anchor.add(std::make_unique<scene::TextNode>(place, text));
   }
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
-  if (!captain) return;
-  showPicture(profile.at<scene::ImageNode>("node_rewnu/body"), fmt::format("heroBodyBig_{}.png", captain->id), {330, 495});
-  showCaptainsHead(preview, profile.at<scene::ImageNode>("panel/flag"), *captain, {70, 70});
+  if (shown.captains.empty()) return;
+  const data::Hero& captain = *shown.captains.front().first;
+  showPicture(profile.at<scene::ImageNode>("node_rewnu/body"), fmt::format("heroBodyBig_{}.png", captain.id), {330, 495});
+  showCaptainsHead(preview, profile.at<scene::ImageNode>("panel/flag"), captain, {70, 70});
 }
 
 /// The contest tier reads the name of the ladder's stage at which the player stands, in the season's group of stages;
 /// a player on no stage of the season has no tier.
+/// On the player's own profile, below the contest's open level he stands on no stage; from it, his stage is the
+/// server's to send, and the template's stays.
 void showContestTier(Preview& preview, scene::Node& profile) {
+  if (preview.sample().ownProfileInView) {
+    const auto opening = preview.tables().load(data::Config_GameData).opening("wushuang");
+    if (opening && preview.sample().player.level < opening->lv) {
+      profile.at<scene::TextNode>("panel/RankDuanwei").setText(std::string(kNoContestTier));
+    }
+    return;
+  }
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::LadderSeason* season = preview.tables().load(data::Config_CompetPeriod).find(inspected.contestSeason);
   const data::LadderStage* stage =
@@ -90,24 +146,35 @@ void showContestTier(Preview& preview, scene::Node& profile) {
   profile.at<scene::TextNode>("panel/RankDuanwei").setText(stage ? stage->name : std::string(kNoContestTier));
 }
 
-// The other player's name, level, guild and ranks are the server's to send, so they keep the template's; its figure,
-// picture and power are its strongest captain's and its total's; its tier is named by the ladder's stages. Its post is one of the guild's posts, which the roads from the
-// player's own guild name; where none is known, as for a player of another guild, the post reads "-", as what the
-// server has not sent of a member does.
+// A player's name, level, guild and ranks are the server's to send, so they keep the template's unless the road that
+// opened the profile names them; its figure, picture and power are its strongest captain's and its total's; its tier is
+// named by the ladder's stages. Its post is one of the guild's posts, which the roads from the player's own guild
+// name; where none is known, as for a player of another guild, the post reads "-", as what the server has not sent of
+// a member does.
 const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     withoutBarTitle(),
     runs([](Preview&, scene::Node& profile) { profile.at<scene::TextNode>("panel/Official").setText("-"); }),
     runs(showContestTier),
-    holds("panel/head1", "ui/common/HeroHeadSimple2").named("head"),
-    hides("panel/head1/head/Text_Name"),
-    runs(listInspectedCaptain),
-    runs(showProfileFigure),
+    each(1, kProfileHeads, group({holds("panel/head#", "ui/common/HeroHeadSimple2").named("head"), hides("panel/head#/head/Text_Name")})),
+    // Another player's one captain listed opens its inspection.
     opens("panel/head1/head/Image_Quality", "OTHERPLAYERHEROINFO"),
+    runs(listStrongestCaptains),
+    runs(showProfileFigure),
 });
 
-// The simple head takes no touch of its own; the profile makes the heads that it lists open their captains.
+// The simple head takes no touch of its own; the profile makes the heads that it lists open their captains. Opened by
+// itself, it stands for the player's own first captain, as the fleet's first head shows him.
 const Wiring listedSimpleHead = wiring("ui/common/HeroHeadSimple2").of({
     madeTouchable("Image_Quality", "a head that the profile lists opens that captain's inspection"),
+    fillsAsFirstRow([](Preview& preview, scene::Node& head) {
+      const Sample::Captain& own = preview.sample().captain;
+      const data::Hero* captain = preview.tables().load(data::Config_Hero).find(own.id);
+      if (!captain) {
+        showsNoRow(head, {"Text_Lv", "Text_Name"});
+        return;
+      }
+      fillSimpleHead(preview, head, *captain, heldAs(own));
+    }),
 });
 
 constexpr std::pair<const char*, double> kSections[] = {
@@ -233,7 +300,7 @@ void showBonds(Preview& preview, scene::Node& page) {
     const std::string n = std::to_string(row);
     page.at<scene::TextNode>("talent" + n).setText(bond->name);
     if (const auto level = data::bondLevel(*bond, inspected.bondLevel)) {
-      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{}", attributeWord(level->bonus.name), data::numberText(level->bonus.flat)));
+      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} {}", attributeWord(level->bonus.name), data::withSign(data::numberText(level->bonus.flat))));
       page.at<scene::TextNode>("talent" + n + "11").setText(data::numberText(std::round(level->bonus.fraction * 10000) / 100) + "%");
     }
     // The grade of the bond's level, by the rule of the captain's own bond screens.
@@ -251,7 +318,7 @@ const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of(
 std::string flatAndShare(double flat, double share) {
   const std::string percent = data::numberText(std::round(share * 10000) / 100) + "%";
   if (share == 0) return data::numberText(flat);
-  return flat == 0 ? percent : fmt::format("{}+{}", data::numberText(flat), percent);
+  return flat == 0 ? percent : fmt::format("{}{}", data::numberText(flat), data::withSign(percent));
 }
 
 /// The first stars of her level are lit, and each value is her level's bonus to its attribute. A level with no row,
@@ -374,35 +441,57 @@ void showSkill(Preview& preview, scene::Node& slot, int skillId, int level) {
   slot.at<scene::TextNode>("Text_1").setText(skill->name);
 }
 
-/// Slot N of the skill page shows the captain's N-th skill, which it has while its rank holds N skills. Slot N of the
-/// exclusive-skill page shows the N-th skill of its exclusive weapon, which the weapon's level opens. Without the rows
-/// that say which are open, the slots keep the template's levels.
-Wire showsSkills(bool exclusive) {
-  return runs([exclusive](Preview& preview, scene::Node& page) {
-    const Sample::Inspected& inspected = preview.sample().inspected;
-    const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
-    if (!captain) return;
-    if (exclusive) {
-      const auto& slots = preview.tables().load(data::Config_artiFactOpenSkill);
-      for (std::size_t n = 0; n < captain->artifactSkill.size(); ++n) {
-        const data::ExclusiveSkillSlot* slot = slots.find(static_cast<int>(n + 1));
-        if (!slot) continue;
-        const bool open = inspected.exclusiveItemLevel >= slot->needArtifactLv;
-        showSkill(preview, page.at("wh" + std::to_string(n + 1)), captain->artifactSkill[n], open ? inspected.exclusiveSkillLevel : 0);
-      }
-      return;
-    }
-    const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(inspected.rank);
-    if (!rank) return;
-    const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
-    for (int n = 0; n < std::ssize(skills); ++n) {
-      showSkill(preview, page.at("skill" + std::to_string(n + 1)), skills[n], n < rank->hasSkillNum ? inspected.skillLevel : 0);
-    }
+/// Slot N, from 1, of the skill page shows the captain's N-th skill, which it has while its rank holds N skills. Slot N
+/// of the exclusive-skill page shows the N-th skill of its exclusive weapon, which the weapon's level opens. Without the
+/// rows that say which are open, or past the captain's skills, the slot keeps the template's level.
+void showSkillSlot(Preview& preview, scene::Node& slot, bool exclusive, int n) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  if (!captain || n < 1) return;
+  if (exclusive) {
+    const data::ExclusiveSkillSlot* open = preview.tables().load(data::Config_artiFactOpenSkill).find(n);
+    if (!open || std::cmp_greater(n, captain->artifactSkill.size())) return;
+    const bool opened = inspected.exclusiveItemLevel >= open->needArtifactLv;
+    showSkill(preview, slot, captain->artifactSkill[static_cast<std::size_t>(n - 1)],
+              opened ? inspected.exclusiveSkillLevel : 0);
+    return;
+  }
+  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(inspected.rank);
+  const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
+  if (!rank || n > std::ssize(skills)) return;
+  showSkill(preview, slot, skills[n - 1], n <= rank->hasSkillNum ? inspected.skillLevel : 0);
+}
+
+Wire showsSkills(bool exclusive, int slots) {
+  return runs([exclusive, slots](Preview& preview, scene::Node& page) {
+    const char* name = exclusive ? "wh" : "skill";
+    for (int n = 1; n <= slots; ++n) showSkillSlot(preview, page.at(name + std::to_string(n)), exclusive, n);
   });
 }
 
-const Wiring skills = wiring("ui/common/OtherPlayerHeroInfoModeSkill").of({showsSkills(false)});
-const Wiring exclusiveSkills = wiring("ui/common/OtherPlayerHeroInfoModeSoul").of({showsSkills(true)});
+const Wiring skills = wiring("ui/common/OtherPlayerHeroInfoModeSkill").of({showsSkills(false, 4)});
+const Wiring exclusiveSkills = wiring("ui/common/OtherPlayerHeroInfoModeSoul").of({showsSkills(true, 8)});
+
+// A skill slot by itself stands for the first slot of the page that nests it: the inspected captain's first skill, or
+// the first skill of its exclusive weapon. The pages fill each of their slots after it.
+const Wiring skillSlot = wiring("ui/common/SkillNode1").of({runs([](Preview& preview, scene::Node& slot) {
+  showSkillSlot(preview, slot, false, 1);
+})});
+const Wiring exclusiveSkillSlot = wiring("ui/common/SkillNode2").of({runs([](Preview& preview, scene::Node& slot) {
+  showSkillSlot(preview, slot, true, 1);
+})});
+
+// The bonus badge shows one bonus of the contest ladder: by itself, the bonus that the first place of the lowest stage of
+// the season running holds. The picture and its frame stay the template's, one for every
+// bonus; which kind of bonus it is, the battle engine applies. A stage without bonuses leaves the badge empty.
+const Wiring contestBonus = wiring("ui/common/WushuangBuff").of({runs([](Preview& preview, scene::Node& badge) {
+  const data::LadderSeason* season =
+      preview.tables().load(data::Config_CompetPeriod).find(preview.sample().inspected.contestSeason);
+  const auto stages = season ? data::ladderStages(preview.tables().load(data::Config_CompetStage), *season)
+                             : std::vector<const data::LadderStage*>{};
+  const data::LadderBonus* bonus = stages.empty() ? nullptr : stages.front()->bonusOf(1);
+  badge.at<scene::TextNode>("Text_Value").setText(bonus ? data::ladderBonusText(*bonus) : "");
+})});
 
 /// What the captain's activated talents add to each of the eight attributes that talents raise, and the talents that
 /// raise none of them, which are its talent skills.
@@ -914,6 +1003,16 @@ void showCaptainInformation(Preview& app, scene::Node& panel, const data::Hero& 
 
 void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain) {
   showPreviewedCaptain(preview, root, root.find("node_top/process") ? "node_top/" : "panel/", captain);
+}
+
+void openPlayerProfile(Preview& preview, const ProfileOf& player) {
+  preview.sample().ownProfileInView = player.own;
+  preview.openFilled("OTHERPLAYERINFO", [player](Preview&, scene::Node& profile) {
+    if (!player.name.empty()) profile.at<scene::TextNode>("panel/name").setText(player.name);
+    if (player.level) profile.at<scene::TextNode>("panel/Lv").setText(*player.level);
+    if (player.post) profile.at<scene::TextNode>("panel/Official").setText(*player.post);
+    if (player.guild) profile.at<scene::TextNode>("panel/FactionName").setText(*player.guild);
+  });
 }
 
 }  // namespace keel::app

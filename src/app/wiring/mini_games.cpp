@@ -232,11 +232,26 @@ void markClaimableSteps(Preview& preview, scene::Node& root) {
   root.at("panel/tip").visible = treasureHouseStepWaits(preview);
 }
 
+/// A step's row: the explores that it takes and its reward, and its claim.
+void fillTreasureStep(Preview& preview, scene::Node& row, const data::GroupedCountStep& step) {
+  row.at<scene::TextNode>("info").setText(
+      data::treasureHouseConditionText(preview.tables().load(data::Config_Language), step.times));
+  fillHeldSlots(preview, row, {"pos1", "pos2", "pos3", "pos4"}, step.reward);
+  auto& claim = row.at<scene::ButtonNode>("Button_1");
+  claim.enabled = claimable(preview, step);
+  whenTapped(claim, [&preview, &claim, &step] {
+    if (!claimable(preview, step)) return;
+    preview.sample().treasureHouse.claimedSteps.insert(step.id);
+    claim.enabled = false;
+    if (scene::Node* house = preview.findOpen("ui/activity/TreasureHouse")) markClaimableSteps(preview, *house);
+    handOver(preview, *step.reward);
+  });
+}
+
 /// Every step of the ladder in force, in a list that scrolls, each with the explores that it takes and its reward. A
 /// step's claim pays its reward once the explores of the period, which the popup shows, have reached it, and once only.
 void fillTreasureSteps(Preview& preview, scene::Node& root) {
   const auto steps = treasureSteps(preview);
-  const auto& texts = preview.tables().load(data::Config_Language);
   root.at<scene::TextNode>("panel/times").setText(std::to_string(preview.sample().treasureHouse.explores));
   scene::Node& list = scrollingList(preview, root.at("panel/Image_1224"), "list");
   if (steps.empty()) return;
@@ -244,19 +259,7 @@ void fillTreasureSteps(Preview& preview, scene::Node& root) {
             rows("", "ui/activity/TreasureHouseNode", static_cast<int>(steps.size())).scale(0.98).cell(706, 148));
   const auto shown = rowsOf(list);
   for (std::size_t index = 0; index < shown.size() && index < steps.size(); ++index) {
-    scene::Node& row = *shown[index];
-    const data::GroupedCountStep* step = steps[index];
-    row.at<scene::TextNode>("info").setText(data::treasureHouseConditionText(texts, step->times));
-    fillHeldSlots(preview, row, {"pos1", "pos2", "pos3", "pos4"}, step->reward);
-    auto& claim = row.at<scene::ButtonNode>("Button_1");
-    claim.enabled = claimable(preview, *step);
-    whenTapped(claim, [&preview, &claim, step] {
-      if (!claimable(preview, *step)) return;
-      preview.sample().treasureHouse.claimedSteps.insert(step->id);
-      claim.enabled = false;
-      if (scene::Node* house = preview.findOpen("ui/activity/TreasureHouse")) markClaimableSteps(preview, *house);
-      handOver(preview, *step->reward);
-    });
+    fillTreasureStep(preview, *shown[index], *steps[index]);
   }
 }
 
@@ -362,7 +365,19 @@ const Wiring treasureHouse[] = {
     wiring("ui/activity/TreasureHouseReward").of({
         runs(fillTreasureSteps),
     }),
-    wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#")), unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim")}),
+    // Alone, a step's row stands for the count rewards' first step, with its claim; with no step, the list shows no
+    // row, and the row only its back.
+    wiring("ui/activity/TreasureHouseNode").of({
+        each(1, 4, itemIn("pos#")),
+        fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+          const auto steps = treasureSteps(preview);
+          if (steps.empty()) {
+            showsNoRow(row, {"info", "pos1", "pos2", "pos3", "pos4", "Button_1"});
+            return;
+          }
+          fillTreasureStep(preview, row, *steps.front());
+        }),
+    }),
 };
 
 // The fortress's gates are the rows of its gates' table, climbed in the order of their numbers; the sample holds how
@@ -1232,7 +1247,7 @@ const Wiring archery[] = {
                                             std::pair{"Text_TimeCost", archery.timeSpent}, std::pair{"Text_Rank", archery.rank}}) {
             panel.at<scene::TextNode>(text).append(std::to_string(value));
           }
-          for (int arrow = 1; arrow <= 10; ++arrow) panel.at("Image_Arrow" + std::to_string(arrow)).visible = arrow <= archery.arrowsLeft;
+          for (int arrow = 1; arrow <= data::kArcheryArrows; ++arrow) panel.at("Image_Arrow" + std::to_string(arrow)).visible = arrow <= archery.arrowsLeft;
           // The rank button calls while a chest that the score has reached waits to be opened behind it.
           panel.at("Button_1/Image_3").visible = archeryChestWaits(preview);
         }),

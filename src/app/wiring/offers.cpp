@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -207,15 +208,14 @@ void connectViews(Preview& preview, Node& screen) {
   }
 }
 
-/// One card for each product that the sample player is offered, with its name, its price and the badge that suits it:
-/// the daily gold of a pass, or the gold that a top-up returns. The purchase is the store's, and the buy button waits
-/// for it.
 std::vector<const data::RechargeProduct*> offeredProducts(Preview& preview) {
   return data::offeredRechargeProducts(preview.tables().load(data::Config_Recharge), preview.sample().player.level,
                                        preview.tables().load(data::Config_Sys).hideCharges);
 }
 
-void showProduct(Preview& preview, Node& card, const data::RechargeProduct& product) {
+/// A product's card: its name, its price and the badge that suits it: the daily gold of a pass, or the gold that a
+/// top-up returns.
+void fillProductCard(Preview& preview, Node& card, const data::RechargeProduct& product) {
   const auto& texts = preview.tables().load(data::Config_Language);
   const std::string* before = data::findText(texts, std::string("yuan_head"));
   const std::string* after = data::findText(texts, std::string("yuan"));
@@ -234,6 +234,8 @@ void showProduct(Preview& preview, Node& card, const data::RechargeProduct& prod
   card.at("timeleft").visible = false;
 }
 
+/// One card for each product that the sample player is offered. The purchase is the store's, and the buy button waits
+/// for it.
 void offerProducts(Preview& preview, Node& screen) {
   const std::vector<const data::RechargeProduct*> offered = offeredProducts(preview);
   auto& list = screen.at<scene::ListNode>("panel/ListView");
@@ -241,7 +243,7 @@ void offerProducts(Preview& preview, Node& screen) {
   std::size_t next = 0;
   for (const auto& block : list.children()) {
     if (next == offered.size() || block->children().empty()) break;
-    showProduct(preview, *block->children().front(), *offered[next++]);
+    fillProductCard(preview, *block->children().front(), *offered[next++]);
   }
 }
 
@@ -256,18 +258,15 @@ const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     runs(connectViews),
 });
 
-// Opened by itself, a card stands for the first product on offer; with none offered it names none.
+// Opened by itself, a card stands for the first product offered; with none offered, the list shows no card.
 const Wiring product = wiring("ui/home/PayNode").of({
     unanswered("Button_5", "a purchase is a payment, which the preview leaves out"),
     paints("tu", "common2_libao.png", {130, 130}),
     shows("shouci"),
     fillsAsFirstRow([](Preview& preview, Node& card) {
       const std::vector<const data::RechargeProduct*> offered = offeredProducts(preview);
-      if (offered.empty()) {
-        showsNoRow(card, {"Text_1", "price", "shouci", "meiri", "ewai", "timeleft"});
-        return;
-      }
-      showProduct(preview, card, *offered.front());
+      card.visible = !offered.empty();
+      if (!offered.empty()) fillProductCard(preview, card, *offered.front());
     }),
 });
 // A limited pack is a product with a count and a time of its own, which no product of the table has: no card of one is
@@ -354,7 +353,7 @@ void showOfferedPetsAttributes(Preview& preview, Node& popup) {
   const auto& levels = preview.tables().load(data::Config_MountUpRank);
   const data::MountLevel* first = levels.begin() == levels.end() ? nullptr : &*levels.begin();
   const auto line = [first](std::string_view word, std::string_view attribute) {
-    return std::string(word) + " +" + std::to_string(first ? std::lround(data::amountOf(first->stageAttri, attribute)) : 0);
+    return std::string(word) + " " + data::withSign(first ? data::saturatedRound<std::int64_t>(data::amountOf(first->stageAttri, attribute)) : 0);
   };
   popup.at<TextNode>("panel/Text_Info_2").setText(line("공격", "atk") + "\n" + line("방어", "def") + "\n" + line("HP", "maxHp"));
 }
@@ -483,42 +482,48 @@ void showFundClaim(scene::ButtonNode& button, BoxState state) {
   }
 }
 
+/// A level's row: the level at which it pays, its reward and its claim, which marks the level claimed and then calls
+/// `afterClaim`.
+void showFundRow(Preview& preview, Node& row, const data::FundReward& level, data::FundKind type,
+                 const std::function<void()>& afterClaim) {
+  // The row names the level at which it pays.
+  auto& payoutLevel = row.at<TextNode>("Text_114");
+  if (payoutLevel.text.find("%s") != std::string::npos) {
+    payoutLevel.setText(data::fillPositional(payoutLevel.text, {std::to_string(level.playerLv)}));
+  } else {
+    putNumber(payoutLevel, level.playerLv);
+  }
+  // Beside its icon, which shows the count, the row names the reward that the level pays.
+  const Rewards& rewards = *level.rewards;
+  if (!rewards.empty()) {
+    fillSlot(preview, row.at("ProjectNode_1"), rewards.front());
+    setText(row, "Text_113", lookOfReward(preview.tables(), rewards.front()).name);
+  }
+  auto& button = row.at<scene::ButtonNode>("Button_2");
+  const std::vector<const data::FundReward*> open = fundLevelsOpen(preview, type);
+  const bool reached = std::ranges::find(open, &level) != open.end();
+  claims(preview, button, {"Config_FundReward", level.id, reached, *level.rewards});
+  const auto showClaimed = [&preview, &button, reached, key = level.id] {
+    showFundClaim(button, claimed(preview, "Config_FundReward", key) ? BoxState::Taken
+                          : reached                                  ? BoxState::Waiting
+                                                                     : BoxState::Unreached);
+  };
+  showClaimed();
+  whenTapped(button, [tap = button.onTap, showClaimed, afterClaim] {
+    if (tap) tap();
+    showClaimed();
+    if (afterClaim) afterClaim();
+  });
+}
+
 /// The rows show the fund's levels in order, each with its reward, in a list that scrolls past the first four.
 void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
   const std::vector<const data::FundReward*> levels = fundLevels(preview, type);
-  const std::vector<const data::FundReward*> open = fundLevelsOpen(preview, type);
   std::size_t next = 0;
   for (Node* row : rowsOf(screen.at(kFundList))) {
     row->visible = next < levels.size();
     if (!row->visible) continue;
-    const data::FundReward& level = *levels[next++];
-    // The row names the level at which it pays.
-    auto& payoutLevel = row->at<TextNode>("Text_114");
-    if (payoutLevel.text.find("%s") != std::string::npos) {
-      payoutLevel.setText(data::fillPositional(payoutLevel.text, {std::to_string(level.playerLv)}));
-    } else {
-      putNumber(payoutLevel, level.playerLv);
-    }
-    // Beside its icon, which shows the count, the row names the reward that the level pays.
-    const Rewards& rewards = *level.rewards;
-    if (!rewards.empty()) {
-      fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
-      setText(*row, "Text_113", lookOfReward(preview.tables(), rewards.front()).name);
-    }
-    auto& button = row->at<scene::ButtonNode>("Button_2");
-    const bool reached = std::ranges::find(open, &level) != open.end();
-    claims(preview, button, {"Config_FundReward", level.id, reached, *level.rewards});
-    const auto showClaimed = [&preview, &button, reached, key = level.id] {
-      showFundClaim(button, claimed(preview, "Config_FundReward", key) ? BoxState::Taken
-                            : reached                                  ? BoxState::Waiting
-                                                                       : BoxState::Unreached);
-    };
-    showClaimed();
-    whenTapped(button, [&preview, &screen, tap = button.onTap, showClaimed] {
-      if (tap) tap();
-      showClaimed();
-      markFundTabs(preview, screen);
-    });
+    showFundRow(preview, *row, *levels[next++], type, [&preview, &screen] { markFundTabs(preview, screen); });
   }
 }
 
@@ -551,9 +556,18 @@ const Wiring funds = wiring("ui/activity/JiJinReward").of({
     runs(connectFunds),
 });
 
-// A level's row is its level's, which the funds' list writes.
+// A level's row is its level's, which the funds' list writes. Opened by itself, it stands for the first level of the
+// growth fund, on which the screen opens, with its claim; with no level of that fund, it names none.
 const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({
-    unanswered("Button_2", "a row alone has no step: the list that lays it out gives its button that step's claim"),
+    fillsAsFirstRow([](Preview& preview, Node& row) {
+      const data::FundKind type = kFunds[0].second;
+      const std::vector<const data::FundReward*> levels = fundLevels(preview, type);
+      if (levels.empty()) {
+        showsNoRow(row, {"Text_114", "ProjectNode_1", "Text_113", "Button_2"});
+        return;
+      }
+      showFundRow(preview, row, *levels.front(), type, {});
+    }),
 });
 
 // Both shops show the player's money; their goods, prices and end are the server's, so the cells keep the template's.
@@ -578,24 +592,7 @@ std::int64_t* purseOf(Sample& sample, int costType) {
 // merchant's below it, in the market's currency. An offer sells once: its buy spends the price and gives the goods,
 // and stays grey afterwards, as it does while the money held falls short. A slot with no offer stays empty. How long
 // the merchant stays is the server's, and its time keeps the template's.
-std::vector<data::MerchantOffer> merchantOffers(Preview& preview) {
-  return data::merchantOffers(preview.tables().load(data::Config_Mingmen), preview.tables().load(data::Config_ShopDropItem), 1);
-}
-
-void fillMerchantCell(Preview& preview, Node& cell, const data::MerchantOffer& offer);
-
-void showMerchantOffers(Preview& preview, Node& root) {
-  const auto offers = merchantOffers(preview);
-  for (int slot = 1; slot <= data::kMerchantSlots; ++slot) {
-    Node& anchor = root.at("panel/Node_" + std::to_string(slot));
-    const auto offer = std::ranges::find(offers, slot, &data::MerchantOffer::slot);
-    anchor.visible = offer != offers.end();
-    if (offer == offers.end() || anchor.children().empty()) continue;
-    fillMerchantCell(preview, heldSlot(anchor), *offer);
-  }
-}
-
-void fillMerchantCell(Preview& preview, Node& cell, const data::MerchantOffer& offer) {
+void showMerchantCell(Preview& preview, Node& cell, const data::MerchantOffer& offer) {
   const data::Reward goods = offer.goods->goods();
   fillSlot(preview, cell.at("Icon"), goods);
   setText(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
@@ -623,6 +620,21 @@ void fillMerchantCell(Preview& preview, Node& cell, const data::MerchantOffer& o
   });
 }
 
+std::vector<data::MerchantOffer> merchantOffers(Preview& preview) {
+  return data::merchantOffers(preview.tables().load(data::Config_Mingmen), preview.tables().load(data::Config_ShopDropItem), 1);
+}
+
+void showMerchantOffers(Preview& preview, Node& root) {
+  const auto offers = merchantOffers(preview);
+  for (int slot = 1; slot <= data::kMerchantSlots; ++slot) {
+    Node& anchor = root.at("panel/Node_" + std::to_string(slot));
+    const auto offer = std::ranges::find(offers, slot, &data::MerchantOffer::slot);
+    anchor.visible = offer != offers.end();
+    if (offer == offers.end() || anchor.children().empty()) continue;
+    showMerchantCell(preview, heldSlot(anchor), *offer);
+  }
+}
+
 const Wiring merchantShop = wiring("ui/activity/MingMen").of({
     paints("Image_body", kFigurePicture, {390, 620}),
     runs([](Preview& preview, Node& root) {
@@ -634,16 +646,14 @@ const Wiring merchantShop = wiring("ui/activity/MingMen").of({
     runs(showMerchantOffers),
 });
 
-// Alone, a cell stands for the merchant's first slot; where the merchant has no offer there, the slot shows none.
+// A merchant's cell opened by itself stands for the offer of the merchant's first slot, with its buy; with no offer
+// there, the slot stays empty, and so does the cell.
 const Wiring merchantCell = wiring("ui/shop/ShopItem4").of({
     fillsAsFirstRow([](Preview& preview, Node& cell) {
       const auto offers = merchantOffers(preview);
       const auto first = std::ranges::find(offers, 1, &data::MerchantOffer::slot);
-      if (first == offers.end()) {
-        showsNoRow(cell, {"Icon", "Text_Name", "Price", "offPrice", "offLine", "CostType", "Button_1", "tuijian"});
-        return;
-      }
-      fillMerchantCell(preview, cell, *first);
+      cell.visible = first != offers.end();
+      if (cell.visible) showMerchantCell(preview, cell, *first);
     }),
 });
 

@@ -259,7 +259,7 @@ void showGift(Preview& preview, scene::Node& row, const BeautyGift& gift) {
   const data::Reward item{data::RewardType::Item, gift.item, held};
   fillSlot(preview, row.at("ProjectNode_1"), item);
   setText(row, "TxtName", lookOfReward(preview.tables(), item).name);
-  setText(row, "TxtDes", "친밀도 +" + std::to_string(gift.exp));
+  setText(row, "TxtDes", "친밀도 " + data::withSign(gift.exp));
   setText(row, "TxtNum", "보유: " + std::to_string(held));
   whenTapped(row.at("Button_Give"), [&preview, &gift] {
     if (giftsHeld(preview.sample(), gift) <= 0) return void(showToast(preview, kNoGiftHeld));
@@ -339,7 +339,7 @@ void showPurse(Preview& preview, scene::Node* screen) {
   }
 }
 
-std::string percentOf(double fraction) { return std::to_string(std::lround(fraction * 100)) + "%"; }
+std::string percentOf(double fraction) { return std::to_string(data::saturatedRound<std::int64_t>(fraction * 100)) + "%"; }
 
 /// The sample held of an item.
 std::int64_t heldOf(Preview& preview, int item) {
@@ -392,9 +392,9 @@ void showTreasureColumn(scene::Node& page, int column, const data::HeroTreasureS
   for (std::size_t at = 0; at < kLines; ++at) {
     const data::AttribBonus* bonus = at < stage.stageAttri.size() ? &stage.stageAttri[at] : nullptr;
     setText(page, line + std::to_string(at + 1),
-            bonus ? treasureWord(bonus->name) + " +" + std::to_string(std::lround(bonus->amount)) : "-");
+            bonus ? treasureWord(bonus->name) + " " + data::withSign(data::saturatedRound<std::int64_t>(bonus->amount)) : "-");
   }
-  setText(page, line + "4", "스킬 효과 +" + skillEffectRise(stage));
+  setText(page, line + "4", "스킬 효과 " + data::withSign(skillEffectRise(stage)));
 }
 
 void showTreasure(Preview& preview, scene::Node& page) {
@@ -543,15 +543,15 @@ void showRefining(Preview& preview, scene::Node& page, const FragmentArea& area)
   const data::SoulChainLevel* now = levels.find(progress.level);
   if (!now) return;
   const auto hpOf = [](const data::SoulChainLevel& level) {
-    return std::to_string(std::lround(data::amountOf(*level.hpBuff, "maxHp")));
+    return std::to_string(data::saturatedRound<std::int64_t>(data::amountOf(*level.hpBuff, "maxHp")));
   };
-  setText(page, "Text_31_Copy_Copy", "+" + std::to_string(progress.level));
+  setText(page, "Text_31_Copy_Copy", data::withSign(progress.level));
   setText(page, "Text_31_Copy_0", std::to_string(progress.exp) + "/" + std::to_string(now->expGap));
   const int exp = static_cast<int>(std::min<std::int64_t>(progress.exp, now->expGap));
   page.at<scene::ProgressBarNode>("refineSoulBar").percent = data::stepPercent(exp, now->expGap);
   setText(page, "Text_73", hpOf(*now));
   // At the last level there is no next one: its line goes.
-  const data::SoulChainLevel* next = levels.find(progress.level + 1);
+  const data::SoulChainLevel* next = levels.after(progress.level);
   if (next) setText(page, "Text_73_Copy", hpOf(*next));
   for (const char* line : {"Image_next_bg", "Text_72_Copy_Copy", "Text_72_Copy", "Text_73_Copy"}) page.at(line).visible = next != nullptr;
   putNumber(page.at<scene::TextNode>("Text_72_Copy_Copy_0"), area.pickedExp());
@@ -698,7 +698,7 @@ std::string bonusLine(std::string_view word, const data::WarGoddessLevel& level,
   const bool flat = level.intValue.contains(attribute);
   const bool rate = level.perValue.contains(attribute);
   std::string line(word);
-  if (flat) line += " +" + std::to_string(std::lround(data::amountOf(level.intValue, attribute)));
+  if (flat) line += " " + data::withSign(data::saturatedRound<std::int64_t>(data::amountOf(level.intValue, attribute)));
   if (rate) line += (flat ? " (+" : " +") + percentOf(data::amountOf(level.perValue, attribute)) + (flat ? ")" : "");
   return line;
 }
@@ -726,7 +726,7 @@ void showGoddess(Preview& preview, scene::Node& page, int level) {
   for (int star = 1; star <= kGoddessStars; ++star) page.at("s" + std::to_string(star)).visible = star <= level;
   page.at("jihuo").visible = level == 0;
   const auto& levels = preview.tables().load(data::Config_Zhangu);
-  const data::WarGoddessLevel* next = levels.find(level + 1);
+  const data::WarGoddessLevel* next = levels.after(level);
   listGoddessBonuses(page, level == 0 ? next : levels.find(level));
   page.at("yuanbao").visible = level > 0 && next != nullptr;
   if (next) setText(page, "yuanbao/text", std::to_string(next->costGold));
@@ -739,7 +739,7 @@ void goddessRises(Preview& preview, scene::Node& page) {
   showGoddess(preview, page, level);
   whenTapped(page.at("Button_ok"), [&preview, &page, &level] {
     const auto rise = [&preview, &page, &level] {
-      const data::WarGoddessLevel* next = preview.tables().load(data::Config_Zhangu).find(level + 1);
+      const data::WarGoddessLevel* next = preview.tables().load(data::Config_Zhangu).after(level);
       if (next && spendsGold(preview, next->costGold)) ++level;
       showGoddess(preview, page, level);
       showPurse(preview);
@@ -775,7 +775,7 @@ const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
 void showPetColumn(scene::Node& page, int column, const data::MountLevel& level) {
   const std::string line = "Text_E" + std::to_string(column);
   const auto bonus = [&level](std::string_view word, std::string_view attribute) {
-    return std::string(word) + " +" + std::to_string(std::lround(data::amountOf(level.stageAttri, attribute)));
+    return std::string(word) + " " + data::withSign(data::saturatedRound<std::int64_t>(data::amountOf(level.stageAttri, attribute)));
   };
   setText(page, line + "0", std::to_string(level.lv) + "레벨");
   setText(page, line + "1", bonus("공격", "atk"));
@@ -792,7 +792,7 @@ std::string currentPetEffects(Preview& preview, int level) {
   data::HeroSkill row = *skill;
   data::skill::unpackMountEffects(row);
   const data::skill::MountEffects m = data::skill::mountEffectsOf(row);
-  const auto percent = [](double share) { return "+" + data::numberText(std::round(share * 10000) / 100) + "%"; };
+  const auto percent = [](double share) { return data::withSign(data::numberText(std::round(share * 10000) / 100)) + "%"; };
   const std::vector<std::pair<int, std::string>> effects = {
       {1, percent(m.meleeExt)},
       {1, percent(m.rangerExt)},
@@ -856,7 +856,7 @@ void showPet(Preview& preview, scene::Node& page) {
   showPetColumn(page, 1, now);
   showPetEffects(preview, page);
   // At the last level there is no next one: the next column, its arrow and its heading go.
-  const data::MountLevel* next = levels.find(pet.level + 1);
+  const data::MountLevel* next = levels.after(pet.level);
   if (next) showPetColumn(page, 2, *next);
   for (const char* column : {"Image_76", "Image_1", "Image_11_0", "Image_6", "Text_E20", "Text_E21", "Text_E22", "Text_E23"}) {
     page.at(column).visible = next != nullptr;
@@ -1262,7 +1262,7 @@ void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
     if (!row) continue;
     setText(shown, "Text_18_Copy_0", std::to_string(level));
     word.setText(std::string(attributeWord(row->singelAttr.name)));
-    value.setText(std::to_string(std::lround(row->singelAttr.amount)));
+    value.setText(std::to_string(data::saturatedRound<std::int64_t>(row->singelAttr.amount)));
   }
 }
 
@@ -1439,7 +1439,7 @@ void showShipTypeTotals(Preview& preview, scene::Node& popup, int job) {
     for (const data::AttribBonus& gain : totals) {
       if (gain.name == attribute) total += gain.amount;
     }
-    setText(popup, attribute, std::to_string(std::lround(total)));
+    setText(popup, attribute, std::to_string(data::saturatedRound<std::int64_t>(total)));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -36,7 +37,7 @@ constexpr std::string_view kVipScreen = "ui/home/VipAndPay";
 
 /// The experience of the level against what the next level needs; a full bar at the last level.
 void showExperience(Preview& preview, Node& page) {
-  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level + 1);
+  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).after(preview.sample().player.level);
   auto& bar = page.at<scene::ProgressBarNode>("LoadingBar");
   bar.percent = next && next->exp > 0 ? std::min(100.0, 100.0 * preview.sample().player.levelExp / next->exp) : 100;
   page.at<TextNode>("CurExp_Text").setText(next ? fmt::format("{}/{}", preview.sample().player.levelExp, next->exp) : "");
@@ -162,13 +163,18 @@ const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({runs(fillRenaming
 
 // What a code brings is the server's answer, so a typed code is sent and the popup goes. Nothing is sent without
 // one, nor a code that the gift word list refuses (a blank, a separator, a quote): the popup stays with the code as
-// typed, for the player to mend. The tables hold no words for a refused code, so none are shown.
+// typed, for the player to mend, and a notice says why.
+constexpr std::string_view kNoCouponCode = "쿠폰 코드를 입력해 주세요.";
+constexpr std::string_view kCouponCodeRefused = "쿠폰 코드에 사용할 수 없는 문자가 있습니다.";
+
 const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({runs([](Preview& preview, Node& popup) {
   constexpr std::size_t kLongestCode = 20;
   scene::TextField& field = addEntry(popup, "code", kLongestCode);
   whenTapped(popup.at("panel/Button_1"), [&preview, &popup, &field] {
-    if (field.text.find_first_not_of(' ') == std::string::npos) return;
-    if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenGiftWords), field.text)) return;
+    if (field.text.find_first_not_of(' ') == std::string::npos) return void(showToast(preview, kNoCouponCode));
+    if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenGiftWords), field.text)) {
+      return void(showToast(preview, kCouponCodeRefused));
+    }
     preview.close(popup);
   });
 })});
@@ -519,7 +525,7 @@ void showGift(Preview& preview, Node& panel) {
 bool canSignToday(Preview& preview, std::size_t cells) {
   const Sample::SignIn& signIn = preview.sample().signIn;
   return !signIn.signedToday && std::cmp_less(signIn.signedDays, cells) &&
-         preview.tables().load(data::Config_LoginDayReward).find(signIn.signedDays + 1) != nullptr;
+         preview.tables().load(data::Config_LoginDayReward).after(signIn.signedDays) != nullptr;
 }
 
 /// The days signed so far wear the claimed stamp, and the board of the count shows the gift that the count works
@@ -542,7 +548,7 @@ void showSignIns(Preview& preview, Node& panel) {
     if (!canSignToday(preview, days.size())) return;
     signIn.signedToday = true;
     // The day pays what it pays at the player's VIP level, multiplied from the day's.
-    const data::SignInDay& day = *preview.tables().load(data::Config_LoginDayReward).find(signIn.signedDays + 1);
+    const data::SignInDay& day = *preview.tables().load(data::Config_LoginDayReward).after(signIn.signedDays);
     receive(preview, data::signInReward(day, sampleVipLevel(preview), preview.tables().edition()));
     waiting.visible = false;
     if (auto* sign = panel.at("panel/qiandao/Button_2").as<scene::ButtonNode>()) sign->enabled = false;

@@ -167,8 +167,8 @@ void gainExperience(Preview& preview, std::int64_t experience) {
   std::int64_t gained = player.levelExp;
   data::addTo(gained, experience);
   const auto& levels = preview.tables().load(data::Config_PlayerExp);
-  for (const data::PlayerLevel* next = levels.find(player.level + 1); next && next->exp > 0 && gained >= next->exp;
-       next = levels.find(player.level + 1)) {
+  for (const data::PlayerLevel* next = levels.after(player.level); next && next->exp > 0 && gained >= next->exp;
+       next = levels.after(player.level)) {
     gained -= next->exp;
     ++player.level;
   }
@@ -627,15 +627,17 @@ void showSeasonTask(Preview& preview, scene::Node& row, const data::SeasonTask& 
   showsItemTip(preview, row, task.itemId);
 }
 
-// Alone, a row stands for the season's first task; with no task it shows no item.
+// Alone, a row stands for the season's first task. With no task the page lists no row, and the row alone keeps only
+// its backs: no title, goal, time, share or bar, no item or reward, and no claim look.
 const Wiring task = wiring("ui/season/SeasonTaskNode").of({
     hides("state"),
     hides("Button_gray"),
     hides("Image_text"),
-    runs([](Preview& preview, scene::Node& row) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
       const auto& tasks = preview.tables().load(data::Config_seasonTask);
       if (tasks.empty()) {
-        for (const char* part : {"icon", "icon_bg"}) row.at(part).visible = false;
+        showsNoRow(row, {"title", "target", "time", "LoadingBar", "Node_jindu", "icon", "icon_bg", "reward1", "reward2",
+                         "reward3", "Button_receive", "Button_receive_text"});
         return;
       }
       showSeasonTask(preview, row, *tasks.begin());

@@ -571,6 +571,29 @@ constexpr RoleTab kRoleTabs[] = {{"left/bt1", data::FamousCaptainTab::Attack},
                                  {"right/bt3", data::FamousCaptainTab::Support},
                                  {"right/bt4", data::FamousCaptainTab::Healing}};
 
+// An offer's card names its captain, shows its stars, held or first, and counts its fragments; a touch opens the
+// detail of its own offer.
+void fillFamousCard(Preview& preview, scene::Node& card, const data::FamousCaptainOffer& shown) {
+  if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(shown.heroId)) {
+    setText(card, "hero_box/name_txt", hero->name);
+    card.at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero->id)};
+    showAptitude(card, "hero_box/zizhi", *hero);
+    card.at<scene::ImageNode>("hero_box/Image_3").texture = {data::nameBandFrame(*hero)};
+    // The badge on its quality-coloured back is the captain's ship type, as the card's own art has it.
+    card.at<scene::ImageNode>("hero_box/country_type").texture =
+        scene::Texture{fmt::format("heroui_czxl_{}.png", hero->job)};
+    const int stars = heldStar(preview.sample(), hero->id).value_or(hero->star);
+    for (int star = 1; star <= 5; ++star) card.at("hero_box/star" + std::to_string(star)).visible = star <= stars;
+    showFragments(preview, card, "hero_box/Text_bar", "hero_box/LoadingBar", *hero);
+  }
+  auto& box = card.at("hero_box");
+  box.touch = true;
+  box.onTap = [&preview, id = shown.id] {
+    preview.sample().recruitment.famousOfferInView = id;
+    preview.open("MINGJIANGDETAIL");
+  };
+}
+
 // A tab shows its chosen look and lists a card for each offer of the first period with its role, named after the
 // offer's captain.
 void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
@@ -593,32 +616,11 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
   if (offers.empty()) return;
   const int cards = static_cast<int>(offers.size());
   placeRows(preview, content, rows("", "ui/heroui/MingjiangNodeHero", cards).scale(0.8).columns(cards).cell(305, 483));
-  const auto& heroes = preview.tables().load(data::Config_Hero);
   auto offer = offers.begin();
   for (const auto& line : content.children()) {
     for (const auto& card : line->children()) {
       if (offer == offers.end()) return;
-      const data::FamousCaptainOffer& shown = **offer++;
-      // The card names its captain, shows its stars, held or first, and counts its fragments.
-      if (const data::Hero* hero = heroes.find(shown.heroId)) {
-        setText(*card, "hero_box/name_txt", hero->name);
-        card->at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero->id)};
-        showAptitude(*card, "hero_box/zizhi", *hero);
-        card->at<scene::ImageNode>("hero_box/Image_3").texture = {data::nameBandFrame(*hero)};
-        // The badge on its quality-coloured back is the captain's ship type, as the card's own art has it.
-        card->at<scene::ImageNode>("hero_box/country_type").texture =
-            scene::Texture{fmt::format("heroui_czxl_{}.png", hero->job)};
-        const int stars = heldStar(preview.sample(), hero->id).value_or(hero->star);
-        for (int star = 1; star <= 5; ++star) card->at("hero_box/star" + std::to_string(star)).visible = star <= stars;
-        showFragments(preview, *card, "hero_box/Text_bar", "hero_box/LoadingBar", *hero);
-      }
-      // A touched card opens the detail of its own offer.
-      auto& box = card->at("hero_box");
-      box.touch = true;
-      box.onTap = [&preview, id = shown.id] {
-        preview.sample().recruitment.famousOfferInView = id;
-        preview.open("MINGJIANGDETAIL");
-      };
+      fillFamousCard(preview, *card, **offer++);
     }
   }
 }
@@ -637,10 +639,17 @@ void openFamousCaptains(Preview& preview, scene::Node& root) {
 
 const Wiring famousCaptains = wiring("ui/activity/MingJiang").of({runs(openFamousCaptains)});
 
+// Opened by itself, a card stands for the first offer of the tab on which the screen opens; with none, the screen lists
+// no card, and the card shows none.
 const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
     figureIn("hero_img", {230, 340}, {0, 60}),
     opens("hero_box", "MINGJIANGDETAIL"),
     madeTouchable("hero_box", "a tap on a card opens its offer's detail"),
+    fillsAsFirstRow([](Preview& preview, scene::Node& card) {
+      const auto offers = data::famousCaptainOffers(preview.tables().load(data::Config_Mingjiang), 1, kRoleTabs[0].role);
+      card.visible = !offers.empty();
+      if (!offers.empty()) fillFamousCard(preview, card, *offers.front());
+    }),
 });
 
 /// The offer whose detail is open: the one whose card was tapped last, or else the table's first; null where the table
@@ -834,6 +843,27 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
   });
 }
 
+// A login day's row of the book: the day, its rewards, and its claim once the book is open and the day reached.
+void fillLogDay(Preview& preview, scene::Node& row, const data::AdventureLoginDay& day) {
+  setText(row, "bg/Text_6", std::to_string(day.day) + "일");
+  // A day far down the book gives way inside its badge.
+  fitWidth(preview, row.at<scene::TextNode>("bg/Text_6"), row.at("bg").extent(preview.canvas()).width - 16);
+  for (std::size_t slot = 0; slot < 5; ++slot) showEntry(preview, row.at("i" + std::to_string(slot + 1)), *day.rewards, slot);
+  claims(preview, row.at("goBtn1"),
+         {"Config_ShenjiangLogin", day.id, bookOpen(preview) && day.day <= preview.sample().events.loginDays, *day.rewards});
+}
+
+// A task's row of the book: how far a task has come is the server's, so none is reached, but a task claimed was
+// reached, to its count.
+void fillLogTask(Preview& preview, scene::Node& row, const data::AdventureTask& task) {
+  const std::string condition = std::to_string(task.condition);
+  const bool done = claimed(preview, "Config_ShenjiangMission", task.id);
+  setText(row, "Name", task.desc);
+  setText(row, "State", (done ? condition : "0") + "/" + condition);
+  showEntry(preview, row.at("icon1"), *task.rewards, 0);
+  claims(preview, row.at("Button_1"), {"Config_ShenjiangMission", task.id, false, *task.rewards});
+}
+
 // The lists show the running book's rows in key order: a login day's rewards, a task's description, target and first
 // reward, and an exchange's price, the reward it makes and how often it may be made.
 void fillBook(Preview& preview, scene::Node& root) {
@@ -847,31 +877,14 @@ void fillBook(Preview& preview, scene::Node& root) {
   placeLogRows(preview, root, 2, "ui/activity/ShenJiangRenWu", tasks.size(), 126);
   placeLogRows(preview, root, 4, "ui/activity/ShenJiangDuiHuan", exchanges.size(), 160);
   const auto dayRows = rowsIn(root.at(logList(1)));
-  for (std::size_t n = 0; n < std::min(days.size(), dayRows.size()); ++n) {
-    setText(*dayRows[n], "bg/Text_6", std::to_string(days[n]->day) + "일");
-    // A day far down the book gives way inside its badge.
-    fitWidth(preview, dayRows[n]->at<scene::TextNode>("bg/Text_6"), dayRows[n]->at("bg").extent(preview.canvas()).width - 16);
-    for (std::size_t slot = 0; slot < 5; ++slot) {
-      showEntry(preview, dayRows[n]->at("i" + std::to_string(slot + 1)), *days[n]->rewards, slot);
-    }
-    claims(preview, dayRows[n]->at("goBtn1"),
-           {"Config_ShenjiangLogin", days[n]->id,
-            bookOpen(preview) && days[n]->day <= preview.sample().events.loginDays, *days[n]->rewards});
-  }
+  for (std::size_t n = 0; n < std::min(days.size(), dayRows.size()); ++n) fillLogDay(preview, *dayRows[n], *days[n]);
   // The login tab's dot shows while a day reached waits to be claimed, and goes once the last is; no task is reached,
   // and which challenges are won is the server's, so their tabs show none. Below the book's level nothing waits.
   root.at("panel/tishi1").visible = adventureLoginWaits(preview);
   preview.everyFrame(root, [&preview, &root](double) { root.at("panel/tishi1").visible = adventureLoginWaits(preview); });
   // How far a task has come is the server's: none of them is reached, but a task claimed was reached, to its count.
   const auto taskRows = rowsIn(root.at(logList(2)));
-  for (std::size_t n = 0; n < std::min(tasks.size(), taskRows.size()); ++n) {
-    const std::string condition = std::to_string(tasks[n]->condition);
-    const bool done = claimed(preview, "Config_ShenjiangMission", tasks[n]->id);
-    setText(*taskRows[n], "Name", tasks[n]->desc);
-    setText(*taskRows[n], "State", (done ? condition : "0") + "/" + condition);
-    showEntry(preview, taskRows[n]->at("icon1"), *tasks[n]->rewards, 0);
-    claims(preview, taskRows[n]->at("Button_1"), {"Config_ShenjiangMission", tasks[n]->id, false, *tasks[n]->rewards});
-  }
+  for (std::size_t n = 0; n < std::min(tasks.size(), taskRows.size()); ++n) fillLogTask(preview, *taskRows[n], *tasks[n]);
   const auto exchangeRows = rowsIn(root.at(logList(4)));
   for (std::size_t n = 0; n < std::min(exchanges.size(), exchangeRows.size()); ++n) {
     scene::Node& row = *exchangeRows[n];
@@ -915,8 +928,19 @@ const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
     }),
 });
 
+// Alone, a day's row stands for the running book's first day; with no book or no day, the list shows no row, and the
+// row only its back.
 const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
-    unanswered("goBtn1", "a row alone has no day: the list that lays it out gives its button that day's claim"),
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+      const data::AdventureBook* book = runningBook(preview);
+      std::vector<const data::AdventureLoginDay*> days;
+      if (book) days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), book->id);
+      if (days.empty()) {
+        showsNoRow(row, {"bg/Text_6", "i1", "i2", "i3", "i4", "i5", "goBtn1"});
+        return;
+      }
+      fillLogDay(preview, row, *days.front());
+    }),
 });
 
 // The login panel holds the running book's day that waits to be claimed, the first reached and not claimed, or, with
@@ -943,9 +967,19 @@ void fillLoginPanel(Preview& preview, scene::Node& root) {
 
 const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({runs(fillLoginPanel)});
 
-// A task's row is its task's, which the log's list writes.
+// A task's row is its task's, which the log's list writes. Alone, it stands for the running book's first task; with no
+// book or no task, the list shows no row, and the row only its back.
 const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
-    unanswered("Button_1", "a row alone has no task: the list that lays it out gives its button that task's claim"),
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+      const data::AdventureBook* book = runningBook(preview);
+      std::vector<const data::AdventureTask*> tasks;
+      if (book) tasks = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangMission), book->id);
+      if (tasks.empty()) {
+        showsNoRow(row, {"Name", "State", "icon1", "Button_1"});
+        return;
+      }
+      fillLogTask(preview, row, *tasks.front());
+    }),
 });
 
 // A row for each challenge of the running book, in key order, with its rewards; the book's story line heads the page.

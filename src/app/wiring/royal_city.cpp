@@ -660,20 +660,32 @@ const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of({
     each(1, data::kTreasuryCells, buysTreasuryGoods),
 });
 
+/// The blessing raises the specialty output of the guild's ports: its three cards show the first three specialties
+/// that the guild's ports yield, as its specialties popup lists them, each under the guild's name and flag. A card past
+/// them goes, with its picture and its result line.
 /// Blessed today, the button gives way to the text that says so, and the cards show their results; the blessing is
 /// the day's, so the popup opens again in that state. Before it, no card has a result, and the lines under the cards
 /// stay out. The factors, 2 to 5 on each card's specialty output, are the server's draw; the same samples stand for
 /// them.
 void showBlessing(Preview& preview, Node& popup) {
+  const Sample::Guild& guild = preview.sample().guild;
+  const std::vector<std::pair<const data::City*, data::Reward>> specialties = specialtiesOf(preview, guild.ports);
   const bool blessed = preview.sample().court.blessedToday;
   popup.at("panel/Button_Submit").visible = !blessed;
   popup.at("panel/Text_info2").visible = blessed;
-  for (const char* result : {"panel/Text_R1", "panel/Text_R2", "panel/Text_R3"}) popup.at(result).visible = blessed;
-  if (!blessed) return;
-  for (const char* picture : {"panel/Image_B1", "panel/Image_B2", "panel/Image_B3"}) popup.at(picture).visible = false;
   const auto& multiples = preview.sample().court.blessingMultiples;
   for (std::size_t n = 0; n < multiples.size(); ++n) {
-    popup.at<TextNode>("panel/Text_R" + std::to_string(n + 1)).setText(std::to_string(multiples[n]) + "배");
+    const std::string card = std::to_string(n + 1);
+    const bool shown = n < specialties.size();
+    Node& node = popup.at("panel/node" + card);
+    node.visible = shown;
+    popup.at("panel/Image_B" + card).visible = shown && !blessed;
+    popup.at("panel/Text_R" + card).visible = shown && blessed;
+    if (!shown) continue;
+    fillSlot(preview, node.at("icon"), specialties[n].second);
+    node.at<TextNode>("name").setText(guild.name);
+    showFlag(node.at<scene::ImageNode>("flag"), guild.flag.value_or(Sample::Guild::Flag{}));
+    popup.at<TextNode>("panel/Text_R" + card).setText(std::to_string(multiples[n]) + "배");
   }
 }
 

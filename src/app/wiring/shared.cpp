@@ -48,6 +48,17 @@ namespace keel::app {
 
 Wire itemIn(std::string_view anchor) { return holds(anchor, kItemSlot); }
 
+Wire fillsAsFirstRow(Wire::Code fill) {
+  return runs([fill = std::move(fill)](Preview& preview, scene::Node& row) {
+    if (row.as<scene::NestedLayout>() || !preview.wiresALayoutByItself()) return;
+    fill(preview, row);
+  });
+}
+
+void showsNoRow(scene::Node& row, std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) row.at(part).visible = false;
+}
+
 Wire backdrop(std::string_view image) {
   return runs([path = std::string(image)](Preview&, scene::Node& root) {
     auto& slot = root.at<scene::ImageNode>(path);
@@ -684,17 +695,6 @@ int portCaptainsFavour(Preview& preview) {
 
 scene::Node& heldSlot(scene::Node& anchor) { return *anchor.children().back()->children().front(); }
 
-Wire fillsAsFirstRow(Wire::Code fill) {
-  return runs([fill = std::move(fill)](Preview& preview, scene::Node& row) {
-    if (!preview.wiresAScreensOwnLayout() || row.as<scene::NestedLayout>()) return;
-    fill(preview, row);
-  });
-}
-
-void showsNoRow(scene::Node& row, std::initializer_list<const char*> parts) {
-  for (const char* part : parts) row.at(part).visible = false;
-}
-
 std::optional<int> trailingNumber(std::string_view text) {
   const std::string_view digits = text.substr(digitsFrom(text));
   int number = 0;
@@ -742,7 +742,7 @@ double LevelProgress::percent() const { return std::clamp(100.0 * gained / neede
 
 std::optional<LevelProgress> levelProgress(Preview& preview) {
   const Sample::Player& player = preview.sample().player;
-  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(player.level + 1);
+  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).after(player.level);
   if (!next || next->exp <= 0) return std::nullopt;
   return LevelProgress{player.levelExp, next->exp};
 }
@@ -750,14 +750,14 @@ std::optional<LevelProgress> levelProgress(Preview& preview) {
 std::optional<int> experienceBonus(Preview& preview) {
   const Sample::Player& player = preview.sample().player;
   const data::ExpRateBand* band =
-      data::expRateBand(preview.tables().load(data::Config_ExpAddRate), player.worldLevel - player.level);
+      data::expRateBand(preview.tables().load(data::Config_ExpAddRate), data::saturatedDifference(player.worldLevel, player.level));
   return band ? std::optional(band->rate) : std::nullopt;
 }
 
 void showExperienceBonus(Preview& preview, scene::Node& frame) {
   const std::optional<int> bonus = experienceBonus(preview);
   frame.visible = bonus.has_value();
-  if (bonus) frame.at<scene::TextNode>("txt").setText("+" + std::to_string(*bonus) + "%");
+  if (bonus) frame.at<scene::TextNode>("txt").setText(data::withSign(*bonus) + "%");
 }
 
 namespace {

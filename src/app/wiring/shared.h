@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,8 @@ namespace keel::app {
 inline constexpr std::string_view kSeaPicture = "worldMap/00100.jpg";
 inline constexpr std::string_view kShipPicture = "needLoad/img_zhujian.jpg";
 inline constexpr std::string_view kCaptainPicture = "heroHead2_1000.png";
+/// What a trade route's dispatch says while a fleet of the player's already sails the route.
+inline constexpr std::string_view kRouteAlreadyRun = "이미 상단이 운항 중인 항로입니다.";
 inline constexpr std::string_view kFigurePicture = "heroBodyBig_1001.png";
 inline constexpr std::string_view kBuildingPicture = "home_img2.jpg";
 
@@ -73,6 +76,14 @@ inline constexpr std::string_view kItemSlot = "ui/common/Icon";
 
 /// An anchor holds an item slot.
 Wire itemIn(std::string_view anchor);
+/// A row, a cell or a node that a screen repeats is that screen's to fill. Opened by itself, it stands for the row that
+/// its screen would show first at the state, which `fill` shows as the screen does, buttons included; where the screen
+/// would show no row, `fill` leaves nothing of the template's values on show (`showsNoRow`). It runs only on the layout
+/// opened by itself (`Preview::wiresALayoutByItself`), not where a screen holds it or lays it out, at its building or
+/// afterwards, since that screen fills it with its own.
+Wire fillsAsFirstRow(Wire::Code fill);
+/// Hides the parts of a row opened by itself that its screen would not show at all, as with no row to show.
+void showsNoRow(scene::Node& row, std::initializer_list<std::string_view> parts);
 /// An image shows a captain's full figure, and stands at a place that suits the figure's size.
 Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place);
 /// Whether the VIP and recharge screen is offered: the settings do not withhold recharge, and the game constants'
@@ -143,6 +154,9 @@ void standsInGuild(Preview& preview, std::string name, int level, int members, s
 /// Draws a guild's flag as every screen that shows one does: its picture, stretched to a size where one is given, with
 /// its letter across its middle.
 void showFlag(scene::ImageNode& image, const Sample::Guild::Flag& flag, std::optional<scene::Size> size = std::nullopt);
+/// The specialties that ports yield to the guild that holds them (`data::portSpecialties`), each with its port, in the
+/// order of the ports given and of each port's treasure. Ports that the tables lack yield none.
+std::vector<std::pair<const data::City*, data::Reward>> specialtiesOf(Preview& preview, const std::vector<int>& ports);
 /// The guild's call for members as the world channel shows it: its words, and its flag's picture, empty while the
 /// server's flag is not known.
 struct RecruitCall {
@@ -268,6 +282,19 @@ bool holdsCaptain(const Sample& sample, int id);
 /// one not held, at the first level and rank and its row's stars. The card's details then open that captain's
 /// information.
 void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain);
+/// Opens either form of a captain's information, HEROATTRIBDETAIL or HEROATTRIBDETAIL_UI, on a captain, by its row of
+/// Config_Hero.
+void openInformation(Preview& preview, std::string_view key, int captain);
+/// What a road into a player's profile knows of the player: the name, and where the road names them, the level, the
+/// guild post and the guild. The player's own profile is opened from his own row.
+struct ProfileOf {
+  std::string name;
+  std::optional<std::string> level, post, guild;
+  bool own = false;
+};
+/// Opens the player profile on a player. Every road into it comes this way, so that the profile shows the player
+/// that it was opened for: the player's own captains and fleet power on his own, another player's on another's.
+void openPlayerProfile(Preview& preview, const ProfileOf& player);
 /// Shows a captain on either captain preview, the full screen or the window: its card, its name, whether it is owned
 /// and its fragments.
 void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain);
@@ -411,13 +438,6 @@ bool equipmentCalls(Preview& preview);
 
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);
-
-/// A row, a cell or a slot that a screen repeats, opened by itself, stands for the first that its screen shows at the
-/// state: `fill` fills it as the screen fills that one, with its buttons acting as that one's do. It runs only on the
-/// layout opened alone, not where a screen lays it out or holds it, since that screen fills it with its own.
-Wire fillsAsFirstRow(Wire::Code fill);
-/// Hides a row's parts, for a row that stands for none, as where its screen would list no row at the state.
-void showsNoRow(scene::Node& row, std::initializer_list<const char*> parts);
 
 /// The word by which the screens name an attribute of a captain, as "공격" for atk; empty for another.
 std::string_view attributeWord(std::string_view attribute);

@@ -918,8 +918,12 @@ const Wiring goods[] = {
         }),
         opensOn("Button_1", "BUYITEMS", buysOffer(1)),
     }),
+    wiring("ui/shop/ShopItem2").of({buys(), itemIn("Image_2")}),
+    wiring("ui/shop/ShopItem3").of({buys()}),
     wiring("ui/shop/ShopItem5").of({buys()}),
     wiring("ui/shop/ShopItem6").of({buys(), itemIn("pos"), runs(showFirstArenaGoods)}),
+    wiring("ui/shop/ShopItem7").of({buys()}),
+    wiring("ui/shop/ShopTowerItem").of({buys(), itemIn("pos")}),
 };
 
 // The figure's slot reaches past the popup's right edge, so the preview moves it in.
@@ -1010,6 +1014,9 @@ std::vector<data::TowerGoods> towerGoods(Preview& preview) {
   return data::towerGoods(preview.tables().load(data::Config_dimNormal), preview.tables().load(data::Config_Item));
 }
 
+// A row of the goods tab: a pack priced in the realm's coins. It says the floor that opens it, and its buy greys below
+// that floor or while the coins fall short; a buy spends the price and gives the pack, and the shop shows the new
+// counts.
 void fillTowerGoodsRow(Preview& preview, scene::Node& row, const data::TowerGoods& each) {
   const data::Reward pack{data::RewardType::Item, each.itemId, each.count};
   fillSlot(preview, heldSlot(row.at("pos")), pack);
@@ -1031,9 +1038,7 @@ void fillTowerGoodsRow(Preview& preview, scene::Node& row, const data::TowerGood
   });
 }
 
-// The goods tab lists what the chests of the climb give, each a pack priced in the realm's coins, in a list that
-// scrolls. A row says the floor that opens it, and its buy greys below that floor or while the coins fall short; a
-// buy spends the price and gives the pack, and the shop shows the new counts.
+// The goods tab lists what the chests of the climb give, a row each, in a list that scrolls.
 void listTowerGoods(Preview& preview, scene::Node& root) {
   const std::vector<data::TowerGoods> goods = towerGoods(preview);
   scene::Node& list = scrollingList(preview, root.at("panel/Image_6"), kTowerGoods);
@@ -1286,19 +1291,14 @@ const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
     closes("Button_8"),
 });
 
-// A shop's cell opened alone stands for the first cell of its shop as the shop opens, on its first tab: the gem shop's
-// first gem, the equipment shop's and the cross-server shop's first material, the storm realm's first goods. With no
-// goods there it shows none.
-Wire fillsAsFirstStock(std::function<std::vector<data::StockGoods>(Preview&)> goods, std::function<StockCurrency()> currency) {
-  return fillsAsFirstRow([goods = std::move(goods), currency = std::move(currency)](Preview& preview, scene::Node& cell) {
-    const std::vector<data::StockGoods> listed = goods(preview);
-    if (listed.empty()) {
-      for (const char* part : {"Text_Name", "Price", "CostType", "Button_1", "offPrice", "offLine", "xiangou", "xiangounum"}) {
-        if (scene::Node* node = cell.find(part)) node->visible = false;
-      }
-      return;
-    }
-    fillStockCell(preview, cell, listed.front(), currency());
+// A cell opened by itself stands for the first goods of the shop that lists it, on the tab on which the shop opens,
+// with its buy as it acts there; with no goods there, the shop lists no cell, and the cell shows nothing.
+Wire standsForFirstStock(std::function<std::vector<data::StockGoods>(Preview&)> goodsOf,
+                         std::function<StockCurrency()> currency) {
+  return fillsAsFirstRow([goodsOf = std::move(goodsOf), currency = std::move(currency)](Preview& preview, scene::Node& cell) {
+    const std::vector<data::StockGoods> goods = goodsOf(preview);
+    cell.visible = !goods.empty();
+    if (!goods.empty()) fillStockCell(preview, cell, goods.front(), currency());
   });
 }
 
@@ -1306,24 +1306,16 @@ std::vector<data::StockGoods> firstEquipmentTab(Preview& preview) {
   return data::equipmentShopGoods(preview.tables().load(data::Config_Item), 1);
 }
 
-const Wiring stockCells[] = {
-    wiring("ui/shop/ShopItem2")
-        .of({buys(), itemIn("Image_2"),
-             fillsAsFirstStock([](Preview& preview) { return data::gemShopGoods(preview.tables().load(data::Config_Stone)); }, gold)}),
-    wiring("ui/shop/ShopItem3").of({buys(), fillsAsFirstStock(firstEquipmentTab, equipmentCoins)}),
-    wiring("ui/shop/ShopItem7").of({buys(), fillsAsFirstStock(firstEquipmentTab, expeditionGold)}),
-    wiring("ui/shop/ShopTowerItem").of({
-        buys(),
-        itemIn("pos"),
-        fillsAsFirstRow([](Preview& preview, scene::Node& row) {
-          const std::vector<data::TowerGoods> goods = towerGoods(preview);
-          if (goods.empty()) {
-            showsNoRow(row, {"name", "condition", "price", "type", "price1", "type1", "Button_1", "tuijian"});
-            return;
-          }
-          fillTowerGoodsRow(preview, row, goods.front());
-        }),
-    }),
+const Wiring firstGoods[] = {
+    wiring("ui/shop/ShopItem2").of({standsForFirstStock([](Preview& preview) { return data::gemShopGoods(preview.tables().load(data::Config_Stone)); }, gold)}),
+    wiring("ui/shop/ShopItem3").of({standsForFirstStock(firstEquipmentTab, equipmentCoins)}),
+    // The cross-server shop's cells, which the royal treasury's cells share.
+    wiring("ui/shop/ShopItem7").of({standsForFirstStock(firstEquipmentTab, expeditionGold)}),
+    wiring("ui/shop/ShopTowerItem").of({fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+      const std::vector<data::TowerGoods> goods = towerGoods(preview);
+      row.visible = !goods.empty();
+      if (!goods.empty()) fillTowerGoodsRow(preview, row, goods.front());
+    })}),
 };
 
 }  // namespace

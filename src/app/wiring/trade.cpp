@@ -11,6 +11,7 @@
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -20,6 +21,7 @@
 #include "data/config/game_data.h"
 #include "data/saturated.h"
 #include "data/text/named_dialogs.h"
+#include "data/text/placeholders.h"
 #include "data/world/buildings.h"
 #include "data/world/guild.h"
 #include "data/world/instances.h"
@@ -92,7 +94,7 @@ int placeOfRow(const scene::Node& row) {
 /// The routes on which a fleet is out show that they are being run: the fleet's mark in the running state's place and
 /// the time on the route, which the server counts.
 void showRunningRoutes(Preview& preview, scene::Node& root) {
-  const std::set<int>& running = preview.sample().trade.routesRunning;
+  const auto& running = preview.sample().trade.routesRunning;
   for (scene::Node* row : routeRows(root)) {
     scene::Node* state = row->find("isRunning");
     if (state == nullptr) continue;
@@ -141,7 +143,7 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
       const double talents = data::talentIncomePercent(preview.tables().load(data::Config_Talent),
                                                        preview.sample().player.talentLevels, data::kSilverIncomeTalent);
       root.at<scene::TextNode>("panel/Image_content_bg/buffAdd")
-          .setText(fmt::format("수익 보너스: +{}%", data::tradeIncomeBonus(title) + talents));
+          .setText(fmt::format("수익 보너스: {}%", data::withSign(data::tradeIncomeBonus(title) + talents)));
     }),
     tabs({
         tab("panel/BtnBusinessRoute"),
@@ -190,11 +192,21 @@ scene::TextNode& valueAfter(scene::Node& caption, const scene::TextNode& style, 
               .as<scene::TextNode>();
 }
 
+/// Whether a captain sent on a route stands below the route's recommended captain level, where he is now held.
+bool sentBelowLevel(Preview& preview, const std::vector<int>& sent, int recommended) {
+  return std::ranges::any_of(sent, [&](int id) {
+    const Sample::Captain* held = heldRecord(preview.sample(), id);
+    return held && held->level < recommended;
+  });
+}
+
 /// A row shows the route of its place in the list (the first, opened by itself): each port's name, and its level
-/// (`cityWordLv`) after its level caption. A route with an event pending shows the event's mark, which covers the
-/// middle line; any other shows the recommended captain level there, after its caption. The text at the caption's
-/// place has nothing else to say on that line and stays hidden. Which captains are out on a route, and so whether they
-/// fall below that level, is the server's: the warning stays hidden.
+/// (`cityWordLv`) after its level caption, and in its item slot its first specialty (`data::portSpecialties`). A
+/// route with an event pending shows the event's mark, which covers the middle line; any other shows the recommended
+/// captain level there, after its caption. The text at the caption's place has nothing else to say on that line and
+/// stays hidden. A port that the player has not opened puts the mark that says so over the middle; with both closed,
+/// one mark shows. While a fleet sails the route with a captain below the recommended level, the warning says that the
+/// route earns less.
 void showRoute(Preview& preview, scene::Node& row) {
   const Sample::Trade& trade = preview.sample().trade;
   const int place = placeOfRow(row);
@@ -203,12 +215,19 @@ void showRoute(Preview& preview, scene::Node& row) {
   const auto& ports = preview.tables().load(data::Config_City);
   const data::City* start = ports.find(route.start);
   const data::City* end = ports.find(route.end);
-  for (const auto& [port, name, caption] : {std::tuple{start, "startCity", "Image_254"}, {end, "endCity", "Image_255"}}) {
+  for (const auto& [port, name, caption, slot] :
+       {std::tuple{start, "startCity", "Image_254", "startCity_Icon"}, {end, "endCity", "Image_255", "endCity_Icon"}}) {
+    const std::vector<data::Reward> specialties = port ? data::portSpecialties(*port) : std::vector<data::Reward>{};
+    row.at(slot).visible = !specialties.empty();
+    if (!specialties.empty()) fillSlot(preview, row.at(slot), specialties.front());
     if (!port) continue;
     auto& text = row.at<scene::TextNode>(name);
     text.setText(port->name);
     valueAfter(row.at(caption), text, 4).setText(std::to_string(port->cityWordLv));
   }
+  const std::set<int>& opened = preview.sample().ports;
+  row.at("startCity_Open").visible = !opened.contains(route.start);
+  row.at("endCity_Open").visible = opened.contains(route.start) && !opened.contains(route.end);
   const bool event = trade.routesWithEvent.contains(place);
   row.at("btn_event").visible = event;
   row.at("text_special").visible = false;
@@ -218,6 +237,9 @@ void showRoute(Preview& preview, scene::Node& row) {
     valueAfter(suggest, row.at<scene::TextNode>("text_special"), 6)
         .setText("Lv" + std::to_string(data::routeCaptainLevel(*start, *end)));
   }
+  const auto running = trade.routesRunning.find(place);
+  row.at("text_lowLevelTip").visible = start && end && running != trade.routesRunning.end() &&
+                                       sentBelowLevel(preview, running->second, data::routeCaptainLevel(*start, *end));
 }
 
 const Wiring route = wiring("ui/business/BusinessRouteItem").of({
@@ -248,7 +270,9 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
             preview.open("BUSINESSEVENT");
           })),
     madeTouchable("btn_event", "the event mark takes touches while it shows"),
+    // While a fleet sails the route, the dispatch says so and sends no second one.
     onTap("Button_1", runs([](Preview& preview, scene::Node& row) {
+            if (preview.sample().trade.routesRunning.contains(placeOfRow(row))) return void(showToast(preview, kRouteAlreadyRun));
             preview.sample().trade.routeDispatched = placeOfRow(row);
             // The fleet goes out on no battle's stage, so the last stage chosen admits or bars none of its captains.
             preview.sample().sortieFor = Sample::SortieFor::Other;

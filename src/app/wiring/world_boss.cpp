@@ -38,6 +38,9 @@ const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({runs([](Preview& previ
 /// The boss has fallen once no bar of its hit points is left, as the HUD over the map counts them.
 bool bossFallen(Preview& preview) { return preview.sample().worldBoss.hpBarsLeft <= 0; }
 
+/// The player's place in the raid's ranking, "-" for a player who holds none.
+std::string placeText(int rank) { return rank > 0 ? std::to_string(rank) : "-"; }
+
 /// The revive panel counts down the whole wait, and the ranking panel shows the reward of the player's band.
 void fillRaid(Preview& preview, scene::Node& root) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
@@ -46,7 +49,7 @@ void fillRaid(Preview& preview, scene::Node& root) {
   root.at<scene::TextNode>("Image_413/Text_133_Copy_0").setText(std::to_string(game.bossReviveGold));
   scene::Node& panel = root.at("Node_RankInfo/Image_493");
   const Sample::WorldBoss& boss = preview.sample().worldBoss;
-  panel.at<scene::TextNode>("Text_Rank").setText(std::to_string(boss.rank));
+  panel.at<scene::TextNode>("Text_Rank").setText(placeText(boss.rank));
   panel.at<scene::TextNode>("Text_Damage").setText(std::to_string(boss.totalDamage / 10'000));
   const auto* band = data::bossRankBand(preview.tables().load(data::Config_BossRankingReward),
                                         preview.sample().player.worldLevel, boss.rank);
@@ -268,7 +271,7 @@ const std::vector<Wire> killTab = {
 const Wiring rewards = wiring("ui/boss/BossRank").of({
     runs([](Preview& preview, scene::Node& root) {
       const Sample::WorldBoss& boss = preview.sample().worldBoss;
-      root.at<scene::TextNode>("panel/Text_MyRank").setText(std::to_string(boss.rank));
+      root.at<scene::TextNode>("panel/Text_MyRank").setText(placeText(boss.rank));
       root.at<scene::TextNode>("panel/Text_MyScore").setText(std::to_string(boss.totalDamage / 10'000));
     }),
     paints("panel/Image_role", kFigurePicture, {260, 540}),
@@ -377,7 +380,7 @@ void showInspire(Preview& preview, scene::Node& root) {
   const std::int64_t gold = preview.sample().player.gold;
   root.at<scene::TextNode>("panel/Text_Buff").setText(std::to_string(bought));
   root.at<scene::TextNode>("panel/Text_Gold").setText(std::to_string(gold));
-  const std::string increase = std::to_string(std::lround(data::bossInspireBonus(game, bought) * 100)) + "%";
+  const std::string increase = std::to_string(data::saturatedRound<std::int64_t>(data::bossInspireBonus(game, bought) * 100)) + "%";
   for (const char* text : {"panel/Text_Atk", "panel/Text_Def", "panel/Text_MapHp"}) {
     root.at<scene::TextNode>(text).setText(increase);
   }

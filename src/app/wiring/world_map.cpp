@@ -42,7 +42,8 @@ void openTapMenuAt(Preview& preview, Vec2 spot) {
   });
 }
 
-void fillPlate(Preview& preview, scene::Node& plate, int id) {
+/// A port's name plate: the port's name, and the flag of its holder.
+void showNamePlate(Preview& preview, scene::Node& plate, int id) {
   if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
     plate.at<scene::TextNode>("Text_Name").setText(row->name);
   }
@@ -50,8 +51,8 @@ void fillPlate(Preview& preview, scene::Node& plate, int id) {
   const Sample& sample = preview.sample();
   const std::string holder = holderOf(sample, id);
   const bool ours = holder == sample.guild.name;
-  // The flag is the holder's: none over a port that nobody holds; the player's guild's own, as its screens draw it,
-  // where its flag is known; the flag of another guild, which the server sends, is the template's.
+  // The flag is the holder's: none over a port that nobody holds; the player's guild's own, as its screens draw
+  // it, where its flag is known; the flag of another guild, which the server sends, is the template's.
   auto& flag = plate.at<scene::ImageNode>("icon");
   flag.visible = !holder.empty();
   if (flag.visible && ours && sample.guild.joined && sample.guild.flag) showFlag(flag, *sample.guild.flag, scene::Size{76, 95});
@@ -72,7 +73,7 @@ Wire port(int id, Vec2 spot) {
         });
       }),
       holds("", "ui/worldMapUI/CityNameNode").named(plate).at(spot.x, spot.y),
-      runs([id, plate](Preview& preview, scene::Node& root) { fillPlate(preview, root.at(plate), id); }),
+      runs([id, plate](Preview& preview, scene::Node& root) { showNamePlate(preview, root.at(plate), id); }),
   });
 }
 
@@ -209,10 +210,10 @@ const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({
 
 // Ports.
 
-// No node of a port's plate takes a touch; on the map the port beneath it opens its menu. Alone, a plate stands for
-// the map's first port.
+// No node of a port's plate takes a touch; on the map the port beneath it opens its menu. Opened by itself, the plate
+// stands for the first port of the patch of sea.
 const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({
-    fillsAsFirstRow([](Preview& preview, scene::Node& plate) { fillPlate(preview, plate, kShownPorts[0].first); }),
+    fillsAsFirstRow([](Preview& preview, scene::Node& plate) { showNamePlate(preview, plate, kShownPorts[0].first); }),
 });
 
 // The coming battle is the one that the player's guild has declared over the port at war, so the badge bears its name;
@@ -239,15 +240,18 @@ const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({
 
 /// The lanes are those of the battle over the guild's port at war. Its attackers sail from the left ends and the
 /// holder's garrison keeps the right ones, so each lane's left label names the attacking guild and its right label
-/// the port's holder. A guild that has declared no war on it, or a player in none, attacks nothing: the guilds that
-/// attack are the server's, and the left labels keep the template's, as the right ones do for a port that the server
-/// does not describe. A guild at war over no port has no holder to face: the right labels name none.
+/// the port's holder. A guild that has declared no war on the port, or a player in none, is not among its attackers:
+/// the guilds that attack it are the server's, and the left labels keep the template's, as the right ones do for a
+/// port that the server does not describe. With no port at war there is no battle: nobody attacks and nobody holds,
+/// so the labels name no side and no ship sails the lanes.
 void nameLaneSides(Preview& preview, scene::Node& map) {
   const Sample& sample = preview.sample();
+  const bool battle = sample.guild.portAtWar != 0;
   const std::string holder = holderOf(sample, sample.guild.portAtWar);
   for (const std::string lane : {"1", "2", "3"}) {
-    if (warDeclared(sample)) map.at<scene::TextNode>("t" + lane).setText(sample.guild.name);
-    if (!holder.empty() || sample.guild.portAtWar == 0) map.at<scene::TextNode>("tr" + lane).setText(holder);
+    if (warDeclared(sample) || !battle) map.at<scene::TextNode>("t" + lane).setText(battle ? sample.guild.name : "");
+    if (!holder.empty() || !battle) map.at<scene::TextNode>("tr" + lane).setText(holder);
+    map.at("l" + lane).visible = map.at("r" + lane).visible = battle;
   }
 }
 
@@ -773,11 +777,25 @@ Wire chartButtonsClearOfTheStrip() {
   return group(moved);
 }
 
+// Unfolded, the menu's lower row runs along the bottom edge, over the chat strip and the chart's own row: these show
+// only while the menu is folded, as the main screen's chat strip does. Every feature of the chart's row but the
+// military camp's has its button in the menu; the camp's shows again with a fold.
+Wire foldsChartMenu(bool folded) {
+  const auto whileFolded = folded ? shows : hides;
+  std::vector<Wire> wires{foldsMenu("NodeMenu/", folded)};
+  for (const char* strip : {"chatBgImg", "Button_LiaoTian", "Node_chat"}) wires.push_back(whileFolded(strip));
+  for (const auto& [button, at] : kChartButtons) wires.push_back(whileFolded(button));
+  return group(wires);
+}
+
 const Wiring chartScreen = wiring("mapField/FubenMap").of({
     spansScreen(),
     spansScreen("scrollView"),
     rows("scrollView", "mapField/FubenMapNode", 1).scale(kChartScale).cell(3308 * kChartScale, 750),
-    foldsMenu("NodeMenu/", true),
+    foldsChartMenu(true),
+    // Folded or not is the screen's view: the last of the two taps is made again when it is filled again.
+    onTap("NodeMenu/Button_Fold", foldsChartMenu(true), chosen("NodeMenu/Button_Fold")),
+    onTap("NodeMenu/Button_Unfold", foldsChartMenu(false), chosen("NodeMenu/Button_Unfold")),
     moves("NodeMenu", 592, -4),
     chartButtonsClearOfTheStrip(),
     paints("Button_LiaoTian", "common_liaotian.png", {46, 36}),

@@ -34,7 +34,7 @@ std::optional<StrengthenStep> strengthenStep(const Rows<StrengthenLevel>& levels
   if (now == nullptr) return std::nullopt;
   const auto bonus = strengthenBonus(*now, part);
   if (!bonus) return std::nullopt;
-  const StrengthenLevel* next = levels.find(level + 1);
+  const StrengthenLevel* next = levels.after(level);
   return StrengthenStep{*bonus, next ? strengthenBonus(*next, part) : std::nullopt, next};
 }
 
@@ -45,7 +45,7 @@ int strengthenCap(const GameData& game, int playerLevel) {
 
 std::optional<RefineStep> refineStep(const Rows<EquipRankUpLevel>& levels, int level) {
   const EquipRankUpLevel* now = levels.find(level);
-  const EquipRankUpLevel* next = levels.find(level + 1);
+  const EquipRankUpLevel* next = levels.after(level);
   if (now == nullptr || next == nullptr) return std::nullopt;
   std::optional<Reward> material;
   if (!next->cost1.empty()) material = next->cost1[0];

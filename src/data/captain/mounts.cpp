@@ -18,7 +18,7 @@ std::optional<MountFeeding> feedMount(const MountLevel& step, int playerLv, int 
 
 const MountLevel* mountLevelAfter(const Rows<MountLevel>& levels, int level) {
   if (level >= std::numeric_limits<int>::max() || !levels.find(level)) return nullptr;
-  return levels.find(level + 1);
+  return levels.after(level);
 }
 
 std::optional<int> mountItemOf(const Rows<MountStage>& stages, const MountLevel& level) {
@@ -27,7 +27,7 @@ std::optional<int> mountItemOf(const Rows<MountStage>& stages, const MountLevel&
 
 const MountSkillLevel* petSkillLevelUp(const Rows<MountSkillLevel>& levels, int standing) {
   if (standing >= std::numeric_limits<int>::max()) return nullptr;
-  return levels.find(standing + 1);
+  return levels.after(standing);
 }
 
 }  // namespace keel::data

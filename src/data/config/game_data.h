@@ -2,6 +2,7 @@
 
 // The game's constants. A list of prices holds what the first, the second and each further purchase costs.
 
+#include <array>
 #include <mutex>
 #include <optional>
 
@@ -20,6 +21,10 @@ struct MountModel {
   int avtIds;      ///< Its sprite model in battle.
   int uiAvtIds;    ///< Its sprite model on screens.
 };
+/// A mount of neither type would be in no window of mounts.
+constexpr std::array<MountModel::Type, 2> membersOf(MountModel::Type) {
+  return {MountModel::Type::Normal, MountModel::Type::Special};
+}
 
 /// A list that is derived as its table loads, and so is in no file.
 struct DerivedIds : std::vector<int> {};

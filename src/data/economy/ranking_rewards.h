@@ -63,6 +63,9 @@ bool takesPartInSpendingRanking(std::int64_t spent);
 std::string rankingBandText(int previous, int last);
 
 /// A chest of the archery contest, opened once by the contest score.
+/// The arrows that a turn of the archery contest shoots, one at a time.
+inline constexpr int kArcheryArrows = 10;
+
 struct ArcheryChest {
   int id;
   int needScore;

@@ -29,6 +29,10 @@ std::string& append(std::string& filled, std::string_view piece) {
 
 }  // namespace
 
+std::string withSign(std::string written) { return written.starts_with('-') ? written : "+" + written; }
+
+std::string withSign(std::int64_t number) { return withSign(std::to_string(number)); }
+
 std::string numberText(double number) {
   // Most numbers are whole, and those are much quicker to write. This also keeps the sign off -0.
   if (std::abs(number) < 1e14 && number == std::trunc(number)) return std::to_string(static_cast<std::int64_t>(number));

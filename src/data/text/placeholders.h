@@ -5,6 +5,7 @@
 // past kMostFilledBytes.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ inline constexpr double kPlainNumbersBelow = 0x1p63;
 /// A number as texts show it, whatever the locale: a whole number in all its digits, a fraction to 14 significant
 /// digits, both in plain digits unless they are as large as kPlainNumbersBelow or as small as its inverse.
 std::string numberText(double number);
+
+/// A bonus or a gain as it is written: a number already in words, with a "+" before it unless it is below zero and has
+/// its own sign, so that a negative amount of a table reads "-5" and not "+-5".
+std::string withSign(std::string written);
+/// The same of a whole number.
+std::string withSign(std::int64_t number);
 
 /// Fills "%s" and "%d" in order; "%%" is one percent sign. "%d" takes a number and drops its fraction.
 std::string fillPositional(std::string_view text, const std::vector<std::string>& values);

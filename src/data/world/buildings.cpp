@@ -47,7 +47,7 @@ std::optional<BuildingUpgrade> nextBuildingUpgrade(Tables& tables, int buildingI
   if (!next) return std::nullopt;
   if (buildingId != kCaptainsCabin) return BuildingUpgrade{next->mainLv, 0, next->needMoney, next->costTime};
 
-  const MainLevel* gate = tables.load(Config_BuildNum).find(level + 1);
+  const MainLevel* gate = tables.load(Config_BuildNum).after(level);
   if (!gate) return std::nullopt;
   return BuildingUpgrade{0, gate->needPlayerLv, next->needMoney, next->costTime};
 }

@@ -3,6 +3,7 @@
 #include "data/bands.h"
 #include "data/captain/heroes.h"
 #include "data/lookups.h"
+#include "data/text/placeholders.h"
 
 namespace keel::data {
 namespace {
@@ -31,6 +32,8 @@ std::vector<LadderBonus> parseLadderBonuses(std::string_view text) {
   if (text.empty()) return {};
   return parseList<parseLadderBonus, ';'>(text);
 }
+
+std::string ladderBonusText(const LadderBonus& bonus) { return withSign(numberText(bonus.value * 100)) + "%"; }
 
 const LadderBonus* LadderStage::bonusOf(int heldRank) const {
   return bandOf(*stageBuffer, &LadderBonus::firstRank, &LadderBonus::lastRank, heldRank);

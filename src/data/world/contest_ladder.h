@@ -56,6 +56,8 @@ struct LadderBonus {
 
 /// "1|1|3_1_0.3;2|2|3_1_0.25"; "" and "-1" are none.
 std::vector<LadderBonus> parseLadderBonuses(std::string_view text);
+/// A bonus as its badge reads it: its value as a signed share in hundredths, "+30%" for 0.3.
+std::string ladderBonusText(const LadderBonus& bonus);
 
 struct LadderStage : LadderRow {
   std::string name;

@@ -110,7 +110,7 @@ std::optional<std::string_view> joinRefusal(const GuildLevel& level, const JoinR
 
 std::optional<int> guildLevelUpCost(const Rows<GuildLevel>& levels, int lv) {
   if (!levels.contains(lv)) return std::nullopt;
-  return columnOf(levels.find(lv + 1), &GuildLevel::upCost);
+  return columnOf(levels.after(lv), &GuildLevel::upCost);
 }
 
 std::optional<GuildFundProgress> guildFundProgress(const Rows<GuildLevel>& levels, int lv, long long fund) {

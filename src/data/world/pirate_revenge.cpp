@@ -15,7 +15,7 @@ std::optional<int> revengeFlipPrice(const Rows<RevengeFlipPrice>& prices, int fl
 }
 
 std::optional<int> revengeRunPrice(const Rows<RevengeRunPrice>& prices, int runsBought) {
-  return columnOf(prices.find(runsBought + 1), &RevengeRunPrice::money);
+  return columnOf(prices.after(runsBought), &RevengeRunPrice::money);
 }
 
 std::string revengeMultiplierText(const TextTable& texts, double multiplier) {

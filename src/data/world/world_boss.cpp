@@ -1,4 +1,5 @@
 #include "data/world/world_boss.h"
+#include "data/saturated.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ double bossInspireBonus(const GameData& game, int bought) { return bought * game
 std::optional<std::string> bossInspireLine(const GameData& game, int bought) {
   if (bought <= 0) return std::nullopt;
   return "해신의 비호 " + std::to_string(bought) + "층: 공격·방어·체력 +" +
-         std::to_string(std::lround(bossInspireBonus(game, bought) * 100)) + "%";
+         std::to_string(saturatedRound<std::int64_t>(bossInspireBonus(game, bought) * 100)) + "%";
 }
 
 std::string bossDamageLine(std::int64_t totalDamage) {

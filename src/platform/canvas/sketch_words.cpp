@@ -72,6 +72,7 @@ constexpr std::pair<std::string_view, std::string_view> kWords[] = {
     {"artText2_denglujiangli_gray.png", "로그인 보상"},
     {"artText2_dui.png", "팀"},
     {"artText2_faxianbaoxiang.png", "보물상자 발견"},
+    {"artText2_gangkouweikaiqi.png", "항구 미오픈"},
     {"artText2_getRewards.png", "보상 획득"},
     {"artText2_gonghui01.png", "길드"},
     {"artText2_gonghui02.png", "길드"},

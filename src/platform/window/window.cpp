@@ -40,6 +40,12 @@ std::unique_ptr<Window> Window::open(const std::string& title) {
   if (!handles->video.shows()) return nullptr;
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The frame is drawn whole before it is shown, so the window only copies it, which needs no graphics driver. A
+  // driver's context would start threads of its own, one a core for a software one, which the text library then
+  // cannot have under a limit on threads, and take hundreds of megabytes of addresses, where it crashes under a limit
+  // on memory: either ends the run by an abort rather than keel's message.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   handles->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                          SDL_WINDOW_RESIZABLE));
   if (handles->window) handles->renderer.reset(SDL_CreateRenderer(handles->window.get(), -1, 0));

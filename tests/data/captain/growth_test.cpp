@@ -89,6 +89,9 @@ TEST(Equipment, ARefiningStepStarsFromTheFirstStarOfEachQuality) {
   }
   EXPECT_FALSE(refineStep(levels, 45));
   EXPECT_FALSE(refineStep(levels, -1));
+  // A level that no item reaches, past which no level is counted.
+  EXPECT_FALSE(refineStep(levels, std::numeric_limits<int>::max()));
+  EXPECT_FALSE(strengthenStep(shipped(Config_EquipLevelUp), 1, std::numeric_limits<int>::max()));
 }
 
 // The pet's and the treasure's bars: experience over what the step needs, never past either end.

@@ -129,6 +129,10 @@ TEST(ContestLadder, OnlyTheTopFiveRanksHaveABonus) {
   EXPECT_EQ(stage.bonusOf(2)->value, 0.25);
   EXPECT_EQ(stage.bonusOf(5)->kind, 1);
   EXPECT_EQ(stage.bonusOf(6), nullptr);
+  // The badge reads each value in hundredths, with its sign.
+  const std::pair<int, const char*> read[] = {{1, "+30%"}, {2, "+25%"}, {4, "+15%"}, {5, "+10%"}};
+  for (const auto& [rank, text] : read) EXPECT_EQ(ladderBonusText(*stage.bonusOf(rank)), text) << rank;
+  EXPECT_EQ(ladderBonusText({.value = 0.125}), "+12.5%");
 
   for (const char* none : {"", "-1"}) EXPECT_THAT(parseLadderBonuses(none), IsEmpty());
   for (const char* text : {"1|3_1_0.3", "1|1|3_0.3", "1|1|3_1_0.3;"}) EXPECT_THROW(parseLadderBonuses(text), DataError);
