@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "app/connect.h"
 #include "app/placing.h"
@@ -82,6 +83,19 @@ class Viewing {
 
  private:
   int& viewing_;
+  int was_;
+};
+
+/// Holds a number at a value for as long as it lives.
+class HeldAt {
+ public:
+  HeldAt(int& number, int value) : number_(number), was_(std::exchange(number, value)) {}
+  HeldAt(const HeldAt&) = delete;
+  HeldAt& operator=(const HeldAt&) = delete;
+  ~HeldAt() { number_ = was_; }
+
+ private:
+  int& number_;
   int was_;
 };
 
@@ -306,6 +320,7 @@ std::unique_ptr<Node> Preview::buildLayer(Screen& screen, bool first) {
     const Building building(building_);
     const Reading reading(reading_, screen.asOf.get());
     const Viewing viewing(viewing_, screen.id);
+    const HeldAt own(screenBuild_, builds_ + 1);
     built = build(screen.layout, screen.fill);
   }
 
@@ -688,6 +703,7 @@ void Preview::refill(int id) {
     const Reading reading(reading_, asOf.get());
     const Viewing viewing(viewing_, id);
     // Wired in place of a build of its own, the screen counts as one, as it did when it was opened.
+    const HeldAt own(screenBuild_, builds_ + 1);
     const Nested nested(builds_);
     wire(root, layout, fill);
   }

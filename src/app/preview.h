@@ -44,8 +44,13 @@ class Preview final : public platform::WindowClient {
   std::string layoutOf(std::string_view screen) const;
   /// Builds a layout and wires it. `fill` takes the place of the layout's own wiring, and so of any sample in that.
   std::unique_ptr<scene::Node> build(std::string_view path, const Wire::Code& fill = {});
-  /// Whether the layout being wired is built inside another's building: a row, a page or a slot that another holds.
-  bool buildsWithin() const { return builds_ > 1; }
+  /// Whether the layout being wired stands by itself: it is the layout that a screen opens, or one built by itself
+  /// while no screen is being built or filled and no input acts. A row, a page or a slot that another layout holds, or
+  /// that a screen's filling or a tap lays out, is not, even where it is built at the first depth.
+  bool wiresALayoutByItself() const {
+    if (screenBuild_ > 0) return builds_ == screenBuild_;
+    return builds_ == 1 && !building_ && !acting_;
+  }
 
   enum class Touches { Blocked, PassThrough };
 
@@ -231,7 +236,8 @@ class Preview final : public platform::WindowClient {
   int viewing_ = 0;                                  ///< The screen being built or filled, if any.
   View looseView_;                                   ///< The view of what is built on no screen.
   bool building_ = false;
-  int builds_ = 0;  ///< How deep the builds now under way are nested.
+  int builds_ = 0;       ///< How deep the builds now under way are nested.
+  int screenBuild_ = 0;  ///< How deep the build of a screen's own layout under way is nested; 0 for none.
   std::vector<std::string> listsCut_;
   bool following_ = false;
   bool acting_ = false;

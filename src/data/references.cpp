@@ -293,6 +293,8 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_ShenjiangLogin", "rewards", 5},       // a day of the adventure log's login
     {"Config_ShenjiangMission", "rewards", 1},     // a task of the adventure log
     {"Config_StoneResonate", "rankUp1", 4},        // a gem resonance level: its four bonus lines
+    {"Config_Vip", "cheapBag", 3},                 // a VIP level's discount pack, on its page
+    {"Config_Vip", "freeBag", 3},                  // a VIP level's free pack, on its page
     {"Config_archeryRank", "reward", 3},           // a band of the flower catching's ranking
     // A milestone of the drill's streak, in its row's four places.
     {"Config_successiveVictoryAwards", "reward", 4},

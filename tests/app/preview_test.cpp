@@ -305,6 +305,39 @@ TEST_F(Wired, AToggleInsideARowFollowsTheObjectThatTheRowShows) {
   EXPECT_THAT(marked(), ElementsAre());
 }
 
+// A row that fills as its screen's first does so only where it stands by itself: opened as a screen, or built alone. A
+// row that a screen holds, that its filling lays out after the screen stands, or that a tap lays out is that screen's,
+// though the last two are built at the first depth as a row alone is.
+TEST_F(Wired, ARowFillsAsItsScreensFirstOnlyWhenItStandsByItself) {
+  catalogue.add("note", [] { return node({text("who", "?")}); });
+  catalogue.add("board", [] { return layout::screen({container("held"), button("add").size(100, 50).at(600, 300)}); });
+  wires.push_back({"note", false, {fillsAsFirstRow([](Preview&, scene::Node& note) {
+                     note.at<scene::TextNode>("who").setText("first");
+                   })}});
+  wires.push_back({"board", false, {holds("held", "note"), onTap("add", runs([](Preview& owner, scene::Node& root) {
+                                                                   root.add(owner.build("note")).name = "tapped";
+                                                                 }))}});
+  EXPECT_EQ(test::textAt(preview.open("note"), "who"), "first");
+  EXPECT_EQ(test::textAt(*preview.build("note"), "who"), "first");
+  scene::Node& board = preview.open("board", 0, Preview::Touches::Blocked, {}, [](Preview& owner, scene::Node& root) {
+    root.add(owner.build("note")).name = "laidOut";
+  });
+  // The held note stands a layer or two down, as a slot does in its anchor.
+  const std::function<std::string(scene::Node&)> words = [&words](scene::Node& node) -> std::string {
+    if (const auto* text = node.as<scene::TextNode>(); text && node.name == "who") return text->text;
+    for (const auto& child : node.children()) {
+      if (std::string found = words(*child); !found.empty()) return found;
+    }
+    return "";
+  };
+  EXPECT_EQ(words(board.at("held")), "?");
+  EXPECT_EQ(test::textAt(board, "laidOut/who"), "?");
+  tap("add");
+  EXPECT_EQ(test::textAt(top(), "tapped/who"), "?");
+  preview.follow();
+  EXPECT_EQ(test::textAt(top(), "laidOut/who"), "?");
+}
+
 // A row stands where its layout puts it: a mark that its filling shows by its rule, above the row's picture, moves
 // neither that row nor the rows below it.
 TEST_F(Wired, ARowStandsByItsLayoutWhateverMarkItsFillingShows) {

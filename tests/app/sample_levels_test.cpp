@@ -128,7 +128,7 @@ const std::map<std::pair<std::string_view, std::string_view>, Kept> kKept = {
     {{"equipLvUp", "refined equipment"},
      {kOwnPopups,
       {"ui/home/PlayerSysEquip", "ui/home/PlayerSysEquipGroupEffect", "ui/home/PlayerSysEquipInfoNode1",
-       "ui/home/PlayerSysEquipInfoNode3", "ui/home/PlayerSysEquipInfoNode4"}}},
+       "ui/home/PlayerSysEquipInfoNode3", "ui/home/PlayerSysEquipInfoNode4", "ui/home/PlayerSysEquipNode"}}},
     {{"equip", "gems in the sockets"},
      {kOwnPopups,
       {"ui/home/PlayerSysEquipInfoNode5", "ui/home/PlayerSysGemsAttr", "ui/home/PlayerSysEquipGemstoneNode"}}},

@@ -1529,10 +1529,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_Mission.guideId", "Config_Sys.skipNewBie", "Config_Sys.skipNewBieLv",
       "Config_GameData.newBie.tipToGoWorldBeforeLv", "Config_GameData.newBie.lejinId",
       "Config_GameData.newbieSpecialId"}},
-    {"Shown on the VIP view, which the screen's switch opens: the screen as it is built shows the recharge view, and "
-     "the level page built alone waits for the screen that holds it",
-     {"Config_Vip.describe", "Config_Vip.freeBag", "Config_Vip.freeBagCost", "Config_Vip.cheapBag",
-      "Config_Vip.cheapBagCost1", "Config_Vip.cheapBagCost2"}},
     {"A recharge product is bought with real money at the store, which the preview leaves out: what a purchase "
      "credits and delivers, how often and until when it sells, and its display codes act there; its card has no place "
      "for its description",

@@ -567,14 +567,14 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/palace/ApplyNode",
      {"lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
+    {"ui/loading/BattleDefendNode",
+     {"namebg/name"},
+     "the foe of a battle that is neither a hunt nor a sparring bout, such as a report's replay: another player, whom "
+     "the server names",
+     {"ui/loading/BattleLoading"}},
     {"ui/palace/CountryWarInfo",
      {"panel/c1/zhandouzhong/timeleft"},
      "the time left on the event, a running timer of the server's clock"},
-    {"ui/palace/FactionCampNode",
-     {"Text_2"},
-     "the power of the captains fallen in the great sea battle, whom the battle engine that the preview leaves out "
-     "decides",
-     {"ui/palace/HeroRevive", "ui/palace/FactionCampNode"}},
     {"ui/palace/FactionMNode",
      {"gongxun", "lv", "name", "zhanli"},
      "the guild's other members and applicants, which the server sends"},
@@ -811,7 +811,6 @@ const std::vector<Reviewed> kNotYetFilled = {};
 const std::string kUnmended = "Unmended: the row alone is still to be filled as its screen's first row";
 const std::string kAlonesRanking = "the first row of a ranking of other players, which the server sends";
 const std::string kAlonesBattle = "a side of a battle, which the battle engine that the preview leaves out brings";
-const std::string kAlonesCrossServer = "a team of the cross-server war, whose players the server matches";
 
 const std::vector<Reviewed> kRowsAlone = {
     {"ui/activity/ActivityItemDetail", {"Text_Progress", "Text_Title"}, kUnmended, {"ui/activity/ActivityItemDetail"}},
@@ -843,36 +842,6 @@ const std::vector<Reviewed> kRowsAlone = {
      {"name1", "name2", "new1 [artText_new2.png]", "new2 [artText_new2.png]", "probability1", "probability2"},
      kUnmended,
      {"ui/home/ListDespNode2"}},
-    {"ui/home/MountNode",
-     {"Image_2", "Text_2", "Text_3", "name1"},
-     kUnmended,
-     {"ui/home/MountNode", "ui/home/MountList"}},
-    {"ui/home/PlayerSysEquipNode", {"Text_Lv"}, kUnmended, {"ui/home/PlayerSysEquipNode"}},
-    {"ui/home/SignNode", {"Text_day"}, kUnmended, {"ui/home/SignNode"}},
-    {"ui/home/VipNode", {"hinfo", "hprice", "hprice1", "minfo", "mprice", "vip"}, kUnmended, {"ui/home/VipNode"}},
-    {"ui/huangcheng/finalRankNode", {"Image_1/Text_1"}, kAlonesRanking, {"ui/huangcheng/finalRankNode"}},
-    {"ui/instanceMapUI/MopupInfo", {"im5"}, kUnmended, {"ui/instanceMapUI/MopupInfo"}},
-    {"ui/junfu/junfuNode", {"name"}, kUnmended, {"ui/junfu/junfuNode"}},
-    {"ui/kuafuzhan/SanGuoRankNode", {"rankNum"}, kAlonesRanking, {"ui/kuafuzhan/SanGuoRankNode"}},
-    {"ui/kuafuzhan/teamNode1",
-     {"Image_1/cityName", "Image_1/head", "Image_1/name"},
-     kAlonesCrossServer,
-     {"ui/kuafuzhan/teamNode1"}},
-    {"ui/kuafuzhan/teamNode2", {"head", "name"}, kAlonesCrossServer, {"ui/kuafuzhan/teamNode2"}},
-    {"ui/loading/BattleAttackNode", {"namebg/name"}, kAlonesBattle, {"ui/loading/BattleAttackNode"}},
-    {"ui/loading/BattleDefendNode",
-     {"namebg/name"},
-     kAlonesBattle,
-     {"ui/loading/BattleDefendNode", "ui/loading/BattleLoading"}},
-    {"ui/palace/CountryManorNode", {"name", "r1", "r2", "time"}, kUnmended, {"ui/palace/CountryManorNode"}},
-    {"ui/palace/FactionCampNode", {"Text_1"}, kUnmended, {"ui/palace/FactionCampNode"}},
-    {"ui/palace/FactionOfficialMemItem",
-     {"Text_Contribute", "Text_Name", "Text_Number", "Text_Position", "lv"},
-     kUnmended,
-     {"ui/palace/FactionOfficialMemItem"}},
-    {"ui/shebajingsai/SheJianRankNode", {"Image_1/rankNum"}, kAlonesRanking, {"ui/shebajingsai/SheJianRankNode"}},
-    {"ui/worldMapUI/ArenaInfo", {"name"}, kUnmended, {"ui/worldMapUI/ArenaInfo"}},
-    {"ui/worldMapUI/CityStateNode", {"name"}, kUnmended, {"ui/worldMapUI/CityStateNode"}},
 };
 
 // Word pictures whose words the sketch does not write, by picture, and why.

@@ -375,6 +375,8 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
      "a row for each ship of the larger fleet: the sample's, or the one that the hunt's row lists"},
     {"ui/home/SignNode", "the sign-in is a month of thirty days, a cell each, whatever its table holds"},
     {"ui/home/ZhanguListNode", "a row for each attribute that the goddess's level raises"},
+    {"ui/home/PrivilegeItem",
+     "a line for each privilege that the VIP level's own fields give, on the page of one level"},
     {"ui/home/ListDespNode2", "a line for each two captains of an aptitude that the draw's odds name"},
     {"ui/home/PlayerSysJobTitleItem", "a row for each stage that the levels' stage numbers name"},
     {"ui/common/ShenJiangNode", "the captains whom the no-show table leaves out stay out, and its copies name none"},
@@ -414,6 +416,8 @@ const std::map<std::string, Places, std::less<>> kSlotsOfTheTemplate = {
     {"ui/huangcheng/finalRankNode", {"three places for a rank's rewards", {"Config_CityRankReward.acqItem"}}},
     {"ui/kuafuzhan/SanGuoInfo", {"three places for an outcome's rewards", {"Config_CsRankingReward.reward"}}},
     {"ui/palace/TianXing", {"three places for a stage's rewards", {"Config_FactionStarReward.acqItems"}}},
+    {"ui/home/VipNode",
+     {"three places for each of a level's two packs", {"Config_Vip.cheapBag", "Config_Vip.freeBag"}}},
 };
 
 TEST(WholeLists, ListsInTheirTemplatesPlacesAreBoundedByCheck) {

@@ -99,7 +99,7 @@ const Wiring stepRows[] = {
     wiring("ui/activity/SevenDayDetail").of({
         rewards(4),
         hides("tianshu"),
-        alone([](Preview& preview, scene::Node& row) {
+        fillsAsFirstRow([](Preview& preview, scene::Node& row) {
           const auto& days = preview.tables().load(data::Config_SevenLogin);
           if (days.empty()) {
             showsNoRow(row, {"Text_1", "Button_1"});

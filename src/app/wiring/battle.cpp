@@ -663,6 +663,24 @@ void showBannerFigure(scene::Node& banner, const data::Hero& captain) {
 // What a side's name keeps clear of at either end of its plate, together.
 constexpr double kPlateEnds = 12;
 
+// A long name is set smaller to stand on its plate.
+void fitBannerName(Preview& preview, scene::Node& banner) {
+  fitToWidth(preview.canvas(), banner.at<scene::TextNode>("namebg/name"), banner.at("namebg").extent(preview.canvas()).width - kPlateEnds);
+}
+
+void showAttacker(Preview& preview, scene::Node& banner) {
+  banner.at<scene::TextNode>("namebg/name").setText(preview.sample().player.name);
+  if (const auto fleet = sailingCaptains(preview); !fleet.empty()) showBannerFigure(banner, *fleet.front().first);
+  fitBannerName(preview, banner);
+}
+
+void showDefender(Preview& preview, scene::Node& banner) {
+  const Foe foe = foeOf(preview);
+  if (foe.name) banner.at<scene::TextNode>("namebg/name").setText(*foe.name);
+  if (foe.lead) showBannerFigure(banner, *foe.lead);
+  fitBannerName(preview, banner);
+}
+
 /// The player attacks, with the player's goddess and name, led by the first captain of the fleet; the defender is the
 /// battle's foe, by its name and the captain who leads it. A foe that is the server's keeps the template's name and
 /// empty portrait. The foe's goddess comes with the battle, which the preview does not fight. Both ships are the
@@ -670,19 +688,8 @@ constexpr double kPlateEnds = 12;
 void showSides(Preview& preview, scene::Node& screen) {
   showGoddess(screen.at("panel/Node_nvshen/node1"), preview.sample().warGoddessLevel);
   showGoddess(screen.at("panel/Node_nvshen/node2"), 0);
-  screen.at<scene::TextNode>("panel/vs/attacker/namebg/name").setText(preview.sample().player.name);
-  if (const auto fleet = sailingCaptains(preview); !fleet.empty()) {
-    showBannerFigure(screen.at("panel/vs/attacker"), *fleet.front().first);
-  }
-  const Foe foe = foeOf(preview);
-  if (foe.name) screen.at<scene::TextNode>("panel/vs/defender/namebg/name").setText(*foe.name);
-  if (foe.lead) showBannerFigure(screen.at("panel/vs/defender"), *foe.lead);
-  // A long name is set smaller to stand on its plate.
-  for (const char* side : {"attacker", "defender"}) {
-    const scene::Node& plate = screen.at(fmt::format("panel/vs/{}/namebg", side));
-    fitToWidth(preview.canvas(), screen.at<scene::TextNode>(fmt::format("panel/vs/{}/namebg/name", side)),
-               plate.extent(preview.canvas()).width - kPlateEnds);
-  }
+  showAttacker(preview, screen.at("panel/vs/attacker"));
+  showDefender(preview, screen.at("panel/vs/defender"));
 }
 
 // The loading screen closes once the battle is ready, which the preview's battle is after this while.
@@ -715,9 +722,15 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
     goesAfter(kLoadingSeconds, "STARTBATTLEANI"),
 });
 
-// A banner's window only cuts the portrait to the banner.
-const Wiring attackerBanner = wiring("ui/loading/BattleAttackNode").of({unanswered("Panel", "the window cuts the portrait to the banner")});
-const Wiring defenderBanner = wiring("ui/loading/BattleDefendNode").of({unanswered("Panel", "the window cuts the portrait to the banner")});
+// A banner's window only cuts the portrait to the banner. Shown by itself, a banner is the loading screen's side.
+const Wiring attackerBanner = wiring("ui/loading/BattleAttackNode").of({
+    unanswered("Panel", "the window cuts the portrait to the banner"),
+    fillsAsFirstRow(showAttacker),
+});
+const Wiring defenderBanner = wiring("ui/loading/BattleDefendNode").of({
+    unanswered("Panel", "the window cuts the portrait to the banner"),
+    fillsAsFirstRow(showDefender),
+});
 
 /// A side of the versus intro: as many of its nine places lit as its goddess's level, named by that level in the left
 /// label's words. A side without her shows the empty places and no label.
@@ -1649,7 +1662,18 @@ void showRunPay(Preview& preview, scene::Node& row) {
   }
 }
 
-const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({runs(showRunPay)});
+// A row shown by itself stands for the last sweep's first run; with no sweep made there is no run to show.
+const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({
+    runs(showRunPay),
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+      if (preview.sample().today.lastSweepRuns >= 1) {
+        row.at<scene::TextNode>("im5").setText("1");
+        return;
+      }
+      showsNoRow(row, {"im3", "im4", "im5"});
+      for (const auto& pay : row.at("bg").children()) pay->visible = false;
+    }),
+});
 
 // The run's bouts and their log are the server's. The hearts show the favour of the port's captain, as the captain's
 // popup does.

@@ -353,7 +353,7 @@ const Wiring ownedCell = wiring("ui/heroui/HeroInfoActivated").of({
     hides("tishi"),
     opens("bgBox", "HEROATTRIBUI"),
     madeTouchable("bgBox", "a tap on a captain's cell opens the captain's details"),
-    alone([](Preview& preview, scene::Node& cell) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& cell) {
       const Sample::Captain& first = preview.sample().captain;
       if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(first.id)) {
         fillOwnedCell(preview, cell, 0, *captain, first);
@@ -371,7 +371,7 @@ const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({
     madeTouchable("bgBox", "a tap on the card of a captain not yet held shows where its fragments come from"),
     // Opened by itself, a card stands for the list's first captain not held; with every captain held, the list shows
     // no card, and the card names none.
-    alone([](Preview& preview, scene::Node& card) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& card) {
       const Sample& sample = preview.sample();
       for (const data::Hero& captain : preview.tables().load(data::Config_Hero)) {
         if (captain.isShow == 0 || holdsCaptain(sample, captain.id)) continue;
@@ -657,7 +657,7 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
 
 // Opened by itself, the card stands for the detail screen's, the captain in view's.
 const Wiring card = wiring("ui/heroui/NodeHero").of({
-    alone([](Preview& preview, scene::Node& card) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& card) {
       const Sample::Captain& viewed = preview.sample().viewedCaptain();
       const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
       if (captain == nullptr) return;

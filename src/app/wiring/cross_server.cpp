@@ -292,9 +292,19 @@ const Wiring openingNotice = wiring("ui/kuafuzhan/KuaFuTips").of({
 
 /// The fleets are numbered in turn down the attack, the defence and the waiting column, and each bears the head of
 /// the captain who leads it, as every own fleet is led. An entry with no captain left to lead it goes.
-void numberFleets(Preview& preview, scene::Node& root) {
+void showFleet(Preview& preview, scene::Node& entry, std::string_view inside, std::size_t fleet, std::optional<std::size_t> target) {
   const std::vector<const Sample::Captain*> captains = fleetLeaders(preview.sample());
   const std::string& heads = preview.tables().load(data::Config_UIPath).headIcon.path;
+  entry.at<scene::ImageNode>(std::string(inside) + "head").texture = {data::numberedFrame(heads, captains[fleet]->id)};
+  entry.at<scene::TextNode>(std::string(inside) + "name").setText(std::to_string(fleet + 1));
+  // An attacking or defending fleet names the city that it sails for.
+  if (target) {
+    entry.at<scene::TextNode>("Image_1/cityName").setText(expeditionCityName(preview, preview.sample().crossServer.fleetTargets[*target]));
+  }
+}
+
+void numberFleets(Preview& preview, scene::Node& root) {
+  const std::vector<const Sample::Captain*> captains = fleetLeaders(preview.sample());
   std::size_t fleet = 0;
   constexpr std::pair<const char*, const char*> kColumns[] = {
       {"panel/contentBg1", "Image_1/"},
@@ -305,16 +315,23 @@ void numberFleets(Preview& preview, scene::Node& root) {
     for (scene::Node* entry : rowsOf(root.at(column))) {
       entry->visible = fleet < captains.size();
       if (!entry->visible) continue;
-      entry->at<scene::ImageNode>(std::string(inside) + "head").texture = {data::numberedFrame(heads, captains[fleet]->id)};
-      entry->at<scene::TextNode>(std::string(inside) + "name").setText(std::to_string(++fleet));
-      // An attacking or defending fleet names the city that it sails for.
-      if (column != kColumns[2].first) {
-        const std::size_t target = column == kColumns[0].first ? 0 : 1;
-        entry->at<scene::TextNode>("Image_1/cityName")
-            .setText(expeditionCityName(preview, preview.sample().crossServer.fleetTargets[target]));
-      }
+      const std::optional<std::size_t> target =
+          column == kColumns[2].first ? std::nullopt : std::optional<std::size_t>(column == kColumns[0].first ? 0 : 1);
+      showFleet(preview, *entry, inside, fleet++, target);
     }
   }
+}
+
+// Shown by itself, an entry stands for the first of its column: the attack's first fleet, or the waiting column's,
+// which follows one fleet in each of the other two. With no captain to lead it, it names none.
+void showFirstOfColumn(Preview& preview, scene::Node& entry, std::size_t fleet, std::string_view inside,
+                       std::optional<std::size_t> target) {
+  if (fleet >= fleetLeaders(preview.sample()).size()) {
+    for (const char* part : {"head", "name"}) entry.at(std::string(inside) + part).visible = false;
+    if (target) entry.at("Image_1/cityName").visible = false;
+    return;
+  }
+  showFleet(preview, entry, inside, fleet, target);
 }
 
 // Which fleets attack, defend or wait is the server's: the sample's captains lead one fleet in each column.
@@ -326,8 +343,12 @@ const Wiring fleets = wiring("ui/kuafuzhan/KuaFuTeams").of({
 });
 
 const Wiring fleetEntries[] = {
-    wiring("ui/kuafuzhan/teamNode1").of({paints("Image_1/Image_3", kShipPicture, {260, 200})}),
-    wiring("ui/kuafuzhan/teamNode2").of({paints("Image_2", kShipPicture, {260, 200})}),
+    wiring("ui/kuafuzhan/teamNode1").of({paints("Image_1/Image_3", kShipPicture, {260, 200}), fillsAsFirstRow([](Preview& preview, scene::Node& entry) {
+                                           showFirstOfColumn(preview, entry, 0, "Image_1/", 0);
+                                         })}),
+    wiring("ui/kuafuzhan/teamNode2").of({paints("Image_2", kShipPicture, {260, 200}), fillsAsFirstRow([](Preview& preview, scene::Node& entry) {
+                                           showFirstOfColumn(preview, entry, 2, "", std::nullopt);
+                                         })}),
 };
 
 // The role battle, in which the preview's player is the spy. Each holy city stands at the node of its number, and the
@@ -461,8 +482,10 @@ const Wiring pointRanking = wiring("ui/kuafuzhan/SanGuoRank").of({
     each(1, 4, itemIn("panel/node#")),
 });
 
+// A row shown by itself stands for the first place, which the ranks count from; who holds it is the server's.
 const Wiring pointRankingRow = wiring("ui/kuafuzhan/SanGuoRankNode").of({
     each(1, 3, itemIn("node#")),
+    fillsAsFirstRow([](Preview&, scene::Node& row) { row.at<scene::TextNode>("rankNum").setText("1"); }),
 });
 
 }  // namespace

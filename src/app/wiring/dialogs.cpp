@@ -87,7 +87,7 @@ const Wiring slot = wiring(kItemSlot).of({
     hides("selected"),
     unanswered("bg", "a slot alone shows no item: the screen that lays it out says what a tap on it shows"),
     runs([](Preview& preview, Node& root) {
-      const bool heldByAScreen = root.as<scene::NestedLayout>() || preview.buildsWithin();
+      const bool heldByAScreen = root.as<scene::NestedLayout>() || !preview.wiresALayoutByItself();
       const auto item = heldByAScreen ? std::nullopt : sampleItem(preview);
       if (item) fillSlot(preview, root, *item);
     }),

@@ -727,9 +727,17 @@ void listCandidates(Preview& preview, scene::Node& popup) {
 
 const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({runs(listCandidates)});
 
-// An equipment slot calls only on the equipment page, for a part that a spare piece held would better; a slot alone,
-// on a row of pieces or on another player's card has no part of the player's to call for.
-const Wiring equipmentSlot = wiring("ui/home/PlayerSysEquipNode").of({hides("tishi")});
+// An equipment slot calls only on the equipment page, for a part that a spare piece held would better; on a row of
+// pieces or on another player's card it has no part of the player's to call for. Opened by itself, a slot stands for
+// the page's first, the first part's: its piece, stars and call, without the level that the page lets its caption
+// show.
+const Wiring equipmentSlot = wiring("ui/home/PlayerSysEquipNode").of({
+    hides("tishi"),
+    fillsAsFirstRow([](Preview& preview, scene::Node& slot) {
+      showsNoRow(slot, {"Image_10", "Text_Lv"});
+      showWorn(preview, slot, 1);
+    }),
+});
 
 // A spare piece's row shows its picture in a slot; no table gives a spare piece a level or stars, so the slot shows
 // none. The recommended mark waits for the list, which knows the part.
@@ -743,7 +751,7 @@ const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
     // Opened by itself, the row stands for the choice's first, as the choice opened by itself shows it: the first
     // spare piece, described for the first part, which its "장착" puts on. Holding no spare piece, the choice lists
     // none, and the row names none.
-    alone([](Preview& preview, scene::Node& row) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
       const std::vector<const data::Item*> pieces = spareEquipment(preview);
       if (pieces.empty()) {
         showsNoRow(row, {"Icon", "Text_Name", "Text_Info", "Text_Attr1", "Text_Attr2", "Button_1"});

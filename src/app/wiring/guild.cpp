@@ -1519,10 +1519,15 @@ const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
 
 // Opened by itself, the card stands for the guild's first port, as the confirmation of giving a port up does.
 const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
-    runs([](Preview& preview, scene::Node& card) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& card) {
       const std::vector<int>& held = preview.sample().guild.ports;
       const data::City* port = held.empty() ? nullptr : preview.tables().load(data::Config_City).find(held.front());
-      if (port) showPortCard(preview, card, *port);
+      if (port) {
+        showPortCard(preview, card, *port);
+      } else {
+        // With no port held the popup shows no card, and the card shows no port.
+        showsNoRow(card, {"name", "city", "r1", "r2", "time"});
+      }
     }),
     madeTouchable("bg", "a tap on a port's card opens the confirmation of giving a port up"),
 });
@@ -1602,6 +1607,26 @@ std::vector<int> captainsToDispatch(const Sample& sample) {
 // lists the larger card, four a row in a list that scrolls within the card area once the cards take more than its one
 // row: the compact one's power line is drawn over the title of its withdrawal button. A withdrawn captain leaves the
 // camp. The dispatch sends the first captain of the list that is not in the camp yet, and is greyed once all are.
+void showCampCard(Preview& preview, scene::Node& card, int id) {
+  // A dispatched unit is withdrawn, not picked: the withdrawal shows in the check box's place.
+  card.at("Button_1").visible = true;
+  card.at("Button_2").visible = false;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(id);
+  const Sample::Captain* held = heldRecord(preview.sample(), id);
+  if (captain) {
+    card.at<scene::TextNode>("Text_1").setText(captain->name);
+    showCaptainsHead(preview, card.at<scene::ImageNode>("Image_Head"), *captain, {160, 150});
+  }
+  if (captain && held) {
+    card.at("lvNode").visible = true;
+    card.at<scene::TextNode>("lvNode/Text").setText(std::to_string(held->level));
+    if (const auto power = powerOf(preview, *captain, heldAs(*held))) {
+      card.at<scene::TextNode>("Text_2").setText(std::to_string(*power));
+    }
+  }
+  whenTapped(card.at("Button_1"), [&preview, id] { std::erase(preview.sample().guild.campUnits, id); });
+}
+
 void listCamp(Preview& preview, scene::Node& page) {
   scene::Node& area = scrollingList(preview, page.at("Image_12"), "cards");
   const std::vector<int>& units = preview.sample().guild.campUnits;
@@ -1614,28 +1639,10 @@ void listCamp(Preview& preview, scene::Node& page) {
   }
   if (units.empty()) return;
   placeRows(preview, area, rows("", "ui/palace/FactionCampNode", static_cast<int>(units.size())).columns(4).cell(199, 232));
-  const auto& heroes = preview.tables().load(data::Config_Hero);
   std::size_t n = 0;
   for (scene::Node* card : rowsOf(area)) {
     if (n >= units.size()) break;
-    const int id = units[n++];
-    // A dispatched unit is withdrawn, not picked: the withdrawal shows in the check box's place.
-    card->at("Button_1").visible = true;
-    card->at("Button_2").visible = false;
-    const data::Hero* captain = heroes.find(id);
-    const Sample::Captain* held = heldRecord(preview.sample(), id);
-    if (captain) {
-      card->at<scene::TextNode>("Text_1").setText(captain->name);
-      showCaptainsHead(preview, card->at<scene::ImageNode>("Image_Head"), *captain, {160, 150});
-    }
-    if (captain && held) {
-      card->at("lvNode").visible = true;
-      card->at<scene::TextNode>("lvNode/Text").setText(std::to_string(held->level));
-      if (const auto power = powerOf(preview, *captain, heldAs(*held))) {
-        card->at<scene::TextNode>("Text_2").setText(std::to_string(*power));
-      }
-    }
-    whenTapped(card->at("Button_1"), [&preview, id] { std::erase(preview.sample().guild.campUnits, id); });
+    showCampCard(preview, *card, units[n++]);
   }
 }
 
@@ -1650,7 +1657,7 @@ const Wiring camp = wiring("ui/palace/FactionCamp").of({
 // Built by itself, a card shows the captain in view by name and head; its power line, label and value, goes.
 const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
     runs([](Preview& preview, scene::Node& card) {
-      if (preview.buildsWithin()) return;
+      if (!preview.wiresALayoutByItself()) return;
       const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
       if (!captain) return;
       card.at<scene::TextNode>("Text_1").setText(captain->name);
@@ -1821,11 +1828,20 @@ const Wiring revive = wiring("ui/palace/HeroRevive").of({
     onTap("panel/add", runs([](Preview& preview, scene::Node&) { openMarketPurchaseOf(preview, Sample::kReviveCharm); })),
 });
 
+// Opened by itself, a card stands for the camp's first captain; with none in the camp it shows no captain.
 const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
     hides("Button_1"),
     unanswered("Button_1", "hidden: a card to pick shows its check box in the withdrawal's place"),
     paints("Image_Head", kCaptainPicture, {160, 150}),
     toggles("Button_2", "gou"),
+    fillsAsFirstRow([](Preview& preview, scene::Node& card) {
+      const std::vector<int>& units = preview.sample().guild.campUnits;
+      if (units.empty()) {
+        showsNoRow(card, {"Text_1", "Text_2", "Image_Head", "lvNode", "Button_2"});
+        return;
+      }
+      showCampCard(preview, card, units.front());
+    }),
 });
 
 // Noble titles.
@@ -2063,14 +2079,42 @@ const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
     runs(appointOrNotice),
 });
 
+/// The members but the player, whom a title can be given to, in the member list's order.
+std::vector<ListedMember> candidatesOf(Preview& preview) {
+  std::vector<ListedMember> others = rosterOf(preview);
+  std::erase_if(others, [](const ListedMember& member) { return !member.other; });
+  return others;
+}
+
+void showCandidate(Preview& preview, scene::Node& row, const ListedMember& member, int number, int slot) {
+  const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+  const std::size_t other = *member.other;
+  row.at<scene::TextNode>("Text_Number").setText(std::to_string(number));
+  if (member.post >= 1 && member.post <= static_cast<int>(posts.job.size())) {
+    row.at<scene::TextNode>("Text_Position").setText(data::guildPostName(posts, member.post));
+  }
+  const MemberShown values = shownMember(preview, member);
+  row.at<scene::TextNode>("Text_Name").setText(values.name);
+  row.at<scene::TextNode>("lv").setText(values.level);
+  row.at<scene::TextNode>("Text_Contribute").setText(values.contribution);
+  row.at<scene::TextNode>("time").setText(onlineWord(preview, values.online));
+  scene::Node& appoint = row.at("Button_Appoint");
+  whenTapped(appoint, [&preview, other, slot, then = appoint.onTap] {
+    if (!givesTitlesOrSays(preview)) return;
+    for (Sample::Guild::Member& held : preview.sample().guild.otherMembers) {
+      if (held.title == slot) held.title = 0;
+    }
+    memberHeld(preview, other).title = slot;
+    if (then) then();
+  });
+}
+
 // A row for each member but the player, numbered in the member list's order, with its name, post, contribution, level
 // and online state as the member list shows them; the empty note stays while there is none. More than five rows
 // scroll. The
 // appointment gives the title to the row's member and takes it from whoever held it.
 void listCandidates(Preview& preview, scene::Node& popup, int slot) {
-  const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
-  std::vector<ListedMember> others = rosterOf(preview);
-  std::erase_if(others, [](const ListedMember& member) { return !member.other; });
+  const std::vector<ListedMember> others = candidatesOf(preview);
   scene::Node& list = scrollingList(preview, popup.at("panel/Image_1308"), "members");
   popup.at("panel/wu").visible = others.empty();
   if (others.empty()) return;
@@ -2079,25 +2123,7 @@ void listCandidates(Preview& preview, scene::Node& popup, int slot) {
   for (scene::Node* row : rowsOf(list)) {
     if (n >= others.size()) break;
     const ListedMember& member = others[n++];
-    const std::size_t other = *member.other;
-    row->at<scene::TextNode>("Text_Number").setText(std::to_string(n));
-    if (member.post >= 1 && member.post <= static_cast<int>(posts.job.size())) {
-      row->at<scene::TextNode>("Text_Position").setText(data::guildPostName(posts, member.post));
-    }
-    const MemberShown values = shownMember(preview, member);
-    row->at<scene::TextNode>("Text_Name").setText(values.name);
-    row->at<scene::TextNode>("lv").setText(values.level);
-    row->at<scene::TextNode>("Text_Contribute").setText(values.contribution);
-    row->at<scene::TextNode>("time").setText(onlineWord(preview, values.online));
-    scene::Node& appoint = row->at("Button_Appoint");
-    whenTapped(appoint, [&preview, other, slot, then = appoint.onTap] {
-      if (!givesTitlesOrSays(preview)) return;
-      for (Sample::Guild::Member& held : preview.sample().guild.otherMembers) {
-        if (held.title == slot) held.title = 0;
-      }
-      memberHeld(preview, other).title = slot;
-      if (then) then();
-    });
+    showCandidate(preview, *row, member, static_cast<int>(n), slot);
   }
 }
 
@@ -2106,7 +2132,19 @@ const Wiring candidates = wiring("ui/palace/FactionOfficialMember").of({
     runs([](Preview& preview, scene::Node& popup) { listCandidates(preview, popup, 1); }),
 });
 
-const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("Button_Appoint")});
+// Opened by itself, a row stands for the first candidate for the top title, as the list opened by itself gives it; with
+// no other member it names none.
+const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({
+    closes("Button_Appoint"),
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+      const std::vector<ListedMember> others = candidatesOf(preview);
+      if (others.empty()) {
+        showsNoRow(row, {"Text_Number", "Text_Position", "Text_Name", "lv", "Text_Contribute", "time", "Button_Appoint"});
+        return;
+      }
+      showCandidate(preview, row, others.front(), 1, 1);
+    }),
+});
 
 // The constellation event.
 

@@ -789,7 +789,7 @@ const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
     holds("rankNum", "ui/common/NodeN").named("badge"),
     onTap("Button_6", hides("")),
     madeTouchable("Image_26", "a tap on a row's back selects the row"),
-    alone([](Preview& preview, scene::Node& row) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
       const std::vector<int>& held = preview.sample().guild.ports;
       const data::City* port = held.empty() ? nullptr : preview.tables().load(data::Config_City).find(held.front());
       if (!port) {
@@ -1699,6 +1699,32 @@ const Wiring campParts[] = {
     portToggle("ui/faction/junfuNode"),
     portToggle("ui/junfu/junfuNode"),
 };
+
+// Opened by itself, a port's toggle stands for the first of the camp screen's: the first small port, picked unless
+// the camp leaves it out, and a tap leaves it out or picks it again. With no small port it names none.
+const Wiring firstPortToggle = wiring("ui/junfu/junfuNode").of({
+    fillsAsFirstRow([](Preview& preview, scene::Node& toggle) {
+      const auto ports = portsOfClass(preview, data::PortClass::Small);
+      if (ports.empty()) {
+        showsNoRow(toggle, {"name", "selected"});
+        return;
+      }
+      const int port = ports.front()->id;
+      toggle.at<scene::TextNode>("name").setText(ports.front()->name);
+      scene::Node& mark = toggle.at("selected");
+      mark.visible = !preview.sample().guild.camp.portsLeftOut.contains(port);
+      scene::Node& pick = toggle.at("bg");
+      whenTapped(pick, [&preview, &mark, port, picked = pick.onTap] {
+        if (picked) picked();
+        std::set<int>& leftOut = preview.sample().guild.camp.portsLeftOut;
+        if (mark.visible) {
+          leftOut.erase(port);
+        } else {
+          leftOut.insert(port);
+        }
+      });
+    }),
+});
 
 }  // namespace
 

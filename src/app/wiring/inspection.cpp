@@ -166,7 +166,7 @@ const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
 // itself, it stands for the player's own first captain, as the fleet's first head shows him.
 const Wiring listedSimpleHead = wiring("ui/common/HeroHeadSimple2").of({
     madeTouchable("Image_Quality", "a head that the profile lists opens that captain's inspection"),
-    alone([](Preview& preview, scene::Node& head) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& head) {
       const Sample::Captain& own = preview.sample().captain;
       const data::Hero* captain = preview.tables().load(data::Config_Hero).find(own.id);
       if (!captain) {

@@ -369,7 +369,7 @@ const Wiring treasureHouse[] = {
     // row, and the row only its back.
     wiring("ui/activity/TreasureHouseNode").of({
         each(1, 4, itemIn("pos#")),
-        alone([](Preview& preview, scene::Node& row) {
+        fillsAsFirstRow([](Preview& preview, scene::Node& row) {
           const auto steps = treasureSteps(preview);
           if (steps.empty()) {
             showsNoRow(row, {"info", "pos1", "pos2", "pos3", "pos4", "Button_1"});
@@ -1213,6 +1213,11 @@ const std::vector<std::string> kRankRewardAnchors = {"node1", "node2", "node3", 
 /// The own line shows the player's rank, score and the reward of that rank. The bar fills to the score, as the chests'
 /// places stand for their scores, and each chest is labelled with the score that opens it. A chest reached pays its
 /// reward once, into what the player holds.
+void payArcheryPlace(Preview& preview, scene::Node& line, int place) {
+  const data::RankBandReward* paid = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), place);
+  fillHeldSlots(preview, line, kRankRewardAnchors, paid ? paid->reward : data::RewardSpec{});
+}
+
 void fillArcheryRanking(Preview& preview, scene::Node& root) {
   const Sample::Archery& archery = preview.sample().archery;
   root.at<scene::TextNode>("panel/rank").setText(archeryPlace(archery.rank));
@@ -1223,10 +1228,7 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
                 reward ? reward->reward : data::RewardSpec{});
   // Each line pays the reward of its place; who holds the places is the server's.
   int place = 0;
-  for (scene::Node* line : rowsOf(root.at("panel/Image_1625"))) {
-    const data::RankBandReward* paid = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), ++place);
-    fillHeldSlots(preview, *line, kRankRewardAnchors, paid ? paid->reward : data::RewardSpec{});
-  }
+  for (scene::Node* line : rowsOf(root.at("panel/Image_1625"))) payArcheryPlace(preview, *line, ++place);
   auto& bar = root.at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1");
   // The fill stretches over the track, along which the chests stand at a fifth of it each.
   if (bar.size) bar.size->width = 924;
@@ -1327,7 +1329,11 @@ const Wiring archery[] = {
         countsDays("panel/Image_1625", "Image_1/rankNum"),
         runs(fillArcheryRanking),
     }),
-    wiring("ui/shebajingsai/SheJianRankNode").of({each(1, 4, itemIn("node#"))}),
+    // A line shown by itself stands for the first place: its number and what it pays; who holds it is the server's.
+    wiring("ui/shebajingsai/SheJianRankNode").of({each(1, 4, itemIn("node#")), fillsAsFirstRow([](Preview& preview, scene::Node& line) {
+                                                    line.at<scene::TextNode>("Image_1/rankNum").setText("1");
+                                                    payArcheryPlace(preview, line, 1);
+                                                  })}),
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/connect.h"
 #include "app/filling/rewards.h"
@@ -104,24 +105,20 @@ void pointPrivilegeArrows(Node& screen) {
   page.at("downArrow").visible = lines && lines->offset() < lines->range() - 0.5;
 }
 
-void showVipPage(Preview& preview, Node& screen, int level, const VipPages& pages) {
-  const int highest = static_cast<int>(pages.size()) - 1;
-  setText(screen, kVipPage, std::to_string(level));
-  setText(screen, "panel/page", fmt::format("{}/{}", level, highest));
-  screen.at("panel/zuo").visible = level > 1;
-  screen.at("panel/you").visible = level < highest;
-  const VipPage& shownPage = pages.at(static_cast<std::size_t>(level));
+/// A level's page: its number, its two packs, their prices and how each is taken, and its privilege lines.
+void fillVipPage(Preview& preview, Node& page, int level, const VipPage& shownPage) {
+  setText(page, "vip", std::to_string(level));
   const std::vector<std::string>& privileges = shownPage.privileges;
   // The packs are titled by the level that they belong to and the way that each is taken, as their buttons word it.
-  setText(screen, "panel/level/hinfo", fmt::format("VIP{} 특가 패키지", level));
-  setText(screen, "panel/level/minfo", fmt::format("VIP{} 무료 패키지", level));
-  setText(screen, "panel/level/hprice1", std::to_string(shownPage.cheapPrice));
-  setText(screen, "panel/level/hprice", std::to_string(shownPage.fullPrice));
-  setText(screen, "panel/level/mprice", std::to_string(shownPage.freeValue));
-  showPack(preview, screen.at("panel/level"), "h", shownPage.cheapPack);
-  showPack(preview, screen.at("panel/level"), "m", shownPage.freePack);
-  takePacks(preview, screen.at("panel/level"), level, shownPage);
-  Node& list = scrollingList(preview, screen.at("panel/level/Image_211"), "lines");
+  setText(page, "hinfo", fmt::format("VIP{} 특가 패키지", level));
+  setText(page, "minfo", fmt::format("VIP{} 무료 패키지", level));
+  setText(page, "hprice1", std::to_string(shownPage.cheapPrice));
+  setText(page, "hprice", std::to_string(shownPage.fullPrice));
+  setText(page, "mprice", std::to_string(shownPage.freeValue));
+  showPack(preview, page, "h", shownPage.cheapPack);
+  showPack(preview, page, "m", shownPage.freePack);
+  takePacks(preview, page, level, shownPage);
+  Node& list = scrollingList(preview, page.at("Image_211"), "lines");
   if (!privileges.empty()) {
     placeRows(preview, list, rows("", "ui/home/PrivilegeItem", static_cast<int>(privileges.size())).cell(585, 36).at(-50, 0));
   }
@@ -132,6 +129,14 @@ void showVipPage(Preview& preview, Node& screen, int level, const VipPages& page
     row->at("Image_Dot").visible = shown != 0;
     ++shown;
   }
+}
+
+void showVipPage(Preview& preview, Node& screen, int level, const VipPages& pages) {
+  const int highest = static_cast<int>(pages.size()) - 1;
+  setText(screen, "panel/page", fmt::format("{}/{}", level, highest));
+  screen.at("panel/zuo").visible = level > 1;
+  screen.at("panel/you").visible = level < highest;
+  fillVipPage(preview, screen.at("panel/level"), level, pages.at(static_cast<std::size_t>(level)));
   pointPrivilegeArrows(screen);
 }
 
@@ -161,22 +166,32 @@ void showView(Preview& preview, Node& screen, bool vip, const VipPages& pages) {
   }
 }
 
-void connectViews(Preview& preview, Node& screen) {
+VipPages vipPages(Preview& preview) {
   const auto& levels = preview.tables().load(data::Config_Vip);
-  auto pages = std::make_shared<VipPages>();
+  VipPages pages;
   for (const data::VipLevel& level : levels) {
     // The levels run from 0 without a gap; a key past the count of rows has no page, and sizes nothing.
     if (level.id < 0 || level.id >= std::ssize(levels)) continue;
-    pages->resize(std::max<std::size_t>(pages->size(), static_cast<std::size_t>(level.id) + 1));
-    pages->at(static_cast<std::size_t>(level.id)) =
+    pages.resize(std::max<std::size_t>(pages.size(), static_cast<std::size_t>(level.id) + 1));
+    pages.at(static_cast<std::size_t>(level.id)) =
         VipPage{data::vipPrivilegeLines(level), level.cheapBagCost2, level.cheapBagCost1, level.freeBagCost,
                 *level.cheapBag, *level.freeBag};
   }
+  return pages;
+}
+
+/// The page that the VIP view opens on: the level reached, and at least the first; none without a level past it.
+std::optional<int> firstVipPage(Preview& preview, const VipPages& pages) {
+  const int highest = static_cast<int>(pages.size()) - 1;
+  if (highest < 1) return std::nullopt;
+  const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  return std::clamp(reached ? reached->id : 1, 1, highest);
+}
+
+void connectViews(Preview& preview, Node& screen) {
+  auto pages = std::make_shared<VipPages>(vipPages(preview));
   const int highest = static_cast<int>(pages->size()) - 1;
-  if (highest >= 1) {
-    const data::VipLevel* reached = data::vipLevelFor(levels, preview.sample().player.vipExp);
-    setText(screen, kVipPage, std::to_string(std::clamp(reached ? reached->id : 1, 1, highest)));
-  }
+  if (const std::optional<int> first = firstVipPage(preview, *pages)) setText(screen, kVipPage, std::to_string(*first));
   showView(preview, screen, false, *pages);
   preview.everyFrame(screen, [&screen](double) {
     pointListArrows(screen);
@@ -248,7 +263,7 @@ const Wiring product = wiring("ui/home/PayNode").of({
     unanswered("Button_5", "a purchase is a payment, which the preview leaves out"),
     paints("tu", "common2_libao.png", {130, 130}),
     shows("shouci"),
-    alone([](Preview& preview, Node& card) {
+    fillsAsFirstRow([](Preview& preview, Node& card) {
       const std::vector<const data::RechargeProduct*> offered = offeredProducts(preview);
       card.visible = !offered.empty();
       if (!offered.empty()) fillProductCard(preview, card, *offered.front());
@@ -260,13 +275,20 @@ const Wiring limitedPack = wiring("ui/home/PayNode1").of({unanswered("Button_4",
 const Wiring pointsItem = wiring("ui/home/PayNode2").of({madeTouchable("Image_35", "a tap on a card selects it"), toggles("Image_35", "Image_liang")});
 const Wiring privilegeLine = wiring("ui/home/PrivilegeItem").of({hides("Image_Char")});
 
-// The VIP screen that holds the page gives its two buttons the packs of the level on show.
+// The VIP screen that holds the page gives its two buttons the packs of the level on show. Opened by itself, the page
+// is the one that the VIP view opens on, with its two packs to take.
 const Wiring vipPage = wiring("ui/home/VipNode").of({
     unanswered("hbuy", "the VIP screen that holds the page sells the pack of the level on show"),
     unanswered("mbuy", "the VIP screen that holds the page gives the free pack of the level on show"),
     hides("upArrow"),
     each(1, 3, itemIn("h#")),
     each(1, 3, itemIn("m#")),
+    fillsAsFirstRow([](Preview& preview, Node& page) {
+      const VipPages pages = vipPages(preview);
+      if (const std::optional<int> first = firstVipPage(preview, pages)) {
+        fillVipPage(preview, page, *first, pages.at(static_cast<std::size_t>(*first)));
+      }
+    }),
 });
 
 // Offers.
@@ -537,7 +559,7 @@ const Wiring funds = wiring("ui/activity/JiJinReward").of({
 // A level's row is its level's, which the funds' list writes. Opened by itself, it stands for the first level of the
 // growth fund, on which the screen opens, with its claim; with no level of that fund, it names none.
 const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({
-    alone([](Preview& preview, Node& row) {
+    fillsAsFirstRow([](Preview& preview, Node& row) {
       const data::FundKind type = kFunds[0].second;
       const std::vector<const data::FundReward*> levels = fundLevels(preview, type);
       if (levels.empty()) {
@@ -627,7 +649,7 @@ const Wiring merchantShop = wiring("ui/activity/MingMen").of({
 // A merchant's cell opened by itself stands for the offer of the merchant's first slot, with its buy; with no offer
 // there, the slot stays empty, and so does the cell.
 const Wiring merchantCell = wiring("ui/shop/ShopItem4").of({
-    alone([](Preview& preview, Node& cell) {
+    fillsAsFirstRow([](Preview& preview, Node& cell) {
       const auto offers = merchantOffers(preview);
       const auto first = std::ranges::find(offers, 1, &data::MerchantOffer::slot);
       cell.visible = first != offers.end();

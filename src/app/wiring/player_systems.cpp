@@ -1047,8 +1047,21 @@ void showRarePet(Preview& preview, scene::Node& popup, const data::MountModel& p
 // rows lie above or below those. A cell shows its pet's head and name, and marks a pet not yet activated; a tap on it
 // opens the pet's detail over the grid. Activated, the pet's item is spent and the pet stays activated for the rest of
 // the run; once all are, the grid says so, under the detail while one is open.
+void showPetCell(Preview& preview, scene::Node& cell, const data::MountModel& pet) {
+  showPicture(cell.at<scene::ImageNode>("Image_2"),
+              data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, pet.itemArr), {80, 80});
+  setText(cell, "name1", pet.name);
+}
+
+// The upper red line says that the pet's item is held and waits to be spent; the lower that the pet is idle.
+void markPetCell(Preview& preview, scene::Node& cell, const data::MountModel& pet) {
+  setText(cell, "Text_2", canActivate(preview, pet) ? "활성화 가능" : "");
+  setText(cell, "Text_3", preview.sample().pet.rarePetsActivated.contains(pet.itemArr) ? "" : "미활성화");
+}
+
+constexpr int kPetsInARow = 4;
+
 void rarePetsAreListed(Preview& preview, scene::Node& popup) {
-  constexpr int kPetsInARow = 4;
   const std::vector<const data::MountModel*> pets = rarePetsOf(preview);
   scene::Node& list = scrollingList(preview, popup.at("panel/bg"), "list");
   // Once every pet is activated, the notice takes the lower part of the grid's area: the rows keep above it, and
@@ -1094,9 +1107,7 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
       }
       const data::MountModel& pet = *pets[next++];
       scene::Node& cell = heldSlot(anchor);
-      showPicture(cell.at<scene::ImageNode>("Image_2"),
-                  data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, pet.itemArr), {80, 80});
-      setText(cell, "name1", pet.name);
+      showPetCell(preview, cell, pet);
       cells.emplace_back(&cell, &pet);
       cell.at("click").touch = true;
       // The pet whose detail is open is the popup's view, by its place in the grid: filled again, it stays open.
@@ -1118,11 +1129,7 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
     }
   }
   const auto markCells = [&preview, cells] {
-    for (const auto& [cell, pet] : cells) {
-      // The upper red line says that the pet's item is held and waits to be spent; the lower that the pet is idle.
-      setText(*cell, "Text_2", canActivate(preview, *pet) ? "활성화 가능" : "");
-      setText(*cell, "Text_3", preview.sample().pet.rarePetsActivated.contains(pet->itemArr) ? "" : "미활성화");
-    }
+    for (const auto& [cell, pet] : cells) markPetCell(preview, *cell, *pet);
   };
   markCells();
   showGrid();
@@ -1152,12 +1159,43 @@ const Wiring rarePets = wiring("ui/home/PlayerSysMountChange").of({
     runs(rarePetsAreListed),
 });
 
+// Shown by itself, a cell of the grid stands for the pet of that place in the grid's first row, and a tap on it opens
+// the grid on that pet's detail, as the tap in the grid does; a place with no pet shows none.
+void showGridPlace(Preview& preview, scene::Node& cell, std::size_t place) {
+  const std::vector<const data::MountModel*> pets = rarePetsOf(preview);
+  if (place >= pets.size()) {
+    showsNoRow(cell, {"Image_2", "name1", "Text_2", "Text_3", "click"});
+    return;
+  }
+  showPetCell(preview, cell, *pets[place]);
+  markPetCell(preview, cell, *pets[place]);
+  whenTapped(cell.at("click"), [&preview, place] {
+    scene::Node& popup = preview.open("PLAYERSYSMOUNTCHANGE");
+    const std::vector<scene::Node*> lines = rowsOf(popup.at("panel/bg/list"));
+    if (lines.empty()) return;
+    scene::Node& anchor = lines.front()->at("Node_" + std::to_string(place + 1));
+    if (anchor.children().empty()) return;
+    if (const scene::Action open = heldSlot(anchor).at("click").onTap) open();
+  });
+}
+
+// The first row of the grid, by itself.
 const Wiring petRow = wiring("ui/home/MountList").of({
     each(1, 4, holds("Node_#", "ui/home/MountNode")),
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+      for (std::size_t place = 0; place < static_cast<std::size_t>(kPetsInARow); ++place) {
+        scene::Node& anchor = row.at("Node_" + std::to_string(place + 1));
+        if (!anchor.children().empty()) showGridPlace(preview, heldSlot(anchor), place);
+      }
+    }),
 });
 
 // A cell's upper caption would touch the lower one of the cell above.
-const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2"), madeTouchable("click", "a tap on the cell chooses its pet")});
+const Wiring petCell = wiring("ui/home/MountNode").of({
+    hides("name2"),
+    madeTouchable("click", "a tap on the cell chooses its pet"),
+    fillsAsFirstRow([](Preview& preview, scene::Node& cell) { showGridPlace(preview, cell, 0); }),
+});
 
 constexpr int kStagePoints = data::kLevelsToAStage;
 

@@ -448,18 +448,19 @@ const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({
 
 /// Each day of the cycle shows its reward, and a day whose reward a VIP level multiplies wears the ribbon of that level
 /// and multiplier.
+void showSignInDay(Preview& preview, Node& cell, int day) {
+  const data::SignInDay* row = preview.tables().load(data::Config_LoginDayReward).find(day);
+  if (row) fillSlot(preview, heldSlot(cell.at("Node_1")), data::Reward{row->type, row->itemId, row->num});
+  const std::optional<int> vipLevel = row ? data::signInVipLevel(*row, preview.tables().edition()) : std::nullopt;
+  for (const char* ribbon : {"Image_37", "vip1", "vip2"}) cell.at(ribbon).visible = vipLevel && row->vTimes > 1;
+  if (!vipLevel || row->vTimes <= 1) return;
+  cell.at<TextNode>("vip1").setText(fmt::format("v{}", *vipLevel));
+  cell.at<TextNode>("vip2").setText(fmt::format("{}배", row->vTimes));
+}
+
 void markMultipliedDays(Preview& preview, Node& panel) {
-  const auto& days = preview.tables().load(data::Config_LoginDayReward);
   int day = 0;
-  for (Node* cell : rowsOf(panel.at("panel/qiandao/tb1"))) {
-    const data::SignInDay* row = days.find(++day);
-    if (row) fillSlot(preview, heldSlot(cell->at("Node_1")), data::Reward{row->type, row->itemId, row->num});
-    const std::optional<int> vipLevel = row ? data::signInVipLevel(*row, preview.tables().edition()) : std::nullopt;
-    for (const char* ribbon : {"Image_37", "vip1", "vip2"}) cell->at(ribbon).visible = vipLevel && row->vTimes > 1;
-    if (!vipLevel || row->vTimes <= 1) continue;
-    cell->at<TextNode>("vip1").setText(fmt::format("v{}", *vipLevel));
-    cell->at<TextNode>("vip2").setText(fmt::format("{}배", row->vTimes));
-  }
+  for (Node* cell : rowsOf(panel.at("panel/qiandao/tb1"))) showSignInDay(preview, *cell, ++day);
 }
 
 /// The day of the cycle that the sample player signs today.
@@ -575,7 +576,16 @@ const Wiring signIn = wiring("ui/home/Sign").of({
     closes(""),
 });
 
-const Wiring day = wiring("ui/home/SignNode").of({itemIn("Node_1")});
+// Opened by itself, a day's cell is the board's first: day 1, with its reward and multiplier, stamped once signed.
+const Wiring day = wiring("ui/home/SignNode").of({
+    itemIn("Node_1"),
+    fillsAsFirstRow([](Preview& preview, Node& cell) {
+      cell.at<TextNode>("Text_day").setText("1");
+      showSignInDay(preview, cell, 1);
+      const Sample::SignIn& signIn = preview.sample().signIn;
+      if (signIn.signedDays + (signIn.signedToday ? 1 : 0) >= 1) markClaimed(cell);
+    }),
+});
 
 /// The day's reward, what its multiplier adds, and the caption of whether the player's VIP level receives that.
 /// A row of the popup shows the day's reward in its slot, whose own count stays empty, and the reward's name.

@@ -633,7 +633,7 @@ const Wiring task = wiring("ui/season/SeasonTaskNode").of({
     hides("state"),
     hides("Button_gray"),
     hides("Image_text"),
-    alone([](Preview& preview, scene::Node& row) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
       const auto& tasks = preview.tables().load(data::Config_seasonTask);
       if (tasks.empty()) {
         showsNoRow(row, {"title", "target", "time", "LoadingBar", "Node_jindu", "icon", "icon_bg", "reward1", "reward2",

@@ -645,7 +645,7 @@ const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
     figureIn("hero_img", {230, 340}, {0, 60}),
     opens("hero_box", "MINGJIANGDETAIL"),
     madeTouchable("hero_box", "a tap on a card opens its offer's detail"),
-    alone([](Preview& preview, scene::Node& card) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& card) {
       const auto offers = data::famousCaptainOffers(preview.tables().load(data::Config_Mingjiang), 1, kRoleTabs[0].role);
       card.visible = !offers.empty();
       if (!offers.empty()) fillFamousCard(preview, card, *offers.front());
@@ -931,7 +931,7 @@ const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
 // Alone, a day's row stands for the running book's first day; with no book or no day, the list shows no row, and the
 // row only its back.
 const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
-    alone([](Preview& preview, scene::Node& row) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
       const data::AdventureBook* book = runningBook(preview);
       std::vector<const data::AdventureLoginDay*> days;
       if (book) days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), book->id);
@@ -971,7 +971,7 @@ const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({runs(fillLog
 // A task's row is its task's, which the log's list writes. Alone, it stands for the running book's first task; with no
 // book or no task, the list shows no row, and the row only its back.
 const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
-    alone([](Preview& preview, scene::Node& row) {
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
       const data::AdventureBook* book = runningBook(preview);
       std::vector<const data::AdventureTask*> tasks;
       if (book) tasks = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangMission), book->id);

@@ -375,19 +375,20 @@ void rankKillers(Preview& preview, Node& popup) {
 /// The guilds in the rows and their names are the server's, so the names keep the template's. Row N stands for rank N,
 /// on its badge, and shows the reward of that rank's band, one part to a slot; the slots past its parts stay empty,
 /// and so do all of them for a rank past the last band.
-void rewardRanks(Preview& preview, Node& popup) {
-  const auto& bands = preview.tables().load(data::Config_CityRankReward);
-  int rank = 0;
-  for (Node* row : rowsOf(popup.at("panel/bgcontent"))) {
-    row->at<TextNode>("Image_1/Text_1").setText(std::to_string(++rank));
-    const data::PortKillBand* band = data::portKillBand(bands, rank);
-    const std::vector<data::Reward> rewards = band ? *band->acqItem : std::vector<data::Reward>{};
-    for (std::size_t n = 1; n <= 3; ++n) {
-      Node& slot = heldSlot(row->at("icon" + std::to_string(n)));
-      slot.visible = n <= rewards.size();
-      if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
-    }
+void rewardRank(Preview& preview, Node& row, int rank) {
+  row.at<TextNode>("Image_1/Text_1").setText(std::to_string(rank));
+  const data::PortKillBand* band = data::portKillBand(preview.tables().load(data::Config_CityRankReward), rank);
+  const std::vector<data::Reward> rewards = band ? *band->acqItem : std::vector<data::Reward>{};
+  for (std::size_t n = 1; n <= 3; ++n) {
+    Node& slot = heldSlot(row.at("icon" + std::to_string(n)));
+    slot.visible = n <= rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
   }
+}
+
+void rewardRanks(Preview& preview, Node& popup) {
+  int rank = 0;
+  for (Node* row : rowsOf(popup.at("panel/bgcontent"))) rewardRank(preview, *row, ++rank);
 }
 
 Wiring guildRanking(std::string_view layout, std::string_view row) {
@@ -404,7 +405,9 @@ const Wiring rankings[] = {
     guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/huangcheng/finalRankNode"),
     // The ranking without its rules keeps no fourth rule: that text says nothing.
     wiring("ui/huangcheng/cityRaceFinalRank").of({paints("panel", kPopupBack), moves("panel", 187, 110), says("panel/Text_427", "")}),
-    wiring("ui/huangcheng/finalRankNode").of({each(1, 3, itemIn("icon#").scale(0.68))}),
+    // A row shown by itself stands for the first place: its number and its rewards; who holds it is the server's.
+    wiring("ui/huangcheng/finalRankNode")
+        .of({each(1, 3, itemIn("icon#").scale(0.68)), fillsAsFirstRow([](Preview& preview, Node& row) { rewardRank(preview, row, 1); })}),
     // A row shown by itself stands for the first place.
     wiring("ui/activity/CityRaceRankNode")
         .of({shows("Image_25"), rankBadge(), labels("rankNum", "", {0, 0}),

@@ -48,9 +48,9 @@ namespace keel::app {
 
 Wire itemIn(std::string_view anchor) { return holds(anchor, kItemSlot); }
 
-Wire alone(Wire::Code fill) {
+Wire fillsAsFirstRow(Wire::Code fill) {
   return runs([fill = std::move(fill)](Preview& preview, scene::Node& row) {
-    if (row.as<scene::NestedLayout>() || preview.buildsWithin()) return;
+    if (row.as<scene::NestedLayout>() || !preview.wiresALayoutByItself()) return;
     fill(preview, row);
   });
 }

@@ -78,8 +78,10 @@ inline constexpr std::string_view kItemSlot = "ui/common/Icon";
 Wire itemIn(std::string_view anchor);
 /// A row, a cell or a node that a screen repeats is that screen's to fill. Opened by itself, it stands for the row that
 /// its screen would show first at the state, which `fill` shows as the screen does, buttons included; where the screen
-/// would show no row, `fill` leaves nothing of the template's values on show (`showsNoRow`).
-Wire alone(Wire::Code fill);
+/// would show no row, `fill` leaves nothing of the template's values on show (`showsNoRow`). It runs only on the layout
+/// opened by itself (`Preview::wiresALayoutByItself`), not where a screen holds it or lays it out, at its building or
+/// afterwards, since that screen fills it with its own.
+Wire fillsAsFirstRow(Wire::Code fill);
 /// Hides the parts of a row opened by itself that its screen would not show at all, as with no row to show.
 void showsNoRow(scene::Node& row, std::initializer_list<std::string_view> parts);
 /// An image shows a captain's full figure, and stands at a place that suits the figure's size.

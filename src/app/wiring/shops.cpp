@@ -1295,7 +1295,7 @@ const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
 // with its buy as it acts there; with no goods there, the shop lists no cell, and the cell shows nothing.
 Wire standsForFirstStock(std::function<std::vector<data::StockGoods>(Preview&)> goodsOf,
                          std::function<StockCurrency()> currency) {
-  return alone([goodsOf = std::move(goodsOf), currency = std::move(currency)](Preview& preview, scene::Node& cell) {
+  return fillsAsFirstRow([goodsOf = std::move(goodsOf), currency = std::move(currency)](Preview& preview, scene::Node& cell) {
     const std::vector<data::StockGoods> goods = goodsOf(preview);
     cell.visible = !goods.empty();
     if (!goods.empty()) fillStockCell(preview, cell, goods.front(), currency());
@@ -1311,7 +1311,7 @@ const Wiring firstGoods[] = {
     wiring("ui/shop/ShopItem3").of({standsForFirstStock(firstEquipmentTab, equipmentCoins)}),
     // The cross-server shop's cells, which the royal treasury's cells share.
     wiring("ui/shop/ShopItem7").of({standsForFirstStock(firstEquipmentTab, expeditionGold)}),
-    wiring("ui/shop/ShopTowerItem").of({alone([](Preview& preview, scene::Node& row) {
+    wiring("ui/shop/ShopTowerItem").of({fillsAsFirstRow([](Preview& preview, scene::Node& row) {
       const std::vector<data::TowerGoods> goods = towerGoods(preview);
       row.visible = !goods.empty();
       if (!goods.empty()) fillTowerGoodsRow(preview, row, goods.front());

@@ -101,6 +101,9 @@ Wire marker(const std::string& name, std::string_view picture, Vec2 spot, std::s
   });
 }
 
+/// The map's first marker, which a marker shown alone stands for: the cross-server battle's.
+constexpr std::string_view kFirstMarkerPicture = "kuafu_haizhan.png";
+
 /// The ports that the patch of sea shows, by their rows of Config_City, and where their plates stand.
 constexpr std::pair<int, Vec2> kShownPorts[] = {
     {1, {400, 380}},
@@ -110,6 +113,11 @@ constexpr std::pair<int, Vec2> kShownPorts[] = {
     {6, {800, 480}},
     {7, {690, 612}},
 };
+
+/// Whether the map shows the badge of a coming battle: the player's guild has declared war over a port that it shows.
+bool battleComingOnTheMap(const Sample& sample) {
+  return warDeclared(sample) && std::ranges::find(kShownPorts, sample.guild.portAtWar, &std::pair<int, Vec2>::first) != std::end(kShownPorts);
+}
 
 /// A battle's badge stands this far above the port's plate.
 constexpr double kBadgeAbovePlate = 42;
@@ -136,13 +144,13 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     runs([](Preview& preview, scene::Node& map) {
       scene::Node& badge = map.at("comingBattle");
       const auto shown = std::ranges::find(kShownPorts, preview.sample().guild.portAtWar, &std::pair<int, Vec2>::first);
-      badge.visible = warDeclared(preview.sample()) && shown != std::end(kShownPorts);
+      badge.visible = battleComingOnTheMap(preview.sample());
       if (badge.visible) badge.position = {shown->second.x, shown->second.y + kBadgeAbovePlate};
     }),
     holds("", "ui/worldMapUI/CityStateNode2").named("runningBattle").at(500, 275),
     holds("", "ui/worldMapUI/CityMenu4").at(790, 310),
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
-    marker(std::string(kRoleBattleName), "kuafu_haizhan.png", {640, 400}, "SANGUOSHAMAIN"),
+    marker(std::string(kRoleBattleName), kFirstMarkerPicture, {640, 400}, "SANGUOSHAMAIN"),
     marker("어장", "common2_food.png", {170, 270}, "MAPITEMBUILDUI"),
     marker("관문", "worldMapUI_vs_2.png", {170, 480}, "FUBENMAP"),
     marker("흉신", "boss_xiongsha.png", {1060, 170}, "BOSSMAPINFO"),
@@ -175,10 +183,14 @@ void ringsMarker(Preview&, scene::Node& marker) {
   ring.scale = {0.3, 0.3};
 }
 
-// No node of a marker takes a touch: the map beneath it answers.
+// No node of a marker takes a touch: the map beneath it answers. Alone, a marker stands for the map's first.
 const Wiring plainMarker = wiring("ui/worldMapUI/ArenaInfo").of({
     paints("Image_39", "worldMapUI_vs_2.png", {46, 46}),
     runs(ringsMarker),
+    fillsAsFirstRow([](Preview&, scene::Node& marker) {
+      marker.at<scene::TextNode>("name").setText(std::string(kRoleBattleName));
+      marker.at<scene::ImageNode>("Image_39").texture.name = std::string(kFirstMarkerPicture);
+    }),
 });
 
 /// The search finds the captain of the port in view, the one whose plate was tapped last: the entry names him and
@@ -201,14 +213,18 @@ const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({
 // No node of a port's plate takes a touch; on the map the port beneath it opens its menu. Opened by itself, the plate
 // stands for the first port of the patch of sea.
 const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({
-    alone([](Preview& preview, scene::Node& plate) { showNamePlate(preview, plate, kShownPorts[0].first); }),
+    fillsAsFirstRow([](Preview& preview, scene::Node& plate) { showNamePlate(preview, plate, kShownPorts[0].first); }),
 });
 
 // The coming battle is the one that the player's guild has declared over the port at war, so the badge bears its name;
 // a player in no guild sees another guild's, which the server names. Its countdown runs on the server's clock.
+// Alone, the badge is the map's: with no battle coming over a port of the map, it names none.
 const Wiring portState = wiring("ui/worldMapUI/CityStateNode").of({
     runs([](Preview& preview, scene::Node& badge) {
       if (preview.sample().guild.joined) badge.at<scene::TextNode>("name").setText(preview.sample().guild.name);
+    }),
+    fillsAsFirstRow([](Preview& preview, scene::Node& badge) {
+      if (!battleComingOnTheMap(preview.sample())) showsNoRow(badge, {"name", "time"});
     }),
 });
 
