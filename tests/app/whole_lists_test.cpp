@@ -755,9 +755,9 @@ std::map<std::string, RowCount> rowCountsOn(test::Player& player, const std::str
   return most;
 }
 
-// The lists whose rows are the places that their template or their Part gives, filled from the state as far as it
+// The lists whose rows are the places that their screen gives, filled from the state as far as it
 // goes, by the layout of their rows, and why the state never holds more.
-const std::map<std::string, std::string, std::less<>> kPlacesOfTheirPart = {
+const std::map<std::string, std::string, std::less<>> kPlacesOfTheirScreen = {
     {"ui/home/ZhanguListNode",
      "a row for each of the eight attributes that the goddess's page words: her level shows those that it raises, "
      "and her last raises all eight"},
@@ -795,7 +795,7 @@ TEST(WholeLists, AListThatTheStateFillsIsNotCutToATypedNumberOfRows) {
       ++filled;
       if (most < first.rows) continue;
       const std::string& rows = rowLayouts[path];
-      if (kPlacesOfTheirPart.contains(rows)) {
+      if (kPlacesOfTheirScreen.contains(rows)) {
         met.insert(rows);
         continue;
       }
@@ -809,7 +809,7 @@ TEST(WholeLists, AListThatTheStateFillsIsNotCutToATypedNumberOfRows) {
   // Lists that hold a row for each place and show those that the state fills are found.
   EXPECT_GT(filled, 0);
   std::string unused;
-  for (const auto& [rows, reason] : kPlacesOfTheirPart) {
+  for (const auto& [rows, reason] : kPlacesOfTheirScreen) {
     if (!met.contains(rows)) unused += "  " + rows + "\n";
   }
   EXPECT_EQ(unused, "") << "exceptions that no list needs";
