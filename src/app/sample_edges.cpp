@@ -626,6 +626,10 @@ Sample endOf(const data::Tables& registry) {
   sample.instanceGate.stagesCleared = data::kChartGates * data::kStagesAGate;
   sample.hunts.normalCleared = true;
   sample.hunts.hardCleared = true;
+  // Every hard hunt swept today as often as its cap allows.
+  for (const data::City& port : tables.load(data::Config_City)) {
+    if (port.hardInst > 0) sample.today.hardSweepsMade[port.hardInst] = game.instance.hardMaxMopupTimes;
+  }
   // The seven-stage challenge's run won to its last stage and over, with every further run bought.
   if (const auto& stages = tables.load(data::Config_QijinInst); !stages.keys().empty()) {
     sample.sevenStages.stage = stages.keys().back();

@@ -842,7 +842,7 @@ TEST_F(ActivityCentre, ALevelBattlesSquadTakesOnlyTheTiersCamps) {
   tap("panel/BtnOneKey");
   EXPECT_THAT(team(), testing::ElementsAre(1001, 1004));
   std::size_t listed = 0;
-  for (scene::Node* head : rowsOf(top().at("panel/ImgTableContent"))) listed += head->visible ? 1 : 0;
+  for (scene::Node* head : rowsOf(top().at("panel/ImgTableContent/captains"))) listed += head->visible ? 1 : 0;
   EXPECT_EQ(listed, 2U);
 }
 

@@ -388,7 +388,7 @@ class SortieCases : public testing::Test, protected OwnTables, protected Sorties
   /// The names that the formation's list shows, in its order.
   std::vector<std::string> listed() {
     std::vector<std::string> names;
-    for (Node* head : rowsOf(top().at("panel/ImgTableContent"))) {
+    for (Node* head : rowsOf(top().at("panel/ImgTableContent/captains"))) {
       if (head->visible) names.push_back(head->at<TextNode>("Name").text);
     }
     return names;

@@ -224,12 +224,70 @@ TEST_F(Battle, TheSquadListsHoldTheCaptainsOfTheTabsShipType) {
     for (const auto& [tab, names] : cases) {
       if (!tab.empty()) tap(tab);
       std::vector<std::string> listed;
-      for (scene::Node* head : rowsOf(top().at("panel/ImgTableContent"))) {
+      for (scene::Node* head : rowsOf(top().at("panel/ImgTableContent/captains"))) {
         if (head->visible) listed.push_back(test::textAt(*head, "TxtName"));
       }
       EXPECT_EQ(listed, names) << screen << " " << tab;
     }
     preview.close(top());
+  }
+}
+
+// At the end every captain of the tables is held, far more than the list area shows at once. Each of the three lists
+// of heads holds one for every captain of its tab's ship type, in the list's order, and scrolls over its area: a turn
+// of the wheel brings the last head into the area, where a touch reaches it.
+TEST(SquadLists, HoldEveryCaptainOfTheTabAndScrollToTheLast) {
+  test::Player player(test::State::end);
+  Sample& sample = player.preview.sample();
+  sample.guild.fallenCaptains.clear();
+  const auto& heroes = test::shipped(data::Config_Hero);
+  std::vector<const data::Hero*> held = {&heroes.at(sample.captain.id)};
+  for (const auto& other : sample.otherCaptains) held.push_back(&heroes.at(other.id));
+  ASSERT_GT(held.size(), 20U);
+  const std::pair<std::string, std::optional<int>> tabs[] = {
+      {"panel/BtnChariot", 1}, {"panel/BtnCavalryman", 5}, {"panel/BtnCounsellor", 3},
+      {"panel/BtnArcher", 2},  {"panel/BtnPickman", 4},    {"panel/BtnAll", std::nullopt},
+  };
+  for (const char* screen : {"READYTOBATTLE", "BUSINESSDISPATCH", "PREPAREFORBATTLE"}) {
+    SCOPED_TRACE(screen);
+    scene::Node& root = player.preview.open(screen);
+    const auto shown = [&] {
+      std::vector<scene::Node*> heads;
+      for (scene::Node* head : rowsOf(root.at("panel/ImgTableContent/captains"))) {
+        if (head->visible) heads.push_back(head);
+      }
+      return heads;
+    };
+    for (const auto& [tab, job] : tabs) {
+      player.tap(tab);
+      std::vector<std::string> expected;
+      for (const data::Hero* captain : held) {
+        if (!job || captain->job == *job) expected.push_back(captain->name);
+      }
+      std::vector<std::string> listed;
+      for (scene::Node* head : shown()) listed.push_back(test::textAt(*head, "TxtName"));
+      EXPECT_EQ(listed, expected) << tab;
+    }
+    ASSERT_EQ(shown().size(), held.size());
+    scene::Node& area = root.at("panel/ImgTableContent");
+    const scene::Vec2 low = player.pointOf(area, {0, 0});
+    const scene::Vec2 high = player.pointOf(area, {1, 1});
+    const auto inArea = [&](scene::Node& head) {
+      const scene::Vec2 at = player.pointOf(head.at("Quality"));
+      return at.x > low.x && at.x < high.x && at.y > std::min(low.y, high.y) && at.y < std::max(low.y, high.y);
+    };
+    scene::Node& last = *shown().back();
+    EXPECT_FALSE(inArea(last));
+    player.preview.wheel(player.pointOf(area), 100000);
+    player.preview.advance(0.1);
+    EXPECT_TRUE(inArea(last));
+    EXPECT_TRUE(inArea(*shown()[shown().size() - 7]));
+    if (std::string_view(screen) == "PREPAREFORBATTLE") {
+      sample.squads = {};
+      player.tapAt(player.pointOf(last.at("Quality")));
+      EXPECT_EQ(sample.squads.inViewCaptains(), std::vector<int>{held.back()->id});
+    }
+    player.preview.close(root);
   }
 }
 
@@ -267,7 +325,7 @@ TEST_F(Battle, TheFleetPreparationMovesCaptainsBetweenTheListAndTheSlots) {
         << slot;
   }
   const auto listed = [this](std::size_t n) -> scene::Node& {
-    return *rowsOf(top().at("panel/ImgTableContent")).at(n);
+    return *rowsOf(top().at("panel/ImgTableContent/captains")).at(n);
   };
   const auto team = [this] { return preview.sample().squads.inViewCaptains(); };
   ASSERT_TRUE(team().empty());
@@ -317,7 +375,7 @@ TEST(FormationSlots, FillTheirBarsByTheLineUpsRule) {
   ASSERT_NE(fill("hp_back_", 4), nullptr);
   EXPECT_FALSE(fill("hp_back_", 4)->visible);
   // The list's head of that captain shows the same.
-  scene::Node& head = *rowsOf(screen.at("panel/ImgTableContent")).at(0);
+  scene::Node& head = *rowsOf(screen.at("panel/ImgTableContent/captains")).at(0);
   EXPECT_DOUBLE_EQ(head.find("mpBar")->as<scene::ProgressBarNode>()->percent, 40);
 }
 
@@ -340,8 +398,8 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           // A head's pips show its captain's promotion rank, the first, though the captain has two stars.
           {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero2/head/rank1", {}, true},
           {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero2/head/rank2", {}, false},
-          {"READYTOBATTLE", {}, "", "panel/ImgTableContent/(placed)/Node/j1", {}, true},
-          {"READYTOBATTLE", {}, "", "panel/ImgTableContent/(placed)/Node/j2", {}, false},
+          {"READYTOBATTLE", {}, "", "panel/ImgTableContent/captains/(placed)/Node/j1", {}, true},
+          {"READYTOBATTLE", {}, "", "panel/ImgTableContent/captains/(placed)/Node/j2", {}, false},
           {"BATTLEUI", {}, "", "Node_2/(placed)/Node/rank2", {}, false},
           {"PREPAREFORBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
           // The port taken is the next that the player opens.

@@ -1991,7 +1991,7 @@ TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {
     Node* head = nullptr;
     if (look.head.empty()) {
       // A list of heads: the second that the list holds.
-      const auto heads = rowsOf(root.at("panel/ImgTableContent"));
+      const auto heads = rowsOf(root.at("panel/ImgTableContent/captains"));
       ASSERT_GE(heads.size(), 2U);
       head = heads[1];
     } else {
@@ -2010,7 +2010,7 @@ TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {
     preview.advance(0);
   }
   // The card of the preparation list bears its ship type on its badge; the formation's head, its icon.
-  EXPECT_EQ(rowsOf(preview.open("PREPAREFORBATTLE").at("panel/ImgTableContent"))[1]
+  EXPECT_EQ(rowsOf(preview.open("PREPAREFORBATTLE").at("panel/ImgTableContent/captains"))[1]
                 ->at<scene::ImageNode>("ImgArmType")
                 .texture.name,
             "heroui_czxl_1.png");

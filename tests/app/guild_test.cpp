@@ -230,7 +230,7 @@ TEST_F(GuildScreens, AFallenCaptainsHeadInTheFormationLeadsToTheReviveDialog) {
   const data::Hero& fallen = test::shipped(data::Config_Hero).at(1005);
   preview.sample().items[Sample::kReviveCharm] = 1;
   const auto headOf = [this](const std::string& name) -> Node& {
-    for (Node* head : rowsOf(top(), "panel/ImgTableContent")) {
+    for (Node* head : rowsOf(top(), "panel/ImgTableContent/captains")) {
       if (head->visible && test::textAt(*head, "TxtName") == name) return *head;
     }
     throw std::runtime_error("no head of " + name);

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -20,6 +26,7 @@
 #include "data/economy/season.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/treasure_draws.h"
+#include "data/startup.h"
 #include "data/world/adventure_book.h"
 #include "data/world/guild.h"
 #include "data/world/level_battles.h"
@@ -29,7 +36,9 @@
 #include "data/world/world_boss.h"
 #include "platform/scene/widgets.h"
 #include "support/catalogue.h"
+#include "support/fixtures.h"
 #include "support/player.h"
+#include "support/walk.h"
 
 namespace keel::app {
 namespace {
@@ -191,6 +200,140 @@ TEST(SampleEdges, AtTheEndTheDaysSparsAndVisitsAreSpent) {
   player.tap("panel/confirm");
   EXPECT_EQ(player.screen(), "ui/common/MessageBox");
   EXPECT_EQ(player.preview.sample().player.gold, gold);
+}
+
+// At the end both hunts of every port are cleared and each hard hunt is swept as often today as its cap allows: the
+// hunt choice offers both mop-ups, and the hard one stands grey, as it does once the cap is made by sweeps.
+TEST(SampleEdges, AtTheEndEveryHardHuntIsSweptToItsCap) {
+  test::Player player(test::State::end);
+  const int cap = test::shipped(data::Config_GameData).instance.hardMaxMopupTimes;
+  ASSERT_GT(cap, 0);
+  int hard = 0;
+  for (const data::City& port : test::shipped(data::Config_City)) {
+    if (port.hardInst <= 0) continue;
+    ++hard;
+    const auto made = player.preview.sample().today.hardSweepsMade.find(port.hardInst);
+    ASSERT_NE(made, player.preview.sample().today.hardSweepsMade.end()) << port.id;
+    EXPECT_EQ(made->second, cap) << port.id;
+  }
+  EXPECT_GT(hard, 0);
+  scene::Node& choice = player.preview.open("ORDINARYANDHARDINSTSELECTPANEL");
+  EXPECT_TRUE(choice.at("panel/oBg/Button_2").visible);
+  ASSERT_TRUE(choice.at("panel/hBg/Button_2b").visible);
+  EXPECT_FALSE(choice.at<scene::ButtonNode>("panel/hBg/Button_2b").enabled);
+  player.tap("panel/hBg/Button_2b");
+  EXPECT_EQ(player.screen(), "ui/worldMapUI/OrdinaryAndHardInstSelectPanel");
+}
+
+/// Whether each button of a screen shows, and whether it is lit, by its path.
+std::map<std::string, std::string> buttonsOf(scene::Node& node, const std::string& path = "") {
+  std::map<std::string, std::string> buttons;
+  if (!node.visible) return buttons;
+  if (const auto* button = node.as<scene::ButtonNode>()) buttons[path] = button->enabled ? "lit" : "grey";
+  for (const auto& child : node.children()) {
+    buttons.merge(buttonsOf(*child, path.empty() ? child->name : path + "/" + child->name));
+  }
+  return buttons;
+}
+
+/// The buttons of every wired screen at the end, on its first tab and on each of the others, by screen.
+std::map<std::string, std::map<std::string, std::string>> buttonsAtTheEnd(data::Tables& tables) {
+  test::Player player(tables);
+  player.preview.sample() = test::stateOf(test::State::end);
+  std::map<std::string, std::map<std::string, std::string>> screens;
+  for (const std::string& layout : test::wiredLayouts(player.preview)) {
+    try {
+      std::unique_ptr<scene::Node> root = player.preview.build(layout);
+      screens[layout] = buttonsOf(*root);
+      test::forEachTabPage(allWiring(), layout, *root, [&] { screens[layout].merge(buttonsOf(*root)); });
+    } catch (const std::exception& error) {
+      screens[layout]["(refused)"] = error.what();
+    }
+  }
+  return screens;
+}
+
+// A day's cap: the table and the field that give it, each row's if the table has rows.
+struct DailyCap {
+  std::string table;
+  std::string field;
+};
+
+/// The day's caps that the tables give: every allowance of a VIP level, each of a day, and the game's own daily caps
+/// that the end state names.
+std::vector<DailyCap> dailyCaps() {
+  std::vector<DailyCap> caps;
+  std::ifstream vip(test::dataFolder() + "/Config_Vip.json");
+  std::string line;
+  std::getline(vip, line);
+  std::getline(vip, line);
+  static const std::regex kAllowance(R"re("([A-Za-z]+Times)": -?\d+)re");
+  for (std::sregex_iterator found(line.begin(), line.end(), kAllowance), end; found != end; ++found)
+    caps.push_back({"Config_Vip", (*found)[1]});
+  for (const char* field : {"hardMaxMopupTimes", "visitFightMaxFree", "innHeroFreeTimes", "drinkTimesOneDay"})
+    caps.push_back({"Config_GameData", field});
+  return caps;
+}
+
+// The day's caps that the end state leaves short, by their table and field, and why they are still to reach.
+const std::map<std::string, std::string, std::less<>> kCapsStillToReach = {};
+
+// The end is every feature at its last step with the day's caps reached. With a cap reached, nothing of it is left to
+// use, as in a copy of the tables that sets the cap at none: every screen at the end shows its buttons, shown and
+// hidden, lit and grey, with the copy as with the tables shipped. A cap that the end leaves short shows a button lit
+// that the copy greys, or hides.
+TEST(SampleEdges, AtTheEndEveryDailyCapIsReached) {
+  const auto shipped = buttonsAtTheEnd(test::shippedTables());
+  const std::vector<DailyCap> caps = dailyCaps();
+  ASSERT_GT(caps.size(), 10U);
+  std::string found;
+  std::set<std::string, std::less<>> met;
+  test::TempFolder folder;
+  folder.copyShippedData();
+  int changed = 0;
+  for (const DailyCap& cap : caps) {
+    const std::string file = cap.table + ".json";
+    std::ifstream in(test::dataFolder() + "/" + file);
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex value("\"" + cap.field + "\": -?\\d+");
+    const std::string spent = std::regex_replace(json, value, "\"" + cap.field + "\": 0");
+    // A cap that every row already sets at none is reached at every state.
+    if (spent == json) continue;
+    ++changed;
+    folder.write(file, spent);
+    data::Tables tables(folder.path());
+    data::startUp(tables);
+    const auto atNone = buttonsAtTheEnd(tables);
+    folder.write(file, json);
+    std::string differs;
+    for (const auto& [layout, buttons] : shipped) {
+      const auto& other = atNone.at(layout);
+      for (const auto& [path, look] : buttons) {
+        const auto there = other.find(path);
+        const std::string now = there == other.end() ? "hidden" : there->second;
+        if (now != look)
+          differs += fmt::format("    {} {}: {}, and {} with the cap at none\n", layout, path, look, now);
+      }
+      for (const auto& [path, look] : other) {
+        if (!buttons.contains(path))
+          differs += fmt::format("    {} {}: hidden, and {} with the cap at none\n", layout, path, look);
+      }
+    }
+    if (differs.empty()) continue;
+    const std::string name = cap.table + "." + cap.field;
+    if (kCapsStillToReach.contains(name)) {
+      met.insert(name);
+      continue;
+    }
+    found += "  " + name + "\n" + differs;
+  }
+  EXPECT_GT(changed, 10);
+  EXPECT_EQ(found, "") << "daily caps that the end state leaves short";
+  std::string unused;
+  for (const auto& [name, reason] : kCapsStillToReach) {
+    if (!met.contains(name)) unused += "  " + name + "\n";
+  }
+  EXPECT_EQ(unused, "") << "caps still to reach that the end reaches";
 }
 
 // The archery turn runs from its first arrow to its last: at the beginning the quiver is full and nothing is scored,

@@ -445,7 +445,7 @@ TEST_F(TradeScreens, TheDispatchSlotsFollowTheSquadInView) {
           {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Text_31", "3"},
           {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Node_Hero4/head", {}, false},
           {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Node_Hero3/head/rank2", {}, false},
-          {"BUSINESSDISPATCH", {}, "", "panel/ImgTableContent/(placed)/Node/j2", {}, false},
+          {"BUSINESSDISPATCH", {}, "", "panel/ImgTableContent/captains/(placed)/Node/j2", {}, false},
           {"BUSINESSDISPATCH", {}, "", "panel/TxtTotal", "20000"},
           {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team1", {}, true},
           // Each tap on the plus adds one squad.

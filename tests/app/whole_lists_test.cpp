@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ranges>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -710,6 +711,118 @@ TEST(WholeLists, RowsStayInsideTheirAreas) {
     if (!met.contains(fault)) unused += fault + "\n";
   }
   EXPECT_EQ(unused, "") << "faults still to mend that the check no longer finds";
+}
+
+// Lists cut to a number typed in ------------------------------------------------------------------------------------
+
+/// The rows that a block of a list holds, and those of them that show.
+struct RowCount {
+  int rows = 0;
+  int shown = 0;
+};
+
+/// The rows of each list of a screen, by the list's path, on its first tab and then on the others: a list counts as
+/// it holds and shows the most on any of them.
+void countRows(Node& node, const std::string& path, std::map<std::string, RowCount>& lists,
+               std::map<std::string, std::string>& rowLayouts) {
+  if (!node.visible) return;
+  if (holdsRows(node)) {
+    RowCount& count = lists[path];
+    for (const auto& row : node.children()) {
+      if (isItemSlot(*row)) continue;
+      ++count.rows;
+      count.shown += row->visible ? 1 : 0;
+      rowLayouts[path] = layoutOf(*row);
+    }
+  }
+  for (const auto& child : node.children()) {
+    countRows(*child, path.empty() ? child->name : path + "/" + child->name, lists, rowLayouts);
+  }
+}
+
+std::map<std::string, RowCount> rowCountsOn(test::Player& player, const std::string& layout,
+                                            std::map<std::string, std::string>& rowLayouts) {
+  std::map<std::string, RowCount> most;
+  const auto merge = [&](const std::map<std::string, RowCount>& page) {
+    for (const auto& [path, count] : page) {
+      most[path].rows = std::max(most[path].rows, count.rows);
+      most[path].shown = std::max(most[path].shown, count.shown);
+    }
+  };
+  try {
+    std::unique_ptr<Node> root = player.preview.build(layout);
+    std::map<std::string, RowCount> first;
+    countRows(*root, "", first, rowLayouts);
+    merge(first);
+    test::forEachTabPage(allWiring(), layout, *root, [&] {
+      std::map<std::string, RowCount> page;
+      countRows(*root, "", page, rowLayouts);
+      merge(page);
+    });
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << layout << ": " << error.what();
+  }
+  return most;
+}
+
+// The lists whose rows are the places that their screen gives, filled from the state as far as it
+// goes, by the layout of their rows, and why the state never holds more.
+const std::map<std::string, std::string, std::less<>> kPlacesOfTheirScreen = {
+    {"ui/home/ZhanguListNode",
+     "a row for each of the eight attributes that the goddess's page words: her level shows those that it raises, "
+     "and her last raises all eight"},
+};
+
+// A list that the state fills, laid out in a number of rows typed into the wiring, shows as many of the state's
+// entries as it has rows and hides the rest; once the state holds more, those past the last row are out of reach.
+// Such a list has as many rows at the sample state as at its two edges, shows more of them at one state than at
+// another, and shows them all at one of them: at the end, where everything is held, it is full, and whatever the end
+// holds past it is lost. A list whose rows follow the state's entries has as many rows as they are, at each state.
+TEST(WholeLists, AListThatTheStateFillsIsNotCutToATypedNumberOfRows) {
+  const layout::Catalogue& layouts = marked().catalogue();
+  std::map<std::string, std::map<std::string, std::vector<RowCount>>> counts;  // by layout, then list
+  std::map<std::string, std::string> rowLayouts;
+  std::set<std::string> wired;
+  for (const test::State state : test::kStates) {
+    test::Player player(test::shippedTables(), layouts);
+    player.preview.sample() = test::stateOf(state);
+    if (wired.empty()) wired = test::wiredLayouts(player.preview);
+    for (const std::string& layout : wired) {
+      for (const auto& [path, count] : rowCountsOn(player, layout, rowLayouts)) counts[layout][path].push_back(count);
+    }
+  }
+  std::string found;
+  std::set<std::string, std::less<>> met;
+  int filled = 0;
+  for (const auto& [layout, lists] : counts) {
+    for (const auto& [path, byState] : lists) {
+      if (byState.size() < 2) continue;
+      const RowCount& first = byState.front();
+      const bool typed =
+          first.rows > 1 && std::ranges::all_of(byState, [&](const RowCount& c) { return c.rows == first.rows; });
+      const auto [fewest, most] = std::ranges::minmax(byState | std::views::transform(&RowCount::shown));
+      if (!typed || fewest == most) continue;
+      ++filled;
+      if (most < first.rows) continue;
+      const std::string& rows = rowLayouts[path];
+      if (kPlacesOfTheirScreen.contains(rows)) {
+        met.insert(rows);
+        continue;
+      }
+      std::string shown;
+      for (const RowCount& count : byState) shown += (shown.empty() ? "" : " / ") + std::to_string(count.shown);
+      found += fmt::format("  {} {} [{}]: {} rows at every state, of which {} show\n", layout, path, rows, first.rows,
+                           shown);
+    }
+  }
+  EXPECT_EQ(found, "") << "lists that the state fills up to a number of rows typed in; sample / beginning / end";
+  // Lists that hold a row for each place and show those that the state fills are found.
+  EXPECT_GT(filled, 0);
+  std::string unused;
+  for (const auto& [rows, reason] : kPlacesOfTheirScreen) {
+    if (!met.contains(rows)) unused += "  " + rows + "\n";
+  }
+  EXPECT_EQ(unused, "") << "exceptions that no list needs";
 }
 
 // Lists of what is held ----------------------------------------------------------------------------------------------

@@ -105,20 +105,53 @@ std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Prev
 
 using ListedHook = void (*)(Preview&, scene::Node& head, const data::Hero& captain);
 
-/// Fills the list's heads, in their places, with the held captains of a ship type, or of every type; the heads left
-/// over hide. A head shows its captain's level, stars, rank and ship type, and whether he lies fallen; a touch on a
-/// fallen captain's image leads to the revive dialog, as the formation's hint says, rather than into the fleet.
-void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job, ListedHook hook = nullptr) {
-  const std::vector<scene::Node*> heads = rowsOf(screen.at("panel/ImgTableContent"));
-  std::vector<scene::Vec2> places;
-  for (const scene::Node* head : heads) places.push_back(head->position);
-  std::size_t placed = 0;
-  for (const auto& [captain, record] : heldCaptains(preview)) {
-    if (placed == heads.size()) break;
-    if (job && captain->job != *job) continue;
-    scene::Node& head = *heads[placed];
-    head.position = places[placed++];
-    head.visible = true;
+/// How a squad screen lays the heads of its list: the head's layout, how many stand in a line, at what scale and in
+/// what cell.
+struct SquadHeads {
+  std::string_view layout;
+  int across;
+  double scale;
+  scene::Size cell;
+};
+
+// The formation and the trade dispatch set six heads in a line across their list area; the fleet preparation sets
+// four of its cards.
+constexpr SquadHeads kFormationHeads{"ui/common/CharHeadNode2", 6, 1, {126, 160}};
+constexpr SquadHeads kFleetCards{"ui/common/CharHeadNode5", 4, 0.94, {120, 180}};
+
+/// The name of the list that scrolls over a squad screen's list area.
+constexpr std::string_view kSquadList = "captains";
+
+/// Fills the list with a head for each held captain of a ship type, or of every type, in a list that scrolls over the
+/// list area once they are more than it holds. A head shows its captain's level, stars, rank and ship type, and
+/// whether he lies fallen; a touch on a fallen captain's image leads to the revive dialog, as the formation's hint
+/// says, rather than into the fleet.
+void fillSquadList(Preview& preview, scene::Node& screen, const SquadHeads& shape, std::optional<int> job,
+                   ListedHook hook) {
+  std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> listed;
+  for (const auto& entry : heldCaptains(preview)) {
+    if (!job || entry.first->job == *job) listed.push_back(entry);
+  }
+  scene::Node& area = screen.at("panel/ImgTableContent");
+  scene::Node& list = scrollingList(preview, area, kSquadList);
+  if (listed.empty()) return;
+  placeRows(preview, list,
+            rows("", shape.layout, static_cast<int>(listed.size()))
+                .columns(shape.across)
+                .scale(shape.scale)
+                .cell(shape.cell.width, shape.cell.height));
+  // The fallen mark of a head in the first line stands over its cell, and the name of one in the last line under it:
+  // the list leaves room for both, so that a drag brings either whole into view.
+  constexpr double kAbove = 10;
+  constexpr double kBelow = 14;
+  scene::Node& block = *list.children().back();
+  auto& scroller = *list.as<scene::ScrollNode>();
+  scroller.innerSize.height = std::max(area.extent(preview.canvas()).height, block.size->height + kAbove + kBelow);
+  block.position.y = scroller.innerSize.height - kAbove - block.size->height;
+  const std::vector<scene::Node*> heads = rowsOf(list);
+  for (std::size_t at = 0; at < heads.size() && at < listed.size(); ++at) {
+    const auto& [captain, record] = listed[at];
+    scene::Node& head = *heads[at];
     fillFullHead(preview, head, *captain, heldAs(record));
     // The formation's heads keep their bars where the name would stand, and name the captain under them.
     if (scene::Node* under = head.find("Name")) under->visible = true;
@@ -127,26 +160,23 @@ void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job
       whenTapped(head.at("Quality"), [&preview] { preview.open("HEROREVIVE"); });
     }
   }
-  for (std::size_t left = placed; left < heads.size(); ++left) heads[left]->visible = false;
 }
 
 /// The list starts with every held captain; a tab fills it anew with those of its ship type.
-Wire squadListByTab(ListedHook hook = nullptr) {
-  return runs([hook](Preview& preview, scene::Node& screen) {
-    fillSquadList(preview, screen, std::nullopt, hook);
-    const auto refills = [&preview, &screen, hook](std::string_view tab, std::optional<int> job) {
+Wire squadListByTab(const SquadHeads& shape, ListedHook hook = nullptr) {
+  return runs([&shape, hook](Preview& preview, scene::Node& screen) {
+    fillSquadList(preview, screen, shape, std::nullopt, hook);
+    const auto refills = [&preview, &screen, &shape, hook](std::string_view tab, std::optional<int> job) {
       scene::Node& button = screen.at("panel/Btn" + std::string(tab));
-      button.onTap = [then = button.onTap, &preview, &screen, job, hook] {
+      button.onTap = [then = button.onTap, &preview, &screen, &shape, job, hook] {
         if (then) then();
-        fillSquadList(preview, screen, job, hook);
+        fillSquadList(preview, screen, shape, job, hook);
       };
     };
     refills("All", std::nullopt);
     for (const auto& [tab, job] : kSquadTabJobs) refills(tab, job);
   });
 }
-
-Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharHeadNode2", 9).columns(6).cell(126, 160); }
 
 // A head keeps the taps on its frame. The lists that hold heads place captains by their automatic choice, and a touch
 // on a fallen captain's head leads to the revive dialog; by itself a head stands for the captain in view.
@@ -458,8 +488,7 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     showsSortieFood(true),
     runs(showLineFrames),
     shipTypeTabs(),
-    formationCaptains(),
-    squadListByTab(),
+    squadListByTab(kFormationHeads),
     // Each slot has a head for its captain, over its box; the name would lie over the slot's bars.
     each(1, kFormationPlaces, group({holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20), hides("panel/Node_Hero#/head/Text_Name")})),
     runs(showFormationTeam),
@@ -525,8 +554,7 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     }),
     runs(showRouteIncome),
     shipTypeTabs(),
-    formationCaptains(),
-    squadListByTab(),
+    squadListByTab(kFormationHeads),
     // The squads are the formation's: a tab puts its team in view, whose captains stand in the slots.
     each(1, kFormationPlaces, group({holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20), hides("panel/Node_Hero#/head/Text_Name")})),
     runs(showFormationTeam),
@@ -559,8 +587,7 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     shipTypeTabs(),
     runs(showFleetTeam),
     onTap("panel/BtnOneKey", choosesSquad(Sample::Squads::kSlots)),
-    rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
-    squadListByTab(placesInTheFleet),
+    squadListByTab(kFleetCards, placesInTheFleet),
     passesTaps("panel"),
     // The hint takes no touch: a fallen captain is revived by a touch on its image in the list.
     pagesTeams("panel/Button_left", -1),

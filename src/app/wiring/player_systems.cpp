@@ -762,7 +762,8 @@ void goddessRises(Preview& preview, scene::Node& page) {
 // No picture of the goddess is in the art: the figure stands in for her, on the page and on her purchase.
 const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
     paints("renwu", kFigurePicture, {300, 480}),
-    rows("ListView", "ui/home/ZhanguListNode", 8).cell(450, 30).at(-140, 0),
+    // A row for each attribute that the page words; a level shows those that it raises.
+    rows("ListView", "ui/home/ZhanguListNode", static_cast<int>(std::size(kGoddessAttributes))).cell(450, 30).at(-140, 0),
     runs(goddessRises),
 });
 
