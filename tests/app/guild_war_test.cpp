@@ -187,11 +187,9 @@ TEST_F(GuildWarScreens, ThePortPanelsTroopsSailInTheGreatSeaBattle) {
   EXPECT_EQ(preview.sample().guild, before.guild);
 }
 
-// Every fleet of the send list is the player's own, and shows the power that its card on the fleets page shows.
+// Every fleet of the send list is the player's own, and shows the power that the own fleet's card shows.
 TEST_F(GuildWarScreens, TheSendListShowsEachFleetsOwnPower) {
-  tap(preview.open("ui/faction/GroupInfoUINode").at("bg"));
-  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
-  const std::string power = test::textAt(top(), "combatPower");
+  const std::string power = test::textAt(preview.open("ENEMYINFOVSUI"), "panel/ProjectNode_1/combatPower");
   ASSERT_EQ(power, std::to_string(fleetPower(preview)));
   const std::vector<scene::Node*> fleets = rowsOf(preview.open("ADJUSTARMYUI").at("panel/bgRef"));
   ASSERT_EQ(std::ssize(fleets), preview.sample().guild.campFleets);
@@ -1114,13 +1112,9 @@ TEST_F(GuildWarScreens, TheWarsBattleAndFleetsAreTheSameOnEveryScreen) {
   EXPECT_EQ(rowsOf(fleets.at("panel/ref2/fleets")).size(), 1U);
   EXPECT_EQ(rowsOf(fleets.at("panel/ref3/fleets")).size(), 2U);
   EXPECT_FALSE(fleets.at("panel/ref1/downArrow").visible);
-  // A fleet's card is the own side's, led by the player.
+  // A cell is no control: a tap on it opens nothing.
   tap(*rowsOf(fleets.at("panel/ref1/fleets")).front()->search("bg"));
-  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
-  EXPECT_TRUE(top().at("mine").visible);
-  EXPECT_FALSE(top().at("other").visible);
-  EXPECT_EQ(test::textAt(top(), "name"), preview.sample().player.name);
-  EXPECT_EQ(test::textAt(top(), "faction"), guild.name);
+  EXPECT_EQ(screen(), "ui/faction/GroupInfoUI");
   // The hub wears the word of the main menu's button that opens it.
   EXPECT_EQ(preview.open("FACTIONINFO").at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
             "artText2_zhengzhan01.png");
@@ -1137,10 +1131,7 @@ TEST(GuildWarCards, TheOwnFleetsCardLinesUpTheCaptainsHeld) {
     sample.guild.campFleetsAttacking = std::max(sample.guild.campFleetsAttacking, 1);
     std::vector<int> held{sample.captain.id};
     for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(other.id);
-    scene::Node& fleets = player.preview.open("ui/faction/GroupInfoUI");
-    player.tap(*rowsOf(fleets.at("panel/ref1/fleets")).front()->search("bg"));
-    ASSERT_EQ(player.screen(), "ui/faction/EnemyInfoUI");
-    scene::Node& card = player.top();
+    scene::Node& card = player.preview.open("ENEMYINFOVSUI").at("panel/ProjectNode_1");
     EXPECT_EQ(test::textAt(card, "faction"), sample.guild.name);
     const auto& heroes = test::shipped(data::Config_Hero);
     for (std::size_t place = 0; place < 6; ++place) {
@@ -1188,12 +1179,6 @@ TEST_F(GuildWarScreens, EachFleetCellShowsTheCaptainWhoLeadsIt) {
       EXPECT_FALSE(cells[fleet]->search(part)->visible) << fleet << " " << part;
     }
   }
-  // A fleet's card puts its leader at the head of the line-up.
-  tap(*cells[1]->search("bg"));
-  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
-  EXPECT_EQ(test::textAt(top(), "heroInfos/hero1/Text_Name"), heroes.at(leaders[1]->id).name);
-  EXPECT_EQ(test::textAt(top(), "heroInfos/hero2/Text_Name"), heroes.at(leaders[0]->id).name);
-  preview.close(top());
   // The cross-server fleets are led by the same captains in the same turn.
   EXPECT_EQ(preview.open("KUAFUTEAMS").at<scene::ImageNode>("panel/contentBg1/(placed)/Node/Image_1/head").texture.name,
             picture(*cells[0], "head"));
@@ -1218,25 +1203,24 @@ TEST_F(GuildWarScreens, AFleetColumnScrollsThroughAllItsFleets) {
     preview.advance(0.1);
     EXPECT_TRUE(page.at(std::string(column) + "/upArrow").visible);
     EXPECT_FALSE(page.at(std::string(column) + "/downArrow").visible);
-    // Scrolled to its end, the last fleet lies inside the column and takes its tap.
-    tap(*cells.back()->search("bg"));
-    EXPECT_EQ(screen(), "ui/faction/EnemyInfoUI");
-    preview.close(top());
   }
 }
 
-// The card's note says what the fleet tapped does, by the column that holds it.
+// The own fleet's card in the versus popup notes what the player's first fleet does, by the column of the fleet page
+// that holds it.
 TEST_F(GuildWarScreens, TheOwnFleetsCardNotesWhatTheFleetDoes) {
-  for (const auto& [column, note] :
-       {std::pair{"panel/ref1", "공격 중인 함대"}, std::pair{"panel/ref2", "방어 중인 함대"},
-        std::pair{"panel/ref3", "대기 중인 함대"}}) {
-    SCOPED_TRACE(column);
-    scene::Node& fleets = preview.open("ui/faction/GroupInfoUI");
-    const auto cells = rowsOf(fleets.at(column).at("fleets"));
-    ASSERT_FALSE(cells.empty());
-    tap(*cells.front()->search("bg"));
-    ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
-    EXPECT_EQ(test::textAt(top(), "tip"), note);
+  Sample::Guild& guild = preview.sample().guild;
+  for (const auto& [attacking, defending, note] :
+       {std::tuple{1, 0, "공격 중인 함대"}, std::tuple{0, 1, "방어 중인 함대"}, std::tuple{0, 0, "대기 중인 함대"}}) {
+    SCOPED_TRACE(note);
+    guild.campFleetsAttacking = attacking;
+    guild.campFleetsDefending = defending;
+    EXPECT_FALSE(rowsOf(preview.open("ui/faction/GroupInfoUI")
+                            .at(attacking   ? "panel/ref1/fleets"
+                                : defending ? "panel/ref2/fleets"
+                                            : "panel/ref3/fleets"))
+                     .empty());
+    EXPECT_EQ(test::textAt(preview.open("ENEMYINFOVSUI"), "panel/ProjectNode_1/tip"), note);
   }
 }
 

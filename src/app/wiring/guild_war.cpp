@@ -287,36 +287,10 @@ const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({runs(placeFleets)}
 
 constexpr int kLineUpPlaces = 6;
 
-// What a fleet of the page does, by the column that holds it, as the card's note says it: attacking, defending or
-// waiting. The card keeps it in its view, so that it says the same when it is filled again.
-constexpr std::string_view kFleetTask = "fleet task";
-constexpr const char* kFleetColumns[] = {"ref1", "ref2", "ref3"};
+// What a fleet does, attacking, defending or waiting, as the own fleet's card notes it.
 constexpr const char* kFleetTaskNotes[] = {"공격 중인 함대", "방어 중인 함대", "대기 중인 함대"};
 /// What the withdraw command answers while none of the player's fleets attacks: there is nothing to withdraw.
 constexpr std::string_view kNoFleetAttacking = "공격 중인 함대가 없습니다.";
-// Which of the page's fleets the card shows, counted down the columns as their leaders are.
-constexpr std::string_view kFleetShown = "fleet shown";
-
-/// The place of a fleet's cell on the page, counted from 0 down the columns; none for a cell outside the page.
-std::optional<int> fleetPlaceOf(const scene::Node& cell) {
-  const scene::Node* column = &cell;
-  while (column && std::ranges::find(kFleetColumns, std::string_view(column->name)) == std::end(kFleetColumns)) {
-    column = column->parent();
-  }
-  if (!column || !column->parent()) return std::nullopt;
-  int number = 0;
-  for (const char* name : kFleetColumns) {
-    scene::Node* list = column->parent()->at(name).find("fleets");
-    if (!list) continue;
-    for (const scene::Node* row : rowsOf(*list)) {
-      for (const scene::Node* up = &cell; up; up = up->parent()) {
-        if (up == row) return number;
-      }
-      ++number;
-    }
-  }
-  return std::nullopt;
-}
 
 // A fleet of the page is the player's own: its card takes the own side's back, and names the player as its admiral,
 // with the player's level and guild, and the fleet's power, which is the player's fleet's wherever it shows. The
@@ -364,42 +338,13 @@ void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   card.at<scene::TextNode>("lv").setText(std::to_string(sample.player.level));
   card.at<scene::TextNode>("faction").setText(sample.guild.name);
   card.at<scene::TextNode>("combatPower").setText(std::to_string(fleetPower(preview)));
-  const Preview::View& view = preview.view(card);
-  if (const auto task = view.find(kFleetTask); task != view.end() && task->second >= 0 && task->second < 3) {
-    card.at<scene::TextNode>("tip").setText(kFleetTaskNotes[task->second]);
-  }
-  const auto shown = view.find(kFleetShown);
-  showOwnLineUp(preview, card.at("heroInfos"), shown == view.end() ? 0 : shown->second);
+  showOwnLineUp(preview, card.at("heroInfos"));
 }
 
-// A player looks at a fleet of the war through a tap on it. The cell names the fleet by its admiral, the player, as
-// the card that the tap opens does, whose line-up its leader heads; its portrait and icons are the page's, which
-// knows the fleet's place.
+// A cell names its fleet by its admiral, the player; its portrait and icons are the page's, which knows the fleet's
+// place. The cell is no control: a fleet's card opens from the fleets of the battle field.
 const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
     runs([](Preview& preview, scene::Node& cell) { cell.at<scene::TextNode>("Name").setText(preview.sample().player.name); }),
-    opensOn("bg", "ui/faction/EnemyInfoUI", shows("mine"), hides("other"), runs(namesOwnAdmiral)),
-    madeTouchable("bg", "a tap on a fleet opens its card"),
-    // The card notes what the fleet does, by its column.
-    runs([](Preview& preview, scene::Node& cell) {
-      scene::Node& bg = cell.at("bg");
-      whenTapped(bg, [&preview, &cell, opened = bg.onTap] {
-        if (opened) opened();
-        int task = -1;
-        for (const scene::Node* up = &cell; up && task < 0; up = up->parent()) {
-          for (int n = 0; n < 3; ++n) {
-            if (up->name == kFleetColumns[n]) task = n;
-          }
-        }
-        if (scene::Node* card = preview.findOpen("ui/faction/EnemyInfoUI"); card && task >= 0) {
-          preview.view(*card)[std::string(kFleetTask)] = task;
-          const std::vector<int> order = fleetsInPageOrder(preview.sample().guild);
-          if (const auto place = fleetPlaceOf(cell); place && *place < std::ssize(order)) {
-            preview.view(*card)[std::string(kFleetShown)] = order[static_cast<std::size_t>(*place)];
-          }
-          namesOwnAdmiral(preview, *card);
-        }
-      });
-    }),
 });
 
 // The ten seizes at once open at this VIP level, as the page's own line says; no table holds it.
