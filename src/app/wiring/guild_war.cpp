@@ -1547,19 +1547,22 @@ const Wiring targetSlot = wiring("ui/faction/junfuNode2").of({
           })),
 });
 
+// The scrolling list of a choice list's guilds, over its row area.
+constexpr std::string_view kGuildRows = "guilds";
+
 // The guilds that a choice list has ticked, top to bottom.
 std::vector<std::string> tickedGuilds(scene::Node& list) {
   std::vector<std::string> names;
-  for (const auto& block : list.at("panel/bgRef").children()) {
-    for (const auto& row : block->children()) {
-      if (row->at("gou").visible) names.push_back(row->at<scene::TextNode>("name").text);
-    }
+  scene::Node* rows = list.at("panel/bgRef").find(kGuildRows);
+  if (!rows) return names;
+  for (scene::Node* row : rowsOf(*rows)) {
+    if (row->at("gou").visible) names.push_back(row->at<scene::TextNode>("name").text);
   }
   return names;
 }
 
-// Confirming puts the first guild ticked into the slot pressed and the others into the empty slots in turn. A guild
-// that another slot holds is not listed, and is not put in twice.
+// Confirming puts the first guild ticked into the slot pressed and the others into the empty slots in turn; with none
+// ticked, the slot pressed is emptied. A guild that another slot holds is not listed, and is not put in twice.
 void putIntoSlots(Preview& preview, scene::Node& camp, std::vector<std::string> ticked) {
   const int pressed = slotPressed(preview, camp);
   const auto targets = campTargets(preview.sample());
@@ -1567,6 +1570,9 @@ void putIntoSlots(Preview& preview, scene::Node& camp, std::vector<std::string> 
     return std::ranges::any_of(targets, [&](const auto& target) { return target.first != pressed && target.second == guild; });
   });
   auto guild = ticked.begin();
+  if (pressed >= 1 && pressed <= 3 && guild == ticked.end()) {
+    preview.sample().guild.camp.targets[static_cast<std::size_t>(pressed - 1)].clear();
+  }
   if (pressed >= 1 && pressed <= 3 && guild != ticked.end()) noteTarget(preview, pressed, *guild++);
   for (int n = 1; n <= 3 && guild != ticked.end(); ++n) {
     if (n != pressed && !targets.contains(n)) noteTarget(preview, n, *guild++);
@@ -1590,23 +1596,29 @@ std::vector<std::pair<std::string, int>> otherGuilds(const Sample& sample) {
 }
 
 // A row for each guild that the camp can take as a target, named with its territory: those that its other slots hold
-// left out.
+// left out. The guild that the slot pressed holds comes ticked, and the others not. The area shows four rows at a time,
+// and more scroll.
 void listOtherGuilds(Preview& preview, scene::Node& root, scene::Node* camp) {
   auto guilds = otherGuilds(preview.sample());
+  std::string held;
   if (camp) {
     const int pressed = slotPressed(preview, *camp);
     for (const auto& [n, target] : campTargets(preview.sample())) {
       if (n != pressed) std::erase_if(guilds, [&](const auto& guild) { return guild.first == target; });
+      if (n == pressed) held = target;
     }
   }
+  scene::Node& area = root.at("panel/bgRef");
+  if (scene::Node* was = area.find(kGuildRows)) was->detach().reset();
   if (guilds.empty()) return;
-  scene::Node& list = root.at("panel/bgRef");
+  scene::Node& list = scrollingList(preview, area, kGuildRows);
   placeRows(preview, list, rows("", "ui/faction/TaofaListNode", static_cast<int>(guilds.size())).cell(554, 86).at(-13, 0));
   auto guild = guilds.begin();
-  for (const auto& row : list.children().back()->children()) {
+  for (scene::Node* row : rowsOf(list)) {
     if (guild == guilds.end()) break;
     row->at<scene::TextNode>("name").setText(guild->first);
     row->at<scene::TextNode>("num").setText(std::to_string(guild->second));
+    row->at("gou").visible = guild->first == held;
     ++guild;
   }
 }
