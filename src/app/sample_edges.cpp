@@ -473,7 +473,12 @@ Sample endOf(const data::Tables& registry) {
     if (pet.type == data::MountModel::Type::Special) sample.pet.rarePetsActivated.insert(pet.itemArr);
   }
   if (const data::MountLevel* last = petLevels.find(sample.pet.level)) sample.pet.lookStage = last->stage;
-  sample.treasure = {lastKey(tables.load(data::Config_HeroTreasure), 1), 0};
+  // The treasure at its last stage, that stage's progress full.
+  const auto& treasureStages = tables.load(data::Config_HeroTreasure);
+  sample.treasure = {lastKey(treasureStages, 1), 0};
+  if (const data::HeroTreasureStage* last = data::heroTreasureStage(treasureStages, sample.treasure.stage)) {
+    sample.treasure.exp = last->needExp;
+  }
   // Free chat open, and today's talks spent up to the last chest, every chest claimed.
   sample.beauty.intimacy = 10;
   sample.beauty.intimacyExp = 0;

@@ -296,18 +296,27 @@ const std::set<std::string> kTappedByTheirFeature = {
     "ui/PlayerInfo/PlayerPortraitItem Image_Bg",
     // The detail card's help mark, the only mark of the ship types' counter help, which is the card's own.
     "ui/heroui/NodeHero hero_box/Image_wenhao",
+    // A message's speaker opens the player card, through a touch on the row that the game chooses: his portrait.
+    "ui/home/ChatNodeWorld head",
+    "ui/home/ChatNodePersonal head",
+    // A kill ranking row's chest, tapped, shows the rewards of its rank.
+    "ui/faction/ShadibangNode box",
+    // Cells with no button of their own: a touch on one chooses it for the button of the screen that holds them.
+    "ui/home/PayNode2 Image_35",
+    "ui/activity/GiftShopNode node1/Image_2",
+    "ui/activity/GiftShopNode node2/Image_2",
 };
 
 // A layout none of whose nodes takes touches, placed once over a map or a scene, is a plate, a marker or an entry:
-// its holder takes the taps on a node of its own beneath it, as the world map does for a port under its plate. The
-// wiring makes a node of such a layout touchable only where its feature gives that node itself the tap.
+// its holder takes the taps on a node of its own beneath it, as the world map does for a port under its plate. Laid
+// as the rows of a list, it is a row or a cell that shows and is not pressed. The wiring makes a node of such a
+// layout touchable only where its feature gives that node itself the tap.
 TEST(Controls, TemplatesThatTakeNoTouchesGetNone) {
-  // The layouts that a wiring places once, over a map or a scene, and those that it lays as the rows of a list.
-  std::set<std::string> placed, laidInRows;
+  // The layouts that a wiring places, once over a map or a scene or as the rows of a list.
+  std::set<std::string> placed;
   const std::function<void(const std::vector<Wire>&)> note = [&](const std::vector<Wire>& wires) {
     for (const Wire& wire : wires) {
-      if (wire.kind == Wire::Kind::Holds) placed.insert(wire.target);
-      if (wire.kind == Wire::Kind::Rows) laidInRows.insert(wire.target);
+      if (wire.kind == Wire::Kind::Holds || wire.kind == Wire::Kind::Rows) placed.insert(wire.target);
       note(wire.parts);
     }
   };
@@ -316,7 +325,7 @@ TEST(Controls, TemplatesThatTakeNoTouchesGetNone) {
   for (const Wiring& each : allWiring()) {
     if (!marked().catalogue().find(each.layout)) continue;
     if (anyTakesTouches(marked().bare(each.layout))) continue;
-    if (!placed.contains(each.layout) || laidInRows.contains(each.layout)) continue;
+    if (!placed.contains(each.layout)) continue;
     for (const Wire& wire : each.wires) {
       if (wire.kind != Wire::Kind::MadeTouchable) continue;
       const std::string name = fmt::format("{} {}", each.layout, wire.node);

@@ -356,7 +356,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"SANGUORANK", "panel/node4/(placed)/Node/icon"},
     // Other players' and guilds' captains, figures, equipment, power and flags, which the server sends: the enemy
     // fleets, another admiral's captain and figure, and the guilds to attack.
-    {"JUNFUTAOFALIST", "panel/bgRef/(placed)/Node/icon"},
+    {"JUNFUTAOFALIST", "panel/bgRef/guilds/(placed)/Node/icon"},
     {"MAPITEMBUILDUI", "panel/Image_184/enemyInBatSetup/hero1/Layout/Image_Head"},
     {"MAPITEMBUILDUI", "panel/Image_184/enemyInBatSetup/hero2/Layout/Image_Head"},
     {"MAPITEMBUILDUI", "panel/Image_184/enemyInBatSetup/hero3/Layout/Image_Head"},
@@ -378,14 +378,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"OTHERPLAYERHEROINFO", "panel/ScrollView/(placed)/Node/Image_equip6"},
     {"OTHERPLAYERHEROINFO", "panel/ScrollView/(placed)/Node/Image_equip7"},
     {"OTHERPLAYERHEROINFO", "panel/ScrollView/(placed)/Node/Image_equip8"},
-    {"TAOFALIST", "panel/bgRef/(placed)/Node/icon"},
-    {"ui/faction/EnemyInfoUI", "heroInfos/hero1/Layout/Image_Head"},
-    {"ui/faction/EnemyInfoUI", "heroInfos/hero2/Layout/Image_Head"},
-    {"ui/faction/EnemyInfoUI", "heroInfos/hero3/Layout/Image_Head"},
-    {"ui/faction/EnemyInfoUI", "heroInfos/hero4/Layout/Image_Head"},
-    {"ui/faction/EnemyInfoUI", "heroInfos/hero5/Layout/Image_Head"},
-    {"ui/faction/EnemyInfoUI", "heroInfos/hero6/Layout/Image_Head"},
-    {"ui/faction/EnemyInfoUI", "icon"},
+    {"TAOFALIST", "panel/bgRef/guilds/(placed)/Node/icon"},
     // Marks of what only the server knows: whether a holy city is broken.
     {"SANGUOSHAMAIN", "panel/node1/Image_Broken"},
     {"SANGUOSHAMAIN", "panel/node2/Image_Broken"},

@@ -187,11 +187,9 @@ TEST_F(GuildWarScreens, ThePortPanelsTroopsSailInTheGreatSeaBattle) {
   EXPECT_EQ(preview.sample().guild, before.guild);
 }
 
-// Every fleet of the send list is the player's own, and shows the power that its card on the fleets page shows.
+// Every fleet of the send list is the player's own, and shows the power that the own fleet's card shows.
 TEST_F(GuildWarScreens, TheSendListShowsEachFleetsOwnPower) {
-  tap(preview.open("ui/faction/GroupInfoUINode").at("bg"));
-  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
-  const std::string power = test::textAt(top(), "combatPower");
+  const std::string power = test::textAt(preview.open("ENEMYINFOVSUI"), "panel/ProjectNode_1/combatPower");
   ASSERT_EQ(power, std::to_string(fleetPower(preview)));
   const std::vector<scene::Node*> fleets = rowsOf(preview.open("ADJUSTARMYUI").at("panel/bgRef"));
   ASSERT_EQ(std::ssize(fleets), preview.sample().guild.campFleets);
@@ -834,48 +832,56 @@ TEST_F(GuildWarScreens, TheCampCountsTheFoodOfTheChosenFleetsSorties) {
 // opened, until the reset empties the slots. An empty slot shows a plus on the page and on the screen alike.
 TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
   const std::string pressThird = "Panel/taofa3/Button";
-  test::play(*this, {
-                        {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, true},
-                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1", "+"},
-                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1/icon", {}, false},
-                        {"ui/faction/JunFu", {pressThird}, "ui/faction/TaoFaList"},
-                        {"ui/faction/JunFu", {pressThird, "panel/Button_1"}, {}, "Panel/taofa3/Text", "원양 길드"},
-                        // Opened again, the page and the screen show the guild chosen.
-                        {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, false},
-                        {"ui/faction/JunFu", {}, {}, "Panel/taofa1/add", {}, true},
-                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa3", "원양 길드"},
-                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa3/icon", {}, true},
-                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1", "+"},
-                        // The one guild that the sample knows is held: the list for another slot is empty.
-                        {"ui/junfu/JunFuUI", {"panel/taofa2"}, "ui/junfu/TaoFaList", "panel/bgRef", {}, {}, 0},
-                        {"ui/faction/JunFu", {"Panel/taofa2/Button"}, "ui/faction/TaoFaList", "panel/bgRef", {}, {}, 0},
-                        {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "+"},
-                        // A guild let go in the list stays so while the list is open.
-                        {"ui/junfu/JunFuUI",
-                         {"panel/taofa3", "panel/bgRef/(placed)/Node/bg"},
-                         "ui/junfu/TaoFaList",
-                         "panel/bgRef/(placed)/Node/gou",
-                         {},
-                         false},
-                        // The reset empties the slots, on both.
-                        {"ui/junfu/JunFuUI", {"panel/Button_default"}, {}, "panel/taofa3", "+"},
-                        {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, true},
-                        {"ui/faction/JunFu",
-                         {pressThird, "panel/Button_1", "Panel/Button_default"},
-                         {},
-                         "Panel/taofa3/add",
-                         {},
-                         true},
-                    });
+  const std::string firstRow = "panel/bgRef/guilds/(placed)/Node/";
+  test::play(
+      *this,
+      {
+          {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, true},
+          {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1", "+"},
+          {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1/icon", {}, false},
+          {"ui/faction/JunFu", {pressThird}, "ui/faction/TaoFaList"},
+          // No slot holds the guild yet: its row comes unticked, and a confirm with nothing ticked
+          // leaves the slot empty.
+          {"ui/faction/JunFu", {pressThird}, "ui/faction/TaoFaList", firstRow + "gou", {}, false},
+          {"ui/faction/JunFu", {pressThird, "panel/Button_1"}, {}, "Panel/taofa3/add", {}, true},
+          {"ui/faction/JunFu", {pressThird, firstRow + "bg", "panel/Button_1"}, {}, "Panel/taofa3/Text", "원양 길드"},
+          // Opened again, the page and the screen show the guild chosen.
+          {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, false},
+          {"ui/faction/JunFu", {}, {}, "Panel/taofa1/add", {}, true},
+          {"ui/junfu/JunFuUI", {}, {}, "panel/taofa3", "원양 길드"},
+          {"ui/junfu/JunFuUI", {}, {}, "panel/taofa3/icon", {}, true},
+          {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1", "+"},
+          // The one guild that the sample knows is held: the list for another slot is empty.
+          {"ui/junfu/JunFuUI", {"panel/taofa2"}, "ui/junfu/TaoFaList", "panel/bgRef", {}, {}, 0},
+          {"ui/faction/JunFu", {"Panel/taofa2/Button"}, "ui/faction/TaoFaList", "panel/bgRef", {}, {}, 0},
+          {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "+"},
+          // The list for the slot that holds the guild comes with it ticked. A guild let go in the list
+          // stays so while the list is open, and the confirm takes it out of its slot.
+          {"ui/junfu/JunFuUI", {"panel/taofa3"}, "ui/junfu/TaoFaList", firstRow + "gou", {}, true},
+          {"ui/junfu/JunFuUI", {"panel/taofa3", firstRow + "bg"}, "ui/junfu/TaoFaList", firstRow + "gou", {}, false},
+          {"ui/junfu/JunFuUI", {"panel/taofa3", firstRow + "bg", "panel/Button_1"}, {}, "panel/taofa3", "+"},
+          {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, true},
+          {"ui/faction/JunFu", {pressThird, firstRow + "bg", "panel/Button_1"}, {}, "Panel/taofa3/add", {}, false},
+          // The reset empties the slots, on both.
+          {"ui/junfu/JunFuUI", {"panel/Button_default"}, {}, "panel/taofa3", "+"},
+          {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, true},
+          {"ui/faction/JunFu",
+           {pressThird, firstRow + "bg", "panel/Button_1", "Panel/Button_default"},
+           {},
+           "Panel/taofa3/add",
+           {},
+           true},
+      });
   ASSERT_EQ(preview.sample().guild.camp.targets, (std::array<std::string, 3>{}));
 
   // The sample knows one other guild, which holds the port at war: the list names it once, with its one port, and a
   // confirm fills one slot with it.
   preview.open("ui/faction/JunFu");
   tap("Panel/taofa1/Button");
-  const auto one = rowsOf(top().at("panel/bgRef"));
+  const auto one = rowsOf(top().at("panel/bgRef/guilds"));
   ASSERT_EQ(one.size(), 1U);
   EXPECT_EQ(test::textAt(*one[0], "num"), "1");
+  tap(one[0]->at("bg"));
   tap("panel/Button_1");
   ASSERT_EQ(screen(), "ui/faction/JunFu");
   EXPECT_FALSE(top().at("Panel/taofa1/add").visible);
@@ -888,12 +894,12 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
   preview.sample().portReports[5] = {10, 5, 1, "원양 길드"};
   preview.open("ui/junfu/JunFuUI");
   tap("panel/taofa_add");
-  const auto guilds = rowsOf(top().at("panel/bgRef"));
+  const auto guilds = rowsOf(top().at("panel/bgRef/guilds"));
   ASSERT_EQ(guilds.size(), 2U);
   EXPECT_EQ(test::textAt(*guilds[0], "name"), "원양 길드");
   EXPECT_EQ(test::textAt(*guilds[0], "num"), "2");
   EXPECT_EQ(test::textAt(*guilds[1], "name"), "남양 길드");
-  tap(guilds[0]->at("bg"));
+  tap(guilds[1]->at("bg"));
   tap("panel/Button_1");
   ASSERT_EQ(screen(), "ui/junfu/JunFuUI");
   EXPECT_EQ(top().at<scene::ButtonNode>("panel/taofa1").title, "남양 길드");
@@ -908,6 +914,7 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
   tap("Image_172/Image_91/Button_1");
   tap(top().search("taofa2")->at("Button"));
   ASSERT_EQ(screen(), "ui/faction/TaoFaList");
+  for (scene::Node* row : rowsOf(top().at("panel/bgRef/guilds"))) tap(row->at("bg"));
   tap("panel/Button_1");
   EXPECT_EQ(test::textAt(*top().search("taofa2"), "Text"), "원양 길드");
   EXPECT_EQ(test::textAt(*top().search("taofa1"), "Text"), "남양 길드");
@@ -918,6 +925,27 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
   EXPECT_EQ(test::textAt(*top().search("taofa2"), "Text"), "원양 길드");
   EXPECT_FALSE(top().search("taofa2")->at("add").visible);
   EXPECT_EQ(preview.open("ui/junfu/JunFuUI").at<scene::ButtonNode>("panel/taofa1").title, "남양 길드");
+}
+
+// The guild list's area shows four rows at a time: more guilds scroll, and the last one, brought into view, takes its
+// tick and its slot.
+TEST_F(GuildWarScreens, TheGuildListScrollsThroughEveryGuild) {
+  preview.sample().portReports.clear();
+  for (int n = 1; n <= 6; ++n) preview.sample().portReports[n] = {10, 5, 1, fmt::format("길드 {}", n)};
+  preview.open("ui/junfu/JunFuUI");
+  tap("panel/taofa_add");
+  auto& list = top().at<scene::ScrollNode>("panel/bgRef/guilds");
+  const auto guilds = rowsOf(list);
+  ASSERT_EQ(guilds.size(), 6U);
+  EXPECT_EQ(test::textAt(*guilds.back(), "name"), "길드 6");
+  EXPECT_GT(list.range(), 0);
+  list.scrollTo(list.range());
+  preview.advance(0.1);
+  tap(guilds.back()->at("bg"));
+  EXPECT_TRUE(guilds.back()->at("gou").visible);
+  tap("panel/Button_1");
+  ASSERT_EQ(screen(), "ui/junfu/JunFuUI");
+  EXPECT_EQ(top().at<scene::ButtonNode>("panel/taofa1").title, "길드 6");
 }
 
 // The sorties started and the ports picked stay so when the camp is filled again.
@@ -1114,13 +1142,9 @@ TEST_F(GuildWarScreens, TheWarsBattleAndFleetsAreTheSameOnEveryScreen) {
   EXPECT_EQ(rowsOf(fleets.at("panel/ref2/fleets")).size(), 1U);
   EXPECT_EQ(rowsOf(fleets.at("panel/ref3/fleets")).size(), 2U);
   EXPECT_FALSE(fleets.at("panel/ref1/downArrow").visible);
-  // A fleet's card is the own side's, led by the player.
+  // A cell is no control: a tap on it opens nothing.
   tap(*rowsOf(fleets.at("panel/ref1/fleets")).front()->search("bg"));
-  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
-  EXPECT_TRUE(top().at("mine").visible);
-  EXPECT_FALSE(top().at("other").visible);
-  EXPECT_EQ(test::textAt(top(), "name"), preview.sample().player.name);
-  EXPECT_EQ(test::textAt(top(), "faction"), guild.name);
+  EXPECT_EQ(screen(), "ui/faction/GroupInfoUI");
   // The hub wears the word of the main menu's button that opens it.
   EXPECT_EQ(preview.open("FACTIONINFO").at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
             "artText2_zhengzhan01.png");
@@ -1137,10 +1161,7 @@ TEST(GuildWarCards, TheOwnFleetsCardLinesUpTheCaptainsHeld) {
     sample.guild.campFleetsAttacking = std::max(sample.guild.campFleetsAttacking, 1);
     std::vector<int> held{sample.captain.id};
     for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(other.id);
-    scene::Node& fleets = player.preview.open("ui/faction/GroupInfoUI");
-    player.tap(*rowsOf(fleets.at("panel/ref1/fleets")).front()->search("bg"));
-    ASSERT_EQ(player.screen(), "ui/faction/EnemyInfoUI");
-    scene::Node& card = player.top();
+    scene::Node& card = player.preview.open("ENEMYINFOVSUI").at("panel/ProjectNode_1");
     EXPECT_EQ(test::textAt(card, "faction"), sample.guild.name);
     const auto& heroes = test::shipped(data::Config_Hero);
     for (std::size_t place = 0; place < 6; ++place) {
@@ -1188,12 +1209,6 @@ TEST_F(GuildWarScreens, EachFleetCellShowsTheCaptainWhoLeadsIt) {
       EXPECT_FALSE(cells[fleet]->search(part)->visible) << fleet << " " << part;
     }
   }
-  // A fleet's card puts its leader at the head of the line-up.
-  tap(*cells[1]->search("bg"));
-  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
-  EXPECT_EQ(test::textAt(top(), "heroInfos/hero1/Text_Name"), heroes.at(leaders[1]->id).name);
-  EXPECT_EQ(test::textAt(top(), "heroInfos/hero2/Text_Name"), heroes.at(leaders[0]->id).name);
-  preview.close(top());
   // The cross-server fleets are led by the same captains in the same turn.
   EXPECT_EQ(preview.open("KUAFUTEAMS").at<scene::ImageNode>("panel/contentBg1/(placed)/Node/Image_1/head").texture.name,
             picture(*cells[0], "head"));
@@ -1218,25 +1233,24 @@ TEST_F(GuildWarScreens, AFleetColumnScrollsThroughAllItsFleets) {
     preview.advance(0.1);
     EXPECT_TRUE(page.at(std::string(column) + "/upArrow").visible);
     EXPECT_FALSE(page.at(std::string(column) + "/downArrow").visible);
-    // Scrolled to its end, the last fleet lies inside the column and takes its tap.
-    tap(*cells.back()->search("bg"));
-    EXPECT_EQ(screen(), "ui/faction/EnemyInfoUI");
-    preview.close(top());
   }
 }
 
-// The card's note says what the fleet tapped does, by the column that holds it.
+// The own fleet's card in the versus popup notes what the player's first fleet does, by the column of the fleet page
+// that holds it.
 TEST_F(GuildWarScreens, TheOwnFleetsCardNotesWhatTheFleetDoes) {
-  for (const auto& [column, note] :
-       {std::pair{"panel/ref1", "공격 중인 함대"}, std::pair{"panel/ref2", "방어 중인 함대"},
-        std::pair{"panel/ref3", "대기 중인 함대"}}) {
-    SCOPED_TRACE(column);
-    scene::Node& fleets = preview.open("ui/faction/GroupInfoUI");
-    const auto cells = rowsOf(fleets.at(column).at("fleets"));
-    ASSERT_FALSE(cells.empty());
-    tap(*cells.front()->search("bg"));
-    ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
-    EXPECT_EQ(test::textAt(top(), "tip"), note);
+  Sample::Guild& guild = preview.sample().guild;
+  for (const auto& [attacking, defending, note] :
+       {std::tuple{1, 0, "공격 중인 함대"}, std::tuple{0, 1, "방어 중인 함대"}, std::tuple{0, 0, "대기 중인 함대"}}) {
+    SCOPED_TRACE(note);
+    guild.campFleetsAttacking = attacking;
+    guild.campFleetsDefending = defending;
+    EXPECT_FALSE(rowsOf(preview.open("ui/faction/GroupInfoUI")
+                            .at(attacking   ? "panel/ref1/fleets"
+                                : defending ? "panel/ref2/fleets"
+                                            : "panel/ref3/fleets"))
+                     .empty());
+    EXPECT_EQ(test::textAt(preview.open("ENEMYINFOVSUI"), "panel/ProjectNode_1/tip"), note);
   }
 }
 

@@ -88,17 +88,6 @@ std::vector<Fact> sharedFacts() {
               return text.substr(0, text.find('/'));
             }},
            {"the resource point's battle popup", opening("MAPITEMENEMYINFOUI"), textOf("panel/label_title/label")},
-           {"the card of an own fleet of the guild war",
-            [](test::Player& player) -> Node& {
-              // The card needs a fleet to show, which the beginning holds none of.
-              Sample::Guild& guild = player.preview.sample().guild;
-              guild.campFleets = std::max(guild.campFleets, 1);
-              guild.campFleetsAttacking = std::max(guild.campFleetsAttacking, 1);
-              Node& page = player.preview.open("ui/faction/GroupInfoUI");
-              player.tap(*page.at("panel/ref1").search("bg"));
-              return player.top();
-            },
-            textOf("combatPower")},
            {"the own side of the guild war's versus popup", opening("ENEMYINFOVSUI"),
             textOf("panel/ProjectNode_1/combatPower")},
        },
@@ -131,17 +120,7 @@ std::vector<Fact> sharedFacts() {
        {
            {"the status bar", opening("MAINUI"), textOf("status/node_top/Text_Level")},
            {"the profile's information", opening("ui/PlayerInfo/PlayerInfoNode1"), textOf("Lv_Text")},
-           {"the card of an own fleet of the guild war",
-            [](test::Player& player) -> Node& {
-              // The card needs a fleet to show, which the beginning holds none of.
-              Sample::Guild& guild = player.preview.sample().guild;
-              guild.campFleets = std::max(guild.campFleets, 1);
-              guild.campFleetsAttacking = std::max(guild.campFleetsAttacking, 1);
-              Node& page = player.preview.open("ui/faction/GroupInfoUI");
-              player.tap(*page.at("panel/ref1").search("bg"));
-              return player.top();
-            },
-            textOf("lv")},
+           {"the own side of the guild war's versus popup", opening("ENEMYINFOVSUI"), textOf("panel/ProjectNode_1/lv")},
        },
        {[](Sample& sample) { sample.player.level += 3; }}},
       {"the silver held",
@@ -235,11 +214,7 @@ using OneFactOnScreens = test::Playing;
 TEST_F(OneFactOnScreens, TheOwnFleetsCardShowsTheFleetsPower) {
   const std::string power = std::to_string(fleetPower(preview));
   EXPECT_NE(power, "99999");
-  Node& page = preview.open("ui/faction/GroupInfoUI");
-  tap(*page.at("panel/ref1").search("bg"));
-  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
-  EXPECT_EQ(test::textAt(top(), "combatPower"), power);
-  EXPECT_TRUE(top().at("mine").visible);
+  EXPECT_EQ(test::textAt(preview.open("ENEMYINFOVSUI"), "panel/ProjectNode_1/combatPower"), power);
   EXPECT_EQ(test::textAt(preview.open("MAPITEMENEMYINFOUI"), "panel/label_title/label"), power);
 }
 

@@ -1292,6 +1292,40 @@ TEST_F(PlayerSystems, StrengtheningTheTreasureSpendsItsFeedStageByStage) {
   EXPECT_FALSE(again.at<scene::ButtonNode>("Button_Auto").enabled);
 }
 
+// A line that a stage has no attribute for stays empty. Passing into the last stage takes the right column away, with
+// its panel, badge and heading, and the end stands there with that stage's progress full and both buttons grey.
+TEST_F(PlayerSystems, TheTreasuresLastStageHasNoNextColumn) {
+  constexpr std::array kNext = {"Image_next", "Image_next_lv", "Text_116", "Text_E20",
+                                "Text_E21",   "Text_E22",      "Text_E23", "Text_E24"};
+  scene::Node& page = preview.open("ui/home/PlayerSysTreasure");
+  EXPECT_TRUE(shown(page.at("Text_E11")));
+  EXPECT_FALSE(shown(page.at("Text_E12")));
+  EXPECT_FALSE(shown(page.at("Text_E23")));
+  for (const char* part : {"Image_next", "Text_116", "Text_E20", "Text_E21", "Text_E24"}) {
+    EXPECT_TRUE(shown(page.at(part))) << part;
+  }
+
+  preview.sample().player.level = 35;
+  preview.sample().treasure = {10, 1};
+  preview.close(page);
+  scene::Node& tenth = preview.open("ui/home/PlayerSysTreasure");
+  EXPECT_EQ(test::textAt(tenth, "Text_E22"), "HP +30");
+  tap(tenth.at("Button_One"));
+  ASSERT_EQ(preview.sample().treasure.stage, 11);
+  EXPECT_EQ(test::textAt(tenth, "Text_E10"), "11");
+  EXPECT_EQ(test::textAt(tenth, "Text_E12"), "HP +30");
+  for (const char* part : kNext) EXPECT_FALSE(shown(tenth.at(part))) << part;
+
+  test::Player end(test::State::end);
+  scene::Node& last = end.preview.open("ui/home/PlayerSysTreasure");
+  for (const char* part : kNext) EXPECT_FALSE(shown(last.at(part))) << part;
+  EXPECT_EQ(test::textAt(last, "Text_E11"), "방어 +40");
+  EXPECT_FALSE(shown(last.at("Text_E13")));
+  EXPECT_EQ(test::textAt(last, "Text_Percent"), "4/4");
+  EXPECT_FALSE(last.at<scene::ButtonNode>("Button_One").enabled);
+  EXPECT_FALSE(last.at<scene::ButtonNode>("Button_Auto").enabled);
+}
+
 // A rare pet's cell shows its own head and name and opens its own detail, where activating takes one of its item; with
 // none held the button is grey.
 TEST_F(PlayerSystems, ARarePetIsActivatedWithItsOwnItem) {

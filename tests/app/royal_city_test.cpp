@@ -185,6 +185,7 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
 // The blessing's cards show the specialties that the guild's ports yield, those of its specialties popup in its order,
 // each under the guild's name and flag; a card past them goes with its picture and result. The fixed pictures stand
 // over the cards' items until the blessing, which shows each card's own item and its result.
+// A card opened by itself stands for the first.
 TEST(Blessing, TheCardsShowTheGuildsSpecialties) {
   for (const test::State state : test::kStates) {
     SCOPED_TRACE(test::nameOf(state));
@@ -219,6 +220,14 @@ TEST(Blessing, TheCardsShowTheGuildsSpecialties) {
       }
       preview.close(popup);
     }
+    // Opened by itself, a card stands for the first; with no card to stand for, it shows only its picture.
+    scene::Node& alone = preview.open("ui/palace/SacrificeRewardNode");
+    EXPECT_EQ(alone.at("name").visible, !specialties.empty());
+    EXPECT_EQ(alone.at("icon").visible, !specialties.empty());
+    if (specialties.empty()) continue;
+    EXPECT_EQ(test::textAt(alone, "name"), preview.sample().guild.name);
+    EXPECT_EQ(alone.at<scene::ImageNode>("icon/icon").texture.name, specialties.front().first);
+    EXPECT_EQ(test::textAt(alone, "icon/itemNum"), specialties.front().second);
   }
 }
 

@@ -1,10 +1,10 @@
 // No screen keeps its template's stand-in for a value: at the sample state and at both of its edges, on every screen,
 // behind each of its tabs and on each screen that its buttons open, every text that shows and that the wiring never
-// set, where its layout's default stands for a value (a number, a share, a count, a time, a level, dashes,
-// "Text Label" or a name's stand-in), and every picture whose default stands for an object (a captain's head or
-// figure, an item's or a skill's icon, an aptitude's grade), is either filled by its rule or reviewed here: as one that
-// only the server knows, as one whose template reads the value that its rule gives, as one that a table shipped
-// without rows would give, or as a placeholder still to fill.
+// set, or set back to its template's dashes, where its layout's default stands for a value (a number, a share, a count,
+// a time, a level, dashes, "Text Label" or a name's stand-in), and every picture whose default stands for an object (a
+// captain's head or figure, an item's or a skill's icon, an aptitude's grade), is either filled by its rule or reviewed
+// here: as one that only the server knows, as one whose template reads the value that its rule gives, as one that a
+// table shipped without rows would give, or as a placeholder still to fill.
 
 #include <fmt/format.h>
 
@@ -277,6 +277,9 @@ class Survey : public test::ScreenWalk {
           note(spot, *unset);
         }
       }
+      if (const auto* text = node.as<TextNode>(); text && isADash(text->text) && templateTextOf(spot) == text->text) {
+        note(spot, text->text);
+      }
       if (const auto* button = node.as<ButtonNode>()) {
         if (const auto unset = unsetValue(button->title)) note(spot, *unset);
       }
@@ -305,6 +308,24 @@ class Survey : public test::ScreenWalk {
       if (layout) shown_.insert(*layout);
       visit(*child, layout ? Spot{*layout, ""} : Spot{spot.layout, joined(spot.path, child->name)}, fade.below(node));
     }
+  }
+
+  /// Whether a text is a dash or a row of them, the template's stand-in for a value.
+  static bool isADash(const std::string& text) {
+    static const std::regex dashes(R"(\s*-+\s*)");
+    return std::regex_match(text, dashes);
+  }
+
+  /// The text that a node of a layout reads as its layout builds it, if the node is a text. A wiring that puts that
+  /// stand-in back in place of a value keeps it as surely as one that never set the node.
+  static std::optional<std::string> templateTextOf(const Spot& spot) {
+    static std::map<std::string, std::unique_ptr<Node>> built;
+    std::unique_ptr<Node>& tree = built[spot.layout];
+    if (!tree) tree = layout::layouts().create(spot.layout);
+    const Node* node = spot.path.empty() ? tree.get() : tree->find(spot.path);
+    const auto* text = node ? node->as<TextNode>() : nullptr;
+    if (!text) return std::nullopt;
+    return text->text;
   }
 
   /// Whether a text lies in an item slot that shows no item, whose count and name have nothing to say.

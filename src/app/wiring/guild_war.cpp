@@ -287,36 +287,10 @@ const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({runs(placeFleets)}
 
 constexpr int kLineUpPlaces = 6;
 
-// What a fleet of the page does, by the column that holds it, as the card's note says it: attacking, defending or
-// waiting. The card keeps it in its view, so that it says the same when it is filled again.
-constexpr std::string_view kFleetTask = "fleet task";
-constexpr const char* kFleetColumns[] = {"ref1", "ref2", "ref3"};
+// What a fleet does, attacking, defending or waiting, as the own fleet's card notes it.
 constexpr const char* kFleetTaskNotes[] = {"공격 중인 함대", "방어 중인 함대", "대기 중인 함대"};
 /// What the withdraw command answers while none of the player's fleets attacks: there is nothing to withdraw.
 constexpr std::string_view kNoFleetAttacking = "공격 중인 함대가 없습니다.";
-// Which of the page's fleets the card shows, counted down the columns as their leaders are.
-constexpr std::string_view kFleetShown = "fleet shown";
-
-/// The place of a fleet's cell on the page, counted from 0 down the columns; none for a cell outside the page.
-std::optional<int> fleetPlaceOf(const scene::Node& cell) {
-  const scene::Node* column = &cell;
-  while (column && std::ranges::find(kFleetColumns, std::string_view(column->name)) == std::end(kFleetColumns)) {
-    column = column->parent();
-  }
-  if (!column || !column->parent()) return std::nullopt;
-  int number = 0;
-  for (const char* name : kFleetColumns) {
-    scene::Node* list = column->parent()->at(name).find("fleets");
-    if (!list) continue;
-    for (const scene::Node* row : rowsOf(*list)) {
-      for (const scene::Node* up = &cell; up; up = up->parent()) {
-        if (up == row) return number;
-      }
-      ++number;
-    }
-  }
-  return std::nullopt;
-}
 
 // A fleet of the page is the player's own: its card takes the own side's back, and names the player as its admiral,
 // with the player's level and guild, and the fleet's power, which is the player's fleet's wherever it shows. The
@@ -364,42 +338,13 @@ void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   card.at<scene::TextNode>("lv").setText(std::to_string(sample.player.level));
   card.at<scene::TextNode>("faction").setText(sample.guild.name);
   card.at<scene::TextNode>("combatPower").setText(std::to_string(fleetPower(preview)));
-  const Preview::View& view = preview.view(card);
-  if (const auto task = view.find(kFleetTask); task != view.end() && task->second >= 0 && task->second < 3) {
-    card.at<scene::TextNode>("tip").setText(kFleetTaskNotes[task->second]);
-  }
-  const auto shown = view.find(kFleetShown);
-  showOwnLineUp(preview, card.at("heroInfos"), shown == view.end() ? 0 : shown->second);
+  showOwnLineUp(preview, card.at("heroInfos"));
 }
 
-// A player looks at a fleet of the war through a tap on it. The cell names the fleet by its admiral, the player, as
-// the card that the tap opens does, whose line-up its leader heads; its portrait and icons are the page's, which
-// knows the fleet's place.
+// A cell names its fleet by its admiral, the player; its portrait and icons are the page's, which knows the fleet's
+// place. The cell is no control: a fleet's card opens from the fleets of the battle field.
 const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
     runs([](Preview& preview, scene::Node& cell) { cell.at<scene::TextNode>("Name").setText(preview.sample().player.name); }),
-    opensOn("bg", "ui/faction/EnemyInfoUI", shows("mine"), hides("other"), runs(namesOwnAdmiral)),
-    madeTouchable("bg", "a tap on a fleet opens its card"),
-    // The card notes what the fleet does, by its column.
-    runs([](Preview& preview, scene::Node& cell) {
-      scene::Node& bg = cell.at("bg");
-      whenTapped(bg, [&preview, &cell, opened = bg.onTap] {
-        if (opened) opened();
-        int task = -1;
-        for (const scene::Node* up = &cell; up && task < 0; up = up->parent()) {
-          for (int n = 0; n < 3; ++n) {
-            if (up->name == kFleetColumns[n]) task = n;
-          }
-        }
-        if (scene::Node* card = preview.findOpen("ui/faction/EnemyInfoUI"); card && task >= 0) {
-          preview.view(*card)[std::string(kFleetTask)] = task;
-          const std::vector<int> order = fleetsInPageOrder(preview.sample().guild);
-          if (const auto place = fleetPlaceOf(cell); place && *place < std::ssize(order)) {
-            preview.view(*card)[std::string(kFleetShown)] = order[static_cast<std::size_t>(*place)];
-          }
-          namesOwnAdmiral(preview, *card);
-        }
-      });
-    }),
 });
 
 // The ten seizes at once open at this VIP level, as the page's own line says; no table holds it.
@@ -1602,19 +1547,22 @@ const Wiring targetSlot = wiring("ui/faction/junfuNode2").of({
           })),
 });
 
+// The scrolling list of a choice list's guilds, over its row area.
+constexpr std::string_view kGuildRows = "guilds";
+
 // The guilds that a choice list has ticked, top to bottom.
 std::vector<std::string> tickedGuilds(scene::Node& list) {
   std::vector<std::string> names;
-  for (const auto& block : list.at("panel/bgRef").children()) {
-    for (const auto& row : block->children()) {
-      if (row->at("gou").visible) names.push_back(row->at<scene::TextNode>("name").text);
-    }
+  scene::Node* rows = list.at("panel/bgRef").find(kGuildRows);
+  if (!rows) return names;
+  for (scene::Node* row : rowsOf(*rows)) {
+    if (row->at("gou").visible) names.push_back(row->at<scene::TextNode>("name").text);
   }
   return names;
 }
 
-// Confirming puts the first guild ticked into the slot pressed and the others into the empty slots in turn. A guild
-// that another slot holds is not listed, and is not put in twice.
+// Confirming puts the first guild ticked into the slot pressed and the others into the empty slots in turn; with none
+// ticked, the slot pressed is emptied. A guild that another slot holds is not listed, and is not put in twice.
 void putIntoSlots(Preview& preview, scene::Node& camp, std::vector<std::string> ticked) {
   const int pressed = slotPressed(preview, camp);
   const auto targets = campTargets(preview.sample());
@@ -1622,6 +1570,9 @@ void putIntoSlots(Preview& preview, scene::Node& camp, std::vector<std::string> 
     return std::ranges::any_of(targets, [&](const auto& target) { return target.first != pressed && target.second == guild; });
   });
   auto guild = ticked.begin();
+  if (pressed >= 1 && pressed <= 3 && guild == ticked.end()) {
+    preview.sample().guild.camp.targets[static_cast<std::size_t>(pressed - 1)].clear();
+  }
   if (pressed >= 1 && pressed <= 3 && guild != ticked.end()) noteTarget(preview, pressed, *guild++);
   for (int n = 1; n <= 3 && guild != ticked.end(); ++n) {
     if (n != pressed && !targets.contains(n)) noteTarget(preview, n, *guild++);
@@ -1645,23 +1596,29 @@ std::vector<std::pair<std::string, int>> otherGuilds(const Sample& sample) {
 }
 
 // A row for each guild that the camp can take as a target, named with its territory: those that its other slots hold
-// left out.
+// left out. The guild that the slot pressed holds comes ticked, and the others not. The area shows four rows at a time,
+// and more scroll.
 void listOtherGuilds(Preview& preview, scene::Node& root, scene::Node* camp) {
   auto guilds = otherGuilds(preview.sample());
+  std::string held;
   if (camp) {
     const int pressed = slotPressed(preview, *camp);
     for (const auto& [n, target] : campTargets(preview.sample())) {
       if (n != pressed) std::erase_if(guilds, [&](const auto& guild) { return guild.first == target; });
+      if (n == pressed) held = target;
     }
   }
+  scene::Node& area = root.at("panel/bgRef");
+  if (scene::Node* was = area.find(kGuildRows)) was->detach().reset();
   if (guilds.empty()) return;
-  scene::Node& list = root.at("panel/bgRef");
+  scene::Node& list = scrollingList(preview, area, kGuildRows);
   placeRows(preview, list, rows("", "ui/faction/TaofaListNode", static_cast<int>(guilds.size())).cell(554, 86).at(-13, 0));
   auto guild = guilds.begin();
-  for (const auto& row : list.children().back()->children()) {
+  for (scene::Node* row : rowsOf(list)) {
     if (guild == guilds.end()) break;
     row->at<scene::TextNode>("name").setText(guild->first);
     row->at<scene::TextNode>("num").setText(std::to_string(guild->second));
+    row->at("gou").visible = guild->first == held;
     ++guild;
   }
 }

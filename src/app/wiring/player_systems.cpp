@@ -384,18 +384,26 @@ std::string skillEffectRise(const data::HeroTreasureStage& stage) {
 
 // A column of the treasure: the stage on its badge (every row is the first level of its stage), a line for each
 // attribute of its stage, and under them, centred, the stage's rise of all captains' skill effects, as the treasure's
-// tip words it. An attribute line that its stage has no attribute for reads "-", as a column past the last stage does.
+// tip words it. An attribute line that its stage has no attribute for stays empty.
 void showTreasureColumn(scene::Node& page, int column, const data::HeroTreasureStage& stage) {
   const std::string line = "Text_E" + std::to_string(column);
   setText(page, line + "0", std::to_string(stage.stage));
   constexpr std::size_t kLines = 3;
   for (std::size_t at = 0; at < kLines; ++at) {
     const data::AttribBonus* bonus = at < stage.stageAttri.size() ? &stage.stageAttri[at] : nullptr;
-    setText(page, line + std::to_string(at + 1),
-            bonus ? treasureWord(bonus->name) + " " + data::withSign(data::saturatedRound<std::int64_t>(bonus->amount)) : "-");
+    const std::string text = line + std::to_string(at + 1);
+    page.at(text).visible = bonus != nullptr;
+    if (bonus) {
+      setText(page, text, treasureWord(bonus->name) + " " + data::withSign(data::saturatedRound<std::int64_t>(bonus->amount)));
+    }
   }
   setText(page, line + "4", "스킬 효과 " + data::withSign(skillEffectRise(stage)));
 }
+
+// The right column, the effect after the next stage, with its panel, badge and heading: at the last stage there is no
+// next one, and the column goes.
+constexpr std::array kNextTreasureColumn = {"Image_next", "Image_next_lv", "Image_225", "Text_116", "Text_E20",
+                                            "Text_E21", "Text_E22", "Text_E23", "Text_E24"};
 
 void showTreasure(Preview& preview, scene::Node& page) {
   const Sample::Treasure& treasure = preview.sample().treasure;
@@ -404,12 +412,9 @@ void showTreasure(Preview& preview, scene::Node& page) {
   if (!stage) return;
   showTreasureColumn(page, 1, *stage);
   const std::optional<int> up = data::following(treasure.stage);
-  if (const data::HeroTreasureStage* next = up ? data::heroTreasureStage(stages, *up) : nullptr) {
-    showTreasureColumn(page, 2, *next);
-  } else {
-    // Past the last stage there is nothing more to show.
-    for (int line = 0; line <= 4; ++line) setText(page, "Text_E2" + std::to_string(line), "-");
-  }
+  const data::HeroTreasureStage* next = up ? data::heroTreasureStage(stages, *up) : nullptr;
+  for (const char* part : kNextTreasureColumn) page.at(part).visible = next != nullptr;
+  if (next) showTreasureColumn(page, 2, *next);
   showEnhancement(preview, page, "LoadingBar_41", {treasure.exp, stage->needExp, stage->upRate, stage->itemId, stage->num});
 }
 

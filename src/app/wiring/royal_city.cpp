@@ -667,6 +667,14 @@ const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of({
 /// the day's, so the popup opens again in that state. Before it, no card has a result, and the lines under the cards
 /// stay out. The factors, 2 to 5 on each card's specialty output, are the server's draw; the same samples stand for
 /// them.
+/// One card of the blessing: the specialty that a port yields, under the guild's name and flag.
+void showBlessingCard(Preview& preview, Node& card, const data::Reward& specialty) {
+  const Sample::Guild& guild = preview.sample().guild;
+  fillSlot(preview, card.at("icon"), specialty);
+  card.at<TextNode>("name").setText(guild.name);
+  showFlag(card.at<scene::ImageNode>("flag"), guild.flag.value_or(Sample::Guild::Flag{}));
+}
+
 void showBlessing(Preview& preview, Node& popup) {
   const Sample::Guild& guild = preview.sample().guild;
   const std::vector<std::pair<const data::City*, data::Reward>> specialties = specialtiesOf(preview, guild.ports);
@@ -682,9 +690,7 @@ void showBlessing(Preview& preview, Node& popup) {
     popup.at("panel/Image_B" + card).visible = shown && !blessed;
     popup.at("panel/Text_R" + card).visible = shown && blessed;
     if (!shown) continue;
-    fillSlot(preview, node.at("icon"), specialties[n].second);
-    node.at<TextNode>("name").setText(guild.name);
-    showFlag(node.at<scene::ImageNode>("flag"), guild.flag.value_or(Sample::Guild::Flag{}));
+    showBlessingCard(preview, node, specialties[n].second);
     popup.at<TextNode>("panel/Text_R" + card).setText(std::to_string(multiples[n]) + "배");
   }
 }
@@ -697,6 +703,17 @@ void fillBlessing(Preview& preview, Node& popup) {
     if (Node* hall = preview.findOpen("ui/huanggong/HuangGongMain")) showHallDots(preview, *hall);
   });
 }
+
+// Opened by itself, a card stands for the blessing's first, the first specialty of the guild's ports; with no port
+// held the blessing shows no card, and the card only its picture.
+const Wiring blessingCard = wiring("ui/palace/SacrificeRewardNode").of({
+    alone([](Preview& preview, Node& card) {
+      const std::vector<std::pair<const data::City*, data::Reward>> specialties =
+          specialtiesOf(preview, preview.sample().guild.ports);
+      if (specialties.empty()) return showsNoRow(card, {"icon", "Image_4", "name", "flag"});
+      showBlessingCard(preview, card, specialties.front().second);
+    }),
+});
 
 const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     runs(fillBlessing),
