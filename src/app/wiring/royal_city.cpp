@@ -707,7 +707,7 @@ void fillBlessing(Preview& preview, Node& popup) {
 // Opened by itself, a card stands for the blessing's first, the first specialty of the guild's ports; with no port
 // held the blessing shows no card, and the card only its picture.
 const Wiring blessingCard = wiring("ui/palace/SacrificeRewardNode").of({
-    alone([](Preview& preview, Node& card) {
+    fillsAsFirstRow([](Preview& preview, Node& card) {
       const std::vector<std::pair<const data::City*, data::Reward>> specialties =
           specialtiesOf(preview, preview.sample().guild.ports);
       if (specialties.empty()) return showsNoRow(card, {"icon", "Image_4", "name", "flag"});
