@@ -193,6 +193,14 @@ void fitOnPlate(const platform::Canvas& canvas, scene::TextNode& text, const sce
   if (parentScale > 0) fitToWidth(canvas, text, plateWidth / parentScale - kPlateEnds);
 }
 
+void fitInside(const platform::Canvas& canvas, scene::TextNode& text, const scene::Node& area) {
+  constexpr double kClear = 4;
+  const double right = area.toWorld(canvas)(Rect::of(area.extent(canvas))).right();
+  const double left = text.toWorld(canvas)(Rect::of(text.extent(canvas))).x;
+  const double parentScale = text.parent() ? std::abs(text.parent()->toWorld(canvas).a) : 1;
+  if (text.anchor.x == 0 && parentScale > 0) fitToWidth(canvas, text, (right - left) / parentScale - kClear);
+}
+
 double wrappedHeight(const platform::Canvas& canvas, const scene::TextNode& text) {
   scene::TextRecord line = text;
   line.runs.clear();

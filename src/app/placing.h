@@ -37,6 +37,9 @@ void fitToWidth(const platform::Canvas& canvas, scene::TextNode& text, double ro
 /// Sets a one-line name smaller until it stands on a plate that the screen draws behind it from another branch of the
 /// tree (a screen's row of plates under its cells), clear of the plate's ends by a few points each side.
 void fitOnPlate(const platform::Canvas& canvas, scene::TextNode& text, const scene::Node& plate);
+/// Sets a one-line text that stands from its left smaller until it ends inside the area that holds it, such as a list,
+/// clear of the area's right side by a few points.
+void fitInside(const platform::Canvas& canvas, scene::TextNode& text, const scene::Node& area);
 
 /// Shows a picture, stretched to a size, in an image that its template leaves empty.
 void showPicture(scene::ImageNode& slot, std::string_view picture, scene::Size size);

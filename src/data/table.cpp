@@ -13,6 +13,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <thread>
+#include <unordered_map>
 
 namespace keel::data {
 namespace {
@@ -75,7 +76,8 @@ std::vector<std::string_view> tableNames() {
 
 struct Tables::Budget {
   std::mutex mutex;
-  std::unordered_set<std::string_view> counted;
+  /// Each file read, by the path that it resolves to, and the most bytes that it has held when read.
+  std::unordered_map<std::string, std::uintmax_t> counted;
   std::uintmax_t bytes = 0;
 };
 
@@ -250,14 +252,17 @@ std::string Tables::readFile(const TableInfo& table) {
         fmt::format("{}: {} bytes are more than a table may have ({})", shown(path), size, kMostTableBytes));
   }
   {
-    // A table read again, after a patch, is counted once.
+    // A file counts once, at the most that it has held, however many registries read it and however often: a table
+    // read again after a patch adds only what it has grown by. Files of one name in two folders are two files.
     const std::scoped_lock lock(budget_->mutex);
-    const bool counted = budget_->counted.contains(table.name());
-    if (!counted && budget_->bytes + size > kMostDataBytes) {
+    std::uintmax_t& counted = budget_->counted[inside.string()];
+    const std::uintmax_t grown = size > counted ? size - counted : 0;
+    if (budget_->bytes + grown > kMostDataBytes) {
+      if (counted == 0) budget_->counted.erase(inside.string());
       throw DataError(fmt::format("{}: the tables read come to more than {} bytes", shown(path), kMostDataBytes));
     }
-    if (!counted) budget_->bytes += size;
-    budget_->counted.insert(table.name());
+    budget_->bytes += grown;
+    counted += grown;
   }
   std::string bytes(size, '\0');
   if (!std::ifstream(inside, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {

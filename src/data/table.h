@@ -250,7 +250,7 @@ class Tables {
   /// The message of each table that failed to load, which is given again wherever it is needed.
   std::unordered_map<std::string_view, std::string> failed_;
   int loading_ = 0;  ///< How many loads are under way, one inside another.
-  struct Budget;     ///< The tables whose bytes were counted, and those bytes.
+  struct Budget;     ///< The files whose bytes were counted, and those bytes.
   std::shared_ptr<Budget> budget_;
   std::function<void(std::string_view)> watcher_;
   mutable bool watching_ = false;  ///< The watcher is running.

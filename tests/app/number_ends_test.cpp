@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "data/startup.h"
 #include "support/areas.h"
 #include "support/fixtures.h"
+#include "support/player.h"
 #include "support/restless.h"
 
 namespace keel::app {
@@ -343,10 +345,9 @@ Changed setLastKeysToAnEnd(const test::TempFolder& folder, End end) {
   return changed;
 }
 
-/// Runs the check on a folder, and opens and taps every screen and wiring on its tables: every fault must name its
-/// place. Gives the count of the check's faults.
-std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::string_view endName,
-                                          bool scanTexts = true) {
+/// Runs the check on a folder, and opens and taps every screen and wiring on its tables, at the sample state and at
+/// its two edges: every fault must name its place. Gives the count of the check's faults.
+std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::string_view endName) {
   std::ostringstream out;
   const std::vector<std::string> faults = checkCommand({.dataFolder = folder.path()}, out);
   for (const std::string& fault : faults) EXPECT_THAT(fault, testing::ContainsRegex(kNamesItsPlace)) << endName;
@@ -359,32 +360,42 @@ std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::s
   std::vector<std::string> screens;
   for (const Wiring& wiring : allWiring()) screens.push_back(wiring.layout);
   for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) screens.push_back(entry->name);
-  // A number at its end makes a text as long as it can be: it still stays inside the list that holds it. A share or
-  // bonus worked out from it is held within its type and carries one sign: never "inf", "nan" or "+-".
+  // A number at its end makes a text as long as it can be: it still stays inside the list that holds it. Every number
+  // shown, a table's, a formula's or one worked out from them, is held within its type and carries one sign: never
+  // "inf", "nan", "+-" or an exponent.
   std::map<std::string, std::string> past, unwritten;
-  const std::regex notANumber(R"((^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)|\+-)", std::regex::icase);
-  for (const std::string& screen : screens) {
-    const std::string fault = test::errorOf([&] {
-      Preview preview(tables, canvas);
-      const auto look = [&] {
-        for (const std::string& text : test::textsPastTheirAreas(preview.stage(), canvas))
-          past.try_emplace(text, screen);
-        for (const std::string& text : test::textsOf(preview.stage())) {
-          if (scanTexts && std::regex_search(text, notANumber)) unwritten.try_emplace(text, screen);
-        }
-      };
-      preview.open(screen);
-      look();
-      test::RestlessPlayer player(preview);
-      for (int step = 0; step < 6; ++step) {
-        if (preview.finished()) preview.open(screen);
-        player.act();
+  const std::regex notANumber(R"((^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)|\+-|[0-9][eE][+-][0-9])", std::regex::icase);
+  for (const test::State state : test::kStates) {
+    const std::string edge = state == test::State::sample ? std::string() : fmt::format(" at {}", test::nameOf(state));
+    std::optional<Sample> at;
+    if (const std::string fault = test::errorOf([&] { at = test::stateOf(state, tables); }); !fault.empty()) {
+      EXPECT_THAT(fault, testing::ContainsRegex(kNamesItsPlace)) << endName << edge;
+      continue;
+    }
+    for (const std::string& screen : screens) {
+      const std::string fault = test::errorOf([&] {
+        Preview preview(tables, canvas);
+        preview.sample() = *at;
+        const auto look = [&] {
+          for (const std::string& text : test::textsPastTheirAreas(preview.stage(), canvas))
+            past.try_emplace(text, screen + edge);
+          for (const std::string& text : test::textsOf(preview.stage())) {
+            if (std::regex_search(text, notANumber)) unwritten.try_emplace(text, screen + edge);
+          }
+        };
+        preview.open(screen);
         look();
+        test::RestlessPlayer player(preview);
+        for (int step = 0; step < 6; ++step) {
+          if (preview.finished()) preview.open(screen);
+          player.act();
+          look();
+        }
+      });
+      // A row that names what is not there may stop a screen, as the check reports; nothing else may.
+      if (!fault.empty()) {
+        EXPECT_THAT(fault, testing::ContainsRegex(kNamesItsPlace)) << screen << " at " << endName << edge;
       }
-    });
-    // A row that names what is not there may stop a screen, as the check reports; nothing else may.
-    if (!fault.empty()) {
-      EXPECT_THAT(fault, testing::ContainsRegex(kNamesItsPlace)) << screen << " at " << endName;
     }
   }
   std::string found;
@@ -392,7 +403,7 @@ std::size_t expectEveryFaultNamesItsPlace(const test::TempFolder& folder, std::s
   EXPECT_EQ(found, "") << "texts past the sides of their lists at " << endName;
   std::string wrong;
   for (const auto& [text, screen] : unwritten) wrong += "  " + screen + ": " + text + "\n";
-  EXPECT_EQ(wrong, "") << "numbers written as no number, or with two signs, at " << endName;
+  EXPECT_EQ(wrong, "") << "numbers written as no number, with two signs or with an exponent, at " << endName;
   return faults.size();
 }
 
@@ -414,9 +425,7 @@ TEST_P(NumberEnds, NoTableNumberAtAnEndOfItsTypeBreaksTheCheckOrAScreen) {
   for (const auto& [table, refusal] : changed.keptTables) {
     EXPECT_THAT(refusal, testing::HasSubstr(fmt::format("{}/{}.json", folder.path(), table))) << endName;
   }
-  // At the least the skills' descriptions write "+%s" before the negative values that their formulas give, which are
-  // the tables' own texts: only the largest is scanned for "+-".
-  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName, end == End::Most);
+  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName);
   fmt::print("{}: {} numbers at the end, {} fields and {} tables kept, {} faults of the check\n", endName,
              changed.numbers, changed.keptFields, changed.keptTables.size(), faults);
 }
@@ -463,9 +472,7 @@ TEST_P(FloatingPointEnds, NoFloatingPointValueAtAnEndOfItsTypeBreaksTheCheckOrAS
   for (const auto& [table, refusal] : changed.keptTables) {
     EXPECT_THAT(refusal, testing::HasSubstr(fmt::format("{}/{}.json", folder.path(), table))) << endName;
   }
-  // Not scanned for "inf" or "+-": at these ends the formula book's own values come to infinity, and the skills'
-  // descriptions write "+%s" before what a negative factor gives; those are the formulas' and the tables' texts.
-  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName, false);
+  const std::size_t faults = expectEveryFaultNamesItsPlace(folder, endName);
   fmt::print("{}: {} floating-point numbers at the end, {} fields and {} tables kept, {} faults of the check\n",
              endName, changed.numbers, changed.keptFields, changed.keptTables.size(), faults);
 }

@@ -52,8 +52,9 @@ TEST(Placeholders, AreFilledInOnePass) {
 }
 
 // A number reads in plain digits wherever a field of whole numbers could hold it: an int64's ends, a whole double past
-// 10^14, a fraction as small as a hundred-millionth; a fraction keeps fourteen significant digits. Only a double near
-// its own ends, which would take hundreds of places, keeps an exponent.
+// 10^14, a fraction as small as a hundred-millionth; a fraction keeps fourteen significant digits. Past a 64-bit whole
+// number, infinity among them, a number is held at that number's end, below its inverse it is 0, and so is what is not
+// a number: never an exponent, "inf" or "nan".
 TEST(Placeholders, NumbersAreWrittenInPlainDigits) {
   const std::pair<double, std::string_view> cases[] = {
       {0, "0"},
@@ -63,7 +64,9 @@ TEST(Placeholders, NumbersAreWrittenInPlainDigits) {
       {1e14, "100000000000000"},
       {-1e15, "-1000000000000000"},
       {-966367641600000, "-966367641600000"},
-      {-9223372036854775807.0, "-9.2233720368548e+18"},
+      {-9223372036854775807.0, "-9223372036854775808"},
+      {9223372036854774784.0, "9223372036854774784"},
+      {9223372036854775807.0, "9223372036854775807"},
       {9007199254740993.0, "9007199254740992"},
       {123456789012345.5, "123456789012350"},
       {0.5, "0.5"},
@@ -71,8 +74,15 @@ TEST(Placeholders, NumbersAreWrittenInPlainDigits) {
       {-0.00001, "-0.00001"},
       {1.25e-8, "0.0000000125"},
       {2.000000000000001, "2"},
-      {1.7976931348623157e308, "1.7976931348623e+308"},
-      {5e-324, "4.9406564584125e-324"},
+      {1.7976931348623157e308, "9223372036854775807"},
+      {-1.7976931348623157e308, "-9223372036854775808"},
+      {HUGE_VAL, "9223372036854775807"},
+      {-HUGE_VAL, "-9223372036854775808"},
+      {std::nan(""), "0"},
+      {-std::nan(""), "0"},
+      {0x1p-63, "0.00000000000000000010842021724855"},
+      {5e-324, "0"},
+      {-1e-300, "0"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(numberText(number), text) << number;
 }
@@ -105,6 +115,12 @@ TEST(Placeholders, RoundedSharesStayWithinTheirType) {
   EXPECT_EQ(roundedText(-HUGE_VAL, 2), "-9223372036854775808");
   EXPECT_EQ(withSign(percentText(-0.5, 0)), "-50%");
   EXPECT_EQ(withSign(percentText(kMost, 0)), "+9223372036854775807%");
+}
+
+// A "+" that a text writes before a value gives way to the value's own sign; a value of 0 or more keeps it.
+TEST(Placeholders, APlusBeforeANegativeValueGivesWayToItsSign) {
+  EXPECT_EQ(fillPositional("공격 +%s, HP +%d%%, +%s", {"-5", "-7.5", "3"}), "공격 -5, HP -7%, +3");
+  EXPECT_EQ(fillPositional("+%s+%s", {"-0.5", "-1"}), "-0.5-1");
 }
 
 TEST(Placeholders, TooFewValuesAreAnError) {

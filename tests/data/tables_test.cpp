@@ -241,6 +241,45 @@ TEST(Tables, FilesPastTheCapsAreRefusedUnread) {
   EXPECT_THAT(fault, HasSubstr("the tables read come to more than 33554432 bytes"));
 }
 
+// Registries that read within one budget count each file that they read once, at the most that it has held: the same
+// file read by both counts once, two files of one name in two folders count twice, and a file that has grown since
+// it was read counts what it has grown by.
+TEST(Tables, TheBudgetCountsEachFileReadAtItsLargest) {
+  constexpr std::size_t kFull = kMostDataBytes / kMostTableBytes;  // files at the cap of one that fill the budget
+  const std::string largest(kMostTableBytes, ' ');
+  const std::vector<std::string_view> names = tableNames();
+  const auto file = [&](std::size_t table) { return fmt::format("{}.json", names[table]); };
+  const auto read = [&](Tables& tables, std::size_t table) { return tables.readFile(*findTable(names[table])); };
+  const test::TempFolder one, other;
+  for (std::size_t table = 0; table < kFull; ++table) {
+    one.write(file(table), largest);
+    other.write(file(table), largest);
+  }
+  Tables first(one.path()), again(one.path()), second(other.path());
+  again.readWithin(first);
+  second.readWithin(first);
+  for (std::size_t table = 0; table < kFull; ++table) EXPECT_EQ(read(first, table), largest);
+  // The same files again, by a registry of the same folder: nothing more is counted.
+  for (std::size_t table = 0; table < kFull; ++table) EXPECT_EQ(read(again, table), largest);
+  // The budget is spent: files of the same names in another folder are more.
+  EXPECT_THAT(errorOf([&] { read(second, 0); }),
+              HasSubstr(fmt::format("{}/{}: the tables read come to more than 33554432 bytes", other.path(), file(0))));
+
+  // A file read small and grown since counts at its largest size.
+  const test::TempFolder grows;
+  Tables tables(grows.path());
+  grows.write(file(0), " ");
+  EXPECT_EQ(read(tables, 0), " ");
+  for (std::size_t table = 1; table < kFull; ++table) {
+    grows.write(file(table), largest);
+    EXPECT_EQ(read(tables, table), largest);
+  }
+  grows.write(file(0), largest);
+  EXPECT_EQ(read(tables, 0), largest);
+  grows.write(file(kFull), " ");
+  EXPECT_THAT(errorOf([&] { read(tables, kFull); }), HasSubstr("the tables read come to more than 33554432 bytes"));
+}
+
 TEST(Tables, OnlyKnownLoadNamesReachTheFolder) {
   Tables tables(test::dataFolder());
   for (const char* name : {"Config_Item", "data.Config_Nothing", "data.../data/Config_Item", "data./etc/passwd", ""}) {

@@ -248,7 +248,16 @@ void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& capta
     setPicture(head, "Image_Quality", fmt::format("common_qm{}.png", *quality));
   }
   if (scene::Node* level = head.find("Text_Lv")) level->visible = levelShown;
-  if (levelShown) setText(head, "Text_Lv", std::to_string(held.level));
+  if (levelShown) {
+    setText(head, "Text_Lv", std::to_string(held.level));
+    // A level as long as a whole number can be gives way inside the frame, from its left side to where the level ends.
+    scene::Node* frame = head.find("Image_Quality");
+    auto* level = head.at("Text_Lv").as<scene::TextNode>();
+    if (frame && frame->size && level) {
+      fitToWidth(preview.canvas(), *level,
+                 level->position.x - (frame->position.x - frame->size->width * frame->anchor.x));
+    }
+  }
   showMarks(head, "rank", held.rank);
   showMarks(head, "star", held.star);
   setText(head, "Text_Name", captain.name);

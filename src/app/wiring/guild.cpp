@@ -1603,6 +1603,14 @@ std::vector<int> captainsToDispatch(const Sample& sample) {
   return free;
 }
 
+/// A unit card's combat power, after its word, kept on the card however many figures it has.
+void showCardPower(Preview& preview, scene::Node& card, std::int64_t power) {
+  auto& text = card.at<scene::TextNode>("Text_2");
+  text.setText(std::to_string(power));
+  const scene::Node& back = card.at("back");
+  if (back.size) fitBetween(preview, text, 0, back.position.x + back.size->width * (1 - back.anchor.x));
+}
+
 // A card for each captain that the player has dispatched, with its portrait, name, level and combat power. The page
 // lists the larger card, four a row in a list that scrolls within the card area once the cards take more than its one
 // row: the compact one's power line is drawn over the title of its withdrawal button. A withdrawn captain leaves the
@@ -1620,9 +1628,7 @@ void showCampCard(Preview& preview, scene::Node& card, int id) {
   if (captain && held) {
     card.at("lvNode").visible = true;
     card.at<scene::TextNode>("lvNode/Text").setText(std::to_string(held->level));
-    if (const auto power = powerOf(preview, *captain, heldAs(*held))) {
-      card.at<scene::TextNode>("Text_2").setText(std::to_string(*power));
-    }
+    if (const auto power = powerOf(preview, *captain, heldAs(*held))) showCardPower(preview, card, *power);
   }
   whenTapped(card.at("Button_1"), [&preview, id] { std::erase(preview.sample().guild.campUnits, id); });
 }
@@ -1703,9 +1709,7 @@ void listFallen(Preview& preview, scene::Node& dialog) {
     showCaptainsHead(preview, card->at<scene::ImageNode>("Image_Head"), *captain, {160, 150});
     card->at("lvNode").visible = true;
     card->at<scene::TextNode>("lvNode/Text").setText(std::to_string(held->level));
-    if (const auto power = powerOf(preview, *captain, heldAs(*held))) {
-      card->at<scene::TextNode>("Text_2").setText(std::to_string(*power));
-    }
+    if (const auto power = powerOf(preview, *captain, heldAs(*held))) showCardPower(preview, *card, *power);
   }
 }
 

@@ -578,8 +578,9 @@ void showExclusiveItem(Preview& preview, scene::Node& page) {
       {"dod3", "toughValue"},
   };
   for (const auto& [node, attribute] : kValues) {
-    page.at<scene::TextNode>(node).setText(
-        made ? data::numberText(data::exclusiveItemBonus(*item, attribute, inspected.exclusiveItemLevel)) : "0");
+    auto& value = page.at<scene::TextNode>(node);
+    value.setText(made ? data::numberText(data::exclusiveItemBonus(*item, attribute, inspected.exclusiveItemLevel)) : "0");
+    fitOnItsLine(preview, value);
   }
 }
 

@@ -713,10 +713,12 @@ std::string bonusLine(std::string_view word, const data::WarGoddessLevel& level,
   return line;
 }
 
-// Her list names what her level gives, each attribute a row; before she is activated, what activating would give.
-void listGoddessBonuses(scene::Node& page, const data::WarGoddessLevel* level) {
+// Her list names what her level gives, each attribute a row; before she is activated, what activating would give. A
+// line of a rate as large as a number can be gives way inside the list.
+void listGoddessBonuses(Preview& preview, scene::Node& page, const data::WarGoddessLevel* level) {
+  scene::Node& list = page.at("ListView");
   std::vector<scene::Node*> rows;
-  for (const auto& line : page.at("ListView").children()) {
+  for (const auto& line : list.children()) {
     for (const auto& placed : line->children()) rows.push_back(placed.get());
   }
   std::size_t row = 0;
@@ -724,7 +726,9 @@ void listGoddessBonuses(scene::Node& page, const data::WarGoddessLevel* level) {
     if (!level || row >= rows.size()) break;
     if (!level->intValue.contains(attribute) && !level->perValue.contains(attribute)) continue;
     rows[row]->visible = true;
-    setText(*rows[row], "Text_1", bonusLine(word, *level, attribute));
+    auto& line = rows[row]->at<scene::TextNode>("Text_1");
+    line.setText(bonusLine(word, *level, attribute));
+    fitInside(preview.canvas(), line, list);
     ++row;
   }
   for (; row < rows.size(); ++row) rows[row]->visible = false;
@@ -737,7 +741,7 @@ void showGoddess(Preview& preview, scene::Node& page, int level) {
   page.at("jihuo").visible = level == 0;
   const auto& levels = preview.tables().load(data::Config_Zhangu);
   const data::WarGoddessLevel* next = levels.after(level);
-  listGoddessBonuses(page, level == 0 ? next : levels.find(level));
+  listGoddessBonuses(preview, page, level == 0 ? next : levels.find(level));
   page.at("yuanbao").visible = level > 0 && next != nullptr;
   if (next) setText(page, "yuanbao/text", std::to_string(next->costGold));
   page.at<scene::ButtonNode>("Button_ok").enabled = next != nullptr;

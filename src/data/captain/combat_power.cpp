@@ -65,9 +65,10 @@ std::optional<CaptainAttributes> captainAttributes(const Rows<HeroLevel>& levels
 }
 
 std::string attributeText(double value) {
-  // Past 14 digits a number of the tables is written with an exponent, which a card has no room to be read in.
+  // Past 14 digits a card writes an attribute whole, as it has no room for a fraction; past a whole number of 64 bits
+  // it is held at that number's end, as any number is written.
   constexpr double kWrittenWhole = 1e14;
-  if (std::isfinite(value) && std::abs(value) >= kWrittenWhole) return fmt::format("{:.0f}", value);
+  if (std::abs(value) >= kWrittenWhole && std::abs(value) < kPlainNumbersBelow) return fmt::format("{:.0f}", value);
   return numberText(value);
 }
 

@@ -14,13 +14,16 @@ std::vector<std::string> notesOf(const std::optional<EffectPart>& part) {
   return notes;
 }
 
-/// Unlike the game's other texts, a description has no "%d".
+/// Unlike the game's other texts, a description has no "%d". A "+" before a place gives way to a value's own sign:
+/// "공격 +%s" of a negative value reads "공격 -5", never "공격 +-5".
 template <class NextValue>
 std::string fillPlaces(std::string_view text, NextValue nextValue) {
   std::string filled;
   while (!text.empty()) {
     const bool isPlace = text.starts_with("%s");
-    filled += isPlace ? nextValue() : text.substr(0, 1);
+    const std::string_view piece = isPlace ? std::string_view(nextValue()) : text.substr(0, 1);
+    if (isPlace && piece.starts_with('-') && filled.ends_with('+')) filled.pop_back();
+    filled += piece;
     text.remove_prefix(isPlace || text.starts_with("%%") ? 2 : 1);
   }
   return filled;

@@ -29,6 +29,12 @@ std::string& append(std::string& filled, std::string_view piece) {
   return filled.append(piece);
 }
 
+/// Adds a value to a text being filled, a "+" written before it giving way to its own sign: "+%s" of -5 reads "-5".
+std::string& appendValue(std::string& filled, std::string_view value) {
+  if (value.starts_with('-') && filled.ends_with('+')) filled.pop_back();
+  return append(filled, value);
+}
+
 }  // namespace
 
 std::string withSign(std::string written) { return written.starts_with('-') ? written : "+" + written; }
@@ -38,11 +44,13 @@ std::string withSign(std::int64_t number) { return withSign(std::to_string(numbe
 std::string numberText(double number) {
   // Most numbers are whole, and those are much quicker to write. This also keeps the sign off -0.
   if (std::abs(number) < 1e14 && number == std::trunc(number)) return std::to_string(static_cast<std::int64_t>(number));
-  // Past what a whole-number field holds, and below what a fraction of fourteen digits can show in as many places,
-  // plain digits would run to hundreds of places, which no screen has room for.
-  if (!std::isfinite(number) || std::abs(number) >= kPlainNumbersBelow ||
-      (number != 0 && std::abs(number) < 1 / kPlainNumbersBelow))
-    return fmt::format("{:.14g}", number);
+  // Past what a whole-number field of 64 bits holds, infinity among them, a number is held at that field's end, and
+  // what is not a number, such as an infinite factor times 0, is 0: a screen never writes "inf", "nan" or an exponent.
+  if (std::isnan(number) || std::abs(number) >= kPlainNumbersBelow) {
+    return std::to_string(saturatedRound<std::int64_t>(number));
+  }
+  // A fraction smaller than fourteen digits can show in as many places as a whole number has is as good as none.
+  if (std::abs(number) < 1 / kPlainNumbersBelow) return "0";
   // A larger whole number in all its digits.
   if (number == std::trunc(number)) return fmt::format("{:.0f}", number);
   // A fraction to fourteen significant digits, in plain digits.
@@ -106,9 +114,9 @@ std::string fillPositional(std::string_view text, const std::vector<std::string>
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char form = text[i] == '%' && i + 1 < text.size() ? text[i + 1] : '\0';
     switch (form) {
-      case 's': append(filled, valueFor(text, values, ++used)); break;
+      case 's': appendValue(filled, valueFor(text, values, ++used)); break;
       case 'd':
-        append(filled, fmt::format("{:.0f}", std::trunc(parseNumber(valueFor(text, values, ++used))) + 0.0));
+        appendValue(filled, fmt::format("{:.0f}", std::trunc(parseNumber(valueFor(text, values, ++used))) + 0.0));
         break;
       case '%': filled += '%'; break;
       default: filled += text[i]; continue;

@@ -20,7 +20,8 @@ inline constexpr std::size_t kMostFilledBytes = std::size_t{4} << 20;
 inline constexpr double kPlainNumbersBelow = 0x1p63;
 
 /// A number as texts show it, whatever the locale: a whole number in all its digits, a fraction to 14 significant
-/// digits, both in plain digits unless they are as large as kPlainNumbersBelow or as small as its inverse.
+/// digits, both in plain digits. One as large as kPlainNumbersBelow, infinity among them, is held at the end of a
+/// 64-bit whole number as `saturatedRound` holds it; one smaller than its inverse is 0, and so is what is not a number.
 std::string numberText(double number);
 
 /// A computed amount or share rounded to `places` decimal places (0 to 6), halves away from zero, as a screen writes
@@ -36,7 +37,8 @@ std::string withSign(std::string written);
 /// The same of a whole number.
 std::string withSign(std::int64_t number);
 
-/// Fills "%s" and "%d" in order; "%%" is one percent sign. "%d" takes a number and drops its fraction.
+/// Fills "%s" and "%d" in order; "%%" is one percent sign. "%d" takes a number and drops its fraction. A "+" just
+/// before either gives way to a value with its own sign: "+%s" of "-5" is "-5".
 std::string fillPositional(std::string_view text, const std::vector<std::string>& values);
 
 /// Replaces every bare word "param". A "%" is an ordinary character here.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -207,6 +208,13 @@ TEST_F(Book, FillsDescriptions) {
   EXPECT_EQ(description(2001, 100), "only 10");
   row(2001).desc2 = "";
   EXPECT_EQ(description(2001, 100), "10 0 0");
+
+  // A "+" before a place gives way to a value's own sign, and a value past a 64-bit whole number is held at its end.
+  row(2001).desc = "공격 +%s +%s, HP +%s";
+  row(2001).params = {-0.1, 0.0, 0.5, -200.0, 0.0};
+  EXPECT_EQ(description(2001, 101), "공격 -10 +50, HP -200");
+  row(2001).params = {-HUGE_VAL, 0.0, 0.5, 1e300, 0.0};
+  EXPECT_EQ(description(2001, 101), "공격 -9223372036854775808 +50, HP +9223372036854775807");
 }
 
 TEST_F(Book, EveryRowHasAPlaceForEachDisplayValue) {
