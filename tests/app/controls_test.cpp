@@ -541,7 +541,6 @@ const std::vector<Reviewed> kReviewed = {
 // Controls whose action rests on a table that holds no rows yet: what they would do is the designers' to give, and
 // content stays as it is.
 const std::vector<Reviewed> kWantingContent = {
-    {"ui/activity/Activity2", {"panel/Button"}},
     {"ui/activity/HefuRankNode_copy1", {"Button_bug"}},
 };
 
