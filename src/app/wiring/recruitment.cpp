@@ -1223,8 +1223,12 @@ void fillPointsExchange(Preview& preview, scene::Node& exchange, ExchangePoints 
     const data::Reward goods = offers[at++]->goods();
     const RewardLook look = lookOfReward(preview.tables(), goods);
     card->at<scene::TextNode>("name").setText(look.name);
+    // The price and the count stand after their captions, short of the card's right edge.
+    constexpr double kFigureRoom = 90;
     card->at<scene::TextNode>("price").setText(std::to_string(offers[at - 1]->costScore));
     card->at<scene::TextNode>("num").setText(std::to_string(goods.count));
+    fitWidth(preview, card->at<scene::TextNode>("price"), kFigureRoom);
+    fitWidth(preview, card->at<scene::TextNode>("num"), kFigureRoom);
     if (!look.picture.empty()) showPicture(card->at<scene::ImageNode>("Image_2"), look.picture, {80, 80});
   }
   const std::string picked = "picked panel/ScrollView";
