@@ -835,6 +835,8 @@ struct Sample {
     /// The gold recharged in the running event, which its red packets and its recharge ranking count: part of all that
     /// was ever recharged, and past the first of the red packets' milestones, short of the second.
     std::int64_t rechargedInEvent = 1100;
+    /// The recharge's points, one a gold recharged in the running event, spent at the points exchange: none yet.
+    std::int64_t rechargePointsSpent = 0;
     /// The days of the luxury sign-in counted before today; a day counts only with a recharge, as today's does.
     int luxuryDays = 2;
     /// The luxury packages chosen today: none, so that all of the day's choices are left once the day's amount is

@@ -26,6 +26,7 @@
 #include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/dice_board.h"
+#include "data/economy/famous_captains.h"
 #include "data/economy/festivals.h"
 #include "data/economy/flower_catching.h"
 #include "data/economy/quests.h"
@@ -590,6 +591,10 @@ Sample endOf(const data::Tables& registry) {
     sample.recruitment.innRecruitsToday = own->feteInnTimes;
   }
   sample.recruitment.innFreeRefreshesToday = tables.load(data::Config_GameData).privilege.innHeroFreeTimes;
+  // Every famous captain's offer bought out, and the day's merit purchases made.
+  for (const data::FamousCaptainOffer& offer : tables.load(data::Config_Mingjiang))
+    sample.recruitment.famousCaptainsBought[offer.id] = offer.maxNum;
+  sample.recruitment.meritPurchasesToday = data::kFamousCaptainMeritPurchasesADay;
   // Every exchange of the adventure books made as often as its row allows.
   for (const data::AdventureExchange& exchange : tables.load(data::Config_ShenjiangExchange)) {
     sample.recruitment.exchangesMade[exchange.id] = exchange.times;

@@ -22,6 +22,49 @@ constexpr const char* kFirstMail = "panel/ImgContent/(placed)/Node/ImgBg";
 /// The partner that the recipient box's field names.
 std::string partnerOf(scene::Node& chat) { return chat.at<scene::TextField>("panel/partnerField").text; }
 
+// The guild invitation needs a guild to invite into: for a player in none the card's stands grey and the menu's says
+// so and stays open; in a guild both send it and close.
+TEST_F(ChatAndMail, TheGuildInvitationNeedsAGuild) {
+  ASSERT_FALSE(preview.sample().guild.joined);
+  scene::Node& chat = preview.open("CHATNODE");
+  tap(chat.at(kMessageHead));
+  ASSERT_EQ(screen(), "ui/home/chatPopK");
+  EXPECT_FALSE(top().at<scene::ButtonNode>("Button_ji").enabled);
+  preview.close(top());
+  tap(chat.at("panel/Button_Friend"));
+  tap(chat.at(kFriendMore));
+  scene::Node& menu = top();
+  tap(menu.at("Button_ji"));
+  ASSERT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "가입한 길드가 없어 초대할 수 없습니다!");
+  EXPECT_NE(preview.findOpen("ui/home/chatPopK1"), nullptr);
+  preview.close(top());
+  preview.close(menu);
+
+  preview.sample().guild.joined = true;
+  tap(chat.at(kFriendMore));
+  tap("Button_ji");
+  EXPECT_EQ(preview.findOpen("ui/home/chatPopK1"), nullptr);
+  tap(chat.at("panel/Button_world"));
+  tap(chat.at(kMessageHead));
+  ASSERT_TRUE(top().at<scene::ButtonNode>("Button_ji").enabled);
+  tap("Button_ji");
+  EXPECT_EQ(preview.findOpen("ui/home/chatPopK"), nullptr);
+}
+
+// The friend's information shows the friend at the level that the friend's row shows.
+TEST_F(ChatAndMail, TheFriendsInformationShowsTheRowsLevel) {
+  scene::Node& chat = preview.open("CHATNODE");
+  tap(chat.at("panel/Button_Friend"));
+  const std::string row = test::textAt(*chat.at(kFriendMore).parent()->parent(), "item/state");
+  ASSERT_EQ(row.substr(row.rfind(' ') + 1), "999");
+  tap(chat.at(kFriendMore));
+  tap("Button_look");
+  ASSERT_EQ(screen(), "ui/common/OtherPlayerInfo");
+  EXPECT_EQ(test::textAt(top(), "panel/Lv"), "999");
+  EXPECT_EQ(test::textAt(top(), "panel/name"), "하하하하하하");
+}
+
 TEST_F(ChatAndMail, ThePrivateChannelNamesItsChosenPartner) {
   scene::Node& chat = preview.open("CHATNODE");
   // The partner's name is centred in its box, as the template centres it; the message is not.

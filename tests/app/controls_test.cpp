@@ -551,6 +551,7 @@ const std::vector<Reviewed> kReviewed = {
 // content stays as it is.
 const std::vector<Reviewed> kWantingContent = {
     {"ui/activity/Activity2", {"panel/Button"}},
+    {"ui/activity/HefuRankNode_copy1", {"Button_bug"}},
 };
 
 // Reasons that no review has yet held against what their feature gives the control to do: each may be a choice

@@ -13,6 +13,7 @@
 #include "app/placing.h"
 #include "app/wiring/equipment.h"
 #include "app/wiring/features.h"
+#include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
@@ -37,10 +38,11 @@ namespace {
 using namespace scene;
 
 /// The pictures of marks that a rule shows or hides: the red dot of something to do, in its two looks, the frame
-/// of a captain of the top aptitude, the kingdom fortress's dots of its gates, and the badge of a doubled reward.
-const std::set<std::string, std::less<>> kMarkPictures = {"common_red.png", "heroui_redpoint.png",
+/// of a captain of the top aptitude, the kingdom fortress's dots of its gates, the badge of a doubled reward and the
+/// badge of a captain new to the player.
+const std::set<std::string, std::less<>> kMarkPictures = {"common_red.png",          "heroui_redpoint.png",
                                                           "common_zuigaopinzhi.png", "KingdomFortress_white.png",
-                                                          "artText2__shuangbei.png"};
+                                                          "artText2__shuangbei.png", "artText_new2.png"};
 
 /// A mark is a picture that shows or hides. A button with a mark's face, such as a mastery's level point, shows its
 /// rule by its enabled and disabled looks, and is no mark here.
@@ -203,6 +205,18 @@ Rule fortressGateDot(int dot) {
   return [dot](Preview& preview, Node&) { return dot <= (preview.sample().fortressGatesBroken > 0 ? 2 : 1); };
 }
 
+// A captain's "new" badge in the odds list: the half of the row names a captain that the player holds none of.
+Rule newToThePlayer(const std::string& half) {
+  return [half](Preview& preview, Node& mark) {
+    const Node* name = mark.parent() ? mark.parent()->find("name" + half) : nullptr;
+    if (!name || !name->visible || !name->as<TextNode>()) return false;
+    for (const data::Hero& captain : preview.tables().load(data::Config_Hero)) {
+      if (captain.name == name->as<TextNode>()->text) return !holdsCaptain(preview.sample(), captain.id);
+    }
+    return false;
+  };
+}
+
 // The limited draw's single-draw dot: the gold held pays for one draw.
 bool singleDrawPaid(Preview& preview, Node&) {
   return preview.sample().player.gold >= preview.tables().load(data::Config_GameData).oneTimesNeedGold;
@@ -288,6 +302,7 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
   for (int dot = 1; dot <= 12; ++dot) {
     rules[{"ui/activity/KingdomFortress", "Image_title_bg/p" + std::to_string(dot)}] = fortressGateDot(dot);
   }
+  for (const std::string half : {"1", "2"}) rules[{"ui/home/ListDespNode2", "new" + half}] = newToThePlayer(half);
   for (int slot = 1; slot <= 5; ++slot) {
     rules[{"ui/activity/KingdomFortress", "panel/Image_Double" + std::to_string(slot)}] = fortressRewardDoubled;
   }

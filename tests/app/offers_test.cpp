@@ -3,6 +3,7 @@
 
 #include "app/wiring/shared.h"
 #include "data/economy/famous_captains.h"
+#include "data/economy/limited_draw.h"
 #include "data/economy/shops.h"
 #include "data/economy/vip.h"
 #include "data/startup.h"
@@ -143,6 +144,38 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .node = std::string(kPointsCard) + "/Image_liang",
            .shown = true},
       });
+}
+
+// Opened from the activity centre, by its key alone, the points exchange sells the running limited draw's offers for
+// the recharge's points: one a gold recharged in the running event, less those spent there. It buys the picked offer,
+// and with too few points left buys nothing.
+TEST_F(Offers, TheRechargePointsBuyTheExchangesOffers) {
+  data::Tables& tables = test::shippedTables();
+  const data::LimitedDrawPeriod& period = *tables.load(data::Config_LimitHero).begin();
+  const std::vector<const data::LimitedDrawOffer*> offers = data::limitedDrawContent(tables, period).shop;
+  ASSERT_GE(offers.size(), 2U);
+  preview.sample().events.rechargedInEvent = offers[1]->costScore + 1;
+  // The activity centre's entry opens the screen by its key alone.
+  preview.open("ACTIVITY2");
+  ASSERT_EQ(screen(), "ui/activity/Activity2");
+  const auto cards = [this] { return rowsOf(top().at("panel/ScrollView")); };
+  ASSERT_EQ(cards().size(), offers.size());
+  EXPECT_EQ(test::textAt(*cards()[1], "price"), std::to_string(offers[1]->costScore));
+  EXPECT_EQ(test::textAt(*cards()[1], "num"), std::to_string(offers[1]->itemNum));
+  EXPECT_NE(test::textAt(*cards()[1], "name"), "--");
+  EXPECT_EQ(test::textAt(top(), "panel/jf"), std::to_string(offers[1]->costScore + 1));
+  EXPECT_TRUE(top().at("panel/Text_344").visible) << "the recharge's daily reset stays";
+  tap(cards()[1]->at("Image_35"));
+  const auto held = preview.sample().items;
+  tap("panel/Button");
+  EXPECT_EQ(preview.sample().events.rechargePointsSpent, offers[1]->costScore);
+  EXPECT_NE(preview.sample().items, held);
+  while (screen() != "ui/activity/Activity2") preview.close(top());
+  EXPECT_EQ(test::textAt(top(), "panel/jf"), "1");
+  tap("panel/Button");
+  EXPECT_EQ(preview.sample().events.rechargePointsSpent, offers[1]->costScore);
+  // The limited draw's own points are untouched by the recharge's.
+  EXPECT_EQ(preview.sample().recruitment.limitedDrawPoints, Sample{}.recruitment.limitedDrawPoints);
 }
 
 // A bought fund pays the levels that the player has reached, each once; one not bought pays none.

@@ -4,10 +4,12 @@
 // at states that move the fact.
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "app/filling/skills.h"
 #include "app/sample_edges.h"
+#include "data/economy/recharge_rewards.h"
 #include "data/skill/description.h"
 #include "data/text/markup.h"
 #include "support/player.h"
@@ -72,6 +74,25 @@ std::function<std::string(Node&)> heldInTheBag(int item) {
     });
     return count;
   };
+}
+
+/// The menu button of the friends page's first row.
+constexpr const char* kFriendMenu = "panel/chatSence/TabelViewBg/friends/(placed)/Node/item/Button_2";
+
+/// The progress of the daily recharge's tier that asks the daily pack's amount, by the gold in the tier's title.
+std::string tierOfThePacksAmount(Node& page) {
+  std::string progress = "(no tier of the pack's amount)";
+  const std::string amount =
+      std::to_string(test::shippedTables().load(data::Config_LuxuryRecharge).begin()->moneyStage);
+  scene::walk(page, [&](Node& row) {
+    const Node* title = row.find("Text_Title");
+    const Node* count = row.find("Text_Progress");
+    const std::string_view text = title ? std::string_view(title->as<scene::TextNode>()->text) : "";
+    if (count && text.starts_with(amount) && (text.size() == amount.size() || !std::isdigit(text[amount.size()]))) {
+      progress = count->as<scene::TextNode>()->text;
+    }
+  });
+  return progress;
 }
 
 std::vector<Fact> sharedFacts() {
@@ -154,6 +175,43 @@ std::vector<Fact> sharedFacts() {
            {"the bag's cell of the coin", opening("BAGUI"), heldInTheBag(kArenaCoin)},
        },
        {[](Sample& sample) { sample.items[kArenaCoin] += 7; }}},
+      {"a friend's level, which the server sends",
+       {},
+       {
+           {"the friend's row",
+            [](test::Player& player) -> Node& {
+              Node& chat = player.preview.open("CHATNODE");
+              player.tap(chat.at("panel/Button_Friend"));
+              return *chat.at(kFriendMenu).parent()->parent();
+            },
+            [](Node& row) {
+              const std::string& text = row.at<scene::TextNode>("item/state").text;
+              return text.substr(text.rfind(' ') + 1);
+            }},
+           {"the information that the friend's menu opens",
+            [](test::Player& player) -> Node& {
+              Node& chat = player.preview.open("CHATNODE");
+              player.tap(chat.at("panel/Button_Friend"));
+              player.tap(chat.at(kFriendMenu));
+              player.tap("Button_look");
+              return player.top();
+            },
+            textOf("panel/Lv")},
+       },
+       {},
+       [](const Sample& sample) { return sample.friends > 0; }},
+      {"today's recharge towards the daily pack's amount",
+       [](Preview& preview) {
+         const data::LuxuryRechargePack* pack = data::luxuryRechargePackFor(
+             preview.tables().load(data::Config_LuxuryRecharge), preview.sample().player.level);
+         return data::rechargeProgressText(preview.sample().events.rechargedToday, pack->moneyStage);
+       },
+       {
+           {"the daily pack", opening("ui/activity/Activity5"), textOf("progress")},
+           {"the daily recharge's tier of the same amount", opening("ui/activity/Activity1"), tierOfThePacksAmount},
+       },
+       {[](Sample& sample) { sample.events.rechargedToday = 0; },
+        [](Sample& sample) { sample.events.rechargedToday = 600; }}},
       {"the main skill of the captain in view",
        [](Preview& preview) {
          const data::Hero* captain = viewedHero(preview);

@@ -1268,6 +1268,17 @@ TEST_F(Profile, ThePortraitChoiceOffersTheHeadsOfTheCaptainsHeld) {
   EXPECT_EQ(second.search("head_2")->find("cell"), nullptr);
 }
 
+// The hint to collect captain cards stands while a captain is not held, and goes once every captain is: at the sample
+// and the beginning it shows, at the end it does not.
+TEST(PortraitChoice, TheCollectingHintShowsWhileACaptainIsNotHeld) {
+  for (const auto& [state, shown] : {std::pair{test::State::beginning, true}, std::pair{test::State::sample, true},
+                                     std::pair{test::State::end, false}}) {
+    test::Player player(state);
+    EXPECT_EQ(player.preview.open("ui/PlayerInfo/PlayerPortrait").at("panel/Text_11").visible, shown)
+        << test::nameOf(state);
+  }
+}
+
 /// A player at the shipped tables with one setting switched on.
 class WithSetting {
  public:

@@ -115,6 +115,9 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"MINGJIANGDETAIL", {}, {}, "panel/pro", "100"},
           // The screen's own title art stands at the bar's left end, with no placeholder plate of the bar's.
           {"MINGJIANGDETAIL", {}, {}, "node_top/bg_top/Image_name_bg", {}, false},
+          // The bar carries the name, so the card's name band and its small picture stand nowhere over it.
+          {"MINGJIANGDETAIL", {}, {}, "LeftNode/Image_q", {}, false},
+          {"MINGJIANGDETAIL", {}, {}, "LeftNode/hero_box/Image_pai", {}, false},
           // The first offer's captain is not held: no stamp, and the fragments that composing it takes.
           {"MINGJIANGDETAIL", {}, {}, "panel/hero/status", {}, false},
           {"MINGJIANGDETAIL", {}, {}, "node_top/process", "0/10"},
@@ -650,29 +653,49 @@ TEST(TavernWaits, TheWaitTalentShortensTheGeneralDrawsWait) {
 }
 
 // The odds list gives each opener's own pool: the tavern's the recruitment table, the limited-time draw's the
-// captains of its period, grouped by aptitude, each with its share of the pool's weight.
+// captains of its period, grouped by aptitude, each with its share of the pool's weight. A header's grade label is S
+// for the table's top aptitude and B below it; a captain that the player does not hold bears the "new" badge.
 TEST_F(RecruitmentScreens, TheOddsListShowsItsOwnPool) {
   const auto& heroes = test::shipped(data::Config_Hero);
+  int highest = 0;
+  for (const data::Hero& hero : heroes) highest = std::max(highest, hero.showPotential);
+  std::set<bool> badges;
   // What the list shows, name by name: its chance, and the aptitude of the header above it.
-  const auto listed = [](scene::Node& list) {
+  const auto listed = [&](scene::Node& list) {
     std::map<std::string, std::pair<std::string, std::string>> shown;
     std::string aptitude;
     for (const auto& line : list.at("panel/ListDesp").children()) {
       for (const auto& row : line->children()) {
-        if (scene::Node* badge = row->find("zizhi")) aptitude = badge->as<scene::ImageNode>()->texture.name;
+        if (scene::Node* badge = row->find("zizhi")) {
+          aptitude = badge->as<scene::ImageNode>()->texture.name;
+          EXPECT_EQ(row->at<scene::ImageNode>("jichuanzhang").texture.name,
+                    aptitude == fmt::format("common_zizhi_{}.png", highest) ? "artText2__captain_S.png"
+                                                                            : "artText2__captain_B.png")
+              << aptitude;
+        }
         for (const char* half : {"1", "2"}) {
           scene::Node* name = row->find(std::string("name") + half);
           if (!name || !name->visible) continue;
-          EXPECT_FALSE(row->at(std::string("new") + half).visible);
-          shown[name->as<scene::TextNode>()->text] = {test::textAt(*row, std::string("probability") + half), aptitude};
+          const std::string& text = name->as<scene::TextNode>()->text;
+          const auto named = std::ranges::find(heroes, text, &data::Hero::name);
+          if (named == heroes.end()) {
+            ADD_FAILURE() << text << " names no captain";
+            continue;
+          }
+          const bool isNew = row->at(std::string("new") + half).visible;
+          EXPECT_EQ(isNew, !holdsCaptain(preview.sample(), named->id)) << text;
+          badges.insert(isNew);
+          shown[text] = {test::textAt(*row, std::string("probability") + half), aptitude};
         }
       }
     }
     return shown;
   };
+  // The tavern's captain held, so that his badge goes; the other pools' captains are not held.
+  const data::RecruitPoolEntry& only = *test::shipped(data::Config_Recruit).begin();
+  preview.sample().otherCaptains.push_back({.id = only.itemId});
   preview.open("ui/Qublichouse/QublichouseUI");
   tap("panel/Image_intro");
-  const data::RecruitPoolEntry& only = *test::shipped(data::Config_Recruit).begin();
   const auto tavern = listed(top());
   ASSERT_EQ(tavern.size(), 1U);
   EXPECT_EQ(tavern.begin()->first, heroes.at(only.itemId).name);
@@ -708,6 +731,8 @@ TEST_F(RecruitmentScreens, TheOddsListShowsItsOwnPool) {
   std::set<std::string> shown;
   for (const auto& [name, chance] : listed(top())) shown.insert(name);
   EXPECT_EQ(shown, named);
+  // The lists name captains held and captains not held, so each badge's look is met.
+  EXPECT_EQ(badges, (std::set<bool>{false, true}));
 }
 
 // The login panel claims the days reached one at a time, in order, and then has nothing to claim.

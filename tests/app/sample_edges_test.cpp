@@ -336,6 +336,20 @@ TEST(SampleEdges, AtTheEndEveryDailyCapIsReached) {
   EXPECT_EQ(unused, "") << "caps still to reach that the end reaches";
 }
 
+// At the end every famous captain's offer is bought out and the day's merit purchases are made: the detail counts
+// none left and greys its three purchases, though gold and merit are held, and a tap buys nothing.
+TEST(SampleEdges, AtTheEndTheFamousCaptainsOffersAreBoughtOut) {
+  test::Player player(test::State::end);
+  scene::Node& detail = player.preview.open("MINGJIANGDETAIL");
+  EXPECT_EQ(test::textAt(detail, "panel/pro"), "0");
+  for (const char* button : {"panel/Button_1", "panel/Button_2", "panel/Button_3"}) {
+    EXPECT_FALSE(detail.at<scene::ButtonNode>(button).enabled) << button;
+  }
+  const std::int64_t gold = player.preview.sample().player.gold;
+  player.tap(detail.at("panel/Button_1"));
+  EXPECT_EQ(player.preview.sample().player.gold, gold);
+}
+
 // The archery turn runs from its first arrow to its last: at the beginning the quiver is full and nothing is scored,
 // at the end every arrow is shot, so a shot shoots none, and every chest that the score reaches is opened, so the
 // rank button calls for none.
@@ -586,7 +600,7 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"CAOCHUANJIEJIANRANK", {Edge::end, Why::Server}},
     {"CAOCHUANRESULT", {Edge::end, Why::Server}},
     {"CHATNODE", {Edge::both, Why::Server}},
-    {"CHATPOPK", {Edge::both, Why::Server}},
+    {"CHATPOPK", {Edge::beginning, Why::Server}},
     {"CHATPOPK1", {Edge::both, Why::Server}},
     {"CHATSEARCH", {Edge::both, Why::Server}},
     {"CITYRACEFINALRANK", {Edge::both, Why::Server}},
@@ -691,7 +705,7 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"FILELIST", {Edge::both, Why::TablesOnly}},
     {"KUAFUTIPS", {Edge::both, Why::TablesOnly}},
     {"LAYERCARTOON", {Edge::both, Why::TablesOnly}},
-    {"LISTDESP", {Edge::both, Why::TablesOnly}},
+    {"LISTDESP", {Edge::beginning, Why::TablesOnly}},
     {"LOADING", {Edge::both, Why::TablesOnly}},
     {"LOGIN", {Edge::both, Why::TablesOnly}},
     {"LOGOUI", {Edge::both, Why::TablesOnly}},

@@ -1483,8 +1483,8 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_HeroQuality.policy1", "Config_HeroQuality.policy2", "Config_HeroQuality.policy4",
       "Config_HeroQuality.policy5", "Config_HeroStar.add5", "Config_HeroStar.addHp5"}},
     {"An amount that the sample passes under every change tried: its 200 gold recharged today passes a luxury day's "
-     "1, and its 160 draw points every exchange price, so that the exchange button's dot stays lit",
-     {"Config_LuxurySign.needMoney", "Config_LimitHeroShop.costScore"}},
+     "1",
+     {"Config_LuxurySign.needMoney"}},
     {"A mode's own screen, which is the game's: the voyage trials' chapters and stages and the legend challenge's "
      "stages show there",
      {"Config_HeroTrialsChapter.name", "Config_HeroTrialsChapter.story", "Config_HeroTrialsChapter.herohead",
@@ -1492,9 +1492,8 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_HeroTrialsChapterHard.name", "Config_HeroTrialsChapterHard.needChapterId",
       "Config_HeroTrialsChapterHard.starReward", "Config_HeroTrialsInst.desc", "Config_HeroTrialsInst.addPlayerExp",
       "Config_HeroTrialsInst.firstStarReward", "Config_HeroTrialsInst.consumeFood", "Config_LegendChallenge"}},
-    {"The limited draw's point ladder and the goods of its exchange: no layout shows either",
-     {"Config_LimitHero.progressTeamId", "Config_LimitHeroReward", "Config_LimitHeroShop.itemType",
-      "Config_LimitHeroShop.itemId", "Config_LimitHeroShop.itemNum"}},
+    {"The limited draw's point ladder: no layout shows it",
+     {"Config_LimitHero.progressTeamId", "Config_LimitHeroReward"}},
     {"The manor's production buildings: the harbour binds their hidden text buttons to nothing, so no popup opens on "
      "their levels",
      {"Config_Household"}},

@@ -519,9 +519,6 @@ const std::vector<Reviewed> kTheServers = {
     {"ui/home/PayNode1",
      {"Text_19", "name", "oriprice", "price", "text3", "xiangou/text"},
      "a payment: the store's products and prices, which the preview leaves out"},
-    {"ui/home/PayNode2",
-     {"name", "num", "price"},
-     "a payment: the store's products and prices, which the preview leaves out"},
     {"ui/home/PlayerSysBeauty",
      {"ProjectNode_2/Text_remain_time"},
      "the time until the beauty's next talk comes back, a running timer of the server's clock"},
@@ -859,10 +856,7 @@ const std::vector<Reviewed> kRowsAlone = {
       "Text_LV", "Text_Name", "Text_quality"},
      kUnmended,
      {"ui/heroui/showHeroInfo"}},
-    {"ui/home/ListDespNode2",
-     {"name1", "name2", "new1 [artText_new2.png]", "new2 [artText_new2.png]", "probability1", "probability2"},
-     kUnmended,
-     {"ui/home/ListDespNode2"}},
+    {"ui/home/ListDespNode2", {"name1", "name2", "probability1", "probability2"}, kUnmended, {"ui/home/ListDespNode2"}},
 };
 
 // Word pictures whose words the sketch does not write, by picture, and why.

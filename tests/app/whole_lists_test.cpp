@@ -318,7 +318,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/kuafuzhan/teamNode1", "the cross-server teams are the server's"},
     {"ui/kuafuzhan/teamNode2", "the cross-server teams are the server's"},
     {"ui/palace/CountryManorNode", "the guild's held ports are the sample state's, not a table's rows"},
-    {"ui/home/PayNode2", "the offers that points buy are the server's"},
     {"ui/activity/GiftShopNode", "the packs on sale are the server's"},
     {"ui/activity/OnlineRewardDetail", "the tiers of the online time are a fixed choice: no table holds them"},
     {"ui/home/PlayerSysBeautyItemNode1", "the beauty's gifts are a fixed choice: no table holds them"},

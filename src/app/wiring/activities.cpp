@@ -254,7 +254,7 @@ void showDailyRechargeTiers(Preview& preview, scene::Node& page) {
       if (tier == shown.end()) return;
       const data::RechargeTier& each = **tier++;
       row->at<scene::TextNode>("Text_Title").setText(std::to_string(each.needMoney) + (gold ? *gold : ""));
-      row->at<scene::TextNode>("Text_Progress").setText(std::to_string(std::min<std::int64_t>(today, each.needMoney)) + "/" + std::to_string(each.needMoney));
+      row->at<scene::TextNode>("Text_Progress").setText(data::rechargeProgressText(today, each.needMoney));
       showRowRewards(preview, *row, *each.reward);
       claims(preview, row->at("Button_1"),
              {"Config_DailyreCharge", each.id, std::ranges::find(reached, &each) != reached.end(), *each.reward});
@@ -280,7 +280,7 @@ void showDailyPack(Preview& preview, scene::Node& page) {
   fitWidth(preview, *page.at("pos").add(std::make_unique<scene::TextNode>(middle, figure)).as<scene::TextNode>(),
            kFigureRoom);
   auto& progress = page.at<scene::TextNode>("progress");
-  progress.setText(std::to_string(preview.sample().events.rechargedToday) + "/" + amount);
+  progress.setText(data::rechargeProgressText(preview.sample().events.rechargedToday, pack->moneyStage));
   fitWidth(preview, progress, kProgressRoom);
   const std::vector<data::Reward>& rewards = *pack->dropReward;
   for (std::size_t n = 1; n <= 4; ++n) {

@@ -556,6 +556,25 @@ const Wiring chatRows[] = {
 
 // Friends.
 
+/// What the guild invitation says to a player who stands in no guild, and so has none to invite into.
+constexpr std::string_view kNoGuildToInviteInto = "가입한 길드가 없어 초대할 수 없습니다!";
+
+/// The guild invitation needs a guild to invite into. The card's button then stands grey; the menu's, which has no grey
+/// face, says why it refuses and stays open. With a guild the invitation goes to the server, and the popup closes.
+void invitesIntoTheGuild(Preview& preview, scene::Node& popup) {
+  auto& invite = popup.at<scene::ButtonNode>("Button_ji");
+  const bool inGuild = preview.sample().guild.joined;
+  const bool greys = invite.disabled && invite.disabled.name != invite.normal.name;
+  invite.enabled = inGuild || !greys;
+  whenTapped(invite, [&preview, &popup] {
+    if (!preview.sample().guild.joined) {
+      showToast(preview, kNoGuildToInviteInto);
+      return;
+    }
+    preview.close(popup);
+  });
+}
+
 /// The card and the menu have no close button: an action closes them, as does a tap beside them. Their private chat
 /// talks to the player that they were opened for.
 Wiring playerActions(std::string_view layout, const Wire& ownAction) {
@@ -565,7 +584,7 @@ Wiring playerActions(std::string_view layout, const Wire& ownAction) {
               showInformation(preview, popup, nameIn(popup), guild ? std::optional(guild->text) : std::nullopt);
             })),
       onTap("Button_own", runs([](Preview& preview, scene::Node& popup) { talkInPrivate(preview, popup, nameIn(popup)); })),
-      closes("Button_ji"),
+      runs(invitesIntoTheGuild),
       ownAction,
   });
 }
@@ -584,13 +603,29 @@ void removeFriend(Preview& preview) {
   countFriends(preview, *chat);
 }
 
-/// The menu of a friend row acts on that friend: its private chat talks to them, and its delete names them and, once
-/// confirmed, removes them.
+/// The level that a friend row shows, after its caption ("레벨: 999"); the friend's level is the server's, and the
+/// row's is the one that the friend's information shows too.
+std::optional<std::string> friendLevelIn(scene::Node& row) {
+  const auto* state = dynamic_cast<scene::TextNode*>(row.find("item/state"));
+  if (!state) return std::nullopt;
+  const std::string& text = state->text;
+  const std::size_t colon = text.rfind(':');
+  std::string level = colon == std::string::npos ? text : text.substr(colon + 1);
+  level.erase(0, level.find_first_not_of(' '));
+  return level;
+}
+
+/// The menu of a friend row acts on that friend: its private chat talks to them, its information shows them at the
+/// level that the row shows, and its delete names them and, once confirmed, removes them. The friend's guild is the
+/// server's, which the row does not name.
 void friendActions(Preview& preview, scene::Node& row) {
   whenTapped(row.at("item/Button_2"), [&preview, &row] {
-    preview.openFilled("CHATPOPK1", [name = nameIn(row)](Preview& owner, scene::Node& menu) {
+    preview.openFilled("CHATPOPK1", [name = nameIn(row), level = friendLevelIn(row)](Preview& owner, scene::Node& menu) {
       whenTapped(menu.at("Button_own"), [&owner, &menu, name] { talkInPrivate(owner, menu, name); });
-      whenTapped(menu.at("Button_look"), [&owner, &menu, name] { showInformation(owner, menu, name, std::nullopt); });
+      whenTapped(menu.at("Button_look"), [&owner, &menu, name, level] {
+        owner.close(menu);
+        openPlayerProfile(owner, {.name = name, .level = level});
+      });
       whenTapped(menu.at("Delete"), [&owner, &menu, name] {
         showMessage(owner, {data::dialogs::kDeleteFriend, {name}, [&owner, &menu](int answer) {
                               if (answer != 1) return;

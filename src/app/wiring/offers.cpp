@@ -320,22 +320,11 @@ const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
     runs(claimsFirstRecharge),
 });
 
-/// The recharge's points are earned one a gold recharged in the running event; as nothing here spends them, they are
-/// all held.
-void showRechargePoints(Preview& preview, Node& exchange) {
-  exchange.at<TextNode>("panel/jf").setText(std::to_string(preview.sample().events.rechargedInEvent));
-}
-
+// The recharge's points, one a gold recharged in the running event, buy the offers of the running limited draw's shop
+// at their prices. How long is left until the reset is the server's.
 const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
     paints("panel/bg", kPopupBack, {1172, 566}),
-    runs(showRechargePoints),
-    rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
-    picksOne("panel/ScrollView", "Image_35", "Image_liang"),
-    // What the recharge's points buy would stand in a table of its own, which the game does not ship: the cards keep
-    // their template, and the exchange waits for it. The limited draw opens this screen on its own offers.
-    unanswered("panel/Button",
-               "the game's tables hold no rows of offers that the recharge's points buy, so there is "
-               "nothing to exchange"),
+    runs([](Preview& preview, Node& exchange) { fillPointsExchange(preview, exchange, ExchangePoints::Recharge); }),
 });
 
 /// The offered pet's name, found in the mount catalogue by its item. An item that names no pet leaves the

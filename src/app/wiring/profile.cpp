@@ -14,6 +14,7 @@
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/player_levels.h"
@@ -319,9 +320,18 @@ void confirmPortrait(Preview& preview, Node& popup) {
   preview.close(popup);
 }
 
+/// The hint that collecting captain cards brings more images stands while a captain of the tables is not yet held,
+/// whose head would join the choice.
+void showCollectingHint(Preview& preview, Node& popup) {
+  const std::vector<int> heads = usableHeads(preview);
+  const auto& captains = preview.tables().load(data::Config_Hero).keys();
+  popup.at("panel/Text_11").visible =
+      std::ranges::any_of(captains, [&heads](int id) { return std::ranges::find(heads, id) == heads.end(); });
+}
+
 const Wiring portraits = wiring("ui/PlayerInfo/PlayerPortrait").of({
     runs(buildPortraitPages),
-    shows("panel/Text_11"),
+    runs(showCollectingHint),
     runs(fillPortraits),
     onTap("panel/Button_Confirm", runs(confirmPortrait)),
 });

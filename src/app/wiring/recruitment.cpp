@@ -273,9 +273,26 @@ struct Weighted {
 };
 
 // The odds of a pool: its captains grouped by their aptitude as the player sees it, the highest first, each with its
-// share of the pool's weight, two to a row in the pool's order. A group's header shows its aptitude; its grade label,
-// which no table names, keeps the template's. No table marks a captain new, so no badge shows, and the second half
-// of an odd group's last row stays empty. The explanation above the list says whose pool it is.
+// share of the pool's weight, two to a row in the pool's order. A group's header shows its aptitude and its grade
+// label, S for the top aptitude and B below it. A captain is new to the player while the player holds none of him, and
+// then bears the badge. The second half of an odd group's last row stays empty. The explanation above the list says
+// whose pool it is.
+/// The "new" badge of a half of an odds row: shown while the half names a captain of the tables whom the player holds
+/// none of.
+void markNewCaptain(Preview& preview, scene::Node& row, std::string_view half) {
+  const auto* name = dynamic_cast<const scene::TextNode*>(row.find(std::string("name") + std::string(half)));
+  bool isNew = false;
+  if (name && name->visible) {
+    for (const data::Hero& captain : preview.tables().load(data::Config_Hero)) {
+      if (captain.name == name->text) {
+        isNew = !holdsCaptain(preview.sample(), captain.id);
+        break;
+      }
+    }
+  }
+  row.at(std::string("new") + std::string(half)).visible = isNew;
+}
+
 void listOdds(Preview& preview, scene::Node& root, const std::vector<Weighted>& pool, std::string_view note) {
   setText(root, "panel/Text_1", std::string(note));
   const auto& heroes = preview.tables().load(data::Config_Hero);
@@ -300,6 +317,7 @@ void listOdds(Preview& preview, scene::Node& root, const std::vector<Weighted>& 
   for (const auto& [aptitude, members] : groups) {
     for (scene::Node* header : placed(rows("", "ui/home/ListDespNode1", 1).cell(782, 35).at(-299, 0))) {
       header->at<scene::ImageNode>("zizhi").texture = scene::Texture{fmt::format("common_zizhi_{}.png", aptitude)};
+      header->at<scene::ImageNode>("jichuanzhang").texture = scene::Texture{data::aptitudeGradeLabelFrame(heroes, aptitude)};
     }
     const int lines = static_cast<int>((members.size() + 1) / 2);
     std::size_t next = 0;
@@ -309,11 +327,12 @@ void listOdds(Preview& preview, scene::Node& root, const std::vector<Weighted>& 
         const std::string name = std::string("name") + half, chance = std::string("probability") + half;
         row->at(name).visible = filled;
         row->at(chance).visible = filled;
-        row->at(std::string("new") + half).visible = false;
-        if (!filled) continue;
-        setText(*row, name, members[next].first->name);
-        setText(*row, chance, percentOf(members[next].second / total));
-        ++next;
+        if (filled) {
+          setText(*row, name, members[next].first->name);
+          setText(*row, chance, percentOf(members[next].second / total));
+          ++next;
+        }
+        markNewCaptain(preview, *row, half);
       }
     }
   }
@@ -333,7 +352,12 @@ std::optional<int> tavernRecruit(Preview& preview) {
   return pool.empty() ? std::nullopt : std::optional<int>(pool.front().captain);
 }
 
-const Wiring oddsRow = wiring("ui/home/ListDespNode2").of({unanswered("content", "the row's body only gives the row its size in the list")});
+const Wiring oddsRow = wiring("ui/home/ListDespNode2").of({
+    unanswered("content", "the row's body only gives the row its size in the list"),
+    runs([](Preview& preview, scene::Node& row) {
+      for (const char* half : {"1", "2"}) markNewCaptain(preview, row, half);
+    }),
+});
 
 // Opened by its key alone, the list gives the tavern's odds; the limited-time draw opens it on its own period's pool.
 const Wiring odds = wiring("ui/home/ListDesp").of({runs([](Preview& preview, scene::Node& root) {
@@ -720,12 +744,15 @@ void showOffer(Preview& preview, scene::Node& root) {
   }
 }
 
-// The top bar names the captain here, so the card's own name is not shown.
+// The top bar names the captain here, so the card's own name is not shown, nor the band and small picture that
+// carry it, which would stand empty over the bar's left end.
 // The screen brings its own title art to the bar's left end, in place of the bar's.
 const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
     withoutBarTitle(),
     runs(showOffer),
     hides("LeftNode/hero_box/name_txt"),
+    hides("LeftNode/Image_q"),
+    hides("LeftNode/hero_box/Image_pai"),
     figureIn("LeftNode/hero_img", {330, 440}, {26, 40}),
     passesTaps("panel"),
 });
@@ -1152,20 +1179,42 @@ void drawsLimited(Preview& preview, scene::Node& root) {
   }
 }
 
-/// The limited draw's points exchange is the points-exchange screen, with a card for each offer of the running period
-/// in the shop's order: what it gives, its price in points and its count. The banner and the earning rule of the
-/// recharge's points, and their daily reset, make way for the draw's own rule, which the draw screen states. The first
-/// card is picked at the start; the exchange buys the picked offer once for its points, and with too few points buys
-/// nothing.
-void showDrawExchange(Preview& preview, scene::Node& exchange, const std::string& rule) {
-  const data::LimitedDrawPeriod* period = runningPeriod(preview);
-  if (!period) return;
-  const std::vector<const data::LimitedDrawOffer*> offers = data::limitedDrawContent(preview.tables(), *period).shop;
-  exchange.at<scene::TextNode>("panel/jf").setText(std::to_string(preview.sample().recruitment.limitedDrawPoints));
+/// The points held of a kind: the limited draw's, or the recharge's, one a gold recharged in the running event, less
+/// those spent.
+std::int64_t exchangePointsHeld(Preview& preview, ExchangePoints points) {
+  const Sample& sample = preview.sample();
+  if (points == ExchangePoints::LimitedDraw) return sample.recruitment.limitedDrawPoints;
+  return std::max<std::int64_t>(0, data::saturatedDifference(sample.events.rechargedInEvent, sample.events.rechargePointsSpent));
+}
+
+void spendExchangePoints(Preview& preview, ExchangePoints points, int price) {
+  if (points == ExchangePoints::LimitedDraw) {
+    data::takeFrom(preview.sample().recruitment.limitedDrawPoints, price);
+  } else {
+    data::addTo(preview.sample().events.rechargePointsSpent, price);
+  }
+}
+
+/// The limited draw's rule for its own points, which the draw screen states, in place of the recharge's banner, earning
+/// rule and daily reset.
+void showDrawPointsRule(scene::Node& exchange, const std::string& rule) {
   exchange.at("panel/Image_1").visible = false;
   exchange.at("panel/Text_344").visible = false;
   exchange.at("panel/time").visible = false;
   exchange.at<scene::TextNode>("panel/Text_3").setText(rule);
+}
+
+}  // namespace
+
+/// The points exchange holds a card for each offer of the running limited draw's shop, in the shop's order: what it
+/// gives, its price in points and its count. The limited draw's road pays in its points, the activity centre's in the
+/// recharge's. The first card is picked at the start; the exchange buys the picked offer once for its points, and with
+/// too few points buys nothing.
+void fillPointsExchange(Preview& preview, scene::Node& exchange, ExchangePoints points) {
+  exchange.at<scene::TextNode>("panel/jf").setText(std::to_string(exchangePointsHeld(preview, points)));
+  const data::LimitedDrawPeriod* period = runningPeriod(preview);
+  if (!period) return;
+  const std::vector<const data::LimitedDrawOffer*> offers = data::limitedDrawContent(preview.tables(), *period).shop;
   scene::Node& list = exchange.at("panel/ScrollView");
   removePlaced(list);
   placeRows(preview, list, rows("", "ui/home/PayNode2", static_cast<int>(offers.size())).columns(3).cell(286, 147));
@@ -1175,23 +1224,28 @@ void showDrawExchange(Preview& preview, scene::Node& exchange, const std::string
     const data::Reward goods = offers[at++]->goods();
     const RewardLook look = lookOfReward(preview.tables(), goods);
     card->at<scene::TextNode>("name").setText(look.name);
+    // The price and the count stand after their captions, short of the card's right edge.
+    constexpr double kFigureRoom = 90;
     card->at<scene::TextNode>("price").setText(std::to_string(offers[at - 1]->costScore));
     card->at<scene::TextNode>("num").setText(std::to_string(goods.count));
+    fitWidth(preview, card->at<scene::TextNode>("price"), kFigureRoom);
+    fitWidth(preview, card->at<scene::TextNode>("num"), kFigureRoom);
     if (!look.picture.empty()) showPicture(card->at<scene::ImageNode>("Image_2"), look.picture, {80, 80});
   }
   const std::string picked = "picked panel/ScrollView";
   if (!preview.view(exchange).contains(picked)) preview.view(exchange)[picked] = 0;
   picksOne("panel/ScrollView", "Image_35", "Image_liang").code(preview, exchange);
-  whenTapped(exchange.at("panel/Button"), [&preview, &exchange, offers, picked] {
+  whenTapped(exchange.at("panel/Button"), [&preview, &exchange, offers, picked, points] {
     const auto chosen = preview.view(exchange).find(picked);
     if (chosen == preview.view(exchange).end() || chosen->second < 0 || chosen->second >= std::ssize(offers)) return;
     const data::LimitedDrawOffer& offer = *offers[static_cast<std::size_t>(chosen->second)];
-    int& points = preview.sample().recruitment.limitedDrawPoints;
-    if (points < offer.costScore) return;
-    points -= offer.costScore;
+    if (exchangePointsHeld(preview, points) < offer.costScore) return;
+    spendExchangePoints(preview, points, offer.costScore);
     handOver(preview, std::vector<data::Reward>{offer.goods()});
   });
 }
+
+namespace {
 
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
     runs(showFeaturedCaptains),
@@ -1199,7 +1253,10 @@ const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
     madeTouchable("panel/Image_tishi", "the info mark opens the draw's odds, as the screen has no button for them"),
     runs([](Preview& preview, scene::Node& root) {
       whenTapped(root.at("panel/Button_Exchange"), [&preview, rule = root.at<scene::TextNode>("panel/Text_352").text] {
-        preview.openFilled("ACTIVITY2", [rule](Preview& owner, scene::Node& exchange) { showDrawExchange(owner, exchange, rule); });
+        preview.openFilled("ACTIVITY2", [rule](Preview& owner, scene::Node& exchange) {
+          fillPointsExchange(owner, exchange, ExchangePoints::LimitedDraw);
+          showDrawPointsRule(exchange, rule);
+        });
       });
     }),
     unanswered("panel/Image_bg", "it takes the taps meant for what lies under it"),

@@ -463,6 +463,12 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
 /// Fills the cost question with the price in gold of the next of the day's spars for port visits; its confirm buys one
 /// where the gold pays, and then calls `bought`, and once the day's purchases are used up says so instead.
 void askSparPrice(Preview& preview, scene::Node& question, const std::function<void()>& bought);
+/// The points that the points-exchange screen spends: the limited draw's, or the recharge's.
+enum class ExchangePoints { LimitedDraw,
+                            Recharge };
+/// Fills the points-exchange screen with the offers of the running limited draw's shop, priced in the points of the
+/// road that opened it, and lets its exchange buy the picked offer with them.
+void fillPointsExchange(Preview& preview, scene::Node& exchange, ExchangePoints points);
 /// Fills a captain's card of the inn's kind with the captain: figure, name, quality, camp, level and stars as held,
 /// aptitude, and the fragments held toward the next star.
 void fillInnCard(Preview& preview, scene::Node& card, const data::Hero& hero);

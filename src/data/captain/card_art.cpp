@@ -10,6 +10,12 @@ std::string campBadgeFrame(const Hero& captain) { return "heroui_country_" + std
 
 std::string qualityBandFrame(const Hero& captain) { return "heroui_q_" + std::to_string(captain.potential) + ".png"; }
 
+std::string aptitudeGradeLabelFrame(const Rows<Hero>& heroes, int showPotential) {
+  const bool top =
+      std::ranges::none_of(heroes, [showPotential](const Hero& other) { return other.showPotential > showPotential; });
+  return top ? "artText2__captain_S.png" : "artText2__captain_B.png";
+}
+
 std::string nameBandFrame(const Hero& captain) { return "heroui_qqq" + std::to_string(captain.potential) + ".png"; }
 
 namespace {

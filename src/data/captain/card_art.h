@@ -28,6 +28,11 @@ std::string headBandFrame(const HeroRank& rank);
 /// Behind the name on a captain's full-length portrait, "heroui_qqq<colour>.png"; it is built with the first colour's.
 std::string portraitBandFrame(const HeroRank& rank);
 
+/// The grade label of a group of captains of one shown aptitude in the draws' odds: the art holds two,
+/// "artText2__captain_S.png" for the top aptitude, the highest that any captain of the table has, and
+/// "artText2__captain_B.png" for every aptitude below it.
+std::string aptitudeGradeLabelFrame(const Rows<Hero>& heroes, int showPotential);
+
 /// The art digit of the season badge, "artText_uiNum13<season>.png", for seasons 1 to 9, the digits that the badge's
 /// one picture can hold. None for a captain of no season (-1), and none past the digits: such a card bears no badge.
 std::optional<std::string> seasonNumberFrame(const Hero& captain);

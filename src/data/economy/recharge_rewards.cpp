@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "data/bands.h"
 #include "data/saturated.h"
 
@@ -21,6 +23,10 @@ std::vector<Reward> firstRechargePackage(const Rows<FirstRechargeGift>& gifts) {
 
 std::vector<const RechargeTier*> rechargeTiersReached(const Rows<RechargeTier>& tiers, int teamId, std::int64_t gold) {
   return tiersReached(tiers.where(&RechargeTier::teamId, teamId), &RechargeTier::needMoney, gold);
+}
+
+std::string rechargeProgressText(std::int64_t recharged, std::int64_t amount) {
+  return fmt::format("{}/{}", std::clamp<std::int64_t>(recharged, 0, std::max<std::int64_t>(amount, 0)), amount);
 }
 
 std::vector<const SpendingTier*> spendingTiersReached(const Rows<SpendingTier>& tiers, int teamId, std::int64_t gold) {

@@ -4,6 +4,8 @@
 // and records the claims.
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include "data/reward.h"
 #include "data/table.h"
 
@@ -37,6 +39,9 @@ inline constexpr Table<RechargeTier> Config_DailyreCharge{"Config_DailyreCharge"
 inline constexpr Table<RechargeTier> Config_AccumRecharge{"Config_AccumRecharge", &RechargeTier::id};
 
 std::vector<const RechargeTier*> rechargeTiersReached(const Rows<RechargeTier>& tiers, int teamId, std::int64_t gold);
+/// A recharge counted towards an amount, as "recharged/amount": past the amount it reads the amount, for the count
+/// stops there; a daily tier and the daily pack of the same amount read alike.
+std::string rechargeProgressText(std::int64_t recharged, std::int64_t amount);
 
 struct SpendingTier {
   int id;

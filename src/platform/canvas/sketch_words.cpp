@@ -453,6 +453,7 @@ constexpr std::pair<std::string_view, std::string_view> kWords[] = {
     {"artText_meirichongzhi.png", "매일 충전"},
     {"artText_mission.png", "퀘스트"},
     {"artText_mrcz.png", "매일 충전"},
+    {"artText_new2.png", "NEW"},
     {"artText_newCity.png", "새 항구"},
     {"artText_nianshouzhizhan.png", "연수의 전투"},
     {"artText_nvshen01.png", "전쟁 여신"},

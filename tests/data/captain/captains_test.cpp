@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/captain/bonds.h"
+#include "data/captain/card_art.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
@@ -94,6 +95,16 @@ TEST(Heroes, SevenStageBansWalkTheShownCaptainsRoundAndRound) {
   EXPECT_EQ(wrapped.size(), 5U);
   EXPECT_EQ(wrapped.back(), shown[(static_cast<std::size_t>(wraps - 1) * 5 + 4) % shown.size()]);
   EXPECT_THAT(bannedIds(0), IsEmpty());
+}
+
+// The odds list's grade labels: S for the highest shown aptitude of the table (12 in the shipped rows), B below it.
+TEST(Heroes, TheTopAptitudeAloneIsGradedS) {
+  const auto& heroes = shipped(Config_Hero);
+  for (const auto& [aptitude, label] :
+       {std::pair{12, "artText2__captain_S.png"}, std::pair{10, "artText2__captain_B.png"},
+        std::pair{6, "artText2__captain_B.png"}}) {
+    EXPECT_EQ(aptitudeGradeLabelFrame(heroes, aptitude), label) << aptitude;
+  }
 }
 
 TEST(CaptainTables, RefuseListsThatDoNotLineUp) {

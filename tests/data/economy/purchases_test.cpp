@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "data/config/game_data.h"
 #include "data/economy/recharge.h"
 #include "data/economy/recharge_rewards.h"
@@ -86,6 +88,15 @@ TEST(Vip, PrivilegesStartAtLevelOne) {
 TEST(Vip, OnePracticeGainInFiveIsDoubled) {
   EXPECT_EQ(vipPracticeMultiplier(shipped(Config_Vip).at(0), 0.79), 1);
   EXPECT_EQ(vipPracticeMultiplier(shipped(Config_Vip).at(0), 0.8), 2);
+}
+
+// Today's recharge counts towards an amount up to the amount, and no further.
+TEST(RechargeRewards, TheProgressStopsAtTheAmount) {
+  for (const auto& [recharged, amount, text] :
+       {std::tuple{200, 300, "200/300"}, std::tuple{300, 300, "300/300"}, std::tuple{600, 300, "300/300"},
+        std::tuple{0, 300, "0/300"}, std::tuple{-5, 300, "0/300"}}) {
+    EXPECT_EQ(rechargeProgressText(recharged, amount), text) << recharged;
+  }
 }
 
 TEST(RechargeRewards, TiersOfAGroupDoNotUseEachOtherUp) {
