@@ -75,12 +75,13 @@ bool picturesAnObject(const Texture& picture) {
 
 /// Whether the sketch draws a picture as words: a word picture of any kind, a title, a caption, a label, a line of a
 /// banner. The digits of the number fonts read as digits already.
-bool isWordPicture(const Texture& texture, const Node& node) {
+bool isWordPicture(const Texture& texture, std::optional<scene::Size> drawn) {
   if (texture.name.find("uiNum") != std::string::npos) return false;
-  const scene::Size size = node.size.value_or(scene::Size{});
+  const scene::Size size = drawn.value_or(scene::Size{});
   const platform::Stroke stroke{texture, {0, 0, size.width, size.height}, {}};
   return platform::lookOf(stroke) == platform::Look::Words;
 }
+bool isWordPicture(const Texture& texture, const Node& node) { return isWordPicture(texture, node.size); }
 
 /// What the sketch reads a word picture as, where it reads it as words that it knows.
 bool readAsWords(const Texture& texture) { return platform::sketchWordsOf(texture.name).has_value(); }
@@ -994,6 +995,86 @@ data::Tables& tablesShortOfTheInspectedLevels() {
     return loaded;
   }();
   return tables;
+}
+
+// Word pictures that some layout holds, shown only in a state that no screen opens in, whose words are still to write.
+const std::set<std::string> kWordsStillToWrite = {
+    "KingdomFortress_toumulaixi.png",
+    "KingdomFortress_yijipo.png",
+    "activity_tian1.png",
+    "activity_wuzhen.png",
+    "artText2_4011.png",
+    "artText2__shuangbei.png",
+    "artText2_btn_down_1.png",
+    "artText2_btn_up_1.png",
+    "artText2_weihuode.png",
+    "artText2_weikaiqi.png",
+    "artText3_chehui.png",
+    "artText_btn_qiehuanzhuanjing.png",
+    "artText_buduiyizhenwang.png",
+    "artText_business_touzi.png",
+    "artText_chongzhi4.png",
+    "artText_chongzhi6.png",
+    "artText_firstlingqu.png",
+    "artText_god.png",
+    "artText_gonghui_open_lv.png",
+    "artText_hb_zd.png",
+    "artText_hefuZhe.png",
+    "artText_herouikexunlian.png",
+    "artText_huodongshengweikaishi.png",
+    "artText_new2.png",
+    "artText_paoshang_keshengji.png",
+    "artText_saodangjieshu.png",
+    "artText_season_hint2.png",
+    "artText_speedUp.png",
+    "artText_yizhanling.png",
+    "artText_zailaiyichi.png",
+    "caochuanjiejian_youxireadygo.png",
+    "common2_yilingqu2.png",
+    "home_xiaoditu_sel.png",
+    "qijinqichu_jixufanpai.png",
+};
+
+/// The word pictures of a layout's nodes that the sketch would show by their names, as "the words of the picture"
+/// notes, by their name paths: a picture of its own, or a face of a button.
+void wordPicturesUnread(const layout::Description& node, const std::string& layout, const std::string& path,
+                        std::map<Spot, std::string>& unread) {
+  std::vector<const Texture*> pictures;
+  if (const Texture* own = pictureOf(node)) pictures.push_back(own);
+  if (const auto* button = std::get_if<scene::ButtonRecord>(&node.own)) {
+    pictures.insert(pictures.end(), {&button->normal, &button->pressed, &button->disabled});
+  }
+  for (const Texture* picture : pictures) {
+    if (*picture && isWordPicture(*picture, node.common.size) && !readAsWords(*picture)) {
+      unread[{layout, path + " [" + picture->name + "]"}] = picture->name;
+    }
+  }
+  for (const layout::Element& child : node.children) {
+    wordPicturesUnread(child.description(), layout, joined(path, child.description().common.name), unread);
+  }
+}
+
+// A word picture that a screen shows only after an action, such as the stamp on a captain's head once he has sailed,
+// is read by no screen as it opens: every word picture of every layout has its words written, whether it shows at
+// first or not, but for those reviewed.
+TEST(TemplateValues, EveryWordPictureHasItsWordsWritten) {
+  std::map<Spot, std::string> unread;
+  for (const std::string& path : layout::layouts().paths()) {
+    wordPicturesUnread(layout::layouts().at(path).description(), path, "", unread);
+  }
+  std::string unwritten;
+  std::set<std::string> seen;
+  for (const auto& [spot, picture] : unread) {
+    seen.insert(picture);
+    if (kWordsNotYetWritten.contains(picture) || kWordsStillToWrite.contains(picture)) continue;
+    unwritten += fmt::format("  {} {}\n", spot.layout, spot.path);
+  }
+  EXPECT_EQ(unwritten, "") << "word pictures that the sketch shows by their names";
+  std::string written;
+  for (const std::string& picture : kWordsStillToWrite) {
+    if (!seen.contains(picture)) written += fmt::format("  {}\n", picture);
+  }
+  EXPECT_EQ(written, "") << "word pictures whose words are written now";
 }
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
