@@ -327,6 +327,9 @@ TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
 // A fleet sets out on the route whose row opened the dispatch, and that row shows it being run, after the tabs have
 // listed the rows again too. A fleet without a captain does not set out.
 TEST_F(TradeScreens, AFleetSetsOutOnTheRouteOfItsRow) {
+  // Every port open, so that no not-opened mark takes the running state's place.
+  for (const Sample::Trade::Route& route : preview.sample().trade.routes)
+    preview.sample().ports.insert({route.start, route.end});
   preview.open("BUSINESSROUTEUI");
   const auto row = [&](std::size_t place) -> scene::Node& {
     return *rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes")).at(place - 1);
@@ -362,12 +365,17 @@ TEST_F(TradeScreens, ARouteRowShowsItsPortsAndItsFleet) {
   const std::vector<Sample::Trade::Route> routes = preview.sample().trade.routes;
   ASSERT_EQ(preview.sample().ports, (std::set<int>{1}));
   // Routes 1 and 2 start at the one port open; routes 3 and 4 have neither port open. Route 1's event mark covers the
-  // middle, and its not-opened mark gives way to it. The middle line gives way to the not-opened mark.
+  // middle, and its not-opened mark gives way to it. The not-opened mark stands above the middle line, clear of the
+  // caption of the recommended level.
   for (const auto& [place, start, end] :
        {std::tuple{1, false, false}, {2, false, true}, {3, true, false}, {4, true, false}}) {
     EXPECT_EQ(row(place).at("startCity_Open").visible, start) << place;
     EXPECT_EQ(row(place).at("endCity_Open").visible, end) << place;
-    EXPECT_FALSE(row(place).at("text_suggest").visible) << place;
+    EXPECT_EQ(row(place).at("text_suggest").visible, place != 1) << place;
+    const scene::Node& mark = row(place).at(start ? "startCity_Open" : "endCity_Open");
+    const scene::Node& caption = row(place).at("text_suggest");
+    const double apart = mark.position.y - caption.position.y;
+    EXPECT_GE(apart, (mark.size->height + caption.size->height) / 2 - 2) << place;
   }
   for (std::size_t place = 1; place <= routes.size(); ++place) {
     for (const auto& [slot, port] :

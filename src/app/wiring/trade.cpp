@@ -98,11 +98,12 @@ void showRunningRoutes(Preview& preview, scene::Node& root) {
   for (scene::Node* row : routeRows(root)) {
     scene::Node* state = row->find("isRunning");
     if (state == nullptr) continue;
-    // A route not run has no mark to show in that place.
-    state->visible = running.contains(placeOfRow(*row));
+    // A route not run has no mark to show in that place, nor one whose port's not-opened mark stands there.
+    state->visible = running.contains(placeOfRow(*row)) && !row->at("startCity_Open").visible &&
+                     !row->at("endCity_Open").visible;
+    row->at("text_onLineTime").visible = running.contains(placeOfRow(*row));
     if (!state->visible) continue;
     state->as<scene::ImageNode>()->texture = {"business_icon_paiqian.png"};
-    row->at("text_onLineTime").visible = true;
   }
 }
 
@@ -200,6 +201,10 @@ bool sentBelowLevel(Preview& preview, const std::vector<int>& sent, int recommen
   });
 }
 
+/// The height in the row at which a port's not-opened mark stands: above the middle line, where the running state's
+/// picture goes.
+constexpr double kClosedMarkHeight = 88;
+
 /// A port's bonus badge shows what its exchange adds to trade through the port while the exchange is active: the
 /// chance, at the exchange's level, that a trade brings the exchange's item, over that item's picture.
 bool showExchangeBonus(Preview& preview, scene::Node& badge, int port) {
@@ -217,9 +222,8 @@ bool showExchangeBonus(Preview& preview, scene::Node& badge, int port) {
 /// (`cityWordLv`) after its level caption, in its item slot its first specialty (`data::portSpecialties`) and in its
 /// badge its exchange's bonus. A route with an event pending shows the event's mark, which covers the middle line; any
 /// other shows the recommended captain level there, after its caption. The text at the caption's place has nothing
-/// else to say on that line and stays hidden. A port that the player has not opened puts the mark that says so in the
-/// middle line's place, which gives way to it, where no event's mark covers the middle; with both closed, one mark
-/// shows. While a fleet sails the route with a
+/// else to say on that line and stays hidden. A port that the player has not opened puts the mark that says so above
+/// the middle line, where no event's mark covers the middle; with both closed, one mark shows. While a fleet sails the route with a
 /// captain below the recommended level, the warning says that the route earns less. The up arrow beside the bar shows
 /// while an exchange of the route's ports adds its bonus, and the high-income tag while both do.
 void showRoute(Preview& preview, scene::Node& row) {
@@ -245,7 +249,6 @@ void showRoute(Preview& preview, scene::Node& row) {
   row.at("Image_upArrow").visible = startBonus || endBonus;
   row.at("Text_tips").visible = startBonus && endBonus;
   const std::set<int>& opened = preview.sample().ports;
-  const bool closed = !opened.contains(route.start) || !opened.contains(route.end);
   const bool event = trade.routesWithEvent.contains(place);
   // The event's mark, which takes touches, lies over the whole middle column, and the not-opened mark gives way to it.
   row.at("startCity_Open").visible = !event && !opened.contains(route.start);
@@ -253,7 +256,10 @@ void showRoute(Preview& preview, scene::Node& row) {
   row.at("btn_event").visible = event;
   row.at("text_special").visible = false;
   scene::Node& suggest = row.at("text_suggest");
-  suggest.visible = !event && !closed && start && end;
+  suggest.visible = !event && start && end;
+  // The not-opened mark stands above the middle line, in the running state's place, clear of the caption and its
+  // level; a fleet sent all the same on the route gives its picture there up to the mark.
+  for (const char* mark : {"startCity_Open", "endCity_Open"}) row.at(mark).position.y = kClosedMarkHeight;
   if (suggest.visible) {
     valueAfter(suggest, row.at<scene::TextNode>("text_special"), 6)
         .setText("Lv" + std::to_string(data::routeCaptainLevel(*start, *end)));
