@@ -681,6 +681,9 @@ struct Sample {
   /// Whether the player profile in view is the player's own, opened from his own row of the guild's members, rather
   /// than another player's: his own shows his own captains and his fleet's power.
   bool ownProfileInView = false;
+  /// The player's own captain whose inspection his own profile opened, by its row of Config_Hero; 0 while the
+  /// inspection is another player's.
+  int ownCaptainInspected = 0;
 
   /// The cross-server wars, whose standings the server sends; these samples stand for them wherever they appear.
   struct CrossServer {

@@ -319,9 +319,19 @@ std::vector<scene::Node*> rowsOf(scene::Node& list) {
 
 // A claim pays its own step's rewards, once; then the page offers the next step, which fifteen kills do not reach.
 // The hub's bar bears the word of the main menu's button that leads to it.
+// Opened by itself, the badge is the one that the battle's screen shows.
 TEST_F(GuildWarScreens, TheBattlesBadgeShowsTheTimeLeftOnItsEffect) {
   preview.sample().guild.battleEffectSecondsLeft = 75;
   EXPECT_EQ(test::textAt(preview.open("CITYWARSETUPUI"), "spel/restTime"), "01:15");
+  scene::Node& alone = preview.open("ui/common/SpelNode");
+  EXPECT_EQ(test::textAt(alone, "restTime"), "01:15");
+  const int fatigue = preview.tables().load(data::Config_GameData).factionWarDebuffId;
+  EXPECT_EQ(alone.at<scene::ImageNode>("icon/icon").texture.name,
+            fmt::format("icons_skill{}.png", preview.tables().load(data::Config_HeroSkill).at(fatigue).icon));
+  preview.sample().guild.battleFatigue = 0;
+  scene::Node& none = preview.open("ui/common/SpelNode");
+  EXPECT_FALSE(none.at("icon").visible);
+  EXPECT_FALSE(none.at("restTime").visible);
 }
 
 // The badge shows the guild war's fatigue, the one timed effect that the war names, and a tap on it tells what the

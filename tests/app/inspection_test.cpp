@@ -135,6 +135,7 @@ TEST(ProfileRoads, EveryRoadShowsThePlayerThatItWasOpenedFor) {
         // Below the contest's open level he stands on no stage of its ladder.
         if (sample.player.level < preview.tables().load(data::Config_GameData).opening("wushuang")->lv) {
           EXPECT_EQ(test::textAt(profile, "panel/RankDuanwei"), "없음");
+          EXPECT_EQ(test::textAt(profile, "panel/RankWushuang"), "없음");
         }
         expected.emplace_back(heroes.find(sample.captain.id), heldAs(sample.captain));
         for (const Sample::HeldCaptain& other : sample.otherCaptains)
@@ -160,8 +161,22 @@ TEST(ProfileRoads, EveryRoadShowsThePlayerThatItWasOpenedFor) {
       }
       EXPECT_EQ(profile.at<scene::ImageNode>("node_rewnu/body").texture.name,
                 fmt::format("heroBodyBig_{}.png", expected.front().first->id));
-      player.tap("panel/head1/head/Image_Quality");
-      EXPECT_EQ(player.screen(), road.own ? "ui/heroui/HeroAttribDetail" : "ui/common/OtherPlayerHeroInfo");
+      // Every head opens the inspection of its own captain; the player's own at the power of the captain as he holds it.
+      const std::size_t last = expected.size();
+      for (const std::size_t slot : {std::size_t{1}, last}) {
+        player.tap(profile.at(fmt::format("panel/head{}/head/Image_Quality", slot)));
+        ASSERT_EQ(player.screen(), "ui/common/OtherPlayerHeroInfo") << slot;
+        const auto& [captain, held] = expected[slot - 1];
+        EXPECT_EQ(player.top().at<scene::ImageNode>("node_rewnu/body").texture.name,
+                  fmt::format("heroBodyBig_{}.png", captain->id))
+            << slot;
+        if (road.own) {
+          EXPECT_EQ(test::textAt(player.top(), "node_rewnu/zhanli/number"),
+                    std::to_string(powerOf(preview, *captain, held).value_or(0)))
+              << slot;
+        }
+        preview.close(player.top());
+      }
     }
   }
 }

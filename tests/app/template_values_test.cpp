@@ -75,12 +75,13 @@ bool picturesAnObject(const Texture& picture) {
 
 /// Whether the sketch draws a picture as words: a word picture of any kind, a title, a caption, a label, a line of a
 /// banner. The digits of the number fonts read as digits already.
-bool isWordPicture(const Texture& texture, const Node& node) {
+bool isWordPicture(const Texture& texture, std::optional<scene::Size> drawn) {
   if (texture.name.find("uiNum") != std::string::npos) return false;
-  const scene::Size size = node.size.value_or(scene::Size{});
+  const scene::Size size = drawn.value_or(scene::Size{});
   const platform::Stroke stroke{texture, {0, 0, size.width, size.height}, {}};
   return platform::lookOf(stroke) == platform::Look::Words;
 }
+bool isWordPicture(const Texture& texture, const Node& node) { return isWordPicture(texture, node.size); }
 
 /// What the sketch reads a word picture as, where it reads it as words that it knows.
 bool readAsWords(const Texture& texture) { return platform::sketchWordsOf(texture.name).has_value(); }
@@ -228,6 +229,9 @@ class Survey : public test::ScreenWalk {
 
   /// The layouts that the screens looked at have shown, as screens or inside them.
   const std::set<std::string>& shown() const { return shown_; }
+  /// The layouts nested in another whose values that other's wiring filled: each stands for what it shows there when it
+  /// is opened by itself too.
+  const std::set<std::string>& filledWithin() const { return filledWithin_; }
 
  private:
   void look(Node& root, const std::string& road) override {
@@ -275,6 +279,8 @@ class Survey : public test::ScreenWalk {
       if (const auto* text = node.as<TextNode>()) {
         if (const auto unset = unsetValue(text->text); unset && !(unset->empty() && inAnEmptySlot(node))) {
           note(spot, *unset);
+        } else if (!unset) {
+          noteFilledWithin(node, spot);
         }
       }
       if (const auto* text = node.as<TextNode>(); text && isADash(text->text) && templateTextOf(spot) == text->text) {
@@ -328,6 +334,36 @@ class Survey : public test::ScreenWalk {
     return text->text;
   }
 
+  /// Notes the layout that a filled text belongs to where another holds it: the nested layout nearest above it, or
+  /// the row or page that the wiring put in.
+  void noteFilledWithin(const Node& text, const Spot& spot) {
+    std::string path = text.name;
+    for (const Node* above = text.parent(); above && !marked().layoutOf(*above); above = above->parent()) {
+      if (const auto* nested = above->as<NestedLayout>()) {
+        if (defaultStandsForAValue({nested->layout, path})) filledWithin_.insert(nested->layout);
+        return;
+      }
+      path = above->name + "/" + path;
+    }
+    if (spot.layout != host_ && defaultStandsForAValue(spot)) filledWithin_.insert(spot.layout);
+  }
+
+  /// Whether the text that a layout's template has at a spot stands for a value.
+  static bool defaultStandsForAValue(const Spot& spot) {
+    const layout::LayoutModule* module = marked().catalogue().find(spot.layout);
+    const layout::Description* at = module ? &module->description() : nullptr;
+    for (std::size_t from = 0; at && from < spot.path.size();) {
+      const std::size_t slash = std::min(spot.path.find('/', from), spot.path.size());
+      const std::string_view name = std::string_view(spot.path).substr(from, slash - from);
+      const auto child = std::ranges::find_if(
+          at->children, [name](const layout::Element& each) { return each.description().common.name == name; });
+      at = child == at->children.end() ? nullptr : &child->description();
+      from = slash + 1;
+    }
+    const auto* text = at ? std::get_if<scene::TextRecord>(&at->own) : nullptr;
+    return text && unsetValue(text->text).has_value();
+  }
+
   /// Whether a text lies in an item slot that shows no item, whose count and name have nothing to say.
   static bool inAnEmptySlot(const Node& text) {
     const Node* slot = text.parent();
@@ -348,6 +384,7 @@ class Survey : public test::ScreenWalk {
   std::string screen_;
   std::string host_;
   std::set<std::string> shown_;
+  std::set<std::string> filledWithin_;
   std::vector<std::pair<Spot, const Node*>> marks_;
   std::vector<const Node*> numbers_;
 };
@@ -831,12 +868,25 @@ const std::string kAlonesRanking = "the first row of a ranking of other players,
 const std::string kAlonesBattle = "a side of a battle, which the battle engine that the preview leaves out brings";
 
 const std::vector<Reviewed> kRowsAlone = {
+    {"ui/activity/Activity3", {"Text_1", "Text_2"}, kUnmended, {"ui/activity/Activity3"}},
+    {"ui/activity/Activity6", {"Text_1", "Text_2"}, kUnmended, {"ui/activity/Activity6"}},
     {"ui/activity/ActivityItemDetail", {"Text_Progress", "Text_Title"}, kUnmended, {"ui/activity/ActivityItemDetail"}},
     {"ui/activity/ActivityItemDetail2", {"Text_Progress"}, kUnmended, {"ui/activity/ActivityItemDetail2"}},
+    {"ui/activity/HefuRankNode1", {"Text_251"}, kUnmended, {"ui/activity/HefuRankNode1"}},
+    {"ui/activity/HefuRankNode_copy", {"rankNum"}, kAlonesRanking, {"ui/activity/HefuRankNode_copy"}},
+    {"ui/activity/HeroDesNode", {"des"}, kUnmended, {"ui/activity/HeroDesNode"}},
     {"ui/activity/KestraneMissNode", {"info"}, kUnmended, {"ui/activity/KestraneMissNode"}},
     {"ui/activity/NianshouNode", {"txt_num"}, kUnmended, {"ui/activity/NianshouNode"}},
     {"ui/activity/Nianshou_shop", {"Text_11", "need", "offPrice"}, kUnmended, {"ui/activity/Nianshou_shop"}},
     {"ui/activity/RankActivityNode", {"rankNum"}, kAlonesRanking, {"ui/activity/RankActivityNode"}},
+    {"ui/activity/SanJunYanWuObj1",
+     {"Image_selfinfo_5/HeroIcon1/Image_icon", "Image_selfinfo_5/HeroIcon2/Image_icon",
+      "Image_selfinfo_5/HeroIcon3/Image_icon", "Image_selfinfo_5/HeroIcon4/Image_icon",
+      "Image_selfinfo_5/HeroIcon5/Image_icon", "Image_selfinfo_5/headIcon", "Image_selfinfo_5/rank"},
+     kUnmended,
+     {"ui/activity/SanJunYanWuObj1"}},
+    {"ui/activity/ShenJiangDuiHuan", {"rest"}, kUnmended, {"ui/activity/ShenJiangDuiHuan"}},
+    {"ui/activity/TimeLimitShenJiangNode", {"process"}, kUnmended, {"ui/activity/TimeLimitShenJiangNode"}},
     {"ui/activity/YwRankItem", {"Ranking"}, kAlonesRanking, {"ui/activity/YwRankItem"}},
     {"ui/bag/Use1Node", {"Text_name"}, kUnmended, {"ui/bag/Use1Node"}},
     {"ui/battle/BattleDataViewNode",
@@ -849,14 +899,59 @@ const std::vector<Reviewed> kRowsAlone = {
      {"rankNum"},
      kAlonesRanking,
      {"ui/caochuanjiejian/CaoChuanJieJianRankNode"}},
+    {"ui/common/MainRankNode", {"rankNum"}, kAlonesRanking, {"ui/common/MainRankNode"}},
+    {"ui/common/ShenJiangNode", {"Text_1"}, kUnmended, {"ui/common/ShenJiangNode"}},
+    {"ui/faction/CityWarNode", {"name"}, kUnmended, {"ui/faction/CityWarNode"}},
     {"ui/faction/ShadibangNode", {"rank"}, kAlonesRanking, {"ui/faction/ShadibangNode"}},
     {"ui/faction/TaofaListNode", {"name", "num"}, kUnmended, {"ui/faction/TaofaListNode"}},
+    {"ui/farm/FarmQueueNode", {"Node_Acc/Text_Time", "Node_Add/Text_Cost"}, kUnmended, {"ui/farm/FarmQueueNode"}},
+    {"ui/heroui/CityNode", {"Text_CityId", "Text_Rest"}, kUnmended, {"ui/heroui/CityNode"}},
+    {"ui/heroui/HeroHead", {"level_bg/level", "q_bg"}, kUnmended, {"ui/heroui/HeroHead"}},
+    {"ui/heroui/HeroHead_copy", {"q_bg"}, kUnmended, {"ui/heroui/HeroHead_copy"}},
     {"ui/heroui/showHeroInfo",
      {"ProjectNode_55/Node_Head/level_bg/level", "ProjectNode_55/Node_Head/q_bg", "ProjectNode_55/zizhi", "Text_CurExp",
       "Text_LV", "Text_Name", "Text_quality"},
      kUnmended,
      {"ui/heroui/showHeroInfo"}},
     {"ui/home/ListDespNode2", {"name1", "name2", "probability1", "probability2"}, kUnmended, {"ui/home/ListDespNode2"}},
+    {"ui/home/PlayerSysJobItem", {"Text_18_Copy_0"}, kUnmended, {"ui/home/PlayerSysJobItem"}},
+    {"ui/home/PlayerSysJobTitleItem", {"Text_1"}, kUnmended, {"ui/home/PlayerSysJobTitleItem"}},
+    {"ui/home/VipNode", {"hinfo", "hprice", "hprice1", "minfo", "mprice", "vip"}, kUnmended, {"ui/home/VipNode"}},
+    {"ui/kuafuzhan/KuaFuMapNode", {"Text_Name"}, kUnmended, {"ui/kuafuzhan/KuaFuMapNode"}},
+    {"ui/kuafuzhan/SanGuoRankNode", {"rankNum"}, kAlonesRanking, {"ui/kuafuzhan/SanGuoRankNode"}},
+    {"ui/kuafuzhan/SanGuoShaCity",
+     {"Text_Name", "Text_Name1", "Text_Rest", "Text_RestTime"},
+     kUnmended,
+     {"ui/kuafuzhan/SanGuoShaCity"}},
+    {"ui/kuafuzhan/SanGuoShaCity1",
+     {"Text_Name", "Text_Name1", "Text_Rest", "a1/Text_1", "a1/Text_2", "a2/Text_1", "a2/Text_2", "a3/Text_1",
+      "a3/Text_2", "b1/Text_1", "b1/Text_2", "b2/Text_1", "b2/Text_2", "b3/Text_1", "b3/Text_2"},
+     kUnmended,
+     {"ui/kuafuzhan/SanGuoShaCity1"}},
+    {"ui/loading/BattleDefendNode",
+     {"namebg/name"},
+     kAlonesBattle,
+     {"ui/loading/BattleDefendNode", "ui/loading/BattleLoading"}},
+    {"ui/loading/ShuoMingNode", {"Node_3/text6_5", "Node_3/text6_6"}, kUnmended, {"ui/loading/ShuoMingNode"}},
+    {"ui/loading/ShuoMingNode1",
+     {"Node_1/blank6_5",  "Node_1/text3_3",   "Node_1/text3_4",   "Node_1/text3_5",   "Node_1/text3_6",
+      "Node_1/text4_5",   "Node_1/text4_6",   "Node_2/text1_5",   "Node_4/text1_3",   "Node_4/text1_4",
+      "Node_4/text1_5",   "Node_5/text2_5",   "Node_5/text3_3",   "Node_5/text3_4",   "Node_5/text3_5",
+      "Node_5/text4_3",   "Node_5/text4_4",   "Node_5/text4_5",   "Node_5/text5_5",   "Node_5_0/text2_3",
+      "Node_5_0/text2_4", "Node_5_0/text2_5", "Node_5_0/text3_3", "Node_5_0/text3_4", "Node_5_0/text3_5"},
+     kUnmended,
+     {"ui/loading/ShuoMingNode1"}},
+    {"ui/login/changeNode1", {"Text_2"}, kUnmended, {"ui/login/changeNode1"}},
+    {"ui/mission/MissionGuideItem", {"Name"}, kUnmended, {"ui/mission/MissionGuideItem"}},
+    {"ui/palace/CountryRewardNode", {"name"}, kUnmended, {"ui/palace/CountryRewardNode"}},
+    {"ui/palace/FactionLNode", {"lv", "name", "rank", "zhanli"}, kUnmended, {"ui/palace/FactionLNode"}},
+    {"ui/palace/FactionTrendsInfo", {"info"}, kUnmended, {"ui/palace/FactionTrendsInfo"}},
+    {"ui/palace/SacrificeRewardNode", {"name"}, kUnmended, {"ui/palace/SacrificeRewardNode"}},
+    {"ui/palace/TianXingNodeRight", {"Image_1", "gold", "silver"}, kUnmended, {"ui/palace/TianXingNodeRight"}},
+    {"ui/palace/TianXingNodeZuo", {"rankNum"}, kAlonesRanking, {"ui/palace/TianXingNodeZuo"}},
+    {"ui/shebajingsai/SheJianRankNode", {"Image_1/rankNum"}, kAlonesRanking, {"ui/shebajingsai/SheJianRankNode"}},
+    {"ui/shebajingsai/SheJianRightNode", {"Text_14"}, kUnmended, {"ui/shebajingsai/SheJianRightNode"}},
+    {"ui/worldMapUI/CityStateNode", {"name"}, kUnmended, {"ui/worldMapUI/CityStateNode"}},
 };
 
 // Word pictures whose words the sketch does not write, by picture, and why.
@@ -894,8 +989,89 @@ data::Tables& tablesShortOfTheInspectedLevels() {
   return tables;
 }
 
+// Word pictures that some layout holds, shown only in a state that no screen opens in, whose words are still to write.
+const std::set<std::string> kWordsStillToWrite = {
+    "KingdomFortress_toumulaixi.png",
+    "KingdomFortress_yijipo.png",
+    "activity_tian1.png",
+    "activity_wuzhen.png",
+    "artText2_4011.png",
+    "artText2__shuangbei.png",
+    "artText2_btn_down_1.png",
+    "artText2_btn_up_1.png",
+    "artText2_weihuode.png",
+    "artText2_weikaiqi.png",
+    "artText3_chehui.png",
+    "artText_btn_qiehuanzhuanjing.png",
+    "artText_buduiyizhenwang.png",
+    "artText_business_touzi.png",
+    "artText_chongzhi4.png",
+    "artText_chongzhi6.png",
+    "artText_firstlingqu.png",
+    "artText_god.png",
+    "artText_gonghui_open_lv.png",
+    "artText_hb_zd.png",
+    "artText_hefuZhe.png",
+    "artText_herouikexunlian.png",
+    "artText_huodongshengweikaishi.png",
+    "artText_new2.png",
+    "artText_paoshang_keshengji.png",
+    "artText_saodangjieshu.png",
+    "artText_season_hint2.png",
+    "artText_speedUp.png",
+    "artText_yizhanling.png",
+    "artText_zailaiyichi.png",
+    "caochuanjiejian_youxireadygo.png",
+    "common2_yilingqu2.png",
+    "home_xiaoditu_sel.png",
+    "qijinqichu_jixufanpai.png",
+};
+
+/// The word pictures of a layout's nodes that the sketch would show by their names, as "the words of the picture"
+/// notes, by their name paths: a picture of its own, or a face of a button.
+void wordPicturesUnread(const layout::Description& node, const std::string& layout, const std::string& path,
+                        std::map<Spot, std::string>& unread) {
+  std::vector<const Texture*> pictures;
+  if (const Texture* own = pictureOf(node)) pictures.push_back(own);
+  if (const auto* button = std::get_if<scene::ButtonRecord>(&node.own)) {
+    pictures.insert(pictures.end(), {&button->normal, &button->pressed, &button->disabled});
+  }
+  for (const Texture* picture : pictures) {
+    if (*picture && isWordPicture(*picture, node.common.size) && !readAsWords(*picture)) {
+      unread[{layout, path + " [" + picture->name + "]"}] = picture->name;
+    }
+  }
+  for (const layout::Element& child : node.children) {
+    wordPicturesUnread(child.description(), layout, joined(path, child.description().common.name), unread);
+  }
+}
+
+// A word picture that a screen shows only after an action, such as the stamp on a captain's head once he has sailed,
+// is read by no screen as it opens: every word picture of every layout has its words written, whether it shows at
+// first or not, but for those reviewed.
+TEST(TemplateValues, EveryWordPictureHasItsWordsWritten) {
+  std::map<Spot, std::string> unread;
+  for (const std::string& path : layout::layouts().paths()) {
+    wordPicturesUnread(layout::layouts().at(path).description(), path, "", unread);
+  }
+  std::string unwritten;
+  std::set<std::string> seen;
+  for (const auto& [spot, picture] : unread) {
+    seen.insert(picture);
+    if (kWordsNotYetWritten.contains(picture) || kWordsStillToWrite.contains(picture)) continue;
+    unwritten += fmt::format("  {} {}\n", spot.layout, spot.path);
+  }
+  EXPECT_EQ(unwritten, "") << "word pictures that the sketch shows by their names";
+  std::string written;
+  for (const std::string& picture : kWordsStillToWrite) {
+    if (!seen.contains(picture)) written += fmt::format("  {}\n", picture);
+  }
+  EXPECT_EQ(written, "") << "word pictures whose words are written now";
+}
+
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   std::map<Spot, Kept> kept;
+  std::set<std::string> filledWithin;
   const std::set<std::string> screens = test::everyScreen();
   for (const test::State state : test::kStates) {
     Survey survey(state);
@@ -906,6 +1082,7 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
         ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
       }
     }
+    filledWithin.insert(survey.filledWithin().begin(), survey.filledWithin().end());
   }
   // Many features, the daily quests among them, open above the last player level that the tables ship: every screen is
   // read again with every feature open.
@@ -932,7 +1109,8 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
   }
   // A layout with wiring that is no screen's own is looked at by itself too, as it opens by its path: a row, a cell or
   // a node that a screen repeats stands for the row that its screen would show first, and a panel that no screen shows
-  // at any state, such as that of a battle lost, for what it says.
+  // at any state, such as that of a battle lost, for what it says. So is a node that a screen nests and fills, wired by
+  // itself or not.
   std::set<std::string> alone;
   {
     test::Player player;
@@ -944,6 +1122,9 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
       }
     }
     for (const std::string& layout : test::wiredLayouts(player.preview, screens)) {
+      if (!ofScreens.contains(layout)) alone.insert(layout);
+    }
+    for (const std::string& layout : filledWithin) {
       if (!ofScreens.contains(layout)) alone.insert(layout);
     }
   }

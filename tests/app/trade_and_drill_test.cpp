@@ -327,6 +327,9 @@ TEST(FisheryRows, MarkAPlantWhoseNextLevelCanBeRaised) {
 // A fleet sets out on the route whose row opened the dispatch, and that row shows it being run, after the tabs have
 // listed the rows again too. A fleet without a captain does not set out.
 TEST_F(TradeScreens, AFleetSetsOutOnTheRouteOfItsRow) {
+  // Every port open, so that no not-opened mark takes the running state's place.
+  for (const Sample::Trade::Route& route : preview.sample().trade.routes)
+    preview.sample().ports.insert({route.start, route.end});
   preview.open("BUSINESSROUTEUI");
   const auto row = [&](std::size_t place) -> scene::Node& {
     return *rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes")).at(place - 1);
@@ -361,11 +364,18 @@ TEST_F(TradeScreens, ARouteRowShowsItsPortsAndItsFleet) {
   };
   const std::vector<Sample::Trade::Route> routes = preview.sample().trade.routes;
   ASSERT_EQ(preview.sample().ports, (std::set<int>{1}));
-  // Routes 1 and 2 start at the one port open; routes 3 and 4 have neither port open.
+  // Routes 1 and 2 start at the one port open; routes 3 and 4 have neither port open. Route 1's event mark covers the
+  // middle, and its not-opened mark gives way to it. The not-opened mark stands above the middle line, clear of the
+  // caption of the recommended level.
   for (const auto& [place, start, end] :
-       {std::tuple{1, false, true}, {2, false, true}, {3, true, false}, {4, true, false}}) {
+       {std::tuple{1, false, false}, {2, false, true}, {3, true, false}, {4, true, false}}) {
     EXPECT_EQ(row(place).at("startCity_Open").visible, start) << place;
     EXPECT_EQ(row(place).at("endCity_Open").visible, end) << place;
+    EXPECT_EQ(row(place).at("text_suggest").visible, place != 1) << place;
+    const scene::Node& mark = row(place).at(start ? "startCity_Open" : "endCity_Open");
+    const scene::Node& caption = row(place).at("text_suggest");
+    const double apart = mark.position.y - caption.position.y;
+    EXPECT_GE(apart, (mark.size->height + caption.size->height) / 2 - 2) << place;
   }
   for (std::size_t place = 1; place <= routes.size(); ++place) {
     for (const auto& [slot, port] :
@@ -411,6 +421,71 @@ TEST_F(TradeScreens, ARouteRowShowsItsPortsAndItsFleet) {
     EXPECT_FALSE(row(place).at("text_lowLevelTip").visible) << place;
     EXPECT_FALSE(row(place).at("startCity_Open").visible) << place;
     EXPECT_FALSE(row(place).at("endCity_Open").visible) << place;
+  }
+}
+
+// A port's badge shows its exchange's bonus while the exchange is active, the chance that trade brings the exchange's
+// item at its level; the up arrow shows while one port of the route adds its bonus, and the high-income tag while both
+// do.
+TEST_F(TradeScreens, ARouteRowShowsTheBonusOfItsPortsExchanges) {
+  const Sample::Trade::Route route = preview.sample().trade.routes.at(1);
+  const RewardLook item = lookOfReward(preview.tables(), {data::RewardType::Item, data::kExchangeItem, 1});
+  const auto rowOfRoute = [&]() -> scene::Node& {
+    return *rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout/routes")).at(1);
+  };
+  struct Case {
+    std::set<int> active;
+    int startLevel;
+    bool startBadge, endBadge, arrow, tag;
+  };
+  for (const Case& c : {Case{{}, 1, false, false, false, false}, Case{{route.start}, 1, true, false, true, false},
+                        Case{{route.start, route.end}, 10, true, true, true, true}}) {
+    SCOPED_TRACE(c.active.size());
+    preview.sample().trade.exchangesActive = c.active;
+    preview.sample().portReports[route.start].exchangeLevel = c.startLevel;
+    preview.open("BUSINESSROUTEUI");
+    scene::Node& row = rowOfRoute();
+    EXPECT_EQ(row.at("startBuff1").visible, c.startBadge);
+    EXPECT_EQ(row.at("endBuff1").visible, c.endBadge);
+    EXPECT_EQ(row.at("Image_upArrow").visible, c.arrow);
+    EXPECT_EQ(row.at("Text_tips").visible, c.tag);
+    if (c.startBadge) {
+      EXPECT_EQ(test::textAt(row, "startBuff1/Text_Value"), fmt::format("+{}%", 2 * c.startLevel));
+      EXPECT_EQ(row.at<scene::ImageNode>("startBuff1/Image_Icon").texture.name, item.picture);
+    }
+    while (!screen().empty()) preview.close(top());
+  }
+}
+
+// A captain sails one route at a time: the automatic choice passes by those at sea, and a fleet that holds one does
+// not set out.
+TEST_F(TradeScreens, ACaptainAtSeaIsNotSentAgain) {
+  preview.sample().trade.routeDispatched = 2;
+  preview.open("BUSINESSDISPATCH");
+  tap("panel/BtnOneKey");
+  tap("panel/BtnBattle");
+  const auto sent = preview.sample().trade.routesRunning.at(2);
+  ASSERT_FALSE(sent.empty());
+  const std::int64_t food = preview.sample().player.food;
+
+  preview.sample().trade.routeDispatched = 3;
+  scene::Node& dispatch = preview.open("BUSINESSDISPATCH");
+  // The squad in view still holds the captains sent: setting out with them is refused.
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "출전 실패！");
+  preview.close(top());
+  tap("panel/BtnOneKey");
+  const Sample::Squads& squads = preview.sample().squads;
+  const auto& slots = squads.teams.at(static_cast<std::size_t>(squads.inView - 1));
+  const auto placed = std::ranges::count_if(slots, [](int id) { return id != 0; });
+  for (const int id : slots) EXPECT_EQ(std::ranges::find(sent, id), sent.end()) << id;
+  EXPECT_EQ(test::textAt(dispatch, "panel/Text_31"), std::to_string(placed));
+  tap("panel/BtnBattle");
+  // The captains left, if any, set out on the route; with none left the fleet stays and spends nothing.
+  EXPECT_EQ(preview.sample().trade.routesRunning.contains(3), placed > 0);
+  if (placed == 0) {
+    EXPECT_EQ(preview.sample().player.food, food);
   }
 }
 

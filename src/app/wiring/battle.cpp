@@ -255,12 +255,18 @@ std::int64_t powerOfSlots(Preview& preview, const std::vector<std::pair<const da
 /// The summed combat power of the captains in the slots of the team in view.
 std::int64_t teamPower(Preview& preview) { return powerOfSlots(preview, slotsInView(preview)); }
 
+/// Whether a captain sails a trade route now, with a fleet that has set out on it.
+bool atSea(const Sample& sample, int captain) {
+  return std::ranges::any_of(sample.trade.routesRunning,
+                             [captain](const auto& route) { return std::ranges::find(route.second, captain) != route.second.end(); });
+}
+
 /// The automatic choice puts the held captains, in the list's order, into the first slots of the team in view, as
 /// many as the squad takes, and empties the rest. A captain who lies fallen joins no fleet until he is revived, as his
-/// head in the list leads to the revive dialog: the choice passes him by. A team not yet formed is formed, with those
-/// before it.
-Wire choosesSquad(int places) {
-  return runs([places](Preview& preview, scene::Node&) {
+/// head in the list leads to the revive dialog: the choice passes him by. A trade fleet's choice passes by the captains
+/// who sail another route too. A team not yet formed is formed, with those before it.
+Wire choosesSquad(int places, bool passesCaptainsAtSea = false) {
+  return runs([places, passesCaptainsAtSea](Preview& preview, scene::Node&) {
     Sample::Squads& squads = preview.sample().squads;
     const int team = std::clamp(squads.inView, 1, kMostTeams);
     if (std::ssize(squads.teams) < team) squads.teams.resize(static_cast<std::size_t>(team));
@@ -270,6 +276,7 @@ Wire choosesSquad(int places) {
     for (const auto& [captain, record] : heldCaptains(preview)) {
       if (!std::cmp_less(slot, places) || slot >= slots.size()) break;
       if (hasFallen(preview.sample(), captain->id)) continue;
+      if (passesCaptainsAtSea && atSea(preview.sample(), captain->id)) continue;
       slots[slot++] = captain->id;
     }
   });
@@ -507,7 +514,11 @@ Wire setsOut(std::string_view button) {
                    showToast(preview, kRouteAlreadyRun);
                    return;
                  }
-                 if (sailingCaptains(preview).empty()) {
+                 // A captain who sails another route cannot set out on this one as well.
+                 const auto fleet = sailingCaptains(preview);
+                 if (fleet.empty() || std::ranges::any_of(fleet, [&preview](const auto& each) {
+                       return atSea(preview.sample(), each.first->id);
+                     })) {
                    showMessage(preview, {data::dialogs::kSetOutFailed, {}});
                    return;
                  }
@@ -559,7 +570,7 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     each(1, kFormationPlaces, group({holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20), hides("panel/Node_Hero#/head/Text_Name")})),
     runs(showFormationTeam),
     runs(choosesTeams),
-    onTap("panel/BtnOneKey", choosesSquad(kFormationPlaces)),
+    onTap("panel/BtnOneKey", choosesSquad(kFormationPlaces, true)),
     setsOut("panel/BtnBattle"),
 });
 

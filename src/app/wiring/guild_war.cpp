@@ -762,12 +762,11 @@ const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
 
 // The badge shows the guild war's one timed effect, its fatigue (`factionWarDebuffId`), while it is on the player; a
 // tap on it tells what the fatigue does at its level. The level and the clock are the battle's, which the server runs:
-// the time left shows in minutes and seconds.
-void showFatigue(Preview& preview, scene::Node& root) {
+// the time left shows in minutes and seconds. Without the fatigue on him the badge shows nothing.
+void showFatigueBadge(Preview& preview, scene::Node& badge) {
   const Sample::Guild& guild = preview.sample().guild;
   const int id = preview.tables().load(data::Config_GameData).factionWarDebuffId;
   const data::HeroSkill* fatigue = preview.tables().load(data::Config_HeroSkill).find(id);
-  scene::Node& badge = root.at("spel");
   badge.visible = fatigue && guild.battleFatigue > 0;
   if (!badge.visible) return;
   scene::Node& slot = badge.at("icon");
@@ -781,6 +780,16 @@ void showFatigue(Preview& preview, scene::Node& root) {
     });
   });
 }
+
+void showFatigue(Preview& preview, scene::Node& root) { showFatigueBadge(preview, root.at("spel")); }
+
+// The badge by itself is the one that the sea battle's screen shows; without the fatigue, its slot and time go.
+const Wiring fatigueBadge = wiring("ui/common/SpelNode").of({alone([](Preview& preview, scene::Node& badge) {
+  showFatigueBadge(preview, badge);
+  if (badge.visible) return;
+  badge.visible = true;
+  showsNoRow(badge, {"icon", "restTime"});
+})});
 
 // The first timer line counts down what is left of the day's battle, from the server's hour, and the second gives the
 // battle's hours (`data::seaBattleTimeLeft`, `data::seaBattleHours`). The countdown of a round is the battle's, so its

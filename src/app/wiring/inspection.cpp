@@ -52,6 +52,28 @@ constexpr std::string_view kNoContestTier = "없음";
 // The head slots of the profile: two rows of five.
 constexpr int kProfileHeads = 10;
 
+/// The captain that the inspection shows. From the player's own profile it is his own captain, as he holds it: its
+/// level, stars, rank, talents, mastery, and its skills at the level of its first, which the page gives them all; its
+/// player's total is his fleet's. What his captain's record does not hold stays the inspection's sample.
+Sample::Inspected inspectedInView(Preview& preview) {
+  const Sample& sample = preview.sample();
+  Sample::Inspected shown = sample.inspected;
+  const Sample::Captain* own = sample.ownProfileInView && sample.ownCaptainInspected != 0
+                                   ? heldRecord(sample, sample.ownCaptainInspected)
+                                   : nullptr;
+  if (!own) return shown;
+  shown.captain = own->id;
+  shown.level = own->level;
+  shown.star = own->star;
+  shown.rank = own->rank;
+  shown.skillLevel = own->skillLevels[0];
+  shown.talentsActivated = own->talentsActivated;
+  shown.mastery = own->mastery.value_or(0);
+  shown.masteryLevel = own->masteryLevels[shown.mastery];
+  shown.playerPower = fleetPower(preview);
+  return shown;
+}
+
 /// The captains that a profile lists, strongest first, each where its player holds it, and the power under its figure.
 struct ProfileCaptains {
   std::vector<std::pair<const data::Hero*, HeldAs>> captains;
@@ -90,8 +112,8 @@ ProfileCaptains profileCaptains(Preview& preview) {
   return shown;
 }
 
-/// A slot shows for each captain listed, with its head, level, stars and rank; the other slots stay hidden. A head of
-/// the player's own opens that captain's information, as his captains' cards do.
+/// A slot shows for each captain listed, with its head, level, stars and rank; the other slots stay hidden. Every
+/// head opens that captain's inspection, the player's own as he holds it.
 void listStrongestCaptains(Preview& preview, scene::Node& profile) {
   const ProfileCaptains shown = profileCaptains(preview);
   for (int slot = 1; slot <= kProfileHeads; ++slot) {
@@ -100,9 +122,10 @@ void listStrongestCaptains(Preview& preview, scene::Node& profile) {
     if (!holder.visible) continue;
     const auto& [captain, held] = shown.captains[static_cast<std::size_t>(slot - 1)];
     fillSimpleHead(preview, holder.at("head"), *captain, held);
-    if (!preview.sample().ownProfileInView) continue;
-    whenTapped(holder.at("head/Image_Quality"),
-               [&preview, id = captain->id] { openInformation(preview, "HEROATTRIBDETAIL", id); });
+    whenTapped(holder.at("head/Image_Quality"), [&preview, id = captain->id] {
+      preview.sample().ownCaptainInspected = preview.sample().ownProfileInView ? id : 0;
+      preview.open("OTHERPLAYERHEROINFO");
+    });
   }
 }
 
@@ -128,17 +151,18 @@ void showProfileFigure(Preview& preview, scene::Node& profile) {
 
 /// The contest tier reads the name of the ladder's stage at which the player stands, in the season's group of stages;
 /// a player on no stage of the season has no tier.
-/// On the player's own profile, below the contest's open level he stands on no stage; from it, his stage is the
-/// server's to send, and the template's stays.
+/// On the player's own profile, below the contest's open level he stands on no stage and holds no place in the
+/// contest's ranking, and both say so; from it, his stage and place are the server's to send, and the template's stay.
 void showContestTier(Preview& preview, scene::Node& profile) {
   if (preview.sample().ownProfileInView) {
     const auto opening = preview.tables().load(data::Config_GameData).opening("wushuang");
     if (opening && preview.sample().player.level < opening->lv) {
       profile.at<scene::TextNode>("panel/RankDuanwei").setText(std::string(kNoContestTier));
+      profile.at<scene::TextNode>("panel/RankWushuang").setText(std::string(kNoContestTier));
     }
     return;
   }
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   const data::LadderSeason* season = preview.tables().load(data::Config_CompetPeriod).find(inspected.contestSeason);
   const data::LadderStage* stage =
       season ? data::ladderStage(preview.tables().load(data::Config_CompetStage), *season, inspected.contestStage)
@@ -156,7 +180,7 @@ const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     runs([](Preview&, scene::Node& profile) { profile.at<scene::TextNode>("panel/Official").setText("-"); }),
     runs(showContestTier),
     each(1, kProfileHeads, group({holds("panel/head#", "ui/common/HeroHeadSimple2").named("head"), hides("panel/head#/head/Text_Name")})),
-    // Another player's one captain listed opens its inspection.
+    // Every captain listed opens its inspection.
     opens("panel/head1/head/Image_Quality", "OTHERPLAYERHEROINFO"),
     runs(listStrongestCaptains),
     runs(showProfileFigure),
@@ -216,12 +240,22 @@ HeldAs inspectedAs(const Sample::Inspected& inspected) {
   return {.level = inspected.level, .star = inspected.star, .rank = inspected.rank, .talents = inspected.talentsActivated};
 }
 
+/// The inspected captain as its player holds it: the player's own as his cards show him, another player's as the
+/// inspection holds it.
+HeldAs inspectedHeld(Preview& preview) {
+  const Sample& sample = preview.sample();
+  if (sample.ownProfileInView && sample.ownCaptainInspected != 0) {
+    if (const Sample::Captain* own = heldRecord(sample, sample.ownCaptainInspected)) return heldAs(*own);
+  }
+  return inspectedAs(sample.inspected);
+}
+
 /// The inspected captain's figure, aptitude badge and name, from its row, and its combat power where it stands, by the
 /// captains' one rule.
 void showInspectedCaptain(Preview& preview, scene::Node& view) {
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspectedInView(preview).captain);
   if (!captain) return;
-  if (const auto power = powerOf(preview, *captain, inspectedAs(preview.sample().inspected))) {
+  if (const auto power = powerOf(preview, *captain, inspectedHeld(preview))) {
     const scene::NodeRecord place{.name = "number", .colour = {255, 224, 176}, .anchor = {0, 0.5}};
     const scene::TextRecord words{.text = std::to_string(*power), .fontSize = 24, .shadow = scene::Shadow{}};
     view.at("node_rewnu/zhanli").add(std::make_unique<scene::TextNode>(place, words));
@@ -260,11 +294,11 @@ void fitOnTheirLines(Preview& preview, scene::Node& page, std::initializer_list<
 /// the food that it costs at its star grade, its row's combat ratings, and its critical damage as a share, which its
 /// row leaves at none. What the systems of the other pages add is theirs to show, and the sum the server's.
 void showOwnAttributes(Preview& preview, scene::Node& page) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain) return;
   const auto say = [&page](const char* node, const std::string& value) { page.at<scene::TextNode>(node).setText(value); };
-  if (const auto stats = attributesOf(preview, *captain, inspectedAs(inspected))) {
+  if (const auto stats = attributesOf(preview, *captain, inspectedHeld(preview))) {
     say("atk", data::attributeText(stats->atk));
     say("hp", data::attributeText(stats->hp));
     say("def", data::attributeText(stats->def));
@@ -288,7 +322,7 @@ const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of({withoutBar
 /// Row N shows the inspected captain's N-th bond: its name, its bonus at the bond's level as the attribute's flat
 /// raise and the share, and the stars of its grade. Rows beyond the captain's bonds keep the template's empty state.
 void showBonds(Preview& preview, scene::Node& page) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain) return;
   const auto& bonds = preview.tables().load(data::Config_HeroYuan);
@@ -324,7 +358,7 @@ std::string flatAndShare(double flat, double share) {
 /// The first stars of her level are lit, and each value is her level's bonus to its attribute. A level with no row,
 /// level 0 among them, gives nothing: every value reads 0, as a key missing from a row does.
 void showGoddess(Preview& preview, scene::Node& page) {
-  const int reached = preview.sample().inspected.goddessLevel;
+  const int reached = inspectedInView(preview).goddessLevel;
   const data::WarGoddessLevel* level = preview.tables().load(data::Config_Zhangu).find(reached);
   for (int star = 1; star <= 9; ++star) {
     if (star <= reached) page.at<scene::ImageNode>("zhangus" + std::to_string(star)).texture.name = "common2_fubenxing1.png";
@@ -356,7 +390,7 @@ struct Unheard final : data::Logger {
 /// The pet's stage, the bonus that its level holds in full, and its four skills' levels. Each stage brings a pet, so
 /// the player owns the pets of the stages up to its pet's: their skins are named, and the slots past them are cleared.
 void showPet(Preview& preview, scene::Node& page) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   for (std::size_t n = 0; n < inspected.petSkillLevels.size(); ++n) {
     page.at<scene::TextNode>("zuoqilv" + std::to_string(n + 1)).setText(std::to_string(inspected.petSkillLevels[n]));
   }
@@ -387,7 +421,7 @@ void showPet(Preview& preview, scene::Node& page) {
 /// Short of the first level the player stands at level 0, as the fleet's own bar says, and the captains gain nothing.
 void showFame(Preview& preview, scene::Node& page) {
   const data::PowerStanding standing =
-      data::powerStanding(preview.tables().load(data::Config_Wusheng), preview.sample().inspected.playerPower);
+      data::powerStanding(preview.tables().load(data::Config_Wusheng), inspectedInView(preview).playerPower);
   const data::PowerRank* reached = standing.reached;
   page.at<scene::TextNode>("lv").setText(std::to_string(reached ? reached->lv : 0));
   page.at<scene::TextNode>("atk1").setText(std::to_string(reached ? reached->atk : 0));
@@ -402,7 +436,7 @@ const Wiring fame = wiring("ui/common/OtherPlayerHeroInfoModeChampion").of({runs
 /// reached, by the rule of the advancement screen, and the totals of the gains up to the level reached: none, all 0,
 /// where the type has no step up to it.
 void showShipType(Preview& preview, scene::Node& page) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain || captain->job < 1 || captain->job > 5) return;
   page.at<scene::ImageNode>("Image_1").texture.name = data::shipTypePicture(captain->job);
@@ -445,7 +479,7 @@ void showSkill(Preview& preview, scene::Node& slot, int skillId, int level) {
 /// of the exclusive-skill page shows the N-th skill of its exclusive weapon, which the weapon's level opens. Without the
 /// rows that say which are open, or past the captain's skills, the slot keeps the template's level.
 void showSkillSlot(Preview& preview, scene::Node& slot, bool exclusive, int n) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain || n < 1) return;
   if (exclusive) {
@@ -486,7 +520,7 @@ const Wiring exclusiveSkillSlot = wiring("ui/common/SkillNode2").of({runs([](Pre
 // bonus; which kind of bonus it is, the battle engine applies. A stage without bonuses leaves the badge empty.
 const Wiring contestBonus = wiring("ui/common/WushuangBuff").of({runs([](Preview& preview, scene::Node& badge) {
   const data::LadderSeason* season =
-      preview.tables().load(data::Config_CompetPeriod).find(preview.sample().inspected.contestSeason);
+      preview.tables().load(data::Config_CompetPeriod).find(inspectedInView(preview).contestSeason);
   const auto stages = season ? data::ladderStages(preview.tables().load(data::Config_CompetStage), *season)
                              : std::vector<const data::LadderStage*>{};
   const data::LadderBonus* bonus = stages.empty() ? nullptr : stages.front()->bonusOf(1);
@@ -514,7 +548,7 @@ constexpr std::pair<const char*, data::skill::Key> kTalentValues[] = {
 TalentsActivated talentsActivated(Preview& preview, const data::Hero& captain, int activated) {
   TalentsActivated found;
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
-  SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain, inspectedAs(preview.sample().inspected)));
+  SkillTrial trial(preview.tables(), skillUnitsOf(preview, captain, inspectedHeld(preview)));
   for (int step = 1; step <= std::min(activated, data::kTalentSteps); ++step) {
     const auto talent = data::talentOf(captain, step);
     const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
@@ -533,7 +567,7 @@ TalentsActivated talentsActivated(Preview& preview, const data::Hero& captain, i
 }
 
 void showTalents(Preview& preview, scene::Node& page) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain) return;
   const TalentsActivated talents = talentsActivated(preview, *captain, inspected.talentsActivated);
@@ -547,7 +581,7 @@ void showTalents(Preview& preview, scene::Node& page) {
 
 /// Each talent skill by its name and its description, one to a line, in the order of activation.
 void showTalentSkills(Preview& preview, scene::Node& page) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain) return;
   // A skill's name is plain text, and only its description is marked up.
@@ -565,7 +599,7 @@ const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill
 /// The exclusive item's level, and the five values that it gives at that level, by the one rule of the item's growth.
 /// A captain without an exclusive item, or whose item is not yet made (level 0), shows level 0 and no value.
 void showExclusiveItem(Preview& preview, scene::Node& page) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   const data::ExclusiveItem* item = captain ? preview.tables().load(data::Config_artiFact).find(captain->artifactId) : nullptr;
   const bool made = item && inspected.exclusiveItemLevel > 0;
@@ -589,7 +623,7 @@ void showExclusiveItem(Preview& preview, scene::Node& page) {
 /// that the table lacks, shows grade 0, which gives nothing.
 void showTreasure(Preview& preview, scene::Node& page) {
   const data::HeroTreasureStage* stage =
-      data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), preview.sample().inspected.treasureStage);
+      data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), inspectedInView(preview).treasureStage);
   page.at<scene::TextNode>("fbdj").setText(fmt::format("Lv{}", stage ? stage->lv : 0));
   const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
   if (const auto feature = features.find("trea"); feature != features.end()) {
@@ -609,7 +643,7 @@ constexpr std::string_view kCriticalDamageResistance = "크리티컬 피해량:"
 
 /// The inspected captain's mastery: the one of the two of its row that it follows.
 const data::Mastery* inspectedMastery(Preview& preview) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   const auto which = static_cast<std::size_t>(inspected.mastery);
   if (!captain || inspected.mastery < 0 || which >= captain->soldierMasteryId.size()) return nullptr;
@@ -623,7 +657,7 @@ const data::Mastery* inspectedMastery(Preview& preview) {
 /// anything. The text under the lines is the mastery's own description.
 void showMastery(Preview& preview, scene::Node& page) {
   using data::skill::Key;
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   const data::Mastery* mastery = inspectedMastery(preview);
   if (!mastery) return;
   const auto& icons = preview.tables().load(data::Config_UIPath).job;
@@ -646,7 +680,7 @@ void showMastery(Preview& preview, scene::Node& page) {
       {"bingZhong7", Key::hitValue},
       {"bingZhong8", Key::moveSpd},
   };
-  const TrialSetup units = captain ? skillUnitsOf(preview, *captain, inspectedAs(inspected)) : TrialSetup{};
+  const TrialSetup units = captain ? skillUnitsOf(preview, *captain, inspectedHeld(preview)) : TrialSetup{};
   std::map<Key, double> totals = masteryTotals(preview, units, mastery->id, open ? inspected.masteryLevel : 0);
   for (const auto& [node, key] : kLines) {
     auto& line = page.at<scene::TextNode>(node);
@@ -681,7 +715,7 @@ std::optional<int> gemOfPart(const data::EquipmentPart& part, int level) {
 /// socket at the sample's level reaches, with the display value of each of its skills.
 void showGems(Preview& preview, scene::Node& page) {
   using data::skill::Key;
-  const int level = preview.sample().inspected.gemLevel;
+  const int level = inspectedInView(preview).gemLevel;
   const auto& parts = preview.tables().load(data::Config_EquipSkills);
   const auto& gems = preview.tables().load(data::Config_Stone);
   const auto& items = preview.tables().load(data::Config_Item);
@@ -746,7 +780,7 @@ void showGems(Preview& preview, scene::Node& page) {
 /// track's resonance: strengthening, refining, rank. A track short of its first level words that level's skill, dimmed,
 /// with the level that unlocks it. Which items are worn, and so their icons, is the server's to send.
 void showEquipment(Preview& preview, scene::Node& page) {
-  const Sample::Inspected& inspected = preview.sample().inspected;
+  const Sample::Inspected inspected = inspectedInView(preview);
   const data::StrengthenLevel* strengthening = preview.tables().load(data::Config_EquipLevelUp).find(inspected.equipmentStrengthening);
   const data::EquipRankUpLevel* refining = preview.tables().load(data::Config_EquipLevelRankUp).find(inspected.equipmentRefining);
   std::map<std::string, double, std::less<>> totals;

@@ -98,11 +98,12 @@ void showRunningRoutes(Preview& preview, scene::Node& root) {
   for (scene::Node* row : routeRows(root)) {
     scene::Node* state = row->find("isRunning");
     if (state == nullptr) continue;
-    // A route not run has no mark to show in that place.
-    state->visible = running.contains(placeOfRow(*row));
+    // A route not run has no mark to show in that place, nor one whose port's not-opened mark stands there.
+    state->visible = running.contains(placeOfRow(*row)) && !row->at("startCity_Open").visible &&
+                     !row->at("endCity_Open").visible;
+    row->at("text_onLineTime").visible = running.contains(placeOfRow(*row));
     if (!state->visible) continue;
     state->as<scene::ImageNode>()->texture = {"business_icon_paiqian.png"};
-    row->at("text_onLineTime").visible = true;
   }
 }
 
@@ -200,13 +201,31 @@ bool sentBelowLevel(Preview& preview, const std::vector<int>& sent, int recommen
   });
 }
 
+/// The height in the row at which a port's not-opened mark stands: above the middle line, where the running state's
+/// picture goes.
+constexpr double kClosedMarkHeight = 88;
+
+/// A port's bonus badge shows what its exchange adds to trade through the port while the exchange is active: the
+/// chance, at the exchange's level, that a trade brings the exchange's item, over that item's picture.
+bool showExchangeBonus(Preview& preview, scene::Node& badge, int port) {
+  const Sample& sample = preview.sample();
+  const auto level = data::exchangeLevel(exchangeLevelOf(sample, port));
+  badge.visible = sample.trade.exchangesActive.contains(port) && level.has_value();
+  if (!badge.visible) return false;
+  const RewardLook item = lookOfReward(preview.tables(), {data::RewardType::Item, level->itemId, 1});
+  showPicture(badge.at<scene::ImageNode>("Image_Icon"), item.picture, {80, 80});
+  badge.at<scene::TextNode>("Text_Value").setText(fmt::format("+{}%", level->dropPercent));
+  return true;
+}
+
 /// A row shows the route of its place in the list (the first, opened by itself): each port's name, and its level
-/// (`cityWordLv`) after its level caption, and in its item slot its first specialty (`data::portSpecialties`). A
-/// route with an event pending shows the event's mark, which covers the middle line; any other shows the recommended
-/// captain level there, after its caption. The text at the caption's place has nothing else to say on that line and
-/// stays hidden. A port that the player has not opened puts the mark that says so over the middle; with both closed,
-/// one mark shows. While a fleet sails the route with a captain below the recommended level, the warning says that the
-/// route earns less.
+/// (`cityWordLv`) after its level caption, in its item slot its first specialty (`data::portSpecialties`) and in its
+/// badge its exchange's bonus. A route with an event pending shows the event's mark, which covers the middle line; any
+/// other shows the recommended captain level there, after its caption. The text at the caption's place has nothing
+/// else to say on that line and stays hidden. A port that the player has not opened puts the mark that says so above
+/// the middle line, where no event's mark covers the middle; with both closed, one mark shows. While a fleet sails the route with a
+/// captain below the recommended level, the warning says that the route earns less. The up arrow beside the bar shows
+/// while an exchange of the route's ports adds its bonus, and the high-income tag while both do.
 void showRoute(Preview& preview, scene::Node& row) {
   const Sample::Trade& trade = preview.sample().trade;
   const int place = placeOfRow(row);
@@ -225,14 +244,22 @@ void showRoute(Preview& preview, scene::Node& row) {
     text.setText(port->name);
     valueAfter(row.at(caption), text, 4).setText(std::to_string(port->cityWordLv));
   }
+  const bool startBonus = showExchangeBonus(preview, row.at("startBuff1"), route.start);
+  const bool endBonus = showExchangeBonus(preview, row.at("endBuff1"), route.end);
+  row.at("Image_upArrow").visible = startBonus || endBonus;
+  row.at("Text_tips").visible = startBonus && endBonus;
   const std::set<int>& opened = preview.sample().ports;
-  row.at("startCity_Open").visible = !opened.contains(route.start);
-  row.at("endCity_Open").visible = opened.contains(route.start) && !opened.contains(route.end);
   const bool event = trade.routesWithEvent.contains(place);
+  // The event's mark, which takes touches, lies over the whole middle column, and the not-opened mark gives way to it.
+  row.at("startCity_Open").visible = !event && !opened.contains(route.start);
+  row.at("endCity_Open").visible = !event && opened.contains(route.start) && !opened.contains(route.end);
   row.at("btn_event").visible = event;
   row.at("text_special").visible = false;
   scene::Node& suggest = row.at("text_suggest");
   suggest.visible = !event && start && end;
+  // The not-opened mark stands above the middle line, in the running state's place, clear of the caption and its
+  // level; a fleet sent all the same on the route gives its picture there up to the mark.
+  for (const char* mark : {"startCity_Open", "endCity_Open"}) row.at(mark).position.y = kClosedMarkHeight;
   if (suggest.visible) {
     valueAfter(suggest, row.at<scene::TextNode>("text_special"), 6)
         .setText("Lv" + std::to_string(data::routeCaptainLevel(*start, *end)));

@@ -32,7 +32,7 @@ inline constexpr NamedDialog kEntryMissing{.number = 8};  ///< The account and t
 inline constexpr NamedDialog kNoBattle{.number = 10};                  ///< The battle cannot be entered.
 inline constexpr NamedDialog kOutOfFood{.number = 11};                 ///< Not food enough; the second button buys it.
 inline constexpr NamedDialog kLevelTooLow{.number = 12, .values = 1};  ///< The level that the stage needs.
-inline constexpr NamedDialog kSetOutFailed{.number = 15};              ///< A fleet without a captain.
+inline constexpr NamedDialog kSetOutFailed{.number = 15};  ///< A fleet without a captain, or with one at sea.
 
 // Purchases and claims.
 inline constexpr NamedDialog kLosesTheTripleChance{.number = 121};            ///< A claim made without the mini game.
