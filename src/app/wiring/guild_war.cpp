@@ -784,7 +784,7 @@ void showFatigueBadge(Preview& preview, scene::Node& badge) {
 void showFatigue(Preview& preview, scene::Node& root) { showFatigueBadge(preview, root.at("spel")); }
 
 // The badge by itself is the one that the sea battle's screen shows; without the fatigue, its slot and time go.
-const Wiring fatigueBadge = wiring("ui/common/SpelNode").of({alone([](Preview& preview, scene::Node& badge) {
+const Wiring fatigueBadge = wiring("ui/common/SpelNode").of({fillsAsFirstRow([](Preview& preview, scene::Node& badge) {
   showFatigueBadge(preview, badge);
   if (badge.visible) return;
   badge.visible = true;
