@@ -1131,7 +1131,7 @@ struct Sample {
   /// pays: three, which the page's area holds without scrolling.
   int mergeRechargeMilestones = 3;
   /// The merge shop's goods bought since the daily reset, by their key (`data::MergeShopGoods::key`): none yet.
-  std::set<int> mergeShopBought;
+  std::set<std::int64_t> mergeShopBought;
   /// The most friends that the server allows, as the friend counts' templates name it.
   int mostFriends = 30;
   /// The friend requests that other players have sent and that wait for an answer: three, so that the request view

@@ -35,7 +35,7 @@ std::vector<MergeShopGoods> serverMergeGoods(const Rows<ServerMergeReward>& rewa
       const Reward& paid = widest.rewards[place];
       const Item* item = paid.type == RewardType::Item ? items.find(paid.id) : nullptr;
       if (item == nullptr) continue;
-      goods.push_back({.key = widest.id * kEntriesABand + static_cast<int>(place),
+      goods.push_back({.key = std::int64_t{widest.id} * kEntriesABand + static_cast<std::int64_t>(place),
                        .itemId = paid.id,
                        .count = paid.count,
                        .price = kGoldPerQuality * item->quality});

@@ -31,7 +31,8 @@ const ServerMergeReward* serverMergeRewardFor(const Rows<ServerMergeReward>& rew
 
 /// One of the merge shop's goods: a pack of an item that the boards pay, bought with gold once until the daily reset.
 struct MergeShopGoods {
-  int key;  ///< The band that pays it and the entry's place there: 100 times the band's key, and the place from 0.
+  std::int64_t key;  ///< The band that pays it and the entry's place there: 100 times the band's key, and the place
+                     ///< from 0.
   int itemId;
   std::int64_t count;  ///< Of the item in a pack.
   std::int64_t price;  ///< Gold a pack.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <map>
 #include <regex>
 
@@ -49,6 +50,17 @@ TEST(Bands, TheMergeShopSellsWhatEachBoardsLastBandPays) {
                                                 {3000, 24003, 30, 500},
                                                 {3001, 30014, 100000, 200}}));
   EXPECT_TRUE(serverMergeGoods(shipped(Config_HefuRankReward), shipped(Config_Item), 3).empty());
+
+  // A band keyed past a hundredth of the largest whole number still gives each of its goods a key of its own.
+  Rows<ServerMergeReward> wide("Config_HefuRankReward");
+  const ServerMergeReward* last = shipped(Config_HefuRankReward).find(6);
+  ASSERT_NE(last, nullptr);
+  ServerMergeReward band = *last;
+  band.id = std::numeric_limits<int>::max();
+  wide.put(band.id, band);
+  const std::vector<MergeShopGoods> far = serverMergeGoods(wide, shipped(Config_Item), band.frequency);
+  ASSERT_FALSE(far.empty());
+  EXPECT_EQ(far.front().key, std::int64_t{std::numeric_limits<int>::max()} * 100);
 }
 
 TEST(Bands, RunFromTheFirstRankWithoutGapOrOverlap) {
