@@ -271,14 +271,20 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_ExtraLoginDayReward", "rewards", kMostShrunkSlots},
     {"Config_ExtraLuxurySign", "rewards", kMostShrunkSlots},
     {"Config_FactionStarReward", "acqItems", 3},  // a stage of the constellation
-    {"Config_FundReward", "rewards", 1},          // a level of a fund: its row's slot and the reward's name
-    {"Config_qDeadTreasury", "reward", 1},        // a cell of the dice board, in its one slot
-    {"Config_HefuRankReward", "rewards", 3},      // a band of the server merge's ranking
-    {"Config_HeroPowerMission", "rewards", 3},    // a stage of the captain goals
-    {"Config_HeroTreasure", "stageAttri", 3},     // a stage of the treasure: three attribute lines in its column
-    {"Config_InstanceData", "awardInfo", 4},      // a stage's rewards on the hunts' bands before the battle
-    {"Config_Junshen", "reward", 2},              // a step of the war god's bouts
-    {"Config_LuxuryRecharge", "dropReward", 4},   // the day's recharge pack
+    // A band of the constellation's ranking, in its cell's two places: the item and the silver.
+    {"Config_FactionStarRank", "reward", 2},
+    {"Config_FundReward", "rewards", 1},  // a level of a fund: its row's slot and the reward's name
+    {"Config_Hero", "yuanskill", 3},      // a captain's bond skills, in the three boxes under his bonds
+    // A bond's members, in the five heads of its row, of its upgrade and of an inspected captain's bond rows.
+    {"Config_HeroYuan", "heroStr", 5},
+    {"Config_CityDefenseNpc", "npcIds", 6},      // a royal-city garrison's ships, in the six heads of its card
+    {"Config_qDeadTreasury", "reward", 1},       // a cell of the dice board, in its one slot
+    {"Config_HefuRankReward", "rewards", 3},     // a band of the server merge's ranking
+    {"Config_HeroPowerMission", "rewards", 3},   // a stage of the captain goals
+    {"Config_HeroTreasure", "stageAttri", 3},    // a stage of the treasure: three attribute lines in its column
+    {"Config_InstanceData", "awardInfo", 4},     // a stage's rewards on the hunts' bands before the battle
+    {"Config_Junshen", "reward", 2},             // a step of the war god's bouts
+    {"Config_LuxuryRecharge", "dropReward", 4},  // the day's recharge pack
     // An office's daily salary: the slots share the box's width, and past five they cover each other.
     {"Config_PalaceBaiguan", "rewards", 5},
     {"Config_PlayerExp", "rewardStr", 3},          // the gifts of a level reached
@@ -293,6 +299,8 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_ShenjiangLogin", "rewards", 5},       // a day of the adventure log's login
     {"Config_ShenjiangMission", "rewards", 1},     // a task of the adventure log
     {"Config_StoneResonate", "rankUp1", 4},        // a gem resonance level: its four bonus lines
+    {"Config_Vip", "freeBag", 3},                  // a VIP level's free pack, in its page's three places
+    {"Config_Vip", "cheapBag", 3},                 // a VIP level's special-price pack, the same
     {"Config_archeryRank", "reward", 3},           // a band of the flower catching's ranking
     // A milestone of the drill's streak, in its row's four places.
     {"Config_successiveVictoryAwards", "reward", 4},
