@@ -175,7 +175,8 @@ TEST(References, ListsThatScreensCutOrShrinkAreNamedWhenTooLong) {
 }
 
 // Lists that a screen drew in part, its places fewer than the entries, while `check` said nothing: a bond's members,
-// a captain's bond skills, a garrison's ships and a VIP level's packs, each one entry or more past its places.
+// a captain's bond skills, a garrison's ships, a VIP level's packs and a cross-server kill band's chest, each one entry
+// or more past its places.
 TEST(References, ListsThatScreensDrewInPartAreNamedWhenLonger) {
   constexpr struct {
     std::string_view table, shipped, longer, fault;
@@ -193,6 +194,9 @@ TEST(References, ListsThatScreensDrewInPartAreNamedWhenLonger) {
       {"Config_Vip", R"("cheapBag": "3_21008_20,3_30014_20000,2_1_20000")",
        R"("cheapBag": "3_21008_20,3_30014_20000,2_1_20000,2_1_777")",
        "cheapBag: the list holds 4 entries, and the screen that shows it has 3 places"},
+      {"Config_CsKillRankingReward", R"("reward": "2_1_1500000,3_30014_600000,3_30064_15")",
+       R"("reward": "2_1_1500000,3_30014_600000,3_30064_15,2_1_777")",
+       "row 1: reward: the list holds 4 entries, and the screen that shows it has 3 places"},
   };
   const test::TempFolder folder;
   folder.copyShippedData();
