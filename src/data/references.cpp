@@ -251,34 +251,41 @@ class Checker {
 constexpr std::size_t kMostShrunkSlots = 5;
 
 constexpr ShownInPlaces kShownInPlaces[] = {
-    {"Config_AncTreaProReward", "reward", 4},    // a step of the treasure house's count rewards
-    {"Config_ArenaDayRankReward", "reward", 1},  // a band of the arena's day ranking, in the arena shop's tab
-    {"Config_BossRankingReward", "reward", 4},   // a band of the world boss's damage ranking
-    {"Config_BattleOfLevel", "reward", 4},       // a stage of the hero contest: each stage's list in its row's slots
-    {"Config_ChristmasExchange", "rewards", 1},  // what an exchange of the festival's shop makes
-    {"Config_City", "treasure", 5},              // a port's treasure, on the guild treasure's reward panel
-    {"Config_City", "award", 3},                 // a port taken, on the battle's result
-    {"Config_City", "simInstAward", 4},          // a port's stage won, on the battle's result
-    {"Config_CityCumuReward", "item", 4},        // a step of the day's kill rewards
-    {"Config_CityRankReward", "acqItem", 3},     // a rank of the port race's final ranking
-    {"Config_CsRankingReward", "reward", 3},     // a place of the cross-server ranking, and a role battle's outcome
-    {"Config_DailyreCharge", "reward", 4},       // a tier of the day's recharge
-    {"Config_EquipLevelRankUp", "cost1", 1},     // the material of an equipment's rank-up, in its one slot
-    {"Config_EquipLevelUp", "cost1", 1},         // the material of a strengthening step, in its one slot
-    {"Config_Doujiu", "reward", 2},              // a step of the drinking contest
+    {"Config_AncTreaProReward", "reward", 4},     // a step of the treasure house's count rewards
+    {"Config_ArenaDayRankReward", "reward", 1},   // a band of the arena's day ranking, in the arena shop's tab
+    {"Config_BossRankingReward", "reward", 4},    // a band of the world boss's damage ranking
+    {"Config_BattleOfLevel", "reward", 4},        // a stage of the hero contest: each stage's list in its row's slots
+    {"Config_ChristmasExchange", "rewards", 1},   // what an exchange of the festival's shop makes
+    {"Config_City", "treasure", 5},               // a port's treasure, on the guild treasure's reward panel
+    {"Config_City", "award", 3},                  // a port taken, on the battle's result
+    {"Config_City", "simInstAward", 4},           // a port's stage won, on the battle's result
+    {"Config_CityCumuReward", "item", 4},         // a step of the day's kill rewards
+    {"Config_CityRankReward", "acqItem", 3},      // a rank of the port race's final ranking
+    {"Config_CsRankingReward", "reward", 3},      // a place of the cross-server ranking, and a role battle's outcome
+    {"Config_CsKillRankingReward", "reward", 3},  // a band of the cross-server kill ranking, in its chest's tip
+    {"Config_DailyreCharge", "reward", 4},        // a tier of the day's recharge
+    {"Config_EquipLevelRankUp", "cost1", 1},      // the material of an equipment's rank-up, in its one slot
+    {"Config_EquipLevelUp", "cost1", 1},          // the material of a strengthening step, in its one slot
+    {"Config_Doujiu", "reward", 2},               // a step of the drinking contest
     // A gift of the sign-in board or of the luxury sign-in: the slots shrink to fit their area, and past five they can
     // no longer be read.
     {"Config_ExtraLoginDayReward", "rewards", kMostShrunkSlots},
     {"Config_ExtraLuxurySign", "rewards", kMostShrunkSlots},
     {"Config_FactionStarReward", "acqItems", 3},  // a stage of the constellation
-    {"Config_FundReward", "rewards", 1},          // a level of a fund: its row's slot and the reward's name
-    {"Config_qDeadTreasury", "reward", 1},        // a cell of the dice board, in its one slot
-    {"Config_HefuRankReward", "rewards", 3},      // a band of the server merge's ranking
-    {"Config_HeroPowerMission", "rewards", 3},    // a stage of the captain goals
-    {"Config_HeroTreasure", "stageAttri", 3},     // a stage of the treasure: three attribute lines in its column
-    {"Config_InstanceData", "awardInfo", 4},      // a stage's rewards on the hunts' bands before the battle
-    {"Config_Junshen", "reward", 2},              // a step of the war god's bouts
-    {"Config_LuxuryRecharge", "dropReward", 4},   // the day's recharge pack
+    // A band of the constellation's ranking, in its cell's two places: the item and the silver.
+    {"Config_FactionStarRank", "reward", 2},
+    {"Config_FundReward", "rewards", 1},  // a level of a fund: its row's slot and the reward's name
+    {"Config_Hero", "yuanskill", 3},      // a captain's bond skills, in the three boxes under his bonds
+    // A bond's members, in the five heads of its row, of its upgrade and of an inspected captain's bond rows.
+    {"Config_HeroYuan", "heroStr", 5},
+    {"Config_CityDefenseNpc", "npcIds", 6},      // a royal-city garrison's ships, in the six heads of its card
+    {"Config_qDeadTreasury", "reward", 1},       // a cell of the dice board, in its one slot
+    {"Config_HefuRankReward", "rewards", 3},     // a band of the server merge's ranking
+    {"Config_HeroPowerMission", "rewards", 3},   // a stage of the captain goals
+    {"Config_HeroTreasure", "stageAttri", 3},    // a stage of the treasure: three attribute lines in its column
+    {"Config_InstanceData", "awardInfo", 4},     // a stage's rewards on the hunts' bands before the battle
+    {"Config_Junshen", "reward", 2},             // a step of the war god's bouts
+    {"Config_LuxuryRecharge", "dropReward", 4},  // the day's recharge pack
     // An office's daily salary: the slots share the box's width, and past five they cover each other.
     {"Config_PalaceBaiguan", "rewards", 5},
     {"Config_PlayerExp", "rewardStr", 3},          // the gifts of a level reached

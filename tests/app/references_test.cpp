@@ -15,6 +15,7 @@ namespace keel::app {
 namespace {
 
 using layout::layouts;
+using testing::AllOf;
 using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -97,12 +98,15 @@ TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
       const std::size_t found = json.find(field, from);
       ASSERT_NE(found, std::string::npos) << shown.table << "." << shown.field;
       const std::size_t begin = found + field.size() + 1;
-      const bool pairs = json[begin - 1] == '[';
+      // A list of numbers, "[400008, 400000]", lengthened as a text of ids is.
+      const bool numbers = json[begin - 1] == '[' && json[begin] != '[';
+      const bool pairs = json[begin - 1] == '[' && !numbers;
       // Of a list of lists, the first list.
-      const std::size_t end =
-          pairs ? json.find("]]", begin) + 1 : std::min(json.find('"', begin), json.find('|', begin));
-      std::string entry =
-          json.substr(begin, (pairs ? json.find(']', begin) + 1 : json.find_first_of(",\"", begin)) - begin);
+      const std::size_t end = pairs     ? json.find("]]", begin) + 1
+                              : numbers ? json.find(']', begin)
+                                        : std::min(json.find('"', begin), json.find('|', begin));
+      std::string entry = json.substr(
+          begin, (pairs ? json.find(']', begin) + 1 : json.find_first_of(numbers ? ",]" : ",\"", begin)) - begin);
       const bool id = !entry.empty() && std::ranges::all_of(entry, [](char c) { return c >= '0' && c <= '9'; });
       if (!pairs && !id && std::ranges::count(entry, '_') != 1) entry = "3_30000_1";
       std::string longer = entry;
@@ -168,6 +172,48 @@ TEST(References, ListsThatScreensCutOrShrinkAreNamedWhenTooLong) {
         faults,
         Contains(HasSubstr(fmt::format("{}.json: row 1: {}: the list holds 40 entries", list.table, list.field))));
   }
+}
+
+// Lists that a screen drew in part, its places fewer than the entries, while `check` said nothing: a bond's members,
+// a captain's bond skills, a garrison's ships, a VIP level's packs and a cross-server kill band's chest, each one entry
+// or more past its places.
+TEST(References, ListsThatScreensDrewInPartAreNamedWhenLonger) {
+  constexpr struct {
+    std::string_view table, shipped, longer, fault;
+  } kLists[] = {
+      {"Config_HeroYuan", R"("heroStr": "1001,2001,3001")", R"("heroStr": "1001,2001,3001,1002,1003,1004,1005")",
+       "row 1: heroStr: the list holds 7 entries, and the screen that shows it has 5 places"},
+      {"Config_Hero", "[400008, 400000, 400009]", "[400008, 400000, 400009, 400001]",
+       "row 1001: yuanskill: the list holds 4 entries, and the screen that shows it has 3 places"},
+      {"Config_CityDefenseNpc", R"("npcIds": "10000,10001,10002,10003,10004")",
+       R"("npcIds": "10000,10001,10002,10003,10004,10005,10006")",
+       "row 1: npcIds: the list holds 7 entries, and the screen that shows it has 6 places"},
+      {"Config_Vip", R"("freeBag": "3_60050_2,2_1_20000,3_30002_5")",
+       R"("freeBag": "3_60050_2,2_1_20000,3_30002_5,2_1_777")",
+       "freeBag: the list holds 4 entries, and the screen that shows it has 3 places"},
+      {"Config_Vip", R"("cheapBag": "3_21008_20,3_30014_20000,2_1_20000")",
+       R"("cheapBag": "3_21008_20,3_30014_20000,2_1_20000,2_1_777")",
+       "cheapBag: the list holds 4 entries, and the screen that shows it has 3 places"},
+      {"Config_CsKillRankingReward", R"("reward": "2_1_1500000,3_30014_600000,3_30064_15")",
+       R"("reward": "2_1_1500000,3_30014_600000,3_30064_15,2_1_777")",
+       "row 1: reward: the list holds 4 entries, and the screen that shows it has 3 places"},
+  };
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  std::map<std::string, std::string, std::less<>> edited;
+  for (const auto& list : kLists) {
+    auto [at, first] = edited.try_emplace(std::string(list.table));
+    if (first) at->second = test::shippedTables().readFile(*data::findTable(list.table));
+    const std::size_t found = at->second.find(list.shipped);
+    ASSERT_NE(found, std::string::npos) << list.table << ": " << list.shipped;
+    at->second.replace(found, list.shipped.size(), list.longer);
+  }
+  for (const auto& [table, json] : edited) folder.write(table + ".json", json);
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  const std::vector<std::string> faults = data::referenceFaults(tables, layouts().paths());
+  for (const auto& list : kLists)
+    EXPECT_THAT(faults, Contains(AllOf(HasSubstr(fmt::format("{}.json: ", list.table)), EndsWith(list.fault))));
 }
 
 void addHeldLayouts(const std::vector<Wire>& wires, std::set<std::string>& held) {

@@ -460,8 +460,8 @@ TEST_F(RoyalCourt, TheGuildRankingsRewardEachRankByItsBand) {
   }
 }
 
-// The preliminary's rows are numbered by place, and each shows its place's kill-ranking reward: the first two parts,
-// a name over an amount.
+// The preliminary's rows are numbered by place, and each shows its place's kill-ranking reward: every part of its band,
+// a name over an amount, though the row's template has places for two.
 TEST_F(RoyalCourt, ThePreliminaryRanksRewardEachPlaceByItsBand) {
   const std::vector<scene::Node*> rows = rowsOf(preview.open("CITYRACERANK").at("bgcontent"));
   ASSERT_EQ(rows.size(), 4U);
@@ -469,6 +469,9 @@ TEST_F(RoyalCourt, ThePreliminaryRanksRewardEachPlaceByItsBand) {
     EXPECT_EQ(test::textAt(*rows[n], "rankNum/label"), std::to_string(n + 1));
   EXPECT_EQ(test::textAt(*rows[1], "b4"), "전공 훈장\n1800");
   EXPECT_EQ(test::textAt(*rows[1], "b5"), "은화\n140000");
+  ASSERT_NE(rows[1]->find("b6"), nullptr);
+  EXPECT_TRUE(rows[1]->at("b6").visible);
+  EXPECT_EQ(test::textAt(*rows[1], "b6"), "길드 자재\n39");
 }
 
 // Without the court's titles the salary popup leaves out the sentence that would name the office.

@@ -1090,7 +1090,22 @@ struct MarkedSlots {
   std::map<std::string, std::map<std::int64_t, int>> inHolder;
   std::set<std::string> scrolling;
   std::set<std::string> offScreen;
+  /// The marks that texts outside slots write, such as a reward's name over its count, by the node that holds them.
+  std::map<std::string, std::map<std::int64_t, int>> inTexts;
 };
+
+/// Counts each mark that a text writes as a number of its own, in its holder's count.
+void countMarksIn(const std::string& text, std::map<std::int64_t, int>& marks) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t begin = text.find_first_of("0123456789", at);
+    if (begin == std::string::npos) break;
+    const std::size_t end = std::min(text.find_first_not_of("0123456789", begin), text.size());
+    std::int64_t number = 0;
+    const bool read = std::from_chars(text.data() + begin, text.data() + end, number).ec == std::errc{};
+    if (read && number >= kFirstMark) ++marks[number];
+    at = end;
+  }
+}
 
 void lookForMarks(Node& node, const std::string& path, bool scrolls, const Metrics* screen, MarkedSlots& found) {
   if (!node.visible) return;
@@ -1108,6 +1123,7 @@ void lookForMarks(Node& node, const std::string& path, bool scrolls, const Metri
         if (!holds(Rect::of(kDesignSize), onWorld)) found.offScreen.insert(slotHolder(path));
       }
     } else {
+      if (const auto* text = child->as<TextNode>()) countMarksIn(text->text, found.inTexts[slotHolder(path)]);
       lookForMarks(*child, path.empty() ? child->name : path + "/" + child->name, scrolls, screen, found);
     }
   }
@@ -1150,6 +1166,10 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
             for (const auto& [mark, count] : marks)
               slots.inHolder[holder][mark] = std::max(slots.inHolder[holder][mark], count);
           }
+          for (const auto& [holder, marks] : page.inTexts) {
+            for (const auto& [mark, count] : marks)
+              slots.inTexts[holder][mark] = std::max(slots.inTexts[holder][mark], count);
+          }
           slots.scrolling.merge(page.scrolling);
           slots.offScreen.merge(page.offScreen);
         };
@@ -1179,6 +1199,20 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
                 fmt::format("  {} {}: {} lays all {} added in an area that does not scroll, and check says "
                             "nothing",
                             layout, holder, what, count));
+          }
+        }
+      }
+      // A list written in texts, a part in each, shows every part: a row of places that drops the parts past them,
+      // while check says nothing, is the fault of a row of slots.
+      for (const auto& [holder, marks] : slots.inTexts) {
+        for (const auto& [mark, count] : marks) {
+          const auto list = copy.lists.find(mark);
+          if (list == copy.lists.end() || list->second.kind == MarkedList::Rows) continue;
+          ++marksSeen;
+          if (count < list->second.expected && !named(list->second)) {
+            found.insert(fmt::format("  {} {}: {}.{} writes {} of the {} added in its texts, and check says nothing",
+                                     layout, holder, list->second.table, list->second.field, count,
+                                     list->second.expected));
           }
         }
       }

@@ -290,7 +290,7 @@ void showTreasureIsland(Preview& preview, scene::Node& island) {
   const int day = data::treasureIslandDay(rows, preview.sample().events.loginDays);
   const auto boxes = data::treasureIslandBoxes(rows, day);
   const auto opened = openedBoxes(preview);
-  for (std::size_t n = 0; n < 6; ++n) {
+  for (std::size_t n = 0; n < data::kTreasureIslandBoxes; ++n) {
     scene::Node& point = island.at("Image_Map/Node_City/box" + std::to_string(n + 1));
     point.visible = n < boxes.size();
     if (!point.visible) continue;

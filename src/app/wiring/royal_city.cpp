@@ -351,19 +351,55 @@ const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
 });
 
 /// A row of the preliminary stands for its place, on its badge, and shows under "랭킹 보상" the kill ranking's reward
-/// for that place, as the contest's guild rankings do: its first part under `b4` and its second under `b5`, each a name
-/// over an amount. A place past the last band earns nothing, and both read "-".
+/// for that place, as the contest's guild rankings do: each part a name over an amount, the first under `b4` and the
+/// second under `b5`. A band of more parts than those two places shares their span among all of them, each in a place
+/// of its own, all at the size that fits the widest, so that every part the band pays shows. A place past the last band earns nothing,
+/// and both read "-".
 void showKillPlace(Preview& preview, Node& row, int rank) {
   row.at<TextNode>("rankNum/label").setText(std::to_string(rank));
   const data::PortKillBand* band = data::portKillBand(preview.tables().load(data::Config_CityRankReward), rank);
   const std::vector<data::Reward> rewards = band ? *band->acqItem : std::vector<data::Reward>{};
-  for (std::size_t n = 0; n < 2; ++n) {
-    auto& slot = row.at<TextNode>(n == 0 ? "b4" : "b5");
-    slot.hAlign = scene::HAlign::Centre;
-    slot.setText(n < rewards.size()
-                     ? fmt::format("{}\n{}", lookOfReward(preview.tables(), rewards[n]).name, rewards[n].count)
-                     : "-");
+  constexpr std::size_t kTemplatePlaces = 2;
+  auto& first = row.at<TextNode>("b4");
+  auto& second = row.at<TextNode>("b5");
+  // The template's two places, and their span: from the left of the first to the right of the second, each as wide as
+  // the gap between them.
+  static constexpr double kFirstAt = 429;
+  static constexpr double kSecondAt = 554;
+  static constexpr int kTemplateSize = 24;
+  const double half = (kSecondAt - kFirstAt) / 2;
+  const std::size_t places = std::max(kTemplatePlaces, rewards.size());
+  const double width = (kSecondAt - kFirstAt + 2 * half) / static_cast<double>(places);
+  std::vector<TextNode*> shown;
+  for (std::size_t n = 0; n < places; ++n) {
+    TextNode* slot = n == 0 ? &first : &second;
+    if (n >= kTemplatePlaces) {
+      const std::string name = fmt::format("b{}", n + 4);
+      if (Node* added = row.find(name)) {
+        slot = added->as<TextNode>();
+      } else {
+        // A copy of the second place, by its look.
+        scene::NodeRecord place = static_cast<const scene::NodeRecord&>(second);
+        place.name = name;
+        const scene::TextRecord look = static_cast<const scene::TextRecord&>(second);
+        slot = row.add(std::make_unique<TextNode>(place, look)).as<TextNode>();
+      }
+    }
+    slot->visible = true;
+    slot->position.x = kFirstAt - half + width * (static_cast<double>(n) + 0.5);
+    slot->fontSize = kTemplateSize;
+    slot->hAlign = scene::HAlign::Centre;
+    slot->setText(n < rewards.size()
+                      ? fmt::format("{}\n{}", lookOfReward(preview.tables(), rewards[n]).name, rewards[n].count)
+                      : "-");
+    fitToWidth(preview.canvas(), *slot, width);
+    shown.push_back(slot);
   }
+  // The parts read at one size: the one that fits the widest.
+  const int size = std::ranges::min(shown, {}, &TextNode::fontSize)->fontSize;
+  for (TextNode* slot : shown) slot->fontSize = size;
+  // Places that an earlier filling added past this band's parts go.
+  for (std::size_t n = places; Node* extra = row.find(fmt::format("b{}", n + 4)); ++n) extra->visible = false;
 }
 
 /// Row N of the list stands for place N.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "data/bands.h"
 #include "data/lookups.h"
@@ -43,6 +44,16 @@ std::vector<ThresholdReward> goalEventStepsReached(const GoalEvent& event, int c
   auto steps = goalEventSteps(event);
   std::erase_if(steps, [&](const ThresholdReward& step) { return step.threshold > count; });
   return steps;
+}
+
+void checkTreasureIslandDays(Rows<TreasureIslandBox>& boxes, Tables&) {
+  std::map<int, std::size_t> onDay;
+  for (const TreasureIslandBox& box : boxes) {
+    if (++onDay[box.day] > kTreasureIslandBoxes) {
+      throw DataError(fmt::format("row {}: day: day {} has more than {} boxes, the places of the island's map",
+                                  boxes.keyOf(box), box.day, kTreasureIslandBoxes));
+    }
+  }
 }
 
 int treasureIslandDay(const Rows<TreasureIslandBox>& boxes, int loginDay) {

@@ -48,7 +48,14 @@ struct TreasureIslandBox {
 };
 KEEL_FIELDS(TreasureIslandBox, id, day, lv, onlineTime, rewards, boxId);
 
-inline constexpr Table<TreasureIslandBox> Config_GodsTreasure{"Config_GodsTreasure", &TreasureIslandBox::id};
+/// The boxes that the island's map has places for on a day.
+inline constexpr std::size_t kTreasureIslandBoxes = 6;
+
+/// Refuses a day of more boxes than the map has places for, naming the first box past them: its boxes past the places
+/// would open and pay unseen.
+void checkTreasureIslandDays(Rows<TreasureIslandBox>& boxes, Tables&);
+inline constexpr Table<TreasureIslandBox> Config_GodsTreasure{"Config_GodsTreasure", &TreasureIslandBox::id,
+                                                              checkTreasureIslandDays};
 
 /// The day of the island that a login day shows: that day while the island lasts, and its last day once its days are
 /// over, whose boxes stay as they were left.

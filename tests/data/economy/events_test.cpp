@@ -8,6 +8,7 @@
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "data/economy/treasure_draws.h"
+#include "support/fixtures.h"
 #include "support/rows.h"
 
 namespace keel::data {
@@ -279,6 +280,19 @@ TEST(TreasureIsland, EachBoxWaitsAfterTheOneBefore) {
   // Past its three days, the island stands at its last.
   for (const auto& [login, day] : {std::pair{1, 1}, {3, 3}, {4, 3}, {7, 3}})
     EXPECT_EQ(treasureIslandDay(boxes, login), day);
+}
+
+// The second day's first box moved to the first day is its seventh, past the six places of the island's map.
+TEST(TreasureIsland, ADayOfMoreBoxesThanTheMapsPlacesIsRefused) {
+  const TempFolder folder;
+  folder.copyShippedData();
+  std::string json = shippedTables().readFile(Config_GodsTreasure);
+  const std::string_view box = R"("id": 7, "day": 2)";
+  json.replace(json.find(box), box.size(), R"("id": 7, "day": 1)");
+  folder.write("Config_GodsTreasure.json", json);
+  Tables tables(folder.path());
+  EXPECT_THAT(errorOf([&] { tables.load(Config_GodsTreasure); }),
+              HasSubstr("Config_GodsTreasure.json: row 7: day: day 1 has more than 6 boxes"));
 }
 
 TEST(TimedEvents, EveryReachedStepStaysClaimable) {
