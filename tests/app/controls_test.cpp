@@ -549,10 +549,7 @@ const std::vector<Reviewed> kReviewed = {
 
 // Controls whose action rests on a table that holds no rows yet: what they would do is the designers' to give, and
 // content stays as it is.
-const std::vector<Reviewed> kWantingContent = {
-    {"ui/activity/Activity2", {"panel/Button"}},
-    {"ui/activity/HefuRankNode_copy1", {"Button_bug"}},
-};
+const std::vector<Reviewed> kWantingContent = {};
 
 // Reasons that no review has yet held against what their feature gives the control to do: each may be a choice
 // still to make.

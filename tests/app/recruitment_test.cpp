@@ -199,7 +199,7 @@ TEST(AdventureChallenges, GoOnWithTheirOwnStages) {
 // by its fragments only has no level, and its preview composes it.
 // A login day's badge is no control: only its button claims.
 // The draw's points exchange lists the running period's offers, each with its price in points and its count, and the
-// points held; the exchange buys the picked offer for its points, and buys nothing past the points held.
+// points held; the exchange, greyed until an offer that the points pay for is picked, buys it for its points.
 TEST_F(RecruitmentScreens, TheLimitedDrawsExchangeSpendsItsPoints) {
   data::Tables& tables = test::shippedTables();
   const data::LimitedDrawPeriod& period = *tables.load(data::Config_LimitHero).begin();
@@ -214,8 +214,10 @@ TEST_F(RecruitmentScreens, TheLimitedDrawsExchangeSpendsItsPoints) {
   EXPECT_EQ(test::textAt(*cards()[1], "price"), std::to_string(offers[1]->costScore));
   EXPECT_EQ(test::textAt(*cards()[1], "num"), std::to_string(offers[1]->itemNum));
   EXPECT_EQ(test::textAt(top(), "panel/jf"), std::to_string(offers[1]->costScore + 1));
-  EXPECT_TRUE(cards()[0]->at("Image_liang").visible) << "the first offer is picked at the start";
+  EXPECT_FALSE(cards()[0]->at("Image_liang").visible) << "no offer is picked at the start";
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button").enabled) << "with nothing picked, nothing is exchanged";
   tap(cards()[1]->at("Image_35"));
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Button").enabled);
   const auto held = preview.sample().items;
   tap("panel/Button");
   EXPECT_EQ(preview.sample().recruitment.limitedDrawPoints, 1);
@@ -223,6 +225,7 @@ TEST_F(RecruitmentScreens, TheLimitedDrawsExchangeSpendsItsPoints) {
   while (screen() != "ui/activity/Activity2") preview.close(top());
   EXPECT_EQ(test::textAt(top(), "panel/jf"), "1");
   EXPECT_TRUE(cards()[1]->at("Image_liang").visible) << "the offer picked stays picked";
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button").enabled) << "the points left do not pay for it";
   tap("panel/Button");
   EXPECT_EQ(preview.sample().recruitment.limitedDrawPoints, 1);
 }

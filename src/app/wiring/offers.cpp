@@ -272,7 +272,11 @@ const Wiring product = wiring("ui/home/PayNode").of({
 // A limited pack is a product with a count and a time of its own, which no product of the table has: no card of one is
 // listed.
 const Wiring limitedPack = wiring("ui/home/PayNode1").of({unanswered("Button_4", "a purchase is a payment, which the preview leaves out")});
-const Wiring pointsItem = wiring("ui/home/PayNode2").of({madeTouchable("Image_35", "a tap on a card selects it"), toggles("Image_35", "Image_liang")});
+const Wiring pointsItem = wiring("ui/home/PayNode2").of({
+    madeTouchable("Image_35", "a tap on a card selects it"),
+    toggles("Image_35", "Image_liang"),
+    fillsAsFirstRow(fillFirstExchangeCard),
+});
 const Wiring privilegeLine = wiring("ui/home/PrivilegeItem").of({hides("Image_Char")});
 
 // The VIP screen that holds the page gives its two buttons the packs of the level on show. Opened by itself, the page

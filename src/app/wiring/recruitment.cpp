@@ -1204,14 +1204,30 @@ void showDrawPointsRule(scene::Node& exchange, const std::string& rule) {
   exchange.at<scene::TextNode>("panel/Text_3").setText(rule);
 }
 
+/// A card of the points exchange: what the offer gives, its price in points and its count.
+void fillExchangeCard(Preview& preview, scene::Node& card, const data::LimitedDrawOffer& offer) {
+  const data::Reward goods = offer.goods();
+  const RewardLook look = lookOfReward(preview.tables(), goods);
+  card.at<scene::TextNode>("name").setText(look.name);
+  // The price and the count stand after their captions, short of the card's right edge.
+  constexpr double kFigureRoom = 90;
+  card.at<scene::TextNode>("price").setText(std::to_string(offer.costScore));
+  card.at<scene::TextNode>("num").setText(std::to_string(goods.count));
+  fitWidth(preview, card.at<scene::TextNode>("price"), kFigureRoom);
+  fitWidth(preview, card.at<scene::TextNode>("num"), kFigureRoom);
+  if (!look.picture.empty()) showPicture(card.at<scene::ImageNode>("Image_2"), look.picture, {80, 80});
+}
+
 }  // namespace
 
 /// The points exchange holds a card for each offer of the running limited draw's shop, in the shop's order: what it
 /// gives, its price in points and its count. The limited draw's road pays in its points, the activity centre's in the
-/// recharge's. The first card is picked at the start; the exchange buys the picked offer once for its points, and with
-/// too few points buys nothing.
+/// recharge's. No card is picked at the start; the exchange stands greyed until a card is picked whose price the points
+/// held pay, and then buys the picked offer once for its points.
 void fillPointsExchange(Preview& preview, scene::Node& exchange, ExchangePoints points) {
   exchange.at<scene::TextNode>("panel/jf").setText(std::to_string(exchangePointsHeld(preview, points)));
+  auto& button = exchange.at<scene::ButtonNode>("panel/Button");
+  button.enabled = false;
   const data::LimitedDrawPeriod* period = runningPeriod(preview);
   if (!period) return;
   const std::vector<const data::LimitedDrawOffer*> offers = data::limitedDrawContent(preview.tables(), *period).shop;
@@ -1221,28 +1237,43 @@ void fillPointsExchange(Preview& preview, scene::Node& exchange, ExchangePoints 
   std::size_t at = 0;
   for (scene::Node* card : rowsOf(list)) {
     if (at == offers.size()) break;
-    const data::Reward goods = offers[at++]->goods();
-    const RewardLook look = lookOfReward(preview.tables(), goods);
-    card->at<scene::TextNode>("name").setText(look.name);
-    // The price and the count stand after their captions, short of the card's right edge.
-    constexpr double kFigureRoom = 90;
-    card->at<scene::TextNode>("price").setText(std::to_string(offers[at - 1]->costScore));
-    card->at<scene::TextNode>("num").setText(std::to_string(goods.count));
-    fitWidth(preview, card->at<scene::TextNode>("price"), kFigureRoom);
-    fitWidth(preview, card->at<scene::TextNode>("num"), kFigureRoom);
-    if (!look.picture.empty()) showPicture(card->at<scene::ImageNode>("Image_2"), look.picture, {80, 80});
+    fillExchangeCard(preview, *card, *offers[at++]);
   }
   const std::string picked = "picked panel/ScrollView";
-  if (!preview.view(exchange).contains(picked)) preview.view(exchange)[picked] = 0;
-  picksOne("panel/ScrollView", "Image_35", "Image_liang").code(preview, exchange);
-  whenTapped(exchange.at("panel/Button"), [&preview, &exchange, offers, picked, points] {
+  // The offer picked, if its price is paid by the points held.
+  auto payable = [&preview, &exchange, offers, picked, points]() -> const data::LimitedDrawOffer* {
     const auto chosen = preview.view(exchange).find(picked);
-    if (chosen == preview.view(exchange).end() || chosen->second < 0 || chosen->second >= std::ssize(offers)) return;
-    const data::LimitedDrawOffer& offer = *offers[static_cast<std::size_t>(chosen->second)];
-    if (exchangePointsHeld(preview, points) < offer.costScore) return;
-    spendExchangePoints(preview, points, offer.costScore);
-    handOver(preview, std::vector<data::Reward>{offer.goods()});
+    if (chosen == preview.view(exchange).end() || chosen->second < 0 || chosen->second >= std::ssize(offers)) {
+      return nullptr;
+    }
+    const data::LimitedDrawOffer* offer = offers[static_cast<std::size_t>(chosen->second)];
+    return exchangePointsHeld(preview, points) < offer->costScore ? nullptr : offer;
+  };
+  picksOne("panel/ScrollView", "Image_35", "Image_liang").code(preview, exchange);
+  button.enabled = payable() != nullptr;
+  for (scene::Node* card : rowsOf(list)) {
+    scene::Node& box = card->at("Image_35");
+    whenTapped(box, [&button, payable, pick = box.onTap] {
+      if (pick) pick();
+      button.enabled = payable() != nullptr;
+    });
+  }
+  whenTapped(button, [&preview, &exchange, &button, payable, points] {
+    const data::LimitedDrawOffer* offer = payable();
+    if (!offer) return;
+    spendExchangePoints(preview, points, offer->costScore);
+    exchange.at<scene::TextNode>("panel/jf").setText(std::to_string(exchangePointsHeld(preview, points)));
+    button.enabled = payable() != nullptr;
+    handOver(preview, std::vector<data::Reward>{offer->goods()});
   });
+}
+
+void fillFirstExchangeCard(Preview& preview, scene::Node& card) {
+  const data::LimitedDrawPeriod* period = runningPeriod(preview);
+  const std::vector<const data::LimitedDrawOffer*> offers =
+      period ? data::limitedDrawContent(preview.tables(), *period).shop : std::vector<const data::LimitedDrawOffer*>{};
+  card.visible = !offers.empty();
+  if (!offers.empty()) fillExchangeCard(preview, card, *offers.front());
 }
 
 namespace {

@@ -469,6 +469,8 @@ enum class ExchangePoints { LimitedDraw,
 /// Fills the points-exchange screen with the offers of the running limited draw's shop, priced in the points of the
 /// road that opened it, and lets its exchange buy the picked offer with them.
 void fillPointsExchange(Preview& preview, scene::Node& exchange, ExchangePoints points);
+/// Opened by itself, a card of the points exchange stands for the running draw's first offer; with none, no card shows.
+void fillFirstExchangeCard(Preview& preview, scene::Node& card);
 /// Fills a captain's card of the inn's kind with the captain: figure, name, quality, camp, level and stars as held,
 /// aptitude, and the fragments held toward the next star.
 void fillInnCard(Preview& preview, scene::Node& card, const data::Hero& hero);
