@@ -284,6 +284,7 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_HeroPowerMission", "rewards", 3},   // a stage of the captain goals
     {"Config_HeroTreasure", "stageAttri", 3},    // a stage of the treasure: three attribute lines in its column
     {"Config_InstanceData", "awardInfo", 4},     // a stage's rewards on the hunts' bands before the battle
+    {"Config_InstanceData", "addSpeItem", 1},    // a side objective's reward, in the one slot of the battle's task
     {"Config_Junshen", "reward", 2},             // a step of the war god's bouts
     {"Config_LuxuryRecharge", "dropReward", 4},  // the day's recharge pack
     // An office's daily salary: the slots share the box's width, and past five they cover each other.
@@ -313,6 +314,10 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     // A place of the limited-time gold rankings, in the two slots of its row; the spending ranking pays as the
     // festival's points ranking, above.
     {"Config_RankReward", "rewards", 2, "type", kGoldRechargeRankingRewardType},
+    // A place of the main ranking's level, power and investment boards, in the four slots of its row.
+    {"Config_RankReward", "rewards", 4, "type", kLevelRankingRewardType},
+    {"Config_RankReward", "rewards", 4, "type", kPowerRankingRewardType},
+    {"Config_RankReward", "rewards", 4, "type", kInvestmentRankingRewardType},
 };
 
 static_assert(kGoldSpendingRankingRewardType == kFestivalRankingRewardType);

@@ -82,7 +82,7 @@ TEST(References, ASeasonTasksItemZeroNamesNoItem) {
 
 TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
   // The first row of each table that goes to the bounded screen, its list one entry longer than the places; where a
-  // table's rows go to several screens, its first row goes to another and is lengthened too, and names no fault.
+  // table's rows go to several screens, its first row is lengthened too, and names no fault where it goes to another.
   std::map<std::string, std::string> edited;
   std::map<const data::ShownInPlaces*, std::string> rowOf;
   for (const data::ShownInPlaces& shown : data::shownInPlaces()) {
@@ -122,7 +122,6 @@ TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
       const std::size_t from = json.rfind("{\"id\": ", where);
       const std::size_t key = from + std::string_view("{\"id\": ").size();
       rowOf[&shown] = json.substr(key, json.find(',', key) - key);
-      ASSERT_NE(rowOf[&shown], "1") << shown.table << ": its first row goes to the bounded screen";
       lengthen(from);
     }
     lengthen(0);

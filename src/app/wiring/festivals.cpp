@@ -74,9 +74,9 @@ struct RankBoard {
 };
 
 constexpr RankBoard kRankBoards[] = {
-    {"레벨", "나의 레벨:", 15},
-    {"전투력", "나의 전투력:", 16},
-    {"투자", "나의 투자:", 17},
+    {"레벨", "나의 레벨:", data::kLevelRankingRewardType},
+    {"전투력", "나의 전투력:", data::kPowerRankingRewardType},
+    {"투자", "나의 투자:", data::kInvestmentRankingRewardType},
     {"점수", "나의 점수:", 18},
     {"점수", "나의 점수:", 26},
 };

@@ -1221,7 +1221,11 @@ void payArcheryPlace(Preview& preview, scene::Node& line, int place) {
 void fillArcheryRanking(Preview& preview, scene::Node& root) {
   const Sample::Archery& archery = preview.sample().archery;
   root.at<scene::TextNode>("panel/rank").setText(archeryPlace(archery.rank));
-  root.at<scene::TextNode>("panel/score").setText(std::to_string(archery.score));
+  // The score's figure stands between its label and the time's, and a longer one takes a smaller hand to stay clear.
+  auto& score = root.at<scene::TextNode>("panel/score");
+  score.setText(std::to_string(archery.score));
+  constexpr double kGap = 6;
+  fitBetween(preview, score, 0, root.at("panel/Text_417_Copy_Copy").bounds(preview.canvas()).x - kGap);
   root.at<scene::TextNode>("panel/time").setText(std::to_string(archery.timeSpent));
   const data::RankBandReward* reward = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), archery.rank);
   fillHeldSlots(preview, root, {"panel/node1", "panel/node2", "panel/node3", "panel/node4"},
@@ -1235,7 +1239,7 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
   bar.visible = true;
   const auto& chests = preview.tables().load(data::Config_archery);
   bar.percent = std::clamp(archeryFill(chests, archery.score), 0.0, 100.0);
-  for (int chest = 1; chest <= 4; ++chest) {
+  for (int chest = 1; chest <= data::kArcheryChests; ++chest) {
     const data::ArcheryChest* row = chests.find(chest);
     scene::Node& node = root.at("panel/RightNode/node" + std::to_string(chest));
     node.at<scene::TextNode>("Text_14").setText(row ? std::to_string(row->needScore) : "--");

@@ -25,6 +25,8 @@ Resources parseResourceList(std::string_view text) {
   std::unordered_set<std::string_view> sheets;
   for (const std::string_view item : split(text, ',')) {
     if (item.empty()) refuseText(text, "a list of resources");
+    // An entry names a file inside the art folder, as a layout's path does.
+    if (const auto escape = folderEscape(item)) throw DataError(fmt::format("\"{}\" {}", brief(item), *escape));
     list.items.emplace_back(item);
     if (item.ends_with(".pnl") && sheets.insert(item).second) list.sheets.emplace_back(item);
   }

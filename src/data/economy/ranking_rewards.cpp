@@ -1,5 +1,7 @@
 #include "data/economy/ranking_rewards.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -70,6 +72,20 @@ std::string rankingBandText(int previous, int last) {
   // Wide, so that a band after one at the greatest rank names its own rank and not a wrapped one.
   const std::int64_t first = std::int64_t{previous} + 1;
   return (first >= last ? std::to_string(last) : std::to_string(first) + "~" + std::to_string(last)) + "위";
+}
+
+void checkArcheryChests(Rows<ArcheryChest>& chests, Tables&) {
+  const ArcheryChest* before = nullptr;
+  for (const ArcheryChest& chest : chests) {
+    if (chest.id < 1 || chest.id > kArcheryChests) {
+      throw DataError(fmt::format("row {}: id: the score bar holds the chests 1 to {}", chest.id, kArcheryChests));
+    }
+    if (before && chest.needScore <= before->needScore) {
+      throw DataError(fmt::format("row {}: needScore: {} is not above the {} of chest {} before it", chest.id,
+                                  chest.needScore, before->needScore, before->id));
+    }
+    before = &chest;
+  }
 }
 
 std::vector<const ArcheryChest*> archeryChestsReached(const Rows<ArcheryChest>& chests, int score) {

@@ -59,6 +59,12 @@ inline constexpr Table<RankingEventReward> Config_RankReward{"Config_RankReward"
 std::vector<const RankingEventReward*> rankingEventBands(const Rows<RankingEventReward>& rewards, int type);
 const RankingEventReward* rankingEventRewardFor(const Rows<RankingEventReward>& rewards, int type, int rank);
 
+/// The main ranking's level, power and investment boards, paid by these types of `Config_RankReward`; its points board
+/// pays as type 18.
+inline constexpr int kLevelRankingRewardType = 15;
+inline constexpr int kPowerRankingRewardType = 16;
+inline constexpr int kInvestmentRankingRewardType = 17;
+
 /// The festival's points ranking has no reward table of its own (the festival's ranking table ships without rows): its
 /// ranks pay as the main ranking's points board does, type 18, one band a rank from the first.
 inline constexpr int kFestivalRankingRewardType = 18;
@@ -90,7 +96,14 @@ struct ArcheryChest {
 };
 KEEL_FIELDS(ArcheryChest, id, needScore, reward);
 
-inline constexpr Table<ArcheryChest> Config_archery{"Config_archery", &ArcheryChest::id};
+/// The chests on the ranking popup's score bar, keyed 1 to 4 from the left.
+inline constexpr int kArcheryChests = 4;
+
+/// The bar stands a chest at each fifth of its length, keyed from the left, and fills by the score between two chests:
+/// a chest keyed outside the bar's, or one that needs no more than the chest before it, is refused.
+void checkArcheryChests(Rows<ArcheryChest>& chests, Tables& tables);
+
+inline constexpr Table<ArcheryChest> Config_archery{"Config_archery", &ArcheryChest::id, checkArcheryChests};
 
 std::vector<const ArcheryChest*> archeryChestsReached(const Rows<ArcheryChest>& chests, int score);
 
