@@ -76,9 +76,9 @@ TEST(CommandLine, AResourceListLeadingOutOfTheArtIsTheTablesFault) {
   const test::TempFolder art;
   art.write("sub/.keep", "");
   const std::pair<std::string_view, std::string_view> kEntries[] = {
-      {"../../../../tmp/outside.pnl", R"(holds "..")"},
+      {"../../../../outside.pnl", R"(holds "..")"},
       {"ui/login2/login2.pnl,sub2/../../x.pnl", R"(holds "..")"},
-      {"/tmp/outside.pnl", "is absolute"},
+      {"/outside.pnl", "is absolute"},
   };
   for (const auto& [entry, words] : kEntries) {
     const test::TempFolder folder;
