@@ -468,7 +468,7 @@ constexpr std::pair<std::string_view, std::string_view> kWords[] = {
     {"artText_leijijifenpaihang.png", "누적 포인트 랭킹"},
     {"artText_libaoneirong.png", "패키지 내용"},
     {"artText_limit.png", "한정"},
-    {"artText_limitjifen.png", "포인트"},
+    {"artText_limitjifen.png", "P"},
     {"artText_lingquhhlb.png", "호화 패키지 수령"},
     {"artText_lingzhu.png", "영주"},
     {"artText_ljqr.png", "충전한 금액에 따라 보상 수령"},
