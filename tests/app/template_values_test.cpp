@@ -953,6 +953,9 @@ const std::map<std::string, std::string> kWordsNotYetWritten = {
     {"artText2_1002.png",
      "a captain's name drawn as art, named by the captain's id: its words are the captain's row's, and a picture "
      "reaches the sketch as its file's name alone, with no table beside it"},
+    {"artText2_4011.png",
+     "a captain's name drawn as art, named by the captain's id: its words are the captain's row's, and a picture "
+     "reaches the sketch as its file's name alone, with no table beside it"},
 };
 
 /// The tables with no row at the levels that the inspected player stands at, where the pages say what shows: no row of
@@ -979,43 +982,6 @@ data::Tables& tablesShortOfTheInspectedLevels() {
   }();
   return tables;
 }
-
-// Word pictures that some layout holds, shown only in a state that no screen opens in, whose words are still to write.
-const std::set<std::string> kWordsStillToWrite = {
-    "KingdomFortress_toumulaixi.png",
-    "KingdomFortress_yijipo.png",
-    "activity_tian1.png",
-    "activity_wuzhen.png",
-    "artText2_4011.png",
-    "artText2__shuangbei.png",
-    "artText2_btn_down_1.png",
-    "artText2_btn_up_1.png",
-    "artText2_weihuode.png",
-    "artText2_weikaiqi.png",
-    "artText3_chehui.png",
-    "artText_btn_qiehuanzhuanjing.png",
-    "artText_buduiyizhenwang.png",
-    "artText_business_touzi.png",
-    "artText_chongzhi4.png",
-    "artText_chongzhi6.png",
-    "artText_firstlingqu.png",
-    "artText_god.png",
-    "artText_gonghui_open_lv.png",
-    "artText_hb_zd.png",
-    "artText_hefuZhe.png",
-    "artText_herouikexunlian.png",
-    "artText_huodongshengweikaishi.png",
-    "artText_paoshang_keshengji.png",
-    "artText_saodangjieshu.png",
-    "artText_season_hint2.png",
-    "artText_speedUp.png",
-    "artText_yizhanling.png",
-    "artText_zailaiyichi.png",
-    "caochuanjiejian_youxireadygo.png",
-    "common2_yilingqu2.png",
-    "home_xiaoditu_sel.png",
-    "qijinqichu_jixufanpai.png",
-};
 
 /// The word pictures of a layout's nodes that the sketch would show by their names, as "the words of the picture"
 /// notes, by their name paths: a picture of its own, or a face of a button.
@@ -1045,18 +1011,11 @@ TEST(TemplateValues, EveryWordPictureHasItsWordsWritten) {
     wordPicturesUnread(layout::layouts().at(path).description(), path, "", unread);
   }
   std::string unwritten;
-  std::set<std::string> seen;
   for (const auto& [spot, picture] : unread) {
-    seen.insert(picture);
-    if (kWordsNotYetWritten.contains(picture) || kWordsStillToWrite.contains(picture)) continue;
+    if (kWordsNotYetWritten.contains(picture)) continue;
     unwritten += fmt::format("  {} {}\n", spot.layout, spot.path);
   }
   EXPECT_EQ(unwritten, "") << "word pictures that the sketch shows by their names";
-  std::string written;
-  for (const std::string& picture : kWordsStillToWrite) {
-    if (!seen.contains(picture)) written += fmt::format("  {}\n", picture);
-  }
-  EXPECT_EQ(written, "") << "word pictures whose words are written now";
 }
 
 TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
@@ -1137,6 +1096,7 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
     }
   }
   std::string unreviewed, stale;
+  // A word picture whose words are another's is reviewed while a screen shows it, or a layout holds it.
   std::set<std::string> unwritten;
   for (auto it = kept.begin(); it != kept.end();) {
     const std::string& text = it->second.text;
@@ -1146,6 +1106,13 @@ TEST(TemplateValues, NoScreenKeepsItsTemplatesValueUnlessReviewed) {
     }
     unwritten.insert(text.substr(kUnread.size()));
     it = kept.erase(it);
+  }
+  {
+    std::map<Spot, std::string> held;
+    for (const std::string& path : layout::layouts().paths()) {
+      wordPicturesUnread(layout::layouts().at(path).description(), path, "", held);
+    }
+    for (const auto& [spot, picture] : held) unwritten.insert(picture);
   }
   for (const auto& [picture, reason] : kWordsNotYetWritten) {
     if (!unwritten.contains(picture)) stale += fmt::format("  {}\n", picture);

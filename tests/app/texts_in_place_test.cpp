@@ -15,6 +15,7 @@
 #include "data/references.h"
 #include "data/startup.h"
 #include "platform/canvas/sketch_look.h"
+#include "platform/canvas/sketch_words.h"
 #include "support/catalogue.h"
 #include "support/player.h"
 #include "support/taps.h"
@@ -416,6 +417,114 @@ TEST(TextsInPlace, NoShownTextLiesUnderAnOpaqueBack) {
   }
   EXPECT_EQ(covered, "") << "texts on show that an opaque back hides";
   EXPECT_EQ(stale, "") << "reviewed texts that no back hides any more";
+}
+
+/// Goes over a screen and lists each word picture on show whose words a label beside it on the same line, or over it,
+/// writes again: a label drawn on a word picture that already says it reads twice, as "공격 공격:".
+class WordsTwice {
+ public:
+  WordsTwice(const platform::Canvas& metrics, std::string screen, std::set<std::string>& found)
+      : metrics_(metrics), screen_(std::move(screen)), found_(found) {}
+
+  void look(const Node& node, const std::string& path, test::Fade fade = {}) {
+    if (!node.visible) return;
+    if (fade.drawn(node)) {
+      if (const auto* text = node.as<TextNode>(); text && !text->text.empty()) {
+        texts_.push_back({{onScreen(node, metrics_), path}, text->text});
+      }
+      const Texture* picture = nullptr;
+      if (const auto* image = node.as<ImageNode>()) picture = &image->texture;
+      if (const auto* button = node.as<ButtonNode>()) picture = &button->face();
+      if (picture && *picture) {
+        if (const std::optional<std::string_view> words = platform::sketchWordsOf(picture->name)) {
+          pictures_.push_back({{onScreen(node, metrics_), path}, std::string(*words)});
+        }
+      }
+    }
+    for (const auto& child : node.children()) {
+      look(*child, path.empty() ? child->name : path + "/" + child->name, fade.below(node));
+    }
+  }
+
+  /// Notes each pair found, once the screen has been gone over.
+  void note() const {
+    for (const auto& [picture, words] : pictures_) {
+      for (const auto& [text, written] : texts_) {
+        if (besides(picture.place, text.place) && writes(written, words)) {
+          found_.insert(fmt::format("{} {} \"{}\": {} \"{}\"", screen_, picture.path, words, text.path, written));
+        }
+      }
+    }
+  }
+
+ private:
+  struct Worded {
+    Drawn drawn;
+    std::string words;
+  };
+
+  /// Whether a text says the words again, as a label: the same words, or they and a colon.
+  static bool writes(std::string text, const std::string& words) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
+    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    for (const std::string_view colon : {":", "："}) {
+      if (text.ends_with(colon)) text.resize(text.size() - colon.size());
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text == words;
+  }
+
+  /// Whether two places overlap, or stand on one line with no more than a line's height between them.
+  static bool besides(const Rect& one, const Rect& other) {
+    const double low = std::max(one.y, other.y), high = std::min(one.top(), other.top());
+    if (high <= low) return false;
+    const double gap = std::max(one.x, other.x) - std::min(one.right(), other.right());
+    return gap <= std::min(one.height, other.height);
+  }
+
+  const platform::Canvas& metrics_;
+  std::string screen_;
+  std::set<std::string>& found_;
+  std::vector<Worded> pictures_, texts_;
+};
+
+// The screens whose labels still say the words of the word pictures that they stand on, by the start of what is found:
+// the inspection's attribute labels, on every page of its modes.
+constexpr std::string_view kWrittenTwiceStillToMend[] = {"OTHERPLAYERHEROINFO ", "ui/common/OtherPlayerHeroInfoMode"};
+
+// Every wired screen, and each page behind its tabs, at the sample state and its two edges: no word picture's words are
+// written again by a text beside it.
+TEST(TextsInPlace, NoWordPictureIsWrittenAgainBesideIt) {
+  std::set<std::string> found;
+  for (const test::State state : test::kStates) {
+    for (const std::string& screen : test::screensAndPages()) {
+      try {
+        test::Player player;
+        player.preview.sample() = test::stateOf(state);
+        Node& root = player.preview.open(screen);
+        const auto look = [&] {
+          WordsTwice twice(player.canvas, screen, found);
+          twice.look(root, "");
+          twice.note();
+        };
+        look();
+        test::forEachTabPage(allWiring(), player.preview.layoutOf(screen), root, look);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << screen << " at " << test::nameOf(state) << ": " << error.what();
+      }
+    }
+  }
+  std::string twice, stale;
+  for (const std::string& pair : found) {
+    if (std::ranges::none_of(kWrittenTwiceStillToMend, [&pair](std::string_view on) { return pair.starts_with(on); }))
+      twice += pair + "\n";
+  }
+  for (const std::string_view on : kWrittenTwiceStillToMend) {
+    if (std::ranges::none_of(found, [on](const std::string& pair) { return pair.starts_with(on); }))
+      stale += std::string(on) + "\n";
+  }
+  EXPECT_EQ(twice, "") << "word pictures whose words a text beside them writes again";
+  EXPECT_EQ(stale, "") << "screens that write no word picture's words twice any more";
 }
 
 }  // namespace
