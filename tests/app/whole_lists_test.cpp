@@ -1207,12 +1207,12 @@ const std::set<std::string, std::less<>> kNotYetBounded = {
 };
 
 // Every list of a table that a wired screen lays into slots, at the sample state and at its two edges, with a copy of
-// the tables in which every list of rewards is longer than any row of slots, a reward list left empty ("-1") is filled,
-// the tables shipped without rows have some: a screen that shows fewer of a list than
-// it holds, or lays them all in an area that does not scroll, stands within a bound that `check` names with the
-// table's file, row and field, so that the screen neither draws past its box nor grows without bound and no reward is
-// dropped without a word; and no slot of a list that does not scroll lies off the screen. A list of lists is held so
-// for its lists and for their number, and a table of reward rows for its rows.
+// the tables in which every list of rewards is longer than any row of slots, each list of rewards left empty ("-1")
+// is filled past them, and the tables shipped without rows have some: a screen that shows fewer of a list than it
+// holds, or lays them all in an area that does not scroll, stands within a bound that `check` names with the table's
+// file, the row shown and the field, so that the screen neither draws past its box nor grows without bound and no
+// reward is dropped without a word; and no slot of a list that does not scroll lies off the screen. A list of lists is
+// held so for its lists and for their number, and a table of reward rows for its rows.
 TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
   const MarkedTables copy;
   ASSERT_FALSE(copy.lists.empty());
