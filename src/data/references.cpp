@@ -285,6 +285,7 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_HeroTreasure", "stageAttri", 3},    // a stage of the treasure: three attribute lines in its column
     {"Config_InstanceData", "awardInfo", 4},     // a stage's rewards on the hunts' bands before the battle
     {"Config_InstanceData", "addSpeItem", 1},    // a side objective's reward, in the one slot of the battle's task
+    {"Config_InstanceData", "saodangItems", 1},  // the item that each run of a sweep takes, in the sweep's one slot
     {"Config_Junshen", "reward", 2},             // a step of the war god's bouts
     {"Config_LuxuryRecharge", "dropReward", 4},  // the day's recharge pack
     // An office's daily salary: the slots share the box's width, and past five they cover each other.

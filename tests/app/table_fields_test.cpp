@@ -1601,6 +1601,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"The table refuses every change tried, made to every row at once, since a row's none (\"-1\") takes no other "
      "value: the level-up popup shows the level's gifts",
      {"Config_PlayerExp.rewardStr"}},
+    {"A constellation stage's level is its star on the page, 1 to 8: every change tried, made to every row at once, "
+     "takes a stage past them, which the table refuses; each star stands for the stage of its level",
+     {"Config_FactionStarReward.level"}},
     {"A seven-stage challenge stage is named by the text table's chapter list: the stage rows' own names and "
      "descriptions (\"던전 1\", \"없음\") show on no screen",
      {"Config_QijinInst.name", "Config_QijinInst.desc"}},

@@ -107,6 +107,19 @@ std::string fieldNamed(const std::string& message) {
   return end == std::string::npos ? "" : message.substr(start + 2, end - start - 2);
 }
 
+/// The field of a table's rows that holds the row's key, as the first row of its file writes it; "" for a table that
+/// counts its rows, or that ships without rows.
+std::string keyFieldOf(const data::TableInfo& table, std::string_view firstRow) {
+  const std::optional<data::RowView> first = test::shippedTables().rowAt(table, 0);
+  if (!first) return "";
+  for (const data::FieldView& field : first->fields) {
+    if (firstRow.find(fmt::format("\"{}\": {},", field.name, first->key)) != std::string_view::npos ||
+        firstRow.find(fmt::format("\"{}\": {}}}", field.name, first->key)) != std::string_view::npos)
+      return std::string(field.name);
+  }
+  return "";
+}
+
 /// A table's file with each of its rows given twice, or more often, each copy under a key of its own, or "" for a file
 /// that is not one row a line.
 std::string withRowsTwice(std::string_view json, const data::TableInfo& table, int times = 2) {
@@ -120,16 +133,8 @@ std::string withRowsTwice(std::string_view json, const data::TableInfo& table, i
     if (row.ends_with(",")) row.pop_back();
   }
   // The key's field is the one that holds the first row's key; a table that counts its rows holds none.
-  const std::optional<data::RowView> first = test::shippedTables().rowAt(table, 0);
-  if (!first) return "";
-  std::string keyField;
-  for (const data::FieldView& field : first->fields) {
-    if (rows.front().find(fmt::format("\"{}\": {},", field.name, first->key)) != std::string::npos ||
-        rows.front().find(fmt::format("\"{}\": {}}}", field.name, first->key)) != std::string::npos) {
-      keyField = field.name;
-      break;
-    }
-  }
+  if (!test::shippedTables().rowAt(table, 0)) return "";
+  const std::string keyField = keyFieldOf(table, rows.front());
   std::vector<std::string> copies;
   for (int time = 2; time <= times; ++time) {
     for (std::size_t place = 0; place < rows.size(); ++place) {
@@ -918,6 +923,20 @@ struct MarkedList {
   std::string field;
   enum Kind { Entries, Steps, Rows } kind = Entries;
   std::int64_t expected = kAdded;  ///< How many slots of the mark a screen that shows the list shows.
+  std::string row = "";            ///< The key of the row that holds the list, where the table is one row a line.
+};
+
+/// Rows for tables that ship without any, so that the lists of their rows are lengthened too: two gates of the
+/// kingdom fortress, each paying rewards on its first clear and each time.
+const std::map<std::string, std::string, std::less<>> kRowsWhereShippedEmpty = {
+    {"Config_stronghold",
+     "[\n"
+     R"(  {"id": 1, "floor": 1, "name": "G1", "desc": "d", "enemies": [{"heroId": 1001, "star": 1, "grade": 1}], )"
+     R"("power": 100, "chief": false, "firstReward": "2_1_701,2_1_702", "reward": "2_1_801,2_1_802"},)"
+     "\n"
+     R"(  {"id": 2, "floor": 1, "name": "G2", "desc": "d", "enemies": [{"heroId": 1001, "star": 1, "grade": 1}], )"
+     R"("power": 100, "chief": true, "firstReward": "2_1_701,2_1_702", "reward": "2_1_801,2_1_802"})"
+     "\n]\n"},
 };
 
 /// A copy of the shipped tables in which every list of rewards is `kAdded` entries longer, each added entry a reward
@@ -930,11 +949,22 @@ class MarkedTables {
     for (const auto& entry : std::filesystem::directory_iterator(test::dataFolder())) {
       folder_.write(entry.path().filename().string(), readWhole(entry.path()));
     }
+    for (const auto& [name, rows] : kRowsWhereShippedEmpty) folder_.write(fmt::format("{}.json", name), rows);
     for (const std::string_view name : data::tableNames()) {
       const std::string file = fmt::format("{}.json", name);
-      const std::string shipped = readWhole(std::filesystem::path(test::dataFolder()) / file);
+      const auto seeded = kRowsWhereShippedEmpty.find(name);
+      const std::string shipped = seeded != kRowsWhereShippedEmpty.end()
+                                      ? seeded->second
+                                      : readWhole(std::filesystem::path(test::dataFolder()) / file);
       Fields passedOver;
       stepsKept_.clear();
+      // The fields that hold a list of rewards, which "-1" leaves empty as shipped.
+      rewardFields_.clear();
+      if (const std::optional<data::RowView> first = test::shippedTables().rowAt(*data::findTable(name), 0)) {
+        for (const data::FieldView& field : first->fields) {
+          if (field.as<data::RewardSpec>()) rewardFields_.insert(std::string(field.name));
+        }
+      }
       for (;;) {
         std::map<std::int64_t, MarkedList> marks;
         const std::string changed = marked(std::string(name), shipped, passedOver, marks);
@@ -967,6 +997,7 @@ class MarkedTables {
  private:
   std::int64_t mark(std::map<std::int64_t, MarkedList>& marks, MarkedList list) {
     const std::int64_t mark = next_++;
+    if (list.kind != MarkedList::Rows) list.row = row_;
     marks.emplace(mark, std::move(list));
     return mark;
   }
@@ -986,6 +1017,12 @@ class MarkedTables {
   /// The text lengthened, or as it was if it lists no rewards.
   std::string lengthened(const std::string& table, std::string_view field, std::string_view text,
                          std::map<std::int64_t, MarkedList>& marks) {
+    if (text == "-1" && rewardFields_.contains(field)) {
+      const std::string added = reward(mark(marks, {table, std::string(field)}));
+      std::string out = added;
+      for (int n = 1; n < kAdded; ++n) out += "," + added;
+      return out;
+    }
     if (text.find('|') == std::string_view::npos) {
       const std::vector<std::string_view> parts = listParts(text);
       if (parts.empty() || !isRewardPart(parts.front())) return std::string(text);
@@ -1019,6 +1056,12 @@ class MarkedTables {
   std::string marked(const std::string& table, const std::string& json, const Fields& passedOver,
                      std::map<std::int64_t, MarkedList>& marks) {
     if (const std::string rows = rewardRows(table, json, marks); !rows.empty()) return rows;
+    const std::size_t firstRow = json.find("\n  {");
+    const std::string keyField =
+        firstRow == std::string::npos
+            ? ""
+            : keyFieldOf(*data::findTable(table),
+                         std::string_view(json).substr(firstRow + 1, json.find('\n', firstRow + 1) - firstRow - 1));
     std::string out;
     std::string_view field;
     std::size_t at = 0;  // what is written up to
@@ -1026,6 +1069,7 @@ class MarkedTables {
     while (at < json.size()) {
       const std::size_t open = json.find_first_of("\"[", from);
       if (open == std::string::npos) break;
+      row_ = rowKeyAt(json, open, keyField);
       if (json[open] == '[') {
         // A list of reward triples: [[3, 21008, 10], ...].
         out.append(json.substr(at, open - at));
@@ -1058,15 +1102,30 @@ class MarkedTables {
     return out;
   }
 
-  /// A table whose every row is a reward, by `itemType`, `itemId` and `num`: its rows eight times, each count the
-  /// table's mark; "" for another table.
+  /// The key of the row whose line holds a place of a table's file, as its key's field writes it; "" outside a row.
+  static std::string rowKeyAt(const std::string& json, std::size_t place, const std::string& keyField) {
+    if (keyField.empty()) return "";
+    const std::size_t line = json.rfind('\n', place);
+    if (line == std::string::npos || json.compare(line + 1, 3, "  {") != 0) return "";
+    const std::string start = fmt::format("{{\"{}\": ", keyField);
+    const std::size_t at = json.find(start, line);
+    if (at == std::string::npos || at > json.find('\n', line + 1)) return "";
+    const std::size_t begin = at + start.size();
+    std::string key = json.substr(begin, json.find_first_of(",}", begin) - begin);
+    if (key.size() >= 2 && key.front() == '"') key = key.substr(1, key.size() - 2);
+    return key;
+  }
+
+  /// A table whose every row is a reward, by its type (`itemType` or `type`), `itemId` and count (`num` or `itemNum`):
+  /// its rows eight times, each count the table's mark; "" for another table.
   std::string rewardRows(const std::string& table, const std::string& json, std::map<std::int64_t, MarkedList>& marks) {
-    static const std::regex kCount(R"("num": -?\d+)");
+    static const std::regex kCount(R"re("(num|itemNum)": -?\d+)re");
+    static const std::regex kType(R"re("(itemType|type)": \d+)re");
     std::istringstream in(json);
     std::size_t rows = 0;
     for (std::string line; std::getline(in, line);) {
       if (!line.starts_with("  {")) continue;
-      if (line.find("\"itemType\": ") == std::string::npos || line.find("\"itemId\": ") == std::string::npos ||
+      if (!std::regex_search(line, kType) || line.find("\"itemId\": ") == std::string::npos ||
           !std::regex_search(line, kCount))
         return "";
       ++rows;
@@ -1075,13 +1134,15 @@ class MarkedTables {
     const std::string many = withRowsTwice(json, *data::findTable(table), kManyTimes);
     if (many.empty()) return "";
     const std::int64_t all = mark(marks, {table, "", MarkedList::Rows, static_cast<std::int64_t>(rows) * kManyTimes});
-    return std::regex_replace(many, kCount, fmt::format("\"num\": {}", all));
+    return std::regex_replace(many, kCount, fmt::format("\"$1\": {}", all));
   }
 
   test::TempFolder folder_;
   std::int64_t next_ = kFirstMark;
-  Fields stepped_;    ///< The fields of the table being marked that hold lists of lists.
-  Fields stepsKept_;  ///< Those of them whose number of lists the table fixes.
+  Fields stepped_;       ///< The fields of the table being marked that hold lists of lists.
+  Fields stepsKept_;     ///< Those of them whose number of lists the table fixes.
+  Fields rewardFields_;  ///< The fields of the table being marked that hold a list of rewards.
+  std::string row_;      ///< The key of the row being marked, if the table is one row a line.
 };
 
 /// The marked slots of a screen: how many of each mark stand in each holder, whether the holder scrolls, and those
@@ -1129,23 +1190,41 @@ void lookForMarks(Node& node, const std::string& path, bool scrolls, const Metri
   }
 }
 
+// The tables of reward rows whose rows a screen shows one to a cell, and why: which of them stand in the cells is the
+// server's.
+const std::map<std::string, std::string, std::less<>> kRowsOneToACell = {
+    {"Config_ShopDropItem",
+     "a shop's cell, and each of its eight, shows one good: which goods are on show is the server's "
+     "draw from the shop's rows by their weights"},
+    {"Config_ArenaShopDropItem", "a good's cell shows one good: which goods are on show is the server's draw"},
+};
+
+// What the check finds and is not yet bounded, by the finding's line.
+const std::set<std::string, std::less<>> kNotYetBounded = {};
+
 // Every list of a table that a wired screen lays into slots, at the sample state and at its two edges, with a copy of
-// the tables in which every list of rewards is longer than any row of slots: a screen that shows fewer of a list than
-// it holds, or lays them all in an area that does not scroll, stands within a bound that `check` names with the
-// table's file, row and field, so that the screen neither draws past its box nor grows without bound and no reward is
-// dropped without a word; and no slot of a list that does not scroll lies off the screen. A list of lists is held so
-// for its lists and for their number, and a table of reward rows for its rows.
+// the tables in which every list of rewards is longer than any row of slots, each list of rewards left empty ("-1")
+// is filled past them, and the tables shipped without rows have some: a screen that shows fewer of a list than it
+// holds, or lays them all in an area that does not scroll, stands within a bound that `check` names with the table's
+// file, the row shown and the field, so that the screen neither draws past its box nor grows without bound and no
+// reward is dropped without a word; and no slot of a list that does not scroll lies off the screen. A list of lists is
+// held so for its lists and for their number, and a table of reward rows for its rows.
 TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
   const MarkedTables copy;
   ASSERT_FALSE(copy.lists.empty());
   std::ostringstream said;
   const std::vector<std::string> faults = checkCommand({.dataFolder = copy.path()}, said);
+  // A list is named by a fault of its own row, where it is one row's: a bound on some rows of a table does not cover
+  // a screen that shows others.
   const auto named = [&](const MarkedList& list) {
     const std::string file = fmt::format("{}.json: ", list.table);
     const std::string field = fmt::format(": {}: ", list.field);
+    const std::string row =
+        list.row.empty() ? "" : fmt::format("{}.json: row {}: {}: ", list.table, list.row, list.field);
     return std::ranges::any_of(faults, [&](const std::string& fault) {
       return fault.find(file) != std::string::npos &&
-             (list.kind == MarkedList::Rows || fault.find(field) != std::string::npos);
+             (list.kind == MarkedList::Rows || fault.find(field) != std::string::npos) &&
+             (row.empty() || fault.find(row) != std::string::npos);
     });
   };
   const layout::Catalogue& layouts = marked().catalogue();
@@ -1177,8 +1256,14 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
         test::forEachTabPage(allWiring(), layout, *root, look);
       } catch (const std::exception& error) {
         // A screen that refuses a list past its places refuses it with the line that `check` gives.
+        // A screen that refuses in its own words does so where check names a list past the places.
         const std::string_view refusal = error.what();
-        if (std::ranges::none_of(faults, [&](const std::string& fault) { return fault.ends_with(refusal); }))
+        const bool placesNamed =
+            kRefuseLongerLists.contains(layout) && std::ranges::any_of(faults, [](const std::string& fault) {
+              return fault.find("and the screen that shows it has") != std::string::npos;
+            });
+        if (!placesNamed &&
+            std::ranges::none_of(faults, [&](const std::string& fault) { return fault.ends_with(refusal); }))
           ADD_FAILURE() << layout << ": " << refusal;
         continue;
       }
@@ -1188,6 +1273,7 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
           if (list == copy.lists.end()) continue;
           ++marksSeen;
           if (named(list->second)) continue;
+          if (list->second.kind == MarkedList::Rows && kRowsOneToACell.contains(list->second.table)) continue;
           const std::string what = list->second.kind == MarkedList::Rows
                                        ? fmt::format("{}'s rows", list->second.table)
                                        : fmt::format("{}.{}", list->second.table, list->second.field);
@@ -1234,8 +1320,15 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
     }
   }
   std::string all;
-  for (const std::string& fault : found) all += fault + "\n";
+  std::string unused;
+  for (const std::string& fault : found) {
+    if (!kNotYetBounded.contains(fault)) all += fault + "\n";
+  }
+  for (const std::string& fault : kNotYetBounded) {
+    if (!found.contains(fault)) unused += fault + "\n";
+  }
   EXPECT_EQ(all, "") << "lists laid into slots past their places, with no word from check";
+  EXPECT_EQ(unused, "") << "lists not yet bounded that the check no longer finds";
   // The copy reaches the screens.
   EXPECT_GT(marksSeen, 0);
 }

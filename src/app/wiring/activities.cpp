@@ -226,7 +226,7 @@ void showLuxuryDays(Preview& preview, scene::Node& page) {
 }
 
 const Wiring signInPage = wiring("ui/activity/Sign").of({
-    rows("qiandao/ScrollView", "ui/home/SignNode", 30).columns(6).cell(160, 160),
+    rows("qiandao/ScrollView", "ui/home/SignNode", data::kSignInBoardDays).columns(6).cell(160, 160),
     countsDays("qiandao/ScrollView", "Text_day"),
     runs(showLuxuryDays),
     opens("qiandao/introduction", "SIGNINFO"),

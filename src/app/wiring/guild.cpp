@@ -2170,7 +2170,7 @@ void drawStars(scene::Node& page, const std::vector<const data::ConstellationSta
   constexpr double kClaimableGrowth = 1.2;
   constexpr std::uint8_t kUnreachedOpacity = 140;
   constexpr scene::Colour kUnreachedTint{110, 110, 110};
-  for (int level = 1; level <= 8; ++level) {
+  for (int level = 1; level <= data::kConstellationStages; ++level) {
     scene::Node& star = page.at("panel/x" + std::to_string(level));
     const auto stage = std::ranges::find(stages, level, &data::ConstellationStage::level);
     const StarState state = stage == stages.end() ? StarState::Unreached : starState(**stage, points, lastClaimed);

@@ -449,7 +449,7 @@ void showsFortressGate(Preview& preview, scene::Node& root) {
     const bool doubled = doubleDropRuns(preview, preview.tables().load(data::Config_GameData).doubleDrop.kingdomFortress);
     const std::vector<data::Reward> regular = gate ? *gate->reward : std::vector<data::Reward>{};
     const std::vector<data::Reward> first = gate && !isBroken ? *gate->firstReward : std::vector<data::Reward>{};
-    for (std::size_t slot = 1; slot <= 5; ++slot) {
+    for (std::size_t slot = 1; slot <= data::kFortressRewards; ++slot) {
       const std::string number = std::to_string(slot);
       scene::Node& icon = root.at("panel/icon" + number);
       icon.visible = slot <= regular.size();

@@ -419,7 +419,7 @@ void showActivityChests(Preview& preview, scene::Node& root) {
   }
   bar.visible = true;
   bar.percent = most > 0 ? std::min(100.0, 100.0 * points / most) : 0;
-  for (std::size_t n = 1; n <= 5; ++n) {
+  for (std::size_t n = 1; n <= data::kActivityChests; ++n) {
     const std::string chest = "panel/Image_185/Button_bx_bg" + std::to_string(n);
     if (n > chests.size()) {
       root.at(chest).visible = false;

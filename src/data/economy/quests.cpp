@@ -1,6 +1,9 @@
 #include "data/economy/quests.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <map>
 
 #include "data/bands.h"
 #include "data/saturated.h"
@@ -47,6 +50,18 @@ std::set<int> completedAfterDailyReset(const Rows<DailyOrStoryQuest>& quests, st
     if (quest.dayReset == 1) completed.erase(quest.id);
   }
   return completed;
+}
+
+void checkActivityChestTiers(Rows<ActivityChest>& chests, Tables&) {
+  std::map<int, std::size_t> inTier;
+  for (const ActivityChest& chest : chests) {
+    if (++inTier[chest.rewardDemandLevel] > kActivityChests) {
+      throw DataError(
+          fmt::format("row {}: rewardDemandLevel: the tier of level {} has more than {} chests, the boxes "
+                      "of the quest page's bar",
+                      chests.keyOf(chest), chest.rewardDemandLevel, kActivityChests));
+    }
+  }
 }
 
 std::vector<const ActivityChest*> activityChestsFor(const Rows<ActivityChest>& chests, int playerLevel) {

@@ -90,7 +90,13 @@ struct ActivityChest {
 };
 KEEL_FIELDS(ActivityChest, id, condition, rewardDemandLevel, acqItems);
 
-inline constexpr Table<ActivityChest> Config_Liveness{"Config_Liveness", &ActivityChest::id};
+/// The chests of a tier: the boxes along the quest page's bar.
+inline constexpr std::size_t kActivityChests = 5;
+
+/// Refuses a tier of more chests than the bar has boxes for, naming the first chest past them: it would open and pay
+/// unseen, and the bar would be measured against it.
+void checkActivityChestTiers(Rows<ActivityChest>& chests, Tables&);
+inline constexpr Table<ActivityChest> Config_Liveness{"Config_Liveness", &ActivityChest::id, checkActivityChestTiers};
 
 /// The five chests of a player's tier.
 std::vector<const ActivityChest*> activityChestsFor(const Rows<ActivityChest>& chests, int playerLevel);

@@ -1,5 +1,7 @@
 #include "data/economy/sign_in.h"
 
+#include <fmt/core.h>
+
 #include "data/bands.h"
 
 namespace keel::data {
@@ -21,6 +23,18 @@ Reward signInReward(const SignInDay& day, int vipLevel, const Edition& edition) 
   const std::int64_t multiplier = needed && vipLevel >= *needed ? day.vTimes : 1;
   return {day.type, day.itemId, day.num * multiplier};
 }
+
+template <class Day>
+void checkSignInBoardDays(Rows<Day>& days, Tables&) {
+  for (const Day& day : days) {
+    if (day.id < 1 || day.id > kSignInBoardDays) {
+      throw DataError(fmt::format("row {}: id: day {} has no cell on the board of {} days", days.keyOf(day), day.id,
+                                  kSignInBoardDays));
+    }
+  }
+}
+template void checkSignInBoardDays(Rows<SignInDay>&, Tables&);
+template void checkSignInBoardDays(Rows<LuxurySignInDay>&, Tables&);
 
 int signableSignInDays(const Rows<SignInDay>& days) {
   int signable = 0;

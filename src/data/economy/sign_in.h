@@ -21,10 +21,15 @@ struct SignInDay {
 };
 KEEL_FIELDS(SignInDay, id, type, itemId, num, vipLv, vTimes, twVipLv);
 
-inline constexpr Table<SignInDay> Config_LoginDayReward{"Config_LoginDayReward", &SignInDay::id};
-
-/// The days of the sign-in's board.
+/// The days of the sign-in's board, and of the luxury sign-in's: a cell each.
 inline constexpr int kSignInBoardDays = 30;
+
+/// Refuses a day that has no cell on its board, 1 to 30: it would be counted, and signed or paid, unseen.
+template <class Day>
+void checkSignInBoardDays(Rows<Day>& days, Tables&);
+
+inline constexpr Table<SignInDay> Config_LoginDayReward{"Config_LoginDayReward", &SignInDay::id,
+                                                        checkSignInBoardDays<SignInDay>};
 /// The days of the board that can be signed, in a row from the first: a day signs only with a row of its own, so the
 /// first day without one ends the run. All thirty where the table holds every day.
 int signableSignInDays(const Rows<SignInDay>& days);
@@ -46,7 +51,8 @@ struct LuxurySignInDay {
 };
 KEEL_FIELDS(LuxurySignInDay, id, type, itemId, itemNum, needMoney);
 
-inline constexpr Table<LuxurySignInDay> Config_LuxurySign{"Config_LuxurySign", &LuxurySignInDay::id};
+inline constexpr Table<LuxurySignInDay> Config_LuxurySign{"Config_LuxurySign", &LuxurySignInDay::id,
+                                                          checkSignInBoardDays<LuxurySignInDay>};
 
 /// What a luxury day pays; none until the day's recharge is enough to make it count.
 std::optional<Reward> luxurySignInReward(const LuxurySignInDay& day, std::int64_t goldRechargedToday);

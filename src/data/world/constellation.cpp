@@ -18,6 +18,15 @@ constexpr int kOpenEnd = 9999999;
 
 }  // namespace
 
+void checkConstellationStages(Rows<ConstellationStage>& stages, Tables&) {
+  for (const ConstellationStage& stage : stages) {
+    if (stage.level < 1 || stage.level > kConstellationStages) {
+      throw DataError(fmt::format("row {}: level: {} is not one of the {} stars of the constellation's page",
+                                  stages.keyOf(stage), stage.level, kConstellationStages));
+    }
+  }
+}
+
 std::vector<const ConstellationStage*> constellationStages(const Rows<ConstellationStage>& stages, int starId) {
   return stages.where(&ConstellationStage::starId, starId);
 }

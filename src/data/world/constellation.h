@@ -28,8 +28,13 @@ struct ConstellationStage {
 };
 KEEL_FIELDS(ConstellationStage, id, starId, level, needScore, acqItems);
 
-inline constexpr Table<ConstellationStage> Config_FactionStarReward{"Config_FactionStarReward",
-                                                                    &ConstellationStage::id};
+/// The stages of a constellation: the stars of its page, a level each.
+inline constexpr int kConstellationStages = 8;
+
+/// Refuses a stage whose level has no star on the page, 1 to 8: it would be counted and paid unseen.
+void checkConstellationStages(Rows<ConstellationStage>& stages, Tables&);
+inline constexpr Table<ConstellationStage> Config_FactionStarReward{"Config_FactionStarReward", &ConstellationStage::id,
+                                                                    checkConstellationStages};
 
 /// A constellation's stages, the first stage first.
 std::vector<const ConstellationStage*> constellationStages(const Rows<ConstellationStage>& stages, int starId);

@@ -19,6 +19,12 @@ void checkFortressGates(Rows<FortressGate>& gates, Tables&) {
       throw DataError(fmt::format("row {}: enemies: {} captains, where a gate's page has {} heads", gates.keyOf(gate),
                                   gate.enemies.size(), kFortressEnemies));
     }
+    for (const auto& [field, rewards] : {std::pair{"firstReward", &gate.firstReward}, {"reward", &gate.reward}}) {
+      if ((*rewards)->size() > kFortressRewards) {
+        throw DataError(fmt::format("row {}: {}: {} rewards, where a gate's page has {} slots", gates.keyOf(gate),
+                                    field, (*rewards)->size(), kFortressRewards));
+      }
+    }
   }
 }
 

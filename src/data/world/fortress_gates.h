@@ -34,12 +34,15 @@ struct FortressGate {
 };
 KEEL_FIELDS(FortressGate, id, floor, name, desc, enemies, power, chief, firstReward, reward);
 
-/// Refuses a gate that lists more than five captains, whom its page has no head for.
+/// Refuses a gate that lists more than five captains, whom its page has no head for, or more than five rewards in
+/// either of its page's rows of slots, which a sweep would pay unseen.
 void checkFortressGates(Rows<FortressGate>& gates, Tables&);
 inline constexpr Table<FortressGate> Config_stronghold{"Config_stronghold", &FortressGate::id, checkFortressGates};
 
 /// The most captains that hold a gate: the heads of its page.
 inline constexpr std::size_t kFortressEnemies = 5;
+/// The slots of each of a gate's rows of rewards, the first clear's and the regular.
+inline constexpr std::size_t kFortressRewards = 5;
 
 /// A gate's number as its page heads it, "제3관문", and as the title bar gives the player's current gate, "3관문".
 std::string fortressGateHeading(int number);
