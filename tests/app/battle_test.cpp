@@ -1091,8 +1091,9 @@ TEST_F(Battle, TheStatisticsPairTheFleets) {
   scene::Node& popup = preview.open("BATTLEDATAVIEW");
   const std::vector<scene::Node*> rows = statisticsRows(popup);
   ASSERT_EQ(rows.size(), 4);
-  // The four rows are more than the area holds: they scroll, under the arrows.
-  EXPECT_TRUE(popup.at("panel/upArrow").visible && popup.at("panel/downArrow").visible);
+  // The four rows are more than the area holds: they scroll, with the lower arrow over the rows below.
+  EXPECT_FALSE(popup.at("panel/upArrow").visible);
+  EXPECT_TRUE(popup.at("panel/downArrow").visible);
   const std::pair<const char*, const char*> captains[] = {{"에드먼드", "10"}, {"로렌조", "8"}, {"마르타", "6"}};
   for (std::size_t n = 0; n < std::size(captains); ++n) {
     EXPECT_EQ(test::textAt(*rows[n], "img_bg_wofang/name1"), captains[n].first) << n;

@@ -22,6 +22,7 @@
 #include "data/startup.h"
 #include "data/text/notices.h"
 #include "data/text/placeholders.h"
+#include "data/world/adventure_book.h"
 #include "data/world/instances.h"
 #include "data/world/port_visits.h"
 #include "data/world/ports.h"
@@ -296,6 +297,25 @@ TEST_F(CaptainScreens, TheFragmentSourcesListThePortsOfTheCaptain) {
   EXPECT_NE(rows[1]->find("ListView"), nullptr);
   EXPECT_EQ(test::textAt(*rows[2], "title"), "원정 상점");
   EXPECT_GT(popup.at("panel/back/rows").as<scene::ScrollNode>()->range(), 0);
+}
+
+// The popup's arrows follow its rows: at the top only the lower one shows, for the row past the foot; scrolled to the
+// foot, only the upper one. A row of one source shows its source's picture in its slot, as its wide row does.
+TEST_F(CaptainScreens, TheFragmentSourcesArrowsAndPicturesFollowTheirRows) {
+  Node& popup = preview.open("GETHEROSOUL");
+  const auto arrows = [&popup] {
+    return std::pair(popup.at("panel/upArrow").visible, popup.at("panel/downArrow").visible);
+  };
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  preview.wheel(pointOf(popup.at("panel/back")), 1000);
+  preview.advance(0.1);
+  EXPECT_EQ(arrows(), std::pair(true, false));
+  const auto& rows = popup.at("panel/back/rows").children();
+  ASSERT_EQ(rows.size(), 3U);
+  for (const auto& [row, source] : {std::pair{0, kInnSource}, {2, kExpeditionShopSource}}) {
+    const auto& picture = rows[static_cast<std::size_t>(row)]->at<scene::ImageNode>("bg1/picture");
+    EXPECT_EQ(picture.texture.name, data::fragmentSourcePictures(source)->picture) << row;
+  }
 }
 
 // The talent bonus popup sums what the activated talents raise, attribute by attribute; with none activated each
@@ -847,25 +867,47 @@ TEST(CaptainDetail, TheCardsHelpMarkOpensTheCounterHelpForATypeInTheTriangle) {
   EXPECT_EQ(seen, (std::set<bool>{false, true}));
 }
 
-// The wide source row of the inn leads to the inn, once the inn is open.
-TEST(FragmentSources, TheInnsRowOpensTheInn) {
+// Each wide source row leads to its own source's screen once that is open, and wears that screen's title: the inn's
+// row, whose screen has no title art, the inn's name in words, and the expedition shop's row the shop's own art.
+TEST(FragmentSources, EachWideRowLeadsToItsOwnSourceUnderItsTitle) {
   data::Tables tables(test::dataFolder());
   data::startUp(tables);
-  tables.edit(data::Config_GameData).newBie.openLvs.at("inn").lv = 1;
-  test::Player player(tables);
-  const std::string innWords = player.preview.build("ui/heroui/SoulGetNode")->at<scene::TextNode>("title").text;
-  bool found = false;
-  for (const data::Hero& captain : tables.load(data::Config_Hero)) {
-    for (auto& row : fragmentSourceRows(player.preview, captain, SourceRows::Wide)) {
-      if (row->at<scene::TextNode>("info").text != innWords) continue;
-      found = true;
-      row->at("Button_1").onTap();
-      EXPECT_EQ(player.screen(), "ui/inn/innmain") << captain.id;
-      break;
+  auto& openings = tables.edit(data::Config_GameData).newBie.openLvs;
+  struct Case {
+    int source;
+    const char* feature;
+    const char* screen;
+    const char* art;  ///< Or none, where the title is in words.
+    const char* words;
+  };
+  const Case cases[] = {
+      {kInnSource, "inn", "ui/inn/innmain", "", "여관"},
+      {kExpeditionShopSource, "yuanzheng", "ui/shop/ShopKuafu", "playerSys_kuafushangdian.png", ""},
+  };
+  const data::Hero& captain = tables.load(data::Config_Hero).at(1001);
+  for (const Case& wanted : cases) {
+    SCOPED_TRACE(wanted.feature);
+    test::Player player(tables);
+    std::vector<std::unique_ptr<scene::Node>> rows = fragmentSourceRows(player.preview, captain, SourceRows::Wide);
+    const auto at = std::ranges::find(captain.SoulAcquire, wanted.source) - captain.SoulAcquire.begin();
+    ASSERT_LT(at, std::ssize(rows));
+    scene::Node& row = *rows[static_cast<std::size_t>(at)];
+    const auto& title = row.at<scene::ImageNode>("title");
+    EXPECT_EQ(title.visible, *wanted.art != '\0');
+    if (title.visible) {
+      EXPECT_EQ(title.texture.name, wanted.art);
     }
-    if (found) break;
+    scene::Node* words = row.find("titleWords");
+    EXPECT_EQ(words ? words->as<scene::TextNode>()->text : "", wanted.words);
+    // Below its open level the row's source refuses with its own words, and above it opens.
+    openings.at(wanted.feature).lv = 99;
+    row.at("Button_1").onTap();
+    EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), openings.at(wanted.feature).name + " Lv99 오픈");
+    player.preview.close(player.top());
+    openings.at(wanted.feature).lv = 1;
+    row.at("Button_1").onTap();
+    EXPECT_EQ(player.screen(), wanted.screen);
   }
-  EXPECT_TRUE(found);
 }
 
 // The ship-type name at the top of the level-up page only shows: a tap on it opens nothing.
@@ -1062,8 +1104,8 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           // Short of fragments, the star-up raises nothing and leads to their sources.
           {kStarUp, {"Button_levelup_star"}, "ui/heroui/GetHeroSoul"},
           {kStarUp, {"Button_levelup_star"}, "ui/heroui/GetHeroSoul", "panel/Text_24", "15/30"},
-          // The market, where fragments are bought, opens at its own level, above the sample player's.
-          {"ui/heroui/SoulGetNode2", {"Button_1"}, "ui/common/FloatMessage", "TxtMsg", "시장 시스템 Lv15 오픈"},
+          // By itself the wide row is the expedition shop's, which opens at its own level, above the sample player's.
+          {"ui/heroui/SoulGetNode2", {"Button_1"}, "ui/common/FloatMessage", "TxtMsg", "원정 상점 Lv35 오픈"},
           {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarBefore/ImgStar2", {}, false},
           {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar2", {}, true},
           {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar3", {}, false},
@@ -2951,8 +2993,50 @@ TEST_F(CaptainScreens, FragmentSourceStagesSitInTheirCellsAndSayWhichStage) {
     EXPECT_LE(place.right(), cells[at]->size->width);
     EXPECT_LE(place.top(), cells[at]->size->height);
     EXPECT_LE(cell.at("inst").bounds(canvas).right(), cell.at("city").bounds(canvas).x);
-    EXPECT_LE(cell.at("city").bounds(canvas).right(), back.right());
+    EXPECT_LE(cell.at("city").bounds(canvas).right(), cell.at("chapter").bounds(canvas).right());
+    EXPECT_LE(cell.at("chapter").bounds(canvas).right(), back.right());
   }
+}
+
+// A stage cell leads to where its stage is fought: an adventure book's challenge to its battle, refused below the
+// book's level in the book's words; a stage of a port's hunts to that port's hunt choice.
+TEST(FragmentSources, AStageCellGoesToItsStage) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  test::Player player(tables);
+  const data::Hero& captain = tables.load(data::Config_Hero).at(player.preview.sample().captain.id);
+  const data::InstanceStage& stage =
+      *data::instancesYielding(tables.load(data::Config_InstanceData), captain.needSoul).front();
+  const auto& challenges = tables.load(data::Config_ShenjiangChallenge);
+  const auto challenge = std::ranges::find(challenges, stage.id, &data::AdventureChallenge::instId);
+  ASSERT_NE(challenge, challenges.end());
+  const data::AdventureBook& book = tables.load(data::Config_Shenjiang).at(challenge->teamId);
+  const auto firstStage = [&player]() -> Node& {
+    Node* found = nullptr;
+    scene::walk(player.preview.open("GETHEROSOUL"), [&](Node& node) {
+      if (!found && node.name == "stage") found = &node;
+    });
+    if (!found) throw std::logic_error("no stage cell");
+    return found->children().front()->at("back");
+  };
+  // The cell may lie past the list's scrolled view: it is pressed as the list would pass the tap on.
+  const auto press = [](Node& back) {
+    if (!back.touch || !back.onTap) throw std::logic_error("the stage cell takes no tap");
+    back.onTap();
+  };
+  ASSERT_LT(player.preview.sample().player.level, book.needLv);
+  press(firstStage());
+  EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), book.name + " Lv" + std::to_string(book.needLv) + " 오픈");
+  player.preview.close(player.top());
+  player.preview.sample().player.level = book.needLv;
+  press(firstStage());
+  EXPECT_EQ(player.screen(), "ui/instanceMapUI/ReadyToBattle");
+  while (!player.screen().empty()) player.preview.close(player.top());
+
+  tables.edit(data::Config_City).at(2).ordinaryInst = stage.id;
+  press(firstStage());
+  EXPECT_EQ(player.screen(), "ui/worldMapUI/OrdinaryAndHardInstSelectPanel");
+  EXPECT_EQ(player.preview.sample().portInView, 2);
 }
 
 // Each grade button shows its track's mastery's picture, and the grades 2 and 5 the icons of its first and second

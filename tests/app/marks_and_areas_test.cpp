@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/startup.h"
 #include "platform/scene/scrolling.h"
+#include "support/catalogue.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -245,6 +248,66 @@ TEST(Areas, ASignInGiftOfMorePartsFitsItsBoard) {
       EXPECT_LE(drawn.top(), inside.top() + 1);
     }
   }
+}
+
+/// Whether a node shows, with every node above it.
+bool showsWithItsParents(const Node& node) {
+  for (const Node* at = &node; at; at = at->parent()) {
+    if (!at->visible) return false;
+  }
+  return true;
+}
+
+// The screens whose arrows beside a list keep their look whatever the list's place, and why.
+const std::map<std::string, std::string, std::less<>> kArrowsOfTheirOwn = {};
+
+// An arrow that hints at more rows above or below a list shows only while rows lie that way: as a screen opens, at
+// the top of its list, no upper arrow shows, and a lower one shows only while rows lie past the foot. The arrows
+// follow the list that they stand beside, the first that scrolls among their parent's nodes.
+TEST(Areas, ArrowsShowOnlyWhileRowsLieTheirWay) {
+  std::set<std::string> against;
+  std::set<std::string, std::less<>> seenScreens;
+  int arrows = 0;
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    for (const std::string& screen : test::everyScreen()) {
+      Node* root = nullptr;
+      try {
+        root = &player.preview.open(screen);
+      } catch (const std::exception&) {
+        continue;  // a screen that will not open alone is another check's
+      }
+      player.preview.advance(0.1);
+      walk(*root, [&](Node& arrow) {
+        const bool up = arrow.name == "upArrow";
+        if ((!up && arrow.name != "downArrow") || !arrow.parent() || !showsWithItsParents(arrow)) return;
+        const Scroller* list = nullptr;
+        walk(*arrow.parent(), [&list](Node& node) {
+          const auto* scroller = dynamic_cast<const Scroller*>(&node);
+          if (!list && scroller && scroller->range() > 0.5) list = scroller;
+        });
+        ++arrows;
+        const double beyond = !list ? 0 : up ? list->offset() : list->range() - list->offset();
+        if (beyond <= 0.5) {
+          against.insert(fmt::format("{} {} at {}", screen, arrow.name, test::nameOf(state)));
+          seenScreens.insert(screen);
+        }
+      });
+      while (!player.preview.openLayouts().empty())
+        player.preview.close(*player.preview.findOpen(player.preview.openLayouts().back()));
+    }
+  }
+  std::string left;
+  for (const std::string& spot : against) {
+    if (!kArrowsOfTheirOwn.contains(spot.substr(0, spot.find(' ')))) left += "  " + spot + "\n";
+  }
+  std::string stale;
+  for (const auto& [screen, reason] : kArrowsOfTheirOwn) {
+    if (!seenScreens.contains(screen)) stale += "  " + screen + "\n";
+  }
+  EXPECT_EQ(left, "") << "arrows that show with no rows their way";
+  EXPECT_EQ(stale, "") << "reviewed screens whose arrows follow their lists now";
+  EXPECT_GT(arrows, 10);
 }
 
 }  // namespace

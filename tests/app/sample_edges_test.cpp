@@ -808,9 +808,9 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     // The merchants' prompts in their fixed words: when a merchant appears is the server's.
     {"MEETMINGMEN", {Edge::both, Why::TablesOnly}},
     {"XUNYOUBOX", {Edge::both, Why::TablesOnly}},
-    // Opened alone, the mini map draws the world plain, each port by its class; the territory screen marks the
-    // guild's own on it.
-    {"NODEWORLDMAPMINI", {Edge::both, Why::TablesOnly}},
+    // The mini map draws each port by its class and marks the territory of the guild's ports; the sample player, as
+    // the beginning's, is in no guild, so neither shows a territory.
+    {"NODEWORLDMAPMINI", {Edge::beginning, Why::SampleAtEdge}},
     // The sample has not yet collected today's salary, and has bought no spar today, so the cost question asks the
     // first one's price at the beginning too.
     {"BAIGUANNODE", {Edge::beginning, Why::SampleAtEdge}},

@@ -2,6 +2,7 @@
 
 #include "app/filling/captains.h"
 #include "app/sample_edges.h"
+#include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
@@ -14,6 +15,7 @@
 #include "data/world/ports.h"
 #include "layout/catalogue.h"
 #include "platform/scene/widgets.h"
+#include "support/fixtures.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -809,6 +811,62 @@ TEST_F(WorldMapScreens, TheSweepOpensAtItsOwnLevel) {
   preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("mopUp").lv - 1;
   test::play(*this, {{kHunts, {"panel/oBg/Button_2"}, "ui/common/FloatMessage", "TxtMsg", "소탕 시스템 Lv7 오픈"}});
   EXPECT_EQ(preview.sample().hunts.chosen, Sample{}.hunts.chosen);
+}
+
+// A port's icon on the mini map is the one of the class that its row gives it, at that class's size, on the world's map
+// and on the territory screen's copy alike; the shipped classes give the icons that the map is built with.
+TEST(MiniMapScreens, EachPortsIconFollowsItsClass) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  test::Player player(tables);
+  const std::unique_ptr<scene::Node> built = player.preview.build("ui/worldMapUI/NodeWorldMapMini");
+  const auto icon = [&player](std::string_view screen, std::string_view map, int port) {
+    scene::Node& root = player.preview.open(screen);
+    const auto& found = root.at<scene::ImageNode>(std::string(map) + "rootContainer/city" + std::to_string(port));
+    std::pair shown{found.texture.name, found.size};
+    player.preview.close(root);
+    return shown;
+  };
+  for (const int port : {1, 2, 4, 6}) {
+    const auto& template_ = built->at<scene::ImageNode>("rootContainer/city" + std::to_string(port));
+    EXPECT_EQ(icon("NODEWORLDMAPMINI", "", port), std::pair(template_.texture.name, template_.size)) << port;
+  }
+  tables.edit(data::Config_City).at(1).cityType = data::PortClass::Special;
+  tables.edit(data::Config_City).at(6).cityType = data::PortClass::Small;
+  player.preview.sample().guild.joined = true;
+  for (const auto& [screen, map] : {std::pair{"NODEWORLDMAPMINI", ""}, {"COUNTRYWARMANOR", "panel/container/root/"}}) {
+    SCOPED_TRACE(screen);
+    EXPECT_EQ(icon(screen, map, 1),
+              std::pair(std::string("worldMapMini_city4.png"), std::optional(scene::Size{38, 43})));
+    EXPECT_EQ(icon(screen, map, 6),
+              std::pair(std::string("worldMapMini_city1.png"), std::optional(scene::Size{24, 21})));
+  }
+}
+
+// The mini map shows the territories of the guild's own ports and no others, wherever it is drawn: none for a player
+// in no guild, the guild's forty at the end on the world's map as on the territory screen's copy.
+TEST(MiniMapScreens, TheGuildsTerritoryShowsOnEveryCopyOfTheMap) {
+  const auto territories = [](test::Player& player, std::string_view screen, std::string_view map) {
+    scene::Node& root = player.preview.open(screen);
+    std::vector<int> shown;
+    scene::Node* first = root.at(std::string(map) + "rootContainer/Node_1").search("cityBg1");
+    if (!first) throw std::logic_error("no territory among the tiles");
+    for (const auto& shape : first->parent()->children()) {
+      if (shape->visible) shown.push_back(*trailingNumber(shape->name));
+    }
+    player.preview.close(root);
+    std::ranges::sort(shown);
+    return shown;
+  };
+  test::Player sample(test::State::sample);
+  ASSERT_FALSE(sample.preview.sample().guild.joined);
+  EXPECT_THAT(territories(sample, "NODEWORLDMAPMINI", ""), testing::IsEmpty());
+  test::Player end(test::State::end);
+  std::vector<int> held = end.preview.sample().guild.ports;
+  std::ranges::sort(held);
+  ASSERT_EQ(held.size(), 40U);
+  EXPECT_EQ(territories(end, "NODEWORLDMAPMINI", ""), held);
+  EXPECT_EQ(territories(end, "COUNTRYWARMANOR", "panel/container/root/"), held);
 }
 
 }  // namespace

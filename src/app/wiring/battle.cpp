@@ -1334,7 +1334,7 @@ void showOwnGuildsFlag(Preview& preview, scene::ImageNode& flag, bool captainSho
 /// fleet, and the halves past the smaller one stay empty. The enemy half heads each ship as the battle's enemy bar
 /// does, by its name and its captain's head, at the level, stars and rank of the ship. A foe that is the server's
 /// leaves its halves the template's. Every value and bar is the battle's, and keeps the template's. The rows scroll in
-/// the row area, and the arrows show while there are more than the area holds.
+/// the row area, and each arrow shows while rows lie its way.
 void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
   const auto held = sailingCaptains(preview);
   const Foe foe = foeOf(preview);
@@ -1344,8 +1344,8 @@ void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
   scene::Node& area = popup.at("panel/ref");
   scene::Node& list = scrollingList(preview, area, "list");
   placeRows(preview, list, rows("", "ui/battle/BattleDataViewNode", static_cast<int>(count)).cell(kRow.width, kRow.height));
-  const bool scrolls = static_cast<double>(count) * kRow.height > area.extent(preview.canvas()).height;
-  for (const char* arrow : {"panel/upArrow", "panel/downArrow"}) popup.at(arrow).visible = scrolls;
+  marksRowsAbove("panel/ref/list", "panel/upArrow").code(preview, popup);
+  marksRowsBelow("panel/ref/list", "panel/downArrow").code(preview, popup);
   std::size_t n = 0;
   for (scene::Node* row : rowsOf(list)) {
     scene::Node& ours = row->at("img_bg_wofang");

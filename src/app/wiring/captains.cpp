@@ -35,6 +35,7 @@
 #include "data/text/markup.h"
 #include "data/text/notices.h"
 #include "data/text/placeholders.h"
+#include "data/world/adventure_book.h"
 #include "data/world/instances.h"
 #include "data/world/port_visits.h"
 #include "data/world/ports.h"
@@ -1355,11 +1356,61 @@ void fillSourceRows(Preview& preview, scene::Node& root) {
 const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
     runs(fillFragmentSources),
     runs(fillSourceRows),
+    marksRowsAbove("panel/back/rows", "panel/upArrow"),
+    marksRowsBelow("panel/back/rows", "panel/downArrow"),
     unanswered("panel/back", "the row area takes the taps between its rows"),
 });
 
 /// The smallest size to which the texts of a stage cell give way.
 constexpr int kSmallestCellText = 12;
+
+/// A long stage name pushes its place to the right, and both give way in size to stay on their name frame; where even
+/// the smallest size runs past it, the frame, which stretches, widens to hold them, as far as the cell's back.
+void fitStageNames(Preview& preview, scene::Node& cell) {
+  constexpr double kGap = 6;
+  auto& name = cell.at<scene::TextNode>("inst");
+  auto& place = cell.at<scene::TextNode>("city");
+  auto& frame = cell.at<scene::ImageNode>("chapter");
+  const scene::Rect framed = frame.bounds(preview.canvas());
+  const double placeFrom = place.position.x;
+  for (int size = name.fontSize; size >= kSmallestCellText; --size) {
+    name.fontSize = place.fontSize = size;
+    place.position.x = std::max(placeFrom, name.bounds(preview.canvas()).right() + kGap);
+    if (place.bounds(preview.canvas()).right() + kGap <= framed.right()) return;
+  }
+  const double back = cell.at("back").bounds(preview.canvas()).right();
+  const double right = std::min(back, place.bounds(preview.canvas()).right() + kGap);
+  if (right <= framed.right() || !frame.size || frame.scale.x == 0) return;
+  const double wider = (right - framed.x) / frame.scale.x - frame.size->width;
+  frame.size->width += wider;
+  frame.position.x += wider * frame.anchor.x * frame.scale.x;
+}
+
+/// A stage cell's go label leads to where the stage is fought: a stage of a port's hunts to that port's hunt choice,
+/// under the hunts' open level; a challenge of an adventure book to the battle of that challenge, below the book's level
+/// refused as the book's own challenges are. Which node takes the tap is left open: the cell's back, under its label.
+void goesToStage(Preview& preview, scene::Node& back, const data::InstanceStage& stage, const data::City* port) {
+  if (port) {
+    return whenTapped(back, [&preview, id = port->id] {
+      if (!featureReached(preview, "jiaofei") || !mayOpen(preview, "ORDINARYANDHARDINSTSELECTPANEL")) return;
+      preview.sample().portInView = id;
+      preview.open("ORDINARYANDHARDINSTSELECTPANEL");
+    });
+  }
+  const auto& challenges = preview.tables().load(data::Config_ShenjiangChallenge);
+  const auto challenge = std::ranges::find(challenges, stage.id, &data::AdventureChallenge::instId);
+  if (challenge == challenges.end()) return;
+  whenTapped(back, [&preview, &back, stageId = stage.id, bookId = challenge->teamId] {
+    const data::AdventureBook* book = preview.tables().load(data::Config_Shenjiang).find(bookId);
+    if (book && !book->isOpenAt(preview.sample().player.level)) {
+      const auto& tip = preview.tables().load(data::Config_GameData).levelUp.openTip;
+      showToast(preview, book->name + " " + data::fillPositional(tip, {std::to_string(book->needLv)}));
+      return;
+    }
+    goesOnWithStage(preview, back, stageId, preview.tables().load(data::Config_GameData).batType.shenjiang,
+                    "READYTOBATTLE", false);
+  });
+}
 
 // The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
 // them, and then the hunt stages that show them among their rewards, each with its port. A port is cleared once its
@@ -1398,25 +1449,27 @@ void fillPlaces(Preview& preview, scene::Node& row) {
     // A stage that no port holds, such as a captain's own trial, is placed by its own words, its number among them.
     const auto port = portOfStage.find(stage->id);
     place.setText(port != portOfStage.end() ? port->second->name : stage->desc);
-    // A long stage name pushes its place to the right, and both give way in size to stay on the cell's back.
-    constexpr double kGap = 6;
-    const double edge = cell.at("back").bounds(preview.canvas()).right();
-    const double placeFrom = place.position.x;
-    for (int size = name.fontSize; size >= kSmallestCellText; --size) {
-      name.fontSize = place.fontSize = size;
-      place.position.x = std::max(placeFrom, name.bounds(preview.canvas()).right() + kGap);
-      if (place.bounds(preview.canvas()).right() <= edge) break;
-    }
+    fitStageNames(preview, cell);
+    goesToStage(preview, cell.at("back"), *stage, port != portOfStage.end() ? port->second : nullptr);
     list.addRow(std::move(holder));
   }
 }
 
 const Wiring places = wiring("ui/heroui/SoulGetNode1").of({runs(fillPlaces)});
 
+// The stage cell has no button: its back, under the go label, takes the tap that goes to the stage.
+const Wiring stageCell = wiring("ui/heroui/FuBenNode").of({
+    madeTouchable("back", "the cell has no button: its back, under its go label, takes the tap to the stage"),
+});
+
+void pictureWideSource(Preview& preview, scene::Node& row, int source);
+void pictureNarrowSource(Preview& preview, scene::Node& row, int source);
+
 // The narrow row's own title names the inn, and its description is the first broadcast hint that names the inn by its
 // feature's name, which tells how the inn offers captains whose fragments are held. The row of another source sets
 // both in its place.
 const Wiring narrowSource = wiring("ui/heroui/SoulGetNode").of({runs([](Preview& preview, scene::Node& row) {
+  pictureNarrowSource(preview, row, kInnSource);
   const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
   const auto inn = openings.find("inn");
   if (inn == openings.end() || inn->second.name.empty()) return;
@@ -1427,10 +1480,12 @@ const Wiring narrowSource = wiring("ui/heroui/SoulGetNode").of({runs([](Preview&
   }
 })});
 
-// Its go button leads to the shops, where the description sends the player.
+// By itself the row is the expedition shop's, which its own description names: its go button leads there, under the
+// shop's open level.
 const Wiring wideSource = wiring("ui/heroui/SoulGetNode2").of({
     holds("bg", "ui/heroui/SoulGetNode4").centred(),
-    opens("Button_1", "SHOPUI"),
+    runs([](Preview& preview, scene::Node& row) { pictureWideSource(preview, row, kExpeditionShopSource); }),
+    opensFeature("Button_1", "SHOPKUAFU", "yuanzheng"),
 });
 // The section of the captain whose fragments the sources show; a preview lists its own captain's.
 const Wiring ports = wiring("ui/heroui/SoulGetNode3").of({runs([](Preview& preview, scene::Node& section) {
@@ -1599,15 +1654,45 @@ const data::Hero* fragmentSourcesCaptain(Preview& preview) { return sourcesCapta
 
 namespace {
 
-// A wide row of one source wears its source's picture in its picture cell and its word art as its title, at the size
-// at which the main menu shows that art.
-void pictureWideSource(scene::Node& row, int source) {
+/// The name of a source's feature in the list of features, where it has one.
+std::string sourceFeatureName(Preview& preview, std::string_view feature) {
+  const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const auto found = openings.find(std::string(feature));
+  return found == openings.end() ? std::string() : found->second.name;
+}
+
+// A wide row of one source wears its source's picture in its picture cell and, as its title, the title art of the
+// screen that it leads to, 24 points high; a source whose screen has none is titled by its name in words.
+void pictureWideSource(Preview& preview, scene::Node& row, int source) {
   const std::optional<data::SourcePictures> pictures = data::fragmentSourcePictures(source);
   if (!pictures) return;
   if (auto* cell = row.search("Image_di")) cell->as<scene::ImageNode>()->texture = scene::Texture{pictures->picture};
   auto& title = row.at<scene::ImageNode>("title");
-  title.texture = scene::Texture{pictures->title};
-  title.size = scene::Size{68, 24};
+  if (scene::Node* was = title.parent()->find("titleWords")) was->detach().reset();
+  title.visible = !pictures->title.empty();
+  if (title.visible) {
+    constexpr double kTitleHeight = 24;
+    // The expedition shop's title art stands 189 by 38 on its own screen.
+    constexpr double kShopTitleShape = 189.0 / 38.0;
+    title.texture = scene::Texture{pictures->title};
+    title.size = scene::Size{kTitleHeight * kShopTitleShape, kTitleHeight};
+    return;
+  }
+  const scene::NodeRecord place{.name = "titleWords", .position = title.position, .anchor = title.anchor};
+  const scene::TextRecord look{.text = sourceFeatureName(preview, source == kInnSource ? "inn" : "yuanzheng"), .fontSize = 24};
+  title.parent()->add(std::make_unique<scene::TextNode>(place, look));
+}
+
+// A narrow row of one source shows the same picture in its empty slot, inside the slot's frame.
+void pictureNarrowSource(Preview&, scene::Node& row, int source) {
+  constexpr double kInsideTheFrame = 8;
+  const std::optional<data::SourcePictures> pictures = data::fragmentSourcePictures(source);
+  scene::Node& slot = row.at("bg1");
+  if (scene::Node* was = slot.find("picture")) was->detach().reset();
+  if (!pictures || !slot.size) return;
+  const scene::Size inside{slot.size->width - 2 * kInsideTheFrame, slot.size->height - 2 * kInsideTheFrame};
+  const scene::NodeRecord place{.name = "picture", .position = {slot.size->width / 2, slot.size->height / 2}, .anchor = {0.5, 0.5}, .size = inside};
+  slot.add(std::make_unique<scene::ImageNode>(place, scene::ImageRecord{.texture = scene::Texture{pictures->picture}}));
 }
 
 }  // namespace
@@ -1637,7 +1722,7 @@ std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, c
         }
         auto row = preview.build("ui/heroui/SoulGetNode2");
         row->at<scene::TextNode>("info").setText(defaultText("ui/heroui/SoulGetNode", "title"));
-        pictureWideSource(*row, kind);
+        pictureWideSource(preview, *row, kind);
         whenTapped(row->at("Button_1"), [&preview] { openFeature(preview, "INNMAIN", "inn"); });
         rows.push_back(std::move(row));
         break;
@@ -1654,8 +1739,8 @@ std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, c
       }
       case kExpeditionShopSource: {
         if (wide) {
+          // The row by itself is the expedition shop's, and leads to it.
           rows.push_back(preview.build("ui/heroui/SoulGetNode2"));
-          pictureWideSource(*rows.back(), kind);
           break;
         }
         auto row = preview.build("ui/heroui/SoulGetNode");
@@ -1663,6 +1748,7 @@ std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, c
           row->at<scene::TextNode>("title").setText(shop->second.name);
         }
         row->at<scene::TextNode>("info").setText(defaultText("ui/heroui/SoulGetNode2", "info"));
+        pictureNarrowSource(preview, *row, kind);
         rows.push_back(std::move(row));
         break;
       }

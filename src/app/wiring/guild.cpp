@@ -1295,21 +1295,6 @@ void dotWhileIncomeWaits(Preview& preview, scene::Node& screen) {
   });
 }
 
-// The map marks the guild's own ports: of the territories among its tiles, only theirs show.
-void markHeldPorts(Preview& preview, scene::Node& screen) {
-  scene::Node* tiles = screen.find("panel/container/root/rootContainer/Node_1");
-  scene::Node* first = tiles ? tiles->search("cityBg1") : nullptr;
-  scene::Node* shapes = first ? first->parent() : nullptr;
-  if (!shapes) return;
-  const std::vector<int>& held = preview.sample().guild.ports;
-  for (const auto& shape : shapes->children()) {
-    const std::string_view name = shape->name;
-    if (!name.starts_with("cityBg")) continue;
-    const auto port = trailingNumber(name);
-    shape->visible = port && std::ranges::find(held, *port) != held.end();
-  }
-}
-
 // The drop-down names the guild's ports, from the largest class down as the quota rows go, the special port last; a
 // list of them scrolls over the open panel, between the label that hangs over its top and its arrow. Holding none, it
 // says so.
@@ -1367,7 +1352,6 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
                    : std::string();
     }),
     runs(showQuotas),
-    runs(markHeldPorts),
     runs(listHeldPorts),
     runs(showDelivery),
     passesTaps("panel/container/root"),

@@ -271,7 +271,7 @@ void placeFleets(Preview& preview, scene::Node& root) {
                       placed.at<scene::ImageNode>("img_chuan"), leader, kHead);
       auto& badge = placed.at<scene::ImageNode>("img_city");
       badge.visible = column.port != nullptr;
-      if (column.port) badge.texture = scene::Texture{fmt::format("worldMapMini_city{}.png", static_cast<int>(column.port->cityType))};
+      if (column.port) badge.texture = scene::Texture{portClassPicture(column.port->cityType, PortPictures::MiniMap)};
     }
     const auto pointArrows = [&ref] {
       const auto* cells = dynamic_cast<const scene::ScrollNode*>(ref.find("fleets"));

@@ -914,6 +914,9 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
         // The ship display shows the captain's ship.
         tab("Button_3", shows("Image_1044/ship")),
     }),
+    // The arrows hint at more sources above and below the ones in view.
+    marksRowsAbove("Image_1044/sources", "upArrow"),
+    marksRowsBelow("Image_1044/sources", "downArrow"),
 });
 
 /// Row N of the bonds tab shows the previewed captain's N-th bond: its name, a head for each member, and its grade and

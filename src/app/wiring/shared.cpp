@@ -1,6 +1,7 @@
 #include "app/wiring/shared.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -289,8 +290,30 @@ void claimsBox(Preview& preview, scene::ButtonNode& box, PaidStep step) {
   });
 }
 
-std::string portClassPicture(data::PortClass portClass) {
-  return fmt::format("worldMap_{}1.png", static_cast<int>(portClass));
+std::string portClassPicture(data::PortClass portClass, PortPictures set) {
+  const int type = static_cast<int>(portClass);
+  return set == PortPictures::MiniMap ? fmt::format("worldMapMini_city{}.png", type) : fmt::format("worldMap_{}1.png", type);
+}
+
+std::optional<scene::Size> miniMapIconSize(data::PortClass portClass) {
+  constexpr std::array<scene::Size, 4> kSizes{{{24, 21}, {30, 26}, {32, 31}, {38, 43}}};
+  const int type = static_cast<int>(portClass);
+  if (type < 1 || type > std::ssize(kSizes)) return std::nullopt;
+  return kSizes[static_cast<std::size_t>(type - 1)];
+}
+
+void markGuildTerritory(Preview& preview, scene::Node& miniMap) {
+  scene::Node* tiles = miniMap.find("rootContainer/Node_1");
+  scene::Node* first = tiles ? tiles->search("cityBg1") : nullptr;
+  scene::Node* shapes = first ? first->parent() : nullptr;
+  if (!shapes) return;
+  const std::vector<int>& held = portsHeld(preview.sample());
+  for (const auto& shape : shapes->children()) {
+    const std::string_view name = shape->name;
+    if (!name.starts_with("cityBg")) continue;
+    const auto port = trailingNumber(name);
+    shape->visible = port && std::ranges::find(held, *port) != held.end();
+  }
 }
 
 std::string holderOf(const Sample& sample, int port) {
@@ -617,21 +640,34 @@ scene::Node& scrollingList(Preview& preview, scene::Node& area, std::string_view
   return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
 }
 
-Wire marksRowsBelow(std::string_view list, std::string_view marker) {
-  return runs([list = std::string(list), marker = std::string(marker)](Preview& preview, scene::Node& screen) {
+namespace {
+
+/// A marker that shows while a scrolling list's rows reach past one edge of its view, by how far it is scrolled.
+Wire marksRowsBeyond(std::string_view list, std::string_view marker, bool above) {
+  return runs([list = std::string(list), marker = std::string(marker), above](Preview& preview, scene::Node& screen) {
     scene::Node* mark = screen.find(marker);
     if (mark == nullptr) return;
-    auto show = [&screen, list, mark](double) {
-      const auto* scroller = dynamic_cast<const scene::Scroller*>(screen.find(list));
-      const bool below = scroller != nullptr && scroller->range() - scroller->offset() > 0.5;
-      if (mark->visible == below) return false;
-      mark->visible = below;
+    auto show = [&screen, list, mark, above](double) {
+      // A list out of sight, as behind another tab, has no rows in view either way.
+      const scene::Node* rows = screen.find(list);
+      const auto* scroller = rows && rows->visible ? dynamic_cast<const scene::Scroller*>(rows) : nullptr;
+      const double beyond = scroller == nullptr ? 0 : above ? scroller->offset()
+                                                            : scroller->range() - scroller->offset();
+      const bool shown = beyond > 0.5;
+      if (mark->visible == shown) return false;
+      mark->visible = shown;
       return true;
     };
     show(0);
     preview.watch(screen, show);
   });
 }
+
+}  // namespace
+
+Wire marksRowsBelow(std::string_view list, std::string_view marker) { return marksRowsBeyond(list, marker, false); }
+
+Wire marksRowsAbove(std::string_view list, std::string_view marker) { return marksRowsBeyond(list, marker, true); }
 
 std::vector<scene::Node*> rowsOf(scene::Node& holder) {
   std::vector<scene::Node*> found;

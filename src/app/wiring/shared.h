@@ -122,10 +122,19 @@ std::optional<std::int64_t> duplicateCaptainFragments(Preview& preview, const da
 /// captain among them is presented on the captain acquired popup, as the player held him before (one held already
 /// shows the fragments that he turned into), and the reward popup lists them all over the presentations.
 void handOver(Preview& preview, std::span<const data::Reward> rewards);
-/// The picture of a port by its class, wherever a port is drawn as a picture (the specialty and status cards, the
-/// port cells): the world map's port of that class, "worldMap_11.png" for a small port, "worldMap_21.png" for a
-/// medium one, "worldMap_31.png" for a large one and "worldMap_41.png" for a special one.
-std::string portClassPicture(data::PortClass portClass);
+/// Where a port is drawn by its class: as a picture of its own (the specialty and status cards, the port cells), or
+/// as an icon of the mini map, which grows with the class.
+enum class PortPictures { World,
+                          MiniMap };
+/// The picture of a port by its class, in either set: the world map's port of that class, "worldMap_11.png" for a
+/// small port, "worldMap_21.png" for a medium one, "worldMap_31.png" for a large one and "worldMap_41.png" for a
+/// special one; or the mini map's icon, "worldMapMini_city1.png" to "worldMapMini_city4.png".
+std::string portClassPicture(data::PortClass portClass, PortPictures set = PortPictures::World);
+/// The size at which the mini map draws a port's icon of that class; none for a class that is none of the four.
+std::optional<scene::Size> miniMapIconSize(data::PortClass portClass);
+/// The ports whose territory the mini map shows: the guild's own, wherever the map is drawn. A player in no guild
+/// holds none.
+void markGuildTerritory(Preview& preview, scene::Node& miniMap);
 /// The guild that holds a port: the sample guild for its own, another player's as the server names it, or none.
 std::string holderOf(const Sample& sample, int port);
 /// The word that the screens outside the guild show for the player's guild, and for a post in it, while the player
@@ -346,6 +355,8 @@ scene::Node& scrollingList(Preview& preview, scene::Node& area, std::string_view
 /// it follows the list as it is dragged. `list` is the path of the scrolling list, `marker` that of the marker. A list
 /// that does not scroll keeps its rows inside its area, so that none lie below it.
 Wire marksRowsBelow(std::string_view list, std::string_view marker);
+/// The same for the marker that more rows lie above: it shows while the list is scrolled down from its top.
+Wire marksRowsAbove(std::string_view list, std::string_view marker);
 
 /// The rows that were last placed in a holder, in their order.
 std::vector<scene::Node*> rowsOf(scene::Node& holder);

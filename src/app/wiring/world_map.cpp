@@ -166,7 +166,23 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     runs(coverUnopenedPorts),
 });
 
-// The territories go among the tiles, whose scale they need.
+/// Each port's icon is the mini map's for the class that its row gives it, at that class's size; a port with no row
+/// keeps the icon that it has.
+void showPortClasses(Preview& preview, scene::Node& map) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  for (const auto& node : map.at("rootContainer").children()) {
+    const std::optional<int> id = node->name.starts_with("city") ? trailingNumber(node->name) : std::nullopt;
+    const data::City* port = id ? ports.find(*id) : nullptr;
+    const std::optional<scene::Size> size = port ? miniMapIconSize(port->cityType) : std::nullopt;
+    auto* icon = node->as<scene::ImageNode>();
+    if (!size || !icon) continue;
+    icon->texture = scene::Texture{portClassPicture(port->cityType, PortPictures::MiniMap)};
+    icon->size = *size;
+  }
+}
+
+// The territories go among the tiles, whose scale they need. Of them, the guild's own show, on the territory screen's
+// copy of the map as on the world's.
 const Wiring miniMap = wiring("ui/worldMapUI/NodeWorldMapMini").of({
     paints("rootContainer", kSeaPicture, {1334, 750}),
     closes(""),
@@ -174,6 +190,8 @@ const Wiring miniMap = wiring("ui/worldMapUI/NodeWorldMapMini").of({
     each({"Node_middle", "Node_big"}, unanswered("rootContainer/#", "hidden: no layer fills it")),
     hides("rootContainer/Node_small"),
     holds("rootContainer/Node_1", "ui/worldMapUI/Node_small"),
+    runs(markGuildTerritory),
+    runs(showPortClasses),
 });
 
 /// The ring that frames a marker's picture is the ring of the ringed pictures of the search entries, at the same scale.

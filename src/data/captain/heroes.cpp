@@ -60,8 +60,8 @@ std::optional<SkillAtLevel> talentOf(const Hero& hero, int step) {
 
 std::optional<SourcePictures> fragmentSourcePictures(int source) {
   switch (source) {
-    case kInnSource: return SourcePictures{"home_jiuguan.png", "artText_jiuguanmenu.png"};
-    case kExpeditionShopSource: return SourcePictures{"home_shangcheng.png", "artText_shop.png"};
+    case kInnSource: return SourcePictures{"home_jiuguan.png", ""};
+    case kExpeditionShopSource: return SourcePictures{"home_shangcheng.png", "playerSys_kuafushangdian.png"};
     default: return std::nullopt;
   }
 }

@@ -112,11 +112,13 @@ inline constexpr int kInnSource = 1;
 inline constexpr int kPortsSource = 2;  ///< The spars and visits at the ports, and the hunt stages that yield them.
 inline constexpr int kExpeditionShopSource = 3;
 
-/// How a way of obtaining fragments is pictured on a row of its own: the picture and the word art by which the main
-/// menu shows its feature, the inn's for the inn and the shops' for the expedition shop, whose row leads to the shops.
+/// How a way of obtaining fragments is pictured on a row of its own: a picture of the harbour's buildings, the
+/// tavern's for the inn and the market's for the expedition shop, and the title art of the screen that the row leads
+/// to: the expedition shop's own title. The inn's screen has no title art, so its title is none: the row names the inn
+/// in words, as the inn's own top bar does.
 struct SourcePictures {
   std::string picture;
-  std::string title;
+  std::string title;  ///< Empty for none.
 };
 /// Nothing for the ports, which their row lists one by one, or for a code that is none of the three.
 std::optional<SourcePictures> fragmentSourcePictures(int source);
