@@ -368,6 +368,9 @@ TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
                         {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "e7/Image_Jia", {}, false},
                         {page, {}, "", "e7/icon", {}, {}, 1},
                         {page, {"Image_e7"}, "", "node1/Text_Zhi", "2"},
+                        // The name bar names the piece put on, not the part; the other parts keep their own pieces.
+                        {page, {"Image_e7"}, "", "Text_EquipName", "낡은 단검"},
+                        {page, {"Image_e1"}, "", "Text_EquipName", "투구"},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list/(placed)", {}, {}, 1},
                         // The sturdy dagger left still beats the old one worn.
                         {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, true},
@@ -383,7 +386,9 @@ TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
   test::play(*this, {
                         {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "node1/Text_Zhi", "3"},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Name", "낡은 단검"},
+                        {page, {"Image_e7"}, "", "Text_EquipName", "튼튼한 단검"},
                         {page, {"Image_e7", "node1/Button_1"}, "", "e7/icon", {}, {}, 0},
+                        {page, {"Image_e7"}, "", "Text_EquipName", "무기"},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list/(placed)", {}, {}, 2},
                     });
   EXPECT_EQ(equipment.worn[6], Sample::Equipment::kNoPiece);

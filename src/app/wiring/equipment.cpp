@@ -45,11 +45,10 @@ constexpr std::string_view kPartNames[] = {"투구", "반지", "갑옷", "목걸
 int& levelOf(std::array<int, 8>& levels, int part) { return levels.at(static_cast<std::size_t>(part - 1)); }
 int levelOf(const std::array<int, 8>& levels, int part) { return levels.at(static_cast<std::size_t>(part - 1)); }
 
-// A tap on a slot's picture chooses it: its frame marks it, and the panel on the right names it.
+// A tap on a slot's picture chooses it: its frame marks it, and the panel on the right names what it wears.
 Wire slotChoice(int part) {
   const std::string slot = "e" + std::to_string(part);
-  return tab("Image_e" + std::to_string(part), shows(slot + "/Image_Xuanzhong"),
-             says("Text_EquipName", kPartNames[part - 1]));
+  return tab("Image_e" + std::to_string(part), shows(slot + "/Image_Xuanzhong"));
 }
 
 /// How many of an item the sample player holds.
@@ -234,9 +233,19 @@ int partOfTab(scene::Node& tab) {
   return page && isEquipmentPage(*page) ? chosenPart(*page) : 1;
 }
 
+// The name bar over the chosen item names what the part wears: a spare piece put on by its item's name. The
+// flagship's own piece is the server's item, and an emptied part wears none: the bar names the part.
+std::string wornName(Preview& preview, int part) {
+  if (const int worn = wornOn(preview, part); worn > 0) {
+    if (const data::Item* item = preview.tables().load(data::Config_Item).find(worn)) return item->name;
+  }
+  return std::string(kPartNames[part - 1]);
+}
+
 // Every slot, and the chosen item on the right, shows what its part wears, its refine stars and its strengthening;
 // the tabs and the gem strip show the part chosen.
 void showEquipment(Preview& preview, scene::Node& page, int part) {
+  setText(page, "Text_EquipName", wornName(preview, part));
   showWorn(preview, page.at("rightIcon1"), part);
   for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
     page.at<scene::TextNode>("p" + std::to_string(slot) + "/Text_info")
