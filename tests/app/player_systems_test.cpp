@@ -92,7 +92,10 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
           {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node5/Image_Star3", {}, false},
           {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node5/Text_Lv", {}, false},
           // The helmet's sockets hold defence gems.
-          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name1", "방어력 보석"},
+          // A socket names its gem by its item, then its level and the part's kind.
+          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name1", "1레벨 방어력 보석"},
+          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name2", "1레벨 · 방어력 보석"},
+          {"ui/home/PlayerSysEquip", {"Button_i5", "Image_e7"}, "", "node5/Node_1/text_name1", "1레벨 피해 보석"},
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_3/text_att2", "방어력 +50"},
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_2/image_add1", {}, false},
           {"ui/home/PlayerSysEquip", {"Button_i5", "node5/Node_2/Image_di"}, "", "node5/Node_LvUp", {}, true},
@@ -121,7 +124,8 @@ TEST_F(PlayerSystems, ASocketedGemRisesWithTheGemsOfItsLevel) {
   EXPECT_EQ(sample.equipment.gems[0][1], 2);
   EXPECT_EQ(sample.items[95011], 0);
   EXPECT_EQ(sample.player.silver, silver - test::shipped(data::Config_Stone).at(95012).silver);
-  EXPECT_EQ(test::textAt(page, "node5/Node_2/text_name2"), "2레벨");
+  EXPECT_EQ(test::textAt(page, "node5/Node_2/text_name1"), test::shipped(data::Config_Item).at(95012).name);
+  EXPECT_EQ(test::textAt(page, "node5/Node_2/text_name2"), "2레벨 · 방어력 보석");
 }
 
 // A socket's marks follow what can be done there: the up marker on a gem that can rise now, the red dot and "장착 가능"
@@ -151,8 +155,8 @@ TEST_F(PlayerSystems, ASocketsMarksSayWhatCanBeDoneThere) {
   EXPECT_FALSE(shown(1, "Image_416"));
 
   scene::Node& alone = preview.open("ui/home/PlayerSysEquipGemstoneNode");
-  EXPECT_EQ(test::textAt(alone, "text_name1"), test::shipped(data::Config_EquipSkills).at(1).StoneNames);
-  EXPECT_EQ(test::textAt(alone, "text_name2"), "1레벨");
+  EXPECT_EQ(test::textAt(alone, "text_name1"), test::shipped(data::Config_Item).at(95011).name);
+  EXPECT_EQ(test::textAt(alone, "text_name2"), "1레벨 · " + test::shipped(data::Config_EquipSkills).at(1).StoneNames);
   EXPECT_FALSE(alone.at("image_add1").visible);
   EXPECT_FALSE(alone.at("Text_kezhuangbei").visible);
   EXPECT_FALSE(alone.at("Image_416").visible);

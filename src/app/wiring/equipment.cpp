@@ -1174,14 +1174,25 @@ void showSocket(Preview& preview, scene::Node& socket, int part, int level) {
   up.visible = filled && gemLevelUp(preview, part, level).has_value();
   if (!filled) return;
   const int id = data::gemOf(*kind, level);
-  if (const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part)) {
-    socket.at<scene::TextNode>("text_name1").setText(row->StoneNames);
-  }
+  // The gem's own name is its item's, as the bag names it; under it, its level and the kind that the part takes.
+  const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
+  const std::string kindName = row ? row->StoneNames : "";
+  const data::Item* item = preview.tables().load(data::Config_Item).find(id);
+  socket.at<scene::TextNode>("text_name1").setText(item ? item->name : kindName);
   auto& picture = socket.at<scene::ImageNode>("icon");
   picture.texture.name = data::numberedFrame(preview.tables().load(data::Config_UIPath).common.item, id);
   picture.size = scene::Size{80, 80};
   socket.at("Image_306").visible = false;
-  socket.at<scene::TextNode>("text_name2").setText(std::to_string(level) + "레벨");
+  socket.at<scene::TextNode>("text_name2").setText(data::gemLevelAndKind(level, kindName));
+  // A long name takes a smaller hand, so that both lines stay on the card.
+  constexpr double kInset = 6;
+  const double room = socket.at("Image_di").size.value_or(scene::Size{140, 190}).width - 2 * kInset;
+  // Each line starts again from its card's own size, as a refill may bring a shorter name.
+  for (const auto& [line, size] : {std::pair{"text_name1", 20}, std::pair{"text_name2", 18}}) {
+    auto& text = socket.at<scene::TextNode>(line);
+    text.fontSize = size;
+    fitToWidth(preview.canvas(), text, room);
+  }
   const data::Gem* gem = preview.tables().load(data::Config_Stone).find(id);
   if (!gem || gem->rankUp1->empty()) return;
   SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
