@@ -910,6 +910,8 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
                  {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer", point(1, "Image_5"), {}, true},
                  {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", point(3, "Image_5"), {}, true},
                  {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", point(3, "Image_5"), {}, true},
+                 // Over the cost line, what is short: the material first.
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/shortfall", "병종 진급서가 부족합니다."},
              });
   EXPECT_FALSE(preview.open("PLAYERSYSJOBLVUPLAYER").at<scene::ButtonNode>("panel/Button_17_Copy").enabled);
 
@@ -935,7 +937,9 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "Image_type"), {}, false},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", point(4, "Image_type"), {}, true},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", point(4, "word"), {}, false},
-                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(9, "Image_add"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/ProjectNode_10_Copy_9", {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/ProjectNode_10_Copy_10", {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/shortfall", {}, false},
                         // The overview shows the totals of the three levels reached: defence, HP and hit.
                         {"PLAYERSYSJOBATTR", {}, "", "def", "180"},
                         {"PLAYERSYSJOBATTR", {}, "", "maxHp", "1800"},
@@ -948,11 +952,22 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
                     });
   EXPECT_EQ(preview.sample().player.silver, silver - 30000 - 35000);
 
+  // With the material held and the silver short, the silver says so, and the buttons take nothing.
+  preview.sample().items[30099] = 1000;
+  const std::int64_t enough = preview.sample().player.silver;
+  preview.sample().player.silver = 39999;
+  test::play(*this, {
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/shortfall", "은화가 부족합니다."},
+                        {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", point(5, "Image_5"), {}, true},
+                    });
+  preview.sample().player.silver = enough;
+
   // With enough, the fast advance goes to the ship type's last level.
   preview.sample().items[30099] = 1000;
   test::play(*this, {
                         {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", point(8, "Image_5"), {}, false},
-                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(9, "Image_5"), {}, true},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/ProjectNode_10_Copy_9", {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/shortfall", {}, false},
                         {"PLAYERSYSJOBATTR", {}, "", "atk", "360"},
                         // At the last level there is no next cost: the cost line goes.
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", {}, false},
