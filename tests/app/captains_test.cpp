@@ -3041,6 +3041,31 @@ TEST(FragmentSources, AStageCellGoesToItsStage) {
 
 // Each grade button shows its track's mastery's picture, and the grades 2 and 5 the icons of its first and second
 // skill. A level's bonus is named by the overview's word for its attribute.
+// A mastery is pictured alike wherever it shows: on its grade buttons, as the badge of its column in the choice popup,
+// and as the badge of the grade line of the overview once the captain follows it.
+TEST_F(CaptainScreens, AMasteryIsPicturedAlikeOnEveryScreen) {
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
+  preview.open("HEROATTRIBUI");
+  tap("panel/Zhuanjing");
+  Node& page = *top().search("Node_xian_left")->parent();
+  const std::string pictures[2] = {
+      page.at<scene::ImageNode>("Node_xian_left/btn_gonghzong1/Image_370_Copy_Copy").texture.name,
+      page.at<scene::ImageNode>("Node_xian_right/btn_gonghzong1/Image_370_Copy_Copy").texture.name};
+  ASSERT_NE(pictures[0], pictures[1]) << captain.soldierMasteryId[0] << " and " << captain.soldierMasteryId[1];
+  tap(*page.search("Button_31"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroSelectZhuanJing");
+  EXPECT_EQ(top().at<scene::ImageNode>("Image_bingzhong1").texture.name, pictures[0]);
+  EXPECT_EQ(top().at<scene::ImageNode>("Image_bingzhong2").texture.name, pictures[1]);
+  preview.close(top());
+  for (const int which : {0, 1}) {
+    preview.sample().captain.mastery = which;
+    Node& overview = preview.open("HEROZHUANJINGATTRIBUTE");
+    EXPECT_TRUE(overview.at("Image_634").visible);
+    EXPECT_EQ(overview.at<scene::ImageNode>("Image_634").texture.name, pictures[which]);
+    preview.close(overview);
+  }
+}
+
 TEST_F(CaptainScreens, MasteryGradesShowTheirMasteryAndItsSkills) {
   const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
   const auto& masteries = test::shipped(data::Config_SoldierMastery);

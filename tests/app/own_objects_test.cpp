@@ -8,6 +8,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <tuple>
 
@@ -16,6 +17,7 @@
 #include "support/catalogue.h"
 #include "support/player.h"
 #include "support/taps.h"
+#include "support/walk.h"
 
 namespace keel::app {
 namespace {
@@ -300,6 +302,44 @@ TEST(OwnObjects, EachControlActsOnThePagersPage) {
     EXPECT_TRUE(reviewedMet.contains(control))
         << "a reviewed control that no longer opens the same: " << std::get<0>(control) << " " << std::get<2>(control);
   }
+}
+
+// A name that a screen shows over what a slot holds is the name of what it holds, not of the slot: with a spare piece
+// worn on every part, no shown text whose node names a name reads the word of an equipment part, on any wired layout
+// at its first page or behind any of its tabs, each slot chosen in turn where the slots are tabs.
+TEST(OwnObjects, ANameOverASlotNamesWhatTheSlotHolds) {
+  static const std::set<std::string> kPartWords = {"투구", "반지", "갑옷", "목걸이", "장갑",
+                                                   "요대", "무기", "부츠", "신발"};
+  static const std::regex named(R"((^|_)([Nn]ame|NAME)|[a-z]Name|^name)");
+  constexpr int kSparePiece = 50011;
+  test::Player player;
+  ASSERT_NE(test::shipped(data::Config_Item).find(kSparePiece), nullptr);
+  player.preview.sample().equipment.worn.fill(kSparePiece);
+  std::set<std::string> faults;
+  int seen = 0;
+  const std::function<void(Node&, const std::string&, const std::string&)> visit =
+      [&](Node& node, const std::string& layout, const std::string& path) {
+        if (!node.visible) return;
+        if (const auto* text = node.as<TextNode>(); text && std::regex_search(node.name, named)) {
+          ++seen;
+          if (kPartWords.contains(text->text))
+            faults.insert(fmt::format("  {} {} reads \"{}\"\n", layout, path, text->text));
+        }
+        for (const auto& child : node.children())
+          visit(*child, layout, path.empty() ? child->name : path + "/" + child->name);
+      };
+  for (const std::string& layout : test::wiredLayouts(player.preview)) {
+    try {
+      std::unique_ptr<Node> root = player.preview.build(layout);
+      visit(*root, layout, "");
+      test::forEachTabPage(allWiring(), layout, *root, [&] { visit(*root, layout, ""); });
+    } catch (const std::exception&) {  // a layout that cannot stand alone is walked by the screens that hold it
+    }
+  }
+  EXPECT_GT(seen, 0);
+  std::string listed;
+  for (const std::string& fault : faults) listed += fault;
+  EXPECT_EQ(listed, "") << "names over a slot that name the slot's part while it wears a piece";
 }
 
 }  // namespace

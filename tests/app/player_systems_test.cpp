@@ -92,7 +92,10 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
           {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node5/Image_Star3", {}, false},
           {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node5/Text_Lv", {}, false},
           // The helmet's sockets hold defence gems.
-          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name1", "방어력 보석"},
+          // A socket names its gem by its item, then its level and the part's kind.
+          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name1", "1레벨 방어력 보석"},
+          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name2", "1레벨 · 방어력 보석"},
+          {"ui/home/PlayerSysEquip", {"Button_i5", "Image_e7"}, "", "node5/Node_1/text_name1", "1레벨 피해 보석"},
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_3/text_att2", "방어력 +50"},
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_2/image_add1", {}, false},
           {"ui/home/PlayerSysEquip", {"Button_i5", "node5/Node_2/Image_di"}, "", "node5/Node_LvUp", {}, true},
@@ -121,7 +124,8 @@ TEST_F(PlayerSystems, ASocketedGemRisesWithTheGemsOfItsLevel) {
   EXPECT_EQ(sample.equipment.gems[0][1], 2);
   EXPECT_EQ(sample.items[95011], 0);
   EXPECT_EQ(sample.player.silver, silver - test::shipped(data::Config_Stone).at(95012).silver);
-  EXPECT_EQ(test::textAt(page, "node5/Node_2/text_name2"), "2레벨");
+  EXPECT_EQ(test::textAt(page, "node5/Node_2/text_name1"), test::shipped(data::Config_Item).at(95012).name);
+  EXPECT_EQ(test::textAt(page, "node5/Node_2/text_name2"), "2레벨 · 방어력 보석");
 }
 
 // A socket's marks follow what can be done there: the up marker on a gem that can rise now, the red dot and "장착 가능"
@@ -151,8 +155,8 @@ TEST_F(PlayerSystems, ASocketsMarksSayWhatCanBeDoneThere) {
   EXPECT_FALSE(shown(1, "Image_416"));
 
   scene::Node& alone = preview.open("ui/home/PlayerSysEquipGemstoneNode");
-  EXPECT_EQ(test::textAt(alone, "text_name1"), test::shipped(data::Config_EquipSkills).at(1).StoneNames);
-  EXPECT_EQ(test::textAt(alone, "text_name2"), "1레벨");
+  EXPECT_EQ(test::textAt(alone, "text_name1"), test::shipped(data::Config_Item).at(95011).name);
+  EXPECT_EQ(test::textAt(alone, "text_name2"), "1레벨 · " + test::shipped(data::Config_EquipSkills).at(1).StoneNames);
   EXPECT_FALSE(alone.at("image_add1").visible);
   EXPECT_FALSE(alone.at("Text_kezhuangbei").visible);
   EXPECT_FALSE(alone.at("Image_416").visible);
@@ -368,6 +372,9 @@ TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
                         {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "e7/Image_Jia", {}, false},
                         {page, {}, "", "e7/icon", {}, {}, 1},
                         {page, {"Image_e7"}, "", "node1/Text_Zhi", "2"},
+                        // The name bar names the piece put on, not the part; the other parts keep their own pieces.
+                        {page, {"Image_e7"}, "", "Text_EquipName", "낡은 단검"},
+                        {page, {"Image_e1"}, "", "Text_EquipName", "투구"},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list/(placed)", {}, {}, 1},
                         // The sturdy dagger left still beats the old one worn.
                         {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, true},
@@ -383,7 +390,9 @@ TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
   test::play(*this, {
                         {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "node1/Text_Zhi", "3"},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Name", "낡은 단검"},
+                        {page, {"Image_e7"}, "", "Text_EquipName", "튼튼한 단검"},
                         {page, {"Image_e7", "node1/Button_1"}, "", "e7/icon", {}, {}, 0},
+                        {page, {"Image_e7"}, "", "Text_EquipName", "무기"},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/list/(placed)", {}, {}, 2},
                     });
   EXPECT_EQ(equipment.worn[6], Sample::Equipment::kNoPiece);
@@ -901,6 +910,8 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
                  {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer", point(1, "Image_5"), {}, true},
                  {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", point(3, "Image_5"), {}, true},
                  {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", point(3, "Image_5"), {}, true},
+                 // Over the cost line, what is short: the material first.
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/shortfall", "병종 진급서가 부족합니다."},
              });
   EXPECT_FALSE(preview.open("PLAYERSYSJOBLVUPLAYER").at<scene::ButtonNode>("panel/Button_17_Copy").enabled);
 
@@ -926,7 +937,9 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "Image_type"), {}, false},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", point(4, "Image_type"), {}, true},
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", point(4, "word"), {}, false},
-                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(9, "Image_add"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/ProjectNode_10_Copy_9", {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/ProjectNode_10_Copy_10", {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/shortfall", {}, false},
                         // The overview shows the totals of the three levels reached: defence, HP and hit.
                         {"PLAYERSYSJOBATTR", {}, "", "def", "180"},
                         {"PLAYERSYSJOBATTR", {}, "", "maxHp", "1800"},
@@ -939,11 +952,22 @@ TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
                     });
   EXPECT_EQ(preview.sample().player.silver, silver - 30000 - 35000);
 
+  // With the material held and the silver short, the silver says so, and the buttons take nothing.
+  preview.sample().items[30099] = 1000;
+  const std::int64_t enough = preview.sample().player.silver;
+  preview.sample().player.silver = 39999;
+  test::play(*this, {
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/shortfall", "은화가 부족합니다."},
+                        {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", point(5, "Image_5"), {}, true},
+                    });
+  preview.sample().player.silver = enough;
+
   // With enough, the fast advance goes to the ship type's last level.
   preview.sample().items[30099] = 1000;
   test::play(*this, {
                         {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", point(8, "Image_5"), {}, false},
-                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(9, "Image_5"), {}, true},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/ProjectNode_10_Copy_9", {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/shortfall", {}, false},
                         {"PLAYERSYSJOBATTR", {}, "", "atk", "360"},
                         // At the last level there is no next cost: the cost line goes.
                         {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", {}, false},

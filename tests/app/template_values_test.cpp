@@ -66,10 +66,12 @@ bool standsForAValue(const std::string& layout, const std::string& node, const s
 }
 
 /// Whether a layout's picture stands for an object that a screen shows: a captain's head or figure, an item's or a
-/// skill's icon, an aptitude's grade, a ship type's ship, or a captain's quality band on his card or head.
+/// skill's icon, an aptitude's grade, a ship type's ship, a mastery's badge, or a captain's quality band on his card or
+/// head.
 bool picturesAnObject(const Texture& picture) {
   static const std::regex object(
-      R"((heroHead|heroBody|icons_item|icons_skill|common_zizhi_|playerSys_jian|heroui_q_\d|heroui_qqq\d|common2_bg_cw_red)[\s\S]*)");
+      R"((heroHead|heroBody|icons_item|icons_skill|common_zizhi_|playerSys_jian|heroui_bingzhong|heroui_pinzhijob)"
+      R"(|heroui_q_\d|heroui_qqq\d|common2_bg_cw_red)[\s\S]*)");
   return std::regex_match(picture.name, object);
 }
 

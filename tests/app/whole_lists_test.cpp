@@ -15,6 +15,7 @@
 
 #include "app/commands.h"
 #include "app/placing.h"
+#include "data/captain/heroes.h"
 #include "data/config/items.h"
 #include "data/config/screens.h"
 #include "data/references.h"
@@ -1386,6 +1387,55 @@ TEST(WholeLists, AListOfTheGuildsPortsNamesEveryPortThatItHolds) {
   }
   EXPECT_GT(lists, 0);
   EXPECT_EQ(cut, "") << "lists of the guild's ports that leave some out";
+}
+
+// Steps that a template lays a fixed number of (the points of a stage, the levels of a grade) show as many as the
+// table holds at that step: a copy of the tables cut short of a ladder's rows leaves the points past its last row
+// hidden, none of them standing locked for a level that does not exist.
+TEST(WholeLists, StepsLaidInTheTemplateShowAsManyAsTheTableHolds) {
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(app::Sample{}.captain.id);
+  struct Case {
+    std::string file;
+    std::string dropped;  ///< The rows taken out of the copy.
+    std::string screen;
+    std::string step;  ///< The path of a step, "{}" for its number from 1.
+    int laid;
+    int shown;
+  };
+  const Case cases[] = {
+      {"Config_SoldierAdvanced.json", R"("realJob": 1, "level": ([4-9]|\d\d+),)", "PLAYERSYSJOBLVUPLAYER",
+       "panel/ProjectNode_10_Copy_{}", 10, 3},
+      {"Config_SoldierMasteryLv.json",
+       fmt::format(R"("teamId": {}, "lv": ([5-9]|\d\d+),)", captain.soldierMasteryId[0]), "HEROZHUANJINGLVUP",
+       "panel/Button_5_Copy{}", 10, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::TempFolder folder;
+    folder.copyShippedData();
+    std::ifstream in(std::filesystem::path(test::dataFolder()) / c.file);
+    std::vector<std::string> kept;
+    const std::regex dropped(c.dropped);
+    for (std::string line; std::getline(in, line);) {
+      if (!std::regex_search(line, dropped)) kept.push_back(line);
+    }
+    ASSERT_GE(kept.size(), 3U);
+    // The row before the closing bracket ends the list: it takes no comma.
+    std::string& last = kept[kept.size() - 2];
+    if (last.ends_with(",")) last.pop_back();
+    std::string rows;
+    for (const std::string& line : kept) rows += line + "\n";
+    folder.write(c.file, rows);
+    data::Tables tables(folder.path());
+    data::startUp(tables);
+    test::Player player(tables);
+    Node& screen = player.preview.open(c.screen);
+    int shown = 0;
+    for (int step = 1; step <= c.laid; ++step) {
+      shown += screen.at(fmt::format(fmt::runtime(c.step), step)).visible ? 1 : 0;
+    }
+    EXPECT_EQ(shown, c.shown) << c.screen;
+  }
 }
 
 }  // namespace

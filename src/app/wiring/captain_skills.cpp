@@ -1333,7 +1333,7 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const data::Mastery& mastery = *sample;
   setText(popup, "panel/Text_title", data::masteryGradeTitle(mastery, grade));
   // The central picture is the mastery's own, as its grade buttons on the page show it.
-  showPicture(popup.at<scene::ImageNode>("panel/Image_61"), "heroui_bingzhong" + mastery.icon + ".png",
+  showPicture(popup.at<scene::ImageNode>("panel/Image_61"), data::masteryPicture(mastery),
               popup.at("panel/Image_61").size.value_or(scene::Size{46, 46}));
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
   SkillTrial trial(preview.tables(), skillUnitsOf(preview, sampleCaptain(preview)));
@@ -1506,8 +1506,7 @@ void showMasteryTrack(Preview& preview, Node& page, const std::string& track, in
       }
     }
     fitBetween(preview, title, from, to);
-    page.at<scene::ImageNode>(button + "Image_370_Copy_Copy").texture =
-        scene::Texture{"heroui_bingzhong" + mastery->icon + ".png"};
+    page.at<scene::ImageNode>(button + "Image_370_Copy_Copy").texture = scene::Texture{data::masteryPicture(*mastery)};
     const int reached = preview.sample().viewedCaptain().masteryLevels[which] - (grade - 1) * kLevelsInAGrade;
     setText(page, button + "Text_2_Copy", std::to_string(std::clamp(reached, 0, kLevelsInAGrade)));
     if (grade != 2 && grade != kGrades) continue;
@@ -1562,7 +1561,8 @@ const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({
     madeTouchable("Image_2", "a tap on the bubble puts the tip away"),
 });
 
-// Each column shows one of the captain's masteries: its name, what it does and its two skills.
+// Each column shows one of the captain's masteries: its badge, the mastery's own picture as the page draws it, its
+// name, what it does and its two skills.
 void showMasteryColumns(Preview& preview, Node& popup) {
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
   for (int which = 0; which < 2; ++which) {
@@ -1570,6 +1570,8 @@ void showMasteryColumns(Preview& preview, Node& popup) {
     if (!sample) continue;
     const data::Mastery& mastery = *sample;
     const std::string column = std::to_string(which + 1);
+    auto& badge = popup.at<scene::ImageNode>("Image_bingzhong" + column);
+    showPicture(badge, data::masteryPicture(mastery), badge.size.value_or(scene::Size{23, 24}));
     setText(popup, "Text_bingzhong" + column, mastery.name);
     setText(popup, "Text_miaoshu" + column, mastery.desc);
     for (int skill = 0; skill < 2; ++skill) {
@@ -1695,6 +1697,8 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
   popup.at("Text_1_Copy9").visible = false;
   popup.at("Text_1_Copy10").visible = false;
   if (mastery) {
+    auto& badge = popup.at<scene::ImageNode>("Image_634");
+    showPicture(badge, data::masteryPicture(*mastery), badge.size.value_or(scene::Size{23, 24}));
     setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeStoodAt(levels)));
     listMasterySkills(preview, popup, *mastery, levels);
   }

@@ -45,11 +45,10 @@ constexpr std::string_view kPartNames[] = {"투구", "반지", "갑옷", "목걸
 int& levelOf(std::array<int, 8>& levels, int part) { return levels.at(static_cast<std::size_t>(part - 1)); }
 int levelOf(const std::array<int, 8>& levels, int part) { return levels.at(static_cast<std::size_t>(part - 1)); }
 
-// A tap on a slot's picture chooses it: its frame marks it, and the panel on the right names it.
+// A tap on a slot's picture chooses it: its frame marks it, and the panel on the right names what it wears.
 Wire slotChoice(int part) {
   const std::string slot = "e" + std::to_string(part);
-  return tab("Image_e" + std::to_string(part), shows(slot + "/Image_Xuanzhong"),
-             says("Text_EquipName", kPartNames[part - 1]));
+  return tab("Image_e" + std::to_string(part), shows(slot + "/Image_Xuanzhong"));
 }
 
 /// How many of an item the sample player holds.
@@ -234,9 +233,19 @@ int partOfTab(scene::Node& tab) {
   return page && isEquipmentPage(*page) ? chosenPart(*page) : 1;
 }
 
+// The name bar over the chosen item names what the part wears: a spare piece put on by its item's name. The
+// flagship's own piece is the server's item, and an emptied part wears none: the bar names the part.
+std::string wornName(Preview& preview, int part) {
+  if (const int worn = wornOn(preview, part); worn > 0) {
+    if (const data::Item* item = preview.tables().load(data::Config_Item).find(worn)) return item->name;
+  }
+  return std::string(kPartNames[part - 1]);
+}
+
 // Every slot, and the chosen item on the right, shows what its part wears, its refine stars and its strengthening;
 // the tabs and the gem strip show the part chosen.
 void showEquipment(Preview& preview, scene::Node& page, int part) {
+  setText(page, "Text_EquipName", wornName(preview, part));
   showWorn(preview, page.at("rightIcon1"), part);
   for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
     page.at<scene::TextNode>("p" + std::to_string(slot) + "/Text_info")
@@ -1165,14 +1174,25 @@ void showSocket(Preview& preview, scene::Node& socket, int part, int level) {
   up.visible = filled && gemLevelUp(preview, part, level).has_value();
   if (!filled) return;
   const int id = data::gemOf(*kind, level);
-  if (const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part)) {
-    socket.at<scene::TextNode>("text_name1").setText(row->StoneNames);
-  }
+  // The gem's own name is its item's, as the bag names it; under it, its level and the kind that the part takes.
+  const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
+  const std::string kindName = row ? row->StoneNames : "";
+  const data::Item* item = preview.tables().load(data::Config_Item).find(id);
+  socket.at<scene::TextNode>("text_name1").setText(item ? item->name : kindName);
   auto& picture = socket.at<scene::ImageNode>("icon");
   picture.texture.name = data::numberedFrame(preview.tables().load(data::Config_UIPath).common.item, id);
   picture.size = scene::Size{80, 80};
   socket.at("Image_306").visible = false;
-  socket.at<scene::TextNode>("text_name2").setText(std::to_string(level) + "레벨");
+  socket.at<scene::TextNode>("text_name2").setText(data::gemLevelAndKind(level, kindName));
+  // A long name takes a smaller hand, so that both lines stay on the card.
+  constexpr double kInset = 6;
+  const double room = socket.at("Image_di").size.value_or(scene::Size{140, 190}).width - 2 * kInset;
+  // Each line starts again from its card's own size, as a refill may bring a shorter name.
+  for (const auto& [line, size] : {std::pair{"text_name1", 20}, std::pair{"text_name2", 18}}) {
+    auto& text = socket.at<scene::TextNode>(line);
+    text.fontSize = size;
+    fitToWidth(preview.canvas(), text, room);
+  }
   const data::Gem* gem = preview.tables().load(data::Config_Stone).find(id);
   if (!gem || gem->rankUp1->empty()) return;
   SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));

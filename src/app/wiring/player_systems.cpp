@@ -1245,7 +1245,8 @@ scene::TextNode& pointText(scene::Node& point, const std::string& name, scene::V
 
 // A point stands for a level of the stage shown: its number on the badge and the attribute that it adds after the
 // plus, locked until the ship type reaches it. The art names attack alone; another attribute is named in words. A
-// point past the ship type's last level stands for none, and shows only its lock.
+// point past the ship type's last level stands for none, and does not show: a stage shows as many points as the
+// table holds levels in it.
 void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
   const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
   const int reached = shipTypeLevel(preview, job);
@@ -1265,6 +1266,7 @@ void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
     scene::Node& shown = pointOf(screen, point);
     const int level = (stage - 1) * kStagePoints + point;
     const data::ShipAdvancement* row = data::shipAdvancement(levels, job, level);
+    shown.visible = row != nullptr;
     shown.at("Image_5").visible = level > reached;
     scene::TextNode& word = pointText(shown, "word", {-34, -70}, {0.5, 0.5});
     scene::TextNode& value = pointText(shown, "value", {15, -70}, {0, 0.5});
@@ -1290,8 +1292,37 @@ void showMaterialSlot(Preview& preview, scene::Node& slot, int material) {
   slot.at("selected").visible = true;
 }
 
+// Why the advance buttons are grey while a next level is left: the material that it costs short, or else the silver,
+// in the words of the other refusals for lack of either. None where the next level can be paid for.
+std::optional<std::string> advancementShortfall(Preview& preview, const data::ShipAdvancement& next) {
+  if (heldOf(preview, next.itemId) < next.itemNum) {
+    const data::Item* item = preview.tables().load(data::Config_Item).find(next.itemId);
+    return data::itemShortText(item ? item->name : std::string("재료"));
+  }
+  if (preview.sample().player.silver < next.needMoney) return std::string(data::kSilverShort);
+  return std::nullopt;
+}
+
+// Over the cost line, in red, what the player lacks for the next level; nothing once it can be paid for, and nothing
+// at the last level, where the cost line goes.
+void showShortfall(Preview& preview, scene::Node& screen, const data::ShipAdvancement* next) {
+  scene::Node& panel = screen.at("panel");
+  const std::optional<std::string> shortfall = next ? advancementShortfall(preview, *next) : std::nullopt;
+  scene::Node* shown = panel.find("shortfall");
+  if (!shown) {
+    constexpr scene::Colour kRefused{225, 7, 7};
+    const scene::Node& cost = panel.at("Text_consume3");
+    shown = &panel.add(std::make_unique<scene::TextNode>(
+        scene::NodeRecord{.name = "shortfall", .colour = kRefused, .position = {667, cost.position.y + 34}, .anchor = {0.5, 0.5}},
+        scene::TextRecord{.text = "", .fontSize = 20, .shadow = scene::Shadow{}}));
+  }
+  shown->visible = shortfall.has_value();
+  shown->as<scene::TextNode>()->setText(shortfall.value_or(""));
+}
+
 // The material held, and the material and the money that the next level costs. With no level left, or too little of
-// either to pay for the next, the advance buttons are grey; with no level left, the costs go.
+// either to pay for the next, the advance buttons are grey, and what is short says so; with no level left, the costs
+// go.
 void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   const int reached = shipTypeLevel(preview, job);
   const std::optional<int> up = data::following(reached);
@@ -1305,6 +1336,7 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   for (const char* button : {"panel/Button_17_Copy", "panel/Button_17"}) {
     screen.at<scene::ButtonNode>(button).enabled = affordable;
   }
+  showShortfall(preview, screen, next);
   setText(screen, "panel/Text_level", stageName(stageOf(preview, job)));
   // Once the ship type has taken its last level, there is no cost to show: the cost line above the button goes.
   for (const char* cost : {"panel/Image_consume3", "panel/Text_consume3", "panel/Image_2348", "panel/Text_consume4"}) {

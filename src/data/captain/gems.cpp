@@ -58,4 +58,8 @@ std::array<std::optional<SkillAtLevel>, kEquipmentParts> gemTotals(const Rows<Ge
   return totals;
 }
 
+std::string gemLevelAndKind(int level, std::string_view kind) {
+  return std::to_string(level) + "레벨 · " + std::string(kind);
+}
+
 }  // namespace keel::data

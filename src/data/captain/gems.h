@@ -2,6 +2,9 @@
 
 // Gems: eight kinds of ten levels, one kind for the sockets of each equipment part.
 
+#include <string>
+#include <string_view>
+
 #include "data/captain/equipment.h"
 #include "data/table.h"
 
@@ -52,6 +55,10 @@ const GemResonance* gemResonance(const Rows<GemResonance>& levels, const SocketL
 
 /// The gem of a kind, 1 to 8, at a level, 1 to 10.
 constexpr int gemOf(int kind, int level) { return 95000 + 10 * (kind - 1) + level; }
+
+/// A socket's second line under the gem's own name: its level and its kind, the `StoneNames` of the part that takes
+/// it ("1레벨 · 방어력 보석").
+std::string gemLevelAndKind(int level, std::string_view kind);
 
 /// What the gems of each kind 1 to 8 in the sockets give together: their formula, at the sum of their amounts. Each
 /// part takes the kind that its `StoneTypes` names. A kind of which no gem is set stands at 0 on the formula of its

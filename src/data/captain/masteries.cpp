@@ -16,6 +16,8 @@ const MasteryLevel* masteryLevel(const Rows<MasteryLevel>& levels, int masteryId
   return levels.first([&](const MasteryLevel& row) { return row.teamId == masteryId && row.lv == lv; });
 }
 
+std::string masteryPicture(const Mastery& mastery) { return "heroui_bingzhong" + mastery.icon + ".png"; }
+
 std::string masteryGradeTitle(const Mastery& mastery, int grade) { return mastery.name + " " + std::to_string(grade); }
 
 std::string masteryNeedText(const Mastery& mastery) {

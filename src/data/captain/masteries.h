@@ -80,6 +80,10 @@ inline constexpr std::string_view kMasterySilverShort = "은화가 부족합니�
 /// captain, the price that the choice popup's template names, since no table holds one.
 inline constexpr int kMasteryChangeGold = 200;
 
+/// How a mastery is pictured wherever it shows, its badge included: the frame that its `icon` names,
+/// "heroui_bingzhong<icon>.png".
+std::string masteryPicture(const Mastery& mastery);
+
 /// How a grade is titled on the mastery page and over its level-up: the mastery's name, a blank and the grade.
 std::string masteryGradeTitle(const Mastery& mastery, int grade);
 

@@ -94,4 +94,7 @@ class DropGroups {
 /// marker follows the name's last syllable, "이" after one that closes on a consonant, "가" after the others.
 std::string itemShortText(const std::string& itemName);
 
+/// What a control that costs silver says short of it.
+inline constexpr std::string_view kSilverShort = "은화가 부족합니다.";
+
 }  // namespace keel::data
