@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <ranges>
 #include <set>
@@ -15,6 +17,7 @@
 #include "data/references.h"
 #include "data/startup.h"
 #include "platform/canvas/sketch_look.h"
+#include "platform/canvas/sketch_words.h"
 #include "support/catalogue.h"
 #include "support/player.h"
 #include "support/taps.h"
@@ -416,6 +419,46 @@ TEST(TextsInPlace, NoShownTextLiesUnderAnOpaqueBack) {
   }
   EXPECT_EQ(covered, "") << "texts on show that an opaque back hides";
   EXPECT_EQ(stale, "") << "reviewed texts that no back hides any more";
+}
+
+/// A caption as its words alone, without the colon and blanks that end it.
+std::string_view captionWords(std::string_view caption) {
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view end : {" ", ":", "："}) {
+      if (caption.ends_with(end)) {
+        caption.remove_suffix(end.size());
+        trimmed = true;
+      }
+    }
+  }
+  return caption;
+}
+
+// A picture that the sketch draws as words does not stand just before a caption that says the same, which would read
+// the word twice ("공격 공격:"): an icon that a caption names is drawn as an icon.
+TEST(TextsInPlace, NoCaptionRepeatsTheWordPictureBeforeIt) {
+  test::MarkedLayouts layouts;
+  std::string doubled;
+  for (const std::string& path : layout::layouts().paths()) {
+    const std::function<void(const Node&, const std::string&)> look = [&](const Node& node, const std::string& at) {
+      for (const auto& picture : node.children()) {
+        const auto* image = picture->as<ImageNode>();
+        const auto words = image ? platform::sketchWordsOf(image->texture.name) : std::nullopt;
+        if (!words) continue;
+        for (const auto& sibling : node.children()) {
+          const auto* caption = sibling->as<TextNode>();
+          if (!caption || captionWords(caption->text) != *words) continue;
+          const double across = caption->position.x - image->position.x;
+          const double down = std::abs(caption->position.y - image->position.y);
+          if (across > 0 && across < 120 && down < 20) doubled += path + " " + at + image->name + "\n";
+        }
+      }
+      for (const auto& child : node.children()) look(*child, at + child->name + "/");
+    };
+    look(layouts.bare(path), "");
+  }
+  EXPECT_EQ(doubled, "");
 }
 
 }  // namespace
