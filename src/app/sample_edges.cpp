@@ -529,6 +529,24 @@ Sample endOf(const data::Tables& registry) {
       if (heldOfClass(port.cityType) < *cap) sample.guild.ports.push_back(port.id);
     }
   }
+  // Every technology raised to its last level, so that its buff is the strongest that the tables give.
+  sample.guild.technologyLevels.clear();
+  for (const data::GuildTech& technology : tables.load(data::Config_FactionTech))
+    sample.guild.technologyLevels[technology.id] = technology.lastLevel();
+  // Every declaration slot of its level taken today: the port at war, then the first ports by key next to one that it
+  // holds and that it does not hold itself.
+  if (const data::GuildLevel* level = tables.load(data::Config_FactionLv).find(sample.guild.level)) {
+    const std::vector<int>& held = sample.guild.ports;
+    std::vector<int>& declared = sample.guild.declaredOn;
+    for (const data::City& port : tables.load(data::Config_City)) {
+      if (std::ssize(declared) >= level->declareWar) break;
+      const bool nextToHeld = std::ranges::any_of(held, [&port](int own) { return port.isNextTo(own); });
+      if (!nextToHeld || std::ranges::find(held, port.id) != held.end() ||
+          std::ranges::find(declared, port.id) != declared.end())
+        continue;
+      declared.push_back(port.id);
+    }
+  }
   // Every captain held is out in its camp, so that none is left to dispatch.
   sample.guild.campUnits = {sample.captain.id};
   for (const Sample::Captain& held : sample.otherCaptains) sample.guild.campUnits.push_back(held.id);

@@ -411,7 +411,6 @@ const std::vector<Reviewed> kReviewed = {
     {"ui/common/AcquireItems", {"panel/Button_Again"}, Why::Server},
     {"ui/season/SeasonShop", {"Button_once", "Button_ten"}, Why::Server},
     {"ui/activity/ActivityMount", {"panel/Button_Submit"}, Why::Payment},
-    {"ui/activity/GiftShop", {"panel/Button_1"}, Why::Payment},
     {"ui/activity/JiJinReward", {"panel/Button_buy"}, Why::Payment},
     {"ui/activity/PrivilegeCard", {"panel/Button_Buy"}, Why::Payment},
     {"ui/home/BuyValueGiftBag", {"panel/submit"}, Why::Payment},

@@ -107,7 +107,7 @@ TEST(HostileNumbers, ABonusShowsItsSignOnce) {
   const Case cases[] = {
       {"Config_Zhangu", R"("atk": 0\.1)", R"("atk": 1e17)", "ui/home/PlayerSysZhangu", "(+"},
       {"Config_Zhangu", R"("atk": 0\.1)", R"("atk": -0.1)", "ui/home/PlayerSysZhangu", "(-10%)"},
-      {"Config_Zhangu", R"("atk": 0\.1)", R"("atk": -0.1)", "ui/common/OtherPlayerHeroInfoModePet", "80-15%"},
+      {"Config_Zhangu", R"("atk": 0\.1)", R"("atk": -0.1)", "ui/common/OtherPlayerHeroInfoModePet", "+80 (-15%)"},
       {"Config_EquipLevelUp", R"x("(def|atk|maxHp)": [0-9]+)x", R"("$1": -5)", "ui/home/PlayerSysEquip", "-5"},
   };
   for (const Case& c : cases) {

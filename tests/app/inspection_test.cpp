@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "data/captain/bonds.h"
@@ -161,7 +162,8 @@ TEST(ProfileRoads, EveryRoadShowsThePlayerThatItWasOpenedFor) {
       }
       EXPECT_EQ(profile.at<scene::ImageNode>("node_rewnu/body").texture.name,
                 fmt::format("heroBodyBig_{}.png", expected.front().first->id));
-      // Every head opens the inspection of its own captain; the player's own at the power of the captain as he holds it.
+      // Every head opens the inspection of its own captain; the player's own at the power of the captain as he holds
+      // it.
       const std::size_t last = expected.size();
       for (const std::size_t slot : {std::size_t{1}, last}) {
         player.tap(profile.at(fmt::format("panel/head{}/head/Image_Quality", slot)));
@@ -203,8 +205,8 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star3", .shown = true},
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star4", .shown = false},
           // The goddess at level 6: 80 attack and 15% of it, and no critical damage before level 9.
-          {.screen = goddess, .node = "zgatk", .text = "80+15%"},
-          {.screen = goddess, .node = "zgcriValue", .text = "20+20%"},
+          {.screen = goddess, .node = "zgatk", .text = "+80 (+15%)"},
+          {.screen = goddess, .node = "zgcriValue", .text = "+20 (+20%)"},
           {.screen = goddess, .node = "zgcriDmgRate", .text = "0"},
           // The pet at level 5 is in stage 1, with the whole bonus of that level.
           {.screen = pet, .node = "zuoqilv", .text = "1단계"},
@@ -333,7 +335,7 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
 // The exclusive weapon's values follow its level: at the first, its row's amounts; at the seventh, seven times them,
 // crit and toughness to two decimals (7 × 0.43 = 3.01).
 // A value at the end of its type is written in full, and gives way before the next column on its line or the edge of
-// the page: the goddess's HP at 2147483647, where "2.14748e+09+15%" ran past the page.
+// the page: the goddess's HP at 2147483647, where "+2.14748e+09 (+15%)" ran past the page.
 TEST(InspectedValues, AValueAtTheEndOfItsTypeIsWrittenInFullInsideItsPlace) {
   const test::TempFolder folder;
   folder.copyShippedData();
@@ -347,10 +349,10 @@ TEST(InspectedValues, AValueAtTheEndOfItsTypeIsWrittenInFullInsideItsPlace) {
     return node.placement(player.canvas)(scene::Rect::of(node.extent(player.canvas)));
   };
   const auto& hp = page.at<scene::TextNode>("zgmaxHp");
-  EXPECT_EQ(hp.text, "2147483647+15%");
+  EXPECT_EQ(hp.text, "+2147483647 (+15%)");
   EXPECT_LE(boxOf(hp).right(), boxOf(*page.children().front()).right());
   const auto& attack = page.at<scene::TextNode>("zgatk");
-  EXPECT_EQ(attack.text, "2147483647+15%");
+  EXPECT_EQ(attack.text, "+2147483647 (+15%)");
   for (const auto& other : attack.parent()->children()) {
     const scene::Rect box = boxOf(*other);
     const bool onItsLine = box.y < boxOf(attack).top() && box.top() > boxOf(attack).y;
@@ -423,6 +425,60 @@ TEST_F(Inspection, TheShipTypePageShowsTheCaptainsOwnShipAndStage) {
     EXPECT_EQ(cards.at<scene::ImageNode>("ProjectNode_" + std::to_string(type) + "/Image_job").texture.name,
               data::shipTypePicture(type));
   }
+}
+
+// Opened on the player's own captain, the pages of what he holds for all his captains (his goddess, his pet, his
+// treasure, the advance of the captain's ship type) show his own, at the sample and at both edges: each reads as it
+// would for another player who held the same.
+TEST(OwnInspection, ThePlayersOwnHoldingsShowOnHisOwnCaptain) {
+  const char* const kPages[] = {"ui/common/OtherPlayerHeroInfoModePet", "ui/common/OtherPlayerHeroInfoModeMount",
+                                "ui/common/OtherPlayerHeroInfoModeTreasure",
+                                "ui/common/OtherPlayerHeroInfoModeChuanxing"};
+  for (const test::State state : {test::State::sample, test::State::beginning, test::State::end}) {
+    test::Player player(state);
+    Preview& preview = player.preview;
+    Sample& sample = preview.sample();
+    sample.ownProfileInView = true;
+    sample.ownCaptainInspected = sample.captain.id;
+    std::vector<std::string> own;
+    for (const char* page : kPages) own.push_back(test::looksOf(preview.open(page)));
+    // Another player with the same captain and the same holdings.
+    const int job = preview.tables().load(data::Config_Hero).at(sample.captain.id).job;
+    sample.ownProfileInView = false;
+    sample.ownCaptainInspected = 0;
+    sample.inspected.captain = sample.captain.id;
+    sample.inspected.goddessLevel = sample.warGoddessLevel;
+    sample.inspected.petLevel = sample.pet.level;
+    sample.inspected.petSkillLevels = sample.pet.skillLevels;
+    sample.inspected.treasureStage = sample.treasure.stage;
+    sample.inspected.shipTypeLevel = sample.shipTypeLevels.at(static_cast<std::size_t>(job - 1));
+    for (std::size_t n = 0; n < std::size(kPages); ++n) {
+      SCOPED_TRACE(fmt::format("{}: {}", test::nameOf(state), kPages[n]));
+      EXPECT_EQ(own[n], test::looksOf(preview.open(kPages[n])));
+    }
+  }
+}
+
+// The goddess's bonus reads alike on the inspection and on her own page: at her last level, the flat amount with its
+// share, and the critical damage as a share alone.
+TEST(OwnInspection, TheGoddessBonusReadsAsOnHerOwnPage) {
+  test::Player player(test::State::end);
+  Preview& preview = player.preview;
+  preview.sample().ownProfileInView = true;
+  preview.sample().ownCaptainInspected = preview.sample().captain.id;
+  scene::Node& page = preview.open("ui/common/OtherPlayerHeroInfoModePet");
+  EXPECT_EQ(test::textAt(page, "zgatk"), "+200 (+15%)");
+  EXPECT_EQ(test::textAt(page, "zgcriDmgRate"), "+50%");
+  EXPECT_EQ(page.at<scene::ImageNode>("zhangus9").texture.name, "common2_fubenxing1.png");
+  std::vector<std::string> lines;
+  const std::function<void(const scene::Node&)> collect = [&](const scene::Node& node) {
+    if (!node.visible) return;
+    if (const auto* text = node.as<scene::TextNode>()) lines.push_back(text->text);
+    for (const auto& child : node.children()) collect(*child);
+  };
+  collect(preview.open("ui/home/PlayerSysZhangu").at("ListView"));
+  EXPECT_THAT(lines, testing::Contains("공격 +200 (+15%)"));
+  EXPECT_THAT(lines, testing::Contains("크리티컬 피해 +50%"));
 }
 
 // The profile's contest tier is the name of the stage at which the player stands, among the stages of the running

@@ -183,6 +183,19 @@ TEST_F(Offers, TheRechargePointsBuyTheExchangesOffers) {
 // one at a time. The goods are the server's, so it buys nothing.
 // Before any recharge the first recharge's one button, which keeps its one look, leads to recharging instead of
 // claiming, and the package stays unclaimed.
+// The gift shop's buy button buys the pack chosen: with none chosen it is grey, a cell chosen makes it ready, and the
+// choice kept when the shop is filled again keeps it so.
+TEST_F(Offers, TheGiftShopsBuyWaitsForAPackToBeChosen) {
+  scene::Node& shop = preview.open("GIFTSHOP");
+  const auto buy = [&shop]() -> scene::ButtonNode& { return shop.at<scene::ButtonNode>("panel/Button_1"); };
+  EXPECT_FALSE(buy().enabled);
+  tap(std::string(kGiftRow) + "/node2/Image_2");
+  EXPECT_TRUE(buy().enabled);
+  preview.sample().player.gold += 1;
+  preview.follow();
+  EXPECT_TRUE(buy().enabled);
+}
+
 TEST(FirstRecharge, BeforeAnyRechargeItsButtonLeadsToRecharging) {
   test::Player player(test::State::beginning);
   test::play(player, {{.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}, .opens = "ui/home/VipAndPay"}});

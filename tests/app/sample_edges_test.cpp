@@ -177,6 +177,18 @@ TEST(SampleEdges, AtTheEndTheGuildHoldsThePortsThatItsLevelAllows) {
     EXPECT_TRUE(report == sample.portReports.end() || report->second.holder.empty()) << port;
     EXPECT_NE(port, sample.guild.portAtWar);
   }
+  // Its wars of the day fill every slot of the level, each on a port next to one that it holds and none on its own;
+  // its main screen counts them and shows the buff of its technologies at their last levels.
+  const auto& ports = test::shippedTables().load(data::Config_City);
+  EXPECT_EQ(std::ssize(sample.guild.declaredOn), level.declareWar);
+  for (const int declared : sample.guild.declaredOn) {
+    EXPECT_EQ(std::ranges::find(sample.guild.ports, declared), sample.guild.ports.end()) << declared;
+    EXPECT_TRUE(std::ranges::any_of(sample.guild.ports, [&](int held) { return ports.at(declared).isNextTo(held); }))
+        << declared;
+  }
+  scene::Node& guild = player.preview.open("NEWPALACEUI");
+  EXPECT_EQ(test::textAt(guild, "panel/Image_xuanzhan_bg/DeclareNum"), "3/3");
+  EXPECT_EQ(test::textAt(guild, "panel/Text_Effect"), "+5%");
 }
 
 // At the end the day's spars are all bought and fought, and the port's captain visited as often as the VIP level
@@ -473,6 +485,25 @@ std::vector<Ladder> ladders() {
                     .empty() &&
                 !s.worldBoss.claimedSteps.empty();
        }},
+      {"the guild's technologies' levels",
+       [](const Sample& s) {
+         std::int64_t levels = 0;
+         for (const auto& [technology, level] : s.guild.technologyLevels) levels += level;
+         return levels;
+       },
+       [](data::Tables& t) {
+         std::int64_t levels = 0;
+         for (const data::GuildTech& technology : t.load(data::Config_FactionTech)) levels += technology.lastLevel();
+         return levels;
+       },
+       [](const Sample& s, data::Tables& t) {
+         return std::ranges::all_of(t.load(data::Config_FactionTech), [&](const data::GuildTech& technology) {
+           const auto held = s.guild.technologyLevels.find(technology.id);
+           return held != s.guild.technologyLevels.end() && held->second == technology.lastLevel();
+         });
+       }},
+      {"the guild's wars declared today", [](const Sample& s) { return std::ssize(s.guild.declaredOn); },
+       [](data::Tables& t) { return highest(t.load(data::Config_FactionLv), &data::GuildLevel::declareWar); }},
       {"the red packets' recharge", [](const Sample& s) { return s.events.rechargedInEvent; },
        [](data::Tables&) { return std::int64_t{Sample{}.redPackets.milestones.back()}; },
        [](const Sample& s, data::Tables&) { return s.redPackets.taken.size() == s.redPackets.milestones.size(); }},
@@ -638,9 +669,7 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     // The drill's streak, points and challenges left are the server's counts; the player's teams are those that the
     // squads make up, which no edge forms, and the opponent's are the server's.
     {"SANJUNYANWU", {Edge::end, Why::Server}},
-    // The guild's wars are declared on ports that other guilds hold, which the server reports, and every level gives
-    // the same slots; the fleets on either side of a sea battle are the server's.
-    {"COUNTRYWARINFO", {Edge::end, Why::Server}},
+    // The fleets on either side of a sea battle are the server's.
     {"GROUPSINBATTLEFIELDUI", {Edge::end, Why::Server}},
     // A sweep's result shows the runs of the sweep just made on the hunt chosen, which the end leaves as they are.
     {"MOPUPRESULTUI", {Edge::end, Why::Server}},

@@ -4,8 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <ranges>
 #include <set>
@@ -488,10 +490,6 @@ class WordsTwice {
   std::vector<Worded> pictures_, texts_;
 };
 
-// The screens whose labels still say the words of the word pictures that they stand on, by the start of what is found:
-// the inspection's attribute labels, on every page of its modes.
-constexpr std::string_view kWrittenTwiceStillToMend[] = {"OTHERPLAYERHEROINFO ", "ui/common/OtherPlayerHeroInfoMode"};
-
 // Every wired screen, and each page behind its tabs, at the sample state and its two edges: no word picture's words are
 // written again by a text beside it.
 TEST(TextsInPlace, NoWordPictureIsWrittenAgainBesideIt) {
@@ -514,17 +512,9 @@ TEST(TextsInPlace, NoWordPictureIsWrittenAgainBesideIt) {
       }
     }
   }
-  std::string twice, stale;
-  for (const std::string& pair : found) {
-    if (std::ranges::none_of(kWrittenTwiceStillToMend, [&pair](std::string_view on) { return pair.starts_with(on); }))
-      twice += pair + "\n";
-  }
-  for (const std::string_view on : kWrittenTwiceStillToMend) {
-    if (std::ranges::none_of(found, [on](const std::string& pair) { return pair.starts_with(on); }))
-      stale += std::string(on) + "\n";
-  }
+  std::string twice;
+  for (const std::string& pair : found) twice += pair + "\n";
   EXPECT_EQ(twice, "") << "word pictures whose words a text beside them writes again";
-  EXPECT_EQ(stale, "") << "screens that write no word picture's words twice any more";
 }
 
 }  // namespace

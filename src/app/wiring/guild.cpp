@@ -290,9 +290,8 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
 
 std::vector<data::Reward> heldPortsSilver(Preview& preview);
 
-// The information column shows the sample guild's level, its members against its level's cap, its fund, and the wars
-// declared today against its level's slots. The player's own merit is the server's and keeps the template's. No table
-// holds the guild's buff: its strength shows that the value is lacking.
+// The information column shows the sample guild's level, its members against its level's cap, its fund, the player's
+// own merit, the wars declared today against its level's slots, and the buff of its technologies.
 /// A skill of the guild buff as the formula book describes it at its level.
 struct BuffSkill {
   std::string name;

@@ -71,6 +71,16 @@ Sample::Inspected inspectedInView(Preview& preview) {
   shown.mastery = own->mastery.value_or(0);
   shown.masteryLevel = own->masteryLevels[shown.mastery];
   shown.playerPower = fleetPower(preview);
+  // What the player holds for all his captains is his own too: his goddess, his pet, his treasure and the ship type of
+  // this captain as he has advanced it.
+  shown.goddessLevel = sample.warGoddessLevel;
+  shown.petLevel = sample.pet.level;
+  shown.petSkillLevels = sample.pet.skillLevels;
+  shown.treasureStage = sample.treasure.stage;
+  if (const data::Hero* row = preview.tables().load(data::Config_Hero).find(own->id);
+      row && row->job >= 1 && row->job <= std::ssize(sample.shipTypeLevels)) {
+    shown.shipTypeLevel = sample.shipTypeLevels[static_cast<std::size_t>(row->job - 1)];
+  }
   return shown;
 }
 
@@ -347,14 +357,6 @@ void showBonds(Preview& preview, scene::Node& page) {
 
 const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of({runs(showBonds)});
 
-/// A flat amount, a share or both, as "80+15%"; 0 when the level gives neither. Each is written in full, never with
-/// an exponent: 2147483647, not 2.14748e+09.
-std::string flatAndShare(double flat, double share) {
-  const std::string percent = data::percentText(share, 2);
-  if (share == 0) return data::numberText(flat);
-  return flat == 0 ? percent : fmt::format("{}{}", data::numberText(flat), data::withSign(percent));
-}
-
 /// The first stars of her level are lit, and each value is her level's bonus to its attribute. A level with no row,
 /// level 0 among them, gives nothing: every value reads 0, as a key missing from a row does.
 void showGoddess(Preview& preview, scene::Node& page) {
@@ -375,8 +377,7 @@ void showGoddess(Preview& preview, scene::Node& page) {
   };
   for (const auto& [node, attribute] : kValues) {
     auto& value = page.at<scene::TextNode>(node);
-    value.setText(level ? flatAndShare(data::amountOf(level->intValue, attribute), data::amountOf(level->perValue, attribute))
-                        : flatAndShare(0, 0));
+    value.setText(data::warGoddessBonusText(level, attribute));
     fitOnItsLine(preview, value);
   }
 }

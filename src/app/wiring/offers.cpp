@@ -417,9 +417,10 @@ const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
     figureIn("panel/Image_2", {360, 600}, {320, 4}),
     rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180),
-    picksOne("panel/bg", "Image_2", "Image_liang"),
-    // The packs on sale and their purchase are the server's: the cells keep the template's, and the buy button waits.
-    unanswered("panel/Button_1", "a purchase is a payment, which the preview leaves out"),
+    // With no pack chosen there is nothing to buy: the buy button stays grey until a cell is chosen. The packs on sale
+    // and their purchase are the server's: the cells keep the template's, and the buy button of a chosen pack, a
+    // payment, which the preview leaves out, waits.
+    picksOne("panel/bg", "Image_2", "Image_liang", "panel/Button_1"),
     unanswered("panel/coverbg", "it takes the taps meant for what lies under it"),
 });
 

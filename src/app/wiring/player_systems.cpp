@@ -700,17 +700,9 @@ constexpr std::pair<std::string_view, std::string_view> kGoddessAttributes[] = {
     {"criDmgRate", "크리티컬 피해"},
 };
 
-/// A bonus of a level, as its flat amount and its rate: "공격 +30 (+10%)".
+/// A bonus of a level, after the attribute's word: "공격 +30 (+10%)".
 std::string bonusLine(std::string_view word, const data::WarGoddessLevel& level, std::string_view attribute) {
-  const bool flat = level.intValue.contains(attribute);
-  const bool rate = level.perValue.contains(attribute);
-  std::string line(word);
-  if (flat) line += " " + data::withSign(data::saturatedRound<std::int64_t>(data::amountOf(level.intValue, attribute)));
-  if (rate) {
-    const std::string share = data::withSign(percentOf(data::amountOf(level.perValue, attribute)));
-    line += flat ? " (" + share + ")" : " " + share;
-  }
-  return line;
+  return std::string(word) + " " + data::warGoddessBonusText(&level, attribute);
 }
 
 // Her list names what her level gives, each attribute a row; before she is activated, what activating would give. A

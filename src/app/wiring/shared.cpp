@@ -525,21 +525,24 @@ void collectChoices(scene::Node& node, std::string_view touch, std::string_view 
 
 }  // namespace
 
-Wire picksOne(std::string_view holder, std::string_view touch, std::string_view mark) {
-  return runs([path = std::string(holder), touch = std::string(touch), mark = std::string(mark)](Preview& preview,
-                                                                                                 scene::Node& root) {
+Wire picksOne(std::string_view holder, std::string_view touch, std::string_view mark, std::string_view actsOnPick) {
+  return runs([path = std::string(holder), touch = std::string(touch), mark = std::string(mark),
+               control = std::string(actsOnPick)](Preview& preview, scene::Node& root) {
     auto choices = std::make_shared<std::vector<scene::Node*>>();
     collectChoices(root.at(path), touch, mark, *choices);
     // The choice made is the screen's view, by its place among the choices: filled again, the screen marks it still.
     const std::string kept = "picked " + path;
     const Preview::View& view = preview.view(root);
     const auto picked = view.find(kept);
+    auto* acting = control.empty() ? nullptr : &root.at<scene::ButtonNode>(control);
+    if (acting) acting->enabled = picked != view.end();
     for (std::size_t at = 0; at < choices->size(); ++at) {
       scene::Node* choice = (*choices)[at];
       choice->at(mark).visible = picked != view.end() && picked->second == static_cast<int>(at);
-      whenTapped(choice->at(touch), [&preview, &root, choices, choice, mark, kept, at] {
+      whenTapped(choice->at(touch), [&preview, &root, choices, choice, mark, kept, at, acting] {
         for (scene::Node* other : *choices) other->at(mark).visible = other == choice;
         preview.view(root)[kept] = static_cast<int>(at);
+        if (acting) acting->enabled = true;
       });
     }
   });

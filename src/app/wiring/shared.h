@@ -338,8 +338,9 @@ Wire untitled();
 /// Folds the main menu, or unfolds it. `menu` is its path with a "/" behind it, or empty in its own wiring.
 Wire foldsMenu(const std::string& menu, bool folded);
 /// Makes a choice of the rows under a holder, each of which has a node to touch and a mark, such as its frame: a touch
-/// on one row shows its mark and hides the marks of the others. No row is chosen at first.
-Wire picksOne(std::string_view holder, std::string_view touch, std::string_view mark);
+/// on one row shows its mark and hides the marks of the others. No row is chosen at first. A control that acts on the
+/// row chosen, if one is named, is greyed until a row is.
+Wire picksOne(std::string_view holder, std::string_view touch, std::string_view mark, std::string_view actsOnPick = {});
 /// Keeps the ticks of the rows under a holder, which their own wiring ticks and unticks by a touch: they are the
 /// screen's view, by the rows' places, so that the screen filled again ticks the same rows.
 Wire keepsTicks(std::string_view holder, std::string_view touch, std::string_view mark);

@@ -4,6 +4,7 @@
 
 #include "data/bands.h"
 #include "data/saturated.h"
+#include "data/text/placeholders.h"
 
 namespace keel::data {
 namespace {
@@ -40,6 +41,16 @@ std::string powerToNextText(const PowerStanding& standing, std::int64_t totalPow
   const std::int64_t wanting =
       standing.next->needTotalPower > totalPower ? standing.next->needTotalPower - totalPower : 0;
   return std::to_string(wanting) + " 남음";
+}
+
+std::string warGoddessBonusText(const WarGoddessLevel* level, std::string_view attribute) {
+  const bool flat = level && level->intValue.contains(attribute);
+  const bool share = level && level->perValue.contains(attribute);
+  if (!flat && !share) return "0";
+  const std::string percent = share ? withSign(percentText(amountOf(level->perValue, attribute), 2)) : std::string();
+  if (!flat) return percent;
+  const std::string amount = withSign(numberText(amountOf(level->intValue, attribute)));
+  return share ? amount + " (" + percent + ")" : amount;
 }
 
 WarGoddessIncrease warGoddessIncrease(const Rows<WarGoddessLevel>& levels, const WarGoddessLevel& level) {

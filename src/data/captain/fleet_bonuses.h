@@ -59,6 +59,10 @@ struct WarGoddessIncrease {
   AttribTotals intValue;
 };
 
+/// A level's bonus to one attribute as every screen writes it: its flat amount and its share, "+80 (+15%)", or the one
+/// that the level gives, "+80" or "+50%"; "0" where it gives neither, as a level of none, or one with no row, does.
+std::string warGoddessBonusText(const WarGoddessLevel* level, std::string_view attribute);
+
 /// What activating a level adds; the first counts in full.
 WarGoddessIncrease warGoddessIncrease(const Rows<WarGoddessLevel>& levels, const WarGoddessLevel& level);
 

@@ -200,6 +200,12 @@ const TechEffects* GuildTech::effectsAt(int level) const {
   return nthEntry(levels, level).value_or(nullptr);
 }
 
+int GuildTech::lastLevel() const {
+  int last = 0;
+  while (effectsAt(last + 1)) ++last;
+  return last;
+}
+
 std::vector<SkillAtLevel> guildBuffSkills(const Rows<GuildTech>& technologies, const std::map<int, int>& levels) {
   std::vector<SkillAtLevel> skills;
   for (const auto& [id, level] : levels) {

@@ -215,6 +215,8 @@ struct GuildTech {
 
   /// Null for a level that it does not have.
   const TechEffects* effectsAt(int level) const;
+  /// The highest level to which the guild can raise it.
+  int lastLevel() const;
 };
 KEEL_FIELDS(GuildTech, id, icon, name, desc, lv1, lv2, lv3, lv4, lv5, lv6, lv7, lv8, lv9, lv10);
 

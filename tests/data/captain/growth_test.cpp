@@ -261,6 +261,19 @@ TEST(FleetBonuses, ANewAttributeOfTheWarGoddessCountsInFull) {
             (AttribTotals{{"atk", 0}, {"def", 0}, {"maxHp", 0}, {"toughValue", 20}}));
 }
 
+// A level's bonus reads as its flat amount with its share, or the one that it gives; a key that it lacks, or no level,
+// reads 0.
+TEST(FleetBonuses, AWarGoddessBonusReadsItsAmountAndShare) {
+  const auto& levels = shipped(Config_Zhangu);
+  EXPECT_EQ(warGoddessBonusText(&levels.at(6), "atk"), "+80 (+15%)");
+  EXPECT_EQ(warGoddessBonusText(&levels.at(9), "criDmgRate"), "+50%");
+  EXPECT_EQ(warGoddessBonusText(&levels.at(1), "def"), "0");
+  EXPECT_EQ(warGoddessBonusText(nullptr, "atk"), "0");
+  WarGoddessLevel flatOnly = levels.at(1);
+  flatOnly.perValue.clear();
+  EXPECT_EQ(warGoddessBonusText(&flatOnly, "atk"), "+30");
+}
+
 TEST(FleetBonuses, TheSoulChainFillsStepByStepAndStopsAtItsEnd) {
   const auto& levels = shipped(Config_ChainSoul);
   EXPECT_EQ(fillSoulChain(levels, {1, 12}, 17), (SoulChainProgress{1, 29}));

@@ -309,6 +309,7 @@ TEST(Guild, ATechnologyLevelHoldsAllItsEffects) {
   EXPECT_THAT(techs.at(3).effectsAt(10)->values, ElementsAre(Pair(6, 20), Pair(7, 20), Pair(8, 20)));
   EXPECT_EQ(techs.at(1).effectsAt(0), nullptr);
   EXPECT_EQ(techs.at(1).effectsAt(11), nullptr);
+  EXPECT_EQ(techs.at(1).lastLevel(), 10);
   EXPECT_EQ(guildTechCost(std::array{5, 7}, 2), 7);
   EXPECT_EQ(guildTechCost(std::array{5, 7}, 3), std::nullopt);
   for (const char* text : {"1_3030", "2_5_1", "2", "2_5,2_6"}) {
