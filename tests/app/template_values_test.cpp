@@ -448,7 +448,6 @@ const std::vector<Reviewed> kTheServers = {
      "the time left on the merchant's offers, a running timer of the server's clock"},
     {"ui/activity/NianshouNode", {"batPower", "name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/NianshouPaihangbang", {"panel/Text_1_0"}, "a ranking of other players, which the server sends"},
-    {"ui/activity/PlayerGetHongbao", {"Panel/num"}, "the packet's amount, which the server draws"},
     {"ui/activity/RankActivity", {"panel/b2", "panel/rank"}, "a ranking of other players, which the server sends"},
     {"ui/activity/RankActivityNode", {"Text_221_Copy"}, "a ranking of other players, which the server sends"},
     {"ui/activity/RankActivityNode1",
