@@ -1225,16 +1225,21 @@ TEST(KingdomFortress, AHeadPreviewsItsCaptainAndARewardSlotTellsWhatItHolds) {
   const auto opensOn = [&](const std::string& path, const std::string& shown, const std::string& words) {
     player.tap(fortress.at(path));
     EXPECT_EQ(player.screen(), shown) << path;
-    EXPECT_NE(test::looksOf(player.top()).find(words), std::string::npos) << path << " shows " << words;
+    if (shown == "ui/common/ItemInfoSimple") {
+      EXPECT_EQ(test::textAt(player.top(), "Text_1"), words) << path;
+    } else {
+      EXPECT_NE(test::looksOf(player.top()).find(words), std::string::npos) << path << " shows " << words;
+    }
     if (player.screen() != "ui/activity/KingdomFortress") player.preview.close(player.top());
   };
   opensOn("panel/Layout/firstNode/icon1/bg", "ui/common/HeroInfo1", heroes.at(1006).name);
   opensOn("panel/Layout/firstNode/icon3/layout", "ui/common/HeroInfo1", heroes.at(1008).name);
-  opensOn("panel/icon1/bg", "ui/common/ItemInfoSimple", "40000");
-  opensOn("panel/icon2_first/bg", "ui/common/ItemInfoSimple", "10");
+  const auto named = [&](data::RewardType type, int id) { return lookOfReward(tables, {type, id, 1}).name; };
+  opensOn("panel/icon1/bg", "ui/common/ItemInfoSimple", named(data::RewardType::Silver, 1));
+  opensOn("panel/icon2_first/bg", "ui/common/ItemInfoSimple", named(data::RewardType::Item, 30013));
   player.tap(fortress.at("panel/Button_Left"));
   opensOn("panel/Layout/firstNode/icon2/bg", "ui/common/HeroInfo1", heroes.at(1002).name);
-  opensOn("panel/icon2/bg", "ui/common/ItemInfoSimple", "1000");
+  opensOn("panel/icon2/bg", "ui/common/ItemInfoSimple", named(data::RewardType::Item, 30014));
 }
 
 // A sweep pays the regular rewards of the gates broken once a day, doubled on the fortress's double-drop day; with no
