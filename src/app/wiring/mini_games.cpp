@@ -778,7 +778,7 @@ const Wiring flowerCatching[] = {
     // Ranks count down the list from 1, as days do, each with what its place pays. The board's players and the
     // player's own place are the server's, so the player's own reward stays hidden; the own line gives the player's
     // best round, which the board ranks. A player whose rounds have caught nothing, or who has played none, stands on
-    // no board: his place reads a dash, as the festival's points ranking writes for a player with no points.
+    // no board: his place reads a dash, as the archery contest's ranking writes for a player with no place.
     wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({
         runs([](Preview& preview, scene::Node& root) {
           if (preview.sample().flowerCatching.bestRound <= 0) root.at<scene::TextNode>("panel/rank").setText("-");
