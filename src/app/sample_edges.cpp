@@ -602,11 +602,12 @@ Sample endOf(const data::Tables& registry) {
   sample.today.recruitCalls = Sample::Today::kRecruitCallsADay;
   sample.recruitment.generalFreeDrawReady = false;
   sample.recruitment.goldFreeDrawReady = false;
-  // The tavern's half-price ten-draws and the inn's recruits and free refreshes of the day, all spent at the VIP level
-  // reached.
+  // The tavern's half-price ten-draws, the inn's recruits and free refreshes and the fortress's resets of the day, all
+  // spent at the VIP level reached.
   if (const data::VipLevel* own = data::vipLevelFor(vip, sample.player.vipExp)) {
     sample.recruitment.halfPriceTenDrawsToday = own->tenRecruitTimes;
     sample.recruitment.innRecruitsToday = own->feteInnTimes;
+    sample.today.fortressResets = own->strongHoldBuyTimes;
   }
   sample.recruitment.innFreeRefreshesToday = tables.load(data::Config_GameData).privilege.innHeroFreeTimes;
   // Every famous captain's offer bought out, and the day's merit purchases made.

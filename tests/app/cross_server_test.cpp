@@ -123,6 +123,9 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
   EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg1/(placed)/Node/Image_1/head").texture.name,
             "heroHead2_1001.png");
   EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg3/(placed)/Node/head").texture.name, "heroHead2_1005.png");
+  // Each city is drawn as the port of its class: the royal city the special port, Lisbon a large one.
+  EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg1/(placed)/Node/Image_1/city").texture.name, "worldMap_41.png");
+  EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg2/(placed)/Node/Image_1/city").texture.name, "worldMap_31.png");
 }
 
 // Coming to the expedition's HUD before it opens, the player is greeted by the opening notice; closed with its box

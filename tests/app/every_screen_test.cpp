@@ -307,9 +307,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"TIMELIMITBAG", "panel/Icon2/icon"},
     {"TIMELIMITBAG", "panel/Icon3/icon"},
     {"TIMELIMITBAG", "panel/Icon4/icon"},
-    // What a draw yields, which the server rolls: the treasure house's ring, the eggs' rewards, the cards
-    // that a flip deals and the share of a red packet that a grab wins.
-    {"PLAYERGETHONGBAO", "Panel/icon/icon"},
+    // What a draw yields, which the server rolls: the treasure house's ring, the eggs' rewards and the cards
+    // that a flip deals.
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card1/Node_Item/Item/icon"},
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card2/Node_Item/Item/icon"},
     {"QIJINQICHUMAIN", "panel/Node_Cards/Node_Card3/Node_Item/Item/icon"},

@@ -771,6 +771,12 @@ TEST_F(Festivals, TheEnvelopeShowsThePacketThatItSends) {
   EXPECT_EQ(test::textAt(event, "panel/num"), "45000");
   EXPECT_EQ(test::textAt(event, "panel/icon/itemNum"), "45000");
   EXPECT_EQ(test::textAt(event, "panel/hongbaoCount"), "(전체 서버 대상으로 복주머니 7개 지급합니다)");
+  // The grab popup holds up the same packet, the player's own.
+  const std::string picture = event.at<scene::ImageNode>("panel/icon/icon").texture.name;
+  scene::Node& grab = preview.open("PLAYERGETHONGBAO");
+  EXPECT_EQ(test::textAt(grab, "Panel/num"), "45000");
+  EXPECT_FALSE(picture.empty());
+  EXPECT_EQ(grab.at<scene::ImageNode>("Panel/icon/icon").texture.name, picture);
 }
 
 TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {

@@ -1042,7 +1042,8 @@ TEST_F(MiniGames, TheFlowerRankingCountsItsPlaces) {
 }
 
 // The flower catching at the edges of the state: at the beginning no round has been played, so the day's free tries
-// are all left and the best round, like the flowers held, is none, on the panel and on the board's own line; at the end
+// are all left and the best round, like the flowers held, is none, on the panel and on the board's own line, where the
+// player holds no place; at the end
 // every try of the day is spent, and a tap on the field is refused.
 TEST(FlowerCatching, TheEdgesStandBeforeTheDaysFirstRoundAndAfterItsLast) {
   test::Player beginning{test::State::beginning};
@@ -1050,7 +1051,9 @@ TEST(FlowerCatching, TheEdgesStandBeforeTheDaysFirstRoundAndAfterItsLast) {
   EXPECT_EQ(test::textAt(panel, "txt_leftCount"), std::to_string(data::kFreeFlowerRoundsADay));
   EXPECT_EQ(test::textAt(panel, "Node_jifen/txt_haveNum"), "0");
   EXPECT_EQ(test::textAt(panel, "Node_jifen/txt_maxNum"), "0");
-  EXPECT_EQ(test::textAt(beginning.preview.open("CAOCHUANJIEJIANRANK"), "panel/score"), "0");
+  scene::Node& board = beginning.preview.open("CAOCHUANJIEJIANRANK");
+  EXPECT_EQ(test::textAt(board, "panel/score"), "0");
+  EXPECT_EQ(test::textAt(board, "panel/rank"), "-") << "a player with no round stands on no board";
 
   test::Player end{test::State::end};
   end.preview.open("CAOCHUANJIEJIANMAINPANEL");
@@ -1208,6 +1211,35 @@ TEST(KingdomFortress, TheGateOnViewShowsItsRow) {
   EXPECT_EQ(test::textAt(page, "power"), "12000");
   player.tap(fortress.at("panel/Button_Right"));
   EXPECT_FALSE(fortress.at("panel/Image_warning_bg").visible) << "announced once on this view";
+}
+
+// A gate's head opens the preview window of its enemy captain, and a reward slot tells what it holds, as the reward
+// popup's slots do; each follows the gate on view.
+TEST(KingdomFortress, AHeadPreviewsItsCaptainAndARewardSlotTellsWhatItHolds) {
+  data::Tables tables(fortressWithGates().path());
+  data::startUp(tables);
+  const auto& heroes = tables.load(data::Config_Hero);
+  test::Player player{tables};
+  scene::Node& fortress = player.preview.open("KINGDOMFORTRESS");
+  player.tap(fortress.at("panel/Image_warning_bg"));
+  const auto opensOn = [&](const std::string& path, const std::string& shown, const std::string& words) {
+    player.tap(fortress.at(path));
+    EXPECT_EQ(player.screen(), shown) << path;
+    if (shown == "ui/common/ItemInfoSimple") {
+      EXPECT_EQ(test::textAt(player.top(), "Text_1"), words) << path;
+    } else {
+      EXPECT_NE(test::looksOf(player.top()).find(words), std::string::npos) << path << " shows " << words;
+    }
+    if (player.screen() != "ui/activity/KingdomFortress") player.preview.close(player.top());
+  };
+  opensOn("panel/Layout/firstNode/icon1/bg", "ui/common/HeroInfo1", heroes.at(1006).name);
+  opensOn("panel/Layout/firstNode/icon3/layout", "ui/common/HeroInfo1", heroes.at(1008).name);
+  const auto named = [&](data::RewardType type, int id) { return lookOfReward(tables, {type, id, 1}).name; };
+  opensOn("panel/icon1/bg", "ui/common/ItemInfoSimple", named(data::RewardType::Silver, 1));
+  opensOn("panel/icon2_first/bg", "ui/common/ItemInfoSimple", named(data::RewardType::Item, 30013));
+  player.tap(fortress.at("panel/Button_Left"));
+  opensOn("panel/Layout/firstNode/icon2/bg", "ui/common/HeroInfo1", heroes.at(1002).name);
+  opensOn("panel/icon2/bg", "ui/common/ItemInfoSimple", named(data::RewardType::Item, 30014));
 }
 
 // A sweep pays the regular rewards of the gates broken once a day, doubled on the fortress's double-drop day; with no

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sides, RowsAlone,
     testing::Values(FirstRow{"ui/kuafuzhan/teamNode1",
                              "ui/kuafuzhan/KuaFuTeams",
-                             {"Image_1/head", "Image_1/name", "Image_1/cityName"}},
+                             {"Image_1/head", "Image_1/name", "Image_1/city", "Image_1/cityName"}},
                     FirstRow{"ui/kuafuzhan/teamNode2", "ui/kuafuzhan/KuaFuTeams", {"head", "name"}},
                     FirstRow{"ui/loading/BattleAttackNode", "ui/loading/BattleLoading", {"namebg/name"}},
                     FirstRow{"ui/loading/BattleDefendNode", "ui/loading/BattleLoading", {"namebg/name"}}),

@@ -248,16 +248,34 @@ std::map<std::string, std::string> buttonsOf(scene::Node& node, const std::strin
   return buttons;
 }
 
-/// The buttons of every wired screen at the end, on its first tab and on each of the others, by screen.
-std::map<std::string, std::map<std::string, std::string>> buttonsAtTheEnd(data::Tables& tables) {
+/// What each text that shows reads, by its path.
+std::map<std::string, std::string> textsOf(scene::Node& node, const std::string& path = "") {
+  std::map<std::string, std::string> texts;
+  if (!node.visible) return texts;
+  if (const auto* text = node.as<scene::TextNode>()) texts[path] = "\"" + text->text + "\"";
+  for (const auto& child : node.children()) {
+    texts.merge(textsOf(*child, path.empty() ? child->name : path + "/" + child->name));
+  }
+  return texts;
+}
+
+/// The buttons of every wired screen at the end, on its first tab and on each of the others, by screen; with the
+/// texts that show beside them where asked.
+std::map<std::string, std::map<std::string, std::string>> buttonsAtTheEnd(data::Tables& tables,
+                                                                          bool withTexts = false) {
   test::Player player(tables);
-  player.preview.sample() = test::stateOf(test::State::end);
+  player.preview.sample() = test::stateOf(test::State::end, tables);
   std::map<std::string, std::map<std::string, std::string>> screens;
+  const auto looks = [withTexts](scene::Node& root) {
+    std::map<std::string, std::string> look = buttonsOf(root);
+    if (withTexts) look.merge(textsOf(root));
+    return look;
+  };
   for (const std::string& layout : test::wiredLayouts(player.preview)) {
     try {
       std::unique_ptr<scene::Node> root = player.preview.build(layout);
-      screens[layout] = buttonsOf(*root);
-      test::forEachTabPage(allWiring(), layout, *root, [&] { screens[layout].merge(buttonsOf(*root)); });
+      screens[layout] = looks(*root);
+      test::forEachTabPage(allWiring(), layout, *root, [&] { screens[layout].merge(looks(*root)); });
     } catch (const std::exception& error) {
       screens[layout]["(refused)"] = error.what();
     }
@@ -293,9 +311,11 @@ const std::map<std::string, std::string, std::less<>> kCapsStillToReach = {};
 // The end is every feature at its last step with the day's caps reached. With a cap reached, nothing of it is left to
 // use, as in a copy of the tables that sets the cap at none: every screen at the end shows its buttons, shown and
 // hidden, lit and grey, with the copy as with the tables shipped. A cap that the end leaves short shows a button lit
-// that the copy greys, or hides.
+// that the copy greys, or hides. A cap that every row already sets at none is raised in the copy instead: the end
+// spends what it allows, so that every screen shows its buttons and its counts as with none.
 TEST(SampleEdges, AtTheEndEveryDailyCapIsReached) {
   const auto shipped = buttonsAtTheEnd(test::shippedTables());
+  const auto shippedWithTexts = buttonsAtTheEnd(test::shippedTables(), true);
   const std::vector<DailyCap> caps = dailyCaps();
   ASSERT_GT(caps.size(), 10U);
   std::string found;
@@ -308,27 +328,27 @@ TEST(SampleEdges, AtTheEndEveryDailyCapIsReached) {
     std::ifstream in(test::dataFolder() + "/" + file);
     const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::regex value("\"" + cap.field + "\": -?\\d+");
-    const std::string spent = std::regex_replace(json, value, "\"" + cap.field + "\": 0");
-    // A cap that every row already sets at none is reached at every state.
-    if (spent == json) continue;
+    std::string spent = std::regex_replace(json, value, "\"" + cap.field + "\": 0");
+    const bool raised = spent == json;
+    constexpr int kRaisedCap = 3;
+    if (raised) spent = std::regex_replace(json, value, fmt::format("\"{}\": {}", cap.field, kRaisedCap));
     ++changed;
     folder.write(file, spent);
     data::Tables tables(folder.path());
     data::startUp(tables);
-    const auto atNone = buttonsAtTheEnd(tables);
+    const auto atNone = buttonsAtTheEnd(tables, raised);
     folder.write(file, json);
+    const std::string_view copy = raised ? "with the cap raised and spent" : "with the cap at none";
     std::string differs;
-    for (const auto& [layout, buttons] : shipped) {
+    for (const auto& [layout, buttons] : raised ? shippedWithTexts : shipped) {
       const auto& other = atNone.at(layout);
       for (const auto& [path, look] : buttons) {
         const auto there = other.find(path);
         const std::string now = there == other.end() ? "hidden" : there->second;
-        if (now != look)
-          differs += fmt::format("    {} {}: {}, and {} with the cap at none\n", layout, path, look, now);
+        if (now != look) differs += fmt::format("    {} {}: {}, and {} {}\n", layout, path, look, now, copy);
       }
       for (const auto& [path, look] : other) {
-        if (!buttons.contains(path))
-          differs += fmt::format("    {} {}: hidden, and {} with the cap at none\n", layout, path, look);
+        if (!buttons.contains(path)) differs += fmt::format("    {} {}: hidden, and {} {}\n", layout, path, look, copy);
       }
     }
     if (differs.empty()) continue;

@@ -2,9 +2,9 @@
 // behind each of its tabs and on each screen that its buttons open, every text that shows and that the wiring never
 // set, or set back to its template's dashes, where its layout's default stands for a value (a number, a share, a count,
 // a time, a level, dashes, "Text Label" or a name's stand-in), and every picture whose default stands for an object (a
-// captain's head or figure, an item's or a skill's icon, an aptitude's grade), is either filled by its rule or reviewed
-// here: as one that only the server knows, as one whose template reads the value that its rule gives, as one that a
-// table shipped without rows would give, or as a placeholder still to fill.
+// captain's head or figure, an item's or a skill's icon, an aptitude's grade, a port by its class), is either filled by
+// its rule or reviewed here: as one that only the server knows, as one whose template reads the value that its rule
+// gives, as one that a table shipped without rows would give, or as a placeholder still to fill.
 
 #include <fmt/format.h>
 
@@ -66,12 +66,13 @@ bool standsForAValue(const std::string& layout, const std::string& node, const s
 }
 
 /// Whether a layout's picture stands for an object that a screen shows: a captain's head or figure, an item's or a
-/// skill's icon, an aptitude's grade, a ship type's ship, a mastery's badge, or a captain's quality band on his card or
-/// head.
+/// skill's icon, an aptitude's grade, a ship type's ship, a mastery's badge, a captain's quality band on his card or
+/// head, or a port's picture by its class.
 bool picturesAnObject(const Texture& picture) {
   static const std::regex object(
       R"((heroHead|heroBody|icons_item|icons_skill|common_zizhi_|playerSys_jian|heroui_bingzhong|heroui_pinzhijob)"
-      R"(|heroui_q_\d|heroui_qqq\d|common2_bg_cw_red)[\s\S]*)");
+      R"(|heroui_q_\d|heroui_qqq\d|common2_bg_cw_red)[\s\S]*)"
+      R"(|worldMap_[1-4]1\.png)");
   return std::regex_match(picture.name, object);
 }
 
@@ -448,7 +449,6 @@ const std::vector<Reviewed> kTheServers = {
      "the time left on the merchant's offers, a running timer of the server's clock"},
     {"ui/activity/NianshouNode", {"batPower", "name"}, "a ranking of other players, which the server sends"},
     {"ui/activity/NianshouPaihangbang", {"panel/Text_1_0"}, "a ranking of other players, which the server sends"},
-    {"ui/activity/PlayerGetHongbao", {"Panel/num"}, "the packet's amount, which the server draws"},
     {"ui/activity/RankActivity", {"panel/b2", "panel/rank"}, "a ranking of other players, which the server sends"},
     {"ui/activity/RankActivityNode", {"Text_221_Copy"}, "a ranking of other players, which the server sends"},
     {"ui/activity/RankActivityNode1",
@@ -497,8 +497,13 @@ const std::vector<Reviewed> kTheServers = {
      "the player who dealt the boss its last blow, whom the server's battle names"},
     {"ui/boss/BossRankProcess", {"Text_1"}, "a ranking of other players, which the server sends"},
     {"ui/caochuanjiejian/CaoChuanJieJianRank",
-     {"panel/Text_333_Copy", "panel/rank"},
+     {"panel/Text_333_Copy"},
      "a ranking of other players, which the server sends"},
+    {"ui/caochuanjiejian/CaoChuanJieJianRank",
+     {"panel/rank"},
+     "the player's own place among other players, which the server sends once a round has caught flowers",
+     {},
+     {std::string(test::nameOf(test::State::sample)), std::string(test::nameOf(test::State::end))}},
     {"ui/caochuanjiejian/CaoChuanJieJianRankNode",
      {"Text_Score"},
      "a ranking of other players, which the server sends"},
@@ -847,6 +852,28 @@ const std::vector<Reviewed> kAsTheyStand = {
     {"ui/activity/Nianshou", {"panel/Image_82"}, "the icon of the siege flag, item 98032, that the first line names"},
     {"ui/shop/ShopEquip", {"panel/tu1", "panel/tu2"}, "the icons of the shop's two currencies, its essence and coins"},
     {"ui/shop/ShopTower", {"panel/zijin1tu_Copy_0"}, "the icon of the shop's currency, the realm's coins"},
+    {"ui/huangcheng/huangChengMain",
+     {"Image_1/chengmen1", "Image_1/chengmen2", "Image_1/chengmen3", "Image_1/chengmen4", "Image_1/chengmen5",
+      "Image_1/zhu"},
+     "the royal city's five gates and its castle, drawn as the battlefield's own art: they are no ports of the port "
+     "table, whose class would give another"},
+    {"ui/kuafuzhan/SanGuoShaCity",
+     {"Image_1"},
+     "the holy city's picture, one for all five: the role battle's cities are no ports of the port table, whose class "
+     "would give another"},
+    {"ui/kuafuzhan/SanGuoShaCity1",
+     {"Image_1"},
+     "the holy city's picture, one for all five: the role battle's cities are no ports of the port table, whose class "
+     "would give another"},
+    {"ui/kuafuzhan/SanGuoShaMain",
+     {"panel/node1/Image_1", "panel/node2/Image_1", "panel/node3/Image_1", "panel/node4/Image_1",
+      "panel/node5/Image_1"},
+     "the holy city's picture, one for all five: the role battle's cities are no ports of the port table, whose class "
+     "would give another"},
+    {"ui/kuafuzhan/SanGuoZhanKuang",
+     {"node1/Image_1", "node2/Image_1", "node3/Image_1", "node4/Image_1", "node5/Image_1"},
+     "the holy city's picture, one for all five: the role battle's cities are no ports of the port table, whose class "
+     "would give another"},
 };
 
 // Values that a screen takes from the rows of a table that ships without any: the designers' to give, as content stays

@@ -47,16 +47,20 @@ int popupOrder(Preview& preview) {
 
 }  // namespace
 
+void openCaptainPreview(Preview& preview, int captain) {
+  preview.open("ui/common/HeroInfo1", popupOrder(preview), Preview::Touches::Blocked, {},
+               [captain](Preview& owner, Node& window) {
+                 if (const data::Hero* shown = owner.tables().load(data::Config_Hero).find(captain))
+                   previewCaptain(owner, window, *shown);
+               });
+}
+
 // A captain's slot opens the captain's preview window, held or not, which stamps whether he is owned; any other slot
 // tells what it holds.
 void explainOnTap(Preview& preview, Node& slot, const data::Reward& reward) {
   whenTapped(slot.at("bg"), [&preview, reward] {
     if (reward.type == data::RewardType::Captain && preview.tables().load(data::Config_Hero).find(reward.id)) {
-      preview.open("ui/common/HeroInfo1", popupOrder(preview), Preview::Touches::Blocked, {},
-                   [id = reward.id](Preview& owner, Node& window) {
-                     if (const data::Hero* captain = owner.tables().load(data::Config_Hero).find(id))
-                       previewCaptain(owner, window, *captain);
-                   });
+      openCaptainPreview(preview, reward.id);
       return;
     }
     preview.open("ui/common/ItemInfoSimple", popupOrder(preview), Preview::Touches::Blocked,

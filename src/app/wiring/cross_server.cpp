@@ -297,9 +297,14 @@ void showFleet(Preview& preview, scene::Node& entry, std::string_view inside, st
   const std::string& heads = preview.tables().load(data::Config_UIPath).headIcon.path;
   entry.at<scene::ImageNode>(std::string(inside) + "head").texture = {data::numberedFrame(heads, captains[fleet]->id)};
   entry.at<scene::TextNode>(std::string(inside) + "name").setText(std::to_string(fleet + 1));
-  // An attacking or defending fleet names the city that it sails for.
+  // An attacking or defending fleet names the city that it sails for, and draws it as the port of its class.
   if (target) {
-    entry.at<scene::TextNode>("Image_1/cityName").setText(expeditionCityName(preview, preview.sample().crossServer.fleetTargets[*target]));
+    const int anchor = preview.sample().crossServer.fleetTargets[*target];
+    entry.at<scene::TextNode>("Image_1/cityName").setText(expeditionCityName(preview, anchor));
+    const data::City* city = data::expeditionCity(preview.tables().load(data::Config_City), anchor);
+    auto& picture = entry.at<scene::ImageNode>("Image_1/city");
+    picture.visible = city != nullptr;
+    if (city) picture.texture.name = portClassPicture(city->cityType);
   }
 }
 
@@ -328,7 +333,9 @@ void showFirstOfColumn(Preview& preview, scene::Node& entry, std::size_t fleet, 
                        std::optional<std::size_t> target) {
   if (fleet >= fleetLeaders(preview.sample()).size()) {
     for (const char* part : {"head", "name"}) entry.at(std::string(inside) + part).visible = false;
-    if (target) entry.at("Image_1/cityName").visible = false;
+    if (target) {
+      for (const char* part : {"Image_1/city", "Image_1/cityName"}) entry.at(part).visible = false;
+    }
     return;
   }
   showFleet(preview, entry, inside, fleet, target);

@@ -802,6 +802,14 @@ bool milestoneDue(const Sample& sample, int milestone) {
          !packets.taken.contains(milestone);
 }
 
+/// The player's own packet, the silver that the envelope holds, in its slot and its amount: on the event's envelope
+/// and on the grab popup that the sent packets open.
+void showPacket(Preview& preview, scene::Node& slot, scene::TextNode& amount) {
+  const std::int64_t silver = preview.sample().redPackets.packetSilver;
+  fillSlot(preview, slot, {data::RewardType::Silver, 1, silver});
+  amount.setText(std::to_string(silver));
+}
+
 /// The recharge against the last milestone, the bar, and under each box its threshold and in its tip what it hands
 /// out. A box looks as the archery chests do: dimmed until the recharge reaches it, in its own colours while its packet
 /// waits, and grey once taken.
@@ -813,8 +821,7 @@ void showMilestones(Preview& preview, scene::Node& root) {
   root.at<scene::ProgressBarNode>("panel/LoadingBar").percent =
       target > 0 ? std::min(100.0, 100.0 * static_cast<double>(recharged) / target) : 0;
   // The envelope's packet, and the packets that it makes.
-  fillSlot(preview, root.at("panel/icon"), {data::RewardType::Silver, 1, packets.packetSilver});
-  root.at<scene::TextNode>("panel/num").setText(std::to_string(packets.packetSilver));
+  showPacket(preview, root.at("panel/icon"), root.at<scene::TextNode>("panel/num"));
   putNumber(root.at<scene::TextNode>("panel/hongbaoCount"), packets.packetsMade);
   const data::Reward silver{data::RewardType::Silver, 1, packets.milestoneSilver};
   for (std::size_t index = 0; index < 5 && index < packets.milestones.size(); ++index) {
@@ -896,9 +903,13 @@ const Wiring redPackets[] = {
         goesTo("bg", "PLAYERGETHONGBAO"),
         madeTouchable("bg", "a tap on the banner opens the grab of the packets it announces"),
     }),
-    // The packet's amount, the shares that a grab wins and whether it came too late are the server's draw.
+    // The packet is the player's own, as the envelope shows it; the shares that a grab wins and whether it came too
+    // late are the server's draw.
     wiring("ui/activity/PlayerGetHongbao").of({
         namesSender("Panel/playerName"),
+        runs([](Preview& preview, scene::Node& root) {
+          showPacket(preview, root.at("Panel/icon"), root.at<scene::TextNode>("Panel/num"));
+        }),
         hides("Panel/gongxi"),
         hides("Panel/shouman"),
         says("Panel/lingqu", "복주머니 수령"),

@@ -390,7 +390,8 @@ const Wiring treasureHouse[] = {
 // The gate on view fills the page: its number over the pages, its enemy force's name, its description, its five
 // captains with their stars and grades, its enemy power beside the label for it, its regular rewards, and, while it is
 // not broken yet, its first-clear rewards; an enemy chief's gate not broken yet announces his attack until the banner
-// is tapped. The title bar keeps the player's current gate. Where the table holds no row for a gate, its page keeps
+// is tapped. A tap on a captain's head opens his preview window, and one on a reward's slot tells what it holds, as
+// the reward popup's slots do. The title bar keeps the player's current gate. Where the table holds no row for a gate, its page keeps
 // the template's name, captains and description, and no reward shows.
 //
 // The dots under the gate's name are the pager of those gates (`fortressDots`): a dot a gate, centred under the name at
@@ -434,6 +435,9 @@ void showsFortressGate(Preview& preview, scene::Node& root) {
         if (enemy) {
           fillPortraitCard(preview, head, *enemy,
                            {.level = 1, .star = gate->enemies[n].star, .rank = gate->enemies[n].grade});
+          for (const char* part : {"bg", "layout"}) {
+            whenTapped(head.at(part), [&preview, id = enemy->id] { openCaptainPreview(preview, id); });
+          }
         }
       }
       // The page has no node for the enemy's power: it stands right of its label, on the page's bottom line.
@@ -457,11 +461,15 @@ void showsFortressGate(Preview& preview, scene::Node& root) {
         data::Reward paid = regular[slot - 1];
         if (doubled) paid.count = data::saturatedSum(paid.count, paid.count);
         fillSlot(preview, icon, paid);
+        explainOnTap(preview, icon, paid);
       }
       root.at("panel/Image_Double" + number).visible = doubled && icon.visible;
       scene::Node& once = root.at("panel/icon" + number + "_first");
       once.visible = slot <= first.size();
-      if (once.visible) fillSlot(preview, once, first[slot - 1]);
+      if (once.visible) {
+        fillSlot(preview, once, first[slot - 1]);
+        explainOnTap(preview, once, first[slot - 1]);
+      }
     }
     root.at("panel/Image_ruddle_first").visible = !first.empty();
     const bool warned = preview.view(root).contains(std::string(kWarned));
@@ -769,8 +777,12 @@ const Wiring flowerCatching[] = {
     }),
     // Ranks count down the list from 1, as days do, each with what its place pays. The board's players and the
     // player's own place are the server's, so the player's own reward stays hidden; the own line gives the player's
-    // best round, which the board ranks.
+    // best round, which the board ranks. A player whose rounds have caught nothing, or who has played none, stands on
+    // no board: his place reads a dash, as the archery contest's ranking writes for a player with no place.
     wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({
+        runs([](Preview& preview, scene::Node& root) {
+          if (preview.sample().flowerCatching.bestRound <= 0) root.at<scene::TextNode>("panel/rank").setText("-");
+        }),
         rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53),
         countsDays("panel/Image_1625", "rankNum"),
         runs(showFlowerRankRewards),
