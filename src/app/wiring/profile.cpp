@@ -237,8 +237,9 @@ const Wiring worldBonus = wiring("ui/PlayerInfo/PlayerJiacheng").of({
       content.setText(bands.empty() ? opening : opening + " " + bands);
     }),
     runs([](Preview& preview, Node& page) {
-      const data::ExpRateBand* band =
-          data::expRateBand(preview.tables().load(data::Config_ExpAddRate), preview.sample().player.worldLevel - preview.sample().player.level);
+      const Sample::Player& player = preview.sample().player;
+      const data::ExpRateBand* band = data::expRateBand(preview.tables().load(data::Config_ExpAddRate),
+                                                        data::saturatedDifference(player.worldLevel, player.level));
       putNumber(page.at<TextNode>("jiacheng"), band ? band->rate : 0);
     }),
 });
