@@ -1062,7 +1062,7 @@ void fillStarUpCards(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
   HeldAs held = heldAs(preview.sample().viewedCaptain());
-  held.star = std::max(1, held.star - 1);
+  held.star = std::max(1, data::saturatedDifference(held.star, 1));
   scene::Node& panel = root.at("panel");
   const auto& ranks = preview.tables().load(data::Config_HeroQuality);
   const auto& stars = preview.tables().load(data::Config_HeroStar);
