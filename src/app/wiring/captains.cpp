@@ -1089,7 +1089,7 @@ const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -127.32),
     // The step into the star that the captain has, once a star-up has raised it; before that, the step ahead.
-    marksOfAStepFrom([](const Sample::Captain& shown) { return std::max(1, shown.star - 1); }),
+    marksOfAStepFrom([](const Sample::Captain& shown) { return std::max(1, data::saturatedDifference(shown.star, 1)); }),
     closes("panel/BtnConfirm"),
 });
 
