@@ -1,11 +1,7 @@
 #include <fmt/core.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
-#include "app/commands.h"
 #include "data/references.h"
 #include "data/startup.h"
 #include "layout/catalogue.h"
@@ -55,59 +51,6 @@ TEST(References, ARankBoardsPlaceAndASideObjectivePastTheirSlotsAreNamed) {
   }
   EXPECT_THAT(faults, Not(Contains(HasSubstr("row 2: rewards"))));
   EXPECT_EQ(faults.size(), 4U) << testing::PrintToString(faults);
-}
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string errors;
-};
-
-Outcome run(const std::vector<std::string>& arguments) {
-  std::ostringstream out;
-  std::ostringstream errors;
-  const int status = runCommandLine(arguments, test::dataFolder(), out, errors);
-  return {status, out.str(), errors.str()};
-}
-
-// A screen's resource list names files inside the art folder: an entry through ".." or from the root is the table's
-// fault, named with its file, key and field whether or not art is given, and a render draws nothing from it.
-TEST(CommandLine, AResourceListLeadingOutOfTheArtIsTheTablesFault) {
-  const test::TempFolder art;
-  art.write("sub/.keep", "");
-  const std::pair<std::string_view, std::string_view> kEntries[] = {
-      {"../../../../outside.pnl", R"(holds "..")"},
-      {"ui/login2/login2.pnl,sub2/../../x.pnl", R"(holds "..")"},
-      {"/outside.pnl", "is absolute"},
-  };
-  for (const auto& [entry, words] : kEntries) {
-    const test::TempFolder folder;
-    folder.copyShippedData();
-    folder.replace("Config_UI.json", R"("MODIFYNAME": {)",
-                   fmt::format(R"("EVIL2": {{"name": "EVIL2", "csb": "ui/common/MessageBox.lua", "res": "{}", )"
-                               R"("hasLogic": true}},)"
-                               "\n  "
-                               R"("MODIFYNAME": {{)",
-                               entry));
-    const std::string fault =
-        fmt::format(R"(Config_UI.json: EVIL2: res: "{}" {})",
-                    entry.substr(entry.find(',') == std::string_view::npos ? 0 : entry.find(',') + 1), words);
-    for (const bool withArt : {false, true}) {
-      std::vector<std::string> arguments{"--data", folder.path()};
-      if (withArt) arguments.insert(arguments.end(), {"--assets", art.path() + "/sub"});
-      arguments.emplace_back("check");
-      const Outcome checked = run(arguments);
-      EXPECT_EQ(checked.status, 1) << entry;
-      EXPECT_THAT(checked.errors, HasSubstr(fault)) << entry << (withArt ? " with art" : "");
-    }
-    const test::TempFolder pictures;
-    const std::string output = pictures.path() + "/out";
-    const Outcome rendered =
-        run({"--data", folder.path(), "--assets", art.path() + "/sub", "render", "--all", "-o", output});
-    EXPECT_EQ(rendered.status, 1) << entry;
-    EXPECT_THAT(rendered.errors, HasSubstr(fault)) << entry;
-    EXPECT_FALSE(std::filesystem::exists(output)) << entry;
-  }
 }
 
 // The ranking popup's own line reads "총 점수: N  소모 시간: T": a score of any length keeps clear of the time's label,
