@@ -422,7 +422,8 @@ TEST(TextsInPlace, NoShownTextLiesUnderAnOpaqueBack) {
 }
 
 /// Goes over a screen and lists each word picture on show whose words a label beside it on the same line, or over it,
-/// writes again: a label drawn on a word picture that already says it reads twice, as "공격 공격:".
+/// writes again: a label drawn on a word picture that already says it reads twice, as "공격 공격:". It lists too each
+/// button whose title lies on a word picture that the button holds, so that two words are piled in one place.
 class WordsTwice {
  public:
   WordsTwice(const platform::Canvas& metrics, std::string screen, std::set<std::string>& found)
@@ -433,6 +434,17 @@ class WordsTwice {
     if (fade.drawn(node)) {
       if (const auto* text = node.as<TextNode>(); text && !text->text.empty()) {
         texts_.push_back({{onScreen(node, metrics_), path}, text->text});
+      }
+      // A button's title stands at the middle of its face.
+      if (const auto* button = node.as<ButtonNode>(); button && !button->title.empty()) {
+        const Rect face = onScreen(node, metrics_);
+        const double scale = face.width / std::max(1.0, node.extent(metrics_).width);
+        const Size words = metrics_.textSize({.text = button->title, .fontSize = button->titleSize});
+        const Vec2 middle = face.centre();
+        texts_.push_back({{{middle.x - words.width * scale / 2, middle.y - words.height * scale / 2,
+                            words.width * scale, words.height * scale},
+                           path + std::string(kTitle)},
+                          button->title});
       }
       const Texture* picture = nullptr;
       if (const auto* image = node.as<ImageNode>()) picture = &image->texture;
@@ -454,6 +466,11 @@ class WordsTwice {
       for (const auto& [text, written] : texts_) {
         if (besides(picture.place, text.place) && writes(written, words)) {
           found_.insert(fmt::format("{} {} \"{}\": {} \"{}\"", screen_, picture.path, words, text.path, written));
+        } else if (text.path.ends_with(kTitle) &&
+                   picture.path.starts_with(text.path.substr(0, text.path.size() - kTitle.size()) + "/") &&
+                   piled(picture.place, text.place)) {
+          found_.insert(
+              fmt::format("{} {} \"{}\": {} \"{}\" piled on it", screen_, picture.path, words, text.path, written));
         }
       }
     }
@@ -474,6 +491,13 @@ class WordsTwice {
     }
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text == words;
+  }
+
+  static constexpr std::string_view kTitle = " (title)";
+
+  /// Whether a text lies on a word picture, each over the other's middle, so that two words are drawn in one place.
+  static bool piled(const Rect& picture, const Rect& text) {
+    return picture.contains(text.centre()) && text.contains(picture.centre());
   }
 
   /// Whether two places overlap, or stand on one line with no more than a line's height between them.

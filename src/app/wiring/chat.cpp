@@ -474,10 +474,15 @@ void tabsGiveWayToPartners(Preview&, scene::Node& chat) {
   follow();
 }
 
+/// Each tab spells its word with its label pictures. The first tab's template also keeps a title of another word at the
+/// same place, which would lie over the label: the pictures say the word, so the title goes.
+void tabsSayTheirWordOnce(Preview&, scene::Node& chat) { chat.at<scene::ButtonNode>("panel/Button_InterService").title.clear(); }
+
 const Wiring chat = wiring("ui/home/ChatNode").of({
     unanswered("panel/InputText", "the message field laid over the box takes the typing"),
     unanswered("panel/dui3", "the name field laid over the box takes the typing"),
     unanswered("panel/chatSence", "the back of the chat area keeps taps from the window under it"),
+    runs(tabsSayTheirWordOnce),
     runs(addEntries),
     runs(listPartners),
     runs(listFriends),
