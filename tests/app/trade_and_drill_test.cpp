@@ -20,6 +20,7 @@
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
+#include "support/taps.h"
 
 namespace keel::app {
 namespace {
@@ -864,6 +865,9 @@ TEST(DrillStreakRewards, ListTheirTableAndPayEachMilestoneOnce) {
 
   const std::int64_t gold = preview.sample().player.gold;
   player.tap(rowsNow()[1]->at("Button_1"));
+  // The claim hands its reward over as every claim does: the reward popup lists what it paid.
+  ASSERT_EQ(preview.openLayouts().back(), preview.layoutOf("ACQUIREITEMS"));
+  EXPECT_NE(test::lookOf(player.top()).find("200"), std::string::npos) << test::lookOf(player.top());
   while (preview.openLayouts().back() != "ui/activity/YwWinPrizes") preview.close(player.top());
   EXPECT_EQ(preview.sample().player.gold, gold + 200);
   EXPECT_EQ(ready(), (std::vector<bool>{true, false, true, false, false}));

@@ -278,7 +278,7 @@ void listStreakAwards(Preview& preview, scene::Node& popup) {
       Sample::Drill& held = preview.sample().drill;
       if (!data::streakAwardClaimable(shown, held.bestStreak, held.streakAwardsClaimed.contains(shown.id))) return;
       held.streakAwardsClaimed.insert(shown.id);
-      receive(preview, *shown.reward);
+      handOver(preview, *shown.reward);
     });
   }
 }
