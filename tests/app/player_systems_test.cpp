@@ -453,9 +453,14 @@ TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesTheChosenPartALevel) {
       data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), preview.sample().equipment.refining[0]);
   ASSERT_TRUE(step && step->material);
   const int material = step->material->id;
-  // With 30 of the 85 stones needed, the refine does nothing.
-  test::play(*this, {{"ui/home/PlayerSysEquip", {"Button_i3", "node3/Button_1"}, "", "node3/Text_Cost", "30/85"},
-                     {"ui/home/PlayerSysEquip", {"Button_i3", "node3/Button_1"}, "", "node3/Text_Attr11", "240"}});
+  // With 30 of the 85 stones needed, the refine does nothing but say so.
+  test::play(*this, {{"ui/home/PlayerSysEquip",
+                      {"Button_i3", "node3/Button_1"},
+                      "ui/common/FloatMessage",
+                      "TxtMsg",
+                      "장비 정련석이 부족합니다."},
+                     {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Cost", "30/85"},
+                     {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr11", "240"}});
   EXPECT_EQ(preview.sample().equipment.refining[0], 12);
 
   preview.sample().items[material] = step->material->count;
@@ -469,7 +474,7 @@ TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesTheChosenPartALevel) {
                         {"ui/home/PlayerSysEquip", {"Image_e3", "Button_i3"}, "", "node3/Image_Star3", {}, false},
                         {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_s1", "정련 13"},
                         {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_s3", "정련 12"},
-                        {"ui/home/PlayerSysEquipInfoNode3", {"Button_1"}, "", "Text_Attr11", "260"},
+                        {"ui/home/PlayerSysEquipInfoNode3", {}, "", "Text_Attr11", "260"},
                     });
   EXPECT_EQ(preview.sample().equipment.refining,
             (std::array<int, data::kEquipmentParts>{13, 12, 12, 12, 12, 12, 12, 12}));
@@ -531,10 +536,16 @@ TEST_F(PlayerSystems, StrengtheningSpendsEachStepsPrice) {
   EXPECT_EQ(sample.items[30066], 21);
   const std::int64_t atCap = sample.player.silver;
   test::play(*this, {{"ui/home/PlayerSysEquip",
-                      {"Button_i2", "node2/Button_1", "node2/Button_2"},
-                      "",
-                      "node2/Text_Train1",
-                      "20/20"}});
+                      {"Button_i2", "node2/Button_1"},
+                      "ui/common/FloatMessage",
+                      "TxtMsg",
+                      "최고 레벨입니다."},
+                     {"ui/home/PlayerSysEquip",
+                      {"Button_i2", "node2/Button_2"},
+                      "ui/common/FloatMessage",
+                      "TxtMsg",
+                      "최고 레벨입니다."},
+                     {"ui/home/PlayerSysEquip", {"Button_i2"}, "", "node2/Text_Train1", "20/20"}});
   EXPECT_EQ(sample.equipment.strengthening[0], 20);
   EXPECT_EQ(sample.items[30066], 21);
   EXPECT_EQ(sample.player.silver, atCap);
@@ -545,7 +556,12 @@ TEST_F(PlayerSystems, StrengtheningSpendsEachStepsPrice) {
   sample.equipment.strengthening[0] = 31;
   sample.items[30066] = 24;
   test::play(*this, {{"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_2"}, "", "node2/Text_Train1", "35/50"},
-                     {"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_1"}, "", "node2/Text_Cost1", "0/6"}});
+                     {"ui/home/PlayerSysEquip",
+                      {"Button_i2", "node2/Button_1"},
+                      "ui/common/FloatMessage",
+                      "TxtMsg",
+                      "장비 강화석이 부족합니다."},
+                     {"ui/home/PlayerSysEquip", {"Button_i2"}, "", "node2/Text_Cost1", "0/6"}});
   EXPECT_EQ(sample.equipment.strengthening[0], 35);
   EXPECT_EQ(sample.items[30066], 0);
 
@@ -560,6 +576,73 @@ TEST_F(PlayerSystems, StrengtheningSpendsEachStepsPrice) {
       {{"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_2"}, "ui/common/LegionUp", "panel/Node_2/lv", "Lv4"}});
   EXPECT_EQ(sample.equipment.strengthening[0], 42);
   EXPECT_EQ(sample.player.silver, levels.at(43).cost2 - 1);
+}
+
+// Where the chosen part's step cannot be made, the strengthen and refine buttons spend nothing and say why: at the cap
+// or the top of the track, short of the stones, short of the silver.
+TEST_F(PlayerSystems, AStepThatCannotBeMadeSaysWhy) {
+  Sample& sample = preview.sample();
+  const auto& levels = test::shipped(data::Config_EquipLevelUp);
+  struct Case {
+    const char* what;
+    std::function<void(Sample&)> set;
+    std::vector<std::string> taps;
+    std::string says;
+  };
+  // The sample player's level 10 caps the strengthening at 20.
+  const std::vector<Case> cases = {
+      {"strengthened to the cap",
+       [](Sample& s) { s.equipment.strengthening[0] = 20; },
+       {"Button_i2", "node2/Button_1"},
+       "최고 레벨입니다."},
+      {"ten steps at the cap",
+       [](Sample& s) { s.equipment.strengthening[0] = 20; },
+       {"Button_i2", "node2/Button_2"},
+       "최고 레벨입니다."},
+      {"strengthened to the last row",
+       [&](Sample& s) {
+         s.player.level = 1000;
+         s.equipment.strengthening[0] = static_cast<int>(levels.size()) - 1;
+       },
+       {"Button_i2", "node2/Button_1"},
+       "최고 레벨입니다."},
+      {"short of the stones",
+       [](Sample& s) { s.items[30066] = 0; },
+       {"Button_i2", "node2/Button_2"},
+       "장비 강화석이 부족합니다."},
+      {"short of the silver",
+       [](Sample& s) { s.player.silver = 0; },
+       {"Button_i2", "node2/Button_1"},
+       "은화가 부족합니다."},
+      // The refine tab opens at a level of its own, above the sample's.
+      {"short of the refine stones",
+       [](Sample& s) { s.player.level = 100; },
+       {"Button_i3", "node3/Button_1"},
+       "장비 정련석이 부족합니다."},
+      {"refined to the top",
+       [](Sample& s) {
+         s.player.level = 100;
+         s.equipment.refining[0] = 45;
+         s.items[30067] = 1000000;
+       },
+       {"Button_i3", "node3/Button_1"},
+       "최고 레벨입니다."},
+  };
+  const Sample before = sample;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    sample = before;
+    each.set(sample);
+    const Sample set = sample;
+    scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+    for (const std::string& path : each.taps) tap(page.at(path));
+    EXPECT_EQ(test::textAt(top(), "TxtMsg"), each.says);
+    EXPECT_EQ(sample.equipment.strengthening, set.equipment.strengthening);
+    EXPECT_EQ(sample.equipment.refining, set.equipment.refining);
+    EXPECT_EQ(sample.items, set.items);
+    EXPECT_EQ(sample.player.silver, set.player.silver);
+    while (preview.openLayouts().size() > 0) preview.close(top());
+  }
 }
 
 // Strengthening is per part: the necklace, chosen, rises alone, on its caption, the tab and the resonance's captions,

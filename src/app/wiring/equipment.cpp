@@ -4,6 +4,10 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "app/connect.h"
 #include "app/filling/markup.h"
@@ -132,6 +136,33 @@ int strengthen(Preview& preview, int part, int times) {
     ++level;
   }
   return made;
+}
+
+/// What a step refused at its top says, in the words of the other levels that stop at their last.
+constexpr std::string_view kAtTheTop = "최고 레벨입니다.";
+
+/// Why a step of the equipment cannot be made, in the words of the other refusals: at the cap or the last row "최고
+/// 레벨입니다.", else the first material short, else the silver. None where the step can be paid for.
+std::optional<std::string> stepRefusal(Preview& preview, bool last, std::span<const data::Reward> materials,
+                                       std::int64_t silver) {
+  if (last) return std::string(kAtTheTop);
+  for (const data::Reward& material : materials) {
+    if (held(preview, material.id) < material.count) {
+      const data::Item* item = preview.tables().load(data::Config_Item).find(material.id);
+      return data::itemShortText(item ? item->name : std::string("재료"));
+    }
+  }
+  if (preview.sample().player.silver < silver) return std::string(data::kSilverShort);
+  return std::nullopt;
+}
+
+/// Why the chosen part's next strengthening step cannot be made; none where it can.
+std::optional<std::string> strengthenRefusal(Preview& preview, int part) {
+  const int level = levelOf(preview.sample().equipment.strengthening, part);
+  const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, level);
+  const bool last = !step || !step->after || !step->next || level >= strengthenCap(preview);
+  if (last) return stepRefusal(preview, true, {}, 0);
+  return stepRefusal(preview, false, *step->next->cost1, step->next->cost2);
 }
 
 // After its label, the gem strip names the kind of gem that the chosen part takes. The sentence that the template
@@ -444,13 +475,16 @@ void showRefining(Preview& preview, scene::Node& tab, int part) {
 }
 
 // A refine spends the step's material and moves the chosen part's item one level along the track; with too little
-// material, or at the top of the track, it does nothing, as the material line shows. The other parts keep their levels.
+// material, or at the top of the track, it spends nothing and says why. The other parts keep their levels.
 void connectRefine(Preview& preview, scene::Node& tab) {
   whenTapped(tab.at("Button_1"), [&preview, &tab] {
     Sample& sample = preview.sample();
     int& level = levelOf(sample.equipment.refining, partOfTab(tab));
     const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), level);
-    if (!step || !step->material || held(preview, step->material->id) < step->material->count) return;
+    const bool top = !step || !step->material;
+    if (const auto refusal = stepRefusal(preview, top, top ? std::span<const data::Reward>{} : std::span(&*step->material, 1), 0)) {
+      return void(showToast(preview, *refusal));
+    }
     data::takeFrom(sample.items[step->material->id], step->material->count);
     ++level;
     showStep(preview, tab, [&preview](scene::Node& alone) { showRefining(preview, alone, partOfTab(alone)); });
@@ -467,10 +501,12 @@ int strengtheningResonance(Preview& preview) {
 }
 
 // "강화" strengthens the chosen part once, "10회강화" ten times, each step as far as its material, its silver and the
-// cap let it. Where the steps raise the strengthening resonance, the prompt announces the level reached.
+// cap let it; where not one step can be made, it says why. Where the steps raise the strengthening resonance, the
+// prompt announces the level reached.
 void connectStrengthening(Preview& preview, scene::Node& tab) {
   const auto strengthenBy = [&preview, &tab](int times) {
     const int resonance = strengtheningResonance(preview);
+    if (const auto refusal = strengthenRefusal(preview, partOfTab(tab))) return void(showToast(preview, *refusal));
     if (strengthen(preview, partOfTab(tab), times) == 0) return;
     showStep(preview, tab, [&preview](scene::Node& alone) { showStrengthening(preview, alone, partOfTab(alone)); });
     if (strengtheningResonance(preview) > resonance) preview.open("LEGIONUP");
