@@ -799,7 +799,19 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
 
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
 // may be a refusal at a bound, a choice of what is chosen already, or an action still to give.
-const std::set<std::string> kIdleNotYetReviewed = {};
+const std::set<std::string> kIdleNotYetReviewed = {
+    "HEFU Image_qi/tian3 > panel/ProjectNode_3/bg/goods/(placed)/Node/Image_2",
+    "HEROATTRIBUI panel/Image_Content/(placed)/Node/Button_levelup > "
+    "panel/Image_Content/(placed)/Node/root/top_bg/(placed)/Node/Button_shengji",
+    "MAIL panel/BtnPersonal > panel/BtnDel",
+    "NEWPALACEUI panel/bg/titles/bg > panel/pos/(placed)/Node/Node_OfficialFu/Image_Official",
+    "NEWPALACEUI panel/bg/titles/bg > panel/pos/(placed)/Node/Node_OfficialGong/Image_Official",
+    "NEWPALACEUI panel/bg/titles/bg > panel/pos/(placed)/Node/Node_OfficialQing/Image_Official",
+    "PLAYERINFOUI panel/PlayerConfig > panel/PlayerConfig_Node/Slider_2",
+    "PLAYERINFOUI panel/PlayerConfig > panel/PlayerConfig_Node/Slider_3",
+    "PLAYERINFOUI panel/PlayerConfig > panel/PlayerConfig_Node/button",
+    "ui/login/register3 setCopy > export",
+};
 
 // Controls that act, and that tapped again from the state that they leave come to idle, each for its reviewed reason.
 const std::map<std::string, std::string_view> kIdleOnceActedReviewed = {
@@ -1044,6 +1056,11 @@ TEST_P(EveryTapDoesSomething, OnTheScreensOfItsShare) {
           ++taps;
           notePaid(emptyClaims, preview, chosen, screen + " " + path + " > " + insidePath, state);
           notePresented(unpresented, preview, chosen, screen + " " + path + " > " + insidePath, state);
+          // A control that a tab brings idles as one on the screen does.
+          if (seen(preview) == chosen) {
+            note(idle, screen + " " + path + " > " + insidePath, state);
+            continue;
+          }
           if (preview.sample() == held) continue;
           if (idlesOnceActed(preview, stack, next, insidePath, taps)) {
             note(idleOnceActed, screen + " " + path + " > " + insidePath, state);
