@@ -288,7 +288,8 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
   test::play(
       *this,
       {
-          {.screen = "CHATNODE", .node = "panel/Button_InterService", .text = "시존서버"},
+          // The first tab's word is its label picture's alone: the template's title of another word goes.
+          {.screen = "CHATNODE", .node = "panel/Button_InterService", .text = ""},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", "panel/chatSence/Apply"},
            .opens = "ui/home/ChatSearch",

@@ -1263,6 +1263,11 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
     tab.at("tishi").visible = shop && (!mergeAll(preview, false).empty() || socketWaits(preview, part));
   };
   shopShown(true);
+  // The dot is drawn over the shop's button that it stands on, not under it.
+  if (scene::Node& dot = tab.at("tishi"); dot.parent() && dot.parent()->children().back().get() != &dot) {
+    scene::Node& holder = *dot.parent();
+    holder.add(dot.detach());
+  }
   // The socket chosen is the tab's view: filled again, the tab shows it chosen, with its buttons.
   const auto choose = [&preview, &tab, &sockets, shopShown, part](int at) {
     preview.view(tab)["gem socket"] = at;

@@ -42,6 +42,7 @@
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "data/world/territory_rules.h"
+#include "layout/catalogue.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -559,7 +560,11 @@ void listMembers(Preview& preview, scene::Node& page) {
   scene::Node& list = panel.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
   const int members = preview.sample().guild.members;
   if (members <= 0) return;
-  placeRows(preview, list, rows("", "ui/palace/FactionMNodeList", (members + kRowsOfBlock - 1) / kRowsOfBlock));
+  // A block is as tall as its six rows' pitch, so that the next block's first row keeps that pitch after its last.
+  const std::unique_ptr<scene::Node> block = layout::layouts().create("ui/palace/FactionMNodeList");
+  const double pitch = block->at("1").position.y - block->at("2").position.y;
+  placeRows(preview, list,
+            rows("", "ui/palace/FactionMNodeList", (members + kRowsOfBlock - 1) / kRowsOfBlock).cell(area.width, kRowsOfBlock * pitch));
   for (scene::Node* block : rowsOf(list)) fillMemberBlock(preview, *block);
 }
 
@@ -1253,8 +1258,20 @@ int portsHeldOf(Preview& preview, data::PortClass portClass) {
 
 std::vector<data::Reward> heldPortsSilver(Preview& preview);
 
-// Each row counts the held ports of its class against the cap of the guild's level.
+// Each row counts the held ports of its class against the cap of the guild's level. Its caption stands between the
+// port's picture and the row's right edge, which leave it less room than its words take at their size.
 void showQuotas(Preview& preview, scene::Node& screen) {
+  constexpr double kGap = 2;
+  for (int row = 1; row <= 3; ++row) {
+    const std::string number = std::to_string(row);
+    scene::Node& tile = screen.at("panel/Image_bg" + number);
+    const scene::Node& picture = tile.at("Image_city" + number);
+    auto& caption = screen.at<scene::TextNode>("panel/Image_bg" + number + "/Text_tishi" + number);
+    if (!tile.size || !picture.size) continue;
+    const double from = picture.position.x + picture.size->width * (1 - picture.anchor.x) + kGap;
+    caption.position.x = std::max(caption.position.x, from);
+    fitBetween(preview, caption, from, tile.size->width - kGap);
+  }
   const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level);
   for (int row = 1; level && row <= 3; ++row) {
     const std::optional<data::PortClass> portClass = data::guildRowPortClass(row);
