@@ -11,6 +11,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
 #include "data/captain/mounts.h"
@@ -658,7 +659,8 @@ bool fundLevelWaits(Preview& preview) {
 }
 
 bool firstRechargeGiftWaits(Preview& preview) {
-  return preview.sample().player.vipExp > 0 && !claimed(preview, "Config_FirstRecharge", 1);
+  return featureLevelReached(preview, "firstCharge") && preview.sample().player.vipExp > 0 &&
+         !claimed(preview, "Config_FirstRecharge", 1);
 }
 
 }  // namespace keel::app
