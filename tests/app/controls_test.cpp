@@ -1089,6 +1089,175 @@ TEST_P(EveryTapDoesSomething, OnTheScreensOfItsShare) {
   EXPECT_EQ(notShown, "") << "controls that bring a captain and do not present him on the captain acquired popup";
 }
 
+/// Whether a node is a reward slot that its screen has filled: an item slot's tree (`ui/common/Icon`) with a picture
+/// in it.
+bool isFilledSlot(const Node& node) {
+  std::map<std::string_view, const Node*> parts;
+  for (const auto& child : node.children()) parts.emplace(child->name, child.get());
+  for (const std::string_view part : {"bg", "qualityBg", "icon", "quality", "itemNum", "Image_Double"}) {
+    if (!parts.contains(part)) return false;
+  }
+  const auto* picture = parts.at("icon")->as<ImageNode>();
+  return picture && picture->visible && !picture->texture.name.empty();
+}
+
+/// The places of the filled reward slots that are on show under a node.
+void filledSlots(const Node& node, std::vector<std::size_t>& at, std::vector<std::vector<std::size_t>>& found) {
+  if (!node.visible) return;
+  if (isFilledSlot(node)) return found.push_back(at);
+  for (std::size_t child = 0; child < node.children().size(); ++child) {
+    at.push_back(child);
+    filledSlots(*node.children()[child], at, found);
+    at.pop_back();
+  }
+}
+
+/// The screens that tell what a slot holds: an item's or a resource's box, the bag's item box, a captain's preview,
+/// and the explanation window, which tells what a skill's slot does.
+constexpr std::string_view kExplanations[] = {"ui/common/ItemInfoSimple", "ui/common/ItemInfo", "ui/common/HeroInfo1",
+                                              "ui/common/ShowInfo"};
+
+// Reward slots whose tap their screen gives another action than telling what they hold, by screen and slot, and why.
+const std::map<std::string, std::string_view, std::less<>> kSlotsWithOtherActions = {
+    {"BAGUI panel/bg/(placed)/Node", "a tap on a bag cell chooses its item, which the box beside the cells describes"},
+    {"CITYBATTLENODE1 panel/item2", "the merit that a port's battle brings is no item: its word stands under the slot"},
+    {"FACTIONINFO panel/BgNode/(placed)/Node/panel/ref/(placed)/Node/item2",
+     "the merit that a port's battle brings is no item: its word stands under the slot"},
+    {"HEROINFO panel/RightNode/icon1",
+     "a captain's skill slot, which holds no reward: the skills are named and described on the same page"},
+    {"MINGJIANGDETAIL panel/hero/RightNode/icon1",
+     "a captain's skill slot, which holds no reward: the skills are named and described on the same page"},
+    {"HEROINFO panel/RightNode/icon2",
+     "a captain's skill slot, which holds no reward: the skills are named and described on the same page"},
+    {"MINGJIANGDETAIL panel/hero/RightNode/icon2",
+     "a captain's skill slot, which holds no reward: the skills are named and described on the same page"},
+    {"HEROINFO panel/RightNode/icon3",
+     "a captain's skill slot, which holds no reward: the skills are named and described on the same page"},
+    {"MINGJIANGDETAIL panel/hero/RightNode/icon3",
+     "a captain's skill slot, which holds no reward: the skills are named and described on the same page"},
+    {"HEROINFO panel/RightNode/icon4",
+     "a captain's skill slot, which holds no reward: the skills are named and described on the same page"},
+    {"MINGJIANGDETAIL panel/hero/RightNode/icon4",
+     "a captain's skill slot, which holds no reward: the skills are named and described on the same page"},
+    {"KESTRANE panel/reward1/item",
+     "a point reward's slot is its claim: a tap takes it, or says the points fall short; one taken takes no tap"},
+    {"KESTRANE panel/reward2/item",
+     "a point reward's slot is its claim: a tap takes it, or says the points fall short; one taken takes no tap"},
+    {"KESTRANE panel/reward3/item",
+     "a point reward's slot is its claim: a tap takes it, or says the points fall short; one taken takes no tap"},
+    {"KESTRANE panel/reward4/item",
+     "a point reward's slot is its claim: a tap takes it, or says the points fall short; one taken takes no tap"},
+    {"KESTRANE panel/reward5/item",
+     "a point reward's slot is its claim: a tap takes it, or says the points fall short; one taken takes no tap"},
+    {"LAYER panel/icon", "the universal stones held, which are no item: the question's line says what they pay for"},
+    {"MOPUPRESULTUI panel/tableview/list/(placed)/Node/bg/pay1",
+     "while the sweep runs, a touch anywhere on its result runs it fast, as its hint says"},
+    {"MOPUPRESULTUI panel/tableview/list/(placed)/Node/bg/pay2",
+     "while the sweep runs, a touch anywhere on its result runs it fast, as its hint says"},
+    {"MOPUPRESULTUI panel/tableview/list/(placed)/Node/bg/pay3",
+     "while the sweep runs, a touch anywhere on its result runs it fast, as its hint says"},
+    {"MOPUPRESULTUI panel/tableview/list/(placed)/Node/bg/pay4",
+     "while the sweep runs, a touch anywhere on its result runs it fast, as its hint says"},
+    {"MOPUPRESULTUI panel/tableview/list/(placed)/Node/bg/pay5",
+     "while the sweep runs, a touch anywhere on its result runs it fast, as its hint says"},
+    {"MOPUPRESULTUI panel/tableview/list/(placed)/Node/bg/pay6",
+     "while the sweep runs, a touch anywhere on its result runs it fast, as its hint says"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/online/Online1/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/online/Online2/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/online/Online3/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/online/Online4/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/online/Online5/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/sign/Day1/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/sign/Day2/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/sign/Day3/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/sign/Day4/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/sign/Day5/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/sign/Day6/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/sign/Day7/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_1/sign/Day8/icon",
+     "the queen's treasury's seeds and materials are no items: a step's slot claims its seeds once reached"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_Top/icon1",
+     "the top bar shows each treasury material held, which is no item"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_Top/icon2",
+     "the top bar shows each treasury material held, which is no item"},
+    {"NVWANGBAOKU panel/Node_Right/(placed)/Node/Node_Top/icon3",
+     "the top bar shows each treasury material held, which is no item"},
+    {"PLAYERSYSGEMSYNTHESIS panel/ScrollView/(placed)/Node",
+     "a tap on a gem's cell picks it for the synthesis or the socket"},
+    {"PLAYERSYSSELECTGEMS panel/ScrollView/(placed)/Node",
+     "a tap on a gem's cell picks it for the synthesis or the socket"},
+    {"USE1 panel/bg/(placed)/Node/ProjectNode_1", "a tap on a fragment card ticks it as the one chosen"},
+};
+
+// Every reward slot that a screen fills, on every screen at each state, answers a tap on its `bg` by telling what it
+// holds, as the reward popup's slots do: the same gift explains itself wherever it shows.
+TEST(Controls, EveryFilledRewardSlotExplainsWhatItHolds) {
+  std::map<std::string, std::string> silent;  // each slot, by its screen and path, with the states where it is silent
+  std::set<std::string> answering;
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    Preview& preview = player.preview;
+    const Sample start = preview.sample();
+    const auto closeAll = [&] {
+      while (!preview.openLayouts().empty()) preview.close(*preview.findOpen(preview.openLayouts().back()));
+      preview.advance(0);
+      preview.sample() = start;
+    };
+    for (const std::string& screen : test::everyScreen()) {
+      closeAll();
+      std::vector<std::vector<std::size_t>> slots;
+      try {
+        std::vector<std::size_t> at;
+        filledSlots(preview.open(screen), at, slots);
+      } catch (const std::exception&) {
+        continue;  // a screen that is not Keel's, or that the gates keep shut
+      }
+      for (const auto& place : slots) {
+        closeAll();
+        Node& root = preview.open(screen);
+        Node* slot = nodeAt(root, place);
+        if (!slot) continue;
+        const std::string name = screen + " " + pathOf(root, *slot);
+        const std::vector<std::string> before = preview.openLayouts();
+        Node* back = slot->find("bg");
+        if (back && back->touch && back->onTap) back->onTap();
+        const std::vector<std::string> after = preview.openLayouts();
+        const bool explained = std::ranges::any_of(after, [&before](const std::string& layout) {
+          return std::ranges::find(before, layout) == before.end() &&
+                 std::ranges::find(kExplanations, layout) != std::end(kExplanations);
+        });
+        if (explained) {
+          answering.insert(name);
+        } else {
+          note(silent, name, state);
+        }
+      }
+    }
+  }
+  std::string unlisted, stale;
+  for (const auto& [slot, states] : silent) {
+    if (!kSlotsWithOtherActions.contains(slot)) unlisted += fmt::format("  \"{}\"   (at {})\n", slot, states);
+  }
+  for (const auto& [slot, reason] : kSlotsWithOtherActions) {
+    if (!silent.contains(slot)) stale += "  " + slot + "\n";
+  }
+  EXPECT_EQ(unlisted, "") << "filled reward slots that a tap leaves without telling what they hold";
+  EXPECT_EQ(stale, "") << "listed slots that explain themselves now, or that no screen fills";
+  EXPECT_GT(answering.size(), 20U) << "the check reads the slots";
+}
+
 /// Whether a control is its screen's way out: a close, return, back or skip button by its name or its face, or the
 /// screen itself, which a tap anywhere puts away: its root, or a node that covers the whole screen.
 bool isWayOut(const Node& node) {
