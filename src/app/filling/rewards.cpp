@@ -166,8 +166,6 @@ void fillLook(Node& slot, const RewardLook& look, std::int64_t count) {
 
 void fillSlot(Preview& preview, Node& slot, const data::Reward& reward) {
   fillLook(slot, lookOfReward(preview.tables(), reward), reward.count);
-  // The same gift tells what it is wherever it shows; a screen that gives its slot another action sets it after this.
-  if (slot.find("bg")) explainOnTap(preview, slot, reward);
 }
 
 void fillSlotWith(Node& slot, const RewardLook& look, std::int64_t count) { fillLook(slot, look, count); }

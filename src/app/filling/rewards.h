@@ -27,7 +27,7 @@ struct RewardLook {
 
 RewardLook lookOfReward(data::Tables& tables, const data::Reward& reward);
 
-/// Fills an instance of "ui/common/Icon", which then tells what it holds when tapped (`explainOnTap`).
+/// Fills an instance of "ui/common/Icon".
 void fillSlot(Preview& preview, scene::Node& slot, const data::Reward& reward);
 /// How the admiral's experience shows where it is paid beside other rewards. No reward type and no table picture
 /// stand for it, so it takes the art of the word experience that the battle result sets beside the admiral's

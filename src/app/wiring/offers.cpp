@@ -305,7 +305,10 @@ void showFirstRechargeGifts(Preview& preview, Node& popup) {
   for (std::size_t n = 0; n < data::kFirstRechargeSlots; ++n) {
     Node& slot = popup.at("panel/icon" + std::to_string(n + 1));
     slot.visible = n < package.size();
-    if (slot.visible) fillSlot(preview, slot, package[n]);
+    if (!slot.visible) continue;
+    // Each gift tells what it is when tapped, as it does on the reward popup once claimed.
+    fillSlot(preview, slot, package[n]);
+    explainOnTap(preview, slot, package[n]);
   }
 }
 
