@@ -316,7 +316,8 @@ struct Sample {
     /// Whether the income that its ports have earned since the last hour is collected: not yet.
     bool incomeCollected = false;
     /// The port next to them that its war is fought over, which another player's guild holds (`portReports`); 0 for
-    /// none, as for a guild just joined or founded.
+    /// none, as for a guild just joined or founded. Of the wars declared today, it is the one whose sea battle was
+    /// last opened from the list of declarations.
     int portAtWar = 2;
     /// The port that the declaration of war is open for: the one in view, where the map's commands open it; none, for
     /// the port at war, where the guild's list of declarations does.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <tuple>
 
@@ -1104,6 +1105,72 @@ TEST_P(EveryTapDoesSomething, OnTheScreensOfItsShare) {
   std::string notShown;
   for (const auto& [control, states] : unpresented) notShown += fmt::format("  \"{}\"   (at {})\n", control, states);
   EXPECT_EQ(notShown, "") << "controls that bring a captain and do not present him on the captain acquired popup";
+}
+
+/// The wires that open a screen, by the layout that they stand in, found through groups and the wires of taps.
+void addOpenings(const std::string& layout, const Wire& wire, std::vector<std::pair<std::string, Wire>>& found) {
+  if (wire.kind == Wire::Kind::Opens) found.emplace_back(layout, wire);
+  for (const Wire& part : wire.parts) addOpenings(layout, part, found);
+}
+
+/// A control's path with its numbers as "#": the cards of a list that share a button share it.
+std::string patternOf(const std::string& path) { return std::regex_replace(path, std::regex(R"(\d+)"), "#"); }
+
+// Buttons of a list's cards that open the same screen, whose screen opened from two cards is the same however the
+// cards differ, by the layout, the button's pattern and the screen, and why that is right.
+const std::map<std::string, std::string_view, std::less<>> kCardsOpeningOneScreen = {};
+
+// A list's cards whose buttons open one screen open it each for its own card: opened from two of the cards, with
+// every feature open and each list as full as the state makes it, the screen differs, unless the case is reviewed.
+TEST(Controls, TheCardsOfAListOpenTheirScreenEachForItsOwn) {
+  std::map<std::string, std::set<std::string>> cards;  // the paths of the buttons, by layout, pattern and screen
+  for (const Wiring& wiring : allWiring()) {
+    std::vector<std::pair<std::string, Wire>> openings;
+    for (const Wire& wire : wiring.wires) addOpenings(wiring.layout, wire, openings);
+    for (const auto& [layout, wire] : openings) {
+      if (wire.node.find_first_of("0123456789") == std::string::npos) continue;
+      cards[fmt::format("{} {} > {}", layout, patternOf(wire.node), wire.target)].insert(wire.node);
+    }
+  }
+  data::Tables& open = test::tablesWithEveryFeatureOpen();
+  std::string alike;
+  std::set<std::string> compared;
+  for (const auto& [group, paths] : cards) {
+    if (paths.size() < 2) continue;
+    const std::string layout = group.substr(0, group.find(' '));
+    std::map<std::string, std::string> opened;  // what each card's button opened, by the button
+    for (const std::string& path : paths) {
+      test::Player player(test::State::sample, open);
+      Preview& preview = player.preview;
+      // Every war that the guild's level allows is declared, each on a port of its own.
+      std::vector<int>& declared = preview.sample().guild.declaredOn;
+      for (const data::City& port : open.load(data::Config_City)) {
+        if (declared.size() >= 3) break;
+        if (std::ranges::find(declared, port.id) == declared.end()) declared.push_back(port.id);
+      }
+      preview.sample().guild.joined = true;
+      Node* root = nullptr;
+      try {
+        root = &preview.open(layout);
+      } catch (const std::exception&) {
+        break;
+      }
+      Node* button = root->find(path);
+      if (!button || !test::offered(*button)) continue;
+      const std::vector<std::string> before = preview.openLayouts();
+      test::tap(*button);
+      const std::vector<std::string> after = preview.openLayouts();
+      if (after.size() <= before.size()) continue;
+      opened[path] = after.back() + "\n" + test::looksOf(*preview.findOpen(after.back()));
+    }
+    if (opened.size() < 2) continue;
+    compared.insert(group);
+    const bool same =
+        std::ranges::all_of(opened, [&](const auto& each) { return each.second == opened.begin()->second; });
+    if (same && !kCardsOpeningOneScreen.contains(group)) alike += "  \"" + group + "\"\n";
+  }
+  EXPECT_EQ(alike, "") << "cards of a list whose buttons open the same screen whichever card: open it for the card";
+  EXPECT_TRUE(compared.contains("ui/palace/CountryWarInfo panel/c#/lookup > CITYWARSETUPUI"));
 }
 
 /// Whether a control is its screen's way out: a close, return, back or skip button by its name or its face, or the

@@ -102,6 +102,28 @@ TEST_F(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
 // A port's card asks to give its port up, as "항구 취소" does, from the guild's level and to a member: below it, it
 // says at which level the guild opens and the port stays. Confirmed, the guild no longer holds it and its card leaves
 // the status popup. Opened alone, the confirmation gives up the guild's first port.
+// Each declaration card's look opens the sea battle of its own war, not always the first's: the battle's heading names
+// the port that the card names, and the port at war follows.
+TEST_F(GuildScreens, EachDeclarationCardLooksOnItsOwnWar) {
+  const auto& ports = test::shipped(data::Config_City);
+  const int first = preview.sample().guild.portAtWar;
+  const auto other = std::ranges::find_if(ports, [first](const data::City& port) { return port.id != first; });
+  ASSERT_NE(other, ports.end());
+  preview.sample().guild.declaredOn = {first, other->id};
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("factionWar").lv;
+  for (const auto& [card, port] : {std::pair{"panel/c2/", other->id}, {"panel/c1/", first}}) {
+    SCOPED_TRACE(card);
+    Node& list = preview.open("COUNTRYWARINFO");
+    ASSERT_EQ(test::textAt(list, std::string(card) + "zhandouzhong/guanka"), ports.at(port).name);
+    tap(std::string(card) + "lookup");
+    ASSERT_EQ(screen(), "ui/faction/CityWarSetupUI");
+    EXPECT_EQ(test::textAt(top(), "cityWarTopInfoNode/cityName"), ports.at(port).name);
+    EXPECT_EQ(preview.sample().guild.portAtWar, port);
+    preview.close(top());
+    preview.close(top());
+  }
+}
+
 TEST_F(GuildScreens, AConfirmedGiveUpLetsThePortGo) {
   const std::vector<int> held = preview.sample().guild.ports;
   ASSERT_EQ(held.size(), 2U);

@@ -412,6 +412,28 @@ std::string shutRoadOf(Preview& preview, const std::string& layout, const std::s
   return shutFeatureOn(preview, layout, path);
 }
 
+/// A node's name path under the root of the tree that it is built in.
+std::string pathInTree(const Node& node) {
+  std::string path;
+  for (const Node* at = &node; at->parent(); at = at->parent()) path = path.empty() ? at->name : at->name + "/" + path;
+  return path;
+}
+
+/// The feature that shuts the road of the entry on which a mark stands in a screen: where the mark stands on the root
+/// of a layout that the screen holds as an entry of a list, one that the screen's wiring leads into from the entry or
+/// from a control beside the mark on it, as the tab of the activity centre's column carries its dot beside its button.
+std::string shutEntryOf(Preview& preview, const std::string& screen, const std::string& layout, const Node& mark) {
+  const Node* entry = mark.parent();
+  if (layout == screen || mark.name.empty() || !entry || !entry->parent() || !entry->parent()->parent()) return {};
+  const std::string holder = pathInTree(*entry);
+  if (std::string shut = shutRoadOf(preview, screen, holder + "/" + mark.name); !shut.empty()) return shut;
+  for (const auto& beside : entry->children()) {
+    if (beside.get() == &mark) continue;
+    if (std::string shut = shutFeatureOn(preview, screen, holder + "/" + beside->name); !shut.empty()) return shut;
+  }
+  return {};
+}
+
 /// A mark of a layout: its name path under the layout's root, and whether its template shows it.
 struct Mark {
   std::string layout;
@@ -526,8 +548,13 @@ void compare(Preview& preview, const std::string& state, const std::string& scre
         seen.against.insert(markName(screen, *mark) + " beside " + marked->second + " hidden at " + state);
     }
     // Whatever its own rule, a mark on a road that a shut feature closes has nothing to offer there: the road refuses.
+    // The road may be wired in the mark's own layout, or in the screen that holds it as an entry of a list.
     if (built.visible) {
-      if (const std::string shut = shutRoadOf(preview, mark->layout, mark->path); !shut.empty()) {
+      std::string shut = shutRoadOf(preview, mark->layout, mark->path);
+      if (shut.empty() && mark->path.find('/') == std::string::npos) {
+        shut = shutEntryOf(preview, screen, mark->layout, built);
+      }
+      if (!shut.empty()) {
         seen.against.insert(
             fmt::format("{} at {}, on the road to {}, which is shut", markName(screen, *mark), state, shut));
       }
@@ -786,6 +813,17 @@ TEST(Marks, ShowByTheirRulesOnEveryScreen) {
       readMarks(built, turned, "plenty held with every feature shut", layout, plenty);
       seen.against.insert(plenty.against.begin(), plenty.against.end());
       seen.unlike += plenty.unlike;
+    }
+    // At the end everything is claimed: at the sample and the beginning, what waits to be claimed on a shut road
+    // shows too.
+    for (const test::State state : {test::State::sample, test::State::beginning}) {
+      built.preview.sample() = turned.preview.sample() = test::stateOf(state, shut);
+      for (const std::string& layout : layoutsToRead(built.preview)) {
+        MarksSeen waiting;
+        readMarks(built, turned, std::string(test::nameOf(state)) + " with every feature shut", layout, waiting);
+        seen.against.insert(waiting.against.begin(), waiting.against.end());
+        seen.unlike += waiting.unlike;
+      }
     }
   }
   // On each day of a double drop, with every feature open, the doubled badges of its feature show, and no other; and

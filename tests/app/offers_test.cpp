@@ -202,6 +202,14 @@ TEST(FirstRecharge, BeforeAnyRechargeItsButtonLeadsToRecharging) {
   EXPECT_FALSE(player.preview.sample().events.claimed.contains({"Config_FirstRecharge", 1}));
 }
 
+// A gift of the first recharge tells what it is when tapped, as on the reward popup: an item its box, the captain his
+// preview.
+TEST(FirstRecharge, EachGiftExplainsItselfWhenTapped) {
+  test::Player player;
+  test::play(player, {{.screen = "FIRSTCHARGE", .taps = {"panel/icon3/bg"}, .opens = "ui/common/ItemInfoSimple"},
+                      {.screen = "FIRSTCHARGE", .taps = {"panel/icon1/bg"}, .opens = "ui/common/HeroInfo1"}});
+}
+
 TEST_F(Offers, AShopCellsBuyOpensThePurchaseOfThatCellsGoods) {
   for (const char* shop : {"LVUPSHOP"}) {
     SCOPED_TRACE(shop);

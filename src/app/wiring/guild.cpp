@@ -1578,6 +1578,20 @@ void showDeclarationSlots(Preview& preview, scene::Node& list) {
   }
 }
 
+/// A card's look shows that card's war: the sea battle opens on the port that the card's war was declared on, which
+/// is the port at war from then on, for every screen of the battle.
+void looksOnEachWar(Preview& preview, scene::Node& list) {
+  const std::vector<int>& declared = preview.sample().guild.declaredOn;
+  for (int slot = 1; slot <= 3 && slot <= std::ssize(declared); ++slot) {
+    scene::Node& look = list.at("panel/c" + std::to_string(slot) + "/lookup");
+    whenTapped(look, [&preview, port = declared[static_cast<std::size_t>(slot - 1)]] {
+      if (!mayOpen(preview, "CITYWARSETUPUI")) return;
+      preview.sample().guild.portAtWar = port;
+      preview.open("CITYWARSETUPUI");
+    });
+  }
+}
+
 const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
     explainsUnderTitle("panel/Text_24", [](Preview& preview) {
       const data::GuildLevel* level = guildLevelRow(preview);
@@ -1588,6 +1602,7 @@ const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
     runs(showDeclarationSlots),
     // The cards themselves take no touch: the list holds no declare control, a war is declared on its own popup.
     each(1, 3, opens("panel/c#/lookup", "CITYWARSETUPUI")),
+    runs(looksOnEachWar),
 });
 
 // The camp, and the fallen captains of the sea battle.

@@ -11,6 +11,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
 #include "data/captain/mounts.h"
@@ -304,7 +305,10 @@ void showFirstRechargeGifts(Preview& preview, Node& popup) {
   for (std::size_t n = 0; n < data::kFirstRechargeSlots; ++n) {
     Node& slot = popup.at("panel/icon" + std::to_string(n + 1));
     slot.visible = n < package.size();
-    if (slot.visible) fillSlot(preview, slot, package[n]);
+    if (!slot.visible) continue;
+    // Each gift tells what it is when tapped, as it does on the reward popup once claimed.
+    fillSlot(preview, slot, package[n]);
+    explainOnTap(preview, slot, package[n]);
   }
 }
 
@@ -658,7 +662,8 @@ bool fundLevelWaits(Preview& preview) {
 }
 
 bool firstRechargeGiftWaits(Preview& preview) {
-  return preview.sample().player.vipExp > 0 && !claimed(preview, "Config_FirstRecharge", 1);
+  return featureLevelReached(preview, "firstCharge") && preview.sample().player.vipExp > 0 &&
+         !claimed(preview, "Config_FirstRecharge", 1);
 }
 
 }  // namespace keel::app

@@ -31,7 +31,7 @@ bool adventureLoginWaits(Preview& preview);
 bool archeryChestWaits(Preview& preview);
 /// The dew of the queen's treasury's cleared stages, waiting to be claimed.
 bool treasuryDewWaits(Preview& preview);
-/// The first recharge's package, once the player has recharged, until it is claimed.
+/// The first recharge's package, once it is open and the player has recharged, until it is claimed.
 bool firstRechargeGiftWaits(Preview& preview);
 /// A level of a bought fund that the player has reached and not claimed.
 bool fundLevelWaits(Preview& preview);
