@@ -550,6 +550,10 @@ TEST(OwnInspection, EveryPageReadsAsHisOwnScreenOfTheSameSystem) {
       const std::string names = test::textAt(gems, fmt::format("Text_gems{}", part));
       const auto named = names.empty() ? 0 : std::ranges::count(names, ',') + 1;
       EXPECT_EQ(named, std::ranges::count_if(sockets, [](int level) { return level > 0; })) << "part " << part;
+      // His gems' names, however long their level makes them, stay on the page's frame.
+      const scene::Node& line = gems.at(fmt::format("Text_gems{}", part));
+      const scene::Rect drawn = line.placement(player.canvas)(scene::Rect::of(line.extent(player.canvas)));
+      EXPECT_LE(drawn.right(), gems.at("Image_frameBack").extent(player.canvas).width) << "part " << part;
     }
     EXPECT_EQ(test::textAt(gems, "Text_gemsLv"), test::textAt(ownGems, "panel/Text_gongminglv"));
     for (int line = 1; line <= 4; ++line) {

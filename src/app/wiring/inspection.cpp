@@ -810,7 +810,9 @@ void showGems(Preview& preview, scene::Node& page) {
         }
       }
     }
-    page.at<scene::TextNode>("Text_gems" + std::to_string(n)).setText(fmt::format("{}", fmt::join(names, ", ")));
+    auto& named = page.at<scene::TextNode>("Text_gems" + std::to_string(n));
+    named.setText(fmt::format("{}", fmt::join(names, ", ")));
+    fitOnItsLine(preview, named);
   }
   constexpr std::pair<const char*, Key> kEffects[] = {
       {"text_gem1", Key::atk},
