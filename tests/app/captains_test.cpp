@@ -2751,7 +2751,7 @@ TEST_F(CaptainScreens, TheFirstMasteryChoiceIsFreeAndTheOverviewSumsTheFollowedM
                  // Its first eleven levels: the first grade's ten, and the second's first.
                  {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy1", "공격: 88"},
                  {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy3", "HP: 2640"},
-                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy4", "크리티컬 피해량: 3%"},
+                 {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy4", "크리티컬 피해 저항: 3%"},
                  // The fifth row would name the fourth's attributes again.
                  {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy9", {}, false},
                  {"ui/heroui/HeroZhuanJingAttribute", {}, "", "ScrollView_2/skill2", second + " 2  " + skillOf(1)},
@@ -3090,7 +3090,7 @@ TEST_F(CaptainScreens, MasteryGradesShowTheirMasteryAndItsSkills) {
   tap(page.at("Node_xian_left/btn_gonghzong1"));
   ASSERT_EQ(screen(), "ui/heroui/HeroZhuanJingLvUp");
   EXPECT_EQ(test::textAt(top(), "panel/Text_37_Copy1"), "방어 +175");
-  EXPECT_EQ(test::textAt(top(), "panel/Text_37_Copy10"), "크리티컬 피해량 +3%");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_37_Copy10"), "크리티컬 피해 저항 +3%");
   // The end of the path pictures the skill that the grade brings, on the second and fifth grades alone.
   EXPECT_FALSE(top().at("panel/Image_82").visible);
   EXPECT_FALSE(top().at("panel/Image_113").visible);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <tuple>
 
 #include "data/captain/bonds.h"
@@ -17,6 +18,7 @@
 #include "data/world/ports.h"
 
 #include "app/wiring/shared.h"
+#include "layout/catalogue.h"
 
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -220,7 +222,7 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = mastery, .node = "Text_categorylv", .shown = false},
           {.screen = mastery, .node = "Text_close", .text = "마스터리 미오픈", .shown = true},
           {.screen = mastery, .node = "bingZhong2", .text = "방어: 0"},
-          {.screen = mastery, .node = "bingZhong9", .text = "크리티컬 피해량: 0%"},
+          {.screen = mastery, .node = "bingZhong9", .text = "크리티컬 피해 저항: 0%"},
           // Every socket holds a gem of level 3: the ring takes attack gems, each of them 175 attack, as do three
           // other parts; the sockets all filled at level 3 make the resonance of level 3.
           {.screen = gems, .node = "Text_gems2", .text = "3레벨 공격 보석, 3레벨 공격 보석, 3레벨 공격 보석"},
@@ -459,6 +461,130 @@ TEST(OwnInspection, ThePlayersOwnHoldingsShowOnHisOwnCaptain) {
   }
 }
 
+/// The texts of the visible nodes of a name under a node, in the order of the tree.
+std::vector<std::string> textsNamed(const scene::Node& root, std::string_view name) {
+  std::vector<std::string> found;
+  const std::function<void(const scene::Node&)> walk = [&](const scene::Node& node) {
+    if (!node.visible) return;
+    if (const auto* text = node.as<scene::TextNode>(); text && node.name == name) found.push_back(text->text);
+    for (const auto& child : node.children()) walk(*child);
+  };
+  walk(root);
+  return found;
+}
+
+/// The figures of a line, a number a word: "공격: +150" and "공격 150" both give {"150"}.
+std::vector<std::string> figuresOf(std::string_view line) {
+  std::vector<std::string> figures;
+  std::string figure;
+  for (const char c : line) {
+    if ((c >= '0' && c <= '9') || (c == '.' && !figure.empty()) || (c == '%' && !figure.empty())) {
+      figure += c;
+    } else if (!figure.empty()) {
+      figures.push_back(std::exchange(figure, {}));
+    }
+  }
+  if (!figure.empty()) figures.push_back(figure);
+  return figures;
+}
+
+int starsShown(scene::Node& holder, const std::string& prefix) {
+  int shown = 0;
+  for (int star = 1; star <= 5; ++star) shown += holder.at(prefix + std::to_string(star)).visible ? 1 : 0;
+  return shown;
+}
+
+// Opened on the player's own captain, every page of a system that he holds per captain or per part reads as his own
+// screen of that system reads, at the sample and at both edges: his exclusive item's values and each exclusive skill's
+// level, each bond's bonus and stars, each part's strengthening and refine stars, and his gems by socket with the
+// resonance that they reach.
+TEST(OwnInspection, EveryPageReadsAsHisOwnScreenOfTheSameSystem) {
+  for (const test::State state : test::kStates) {
+    SCOPED_TRACE(test::nameOf(state));
+    test::Player player(state);
+    Preview& preview = player.preview;
+    Sample& sample = preview.sample();
+    sample.ownProfileInView = true;
+    sample.ownCaptainInspected = sample.captain.id;
+    sample.captainInView = 0;
+
+    // The exclusive item and its skills.
+    scene::Node& item = preview.open("ui/heroui/Shenqi");
+    scene::Node& weapon = preview.open("ui/common/OtherPlayerHeroInfoModeWeapon");
+    const std::pair<const char*, const char*> kItemValues[] = {
+        {"atk", "atk3"}, {"def", "def3"}, {"hp", "maxHp3"}, {"cri", "cri3"}, {"tough", "dod3"}};
+    for (const auto& [own, shown] : kItemValues)
+      EXPECT_EQ(test::textAt(item, own), test::textAt(weapon, shown)) << shown;
+    EXPECT_EQ(test::textAt(weapon, "shenqi"), std::to_string(sample.captain.exclusiveItemStage));
+    scene::Node& skills = preview.open("ui/common/OtherPlayerHeroInfoModeSoul");
+    for (int slot = 1; slot <= 8; ++slot) {
+      scene::Node& box = item.at("w" + std::to_string(slot));
+      const std::string level = box.at("lv").visible ? test::textAt(box, "lv") : "0";
+      EXPECT_EQ(test::textAt(skills, fmt::format("wh{}/lv", slot)), level) << "exclusive skill " << slot;
+    }
+
+    // The bonds, row by row.
+    scene::Node& ownBonds = preview.open("ui/heroui/HeroJiBan");
+    scene::Node& bonds = preview.open("ui/common/OtherPlayerHeroInfoModeEntanglement");
+    const std::vector<std::string> effects = textsNamed(ownBonds, "effect");
+    ASSERT_FALSE(effects.empty());
+    for (std::size_t row = 1; row <= std::min<std::size_t>(3, effects.size()); ++row) {
+      EXPECT_EQ(test::textAt(bonds, fmt::format("talent{}1", row)), effects[row - 1]) << "bond " << row;
+    }
+
+    // The equipment, part by part.
+    scene::Node& equipment = preview.open("ui/home/PlayerSysEquip");
+    scene::Node& parts = preview.open("ui/common/OtherPlayerHeroInfoModeEquipment");
+    for (int part = 1; part <= 8; ++part) {
+      SCOPED_TRACE(fmt::format("part {}", part));
+      scene::Node& slot = parts.at(fmt::format("equip{}", part));
+      EXPECT_EQ("강화 " + test::textAt(slot, "Text_Lv"), test::textAt(equipment, fmt::format("p{}/Text_info", part)));
+      EXPECT_EQ(starsShown(slot, "Image_Star"), starsShown(equipment.at(fmt::format("e{}", part)), "Image_Star"));
+    }
+
+    // The gems: as many named as his sockets hold, what they give, and the resonance with its four bonuses.
+    scene::Node& ownGems = preview.open("ui/home/PlayerSysGemsAttr");
+    scene::Node& gems = preview.open("ui/common/OtherPlayerHeroInfoModeJewel");
+    for (int part = 1; part <= 8; ++part) {
+      const auto& sockets = sample.equipment.gems[static_cast<std::size_t>(part - 1)];
+      const std::string names = test::textAt(gems, fmt::format("Text_gems{}", part));
+      const auto named = names.empty() ? 0 : std::ranges::count(names, ',') + 1;
+      EXPECT_EQ(named, std::ranges::count_if(sockets, [](int level) { return level > 0; })) << "part " << part;
+      // His gems' names, however long their level makes them, stay on the page's frame.
+      const scene::Node& line = gems.at(fmt::format("Text_gems{}", part));
+      const scene::Rect drawn = line.placement(player.canvas)(scene::Rect::of(line.extent(player.canvas)));
+      EXPECT_LE(drawn.right(), gems.at("Image_frameBack").extent(player.canvas).width) << "part " << part;
+    }
+    EXPECT_EQ(test::textAt(gems, "Text_gemsLv"), test::textAt(ownGems, "panel/Text_gongminglv"));
+    for (int line = 1; line <= 4; ++line) {
+      EXPECT_EQ(figuresOf(test::textAt(gems, fmt::format("text_gongming{}", line))),
+                figuresOf(test::textAt(ownGems, fmt::format("panel/Text_gongming{}", line))))
+          << "resonance line " << line;
+    }
+    // What his gems give, which his own popup words kind by kind, totals by attribute on the page's lines.
+    const std::pair<std::string_view, const char*> kAttributeLines[] = {
+        {"공격", "text_gem1"}, {"방어력", "text_gem2"}, {"최대 HP", "text_gem3"}, {"크리티컬 피해 저항", "text_gem7"}};
+    std::map<std::string, double, std::less<>> given;
+    const auto templated = layout::layouts().create("ui/home/PlayerSysGemsAttr");
+    for (int line = 1; line <= 8; ++line) {
+      const std::string path = fmt::format("panel/Text_att{}", line);
+      const scene::TextNode& own = ownGems.at<scene::TextNode>(path);
+      if (!own.visible || own.text == templated->at<scene::TextNode>(path).text) continue;
+      const auto sign = own.text.find(" +");
+      ASSERT_NE(sign, std::string::npos) << own.text;
+      given[own.text.substr(0, sign)] += std::stod(figuresOf(own.text).at(0));
+    }
+    for (const auto& [word, node] : kAttributeLines) {
+      const auto total = given.find(word);
+      const std::vector<std::string> shown = figuresOf(test::textAt(gems, node));
+      ASSERT_EQ(shown.size(), 1u) << node;
+      EXPECT_EQ(std::stod(shown[0]), total == given.end() ? 0 : total->second) << word;
+      if (total != given.end()) given.erase(total);
+    }
+    EXPECT_THAT(given, testing::IsEmpty()) << "an effect of his gems that no line of the page shows";
+  }
+}
+
 // The goddess's bonus reads alike on the inspection and on her own page: at her last level, the flat amount with its
 // share, and the critical damage as a share alone.
 TEST(OwnInspection, TheGoddessBonusReadsAsOnHerOwnPage) {
@@ -554,19 +680,70 @@ TEST(InspectedMastery, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {
                          {.screen = page, .node = "bingZhong2", .text = "방어: 820"},
                          {.screen = page, .node = "bingZhong3", .text = "HP: 2640"},
                          {.screen = page, .node = "bingZhong6", .text = "근성: 18"},
-                         {.screen = page, .node = "bingZhong9", .text = "크리티컬 피해량: 3%"},
+                         {.screen = page, .node = "bingZhong9", .text = "크리티컬 피해 저항: 3%"},
                      });
   preview.sample().inspected.mastery = 1;
   scene::Node& shown = preview.open(page);
   EXPECT_EQ(shown.at<scene::ImageNode>("Image_category").texture.name, "common_qibing.png");
   EXPECT_EQ(test::textAt(shown, "Text_categorylv"), second.name + " Lv.11");
-  EXPECT_EQ(test::textAt(shown, "Node_richText/desc"), second.desc);
+  EXPECT_EQ(test::textAt(shown, "ScrollView_2/desc"), second.desc);
 
   preview.sample().inspected.level = second.needHeroLv - 1;
   test::play(player, {
                          {.screen = page, .node = "Text_close", .text = "마스터리 미오픈", .shown = true},
                          {.screen = page, .node = "Text_categorylv", .shown = false},
                          {.screen = page, .node = "bingZhong2", .text = "방어: 0"},
+                     });
+}
+
+// A description longer than the text area scrolls inside it: the area's content grows to the wrapped text, whose every
+// line a drag brings into view, while a short one fills no more than the area and does not scroll.
+TEST(InspectedMastery, ALongDescriptionScrollsInsideItsArea) {
+  const std::string page = "ui/common/OtherPlayerHeroInfoModeProfession";
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  const int first = (*tables.load(data::Config_Hero).at(1001).soldierMasteryId)[0];
+  test::Player player(tables);
+  const auto areaOf = [&] { return player.preview.open(page).at("ScrollView_2").as<scene::ScrollNode>(); };
+  scene::ScrollNode* area = areaOf();
+  const double view = area->extent(player.canvas).height;
+  EXPECT_EQ(area->innerSize.height, view);
+
+  std::string& desc = tables.edit(data::Config_SoldierMastery).at(first).desc;
+  const std::string once = desc;
+  for (int time = 1; time < 8; ++time) desc += " " + once;
+  area = areaOf();
+  const scene::Node& text = area->at("desc");
+  const double tall = text.extent(player.canvas).height;
+  EXPECT_GT(tall, view);
+  EXPECT_GE(area->innerSize.height, tall);
+  EXPECT_TRUE(area->touch) << "the area takes the drag that scrolls it";
+  // The text hangs from the top of the content, and its foot stays above the content's.
+  EXPECT_LE(text.position.y, area->innerSize.height);
+  EXPECT_GE(text.position.y - tall, 0);
+}
+
+// The gems' block below the first resonance level reads level 0, and its four lines name the first level's bonuses at
+// nothing, as the player's own gem popup does; the resistance to critical damage that the invincible gems give has a
+// line of its own, told apart from the critical line by its name.
+TEST(InspectedGems, BelowTheFirstResonanceTheLinesNameItsBonusesAtNothing) {
+  const std::string page = "ui/common/OtherPlayerHeroInfoModeJewel";
+  test::Player player(test::State::sample);
+  player.preview.sample().inspected.gemLevel = 0;
+  test::play(player, {
+                         {.screen = page, .node = "Text_gemsLv", .text = "0"},
+                         {.screen = page, .node = "text_gongming1", .text = "공격: 0"},
+                         {.screen = page, .node = "text_gongming3", .text = "HP: 0"},
+                         {.screen = page, .node = "text_gongming4", .text = "크리티컬 피해 저항: 0%"},
+                         {.screen = page, .node = "Text_gems1", .text = ""},
+                         {.screen = page, .node = "text_gem7", .text = "크리티컬 피해 저항: 0%"},
+                     });
+  // Level 3 in every socket: the part that takes the invincible gems holds three, of 0.7% each.
+  player.preview.sample().inspected.gemLevel = 3;
+  test::play(player, {
+                         {.screen = page, .node = "Text_gemsLv", .text = "3"},
+                         {.screen = page, .node = "text_gem4", .text = "크리티컬: 0"},
+                         {.screen = page, .node = "text_gem7", .text = "크리티컬 피해 저항: 2.1%"},
                      });
 }
 

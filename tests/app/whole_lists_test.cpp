@@ -593,6 +593,12 @@ void rowsOutside(Node& node, const Metrics& metrics, bool onScreen, const std::s
       rows = true;
       if (!holds(reach, placeOf(*row, metrics))) fault(node, *row, "a row lies past the list's content");
     }
+    // A text laid into a scrolling area, such as a long description, is reached by a drag as a row is.
+    for (const auto& child : node.children()) {
+      if (child->visible && child->kind() == Kind::Text && !holds(reach, child->bounds(metrics))) {
+        fault(node, *child, "a text runs past the area's content, where no drag reaches it");
+      }
+    }
     if (rows && scroller->range() > 0 && !scroller->touch) {
       fault(node, *node.children().front(), "the rows run past the list, which takes no drag");
     }
@@ -674,8 +680,8 @@ void lengthenServersLists(Sample& sample) {
   sample.serversPartners *= kTimes;
 }
 
-// Every list or area that a wired screen fills with rows from the tables or the sample keeps them inside it, at the
-// sample state and at its two edges, on copies of the tables that lengthen every list and give every row eight
+// Every list or area that a wired screen fills with rows or texts from the tables or the sample keeps them inside it,
+// at the sample state and at its two edges, on copies of the tables that lengthen every list and give every row eight
 // times, with the server's lists eight times as long, and with rows in the tables shipped without, at the sample
 // state: a holder that scrolls takes a drag that reaches every row, inside an area on the screen, and one that does
 // not lays them out inside its own box and on the screen.

@@ -1255,6 +1255,13 @@ constexpr std::pair<const char*, data::skill::Key> kMasteryLines[] = {
     {"Text_1_Copy8", data::skill::Key::dodgeValue},
 };
 
+/// A line's label: the template's, but for the resistance to critical damage, whose template words it as damage dealt,
+/// the word that every screen gives that attribute.
+std::string masteryLineLabel(const scene::TextNode& line, data::skill::Key key) {
+  if (key == data::skill::Key::criDmgToughRate) return fmt::format("{}: ", attributeWord("criDmgToughRate"));
+  return line.text;
+}
+
 // A level's bonus reads the overview's word for its attribute, without the colon, a blank, "+" and the amount that the
 // formula displays. The resistance to critical damage displays a percentage; the rest, whole amounts. A bonus whose
 // formula the book lacks, or that raises none of the eight, keeps the template's words.
@@ -1263,7 +1270,7 @@ std::optional<std::string> masteryBonusLabel(Node& overview, const data::skill::
   const auto amount = effect.permanentIncAttr->number(data::skill::Key::note1);
   for (const auto& [line, key] : kMasteryLines) {
     if (!amount || !effect.permanentIncAttr->number(key)) continue;
-    std::string word = overview.at<scene::TextNode>(line).text;
+    std::string word = masteryLineLabel(overview.at<scene::TextNode>(line), key);
     while (!word.empty() && (word.back() == ' ' || word.back() == ':')) word.pop_back();
     const std::string_view unit = key == data::skill::Key::criDmgToughRate ? "%" : "";
     return fmt::format("{} {}{}", word, data::withSign(data::numberText(*amount)), unit);
@@ -1707,10 +1714,11 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
       mastery ? masteryTotals(preview, skillUnitsOf(preview, sampleCaptain(preview)), mastery->id, levels) : std::map<Key, double>{};
   for (const auto& [node, key] : kMasteryLines) {
     auto& line = popup.at<scene::TextNode>(node);
-    const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
+    const std::string label = masteryLineLabel(line, key);
+    const std::string_view gap = label.ends_with(' ') ? "" : " ";
     // The resistance to critical damage is a share, shown as a percentage; the rest are whole amounts.
     const std::string value = key == Key::criDmgToughRate ? data::percentText(totals[key], 6) : data::numberText(totals[key]);
-    line.setText(fmt::format("{}{}{}", line.text, gap, value));
+    line.setText(fmt::format("{}{}{}", label, gap, value));
   }
 }
 

@@ -70,6 +70,7 @@ Sample::Inspected inspectedInView(Preview& preview) {
   shown.talentsActivated = own->talentsActivated;
   shown.mastery = own->mastery.value_or(0);
   shown.masteryLevel = own->masteryLevels[shown.mastery];
+  shown.exclusiveItemLevel = own->exclusiveItemStage;
   shown.playerPower = fleetPower(preview);
   // What the player holds for all his captains is his own too: his goddess, his pet, his treasure and the ship type of
   // this captain as he has advanced it.
@@ -82,6 +83,58 @@ Sample::Inspected inspectedInView(Preview& preview) {
     shown.shipTypeLevel = sample.shipTypeLevels[static_cast<std::size_t>(row->job - 1)];
   }
   return shown;
+}
+
+/// The player's own captain in the inspection, or none while it is another player's.
+const Sample::Captain* ownInspected(const Sample& sample) {
+  return sample.ownProfileInView && sample.ownCaptainInspected != 0 ? heldRecord(sample, sample.ownCaptainInspected)
+                                                                    : nullptr;
+}
+
+/// What the inspected captain holds part by part and slot by slot. Another player's sample holds one value for all
+/// eight parts and skills; the player's own captain shows what he holds: his flagship's equipment and sockets, as his
+/// equipment screen has them, and his exclusive skills' own levels.
+struct InspectedParts {
+  std::array<int, data::kEquipmentParts> strengthening{};
+  std::array<int, data::kEquipmentParts> refining{};
+  std::array<int, data::kEquipmentParts> rank{};
+  /// A part that wears nothing, which shows the empty slot's plus and no stars.
+  std::array<bool, data::kEquipmentParts> bare{};
+  data::SocketLevels gems{};
+  std::array<int, 8> exclusiveSkillLevels{};
+};
+
+InspectedParts inspectedParts(Preview& preview) {
+  const Sample& sample = preview.sample();
+  InspectedParts parts;
+  if (const Sample::Captain* own = ownInspected(sample)) {
+    const Sample::Equipment& equipment = sample.equipment;
+    parts.strengthening = equipment.strengthening;
+    parts.refining = equipment.refining;
+    parts.rank = equipment.rank;
+    for (std::size_t part = 0; part < parts.bare.size(); ++part) parts.bare[part] = equipment.worn[part] == Sample::Equipment::kNoPiece;
+    for (std::size_t part = 0; part < parts.gems.size(); ++part) parts.gems[part] = equipment.gems[part];
+    std::ranges::copy(own->exclusiveSkillLevels, parts.exclusiveSkillLevels.begin());
+    return parts;
+  }
+  const Sample::Inspected& inspected = sample.inspected;
+  parts.strengthening.fill(inspected.equipmentStrengthening);
+  parts.refining.fill(inspected.equipmentRefining);
+  parts.rank.fill(inspected.equipmentRank);
+  const auto& rows = preview.tables().load(data::Config_EquipSkills);
+  for (std::size_t part = 0; part < parts.gems.size(); ++part) {
+    const data::EquipmentPart* row = rows.find(static_cast<int>(part) + 1);
+    const int held = row ? std::clamp(row->num, 0, data::kGemSockets) : 0;
+    for (int socket = 0; socket < held; ++socket) parts.gems[part][static_cast<std::size_t>(socket)] = inspected.gemLevel;
+  }
+  parts.exclusiveSkillLevels.fill(inspected.exclusiveSkillLevel);
+  return parts;
+}
+
+/// The level at which the inspected captain's bond stands: the player's own captain's as his bond screens have it.
+int inspectedBondLevel(Preview& preview, const data::Bond& bond) {
+  if (const Sample::Captain* own = ownInspected(preview.sample())) return bondLevelHeld(own, bond);
+  return preview.sample().inspected.bondLevel;
 }
 
 /// The captains that a profile lists, strongest first, each where its player holds it, and the power under its figure.
@@ -343,12 +396,13 @@ void showBonds(Preview& preview, scene::Node& page) {
     if (++row > 3) break;
     const std::string n = std::to_string(row);
     page.at<scene::TextNode>("talent" + n).setText(bond->name);
-    if (const auto level = data::bondLevel(*bond, inspected.bondLevel)) {
+    const int reached = inspectedBondLevel(preview, *bond);
+    if (const auto level = data::bondLevel(*bond, reached)) {
       page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} {}", attributeWord(level->bonus.name), data::withSign(data::numberText(level->bonus.flat))));
       page.at<scene::TextNode>("talent" + n + "11").setText(data::percentText(level->bonus.fraction, 2));
     }
     // The grade of the bond's level, by the rule of the captain's own bond screens.
-    const int grade = bondGrade(*bond, inspected.bondLevel);
+    const int grade = bondGrade(*bond, reached);
     scene::Node& stars = page.at("talent_" + n);
     stars.visible = true;
     for (int star = 1; star <= 5; ++star) stars.at("star" + std::to_string(star)).visible = star <= grade;
@@ -487,8 +541,8 @@ void showSkillSlot(Preview& preview, scene::Node& slot, bool exclusive, int n) {
     const data::ExclusiveSkillSlot* open = preview.tables().load(data::Config_artiFactOpenSkill).find(n);
     if (!open || std::cmp_greater(n, captain->artifactSkill.size())) return;
     const bool opened = inspected.exclusiveItemLevel >= open->needArtifactLv;
-    showSkill(preview, slot, captain->artifactSkill[static_cast<std::size_t>(n - 1)],
-              opened ? inspected.exclusiveSkillLevel : 0);
+    const auto at = static_cast<std::size_t>(n - 1);
+    showSkill(preview, slot, captain->artifactSkill[at], opened && at < 8 ? inspectedParts(preview).exclusiveSkillLevels[at] : 0);
     return;
   }
   const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(inspected.rank);
@@ -639,8 +693,9 @@ void showTreasure(Preview& preview, scene::Node& page) {
 
 const Wiring exclusiveItem = wiring("ui/common/OtherPlayerHeroInfoModeWeapon").of({runs(showExclusiveItem)});
 const Wiring treasure = wiring("ui/common/OtherPlayerHeroInfoModeTreasure").of({runs(showTreasure)});
-/// The label of the resistance to critical damage, as the captain's own mastery overview writes it.
-constexpr std::string_view kCriticalDamageResistance = "크리티컬 피해량:";
+
+/// The label of the resistance to critical damage, in the word that every screen gives it.
+std::string criticalDamageResistanceLabel() { return fmt::format("{}:", attributeWord("criDmgToughRate")); }
 
 /// The inspected captain's mastery: the one of the two of its row that it follows.
 const data::Mastery* inspectedMastery(Preview& preview) {
@@ -653,7 +708,7 @@ const data::Mastery* inspectedMastery(Preview& preview) {
 
 /// Every level up to the captain's grants its skill's lasting bonus, so the lines total them by attribute. The ninth
 /// line, whose template repeats the dodge label, shows the resistance to critical damage, which the levels raise and
-/// no other line names, as a percentage under the name that the captain's own overview gives it. Below the level or
+/// no other line names, as a percentage under the one name that every screen gives it. Below the level or
 /// the aptitude grade that the mastery asks for, the notice stands in place of the name line, and no level adds
 /// anything. The text under the lines is the mastery's own description.
 void showMastery(Preview& preview, scene::Node& page) {
@@ -688,15 +743,25 @@ void showMastery(Preview& preview, scene::Node& page) {
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
     line.setText(fmt::format("{}{}{}", line.text, gap, data::numberText(totals[key])));
   }
-  page.at<scene::TextNode>("bingZhong9")
-      .setText(fmt::format("{} {}", kCriticalDamageResistance, data::percentText(totals[Key::criDmgToughRate], 6)));
+  auto& resistance = page.at<scene::TextNode>("bingZhong9");
+  resistance.setText(fmt::format("{} {}", criticalDamageResistanceLabel(), data::percentText(totals[Key::criDmgToughRate], 6)));
+  fitOnItsLine(preview, resistance);
 
-  // The text hangs from its anchor over the text area, as wide as the area and wrapped inside it.
-  const scene::NodeRecord place{.name = "desc", .position = {0, -5}, .anchor = {0, 1}, .size = scene::Size{610, 150}};
+  // The text stands at the top of the text area, as wide as the area and wrapped inside it; a text taller than the
+  // area scrolls within it, so that every line can be brought into view.
+  auto& area = *page.at("ScrollView_2").as<scene::ScrollNode>();
+  if (scene::Node* old = area.find("desc")) old->detach().reset();
+  const double width = area.extent(preview.canvas()).width;
+  const scene::NodeRecord place{.name = "desc", .anchor = {0, 1}, .size = scene::Size{width, 0}};
   scene::TextRecord words{.fontSize = 20, .fixedBox = true};
   words.shadow = scene::Shadow{};
-  auto& text = page.at("Node_richText").add(std::make_unique<scene::TextNode>(place, words));
-  setRuns(*text.as<scene::TextNode>(), data::parseColorMarkup(mastery->desc));
+  auto text = std::make_unique<scene::TextNode>(place, words);
+  setRuns(*text, data::parseColorMarkup(mastery->desc));
+  constexpr double kBelow = 5;
+  text->size->height = wrappedHeight(preview.canvas(), *text);
+  area.innerSize.height = std::max(area.extent(preview.canvas()).height, text->size->height + 2 * kBelow);
+  text->position = {0, area.innerSize.height - kBelow};
+  area.add(std::move(text));
 }
 
 /// Writes a value after a line's label, in the same node, with a blank between unless the label ends in one.
@@ -712,37 +777,42 @@ std::optional<int> gemOfPart(const data::EquipmentPart& part, int level) {
   return data::gemOf(kind, level);
 }
 
-/// Each part's three gems by name, the total of what they give on each effect line, and the resonance that every
-/// socket at the sample's level reaches, with the display value of each of its skills.
+/// Each part's gems by name, one for each socket that holds one, the total of what they give on each effect line, and
+/// the resonance that the sockets reach, with the display value of each of its skills. The seventh line, whose template
+/// repeats the critical label of the fourth, shows the resistance to critical damage, which the invincible gems raise
+/// and no other line names, as a share under the one name that every screen gives it. Below the first resonance level the block
+/// reads level 0, and its lines name the first level's bonuses at nothing, as the player's own gem popup does.
 void showGems(Preview& preview, scene::Node& page) {
   using data::skill::Key;
-  const int level = inspectedInView(preview).gemLevel;
+  const InspectedParts held = inspectedParts(preview);
   const auto& parts = preview.tables().load(data::Config_EquipSkills);
   const auto& gems = preview.tables().load(data::Config_Stone);
   const auto& items = preview.tables().load(data::Config_Item);
   SkillTrial trial(preview.tables(), skillUnitsOf(preview, nullptr));
   std::map<Key, double> totals;
-  data::SocketLevels sockets{};
   for (int n = 1; n <= static_cast<int>(data::kEquipmentParts); ++n) {
     const data::EquipmentPart* part = parts.find(n);
-    const std::optional<int> gemId = part ? gemOfPart(*part, level) : std::nullopt;
-    const data::Gem* gem = gemId ? gems.find(*gemId) : nullptr;
-    const data::Item* item = gemId ? items.find(*gemId) : nullptr;
-    if (!gem || !item) continue;
-    const int held = std::clamp(part->num, 0, data::kGemSockets);
-    std::vector<std::string> names(static_cast<std::size_t>(held), item->name);
-    page.at<scene::TextNode>("Text_gems" + std::to_string(n)).setText(fmt::format("{}", fmt::join(names, ", ")));
-    for (int socket = 0; socket < held; ++socket) {
-      sockets[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(socket)] = level;
+    const int sockets = part ? std::clamp(part->num, 0, data::kGemSockets) : 0;
+    std::vector<std::string> names;
+    for (int socket = 0; socket < sockets; ++socket) {
+      const int level = held.gems[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(socket)];
+      const std::optional<int> gemId = gemOfPart(*part, level);
+      const data::Gem* gem = gemId ? gems.find(*gemId) : nullptr;
+      const data::Item* item = gemId ? items.find(*gemId) : nullptr;
+      if (!gem || !item) continue;
+      names.push_back(item->name);
       for (const data::SkillAtLevel& bonus : *gem->rankUp1) {
         const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
         if (!effect.permanentIncAttr) continue;
-        for (Key key : {Key::atk, Key::def, Key::maxHp, Key::criValue, Key::dodgeValue, Key::toughValue, Key::criDmgRate,
-                        Key::hitValue}) {
+        for (Key key : {Key::atk, Key::def, Key::maxHp, Key::criValue, Key::dodgeValue, Key::toughValue,
+                        Key::criDmgToughRate, Key::hitValue}) {
           totals[key] += effect.permanentIncAttr->number(key).value_or(0);
         }
       }
     }
+    auto& named = page.at<scene::TextNode>("Text_gems" + std::to_string(n));
+    named.setText(fmt::format("{}", fmt::join(names, ", ")));
+    fitOnItsLine(preview, named);
   }
   constexpr std::pair<const char*, Key> kEffects[] = {
       {"text_gem1", Key::atk},
@@ -751,61 +821,70 @@ void showGems(Preview& preview, scene::Node& page) {
       {"text_gem4", Key::criValue},
       {"text_gem5", Key::dodgeValue},
       {"text_gem6", Key::toughValue},
-      {"text_gem7", Key::criDmgRate},
       {"text_gem8", Key::hitValue},
   };
   for (const auto& [node, key] : kEffects) {
     afterLabel(page.at<scene::TextNode>(node), data::numberText(totals[key]));
     fitOnItsLine(preview, page.at<scene::TextNode>(node));
   }
+  auto& resistance = page.at<scene::TextNode>("text_gem7");
+  resistance.setText(fmt::format("{} {}", criticalDamageResistanceLabel(), data::percentText(totals[Key::criDmgToughRate], 6)));
+  fitOnItsLine(preview, resistance);
 
-  const data::GemResonance* resonance = data::gemResonance(preview.tables().load(data::Config_StoneResonate), sockets);
-  if (!resonance) return;
-  page.at<scene::TextNode>("Text_gemsLv").setText(std::to_string(resonance->stonelevel));
+  const auto& levels = preview.tables().load(data::Config_StoneResonate);
+  const data::GemResonance* reached = data::gemResonance(levels, held.gems);
+  page.at<scene::TextNode>("Text_gemsLv").setText(std::to_string(reached ? reached->stonelevel : 0));
+  const data::GemResonance* shown = reached ? reached : levels.find(1);
+  if (!shown) return;
   int line = 0;
-  for (const data::SkillAtLevel& bonus : *resonance->rankUp1) {
+  for (data::SkillAtLevel bonus : *shown->rankUp1) {
     if (++line > 4) break;
+    if (!reached) bonus.lv = 0;
     const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
-    const std::optional<double> shown = effect.permanentIncAttr ? effect.permanentIncAttr->number(Key::note1) : std::nullopt;
-    if (!shown) continue;
+    const std::optional<double> value = effect.permanentIncAttr ? effect.permanentIncAttr->number(Key::note1) : std::nullopt;
     // The last line's display value is a share, in percent to two places, rounded down.
-    const std::string value = line == 4 ? data::roundedText(std::floor(*shown * 100) / 100, 2) + "%" : data::numberText(*shown);
+    const double figure = value.value_or(0);
+    const std::string text = line == 4 ? data::roundedText(std::floor(figure * 100) / 100, 2) + "%" : data::numberText(figure);
     auto& shownLine = page.at<scene::TextNode>("text_gongming" + std::to_string(line));
-    afterLabel(shownLine, value);
+    afterLabel(shownLine, text);
     fitOnItsLine(preview, shownLine);
   }
 }
 
-/// Every part holds an item, at the strengthening level on its slot and with the stars of its refining. The bonus
+/// Every part holds an item, at its strengthening level on its slot and with the stars of its refining; a part that
+/// wears nothing shows the empty slot's plus and no stars. The bonus
 /// totals the parts' strengthening and the resonance that each track reaches, and each line words the skill of one
 /// track's resonance: strengthening, refining, rank. A track short of its first level words that level's skill, dimmed,
 /// with the level that unlocks it. Which items are worn, and so their icons, is the server's to send.
 void showEquipment(Preview& preview, scene::Node& page) {
-  const Sample::Inspected inspected = inspectedInView(preview);
-  const data::StrengthenLevel* strengthening = preview.tables().load(data::Config_EquipLevelUp).find(inspected.equipmentStrengthening);
-  const data::EquipRankUpLevel* refining = preview.tables().load(data::Config_EquipLevelRankUp).find(inspected.equipmentRefining);
+  const InspectedParts parts = inspectedParts(preview);
+  const auto& strengthenings = preview.tables().load(data::Config_EquipLevelUp);
+  const auto& refinings = preview.tables().load(data::Config_EquipLevelRankUp);
   std::map<std::string, double, std::less<>> totals;
   for (int part = 1; part <= static_cast<int>(data::kEquipmentParts); ++part) {
+    const auto at = static_cast<std::size_t>(part - 1);
     scene::Node& slot = page.at("equip" + std::to_string(part));
-    slot.at("Image_Jia").visible = false;
-    slot.at<scene::TextNode>("Text_Lv").setText(std::to_string(inspected.equipmentStrengthening));
-    for (int star = 1; star <= 5; ++star) slot.at("Image_Star" + std::to_string(star)).visible = refining && star <= refining->star;
+    slot.at("Image_Jia").visible = parts.bare[at];
+    slot.at<scene::TextNode>("Text_Lv").setText(std::to_string(parts.strengthening[at]));
+    const data::EquipRankUpLevel* refining = refinings.find(parts.refining[at]);
+    for (int star = 1; star <= 5; ++star) {
+      slot.at("Image_Star" + std::to_string(star)).visible = !parts.bare[at] && refining && star <= refining->star;
+    }
+    const data::StrengthenLevel* strengthening = strengthenings.find(parts.strengthening[at]);
     const auto bonus = strengthening ? data::strengthenBonus(*strengthening, part) : std::nullopt;
     if (bonus) totals[bonus->name] += bonus->amount;
   }
-  const std::pair<data::ResonanceKind, int> kTracks[] = {
-      {data::ResonanceKind::Strengthening, inspected.equipmentStrengthening},
-      {data::ResonanceKind::RankUp, inspected.equipmentRefining},
-      {data::ResonanceKind::Quality, inspected.equipmentRank},
+  const std::pair<data::ResonanceKind, const std::array<int, data::kEquipmentParts>*> kTracks[] = {
+      {data::ResonanceKind::Strengthening, &parts.strengthening},
+      {data::ResonanceKind::RankUp, &parts.refining},
+      {data::ResonanceKind::Quality, &parts.rank},
   };
   const auto& resonances = preview.tables().load(data::Config_EquipLegion);
   int line = 0;
-  for (const auto& [kind, level] : kTracks) {
+  for (const auto& [kind, levels] : kTracks) {
     ++line;
-    std::array<int, data::kEquipmentParts> levels{};
-    levels.fill(level);
     const data::ResonanceStanding standing =
-        data::equipResonance(resonances, data::resonanceRowsOf(preview.tables().load(data::Config_GameData), kind), levels);
+        data::equipResonance(resonances, data::resonanceRowsOf(preview.tables().load(data::Config_GameData), kind), *levels);
     auto& text = page.at<scene::TextNode>("equipEffect" + std::to_string(line));
     if (standing.reached) {
       for (const data::AttribBonus& bonus : *standing.reached->attr) totals[bonus.name] += bonus.amount;

@@ -866,6 +866,7 @@ std::string_view attributeWord(std::string_view attribute) {
       {"hitValue", "명중"},
       {"criValue", "크리티컬"},
       {"moveSpd", "이동 속도"},
+      {"criDmgToughRate", "크리티컬 피해 저항"},
   };
   for (const auto& [key, word] : kWords) {
     if (key == attribute) return word;
