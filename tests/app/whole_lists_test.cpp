@@ -1203,7 +1203,8 @@ const std::map<std::string, std::string, std::less<>> kRowsOneToACell = {
 // What the check finds and is not yet bounded, by the finding's line.
 const std::set<std::string, std::less<>> kNotYetBounded = {};
 
-// Every list of a table that a wired screen lays into slots, at the sample state and at its two edges, with a copy of
+// Every list of a table that a wired screen lays into slots, at the sample state and at its two edges, on the pages of
+// its tabs and in the panels that its other taps bring up inside it, with a copy of
 // the tables in which every list of rewards is longer than any row of slots, each list of rewards left empty ("-1")
 // is filled past them, and the tables shipped without rows have some: a screen that shows fewer of a list than it
 // holds, or lays them all in an area that does not scroll, stands within a bound that `check` names with the table's
@@ -1239,9 +1240,9 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
       try {
         std::unique_ptr<Node> root = player.preview.build(layout);
         // Each page is looked at afresh; a holder counts as it shows the most of a mark.
-        const auto look = [&] {
+        const auto lookAt = [&](Node& shown) {
           MarkedSlots page;
-          lookForMarks(*root, "", false, isScreenRoot(*root) ? &player.canvas : nullptr, page);
+          lookForMarks(shown, "", false, isScreenRoot(shown) ? &player.canvas : nullptr, page);
           for (const auto& [holder, marks] : page.inHolder) {
             for (const auto& [mark, count] : marks)
               slots.inHolder[holder][mark] = std::max(slots.inHolder[holder][mark], count);
@@ -1253,8 +1254,10 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
           slots.scrolling.merge(page.scrolling);
           slots.offScreen.merge(page.offScreen);
         };
-        look();
-        test::forEachTabPage(allWiring(), layout, *root, look);
+        lookAt(*root);
+        test::forEachTabPage(allWiring(), layout, *root, [&] { lookAt(*root); });
+        // A panel that a tap brings up inside the screen shows its lists as a tab's page does.
+        test::forEachPanelTap(player.preview, layout, lookAt);
       } catch (const std::exception& error) {
         // A screen that refuses a list past its places refuses it with the line that `check` gives.
         // A screen that refuses in its own words does so where check names a list past the places.
