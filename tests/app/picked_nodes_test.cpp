@@ -62,7 +62,7 @@ std::string raised(const std::string& json) {
   std::vector<std::string> rows;
   for (std::string line; std::getline(lines, line);) rows.push_back(line);
   if (rows.size() < 3 || rows.front() != "[") return "";
-  const auto fieldsOf = [](const std::string& row) {
+  const auto numbersIn = [](const std::string& row) {
     std::vector<std::smatch> found;
     for (auto it = std::sregex_iterator(row.begin(), row.end(), field); it != std::sregex_iterator(); ++it)
       found.push_back(*it);
@@ -70,7 +70,7 @@ std::string raised(const std::string& json) {
   };
   for (const std::string& row : rows) {
     if (!row.starts_with("  {")) continue;
-    const auto found = fieldsOf(row);
+    const auto found = numbersIn(row);
     for (std::size_t at = 0; at < found.size(); ++at) {
       if (at == 0 && found[at].position(0) == 3) continue;
       auto [low, high] = range.try_emplace(found[at][1], INT32_MAX, INT32_MIN).first->second;
@@ -87,7 +87,7 @@ std::string raised(const std::string& json) {
   for (const std::string& row : rows) {
     std::string line = row;
     if (row.starts_with("  {")) {
-      const auto found = fieldsOf(row);
+      const auto found = numbersIn(row);
       for (auto at = found.rbegin(); at != found.rend(); ++at) {
         const bool key = at->position(0) == 3;
         if (key || !picked.contains((*at)[1])) continue;
@@ -100,7 +100,7 @@ std::string raised(const std::string& json) {
   return out;
 }
 
-std::string readAll(const fs::path& file) {
+std::string contentOf(const fs::path& file) {
   std::stringstream read;
   read << std::ifstream(file, std::ios::binary).rdbuf();
   return read.str();
@@ -161,10 +161,10 @@ TEST(PickedNodes, ARunThatANumberPicksFromIsBoundedByCheck) {
   for (const auto& file : fs::directory_iterator(test::dataFolder())) {
     const std::string name = file.path().stem().string();
     if (file.path().extension() != ".json" || !reads.contains(name)) continue;
-    const std::string json = raised(readAll(file.path()));
+    const std::string json = raised(contentOf(file.path()));
     if (json.empty()) continue;
     // The copy holds one table raised at a time, and the others as they ship.
-    const std::string original = readAll(file.path());
+    const std::string original = contentOf(file.path());
     folder.write(file.path().filename().string(), json);
     struct Restore {
       const test::TempFolder& folder;

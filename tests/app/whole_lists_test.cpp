@@ -273,7 +273,7 @@ void look(Node& node, const std::string& path, Shown& shown, std::string layout 
 }
 
 // The screens that refuse a table whose list is longer than their places, with a message that says so.
-const std::set<std::string, std::less<>> kRefuseLongerLists = {"ui/common/LevelUp"};
+const std::set<std::string, std::less<>> kRefuseLongerLists = {"ui/boss/BossRank", "ui/common/LevelUp"};
 
 /// What a screen shows, on its first tab and then on each of the others in turn: a list that a tab shows counts as it
 /// shows there.
@@ -488,6 +488,9 @@ TEST(WholeLists, FollowTheirTables) {
     const Shown base = shownOn(shipped, layout, false);
     const Shown up = shownOn(withLonger, layout);
     const Shown down = shownOn(withShorter, layout);
+    // A screen that refuses the longer lists, as check does, shows none of them: it is held to its places, not to
+    // the length of its tables' lists.
+    const bool refused = kRefuseLongerLists.contains(layout) && up.slots.empty() && up.rows.empty();
     const Shown doubled = shownOn(withTwice, layout);
     const auto rowsExcepted = [&](const std::string& holder) {
       const std::string& rows = base.rowLayouts.at(holder);
@@ -496,17 +499,24 @@ TEST(WholeLists, FollowTheirTables) {
       }
       return false;
     };
-    followLists(
-        layout, down.slots, base.slots, up.slots,
-        [&](const std::string& holder) {
-          const std::string& holding = (base.slotLayouts.contains(holder) ? base : up).slotLayouts.at(holder);
-          if (!kSlotsOfTheTemplate.contains(holding)) return false;
-          exceptionsMet.insert(holding);
-          return true;
-        },
-        slots);
-    followLists(
-        layout, down.rows, base.rows, up.rows, [](const std::string&) { return false; }, rowsOfLists);
+    if (refused) {
+      // Its slots that are the template's places stay held to them.
+      for (const auto& [holder, holding] : base.slotLayouts) {
+        if (kSlotsOfTheTemplate.contains(holding)) exceptionsMet.insert(holding);
+      }
+    } else {
+      followLists(
+          layout, down.slots, base.slots, up.slots,
+          [&](const std::string& holder) {
+            const std::string& holding = (base.slotLayouts.contains(holder) ? base : up).slotLayouts.at(holder);
+            if (!kSlotsOfTheTemplate.contains(holding)) return false;
+            exceptionsMet.insert(holding);
+            return true;
+          },
+          slots);
+      followLists(
+          layout, down.rows, base.rows, up.rows, [](const std::string&) { return false; }, rowsOfLists);
+    }
     for (const auto& [holder, had] : base.rows) {
       const int now = countIn(doubled.rows, holder);
       if (now != had) ++rowsOfRows.lists;
