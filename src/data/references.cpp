@@ -230,6 +230,9 @@ class Checker {
     }
   }
 
+  /// A fault of its own words at a place.
+  void fault(const Place& place, const std::string& what) { add(place, what); }
+
  private:
   static std::string_view nameOf(const RowView& row, const void* member) {
     return std::ranges::find(row.fields, member, &FieldView::value)->name;
@@ -251,22 +254,23 @@ class Checker {
 constexpr std::size_t kMostShrunkSlots = 5;
 
 constexpr ShownInPlaces kShownInPlaces[] = {
-    {"Config_AncTreaProReward", "reward", 4},     // a step of the treasure house's count rewards
-    {"Config_ArenaDayRankReward", "reward", 1},   // a band of the arena's day ranking, in the arena shop's tab
-    {"Config_BossRankingReward", "reward", 4},    // a band of the world boss's damage ranking
-    {"Config_BattleOfLevel", "reward", 4},        // a stage of the hero contest: each stage's list in its row's slots
-    {"Config_ChristmasExchange", "rewards", 1},   // what an exchange of the festival's shop makes
-    {"Config_City", "treasure", 5},               // a port's treasure, on the guild treasure's reward panel
-    {"Config_City", "award", 3},                  // a port taken, on the battle's result
-    {"Config_City", "simInstAward", 4},           // a port's stage won, on the battle's result
-    {"Config_CityCumuReward", "item", 4},         // a step of the day's kill rewards
-    {"Config_CityRankReward", "acqItem", 3},      // a rank of the port race's final ranking
-    {"Config_CsRankingReward", "reward", 3},      // a place of the cross-server ranking, and a role battle's outcome
-    {"Config_CsKillRankingReward", "reward", 3},  // a band of the cross-server kill ranking, in its chest's tip
-    {"Config_DailyreCharge", "reward", 4},        // a tier of the day's recharge
-    {"Config_EquipLevelRankUp", "cost1", 1},      // the material of an equipment's rank-up, in its one slot
-    {"Config_EquipLevelUp", "cost1", 1},          // the material of a strengthening step, in its one slot
-    {"Config_Doujiu", "reward", 2},               // a step of the drinking contest
+    {"Config_AncTreaProReward", "reward", 4},      // a step of the treasure house's count rewards
+    {"Config_ArenaDayRankReward", "reward", 1},    // a band of the arena's day ranking, in the arena shop's tab
+    {"Config_BossRankingReward", "reward", 4},     // a band of the world boss's damage ranking
+    {"Config_BossDamageReward", "itemReward", 2},  // a damage step of the world boss, in its row's two slots
+    {"Config_BattleOfLevel", "reward", 4},         // a stage of the hero contest: each stage's list in its row's slots
+    {"Config_ChristmasExchange", "rewards", 1},    // what an exchange of the festival's shop makes
+    {"Config_City", "treasure", 5},                // a port's treasure, on the guild treasure's reward panel
+    {"Config_City", "award", 3},                   // a port taken, on the battle's result
+    {"Config_City", "simInstAward", 4},            // a port's stage won, on the battle's result
+    {"Config_CityCumuReward", "item", 4},          // a step of the day's kill rewards
+    {"Config_CityRankReward", "acqItem", 3},       // a rank of the port race's final ranking
+    {"Config_CsRankingReward", "reward", 3},       // a place of the cross-server ranking, and a role battle's outcome
+    {"Config_CsKillRankingReward", "reward", 3},   // a band of the cross-server kill ranking, in its chest's tip
+    {"Config_DailyreCharge", "reward", 4},         // a tier of the day's recharge
+    {"Config_EquipLevelRankUp", "cost1", 1},       // the material of an equipment's rank-up, in its one slot
+    {"Config_EquipLevelUp", "cost1", 1},           // the material of a strengthening step, in its one slot
+    {"Config_Doujiu", "reward", 2},                // a step of the drinking contest
     // A gift of the sign-in board or of the luxury sign-in: the slots shrink to fit their area, and past five they can
     // no longer be read.
     {"Config_ExtraLoginDayReward", "rewards", kMostShrunkSlots},
@@ -479,6 +483,20 @@ void checkGameData(Checker& check) {
   for (const MountModel& mount : game.gameMountDataCache) {
     check.keys(at("gameMountDataCache.itemArr"), Config_Item, {mount.itemArr});
     check.keys(at("gameMountDataCache.checkArrId"), Config_HeroSkill, {mount.checkArrId});
+  }
+
+  // Each slot of the court's tree draws the frame of its grade, which the list gives it from slot 1.
+  const std::vector<int>& grades = game.official.grade;
+  for (std::size_t slot = 0; slot < grades.size(); ++slot) {
+    if (grades[slot] < 1 || grades[slot] > kCourtGrades) {
+      check.fault(at("official.grade"), fmt::format("entry {}: {} is not one of the grades 1 to {}, each of which a "
+                                                    "slot has a frame for",
+                                                    slot + 1, grades[slot], kCourtGrades));
+    }
+  }
+  if (std::cmp_less(grades.size(), kCourtSlots)) {
+    check.fault(at("official.grade"),
+                fmt::format("the list holds {} grades, and the court's tree has {} slots", grades.size(), kCourtSlots));
   }
 
   // The guild's screens name each member's post from the names of the posts.

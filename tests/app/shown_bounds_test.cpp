@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <sstream>
 
+#include "app/commands.h"
 #include "data/references.h"
 #include "data/startup.h"
 #include "layout/catalogue.h"
@@ -51,6 +53,62 @@ TEST(References, ARankBoardsPlaceAndASideObjectivePastTheirSlotsAreNamed) {
   }
   EXPECT_THAT(faults, Not(Contains(HasSubstr("row 2: rewards"))));
   EXPECT_EQ(faults.size(), 4U) << testing::PrintToString(faults);
+}
+
+// Values that fill a fixed set of nodes, or pick which of them shows, past what the nodes hold: a damage step of the
+// world boss pays in its row's two slots, a refine level lights up to five stars of its quality, and a slot of the
+// court's tree draws the frame of its grade, 1 to 4, from a list that covers the tree's 15 slots. `check` names each
+// with its file, row and field, and the boss's window refuses with the same line, so that no claim pays more than the
+// row shows.
+TEST(References, ValuesPastTheNodesThatShowThemAreNamed) {
+  constexpr struct {
+    std::string_view table, shipped, edited, fault, screen;
+  } kCases[] = {
+      {"Config_BossDamageReward", R"("itemReward": "2_1_10400")", R"("itemReward": "2_1_771,2_1_772,2_1_773,2_1_774")",
+       "Config_BossDamageReward.json: row 3: itemReward: the list holds 4 entries, and the screen that shows it has 2 "
+       "places",
+       "BOSSRANK"},
+      {"Config_BossDamageReward", R"("itemReward": "2_1_10000")", R"("itemReward": "2_1_771,2_1_772")", "", ""},
+      {"Config_EquipLevelRankUp", R"({"level": 2, "quality": 1, "star": 2,)",
+       R"({"level": 2, "quality": 1, "star": 7,)",
+       "Config_EquipLevelRankUp.json: row 2: star: 7 is not one of the 0 to 5 stars of a quality", ""},
+      {"Config_EquipLevelRankUp", R"({"level": 0, "quality": 1, "star": 0,)",
+       R"({"level": 0, "quality": 1, "star": -1,)",
+       "Config_EquipLevelRankUp.json: row 0: star: -1 is not one of the 0 to 5 stars of a quality", ""},
+      {"Config_GameData", R"("grade": [1, 2, 2,)", R"("grade": [5, 2, 2,)",
+       "Config_GameData.json: official.grade: entry 1: 5 is not one of the grades 1 to 4, each of which a slot has "
+       "a frame for",
+       ""},
+      {"Config_GameData", R"("grade": [1, 2, 2,)", R"("grade": [0, 2, 2,)",
+       "Config_GameData.json: official.grade: entry 1: 0 is not one of the grades 1 to 4, each of which a slot has "
+       "a frame for",
+       ""},
+      {"Config_GameData", "4, 4, 4, 4, 4, 4]", "4, 4, 4, 4, 4]",
+       "Config_GameData.json: official.grade: the list holds 14 grades, and the court's tree has 15 slots", ""},
+  };
+  for (const auto& edit : kCases) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    folder.replace(std::string(edit.table) + ".json", edit.shipped, edit.edited);
+    std::ostringstream said;
+    const std::vector<std::string> faults = checkCommand({.dataFolder = folder.path()}, said);
+    if (edit.fault.empty()) {
+      EXPECT_THAT(faults, testing::IsEmpty()) << edit.edited;
+      continue;
+    }
+    EXPECT_THAT(faults, Contains(EndsWith(edit.fault))) << edit.edited;
+    EXPECT_EQ(faults.size(), 1U) << testing::PrintToString(faults);
+    if (edit.screen.empty()) continue;
+    data::Tables tables(folder.path());
+    data::startUp(tables);
+    test::Player player(tables);
+    try {
+      player.preview.open(std::string(edit.screen));
+      ADD_FAILURE() << edit.screen << " shows a list past its places";
+    } catch (const data::TableFailed& error) {
+      EXPECT_THAT(std::string(error.what()), EndsWith(edit.fault));
+    }
+  }
 }
 
 // The ranking popup's own line reads "총 점수: N  소모 시간: T": a score of any length keeps clear of the time's label,

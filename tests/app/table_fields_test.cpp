@@ -1600,6 +1600,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"The table refuses every change tried, made to every row at once, since a row's none (\"-1\") takes no other "
      "value: the level-up popup shows the level's gifts",
      {"Config_PlayerExp.rewardStr"}},
+    {"A refine level's star is one of the five of its quality, 0 to 5: every change tried, made to every row at once, "
+     "takes a level past them, which the table refuses; the stars light as many as the level has",
+     {"Config_EquipLevelRankUp.star"}},
     {"A constellation stage's level is its star on the page, 1 to 8: every change tried, made to every row at once, "
      "takes a stage past them, which the table refuses; each star stands for the stage of its level",
      {"Config_FactionStarReward.level"}},

@@ -273,7 +273,7 @@ void look(Node& node, const std::string& path, Shown& shown, std::string layout 
 }
 
 // The screens that refuse a table whose list is longer than their places, with a message that says so.
-const std::set<std::string, std::less<>> kRefuseLongerLists = {"ui/common/LevelUp"};
+const std::set<std::string, std::less<>> kRefuseLongerLists = {"ui/boss/BossRank", "ui/common/LevelUp"};
 
 /// What a screen shows, on its first tab and then on each of the others in turn: a list that a tab shows counts as it
 /// shows there.
@@ -488,6 +488,9 @@ TEST(WholeLists, FollowTheirTables) {
     const Shown base = shownOn(shipped, layout, false);
     const Shown up = shownOn(withLonger, layout);
     const Shown down = shownOn(withShorter, layout);
+    // A screen that refuses the longer lists, as check does, shows none of them: it is held to its places, not to
+    // the length of its tables' lists.
+    const bool refused = kRefuseLongerLists.contains(layout) && up.slots.empty() && up.rows.empty();
     const Shown doubled = shownOn(withTwice, layout);
     const auto rowsExcepted = [&](const std::string& holder) {
       const std::string& rows = base.rowLayouts.at(holder);
@@ -496,17 +499,24 @@ TEST(WholeLists, FollowTheirTables) {
       }
       return false;
     };
-    followLists(
-        layout, down.slots, base.slots, up.slots,
-        [&](const std::string& holder) {
-          const std::string& holding = (base.slotLayouts.contains(holder) ? base : up).slotLayouts.at(holder);
-          if (!kSlotsOfTheTemplate.contains(holding)) return false;
-          exceptionsMet.insert(holding);
-          return true;
-        },
-        slots);
-    followLists(
-        layout, down.rows, base.rows, up.rows, [](const std::string&) { return false; }, rowsOfLists);
+    if (refused) {
+      // Its slots that are the template's places stay held to them.
+      for (const auto& [holder, holding] : base.slotLayouts) {
+        if (kSlotsOfTheTemplate.contains(holding)) exceptionsMet.insert(holding);
+      }
+    } else {
+      followLists(
+          layout, down.slots, base.slots, up.slots,
+          [&](const std::string& holder) {
+            const std::string& holding = (base.slotLayouts.contains(holder) ? base : up).slotLayouts.at(holder);
+            if (!kSlotsOfTheTemplate.contains(holding)) return false;
+            exceptionsMet.insert(holding);
+            return true;
+          },
+          slots);
+      followLists(
+          layout, down.rows, base.rows, up.rows, [](const std::string&) { return false; }, rowsOfLists);
+    }
     for (const auto& [holder, had] : base.rows) {
       const int now = countIn(doubled.rows, holder);
       if (now != had) ++rowsOfRows.lists;
@@ -1209,7 +1219,8 @@ const std::map<std::string, std::string, std::less<>> kRowsOneToACell = {
 // What the check finds and is not yet bounded, by the finding's line.
 const std::set<std::string, std::less<>> kNotYetBounded = {};
 
-// Every list of a table that a wired screen lays into slots, at the sample state and at its two edges, with a copy of
+// Every list of a table that a wired screen lays into slots, at the sample state and at its two edges, on the pages of
+// its tabs and in the panels that its other taps bring up inside it, with a copy of
 // the tables in which every list of rewards is longer than any row of slots, each list of rewards left empty ("-1")
 // is filled past them, and the tables shipped without rows have some: a screen that shows fewer of a list than it
 // holds, or lays them all in an area that does not scroll, stands within a bound that `check` names with the table's
@@ -1245,9 +1256,9 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
       try {
         std::unique_ptr<Node> root = player.preview.build(layout);
         // Each page is looked at afresh; a holder counts as it shows the most of a mark.
-        const auto look = [&] {
+        const auto lookAt = [&](Node& shown) {
           MarkedSlots page;
-          lookForMarks(*root, "", false, isScreenRoot(*root) ? &player.canvas : nullptr, page);
+          lookForMarks(shown, "", false, isScreenRoot(shown) ? &player.canvas : nullptr, page);
           for (const auto& [holder, marks] : page.inHolder) {
             for (const auto& [mark, count] : marks)
               slots.inHolder[holder][mark] = std::max(slots.inHolder[holder][mark], count);
@@ -1259,8 +1270,10 @@ TEST(WholeLists, ListsLaidIntoSlotsAreBoundedByCheck) {
           slots.scrolling.merge(page.scrolling);
           slots.offScreen.merge(page.offScreen);
         };
-        look();
-        test::forEachTabPage(allWiring(), layout, *root, look);
+        lookAt(*root);
+        test::forEachTabPage(allWiring(), layout, *root, [&] { lookAt(*root); });
+        // A panel that a tap brings up inside the screen shows its lists as a tab's page does.
+        test::forEachPanelTap(player.preview, layout, lookAt);
       } catch (const std::exception& error) {
         // A screen that refuses a list past its places refuses it with the line that `check` gives.
         // A screen that refuses in its own words does so where check names a list past the places.

@@ -1,5 +1,7 @@
 #include "support/walk.h"
 
+#include <algorithm>
+
 #include "support/taps.h"
 
 namespace keel::test {
@@ -24,6 +26,49 @@ void forEachTabPage(const std::vector<Wiring>& wiring, const std::string& layout
       }
     }
   }
+}
+
+namespace {
+
+/// The nodes under the wires that act on a tap of their own and open nothing by their kind, through groups.
+void panelTaps(const std::vector<Wire>& wires, std::vector<std::string>& nodes) {
+  for (const Wire& wire : wires) {
+    if (wire.kind == Wire::Kind::Group) panelTaps(wire.parts, nodes);
+    const bool acts =
+        wire.kind == Wire::Kind::OnTap || wire.kind == Wire::Kind::Switches || wire.kind == Wire::Kind::Toggles;
+    if (acts && !wire.node.empty() && std::ranges::find(nodes, wire.node) == nodes.end()) nodes.push_back(wire.node);
+  }
+}
+
+}  // namespace
+
+void forEachPanelTap(app::Preview& preview, const std::string& layout, const std::function<void(Node& root)>& look) {
+  std::vector<std::string> nodes;
+  for (const Wiring& each : preview.wiring()) {
+    if (each.layout == layout) panelTaps(each.wires, nodes);
+  }
+  const app::Sample start = preview.sample();
+  const std::vector<std::string> open = preview.openLayouts();
+  for (const std::string& path : nodes) {
+    preview.sample() = start;
+    std::unique_ptr<Node> root = preview.build(layout);
+    Node* node = root->find(path);
+    if (!node || !offered(*node)) continue;
+    const auto tap = node->onTap;
+    tap();
+    preview.settle();
+    if (preview.openLayouts() == open) {
+      look(*root);
+    } else {
+      // A tap that brought up another screen or a popup is a road away, not a panel of this one.
+      while (preview.openLayouts().size() > open.size()) {
+        Node* opened = preview.findOpen(preview.openLayouts().back());
+        if (!opened) break;
+        preview.close(*opened);
+      }
+    }
+  }
+  preview.sample() = start;
 }
 
 void ScreenWalk::walk(const std::string& screen) {

@@ -14,6 +14,13 @@ namespace keel::test {
 void forEachTabPage(const std::vector<app::Wiring>& wiring, const std::string& layout, scene::Node& root,
                     const std::function<void()>& look);
 
+/// Taps in turn each node to which the wiring of a layout gives an action of its own on a tap, other than a tab or a
+/// button that opens another screen, each on a root built afresh on the sample state that the look began at, and looks
+/// at that root after each tap that left the screens open as they were: a panel that a tap brings up inside the same
+/// screen, such as a page behind a button that is wired as a tab is not, is seen as a tab's page is.
+void forEachPanelTap(app::Preview& preview, const std::string& layout,
+                     const std::function<void(scene::Node& root)>& look);
+
 /// A player who looks at a screen as a user comes upon it: as it opens, at each page behind its tabs, and at each
 /// screen that its buttons open or that a tap brings up, each from the screen opened afresh on the state that the walk
 /// began at, so that no claim of one look leaks into the next.

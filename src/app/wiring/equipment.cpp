@@ -180,7 +180,7 @@ void showGems(Preview& preview, scene::Node& tab, int part);
 void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave);
 void showPartBonuses(Preview& preview, scene::Node& tab, int part);
 
-constexpr int kStarsInARow = 5;
+constexpr int kStarsInARow = data::kRefineStarsAQuality;
 
 /// The stars of a part's refine level within its quality, 0 where the level has no row.
 int refineStars(Preview& preview, int part) {
@@ -192,7 +192,7 @@ int refineStars(Preview& preview, int part) {
 /// A slot's row of five stars shows as many as its part's refine level has.
 void showRefineStars(Preview& preview, scene::Node& slot, int part) {
   const int stars = refineStars(preview, part);
-  for (int star = 1; star <= 5; ++star) slot.at("Image_Star" + std::to_string(star)).visible = star <= stars;
+  for (int star = 1; star <= kStarsInARow; ++star) slot.at("Image_Star" + std::to_string(star)).visible = star <= stars;
 }
 
 /// A picture laid over a control, which takes no touch of its own, so that the control under it keeps its taps.

@@ -2042,7 +2042,7 @@ void appointOrNotice(Preview& preview, scene::Node& popup) {
 /// shows its holder's head, which the server sends and the captain stand-in takes the place of; a free one no head.
 void showSlot(Preview& preview, scene::Node& item, int slot) {
   const int tier = data::tierOfSlot(preview.tables().load(data::Config_GameData).official, slot);
-  for (int n = 1; n <= 4; ++n) item.at("Image_Official" + std::to_string(n)).visible = n == tier;
+  for (int n = 1; n <= data::kCourtGrades; ++n) item.at("Image_Official" + std::to_string(n)).visible = n == tier;
   if (const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot)) {
     item.at<scene::TextNode>("Text_OfficialName").setText(title->name);
   }
@@ -2075,7 +2075,7 @@ void showSlot(Preview& preview, scene::Node& item, int slot) {
 Wire titleOfSlot(int slot) {
   const std::string node = "Node_Official" + std::to_string(slot);
   return group({
-      each(1, 4,
+      each(1, data::kCourtGrades,
            [&](int n) {
              return opensOn(node + "/Image_Official" + std::to_string(n), "FACTIONOFFICIALINFO",
                             runs([slot](Preview& preview, scene::Node& popup) { showTitle(preview, popup, slot); }));
@@ -2084,7 +2084,7 @@ Wire titleOfSlot(int slot) {
   });
 }
 
-const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of({each(1, 15, titleOfSlot)});
+const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of({each(1, data::kCourtSlots, titleOfSlot)});
 
 // Opened by itself, the slot shows the top title, as its popup does; in the tree each slot shows its own.
 const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({

@@ -268,7 +268,18 @@ const std::vector<Wire> killTab = {
     hides("panel/Image_129"),
 };
 
+/// A damage step that pays more than its row's two slots show is refused when the window opens, with the line that
+/// `check` gives its row: its claim, and the claim of every step, would pay rewards that no row shows.
+void refuseStepsPastTheirSlots(Preview& preview, scene::Node&) {
+  for (const data::BossDamageStep& step : preview.tables().load(data::Config_BossDamageReward)) {
+    if (const auto fault = rewardPlacesFault(preview, data::Config_BossDamageReward, "itemReward", step.id,
+                                             step.itemReward.size()))
+      throw data::TableFailed(*fault);
+  }
+}
+
 const Wiring rewards = wiring("ui/boss/BossRank").of({
+    runs(refuseStepsPastTheirSlots),
     runs([](Preview& preview, scene::Node& root) {
       const Sample::WorldBoss& boss = preview.sample().worldBoss;
       root.at<scene::TextNode>("panel/Text_MyRank").setText(placeText(boss.rank));

@@ -1,5 +1,7 @@
 #include "data/captain/equipment_levels.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -41,6 +43,15 @@ std::optional<StrengthenStep> strengthenStep(const Rows<StrengthenLevel>& levels
 int strengthenCap(const GameData& game, int playerLevel) {
   const std::int64_t cap = std::int64_t{game.equipNew.maxLvRatio} * playerLevel;
   return static_cast<int>(std::clamp<std::int64_t>(cap, 0, std::numeric_limits<int>::max()));
+}
+
+void checkRefineStars(Rows<EquipRankUpLevel>& levels, Tables&) {
+  for (const EquipRankUpLevel& level : levels) {
+    if (level.star < 0 || level.star > kRefineStarsAQuality) {
+      throw DataError(fmt::format("row {}: star: {} is not one of the 0 to {} stars of a quality", level.level,
+                                  level.star, kRefineStarsAQuality));
+    }
+  }
 }
 
 std::optional<RefineStep> refineStep(const Rows<EquipRankUpLevel>& levels, int level) {

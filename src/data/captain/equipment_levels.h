@@ -51,7 +51,13 @@ struct EquipRankUpLevel {
 };
 KEEL_FIELDS(EquipRankUpLevel, level, quality, star, cost1, attr, baseAttr);
 
-inline constexpr Table<EquipRankUpLevel> Config_EquipLevelRankUp{"Config_EquipLevelRankUp", &EquipRankUpLevel::level};
+/// The stars of a quality, which a refine level lights within it: a row of five stars on every screen that shows them.
+inline constexpr int kRefineStarsAQuality = 5;
+
+/// Refuses a row whose `star` is not one of the stars of a quality, 0 to five, naming the row and the field.
+void checkRefineStars(Rows<EquipRankUpLevel>& levels, Tables&);
+inline constexpr Table<EquipRankUpLevel> Config_EquipLevelRankUp{"Config_EquipLevelRankUp", &EquipRankUpLevel::level,
+                                                                 checkRefineStars};
 
 /// One refining step as the refine tab shows it. Stars count within a quality, so after a fifth star comes a first.
 struct RefineStep {

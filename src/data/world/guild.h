@@ -172,6 +172,11 @@ KEEL_FIELDS(NobleTitle, id, type, level, name, attribute, attribute1, desc);
 
 inline constexpr Table<NobleTitle> Config_FactionCityJob{"Config_FactionCityJob", &NobleTitle::id};
 
+/// The slots of the court's title tree, and the grades that a slot has a frame for, 1 to 4: `official.grade` gives
+/// each slot one of them.
+inline constexpr int kCourtSlots = 15;
+inline constexpr int kCourtGrades = 4;
+
 /// The tier of a slot of the title tree, 1 at the top, as `official.grade` lists it from slot 1; 0 for a slot that it
 /// does not list.
 int tierOfSlot(const GameData::NobleTitles& official, int slot);
