@@ -686,6 +686,13 @@ Sample endOf(const data::Tables& registry) {
     sample.archery.score = std::max(sample.archery.score, chest.needScore);
     sample.archery.chestsOpened.insert(chest.id);
   }
+  // The income that the trade routes and the guild's ports have earned collected.
+  sample.trade.income = 0;
+  sample.guild.incomeCollected = true;
+  // Every mail that the server has sent has had its attachments collected.
+  for (const auto& [category, sent] : sample.mailbox.sent) {
+    for (int n = 0; n < sent; ++n) sample.mailbox.collected.insert({category, n});
+  }
   return sample;
 }
 

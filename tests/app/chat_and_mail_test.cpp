@@ -695,6 +695,27 @@ TEST_F(ChatAndMail, CollectingAllTakesEveryWaitingAttachmentOfTheTabOnce) {
   EXPECT_TRUE(mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
 }
 
+// At the end every mail's attachments are collected: each tab's mails open with the stamp, and neither a mail's own
+// collect button nor the tab's collect-all pays them again.
+TEST(MailAtTheEnd, EveryAttachmentIsCollected) {
+  test::Player player(test::State::end);
+  scene::Node& mailbox = player.preview.open("MAIL");
+  for (const char* tab : {"panel/BtnBattle", "panel/BtnSys", "panel/BtnArmy"}) {
+    SCOPED_TRACE(tab);
+    player.tap(tab);
+    EXPECT_FALSE(mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
+    EXPECT_FALSE(mailbox.at("panel/ImgContent/(placed)/Node/ImgGift").visible);
+    const app::Sample before = player.preview.sample();
+    player.tap(kFirstMail);
+    ASSERT_EQ(player.screen(), "ui/home/MailSys");
+    EXPECT_TRUE(player.top().at("panel/img_yilingqu").visible);
+    player.tap("panel/BtnGet");
+    EXPECT_EQ(player.screen(), "ui/home/MailSys");
+    EXPECT_EQ(player.preview.sample().items, before.items);
+    player.preview.close(player.top());
+  }
+}
+
 // A deleted mail leaves no gap: the rows below it move up, each still showing its own mail.
 TEST_F(ChatAndMail, ADeletedMailLeavesNoGap) {
   scene::Node& mailbox = preview.open("MAIL");

@@ -897,6 +897,32 @@ Paid paidBy(Preview& preview, const Seen& before) {
   return paid;
 }
 
+/// Whether a tap has spent anything that the player holds: a currency, points, or an item.
+bool spentAny(const Sample& before, const Sample& after) {
+  const Sample::Player& was = before.player;
+  const Sample::Player& now = after.player;
+  if (now.gold < was.gold || now.silver < was.silver || now.food < was.food || now.merit < was.merit ||
+      now.commandTokens < was.commandTokens ||
+      after.recruitment.limitedDrawPoints < before.recruitment.limitedDrawPoints ||
+      after.events.rechargePointsSpent > before.events.rechargePointsSpent)
+    return true;
+  return std::ranges::any_of(before.items, [&after](const auto& held) {
+    const auto left = after.items.find(held.first);
+    return (left == after.items.end() ? 0 : left->second) < held.second;
+  });
+}
+
+/// Notes a tap that pays at the end with nothing spent: there every claim has been made, so none pays again.
+void notePaidAtTheEnd(std::map<std::string, std::string>& paidAtTheEnd, Preview& preview, const Seen& before,
+                      const std::string& control, test::State state) {
+  if (state != test::State::end) return;
+  const Paid paid = paidBy(preview, before);
+  if (paid.popup && paid.slots > 0 && !spentAny(before.state, preview.sample())) note(paidAtTheEnd, control, state);
+}
+
+// Controls that pay at the end with nothing spent, each for what only the server knows of it.
+const std::map<std::string, std::string_view> kPaidAtTheEndReviewed = {};
+
 /// Notes a tap that pays nothing where it claims or shows a reward: a reward popup with no reward in it, or a step
 /// marked claimed that paid nothing. A claim with nothing to pay stands grey.
 void notePaid(std::map<std::string, std::string>& emptyClaims, Preview& preview, const Seen& before,
@@ -988,6 +1014,7 @@ TEST_P(EveryTapDoesSomething, OnTheScreensOfItsShare) {
   std::map<std::string, std::string> idleOnceActed;  // the same, for controls that acted first
   std::map<std::string, std::string> emptyClaims;    // controls that claim or show a reward and pay nothing
   std::map<std::string, std::string> unpresented;    // controls that bring a captain and do not present him
+  std::map<std::string, std::string> paidAtTheEnd;   // controls that pay at the end with nothing spent
   std::size_t taps = 0;
   for (const test::State state : test::kStates) {
     test::Player player(state);
@@ -1022,6 +1049,7 @@ TEST_P(EveryTapDoesSomething, OnTheScreensOfItsShare) {
         action();
         ++taps;
         notePaid(emptyClaims, preview, before, screen + " " + path, state);
+        notePaidAtTheEnd(paidAtTheEnd, preview, before, screen + " " + path, state);
         notePresented(unpresented, preview, before, screen + " " + path, state);
         const Seen after = seen(preview);
         if (after == before) {
@@ -1056,6 +1084,7 @@ TEST_P(EveryTapDoesSomething, OnTheScreensOfItsShare) {
           asInput(preview, inside->onTap);
           ++taps;
           notePaid(emptyClaims, preview, chosen, screen + " " + path + " > " + insidePath, state);
+          notePaidAtTheEnd(paidAtTheEnd, preview, chosen, screen + " " + path + " > " + insidePath, state);
           notePresented(unpresented, preview, chosen, screen + " " + path + " > " + insidePath, state);
           // A control that a tab brings idles as one on the screen does.
           if (seen(preview) == chosen) {
@@ -1105,6 +1134,15 @@ TEST_P(EveryTapDoesSomething, OnTheScreensOfItsShare) {
   std::string notShown;
   for (const auto& [control, states] : unpresented) notShown += fmt::format("  \"{}\"   (at {})\n", control, states);
   EXPECT_EQ(notShown, "") << "controls that bring a captain and do not present him on the captain acquired popup";
+  std::string claimedAgain, noLongerPaid;
+  for (const auto& [control, states] : paidAtTheEnd) {
+    if (!kPaidAtTheEndReviewed.contains(control)) claimedAgain += fmt::format("  \"{}\"\n", control);
+  }
+  for (const auto& [control, reason] : kPaidAtTheEndReviewed) {
+    if (shareOf(control) == share && !paidAtTheEnd.contains(control)) noLongerPaid += "  " + control + "\n";
+  }
+  EXPECT_EQ(claimedAgain, "") << "controls that pay at the end, where everything is claimed, with nothing spent";
+  EXPECT_EQ(noLongerPaid, "") << "listed controls that pay nothing at the end now";
 }
 
 /// The wires that open a screen, by the layout that they stand in, found through groups and the wires of taps.

@@ -47,11 +47,11 @@ int popupOrder(Preview& preview) {
 
 }  // namespace
 
-void openCaptainPreview(Preview& preview, int captain) {
+void openCaptainPreview(Preview& preview, int captain, std::optional<HeldAs> foreign) {
   preview.open("ui/common/HeroInfo1", popupOrder(preview), Preview::Touches::Blocked, {},
-               [captain](Preview& owner, Node& window) {
+               [captain, foreign](Preview& owner, Node& window) {
                  if (const data::Hero* shown = owner.tables().load(data::Config_Hero).find(captain))
-                   previewCaptain(owner, window, *shown);
+                   previewCaptain(owner, window, *shown, foreign);
                });
 }
 

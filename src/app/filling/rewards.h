@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "app/filling/captains.h"
 #include "app/preview.h"
 #include "app/sample.h"
 #include "data/reward.h"
@@ -60,8 +61,9 @@ void fillSlot(Preview& preview, scene::Node& slot, const Payment& paid, std::siz
 /// How much of a reward's kind the sample player holds; none for a kind that the sample does not count.
 std::optional<std::int64_t> heldCount(const Sample& sample, const data::Reward& reward);
 
-/// Opens the captain's preview window (`ui/common/HeroInfo1`) on a captain of the captains' table, held or not.
-void openCaptainPreview(Preview& preview, int captain);
+/// Opens the captain's preview window (`ui/common/HeroInfo1`) on a captain of the captains' table, held or not. A
+/// captain of another side (a gate's enemy) shows as that side holds him, at his own stars and grade, and not as owned.
+void openCaptainPreview(Preview& preview, int captain, std::optional<HeldAs> foreign = std::nullopt);
 /// A filled slot tells what it holds when tapped, as the reward popup's do: a captain's opens his preview window, any
 /// other the item box.
 void explainOnTap(Preview& preview, scene::Node& slot, const data::Reward& reward);

@@ -1629,8 +1629,8 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
 
 }  // namespace
 
-void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain) {
-  fillCaptainCard(preview, card, captain, standingOf(preview.sample(), captain));
+void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain, std::optional<HeldAs> foreign) {
+  fillCaptainCard(preview, card, captain, foreign ? *foreign : standingOf(preview.sample(), captain));
   // The details strip of the framed card, and the details mark of the open one, open the information of the card's
   // own captain.
   const auto opensInformation = [&preview, id = captain.id](scene::Node* details, std::string_view key) {

@@ -1034,9 +1034,10 @@ void showPreviewedStrip(Preview& app, scene::Node& preview, const data::Hero& ca
 // template's count stays.
 constexpr std::string_view kWindowPreview = "ui/common/HeroInfo1";
 
-void showPreviewedCaptain(Preview& preview, scene::Node& root, const std::string& holder, const data::Hero& captain) {
+void showPreviewedCaptain(Preview& preview, scene::Node& root, const std::string& holder, const data::Hero& captain,
+                          std::optional<HeldAs> foreign = std::nullopt) {
   if (scene::Node* card = root.find(holder == "panel/" ? "panel/LeftNode" : "LeftNode")) {
-    showOnCard(preview, *card, captain);
+    showOnCard(preview, *card, captain, foreign);
     // The card's portrait is the captain's own full figure.
     if (scene::Node* portrait = card->find("hero_img")) {
       showPicture(*portrait->as<scene::ImageNode>(), fmt::format("heroBodyBig_{}.png", captain.id), {330, 440});
@@ -1044,7 +1045,8 @@ void showPreviewedCaptain(Preview& preview, scene::Node& root, const std::string
   }
   if (scene::Node* band = root.find("node_top/Image_q")) fillNameBand(*band, captain);
   showPreviewedStrip(preview, root, captain);
-  const bool held = holdsCaptain(preview.sample(), captain.id);
+  // Another side's captain is not the player's, whether or not the player holds one of the same.
+  const bool held = !foreign && holdsCaptain(preview.sample(), captain.id);
   root.at<scene::ImageNode>("panel/status").texture = {held ? "artText2_yiyongyou.png" : "artText2_weihuode.png"};
   // The window's word before the bar: the window's own, composing, for a captain not held; for one held the fragments
   // go to its next star, which the star-up feature's name says.
@@ -1119,8 +1121,8 @@ void showCaptainInformation(Preview& app, scene::Node& panel, const data::Hero& 
   }
 }
 
-void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain) {
-  showPreviewedCaptain(preview, root, root.find("node_top/process") ? "node_top/" : "panel/", captain);
+void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain, std::optional<HeldAs> foreign) {
+  showPreviewedCaptain(preview, root, root.find("node_top/process") ? "node_top/" : "panel/", captain, foreign);
 }
 
 void openPlayerProfile(Preview& preview, const ProfileOf& player) {

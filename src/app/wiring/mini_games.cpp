@@ -433,10 +433,12 @@ void showsFortressGate(Preview& preview, scene::Node& root) {
         const data::Hero* enemy = n < gate->enemies.size() ? heroes.find(gate->enemies[n].heroId) : nullptr;
         head.visible = enemy != nullptr;
         if (enemy) {
-          fillPortraitCard(preview, head, *enemy,
-                           {.level = 1, .star = gate->enemies[n].star, .rank = gate->enemies[n].grade});
+          // The head's captain is the gate's: his preview shows him as the head does, not as the player's own.
+          const HeldAs asTheGateHolds{.level = 1, .star = gate->enemies[n].star, .rank = gate->enemies[n].grade};
+          fillPortraitCard(preview, head, *enemy, asTheGateHolds);
           for (const char* part : {"bg", "layout"}) {
-            whenTapped(head.at(part), [&preview, id = enemy->id] { openCaptainPreview(preview, id); });
+            whenTapped(head.at(part),
+                       [&preview, id = enemy->id, asTheGateHolds] { openCaptainPreview(preview, id, asTheGateHolds); });
           }
         }
       }

@@ -290,7 +290,8 @@ bool holdsCaptain(const Sample& sample, int id);
 /// Fills a captain card of any form with a captain: at the level, star and rank at which the sample holds it, or, for
 /// one not held, at the first level and rank and its row's stars. The card's details then open that captain's
 /// information.
-void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain);
+void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain,
+                std::optional<HeldAs> foreign = std::nullopt);
 /// Opens either form of a captain's information, HEROATTRIBDETAIL or HEROATTRIBDETAIL_UI, on a captain, by its row of
 /// Config_Hero.
 void openInformation(Preview& preview, std::string_view key, int captain);
@@ -305,8 +306,9 @@ struct ProfileOf {
 /// that it was opened for: the player's own captains and fleet power on his own, another player's on another's.
 void openPlayerProfile(Preview& preview, const ProfileOf& player);
 /// Shows a captain on either captain preview, the full screen or the window: its card, its name, whether it is owned
-/// and its fragments.
-void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain);
+/// and its fragments. A captain of another side shows on the card as that side holds him, and not as owned.
+void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain,
+                    std::optional<HeldAs> foreign = std::nullopt);
 /// Fills the right half of a captain's information, ui/common/HeroInfoRight, with a captain: its four skills in the
 /// header's slots, by their pictures and frames; its bonds on the bonds topic, one row each; and, on the sources
 /// topic, the ports whose captain it is. Each topic shows them again whenever it is chosen.
