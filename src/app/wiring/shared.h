@@ -132,8 +132,10 @@ enum class PortPictures { World,
 std::string portClassPicture(data::PortClass portClass, PortPictures set = PortPictures::World);
 /// The size at which the mini map draws a port's icon of that class; none for a class that is none of the four.
 std::optional<scene::Size> miniMapIconSize(data::PortClass portClass);
-/// The ports whose territory the mini map shows: the guild's own, wherever the map is drawn. A player in no guild
-/// holds none.
+/// Shows on a mini map the territories of those ports alone.
+void markTerritory(scene::Node& miniMap, const std::vector<int>& ports);
+/// The ports whose territory the world's mini map shows: those of the player's guild, none for a player in no guild.
+/// The guild's territory screen marks its copy of the map with the ports that it counts and lists.
 void markGuildTerritory(Preview& preview, scene::Node& miniMap);
 /// The guild that holds a port: the sample guild for its own, another player's as the server names it, or none.
 std::string holderOf(const Sample& sample, int port);

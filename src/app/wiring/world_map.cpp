@@ -181,8 +181,8 @@ void showPortClasses(Preview& preview, scene::Node& map) {
   }
 }
 
-// The territories go among the tiles, whose scale they need. Of them, the guild's own show, on the territory screen's
-// copy of the map as on the world's.
+// The territories go among the tiles, whose scale they need. Of them, those of the player's guild show; the guild's
+// territory screen marks its own copy with the ports that it counts.
 const Wiring miniMap = wiring("ui/worldMapUI/NodeWorldMapMini").of({
     paints("rootContainer", kSeaPicture, {1334, 750}),
     closes(""),
