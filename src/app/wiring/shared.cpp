@@ -335,6 +335,11 @@ bool warDeclared(const Sample& sample) {
   return guild.joined && std::ranges::find(guild.declaredOn, guild.portAtWar) != guild.declaredOn.end();
 }
 
+HuntsCleared huntsClearedAt(const Sample& sample, int port) {
+  const bool normal = sample.ports.contains(port) && sample.hunts.normalCleared.contains(port);
+  return {.normal = normal, .hard = normal && sample.hunts.hardCleared.contains(port)};
+}
+
 const std::vector<int>& portsHeld(const Sample& sample) {
   static const std::vector<int> kNone;
   return sample.guild.joined ? sample.guild.ports : kNone;

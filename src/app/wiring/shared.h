@@ -156,6 +156,13 @@ inline constexpr std::string_view kRoleBattleName = "성지";
 /// Whether the player's guild has declared the war over the port at war, whose battle is coming: never for a player in
 /// no guild.
 bool warDeclared(const Sample& sample);
+/// Which of a port's pirate hunts the player has cleared: none at a port not opened, and the hard one only after the
+/// normal one, which opens it.
+struct HuntsCleared {
+  bool normal = false;
+  bool hard = false;
+};
+HuntsCleared huntsClearedAt(const Sample& sample, int port);
 /// The ports that the player's guild holds: none for a player in no guild.
 const std::vector<int>& portsHeld(const Sample& sample);
 /// The player stands in a guild, joined or founded, at a post, with the guild's own data: nothing of the guild before
