@@ -519,11 +519,11 @@ struct Sample {
   /// and its captain stand for it. The first port until another is tapped.
   int portInView = 1;
 
-  /// The first port's pirate hunts: its normal hunt is cleared, so that the normal band offers a mop-up and the hard
-  /// band, open now, a fight.
+  /// The pirate hunts cleared, by the keys in Config_City of the ports that they are at: the first port's normal hunt,
+  /// so that its normal band offers a mop-up and its hard band, open now, a fight, and no hard hunt yet.
   struct Hunts {
-    bool normalCleared = true;
-    bool hardCleared = false;
+    std::set<int> normalCleared = {1};
+    std::set<int> hardCleared;
     /// The stage of Config_InstanceData that the player last chose to fight or sweep, which the squad, the battle and
     /// the sweep then stand for; none yet, so that they stand for the tables' first stage. A classic battle's is a
     /// point of Config_ClassicPoint and a voyage trial's a stage of Config_HeroTrialsInst, as their battle type says.

@@ -361,8 +361,8 @@ Sample beginningOf(const data::Tables& registry) {
   sample.recruitment.limitedDrawsMade = 0;
   sample.recruitment.exchangesMade.clear();
   sample.instanceGate.stagesCleared = 0;
-  sample.hunts.normalCleared = false;
-  sample.hunts.hardCleared = false;
+  sample.hunts.normalCleared.clear();
+  sample.hunts.hardCleared.clear();
   // The captain of another player that the inspection shows holds nothing either: no exclusive item, no treasure.
   sample.inspected.exclusiveItemLevel = 0;
   sample.inspected.exclusiveSkillLevel = 0;
@@ -653,10 +653,10 @@ Sample endOf(const data::Tables& registry) {
        data::signInGiftsReached(tables.load(data::Config_ExtraLoginDayReward), signable))
     sample.signIn.giftsClaimed.insert(gift->id);
   sample.instanceGate.stagesCleared = data::kChartGates * data::kStagesAGate;
-  sample.hunts.normalCleared = true;
-  sample.hunts.hardCleared = true;
-  // Every hard hunt swept today as often as its cap allows.
+  // Every port's hunts cleared, and every hard hunt swept today as often as its cap allows.
   for (const data::City& port : tables.load(data::Config_City)) {
+    sample.hunts.normalCleared.insert(port.id);
+    sample.hunts.hardCleared.insert(port.id);
     if (port.hardInst > 0) sample.today.hardSweepsMade[port.hardInst] = game.instance.hardMaxMopupTimes;
   }
   // The seven-stage challenge's run won to its last stage and over, with every further run bought.

@@ -1485,14 +1485,34 @@ TEST_F(GuildScreens, TheBuffLineShowsAndExplainsTheTechnologiesSkills) {
 }
 
 // The map shows the territories of the guild's two ports alone.
-TEST_F(GuildScreens, TheTerritoryMapMarksTheGuildsPorts) {
-  scene::Node* tiles = preview.open("COUNTRYWARMANOR").find("panel/container/root/rootContainer/Node_1");
-  ASSERT_NE(tiles, nullptr);
-  for (const auto& [shape, shown] :
-       {std::pair{"cityBg1", true}, {"cityBg4", true}, {"cityBg2", false}, {"cityBg80", false}}) {
-    scene::Node* found = tiles->search(shape);
-    ASSERT_NE(found, nullptr) << shape;
-    EXPECT_EQ(found->visible, shown) << shape;
+/// The territories that a mini map shows, by port.
+std::vector<int> territoriesShown(Node& miniMap) {
+  std::vector<int> shown;
+  Node* first = miniMap.find("rootContainer/Node_1") ? miniMap.at("rootContainer/Node_1").search("cityBg1") : nullptr;
+  if (!first || !first->parent()) return shown;
+  for (const auto& shape : first->parent()->children()) {
+    if (shape->visible && shape->name.starts_with("cityBg")) shown.push_back(std::stoi(shape->name.substr(6)));
+  }
+  return shown;
+}
+
+// The territory screen's map marks the ports that its header counts: at the sample as it ships, where the player has
+// not joined the guild yet and its screens show it as a member sees it, as for a member. The world's own mini map
+// shows the territory of the player's guild, none before joining.
+TEST(GuildTerritory, TheMapMarksThePortsThatTheScreenCounts) {
+  for (const bool joined : {false, true}) {
+    test::Player player;
+    Preview& preview = player.preview;
+    preview.sample().guild.joined = joined;
+    Node& territory = preview.open("COUNTRYWARMANOR");
+    EXPECT_THAT(territoriesShown(territory.at("panel/container/root")), ElementsAre(1, 4)) << joined;
+    EXPECT_EQ(test::textAt(territory, "panel/Image_top/num"), "본길드에서 항구 2개 점령 중") << joined;
+    const std::vector<int> world = territoriesShown(preview.open("NODEWORLDMAPMINI"));
+    if (joined) {
+      EXPECT_THAT(world, ElementsAre(1, 4));
+    } else {
+      EXPECT_THAT(world, IsEmpty());
+    }
   }
 }
 

@@ -1090,6 +1090,40 @@ TEST(ShipTypeStages, MoreStagesThanTheColumnHoldsScroll) {
 
 // A resonance level of several bonuses names each, the first on the bonus line and the rest on the spare lines under
 // it; a level of one keeps the "+150" form, and the gem kind shows its own four lines alone.
+// Each slot's frame, and the chosen item's on the right, shows the quality that the info tab states for the piece: the
+// flagship's own pieces' lowest equipment quality, a spare piece's own, and an emptied part's empty frame.
+TEST_F(PlayerSystems, TheEquipmentFramesShowTheQualityThatTheInfoTabStates) {
+  const auto frames = [](scene::Node& page, const std::string& frame, const std::string& backing) {
+    return page.at<scene::ImageNode>(frame).texture.name + " " + page.at<scene::ImageNode>(backing).texture.name;
+  };
+  const auto ofSlot = [&frames](scene::Node& page, int part) {
+    const std::string picture = "Image_e" + std::to_string(part);
+    return frames(page, picture + "/" + picture + "_bg", picture + "/" + picture + "_bg_light");
+  };
+  const auto ofChosen = [&frames](scene::Node& page) {
+    return frames(page, "rightIcon/Image_e8_bg_0", "rightIcon/Image_e8_bg_light_0");
+  };
+  const int spare = 50013;
+  ASSERT_EQ(test::shipped(data::Config_Item).at(spare).quality, 4);
+  Sample::Equipment& equipment = preview.sample().equipment;
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  EXPECT_EQ(test::textAt(page, "node1/Text_Zhi"), "2");
+  EXPECT_EQ(ofChosen(page), "common2_icon2.png common_quality_2.png");
+  for (int part = 1; part <= 8; ++part) EXPECT_EQ(ofSlot(page, part), "common2_icon2.png common_quality_2.png") << part;
+
+  equipment.worn[1] = spare;
+  equipment.worn[2] = Sample::Equipment::kNoPiece;
+  scene::Node& worn = preview.open("ui/home/PlayerSysEquip");
+  tap(worn.at("Image_e2"));
+  EXPECT_EQ(test::textAt(worn, "node1/Text_Zhi"), "4");
+  EXPECT_EQ(ofChosen(worn), "common2_icon4.png common_quality_4.png");
+  EXPECT_EQ(ofSlot(worn, 2), "common2_icon4.png common_quality_4.png");
+  EXPECT_EQ(ofSlot(worn, 3), "common2_icon1.png common_quality_1.png");
+  EXPECT_EQ(ofSlot(worn, 1), "common2_icon2.png common_quality_2.png");
+  tap(worn.at("Image_e3"));
+  EXPECT_EQ(ofChosen(worn), "common2_icon1.png common_quality_1.png");
+}
+
 TEST(EquipmentResonance, ALevelOfSeveralBonusesShowsThemAll) {
   test::TempFolder folder;
   folder.copyShippedData();

@@ -237,6 +237,33 @@ TEST(SampleEdges, AtTheEndEveryHardHuntIsSweptToItsCap) {
   EXPECT_EQ(player.screen(), "ui/worldMapUI/OrdinaryAndHardInstSelectPanel");
 }
 
+// At the end every port's hunts are cleared, not only the first port's: each port's hunt choice offers both mop-ups,
+// and each of the captain's ports among his fragment sources has its plate cleared and its visits left. At the
+// beginning none is.
+TEST(SampleEdges, AtTheEndEveryPortsHuntsAreCleared) {
+  for (const test::State state : {test::State::beginning, test::State::end}) {
+    test::Player player(state);
+    const bool end = state == test::State::end;
+    for (const data::City& port : test::shipped(data::Config_City)) {
+      player.preview.sample().portInView = port.id;
+      scene::Node& choice = player.preview.open("ORDINARYANDHARDINSTSELECTPANEL");
+      EXPECT_EQ(choice.at("panel/oBg/Button_2").visible, end) << port.id;
+      EXPECT_EQ(choice.at("panel/hBg/Button_2b").visible, end) << port.id;
+      player.preview.close(choice);
+    }
+    scene::Node* list = player.preview.open("GETHEROSOUL").search("ListView");
+    ASSERT_NE(list, nullptr);
+    int ports = 0;
+    for (const auto& cell : list->children()) {
+      if (!cell->find("Text_CityId")) continue;
+      ++ports;
+      EXPECT_EQ(cell->at("Image_2/Text_UnPass").visible, !end) << test::textAt(*cell, "Text_CityId");
+      EXPECT_EQ(test::textAt(*cell, "Text_Rest").starts_with("남은 방문 "), end) << test::textAt(*cell, "Text_CityId");
+    }
+    EXPECT_GE(ports, 2) << "the captain shown has ports of his own";
+  }
+}
+
 /// Whether each button of a screen shows, and whether it is lit, by its path.
 std::map<std::string, std::string> buttonsOf(scene::Node& node, const std::string& path = "") {
   std::map<std::string, std::string> buttons;

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "app/filling/captains.h"
 #include "app/sample_edges.h"
 #include "app/wiring/shared.h"
@@ -502,7 +504,7 @@ TEST(Hunts, AStageWithoutItsRowStartsNothing) {
 // A hard hunt sweeps three times in all: the count stops at what is left of them, and the mop-up goes grey once they
 // are made. The normal hunt's sweeps are not capped.
 TEST_F(WorldMapScreens, TheHardHuntSweepsThreeTimesAtMost) {
-  preview.sample().hunts = {true, true};
+  preview.sample().hunts.hardCleared = {1};
   const auto sweep = [this](const char* button, std::vector<std::string> taps) {
     preview.open(kHunts);
     tap(button);
@@ -724,16 +726,24 @@ TEST_F(WorldMapScreens, ASparShortOfGoldLeadsToTheRecharge) {
 }
 
 // A band fights until its hunt is cleared and mops up after; the hard band stays locked, with its notice and no
-// button, until the normal hunt is cleared.
+// button, until the normal hunt is cleared. What counts is the port's own hunts: a hard hunt cleared at a port whose
+// normal one is not stays locked, and so does everything at a port not opened.
 TEST_F(WorldMapScreens, TheHuntsBandsFollowWhatIsCleared) {
   struct Case {
-    bool normalCleared, hardCleared;
+    bool opened, normalCleared, hardCleared;
     bool normalFight, normalMopUp, hardLocked, hardFight, hardMopUp;
   };
-  for (const Case& c :
-       {Case{false, false, true, false, true, false, false}, Case{true, false, false, true, false, true, false},
-        Case{true, true, false, true, false, false, true}}) {
-    preview.sample().hunts = {c.normalCleared, c.hardCleared};
+  const int port = 2;
+  for (const Case& c : {Case{true, false, false, true, false, true, false, false},
+                        Case{true, true, false, false, true, false, true, false},
+                        Case{true, true, true, false, true, false, false, true},
+                        Case{true, false, true, true, false, true, false, false},
+                        Case{false, true, true, true, false, true, false, false}}) {
+    Sample& sample = preview.sample();
+    sample.portInView = port;
+    sample.ports = c.opened ? std::set<int>{1, port} : std::set<int>{1};
+    sample.hunts.normalCleared = c.normalCleared ? std::set<int>{port} : std::set<int>{};
+    sample.hunts.hardCleared = c.hardCleared ? std::set<int>{port} : std::set<int>{};
     preview.open(kHunts);
     scene::Node& panel = top().at("panel");
     EXPECT_EQ(panel.at("oBg/Button_1").visible, c.normalFight);

@@ -150,12 +150,22 @@ void writeCount(TextNode& text, std::int64_t count) {
   text.fontSize = length <= kDigitsAtSize ? kSize : std::max(kLeast, kSize * kDigitsAtSize / length);
 }
 
+void fillLook(Node& slot, const RewardLook& look, std::int64_t count);
+
+}  // namespace
+
+void showQuality(ImageNode& frame, ImageNode& backing, int quality) {
+  frame.texture = {fmt::format("common2_icon{}.png", quality)};
+  backing.texture = {fmt::format("common_quality_{}.png", quality)};
+}
+
+namespace {
+
 void fillLook(Node& slot, const RewardLook& look, std::int64_t count) {
   auto& picture = slot.at<ImageNode>("icon");
   picture.texture = {look.picture};
   picture.scale = {1, 1};
-  slot.at<ImageNode>("qualityBg").texture = {fmt::format("common_quality_{}.png", look.quality)};
-  slot.at<ImageNode>("quality").texture = {fmt::format("common2_icon{}.png", look.quality)};
+  showQuality(slot.at<ImageNode>("quality"), slot.at<ImageNode>("qualityBg"), look.quality);
   writeCount(slot.at<TextNode>("itemNum"), count);
   slot.at<TextNode>("name2").setText(look.name);
   slot.at("suipian").visible = look.fragment;

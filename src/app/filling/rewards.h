@@ -30,6 +30,9 @@ RewardLook lookOfReward(data::Tables& tables, const data::Reward& reward);
 
 /// Fills an instance of "ui/common/Icon".
 void fillSlot(Preview& preview, scene::Node& slot, const data::Reward& reward);
+/// Shows a quality on a frame and its backing, those of an item slot or of anything framed as one:
+/// "common2_icon<N>.png" over the picture and "common_quality_<N>.png" under it.
+void showQuality(scene::ImageNode& frame, scene::ImageNode& backing, int quality);
 /// How the admiral's experience shows where it is paid beside other rewards. No reward type and no table picture
 /// stand for it, so it takes the art of the word experience that the battle result sets beside the admiral's
 /// experience bar, narrowed to the slot's square, and the language table's word for experience.

@@ -9,6 +9,7 @@
 
 #include "app/connect.h"
 #include "app/filling/markup.h"
+#include "app/filling/rewards.h"
 #include "app/skill_trial.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/hero_growth.h"
@@ -103,8 +104,7 @@ std::optional<std::int64_t> nextLevelCost(Preview& preview, int level) {
 
 /// The quality pair of a skill: the background of its quality under the picture and the frame of it over.
 void showQualityPair(Node& panel, const std::string& under, const std::string& over, const data::HeroSkill& skill) {
-  panel.at<ImageNode>(under).texture = {fmt::format("common_quality_{}.png", skill.quality)};
-  panel.at<ImageNode>(over).texture = {fmt::format("common2_icon{}.png", skill.quality)};
+  showQuality(panel.at<ImageNode>(over), panel.at<ImageNode>(under), skill.quality);
 }
 
 /// The cost line, in the words of either view: the panel's coin is its Image_2, the popup's its Image_272.

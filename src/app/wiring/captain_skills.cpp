@@ -893,8 +893,7 @@ void showBondSkills(Preview& preview, Node& page) {
     node.visible = skill != nullptr;
     if (!skill) continue;
     node.at<scene::ImageNode>("child").texture = scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
-    node.at<scene::ImageNode>("skill_box_bg").texture = scene::Texture{"common_quality_" + std::to_string(skill->quality) + ".png"};
-    node.at<scene::ImageNode>("skillimg").texture = scene::Texture{"common2_icon" + std::to_string(skill->quality) + ".png"};
+    showQuality(node.at<scene::ImageNode>("skillimg"), node.at<scene::ImageNode>("skill_box_bg"), skill->quality);
     const data::Bond* bond = box < captain->heroYuan.size() ? bonds.find(captain->heroYuan[box]) : nullptr;
     if (bond) setText(node, "num_txt", std::to_string(bondLevelHeld(&preview.sample().viewedCaptain(), *bond)));
   }
@@ -1007,8 +1006,7 @@ constexpr int kUniversalStoneQuality = 4;
 
 void showUniversalStone(Preview& preview, Node& slot) {
   slot.at<scene::ImageNode>("icon").texture = scene::Texture{std::string(kUniversalStonePicture)};
-  slot.at<scene::ImageNode>("qualityBg").texture = scene::Texture{fmt::format("common_quality_{}.png", kUniversalStoneQuality)};
-  slot.at<scene::ImageNode>("quality").texture = scene::Texture{fmt::format("common2_icon{}.png", kUniversalStoneQuality)};
+  showQuality(slot.at<scene::ImageNode>("quality"), slot.at<scene::ImageNode>("qualityBg"), kUniversalStoneQuality);
   setText(slot, "itemNum", std::to_string(preview.sample().universalStones));
   slot.at("selected").visible = false;
 }

@@ -130,8 +130,7 @@ void fillTrainingSlots(Preview& preview, scene::Node& cell, const data::Hero& ca
     if (!done) continue;
     const RewardLook look = lookOfReward(preview.tables(), {data::RewardType::Item, items[static_cast<std::size_t>(slot - 1)], 1});
     picture.texture = scene::Texture{look.picture};
-    cell.at<scene::ImageNode>("qualityBg" + number).texture = scene::Texture{fmt::format("common_quality_{}.png", look.quality)};
-    cell.at<scene::ImageNode>("equBg" + number).texture = scene::Texture{fmt::format("common2_icon{}.png", look.quality)};
+    showQuality(cell.at<scene::ImageNode>("equBg" + number), cell.at<scene::ImageNode>("qualityBg" + number), look.quality);
   }
 }
 
@@ -1776,8 +1775,8 @@ void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero
     // the count's place.
     const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
     const int left = vip ? data::captainVisitsLeft(*vip, preview.sample().portVisits.visitsToday[captain.id]) : 0;
-    const bool cleared = port.id == ports.begin()->id && preview.sample().hunts.normalCleared;
-    cell.at<scene::TextNode>("Text_Rest").setText(cleared && preview.sample().ports.contains(port.id) ? fmt::format("남은 방문 {}", left) : "");
+    const bool cleared = huntsClearedAt(preview.sample(), port.id).normal;
+    cell.at<scene::TextNode>("Text_Rest").setText(cleared ? fmt::format("남은 방문 {}", left) : "");
     cell.at("Image_2/Text_UnPass").visible = !cleared;
   }
 }

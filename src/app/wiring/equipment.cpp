@@ -273,12 +273,26 @@ std::string wornName(Preview& preview, int part) {
   return std::string(kPartNames[part - 1]);
 }
 
-// Every slot, and the chosen item on the right, shows what its part wears, its refine stars and its strengthening;
-// the tabs and the gem strip show the part chosen.
+int qualityOfPiece(Preview& preview, int piece);
+
+/// The quality that a part's frames show: that of its piece, which the info tab states; an emptied part, with no piece
+/// to state, keeps the empty frame of the lowest quality.
+int qualityShownOn(Preview& preview, int part) {
+  const int worn = wornOn(preview, part);
+  return worn == Sample::Equipment::kNoPiece ? 1 : qualityOfPiece(preview, worn);
+}
+
+// Every slot, and the chosen item on the right, shows what its part wears, in the frame of its quality, its refine
+// stars and its strengthening; the tabs and the gem strip show the part chosen.
 void showEquipment(Preview& preview, scene::Node& page, int part) {
   setText(page, "Text_EquipName", wornName(preview, part));
   showWorn(preview, page.at("rightIcon1"), part);
+  showQuality(page.at<scene::ImageNode>("rightIcon/Image_e8_bg_0"), page.at<scene::ImageNode>("rightIcon/Image_e8_bg_light_0"),
+              qualityShownOn(preview, part));
   for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
+    const std::string picture = "Image_e" + std::to_string(slot);
+    showQuality(page.at<scene::ImageNode>(picture + "/" + picture + "_bg"),
+                page.at<scene::ImageNode>(picture + "/" + picture + "_bg_light"), qualityShownOn(preview, slot));
     page.at<scene::TextNode>("p" + std::to_string(slot) + "/Text_info")
         .setText("강화 " + std::to_string(levelOf(preview.sample().equipment.strengthening, slot)));
     showWorn(preview, page.at("e" + std::to_string(slot)), slot);
@@ -858,8 +872,7 @@ void fillRecyclingSlots(Preview& preview, scene::Node& tab, bool chooseAll) {
     const data::Item* piece = slot <= std::ssize(chosen) ? chosen[static_cast<std::size_t>(slot - 1)] : nullptr;
     frame.at("Image_add").visible = !piece;
     const int quality = piece ? piece->quality : 1;
-    frame.texture.name = "common2_icon" + std::to_string(quality) + ".png";
-    tab.at<scene::ImageNode>(recyclingQualityFrame(slot)).texture.name = "common_quality_" + std::to_string(quality) + ".png";
+    showQuality(frame, tab.at<scene::ImageNode>(recyclingQualityFrame(slot)), quality);
     if (!piece) continue;
     scene::Node& picture = frame.add(preview.build(kItemSlot));
     picture.name = "piece";

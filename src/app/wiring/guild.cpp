@@ -1247,10 +1247,14 @@ const Wiring flagColours = wiring("ui/palace/ColorPanel").of({
 
 // Territory and declarations.
 
+/// The ports of the guild's territory, as its territory screen counts, lists and maps them: the guild's own, which its
+/// screens show as a member sees them, whether or not the player has joined it yet.
+const std::vector<int>& territoryOf(const Sample& sample) { return sample.guild.ports; }
+
 /// How many of the ports that the guild holds are of a class.
 int portsHeldOf(Preview& preview, data::PortClass portClass) {
   const auto& ports = preview.tables().load(data::Config_City);
-  return static_cast<int>(std::ranges::count_if(preview.sample().guild.ports, [&ports, portClass](int id) {
+  return static_cast<int>(std::ranges::count_if(territoryOf(preview.sample()), [&ports, portClass](int id) {
     const data::City* port = ports.find(id);
     return port && port->cityType == portClass;
   }));
@@ -1283,7 +1287,7 @@ void showQuotas(Preview& preview, scene::Node& screen) {
 
 // The ports held, and the guild fund that they deliver at 18:00; with nothing due, the note that says so.
 void showDelivery(Preview& preview, scene::Node& screen) {
-  const std::vector<int>& held = preview.sample().guild.ports;
+  const std::vector<int>& held = territoryOf(preview.sample());
   putNumber(screen.at<scene::TextNode>("panel/Image_top/num"), static_cast<std::int64_t>(held.size()));
   const std::int64_t fund = data::dailyGuildFund(preview.tables(), held);
   screen.at<scene::TextNode>("panel/Image_top/gongxun").setText(std::to_string(fund));
@@ -1323,7 +1327,7 @@ void listHeldPorts(Preview& preview, scene::Node& screen) {
   const scene::Size extent = panel.extent(preview.canvas());
   const auto& cities = preview.tables().load(data::Config_City);
   std::vector<const data::City*> held;
-  for (const int id : preview.sample().guild.ports) {
+  for (const int id : territoryOf(preview.sample())) {
     if (const data::City* port = cities.find(id)) held.push_back(port);
   }
   const auto rank = [](const data::City* port) {
@@ -1370,6 +1374,10 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     runs(showQuotas),
     runs(listHeldPorts),
     runs(showDelivery),
+    // The map, nested as the world's, is marked by the world's rule first; here it shows the ports counted above.
+    runs([](Preview& preview, scene::Node& screen) {
+      markTerritory(screen.at("panel/container/root"), territoryOf(preview.sample()));
+    }),
     passesTaps("panel/container/root"),
     opens("panel/Button_2", "COUNTRYINFO"),
     runs(dotWhileIncomeWaits),
@@ -1469,7 +1477,7 @@ std::vector<data::Reward> heldPortsSilver(Preview& preview) {
   const auto& ports = preview.tables().load(data::Config_City);
   const auto& incomes = preview.tables().load(data::Config_CityReward);
   std::int64_t silver = 0;
-  for (const int id : preview.sample().guild.ports) {
+  for (const int id : territoryOf(preview.sample())) {
     const data::City* port = ports.find(id);
     const data::PortIncome* income = port ? data::portIncome(incomes, port->cityType) : nullptr;
     if (income) data::addTo(silver, income->silver);

@@ -556,8 +556,7 @@ scene::Vec2 middleOnScreen(Preview& preview, const scene::Node& node) {
 void showSeasonItem(Preview& preview, scene::Node& holder, const data::Reward& item) {
   const RewardLook look = lookOfReward(preview.tables(), item);
   auto& frame = holder.at<scene::ImageNode>("icon_bg");
-  frame.texture = scene::Texture{fmt::format("common2_icon{}.png", look.quality)};
-  frame.at<scene::ImageNode>("qualityBg").texture = scene::Texture{fmt::format("common_quality_{}.png", look.quality)};
+  showQuality(frame, frame.at<scene::ImageNode>("qualityBg"), look.quality);
   if (holder.find("icon")) {
     std::unique_ptr<scene::Node> picture = holder.at("icon").detach();
     const scene::Size box = frame.extent(preview.canvas());

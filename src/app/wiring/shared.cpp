@@ -302,19 +302,20 @@ std::optional<scene::Size> miniMapIconSize(data::PortClass portClass) {
   return kSizes[static_cast<std::size_t>(type - 1)];
 }
 
-void markGuildTerritory(Preview& preview, scene::Node& miniMap) {
+void markTerritory(scene::Node& miniMap, const std::vector<int>& ports) {
   scene::Node* tiles = miniMap.find("rootContainer/Node_1");
   scene::Node* first = tiles ? tiles->search("cityBg1") : nullptr;
   scene::Node* shapes = first ? first->parent() : nullptr;
   if (!shapes) return;
-  const std::vector<int>& held = portsHeld(preview.sample());
   for (const auto& shape : shapes->children()) {
     const std::string_view name = shape->name;
     if (!name.starts_with("cityBg")) continue;
     const auto port = trailingNumber(name);
-    shape->visible = port && std::ranges::find(held, *port) != held.end();
+    shape->visible = port && std::ranges::find(ports, *port) != ports.end();
   }
 }
+
+void markGuildTerritory(Preview& preview, scene::Node& miniMap) { markTerritory(miniMap, portsHeld(preview.sample())); }
 
 std::string holderOf(const Sample& sample, int port) {
   if (sample.guild.joined && std::ranges::find(sample.guild.ports, port) != sample.guild.ports.end()) return sample.guild.name;
@@ -332,6 +333,11 @@ std::string ownGuildName(const Sample& sample) { return sample.guild.joined ? sa
 bool warDeclared(const Sample& sample) {
   const Sample::Guild& guild = sample.guild;
   return guild.joined && std::ranges::find(guild.declaredOn, guild.portAtWar) != guild.declaredOn.end();
+}
+
+HuntsCleared huntsClearedAt(const Sample& sample, int port) {
+  const bool normal = sample.ports.contains(port) && sample.hunts.normalCleared.contains(port);
+  return {.normal = normal, .hard = normal && sample.hunts.hardCleared.contains(port)};
 }
 
 const std::vector<int>& portsHeld(const Sample& sample) {

@@ -132,8 +132,10 @@ enum class PortPictures { World,
 std::string portClassPicture(data::PortClass portClass, PortPictures set = PortPictures::World);
 /// The size at which the mini map draws a port's icon of that class; none for a class that is none of the four.
 std::optional<scene::Size> miniMapIconSize(data::PortClass portClass);
-/// The ports whose territory the mini map shows: the guild's own, wherever the map is drawn. A player in no guild
-/// holds none.
+/// Shows on a mini map the territories of those ports alone.
+void markTerritory(scene::Node& miniMap, const std::vector<int>& ports);
+/// The ports whose territory the world's mini map shows: those of the player's guild, none for a player in no guild.
+/// The guild's territory screen marks its copy of the map with the ports that it counts and lists.
 void markGuildTerritory(Preview& preview, scene::Node& miniMap);
 /// The guild that holds a port: the sample guild for its own, another player's as the server names it, or none.
 std::string holderOf(const Sample& sample, int port);
@@ -154,6 +156,13 @@ inline constexpr std::string_view kRoleBattleName = "성지";
 /// Whether the player's guild has declared the war over the port at war, whose battle is coming: never for a player in
 /// no guild.
 bool warDeclared(const Sample& sample);
+/// Which of a port's pirate hunts the player has cleared: none at a port not opened, and the hard one only after the
+/// normal one, which opens it.
+struct HuntsCleared {
+  bool normal = false;
+  bool hard = false;
+};
+HuntsCleared huntsClearedAt(const Sample& sample, int port);
 /// The ports that the player's guild holds: none for a player in no guild.
 const std::vector<int>& portsHeld(const Sample& sample);
 /// The player stands in a guild, joined or founded, at a post, with the guild's own data: nothing of the guild before

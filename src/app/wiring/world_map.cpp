@@ -181,8 +181,8 @@ void showPortClasses(Preview& preview, scene::Node& map) {
   }
 }
 
-// The territories go among the tiles, whose scale they need. Of them, the guild's own show, on the territory screen's
-// copy of the map as on the world's.
+// The territories go among the tiles, whose scale they need. Of them, those of the player's guild show; the guild's
+// territory screen marks its own copy with the ports that it counts.
 const Wiring miniMap = wiring("ui/worldMapUI/NodeWorldMapMini").of({
     paints("rootContainer", kSeaPicture, {1334, 750}),
     closes(""),
@@ -507,16 +507,12 @@ void fillHunts(Preview& preview, scene::Node& root) {
 }
 
 // A band offers a fight until its hunt is cleared, and a mop-up after. The hard band is locked, with its notice and
-// neither button, until the normal hunt is cleared. The hunts that the sample has cleared are the first port's; the
-// other ports' are not cleared yet. A hard hunt's mop-up goes grey once its cap of sweeps is made.
+// neither button, until the normal hunt is cleared. A hard hunt's mop-up goes grey once its cap of sweeps is made.
 void fillHuntStates(Preview& preview, scene::Node& root) {
   const data::City* port = portInView(preview);
   const auto& ports = preview.tables().load(data::Config_City);
-  if (port == nullptr || ports.begin() == ports.end()) return;
-  const bool first = port->id == ports.begin()->id;
-  const Sample::Hunts& hunts = preview.sample().hunts;
-  const bool normalCleared = first && hunts.normalCleared;
-  const bool hardCleared = first && hunts.hardCleared;
+  if (port == nullptr) return;
+  const auto [normalCleared, hardCleared] = huntsClearedAt(preview.sample(), port->id);
   root.at("panel/oBg/Button_1").visible = !normalCleared;
   root.at("panel/oBg/Button_2").visible = normalCleared;
   root.at("panel/hBg/tip").visible = !normalCleared;
