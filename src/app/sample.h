@@ -697,6 +697,9 @@ struct Sample {
     /// fifth holy city, after the king's, the knight's and the two usurpers'.
     int role = 4;
     int holyCity = 5;
+    /// The player's place on the role battle's point ranking, which the server keeps: the hundredth, below the three
+    /// places that the ranking lists.
+    int pointRank = 100;
     /// The expedition's gold held, which the cross-server shop shows; the server counts it. None of it is spent yet, so
     /// it is the gold gained so far too.
     std::int64_t expeditionGold = 1200;
@@ -964,9 +967,6 @@ struct Sample {
         std::chrono::minutes(30);
     bool operator==(const Schedule&) const = default;
   } schedule;
-
-  /// The price in gold of the lucky bag on offer. The bags' table has no rows, so the sample stands for it.
-  int luckyBagPrice = 300;
 
   /// The Spring Festival's exchange, whose offers are the holiday exchange's rows.
   struct NianExchange {

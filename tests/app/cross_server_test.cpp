@@ -164,6 +164,71 @@ TEST_F(CrossServerWars, TheHudsKillRankingIsTheExpeditionsOwn) {
   EXPECT_EQ(data::ownKillRankText(7), "7");
 }
 
+// The situation is titled with the words of the main screen's button that opens it, and its backdrop is the main
+// screen's sea, shrunk by the slot's scale to lie behind the cities within the background.
+TEST_F(CrossServerWars, TheSituationWearsItsButtonsWordsOverTheMainScreensSea) {
+  scene::Node& main = preview.open("SANGUOSHAMAIN");
+  tap("panel/Button_Status");
+  ASSERT_EQ(screen(), "ui/kuafuzhan/SanGuoZhanKuang");
+  scene::Node& situation = top();
+  EXPECT_EQ(situation.at<scene::ImageNode>("Image_66/Image_67").texture,
+            main.at<scene::ImageNode>("panel/Button_Status/Image_37").texture);
+  auto& backdrop = situation.at<scene::ImageNode>("Image_4");
+  EXPECT_EQ(backdrop.texture, main.at<scene::ImageNode>("panel").texture);
+  EXPECT_NEAR(backdrop.extent(canvas).width * backdrop.scale.x, 982, 1);
+  EXPECT_NEAR(backdrop.extent(canvas).height * backdrop.scale.y, 575, 1);
+  const auto middle = [&](const scene::Node& node) {
+    return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas))).centre();
+  };
+  EXPECT_NEAR(middle(backdrop).x, middle(situation).x, 1);
+  EXPECT_NEAR(middle(backdrop).y, middle(situation).y, 1);
+}
+
+// Each place of the role battle's point ranking pays what the cross-server kill ranking's band of that place pays,
+// part by part from the left, and a slot past the band's parts stays hidden: a row's three, the own line's four. The
+// row of the player's own place is lit, and only it.
+TEST_F(CrossServerWars, ThePointRankingPaysEachPlaceByItsKillBandAndLightsTheOwnRow) {
+  const auto& bands = test::shipped(data::Config_CsKillRankingReward);
+  const auto paid = [](scene::Node& line, std::initializer_list<std::string> anchors) {
+    std::vector<std::string> counts;
+    for (const std::string& anchor : anchors) {
+      scene::Node& slot = line.at(anchor);
+      if (slot.visible) counts.push_back(test::textAt(heldSlot(slot), "itemNum"));
+    }
+    return counts;
+  };
+  const auto band = [&](int place) {
+    std::vector<std::string> counts;
+    for (const data::Reward& part : *data::crossKillBand(bands, place)->reward)
+      counts.push_back(std::to_string(part.count));
+    return counts;
+  };
+  const auto lit = [](scene::Node& ranking) {
+    std::vector<bool> rows;
+    for (scene::Node* row : rowsOf(ranking.at("panel/bgcontent"))) rows.push_back(row->at("select").visible);
+    return rows;
+  };
+  scene::Node& ranking = preview.open("SANGUORANK");
+  for (int place = 1; place <= 3; ++place) {
+    EXPECT_EQ(paid(*rowsOf(ranking.at("panel/bgcontent"))[place - 1], {"node1", "node2", "node3"}), band(place))
+        << place;
+  }
+  // The sample's hundredth place is in the band of 31 to 100, which pays two parts.
+  EXPECT_EQ(test::textAt(ranking, "panel/rank"), "100");
+  EXPECT_EQ(paid(ranking, {"panel/node1", "panel/node2", "panel/node3", "panel/node4"}), band(100));
+  EXPECT_EQ(band(100).size(), 2U);
+  EXPECT_EQ(lit(ranking), (std::vector<bool>{false, false, false}));
+
+  preview.sample().crossServer.pointRank = 2;
+  preview.follow();
+  scene::Node& again = *preview.findOpen("ui/kuafuzhan/SanGuoRank");
+  EXPECT_EQ(lit(again), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(paid(again, {"panel/node1", "panel/node2", "panel/node3", "panel/node4"}), band(2));
+  // A row by itself is the first place, with its pay.
+  scene::Node& alone = preview.open("ui/kuafuzhan/SanGuoRankNode");
+  EXPECT_EQ(paid(alone, {"node1", "node2", "node3"}), band(1));
+}
+
 TEST_F(CrossServerWars, TheOpeningNoticeGreetsUntilClosedWithItsTick) {
   const auto comeToTheHud = [&] {
     while (!preview.openLayouts().empty()) preview.close(top());

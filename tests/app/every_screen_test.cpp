@@ -332,27 +332,13 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ZAJINDAN", "Icon_3/icon"},
     {"ZAJINDAN", "Icon_4/icon"},
     {"ZAJINDAN", "Icon_5/icon"},
-    // Rewards, items and contents that no table holds: the lucky bags, the fortress's gates and the festival ranking's
-    // rewards ship without rows; the cross-server war's rewards by rank are the server's; the universal stone has no
-    // row.
+    // Rewards, items and contents that no table holds: the fortress's gates and the festival ranking's rewards ship
+    // without rows; the universal stone has no row.
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon1/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon2/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon3/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon4/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon5/layout/icon"},
-    {"LUCKYBAG", "panel/Icon1/icon"},
-    {"LUCKYBAG", "panel/Icon2/icon"},
-    {"LUCKYBAG", "panel/Icon3/icon"},
-    {"LUCKYBAG", "panel/Icon4/icon"},
-    {"LUCKYBAG", "panel/Icon5/icon"},
-    {"LUCKYBAG", "panel/Icon6/icon"},
-    {"SANGUORANK", "panel/bgcontent/(placed)/Node/node1/(placed)/Node/icon"},
-    {"SANGUORANK", "panel/bgcontent/(placed)/Node/node2/(placed)/Node/icon"},
-    {"SANGUORANK", "panel/bgcontent/(placed)/Node/node3/(placed)/Node/icon"},
-    {"SANGUORANK", "panel/node1/(placed)/Node/icon"},
-    {"SANGUORANK", "panel/node2/(placed)/Node/icon"},
-    {"SANGUORANK", "panel/node3/(placed)/Node/icon"},
-    {"SANGUORANK", "panel/node4/(placed)/Node/icon"},
     // Other players' and guilds' captains, figures, equipment, power and flags, which the server sends: the enemy
     // fleets, another admiral's captain and figure, and the guilds to attack.
     {"JUNFUTAOFALIST", "panel/bgRef/guilds/(placed)/Node/icon"},
@@ -445,8 +431,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"RANKREDBAG", "bgRef"},
     {"RANKREDBAG", "bgRef_Copy"},
     {"REDBAGPOP", "Image_21"},
-    {"SANGUOZHANKUANG", "Image_4"},
-    {"SANGUOZHANKUANG", "Image_66/Image_67"},
     {"SEVENDAYMASSREWARD", "Image_1"},
     {"SEVENDAYMASSREWARD", "Image_2"},
     {"SEVENDAYMASSREWARD", "Image_228"},

@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "data/config/items.h"
 #include "data/economy/festivals.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
@@ -510,12 +511,64 @@ TEST(CatEvent, ItsTabShowsTheLuckyBagAsItsPage) {
     player.tap(panel.at("Button_buy"));
     ASSERT_EQ(player.screen(), "ui/common/MessageBox");
     EXPECT_EQ(test::textAt(player.top(), "panel/Desc"),
-              std::to_string(player.preview.sample().luckyBagPrice) + " 금화를 소모하여 복주머니를 구매하시겠습니까?");
+              std::to_string(data::kLuckyBags[0].price) + " 금화를 소모하여 복주머니를 구매하시겠습니까?");
     player.tap("panel/Button_1");
     player.tap("panel/LeftBg/Button_2");
     scene::Node& page = player.preview.findOpen("ui/activity/LimitActivity")->at("panel/rightPos");
     ASSERT_EQ(page.children().size(), 1U);
     EXPECT_EQ(page.search("mainBg"), nullptr);
+  }
+}
+
+// The lucky bag on offer is the kind chosen, the first at first: its six rewards fill the strip and its price the
+// price line and the purchase's question. A touch on a kind puts it on offer and greys the others; the choice holds
+// when the popup is filled again.
+TEST_F(Festivals, TheLuckyBagOffersTheKindChosenAtItsPrice) {
+  scene::Node& bag = preview.open("LUCKYBAG");
+  const auto offered = [&](scene::Node& root) {
+    std::vector<std::string> counts;
+    for (int slot = 1; slot <= 6; ++slot)
+      counts.push_back(test::textAt(root.at("panel/Icon" + std::to_string(slot)), "itemNum"));
+    return counts;
+  };
+  const auto counts = [](int kind) {
+    std::vector<std::string> all;
+    for (const data::Reward& reward : data::luckyBagKind(kind)->rewards) all.push_back(std::to_string(reward.count));
+    return all;
+  };
+  const auto greyed = [](scene::Node& root) {
+    std::vector<bool> kinds;
+    for (int kind = 1; kind <= 3; ++kind)
+      kinds.push_back(root.at("panel/choose" + std::to_string(kind)).colour != scene::Colour{});
+    return kinds;
+  };
+  EXPECT_EQ(offered(bag), counts(1));
+  EXPECT_EQ(test::textAt(bag, "panel/cost"), "가격：300");
+  EXPECT_EQ(greyed(bag), (std::vector<bool>{false, true, true}));
+  for (const int kind : {3, 2}) {
+    SCOPED_TRACE(kind);
+    tap("panel/choose" + std::to_string(kind));
+    preview.follow();
+    scene::Node& again = *preview.findOpen("ui/activity/LuckyBag");
+    EXPECT_EQ(offered(again), counts(kind));
+    EXPECT_EQ(test::textAt(again, "panel/cost"), "가격：" + std::to_string(data::luckyBagKind(kind)->price));
+    EXPECT_EQ(greyed(again), (std::vector<bool>{kind != 1, kind != 2, kind != 3}));
+    tap("panel/Button_buy");
+    ASSERT_EQ(screen(), "ui/common/MessageBox");
+    EXPECT_EQ(test::textAt(top(), "panel/Desc"),
+              std::to_string(data::luckyBagKind(kind)->price) + " 금화를 소모하여 복주머니를 구매하시겠습니까?");
+    tap("panel/Button_1");
+  }
+  EXPECT_EQ(data::luckyBagKind(0), nullptr);
+  EXPECT_EQ(data::luckyBagKind(4), nullptr);
+  // Every bag pays things that the tables hold.
+  const auto& items = test::shipped(data::Config_Item);
+  for (const data::LuckyBagKind& kind : data::kLuckyBags) {
+    for (const data::Reward& reward : kind.rewards) {
+      if (reward.type == data::RewardType::Item) {
+        EXPECT_NE(items.find(reward.id), nullptr) << reward.id;
+      }
+    }
   }
 }
 

@@ -1222,7 +1222,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_FourSidesWarInst.baseSliver",
       "Config_FourSidesWarInst.awardInfo",
       "Config_FourSidesWarShopDropItem",
-      "Config_CsKillRankingReward",
       "Config_FactionTech",
       "Config_GameData.faction.upTechNeedFund[]",
       "Config_GameData.towers"}},

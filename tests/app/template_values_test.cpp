@@ -604,7 +604,7 @@ const std::vector<Reviewed> kTheServers = {
      "other players' guilds and the court's holders, which the server sends"},
     {"ui/junfu/TaoFaList", {"panel/Text_5"}, "other players' guilds and the court's holders, which the server sends"},
     {"ui/kuafuzhan/SanGuoRank",
-     {"panel/Text_333_Copy", "panel/rank", "panel/score"},
+     {"panel/Text_333_Copy", "panel/score"},
      "a ranking of other players, which the server sends"},
     {"ui/kuafuzhan/SanGuoRankNode", {"Text_Score"}, "a ranking of other players, which the server sends"},
     {"ui/kuafuzhan/SanGuoShaMain",

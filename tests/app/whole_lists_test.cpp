@@ -421,6 +421,7 @@ const std::map<std::string, Places, std::less<>> kSlotsOfTheTemplate = {
     {"ui/worldMapUI/Dashasifang", {"four places for a step's rewards", {"Config_CityCumuReward.item"}}},
     {"ui/huangcheng/finalRankNode", {"three places for a rank's rewards", {"Config_CityRankReward.acqItem"}}},
     {"ui/kuafuzhan/SanGuoInfo", {"three places for an outcome's rewards", {"Config_CsRankingReward.reward"}}},
+    {"ui/kuafuzhan/SanGuoRankNode", {"three places for a place's rewards", {"Config_CsKillRankingReward.reward"}}},
     {"ui/palace/TianXing", {"three places for a stage's rewards", {"Config_FactionStarReward.acqItems"}}},
     {"ui/home/VipNode",
      {"three places for each of a level's two packs", {"Config_Vip.cheapBag", "Config_Vip.freeBag"}}},

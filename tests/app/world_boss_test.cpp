@@ -365,15 +365,36 @@ TEST(WorldBossEdges, TheCardDrawStandsBeforeItsFirstCardAndAfterItsLast) {
   EXPECT_FALSE(last.at<scene::ButtonNode>("panel/Button_1").enabled);
 }
 
-// The kill page's last-blow panel shows the reward that the last blow pays in its own slot.
-TEST_F(WorldBossRaid, TheKillPageShowsTheLastBlowsReward) {
+// The kill page's last-blow panel shows the reward that the last blow pays in its own slot, which lies over the slot
+// of a kill card holding the same; the card alone is that card.
+TEST_F(WorldBossRaid, TheKillPageShowsTheLastBlowsRewardOnItsCard) {
   preview.open("BOSSRANK");
   tap("panel/Button_3");
-  scene::Node& slot = *top().search("Image_first")->find("ProjectNode_1");
+  scene::Node& panel = *top().search("Image_first");
+  scene::Node& slot = panel.at("ProjectNode_1");
   EXPECT_TRUE(slot.visible);
   EXPECT_EQ(test::textAt(slot, "itemNum"), std::to_string(data::kLastBlowReward.count));
   EXPECT_TRUE(static_cast<bool>(slot.at<scene::ImageNode>("icon").texture));
-  EXPECT_EQ(top().search("Image_first")->search("Image_1"), nullptr);
+  auto* face = dynamic_cast<scene::ImageNode*>(panel.search("Image_1"));
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->texture.name, "extraAward_card.png");
+  scene::Node& onCard = face->at("Node");
+  EXPECT_EQ(test::textAt(onCard, "itemNum"), std::to_string(data::kLastBlowReward.count));
+  const auto middle = [&](const scene::Node& node) {
+    return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas))).centre();
+  };
+  EXPECT_NEAR(middle(onCard).x, middle(slot).x, 0.5);
+  EXPECT_NEAR(middle(onCard).y, middle(slot).y, 0.5);
+  // The card is drawn first, under the panel's slot.
+  const auto& children = panel.children();
+  const auto place = [&](const scene::Node* node) {
+    while (node->parent() != &panel) node = node->parent();
+    return std::ranges::find_if(children, [node](const auto& child) { return child.get() == node; }) - children.begin();
+  };
+  EXPECT_LT(place(face), place(&slot));
+
+  scene::Node& alone = preview.open("ui/boss/BossRankKillNode");
+  EXPECT_EQ(test::textAt(alone.at("Image_1/Node"), "itemNum"), std::to_string(data::kLastBlowReward.count));
 }
 
 // Taking all takes every card at once: the popup opened again shows all five drawn, and a draw turns nothing more.

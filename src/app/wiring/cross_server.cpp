@@ -479,7 +479,37 @@ const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of({
     runs(showOutcomeRewards),
 });
 
-const Wiring situation = wiring("ui/kuafuzhan/SanGuoZhanKuang").of({holyCities("node")});
+// The situation bears the words of the main screen's button that opens it, and behind its cities the main screen's own
+// sea, faint and shrunk by its slot's scale.
+const Wiring situation = wiring("ui/kuafuzhan/SanGuoZhanKuang").of({
+    holyCities("node"),
+    paints("Image_66/Image_67", "artText_kfzzk.png"),
+    paints("Image_4", "kuafu_kuafuz.jpg", {1334, 750}),
+});
+
+/// What a place on the role battle's point ranking pays: the band of the cross-server kill ranking that covers it, as
+/// the points count the kills of the same war; nothing for a place that no band covers.
+const data::RewardSpec& pointRankReward(Preview& preview, int place) {
+  static const data::RewardSpec kNothing;
+  const data::RankBandReward* band = data::crossKillBand(preview.tables().load(data::Config_CsKillRankingReward), place);
+  return band ? band->reward : kNothing;
+}
+
+/// A row of the point ranking pays its place from the left in its three slots, and is lit while the place is the
+/// player's own; who holds the other places is the server's.
+void fillPointRankRow(Preview& preview, scene::Node& row, int place) {
+  fillHeldSlots(preview, row, {"node1", "node2", "node3"}, pointRankReward(preview, place));
+  row.at("select").visible = place == preview.sample().crossServer.pointRank;
+}
+
+void fillPointRanking(Preview& preview, scene::Node& root) {
+  const int own = preview.sample().crossServer.pointRank;
+  root.at<scene::TextNode>("panel/rank").setText(std::to_string(own));
+  fillHeldSlots(preview, root, {"panel/node1", "panel/node2", "panel/node3", "panel/node4"},
+                pointRankReward(preview, own));
+  int place = 0;
+  for (scene::Node* row : rowsOf(root.at("panel/bgcontent"))) fillPointRankRow(preview, *row, ++place);
+}
 
 const Wiring pointRanking = wiring("ui/kuafuzhan/SanGuoRank").of({
     says("panel/Image_678/Text_241", "포인트 획득 방법:"),
@@ -487,12 +517,17 @@ const Wiring pointRanking = wiring("ui/kuafuzhan/SanGuoRank").of({
     // Ranks count down the list from 1, as days do.
     countsDays("panel/bgcontent", "rankNum"),
     each(1, 4, itemIn("panel/node#")),
+    runs(fillPointRanking),
 });
 
-// A row shown by itself stands for the first place, which the ranks count from; who holds it is the server's.
+// A row shown by itself stands for the first place, which the ranks count from, and what it pays; who holds it is the
+// server's.
 const Wiring pointRankingRow = wiring("ui/kuafuzhan/SanGuoRankNode").of({
     each(1, 3, itemIn("node#")),
-    fillsAsFirstRow([](Preview&, scene::Node& row) { row.at<scene::TextNode>("rankNum").setText("1"); }),
+    fillsAsFirstRow([](Preview& preview, scene::Node& row) {
+      row.at<scene::TextNode>("rankNum").setText("1");
+      fillPointRankRow(preview, row, 1);
+    }),
 });
 
 }  // namespace

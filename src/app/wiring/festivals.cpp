@@ -684,16 +684,55 @@ class FestivalExchange {
   int quantity_ = 0;
 };
 
+constexpr std::string_view kLuckyBagChosen = "bag chosen";
+constexpr scene::Colour kBagNotChosen{128, 128, 128};
+
+/// The kind of bag chosen, 1 to 3 from the top of the column, kept in the popup's view: the first at first.
+int chosenLuckyBag(Preview& preview, const scene::Node& root) {
+  const Preview::View& view = preview.view(root);
+  const auto kept = view.find(kLuckyBagChosen);
+  return kept == view.end() || data::luckyBagKind(kept->second) == nullptr ? 1 : kept->second;
+}
+
+/// The bag on offer is the kind chosen: its six rewards in the strip and its price. The chosen kind stands in its own
+/// colours with its name, the others greyed.
+void showLuckyBag(Preview& preview, scene::Node& root) {
+  const int chosen = chosenLuckyBag(preview, root);
+  const data::LuckyBagKind& bag = *data::luckyBagKind(chosen);
+  root.at<scene::TextNode>("panel/cost").setText("가격：" + std::to_string(bag.price));
+  for (std::size_t slot = 0; slot < bag.rewards.size(); ++slot) {
+    fillSlot(preview, root.at("panel/Icon" + std::to_string(slot + 1)), bag.rewards[slot]);
+  }
+  for (int kind = 1; kind <= static_cast<int>(data::kLuckyBags.size()); ++kind) {
+    scene::Node& choice = root.at("panel/choose" + std::to_string(kind));
+    const scene::Colour tint = kind == chosen ? scene::Colour{} : kBagNotChosen;
+    choice.colour = tint;
+    choice.at("txt").colour = tint;
+  }
+}
+
+Wire choosesLuckyBag(int kind) {
+  const std::string node = "panel/choose" + std::to_string(kind);
+  return group({
+      madeTouchable(node, "a touch on a bag's kind puts that bag on offer"),
+      onTap(node, runs([kind](Preview& preview, scene::Node& root) {
+              preview.view(root)[std::string(kLuckyBagChosen)] = kind;
+              showLuckyBag(preview, root);
+            })),
+  });
+}
+
 // The bag's time left runs on the server's clock: the template's placeholder stays.
 const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
     unanswered("panel/mainBg", "it takes the taps meant for what lies under it"),
-    runs([](Preview& preview, scene::Node& root) {
-      root.at<scene::TextNode>("panel/cost").setText("가격：" + std::to_string(preview.sample().luckyBagPrice));
-    }),
+    runs(showLuckyBag),
+    choosesLuckyBag(1),
+    choosesLuckyBag(2),
+    choosesLuckyBag(3),
     // A confirmed purchase is the server's to carry out, which takes the gold and hands the bag's rewards. Short of the
     // price the confirmation leads to the recharge, as every price in gold does, unless the settings withhold it.
-    onTap("panel/Button_buy", runs([](Preview& preview, scene::Node&) {
-            const int price = preview.sample().luckyBagPrice;
+    onTap("panel/Button_buy", runs([](Preview& preview, scene::Node& root) {
+            const int price = data::luckyBagKind(chosenLuckyBag(preview, root))->price;
             showMessage(preview, {data::dialogs::kBuyLuckyBag, {std::to_string(price)}, [&preview, price](int answer) {
                                     constexpr int kConfirmed = 2;
                                     if (answer == kConfirmed && preview.sample().player.gold < price &&

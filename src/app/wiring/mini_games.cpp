@@ -38,16 +38,6 @@
 namespace keel::app {
 namespace {
 
-/// Fills slots held on anchors in their order, and hides those for which there is no reward.
-void fillHeldSlots(Preview& preview, scene::Node& root, const std::vector<std::string>& anchors,
-                   const data::RewardSpec& rewards) {
-  for (std::size_t slot = 0; slot < anchors.size(); ++slot) {
-    scene::Node& anchor = root.at(anchors[slot]);
-    anchor.visible = slot < rewards.size();
-    if (anchor.visible) fillSlot(preview, heldSlot(anchor), rewards[slot]);
-  }
-}
-
 /// The number that a text shows, or 0.
 int numberIn(scene::Node& root, std::string_view text) {
   return trailingNumber(root.at<scene::TextNode>(text).text).value_or(0);

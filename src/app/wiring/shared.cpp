@@ -743,6 +743,15 @@ int portCaptainsFavour(Preview& preview) {
 
 scene::Node& heldSlot(scene::Node& anchor) { return *anchor.children().back()->children().front(); }
 
+void fillHeldSlots(Preview& preview, scene::Node& root, const std::vector<std::string>& anchors,
+                   const data::RewardSpec& rewards) {
+  for (std::size_t slot = 0; slot < anchors.size(); ++slot) {
+    scene::Node& anchor = root.at(anchors[slot]);
+    anchor.visible = slot < rewards.size();
+    if (anchor.visible) fillSlot(preview, heldSlot(anchor), rewards[slot]);
+  }
+}
+
 std::optional<int> trailingNumber(std::string_view text) {
   const std::string_view digits = text.substr(digitsFrom(text));
   int number = 0;

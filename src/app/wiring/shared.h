@@ -463,6 +463,9 @@ bool equipmentCalls(Preview& preview);
 
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);
+/// Fills slots held on anchors in their order, and hides those for which there is no reward.
+void fillHeldSlots(Preview& preview, scene::Node& root, const std::vector<std::string>& anchors,
+                   const data::RewardSpec& rewards);
 
 /// The word by which the screens name an attribute of a captain, as "공격" for atk; empty for another.
 std::string_view attributeWord(std::string_view attribute);

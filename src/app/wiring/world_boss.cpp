@@ -301,12 +301,35 @@ const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({
     unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
 });
 
-// The last blow's reward stands in its panel's slot; who struck it is the server's to name, so the line under the slot
-// stays empty. The chest holds what the server rolls from the drop groups of the world level's chest row, and no table
-// lists what those groups hold: the chest's slots stay empty.
+/// The kill card's slot, at the middle of its face.
+constexpr scene::Vec2 kKillCardSlot{75, 115};
+
+/// The last blow's reward lies on a kill card in the middle of its panel: the card is drawn under the panel's slot, with
+/// its own slot where the panel's stands, and both hold the reward.
+void layLastBlowCard(Preview& preview, scene::Node& page) {
+  scene::Node& panel = page.at("Image_first");
+  scene::Node& slot = panel.at("ProjectNode_1");
+  fillSlot(preview, slot, data::kLastBlowReward);
+  std::unique_ptr<scene::Node> card = panel.children().back()->detach();
+  card->children().front()->position = slot.position - kKillCardSlot;
+  const auto& children = panel.children();
+  const auto under = std::ranges::find_if(children, [&slot](const auto& child) { return child.get() == &slot; });
+  scene::Node& laid = panel.insert(static_cast<std::size_t>(under - children.begin()), std::move(card));
+  fillSlot(preview, laid.children().front()->at("Image_1/Node"), data::kLastBlowReward);
+}
+
+// The last blow's reward stands in its panel's slot, on its card; who struck it is the server's to name, so the line
+// under the slot stays empty. The chest holds what the server rolls from the drop groups of the world level's chest
+// row, and no table lists what those groups hold: the chest's slots stay empty.
 const Wiring killPage = wiring("ui/boss/BossRankKill").of({
     shows("Image_first/ProjectNode_1"),
-    runs([](Preview& preview, scene::Node& page) { fillSlot(preview, page.at("Image_first/ProjectNode_1"), data::kLastBlowReward); }),
+    holds("Image_first", "ui/boss/BossRankKillNode"),
+    runs(layLastBlowCard),
+});
+
+// A card shown by itself is the one that the kill page lays: the last blow's.
+const Wiring killCard = wiring("ui/boss/BossRankKillNode").of({
+    fillsAsFirstRow([](Preview& preview, scene::Node& card) { fillSlot(preview, card.at("Image_1/Node"), data::kLastBlowReward); }),
 });
 
 /// A draw turns one card.

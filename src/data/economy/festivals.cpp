@@ -116,4 +116,9 @@ std::string rankBoardRules(int places) {
       places);
 }
 
+const LuckyBagKind* luckyBagKind(int kind) {
+  return kind >= 1 && kind <= static_cast<int>(kLuckyBags.size()) ? &kLuckyBags[static_cast<std::size_t>(kind - 1)]
+                                                                  : nullptr;
+}
+
 }  // namespace keel::data

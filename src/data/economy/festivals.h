@@ -90,6 +90,39 @@ std::vector<Reward> voyagePointReward(int reward);
 /// A point reward can be claimed once, when the points reach what it needs.
 bool voyageRewardClaimable(int points, int reward, bool claimed);
 
+/// The lucky bags on sale, one of each kind: the auspicious bag, the wishing bag and the new year's bag, the top kind
+/// of the popup's column first. A dearer bag holds more of the same and better material chests. No table holds the
+/// bags, so they are set here.
+struct LuckyBagKind {
+  int price;  ///< In gold.
+  std::array<Reward, 6> rewards;
+};
+inline constexpr std::array<LuckyBagKind, 3> kLuckyBags = {{
+    {300,
+     {{{RewardType::Item, 60040, 2},
+       {RewardType::Item, 30000, 2},
+       {RewardType::Item, 30001, 10},
+       {RewardType::Item, 30002, 5},
+       {RewardType::Item, 30013, 20},
+       {RewardType::Silver, 1, 200000}}}},
+    {680,
+     {{{RewardType::Item, 60041, 2},
+       {RewardType::Item, 30000, 5},
+       {RewardType::Item, 30001, 20},
+       {RewardType::Item, 30002, 10},
+       {RewardType::Item, 30013, 50},
+       {RewardType::Silver, 1, 500000}}}},
+    {1280,
+     {{{RewardType::Item, 60042, 2},
+       {RewardType::Item, 60043, 1},
+       {RewardType::Item, 30000, 10},
+       {RewardType::Item, 30001, 40},
+       {RewardType::Item, 30003, 5},
+       {RewardType::Silver, 1, 1000000}}}},
+}};
+/// The lucky bag of kind `kind`, 1 to 3 from the top; none past them.
+const LuckyBagKind* luckyBagKind(int kind);
+
 /// A name as the players of all servers see it: the tag "S555" gives "[S555]name".
 std::string nameWithServerTag(std::string_view serverTag, std::string_view name);
 
