@@ -747,6 +747,8 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     // The camp's sorties start at one, the least count, with its preferences at their defaults.
     {"JUNFUUI panel/Button_default", "the settings are at their defaults already"},
     {"LUCKYBAG panel/choose1", "the bag chosen already is the one on offer"},
+    {"LIMITACTIVITY panel/LeftBg/Button_1 > panel/rightPos/(placed)/Layer/panel/choose1",
+     "the bag chosen already is the one on offer"},
     {"JUNFUUI panel/button_all", "every port of the rows is picked already, as the camp opens"},
     {"JUNFUUI panel/fightTimes_sub", "the count stands at its least, one sortie"},
     {"JUNFUUI panel/fightTimes_sub10", "the count stands at its least, one sortie"},
