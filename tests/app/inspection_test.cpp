@@ -495,9 +495,10 @@ int starsShown(scene::Node& holder, const std::string& prefix) {
 }
 
 // Opened on the player's own captain, every page of a system that he holds per captain or per part reads as his own
-// screen of that system reads, at the sample and at both edges: his exclusive item's values and each exclusive skill's
-// level, each bond's bonus and stars, each part's strengthening and refine stars, and his gems by socket with the
-// resonance that they reach.
+// screen of that system reads, at the sample and at both edges: each skill's level, his exclusive item's values and
+// each exclusive skill's level, each bond's bonus and stars, each part's strengthening and refine stars, and his gems
+// by socket with the resonance that they reach. His skills stand at different levels, as raising one at a time leaves
+// them.
 TEST(OwnInspection, EveryPageReadsAsHisOwnScreenOfTheSameSystem) {
   for (const test::State state : test::kStates) {
     SCOPED_TRACE(test::nameOf(state));
@@ -507,6 +508,17 @@ TEST(OwnInspection, EveryPageReadsAsHisOwnScreenOfTheSameSystem) {
     sample.ownProfileInView = true;
     sample.ownCaptainInspected = sample.captain.id;
     sample.captainInView = 0;
+    for (std::size_t skill = 0; skill < sample.captain.skillLevels.size(); ++skill)
+      sample.captain.skillLevels[skill] = std::max(1, sample.captain.level - static_cast<int>(skill));
+
+    // The skills, each at its own level; one that his rank has not opened reads 0 on the inspection.
+    scene::Node& ownSkills = preview.open("ui/heroui/NodeSkill");
+    scene::Node& shownSkills = preview.open("ui/common/OtherPlayerHeroInfoModeSkill");
+    for (int slot = 1; slot <= 4; ++slot) {
+      const auto& level = ownSkills.at<scene::TextNode>(fmt::format("skill_box_{}/num_txt", slot));
+      EXPECT_EQ(test::textAt(shownSkills, fmt::format("skill{}/lv", slot)), level.visible ? level.text : "0")
+          << "skill " << slot;
+    }
 
     // The exclusive item and its skills.
     scene::Node& item = preview.open("ui/heroui/Shenqi");

@@ -53,8 +53,9 @@ constexpr std::string_view kNoContestTier = "없음";
 constexpr int kProfileHeads = 10;
 
 /// The captain that the inspection shows. From the player's own profile it is his own captain, as he holds it: its
-/// level, stars, rank, talents, mastery, and its skills at the level of its first, which the page gives them all; its
-/// player's total is his fleet's. What his captain's record does not hold stays the inspection's sample.
+/// level, stars, rank, talents and mastery; its player's total is his fleet's. His skills, each at its own level, are
+/// among what it holds slot by slot (`inspectedParts`). What his captain's record does not hold stays the inspection's
+/// sample.
 Sample::Inspected inspectedInView(Preview& preview) {
   const Sample& sample = preview.sample();
   Sample::Inspected shown = sample.inspected;
@@ -66,7 +67,6 @@ Sample::Inspected inspectedInView(Preview& preview) {
   shown.level = own->level;
   shown.star = own->star;
   shown.rank = own->rank;
-  shown.skillLevel = own->skillLevels[0];
   shown.talentsActivated = own->talentsActivated;
   shown.mastery = own->mastery.value_or(0);
   shown.masteryLevel = own->masteryLevels[shown.mastery];
@@ -92,8 +92,9 @@ const Sample::Captain* ownInspected(const Sample& sample) {
 }
 
 /// What the inspected captain holds part by part and slot by slot. Another player's sample holds one value for all
-/// eight parts and skills; the player's own captain shows what he holds: his flagship's equipment and sockets, as his
-/// equipment screen has them, and his exclusive skills' own levels.
+/// eight parts and for all skills of a kind; the player's own captain shows what he holds: his flagship's equipment and
+/// sockets, as his equipment screen has them, and each of his skills and exclusive skills at its own level, as his skill
+/// pages have them.
 struct InspectedParts {
   std::array<int, data::kEquipmentParts> strengthening{};
   std::array<int, data::kEquipmentParts> refining{};
@@ -101,6 +102,7 @@ struct InspectedParts {
   /// A part that wears nothing, which shows the empty slot's plus and no stars.
   std::array<bool, data::kEquipmentParts> bare{};
   data::SocketLevels gems{};
+  std::array<int, 4> skillLevels{};
   std::array<int, 8> exclusiveSkillLevels{};
 };
 
@@ -114,6 +116,7 @@ InspectedParts inspectedParts(Preview& preview) {
     parts.rank = equipment.rank;
     for (std::size_t part = 0; part < parts.bare.size(); ++part) parts.bare[part] = equipment.worn[part] == Sample::Equipment::kNoPiece;
     for (std::size_t part = 0; part < parts.gems.size(); ++part) parts.gems[part] = equipment.gems[part];
+    parts.skillLevels = own->skillLevels;
     std::ranges::copy(own->exclusiveSkillLevels, parts.exclusiveSkillLevels.begin());
     return parts;
   }
@@ -127,6 +130,7 @@ InspectedParts inspectedParts(Preview& preview) {
     const int held = row ? std::clamp(row->num, 0, data::kGemSockets) : 0;
     for (int socket = 0; socket < held; ++socket) parts.gems[part][static_cast<std::size_t>(socket)] = inspected.gemLevel;
   }
+  parts.skillLevels.fill(inspected.skillLevel);
   parts.exclusiveSkillLevels.fill(inspected.exclusiveSkillLevel);
   return parts;
 }
@@ -548,7 +552,8 @@ void showSkillSlot(Preview& preview, scene::Node& slot, bool exclusive, int n) {
   const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(inspected.rank);
   const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
   if (!rank || n > std::ssize(skills)) return;
-  showSkill(preview, slot, skills[n - 1], n <= rank->hasSkillNum ? inspected.skillLevel : 0);
+  const auto at = static_cast<std::size_t>(n - 1);
+  showSkill(preview, slot, skills[at], n <= rank->hasSkillNum ? inspectedParts(preview).skillLevels[at] : 0);
 }
 
 Wire showsSkills(bool exclusive, int slots) {
