@@ -7,6 +7,7 @@
 
 #include "app/filling/captains.h"
 #include "app/skill_trial.h"
+#include "data/captain/exclusive_items.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/heroes.h"
 #include "data/captain/talents.h"
@@ -23,8 +24,9 @@ namespace {
 using scene::Node;
 
 /// The rule, held apart from the screens' filling: the captain's level, star, rank, stage and trainings, what each
-/// talent activated adds for good, as the formula book gives it with no units (as `keel skill` does), and for a captain
-/// held the attack, defence and HP of the fleet power level's row that the fleet holds.
+/// talent activated adds for good, as the formula book gives it with no units (as `keel skill` does), the attack,
+/// defence and HP that his exclusive item gives at its stage, and for a captain held the attack, defence and HP of the
+/// fleet power level's row that the fleet holds.
 std::optional<std::int64_t> ruleOf(Preview& preview, const data::Hero& captain, const HeldAs& held) {
   data::Tables& tables = preview.tables();
   std::vector<data::AttribBonus> talents;
@@ -45,10 +47,15 @@ std::optional<std::int64_t> ruleOf(Preview& preview, const data::Hero& captain, 
              {"def", static_cast<double>(level->def)},
              {"maxHp", static_cast<double>(level->maxHp)}};
   }
+  std::vector<data::AttribBonus> item;
+  if (const data::ExclusiveItem* row = tables.load(data::Config_artiFact).find(captain.artifactId)) {
+    for (const char* attribute : {"atk", "def", "maxHp"})
+      item.push_back({attribute, data::exclusiveItemBonus(*row, attribute, held.exclusiveItemStage)});
+  }
   return data::combatPower(
       tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality), tables.load(data::Config_HeroStar),
       captain,
-      {held.level, held.star, held.rank, held.stage, trainedBonusesOf(preview, captain, held), talents, fleet});
+      {held.level, held.star, held.rank, held.stage, trainedBonusesOf(preview, captain, held), talents, fleet, item});
 }
 
 /// Every figure that the rule gives on the player's state: each captain of the table where the state holds it (or at
@@ -87,7 +94,8 @@ std::set<std::int64_t> ruleFigures(Preview& preview) {
     add(*inspected, {.level = sample.inspected.level,
                      .star = sample.inspected.star,
                      .rank = sample.inspected.rank,
-                     .talents = sample.inspected.talentsActivated});
+                     .talents = sample.inspected.talentsActivated,
+                     .exclusiveItemStage = sample.inspected.exclusiveItemLevel});
   }
   std::vector<std::int64_t> held;
   std::vector<Sample::Captain> records = {sample.captain};
@@ -141,7 +149,7 @@ const std::set<std::string> kOthersPowers = {
     "ui/huangcheng/StanceNode",
     // Pages and rows built by themselves: the guild war's fleets, the applicants, the nian beast's admirals; the
     // member list's powers, the other members' the server's and a block opened alone without its list; and an
-    // exclusive item's power, which is the server's to work out, as its page says.
+    // exclusive item's power, which counts the item's own bonuses by the captains' rule and so is no captain's figure.
     "ui/faction/GroupNode2",
     "ui/palace/ApplyNode",
     "ui/activity/NianshouNode",
@@ -236,7 +244,8 @@ TEST(CombatPower, TheInspectedCaptainShowsItsOwnPowerBelowItsPlayersTotal) {
                              {.level = inspected.level,
                               .star = inspected.star,
                               .rank = inspected.rank,
-                              .talents = inspected.talentsActivated});
+                              .talents = inspected.talentsActivated,
+                              .exclusiveItemStage = inspected.exclusiveItemLevel});
     ASSERT_TRUE(rule);
     const auto shown =
         wholeNumber(test::textAt(player.preview.open("ui/common/OtherPlayerHeroInfo"), "node_rewnu/zhanli/number"));
@@ -336,6 +345,48 @@ TEST_F(CombatPowerOnScreens, ATalentActivatedRaisesTheCardAndTheFleet) {
   EXPECT_EQ(test::textAt(*preview.findOpen("ui/heroui/HeroAttribUI"), "Layout/firstNode/card/hero_box/Image_261/power"),
             std::to_string(raised));
   EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/Node_FightPos/number"), std::to_string(fleet + 35));
+}
+
+// An exclusive item is its captain's: an advance adds what the item gives at its new stage to his attack, defence and
+// HP on his card and so to his power and the fleet's total, and its crit and toughness to his information.
+TEST_F(CombatPowerOnScreens, AnExclusiveItemsAdvanceRaisesTheCardAndTheFleet) {
+  Sample& sample = preview.sample();
+  data::Tables& tables = preview.tables();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(sample.captain.id);
+  const data::ExclusiveItem& item = tables.load(data::Config_artiFact).at(captain.artifactId);
+  const data::ExclusiveItemLevel& first = tables.load(data::Config_artiFactLv).at(1);
+  ASSERT_EQ(sample.captain.exclusiveItemStage, 0);
+  // The feature's level, the captain's level that the first stage asks, and its material.
+  sample.captain.level = first.needHeroLv;
+  sample.player.level = std::max(first.needHeroLv, tables.load(data::Config_GameData).newBie.openLvs.at("shenqi").lv);
+  sample.items[first.itemId] += first.materialNum;
+  const data::CaptainAttributes before = *attributesOf(preview, captain, heldAs(sample.captain));
+  const std::int64_t fleet = fleetPower(preview);
+  const std::int64_t own = *powerOf(preview, captain, heldAs(sample.captain));
+  const std::string crit = test::textAt(preview.open("HEROATTRIBDETAIL"), "panel/ack");
+  const std::string tough = test::textAt(preview.open("HEROATTRIBDETAIL"), "panel/def");
+
+  preview.open("HEROATTRIBUI");
+  tap("panel/Shenqi");
+  tap(*top().search("submit"));
+  ASSERT_EQ(sample.captain.exclusiveItemStage, 1);
+  const auto given = [&](std::string_view attribute) { return data::exclusiveItemBonus(item, attribute, 1); };
+  const data::CaptainAttributes raised{before.atk + given("atk"), before.def + given("def"),
+                                       before.hp + given("maxHp")};
+  EXPECT_EQ(*attributesOf(preview, captain, heldAs(sample.captain)), raised);
+  const std::int64_t power = data::combatPower(raised);
+  EXPECT_GT(power, own);
+  Node& detail = *preview.findOpen("ui/heroui/HeroAttribUI");
+  Node& card = detail.at("Layout/firstNode/card");
+  EXPECT_EQ(card.search("wu_txt")->as<scene::TextNode>()->text, data::attributeText(raised.atk));
+  EXPECT_EQ(card.search("zhi_txt")->as<scene::TextNode>()->text, data::attributeText(raised.def));
+  EXPECT_EQ(card.search("tong_txt")->as<scene::TextNode>()->text, data::attributeText(raised.hp));
+  EXPECT_EQ(test::textAt(card, "hero_box/Image_261/power"), std::to_string(power));
+  EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/Node_FightPos/number"),
+            std::to_string(fleet - own + power));
+  Node& information = preview.open("HEROATTRIBDETAIL");
+  EXPECT_DOUBLE_EQ(std::stod(test::textAt(information, "panel/ack")), std::stod(crit) + given("criValue"));
+  EXPECT_DOUBLE_EQ(std::stod(test::textAt(information, "panel/def")), std::stod(tough) + given("toughValue"));
 }
 
 // The rank-up result's first end is the captain as his card shows him before the step, at every state: with the

@@ -235,13 +235,14 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           // The captain's own values: at level 80 and rank 2 its ship type grows 26.9775 attack a level's point,
           // which its third star multiplies by 2.8 at its aptitude grade, 4 (178 × 26.9775 × 2.8 = 13445.8); at that
           // star it costs 100 food, and its row gives it 10 hit and no critical rating. Its first nine talents add 70
-          // attack, 70 defence and 700 HP besides.
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "13515"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "3205"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "1445652"},
+          // attack, 70 defence and 700 HP besides, and its exclusive item at stage 25 gives it 115 attack, 52 defence,
+          // 1000 HP and 16 crit (4.6, 2.1, 40 and 0.64 a stage).
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "13630"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "3257"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "1446652"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cost", .text = "100"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "16"},
           // Its row gives it no critical damage, a share of none.
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "criMul", .text = "0%"},
           // Rank 2 holds two of its four skills, and its item's level 25 opens two of its eight.

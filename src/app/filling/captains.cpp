@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "app/connect.h"
@@ -12,6 +13,7 @@
 #include "data/captain/bonds.h"
 #include "data/captain/card_art.h"
 #include "data/captain/combat_power.h"
+#include "data/captain/exclusive_items.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -96,7 +98,15 @@ std::string headPictureOf(Preview& preview, const data::Hero& captain) {
 }
 
 HeldAs heldAs(const Sample::Captain& held) {
-  return {held.level, held.star, held.rank, held.stage, held.rank, held.trained, held.talentsActivated, true};
+  return {held.level,
+          held.star,
+          held.rank,
+          held.stage,
+          held.rank,
+          held.trained,
+          held.talentsActivated,
+          true,
+          held.exclusiveItemStage};
 }
 
 const Sample::Captain* heldRecord(const Sample& sample, int id) {
@@ -149,6 +159,18 @@ std::vector<data::AttribBonus> talentBonusesOf(Preview& preview, const data::Her
   return bonuses;
 }
 
+std::vector<data::AttribBonus> exclusiveItemBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held) {
+  if (held.exclusiveItemStage <= 0) return {};
+  const data::ExclusiveItem* item = preview.tables().load(data::Config_artiFact).find(captain.artifactId);
+  return item ? data::exclusiveItemBonuses(*item, held.exclusiveItemStage) : std::vector<data::AttribBonus>{};
+}
+
+std::vector<data::AttribBonus> combatStatBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held) {
+  std::vector<data::AttribBonus> bonuses = trainedBonusesOf(preview, captain, held);
+  std::ranges::copy(exclusiveItemBonusesOf(preview, captain, held), std::back_inserter(bonuses));
+  return bonuses;
+}
+
 std::vector<data::AttribBonus> fleetBonusesOf(Preview& preview) {
   const data::PowerRank* level =
       data::heldStanding(preview.tables().load(data::Config_Wusheng), preview.sample().fleetPowerLevel).reached;
@@ -166,7 +188,8 @@ std::optional<data::CaptainAttributes> attributesOf(Preview& preview, const data
                                  tables.load(data::Config_HeroStar), captain,
                                  {held.level, held.star, held.rank, held.stage,
                                   trainedBonusesOf(preview, captain, held), talentBonusesOf(preview, captain, held),
-                                  held.inFleet ? fleetBonusesOf(preview) : std::vector<data::AttribBonus>{}});
+                                  held.inFleet ? fleetBonusesOf(preview) : std::vector<data::AttribBonus>{},
+                                  exclusiveItemBonusesOf(preview, captain, held)});
 }
 
 std::optional<std::int64_t> powerOf(Preview& preview, const data::Hero& captain, HeldAs held) {

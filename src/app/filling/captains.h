@@ -34,6 +34,8 @@ struct HeldAs {
   int talents = 0;
   /// Whether the player holds it, and so gains the bonus of the fleet power level that the fleet holds.
   bool inFleet = false;
+  /// The stage of its exclusive item: 0 before the first.
+  int exclusiveItemStage = 0;
 };
 
 /// A captain as the sample holds it.
@@ -50,11 +52,17 @@ std::vector<data::AttribBonus> trainedBonusesOf(Preview& preview, const data::He
 /// What the talents that a captain has activated add to its attack, defence and HP for good: the lasting part of each
 /// talent skill at its level, as the formula book gives it outside a battle.
 std::vector<data::AttribBonus> talentBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
+/// What a captain's exclusive item gives him at the stage that it has reached, all five of its attributes; nothing
+/// where the tables lack the item.
+std::vector<data::AttribBonus> exclusiveItemBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
+/// What adds to a captain's combat stats (hit, crit, toughness, dodge) beside its row: what its trainings granted and
+/// what its exclusive item gives.
+std::vector<data::AttribBonus> combatStatBonusesOf(Preview& preview, const data::Hero& captain, const HeldAs& held);
 /// What the fleet power level that the player's fleet holds adds to each captain held, as the formula book gives it at
 /// that level; nothing below the first level.
 std::vector<data::AttribBonus> fleetBonusesOf(Preview& preview);
-/// A captain's attack, defence and HP where it stands, with what its trainings granted and its talents add, by the
-/// captains' rule of the data library; none where the tables lack a row that it needs.
+/// A captain's attack, defence and HP where it stands, with what its trainings granted, its talents and its exclusive
+/// item add, by the captains' rule of the data library; none where the tables lack a row that it needs.
 std::optional<data::CaptainAttributes> attributesOf(Preview& preview, const data::Hero& captain, HeldAs held);
 /// Its combat power, by the same rule.
 std::optional<std::int64_t> powerOf(Preview& preview, const data::Hero& captain, HeldAs held);

@@ -66,7 +66,7 @@ Node& skillBox(Node& page, std::size_t index) { return page.at(fmt::format("skil
 UnitSheet skillUnitOf(Preview& preview, const data::Hero& captain, const HeldAs& held) {
   using data::skill::Attribute;
   double hit = captain.hitValue, crit = captain.criValue, tough = captain.toughValue, dodge = captain.dodgeValue;
-  for (const data::AttribBonus& bonus : trainedBonusesOf(preview, captain, held)) {
+  for (const data::AttribBonus& bonus : combatStatBonusesOf(preview, captain, held)) {
     if (bonus.name == "hitValue") hit += bonus.amount;
     if (bonus.name == "criValue") crit += bonus.amount;
     if (bonus.name == "toughValue") tough += bonus.amount;

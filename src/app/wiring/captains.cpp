@@ -677,7 +677,7 @@ const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({
 const data::Hero* firstCaptain(Preview& preview);
 
 // The captain's three base stats, its three combat stats and its story, from its row; a captain held adds to its
-// combat stats what its trainings granted. The value texts are named after other things than their labels:
+// combat stats what its trainings granted and what its exclusive item gives. The value texts are named after other things than their labels:
 // `provision` holds the hit value, `ack` the crit and `def` the toughness.
 void fillInformation(Preview& preview, scene::Node& body, const data::Hero* captain) {
   if (captain == nullptr) return;
@@ -685,7 +685,7 @@ void fillInformation(Preview& preview, scene::Node& body, const data::Hero* capt
   const auto number = [](double value) { return data::numberText(value); };
   double hit = captain->hitValue, crit = captain->criValue, tough = captain->toughValue;
   if (const Sample::Captain* held = heldRecord(preview.sample(), captain->id)) {
-    for (const data::AttribBonus& bonus : trainedBonusesOf(preview, *captain, heldAs(*held))) {
+    for (const data::AttribBonus& bonus : combatStatBonusesOf(preview, *captain, heldAs(*held))) {
       if (bonus.name == "hitValue") hit += bonus.amount;
       if (bonus.name == "criValue") crit += bonus.amount;
       if (bonus.name == "toughValue") tough += bonus.amount;

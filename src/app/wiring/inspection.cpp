@@ -301,10 +301,14 @@ Wire stackedSections() {
   });
 }
 
-/// The captain of the other player as the inspection holds it: its level, stars and rank. The inspection sends no
-/// breakthrough stage.
+/// The captain of the other player as the inspection holds it: its level, stars, rank, talents and the stage of its
+/// exclusive item. The inspection sends no breakthrough stage.
 HeldAs inspectedAs(const Sample::Inspected& inspected) {
-  return {.level = inspected.level, .star = inspected.star, .rank = inspected.rank, .talents = inspected.talentsActivated};
+  return {.level = inspected.level,
+          .star = inspected.star,
+          .rank = inspected.rank,
+          .talents = inspected.talentsActivated,
+          .exclusiveItemStage = inspected.exclusiveItemLevel};
 }
 
 /// The inspected captain as its player holds it: the player's own as his cards show him, another player's as the
@@ -358,8 +362,9 @@ void fitOnTheirLines(Preview& preview, scene::Node& page, std::initializer_list<
 }
 
 /// The captain's own values, as its cards and its information show them: attack, HP and defence where it stands,
-/// the food that it costs at its star grade, its row's combat ratings, and its critical damage as a share, which its
-/// row leaves at none. What the systems of the other pages add is theirs to show, and the sum the server's.
+/// the food that it costs at its star grade, its combat ratings (its row's, with what its trainings granted and its
+/// exclusive item gives), and its critical damage as a share, which its row leaves at none. What the systems of the
+/// other pages add is theirs to show, and the sum the server's.
 void showOwnAttributes(Preview& preview, scene::Node& page) {
   const Sample::Inspected inspected = inspectedInView(preview);
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
@@ -373,10 +378,17 @@ void showOwnAttributes(Preview& preview, scene::Node& page) {
   if (inspected.star >= 1 && inspected.star <= std::ssize(captain->cost)) {
     say("cost", std::to_string(captain->cost[static_cast<std::size_t>(inspected.star - 1)]));
   }
-  say("cri", std::to_string(captain->criValue));
-  say("hit", std::to_string(captain->hitValue));
-  say("tough", std::to_string(captain->toughValue));
-  say("dodge", std::to_string(captain->dodgeValue));
+  double hit = captain->hitValue, crit = captain->criValue, tough = captain->toughValue, dodge = captain->dodgeValue;
+  for (const data::AttribBonus& bonus : combatStatBonusesOf(preview, *captain, inspectedHeld(preview))) {
+    if (bonus.name == "hitValue") hit += bonus.amount;
+    if (bonus.name == "criValue") crit += bonus.amount;
+    if (bonus.name == "toughValue") tough += bonus.amount;
+    if (bonus.name == "dodgeValue") dodge += bonus.amount;
+  }
+  say("cri", data::numberText(crit));
+  say("hit", data::numberText(hit));
+  say("tough", data::numberText(tough));
+  say("dodge", data::numberText(dodge));
   // His row gives him no critical damage of his own, as a share of a strike's: none.
   say("criMul", "0%");
   fitOnTheirLines(preview, page, {"atk", "hp", "def", "cost", "cri", "hit", "tough", "dodge", "criMul"});

@@ -56,11 +56,11 @@ std::optional<CaptainAttributes> captainAttributes(const Rows<HeroLevel>& levels
   const double hpShare = 1 + rank->addHp + starAt(*star, captain.potential)->second + (stage ? stage->buff.hp : 0);
   return CaptainAttributes{
       std::floor(level->atk * figures->atk) + amountOf(added, "atk") + amountOf(growth.trained, "atk") +
-          amountOf(growth.talents, "atk") + amountOf(growth.fleet, "atk"),
+          amountOf(growth.talents, "atk") + amountOf(growth.exclusiveItem, "atk") + amountOf(growth.fleet, "atk"),
       std::floor(level->def * figures->def) + amountOf(added, "def") + amountOf(growth.trained, "def") +
-          amountOf(growth.talents, "def") + amountOf(growth.fleet, "def"),
+          amountOf(growth.talents, "def") + amountOf(growth.exclusiveItem, "def") + amountOf(growth.fleet, "def"),
       std::floor(level->hp * figures->hp * hpShare) + amountOf(added, "maxHp") + amountOf(growth.trained, "maxHp") +
-          amountOf(growth.talents, "maxHp") + amountOf(growth.fleet, "maxHp"),
+          amountOf(growth.talents, "maxHp") + amountOf(growth.exclusiveItem, "maxHp") + amountOf(growth.fleet, "maxHp"),
   };
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // What a captain is worth in a fight: its attack, defence and HP as its level, promotion rank, stars, breakthrough,
-// trainings and talents make them, and the one figure of combat power that the screens show for it. The fleet's total
-// power, which the fleet power levels of Config_Wusheng go by, is the sum of this figure over the captains held.
+// trainings, talents and exclusive item make them, and the one figure of combat power that the screens show for it. The
+// fleet's total power, which the fleet power levels of Config_Wusheng go by, is the sum of this figure over the
+// captains held.
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,7 @@ struct CaptainGrowth {
   std::vector<AttribBonus> trained = {};  ///< What its trainings have granted.
   std::vector<AttribBonus> talents = {};  ///< What its activated talents add for good.
   std::vector<AttribBonus> fleet = {};    ///< What the fleet power level that its player holds adds to every captain.
+  std::vector<AttribBonus> exclusiveItem = {};  ///< What its exclusive item gives at the stage that it has reached.
 };
 
 /// The growth figures that a captain gains per point of its level's attack, defence and HP: its rank's for its ship
@@ -48,8 +50,9 @@ struct CaptainAttributes {
 };
 
 /// Each attribute is the level's own times its growth figure, rounded down, plus what the breakthrough stage reached,
-/// the trainings done and the talents activated add; HP is raised besides by the share that the rank, the star (at the
-/// aptitude grade) and the stage give, a share of the level's HP alone; last comes the fleet power level's flat bonus.
+/// the trainings done, the talents activated and the exclusive item add; HP is raised besides by the share that the
+/// rank, the star (at the aptitude grade) and the stage give, a share of the level's HP alone; last comes the fleet
+/// power level's flat bonus.
 /// Nothing where a row that it needs is missing.
 std::optional<CaptainAttributes> captainAttributes(const Rows<HeroLevel>& levels, const Rows<HeroRank>& ranks,
                                                    const Rows<HeroStar>& stars, const Hero& captain,

@@ -20,6 +20,13 @@ double exclusiveItemBonus(const ExclusiveItem& item, std::string_view attribute,
   return std::floor(grown + kHair);
 }
 
+std::vector<AttribBonus> exclusiveItemBonuses(const ExclusiveItem& item, int stage) {
+  std::vector<AttribBonus> bonuses;
+  if (stage <= 0) return bonuses;
+  for (const AttribBonus& row : item.initAttr) bonuses.push_back({row.name, exclusiveItemBonus(item, row.name, stage)});
+  return bonuses;
+}
+
 std::vector<ExclusiveFragmentOffer> exclusiveFragmentOffers(const Rows<Hero>& heroes, const Rows<ExclusiveItem>& items,
                                                             std::span<const int> held, std::size_t count) {
   std::vector<ExclusiveFragmentOffer> offers;

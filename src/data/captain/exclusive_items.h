@@ -39,6 +39,10 @@ inline constexpr Table<ExclusiveItemLevel> Config_artiFactLv{"Config_artiFactLv"
 /// Attack, defence and HP are whole, rounded down; crit and toughness keep two decimals, rounded down.
 double exclusiveItemBonus(const ExclusiveItem& item, std::string_view attribute, int stage);
 
+/// What an item gives the captain who holds it at a stage: each attribute of its row, in the row's order, by
+/// `exclusiveItemBonus`; nothing before its first stage.
+std::vector<AttribBonus> exclusiveItemBonuses(const ExclusiveItem& item, int stage);
+
 /// A fragment that a box of exclusive fragments offers: the fragment item, and the captain whose exclusive item it
 /// serves, if any captain's does.
 struct ExclusiveFragmentOffer {

@@ -337,6 +337,20 @@ TEST(ExclusiveItems, TheFragmentBoxOffersTheHeldCaptainsFragmentsFirst) {
   EXPECT_EQ(exclusiveFragmentOffers(heroes, items, {}, 2)[0].itemId, items.begin()->breakLvItem);
 }
 
+// Item 1001 gives 4.6 attack, 2.1 defence, 40 HP, 0.64 crit and 0.43 toughness a stage: whole numbers rounded down for
+// the first three, two decimals for the other two, and nothing before its first stage.
+TEST(ExclusiveItems, GiveTheirRowsAmountsOnceForEveryStage) {
+  const ExclusiveItem& item = shipped(Config_artiFact).at(1001);
+  using Bonuses = std::vector<AttribBonus>;
+  EXPECT_EQ(exclusiveItemBonuses(item, 1),
+            (Bonuses{{"atk", 4}, {"def", 2}, {"maxHp", 40}, {"criValue", 0.64}, {"toughValue", 0.43}}));
+  // 253, 115.5, 2200, 35.2 and 23.65.
+  EXPECT_EQ(exclusiveItemBonuses(item, 55),
+            (Bonuses{{"atk", 253}, {"def", 115}, {"maxHp", 2200}, {"criValue", 35.2}, {"toughValue", 23.65}}));
+  EXPECT_THAT(exclusiveItemBonuses(item, 0), IsEmpty());
+  EXPECT_THAT(exclusiveItemBonuses(item, -3), IsEmpty());
+}
+
 TEST(ExclusiveItems, TheItemLevelOpensAndCapsTheSkills) {
   const Hero& hero = shipped(Config_Hero).at(1001);
   const auto& slots = shipped(Config_artiFactOpenSkill);

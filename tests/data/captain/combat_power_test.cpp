@@ -37,6 +37,14 @@ TEST(CombatPower, WorksFromTheLevelRankStarAndBreakthrough) {
       {1004, {8, 2, 1, 1}, {1725, 684, 185706}, 6465},
       // Grade 2 at star 1: 30 × 26.175 = 785.25, 15 × 9.825 = 147.375, 300 × 179.85 = 53955.
       {1005, {6, 1, 1, 1}, {1179, 330, 57373}, 2821},
+      // What the exclusive item gives, here at its tenth stage (46, 21 and 400), is the captain's: 977 + 357 + 1623.38.
+      {1001,
+       {.level = 10,
+        .star = 1,
+        .rank = 1,
+        .exclusiveItem = {{"atk", 46}, {"def", 21}, {"maxHp", 400}, {"criValue", 6.4}}},
+       {977, 238, 81169},
+       2957},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.captain);
