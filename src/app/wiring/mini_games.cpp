@@ -734,6 +734,15 @@ data::FlowerStanding flowerStandingOf(const Sample& sample) {
   return data::flowerStanding(std::move(others), {own, sample.flowerCatching.bestRound});
 }
 
+/// A row of the board: its place, its player's name where it is the player's own, his best round and what the place
+/// pays.
+void showFlowerPlace(Preview& preview, scene::Node& row, const data::FlowerBoardEntry& entry, int place) {
+  row.at<scene::TextNode>("rankNum").setText(std::to_string(place));
+  if (!entry.name.empty()) row.at<scene::TextNode>("Text_Name").setText(entry.name);
+  row.at<scene::TextNode>("Text_Score").setText(std::to_string(entry.bestRound));
+  showFlowerPlaceRewards(preview, row, place);
+}
+
 /// Ranks count down the board from 1, each row with its player's best round and what its place pays; the places that
 /// the board does not fill stand empty. The footer gives the player's own place, his best round and what his place
 /// pays, whose slots stand in the place of the basis note. A player whose rounds have caught nothing, or who has played
@@ -746,10 +755,7 @@ void showFlowerBoard(Preview& preview, scene::Node& ranking) {
     row->visible = at < standing.board.size();
     if (!row->visible) continue;
     const data::FlowerBoardEntry& entry = standing.board[at++];
-    row->at<scene::TextNode>("rankNum").setText(std::to_string(at));
-    if (!entry.name.empty()) row->at<scene::TextNode>("Text_Name").setText(entry.name);
-    row->at<scene::TextNode>("Text_Score").setText(std::to_string(entry.bestRound));
-    showFlowerPlaceRewards(preview, *row, static_cast<int>(at));
+    showFlowerPlace(preview, *row, entry, static_cast<int>(at));
   }
   const bool placed = standing.place > 0;
   ranking.at<scene::TextNode>("panel/rank").setText(placed ? std::to_string(standing.place) : "-");
@@ -809,7 +815,12 @@ const Wiring flowerCatching[] = {
         shows("panel/score"),
         runs(showFlowerBoard),
     }),
-    wiring("ui/caochuanjiejian/CaoChuanJieJianRankNode").of({each(1, 3, itemIn("node#"))}),
+    // Opened by itself, a row stands for the board's first place.
+    wiring("ui/caochuanjiejian/CaoChuanJieJianRankNode")
+        .of({each(1, 3, itemIn("node#")), runs([](Preview& preview, scene::Node& row) {
+               const data::FlowerStanding standing = flowerStandingOf(preview.sample());
+               if (!standing.board.empty()) showFlowerPlace(preview, row, standing.board.front(), 1);
+             })}),
     wiring("ui/caochuanjiejian/CaoChuanJieJianShop").of({
         paints("panel/bg", kInnerBack),
         paints("panel/Image_3", kFigurePicture),
