@@ -1053,6 +1053,10 @@ struct Sample {
     /// The flowers held, which the exchange shop spends, and the largest catch of one round.
     int held = 120;
     int bestRound = 64;
+    /// The best rounds of the other players on the board, as the server sends them and in no order: the board orders
+    /// them by its rule. Their names are the server's. The player's 64 stands fourth among them, and a round of 26 at
+    /// the beginning sixth, under the five places that the board shows.
+    std::vector<int> othersBestRounds = {90, 150, 40, 110, 30};
     /// The gold that one more try costs once the day's are used: the server's price, which no table gives.
     int tryPrice = 50;
     /// What a round that the preview plays catches: two red roses, a pink rose and a leaf, 26 flowers.

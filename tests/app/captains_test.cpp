@@ -947,8 +947,9 @@ TEST_F(CaptainScreens, AUseOfExperienceRaisesTheCaptain) {
   EXPECT_EQ(screen(), "ui/heroui/GetExpBook");
 }
 
-// A captain rises no higher than the player's level: there his experience fills to the level's need and stops, a
-// further use spends nothing, and the level-up's dots go, on the sub-tab and on his cell in the list.
+// A captain rises no higher than the player's level: there his experience fills to the level's need and stops, the use
+// button greys and takes no further tap, so nothing more is spent, and the level-up's dots go, on the sub-tab and on
+// his cell in the list.
 TEST_F(CaptainScreens, ACaptainRisesNoHigherThanThePlayer) {
   const auto& levels = test::shipped(data::Config_HeroLv);
   Sample& sample = preview.sample();
@@ -961,7 +962,10 @@ TEST_F(CaptainScreens, ACaptainRisesNoHigherThanThePlayer) {
   tap("Button_shengji");
   EXPECT_EQ(std::pair(captain.level, captain.levelExp), std::pair(sample.player.level, need));
   EXPECT_EQ(test::textAt(page, "Text_3"), fmt::format("{}/{}", need, need));
-  tap("Button_shengji");
+  Node& use = top().at("Button_shengji");
+  EXPECT_FALSE(use.touch);
+  EXPECT_NE(use.colour, scene::Colour{});
+  EXPECT_NE(use.at("Image_154").colour, scene::Colour{});
   EXPECT_EQ(sample.items.at(data::kCaptainExperienceItem), 2);
   EXPECT_EQ(captain.level, sample.player.level);
   preview.close(page);

@@ -716,6 +716,27 @@ TEST(MailAtTheEnd, EveryAttachmentIsCollected) {
   }
 }
 
+// Deleting takes the ticked mails: with none ticked the button stands grey, a tick lights it, and once the ticked mail
+// is gone it greys again.
+TEST_F(ChatAndMail, TheDeleteButtonGreysWhileNoMailIsTicked) {
+  scene::Node& mailbox = preview.open("MAIL");
+  tap("panel/BtnPersonal");
+  const auto del = [&] { return mailbox.at<scene::ButtonNode>("panel/BtnDel").enabled; };
+  const auto rows = [&] { return rowsOf(mailbox.at("panel/ImgContent")); };
+  ASSERT_EQ(rows().size(), 3u);
+  EXPECT_FALSE(del());
+  tap(rows()[0]->at("ImgSelFlag"));
+  EXPECT_TRUE(del());
+  tap(rows()[0]->at("ImgSelFlag"));
+  EXPECT_FALSE(del());
+  tap(rows()[1]->at("ImgSelFlag"));
+  tap("panel/BtnDel");
+  EXPECT_EQ(rows().size(), 2u);
+  EXPECT_FALSE(del());
+  tap("panel/ImgSelAll");
+  EXPECT_TRUE(del());
+}
+
 // A deleted mail leaves no gap: the rows below it move up, each still showing its own mail.
 TEST_F(ChatAndMail, ADeletedMailLeavesNoGap) {
   scene::Node& mailbox = preview.open("MAIL");

@@ -747,6 +747,19 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
     // The camp's sorties start at one, the least count, with its preferences at their defaults.
     {"JUNFUUI panel/Button_default", "the settings are at their defaults already"},
     {"LUCKYBAG panel/choose1", "the bag chosen already is the one on offer"},
+    // The merge shop opens with its first goods chosen, whose cell the tap chooses again.
+    {"HEFU Image_qi/tian3 > panel/ProjectNode_3/bg/goods/(placed)/Node/Image_2",
+     "the goods of the cell are the ones chosen already"},
+    // The titles page opens with the tip telling the condition of the grade that goes first: at the beginning the
+    // lowest grade not yet active, in the sample's guild the next one, and at the end, with all active, the highest.
+    {"NEWPALACEUI panel/bg/titles/bg > panel/pos/(placed)/Node/Node_OfficialFu/Image_Official",
+     "the tip tells the grade's condition already"},
+    {"NEWPALACEUI panel/bg/titles/bg > panel/pos/(placed)/Node/Node_OfficialQing/Image_Official",
+     "the tip tells the grade's condition already"},
+    {"NEWPALACEUI panel/bg/titles/bg > panel/pos/(placed)/Node/Node_OfficialGong/Image_Official",
+     "the tip tells the grade's condition already"},
+    // A template just kept from the fields puts back what they hold.
+    {"ui/login/register3 setCopy > export", "the fields hold the template already, as it was kept from them"},
     {"LIMITACTIVITY panel/LeftBg/Button_1 > panel/rightPos/(placed)/Layer/panel/choose1",
      "the bag chosen already is the one on offer"},
     {"JUNFUUI panel/button_all", "every port of the rows is picked already, as the camp opens"},
@@ -803,19 +816,7 @@ const std::map<std::string, std::string_view> kIdleReviewed = {
 
 // Controls that a tap reaches and that do nothing there, at one state or more, whose review is still to come: each
 // may be a refusal at a bound, a choice of what is chosen already, or an action still to give.
-const std::set<std::string> kIdleNotYetReviewed = {
-    "HEFU Image_qi/tian3 > panel/ProjectNode_3/bg/goods/(placed)/Node/Image_2",
-    "HEROATTRIBUI panel/Image_Content/(placed)/Node/Button_levelup > "
-    "panel/Image_Content/(placed)/Node/root/top_bg/(placed)/Node/Button_shengji",
-    "MAIL panel/BtnPersonal > panel/BtnDel",
-    "NEWPALACEUI panel/bg/titles/bg > panel/pos/(placed)/Node/Node_OfficialFu/Image_Official",
-    "NEWPALACEUI panel/bg/titles/bg > panel/pos/(placed)/Node/Node_OfficialGong/Image_Official",
-    "NEWPALACEUI panel/bg/titles/bg > panel/pos/(placed)/Node/Node_OfficialQing/Image_Official",
-    "PLAYERINFOUI panel/PlayerConfig > panel/PlayerConfig_Node/Slider_2",
-    "PLAYERINFOUI panel/PlayerConfig > panel/PlayerConfig_Node/Slider_3",
-    "PLAYERINFOUI panel/PlayerConfig > panel/PlayerConfig_Node/button",
-    "ui/login/register3 setCopy > export",
-};
+const std::set<std::string> kIdleNotYetReviewed = {};
 
 // Controls that act, and that tapped again from the state that they leave come to idle, each for its reviewed reason.
 const std::map<std::string, std::string_view> kIdleOnceActedReviewed = {
@@ -959,6 +960,18 @@ void notePresented(std::map<std::string, std::string>& unpresented, Preview& pre
 }
 
 /// Runs a tap's action as an input does: once it has changed the state, every open screen is filled again.
+/// What a finger's tap does to a control: on a slider it lets the knob go where the finger lands, here on the other
+/// half of the track from the knob, as the window's input slides it before the slider's own tap; elsewhere the
+/// control's tap.
+std::function<void()> fingerOn(Node& node) {
+  auto* slider = node.as<SliderNode>();
+  if (!slider) return node.onTap;
+  return [slider, tap = node.onTap] {
+    slider->percent = slider->percent >= 50 ? 25 : 75;
+    if (tap) tap();
+  };
+}
+
 void asInput(Preview& preview, const std::function<void()>& action) {
   const Sample before = preview.sample();
   action();
@@ -980,7 +993,7 @@ bool idlesOnceActed(Preview& preview, const std::vector<std::string>& stack, con
     Node* same = nodeAt(root, place);
     if (pathOf(root, *same) != path) return false;
     const Seen now = seen(preview);
-    asInput(preview, same->onTap);
+    asInput(preview, fingerOn(*same));
     ++taps;
     if (seen(preview) == now) return true;
   }
@@ -1047,7 +1060,7 @@ TEST_P(EveryTapDoesSomething, OnTheScreensOfItsShare) {
         Node* node = nodeAt(root, place);
         if (!node || !node->onTap) continue;
         const Seen before = seen(preview);
-        const std::function<void()> action = node->onTap;
+        const std::function<void()> action = fingerOn(*node);
         const std::string path = pathOf(root, *node);
         action();
         ++taps;
@@ -1084,7 +1097,7 @@ TEST_P(EveryTapDoesSomething, OnTheScreensOfItsShare) {
           if (!tried.insert(insidePath).second) continue;
           const Sample held = preview.sample();
           const Seen chosen = seen(preview);
-          asInput(preview, inside->onTap);
+          asInput(preview, fingerOn(*inside));
           ++taps;
           notePaid(emptyClaims, preview, chosen, screen + " " + path + " > " + insidePath, state);
           notePaidAtTheEnd(paidAtTheEnd, preview, chosen, screen + " " + path + " > " + insidePath, state);

@@ -76,6 +76,7 @@ const Unused kUnused[] = {
     {"levelBattleOfStage", Why::Reading, "the captains whom a sortie admits"},
     {"isFree", Why::Reading, "the food of a hunt's fight and of its sweep: a free stage costs none"},
     {"voyageRewardNeeds", Why::Reading, "the progress under a voyage's point reward"},
+    {"flowerBoard", Why::Reading, "the order of the flower board, among which its standing puts the player"},
     {"advancementTotals", Why::Another, "the overview shows a level's `singleTotalAttr`, which these sums must equal"},
 
     // The formula book and the battle's own rules.
@@ -99,7 +100,7 @@ const Unused kUnused[] = {
     {"arenaClimbBand", Why::Server}, {"arenaClimbReward", Why::Server}, {"arenaDailyReward", Why::Server},
     {"crossKingBand", Why::Server},
     {"ladderClimbBand", Why::Server}, {"ladderDailyReward", Why::Server}, {"treasuryFertiliserFor", Why::Server},
-    {"serverMergeRewardFor", Why::Server}, {"flowerBoard", Why::Server},
+    {"serverMergeRewardFor", Why::Server},
     // The clock, the day, and what the server counts or answers.
     {"gameDayOf", Why::Server}, {"completedAfterDailyReset", Why::Server}, {"isHarvestHour", Why::Server},
     {"activityCycles", Why::Reading}, {"goalEventOpen", Why::Server},

@@ -216,7 +216,7 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  {"QIJINQICHUCHALLENGE", {}, "", "panel/Node_City2/BaseSprite_100098", {}, false},
                  // The ranking's own line gives the best round that the main panel shows.
                  {"CAOCHUANJIEJIANRANK", {}, "", "panel/score", "64"},
-                 {"CAOCHUANJIEJIANRANK", {}, "", "panel/condition1", {}, false},
+                 {"CAOCHUANJIEJIANRANK", {}, "", "panel/condition1", {}, true},
                  // Opened with no round just ended, the result shows no catch, the flowers held and the best round.
                  {"CAOCHUANRESULT", {}, "", "panel/Text_getnum", "0"},
                  {"CAOCHUANRESULT", {}, "", "panel/Text_havenum", "120"},
@@ -1061,6 +1061,58 @@ TEST(FlowerCatching, TheEdgesStandBeforeTheDaysFirstRoundAndAfterItsLast) {
   end.tap("Image_59");
   EXPECT_EQ(end.screen(), "ui/common/MessageBox");
   EXPECT_EQ(end.preview.sample().flowerCatching.tries, 0);
+}
+
+// The board orders the other players' best rounds, which the server sends, with the player's own among them: at 64 he
+// stands fourth, on his own row under his own name, and his footer pays his place in the place of the basis note. At
+// the beginning he has no round and stands on no board; a round of 26 puts him sixth, under the five places shown.
+TEST(FlowerRanking, TheBoardOrdersTheBestRoundsWithThePlayersOwnAmongThem) {
+  const auto board = [](scene::Node& ranking) {
+    std::vector<std::string> rows;
+    for (scene::Node* row : rowsIn(ranking.at("panel/Image_1625"))) {
+      rows.push_back(test::textAt(*row, "rankNum") + " " + test::textAt(*row, "Text_Name") + " " +
+                     test::textAt(*row, "Text_Score"));
+    }
+    return rows;
+  };
+  const std::string other = "[S555]제독 명";
+  test::Player player;
+  scene::Node& ranking = player.preview.open("CAOCHUANJIEJIANRANK");
+  EXPECT_EQ(board(ranking), (std::vector<std::string>{"1 " + other + " 150", "2 " + other + " 110",
+                                                      "3 " + other + " 90", "4 [S7]바다 64", "5 " + other + " 40"}));
+  EXPECT_EQ(test::textAt(ranking, "panel/rank"), "4");
+  EXPECT_FALSE(ranking.at("panel/Text_1").visible);
+  EXPECT_TRUE(ranking.at("panel/condition1").visible);
+  // The fourth place pays as the fourth row does.
+  const auto pays = [](scene::Node& slots) {
+    std::vector<std::string> counts;
+    for (const char* slot : {"node3", "node1", "node2"}) {
+      scene::Node& anchor = slots.at(slot);
+      const scene::Node* count = anchor.search("itemNum");
+      counts.push_back(anchor.visible && count ? count->as<scene::TextNode>()->text : "-");
+    }
+    return counts;
+  };
+  EXPECT_EQ(pays(ranking.at("panel")), pays(*rowsIn(ranking.at("panel/Image_1625"))[3]));
+  EXPECT_NE(pays(ranking.at("panel")), (std::vector<std::string>{"-", "-", "-"}));
+
+  test::Player first(test::State::beginning);
+  EXPECT_EQ(board(first.preview.open("CAOCHUANJIEJIANRANK")),
+            (std::vector<std::string>{"1 " + other + " 150", "2 " + other + " 110", "3 " + other + " 90",
+                                      "4 " + other + " 40", "5 " + other + " 30"}));
+  EXPECT_EQ(test::textAt(first.top(), "panel/rank"), "-");
+  EXPECT_TRUE(first.top().at("panel/Text_1").visible);
+  EXPECT_FALSE(first.top().at("panel/condition1").visible);
+  first.preview.close(first.top());
+  first.preview.open("CAOCHUANJIEJIANMAINPANEL");
+  first.tap("Image_59");
+  first.preview.advance(31);
+  ASSERT_EQ(first.screen(), "ui/caochuanjiejian/CaochuanResult");
+  first.tap("panel/Button_1");
+  first.tap("Button_reword");
+  ASSERT_EQ(first.screen(), "ui/caochuanjiejian/CaoChuanJieJianRank");
+  EXPECT_EQ(test::textAt(first.top(), "panel/rank"), "6");
+  EXPECT_EQ(test::textAt(first.top(), "panel/score"), "26");
 }
 
 // A place on the flower board shows what its band pays, from the left, and a band that pays less hides the slots that

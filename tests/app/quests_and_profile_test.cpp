@@ -1,5 +1,6 @@
 #include <array>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <ranges>
 #include <sstream>
@@ -1365,6 +1366,20 @@ TEST_F(Profile, ASoundButtonSwitchesItsChannelOnAndOff) {
   tap(music());
   EXPECT_FALSE(music().lit);
   EXPECT_FALSE(top().at<scene::ButtonNode>("MusicEffect_Button").lit);
+}
+
+// Each tap on the power-saving box turns the mode over and its tick with it, whether the tap comes through the window,
+// which turns the tick first, or straight to the box's action.
+TEST_F(Profile, ThePowerSavingBoxTurnsTheModeOverAtEachTap) {
+  preview.open("ui/PlayerInfo/PlayerInfoNode2");
+  const bool at = preview.sample().settings.powerSaving;
+  tap("button");
+  EXPECT_EQ(preview.sample().settings.powerSaving, !at);
+  EXPECT_EQ(top().at<scene::CheckBoxNode>("button").selected, !at);
+  const std::function<void()> action = top().at("button").onTap;
+  action();
+  EXPECT_EQ(preview.sample().settings.powerSaving, at);
+  EXPECT_EQ(top().at<scene::CheckBoxNode>("button").selected, at);
 }
 
 // The settings page shows the settings as they were left, not the template's full volume and ticked box.

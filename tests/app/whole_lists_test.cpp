@@ -308,7 +308,7 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/activity/NianshouNode", "the festival's ranking is the server's"},
     {"ui/activity/RankRedBagNode", "the red packets' ranking is the server's"},
     {"ui/activity/YwRankItem", "the drill's ranking is the server's"},
-    {"ui/caochuanjiejian/CaoChuanJieJianRankNode", "the arrow game's ranking is the server's"},
+    {"ui/caochuanjiejian/CaoChuanJieJianRankNode", "the flower board's other players are the server's"},
     {"ui/shebajingsai/SheJianRankNode", "the archery ranking is the server's"},
     {"ui/kuafuzhan/SanGuoRankNode", "the cross-server camps' ranking is the server's"},
     {"ui/huangcheng/finalRankNode", "the port race's final ranking is the server's"},

@@ -784,10 +784,20 @@ void useExperienceItem(Preview& preview, scene::Node& page) {
   fillLevelUp(preview, page);
 }
 
+constexpr scene::Colour kFullLevelGrey{128, 128, 128};
+
 const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     runs(fillLevelUp),
     runs([](Preview& preview, scene::Node& page) {
       whenHeld(page.at("Button_shengji"), [&preview, &page] { useExperienceItem(preview, page); });
+      // A captain who takes no more experience leaves the use button tinted grey with its label, taking no tap, as
+      // it has no disabled face of its own.
+      const Sample::Captain& shown = preview.sample().viewedCaptain();
+      const bool rises = data::canGainExperience(preview.tables().load(data::Config_HeroLv), {shown.level, shown.levelExp},
+                                                 preview.sample().player.level);
+      scene::Node& use = page.at("Button_shengji");
+      use.touch = rises;
+      for (scene::Node* face : {&use, &use.at("Image_154")}) face->colour = rises ? scene::Colour{} : kFullLevelGrey;
     }),
     opens("Image_wenhao", "GETEXPBOOK"),
     madeTouchable("Image_wenhao", "the help mark beside the use button tells where experience items come from"),

@@ -36,6 +36,13 @@ std::string tickedAs(const std::pair<std::string, int>& mail) {
 
 std::optional<std::pair<std::string, int>> mailOf(Preview& preview, Node& mailbox, const Node& row);
 
+/// Deleting takes the ticked mails: with none ticked, the button stands grey.
+void greyDeleteUnlessTicked(Node& mailbox) {
+  const std::vector<Node*> rows = rowsOf(mailbox.at("panel/ImgContent"));
+  mailbox.at<scene::ButtonNode>("panel/BtnDel").enabled =
+      std::ranges::any_of(rows, [](Node* row) { return row->at("ImgSel").visible; });
+}
+
 /// Notes in the view which mails of the list are ticked, as their rows show.
 void noteTicks(Preview& preview, Node& mailbox) {
   Preview::View& view = preview.view(mailbox);
@@ -49,6 +56,7 @@ void noteTicks(Preview& preview, Node& mailbox) {
     }
   }
   view[std::string(kAllTicked)] = mailbox.at("panel/ImgAllSel").visible ? 1 : 0;
+  greyDeleteUnlessTicked(mailbox);
 }
 
 /// Ticks every mail of the list, or unticks them all when the box is ticked.
@@ -163,6 +171,7 @@ void followMailbox(Preview& preview, Node& mailbox) {
   }
   // Collecting all is grey while no mail of the tab has attachments waiting.
   mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled = anyWaiting;
+  greyDeleteUnlessTicked(mailbox);
   countUnread(preview, mailbox);
 }
 

@@ -711,21 +711,62 @@ void steersShip(Preview& preview, scene::Node& panel) {
 }
 
 // A tap on the play field, or on its prompt, starts a round, which ends when its clock runs out.
-/// Each place on the board shows what it pays, from the left in its slots `node3`, `node1`, `node2`; the slots that it
-/// does not need stay hidden.
-void showFlowerRankRewards(Preview& preview, scene::Node& ranking) {
-  const auto& bands = preview.tables().load(data::Config_archeryRank);
-  int rank = 0;
+/// Shows what a place on the board pays, from the left in the slots `node3`, `node1`, `node2` under a node; the slots
+/// that it does not need stay hidden.
+void showFlowerPlaceRewards(Preview& preview, scene::Node& slots, int place) {
+  const data::RankBandReward* paid = data::flowerRankReward(preview.tables().load(data::Config_archeryRank), place);
+  const std::vector<data::Reward> rewards = paid ? *paid->reward : std::vector<data::Reward>{};
+  constexpr int kFromTheLeft[] = {3, 1, 2};
+  for (std::size_t at = 0; at < std::size(kFromTheLeft); ++at) {
+    scene::Node& anchor = slots.at("node" + std::to_string(kFromTheLeft[at]));
+    scene::Node* face = anchor.search("qualityBg");
+    anchor.visible = at < rewards.size() && face != nullptr && face->parent() != nullptr;
+    if (anchor.visible) fillSlot(preview, *face->parent(), rewards[at]);
+  }
+}
+
+/// The board: the other players' best rounds, which the server sends, with the player's own among them, by the board's
+/// order. The others' names are the server's and keep the template's stand-in; the player's row gives his own.
+data::FlowerStanding flowerStandingOf(const Sample& sample) {
+  std::vector<data::FlowerBoardEntry> others;
+  for (const int best : sample.flowerCatching.othersBestRounds) others.push_back({"", best});
+  const std::string own = data::nameWithServerTag(sample.player.serverTag, sample.player.name);
+  return data::flowerStanding(std::move(others), {own, sample.flowerCatching.bestRound});
+}
+
+/// A row of the board: its place, its player's name where it is the player's own, his best round and what the place
+/// pays.
+void showFlowerPlace(Preview& preview, scene::Node& row, const data::FlowerBoardEntry& entry, int place) {
+  row.at<scene::TextNode>("rankNum").setText(std::to_string(place));
+  if (!entry.name.empty()) row.at<scene::TextNode>("Text_Name").setText(entry.name);
+  row.at<scene::TextNode>("Text_Score").setText(std::to_string(entry.bestRound));
+  showFlowerPlaceRewards(preview, row, place);
+}
+
+/// Ranks count down the board from 1, each row with its player's best round and what its place pays; the places that
+/// the board does not fill stand empty. The footer gives the player's own place, his best round and what his place
+/// pays, whose slots stand in the place of the basis note. A player whose rounds have caught nothing, or who has played
+/// none, stands on no board: his place reads a dash, as the archery contest's ranking writes for a player with no
+/// place, and the basis note stays.
+void showFlowerBoard(Preview& preview, scene::Node& ranking) {
+  const data::FlowerStanding standing = flowerStandingOf(preview.sample());
+  std::size_t at = 0;
   for (scene::Node* row : rowsOf(ranking.at("panel/Image_1625"))) {
-    const data::RankBandReward* paid = data::flowerRankReward(bands, ++rank);
-    const std::vector<data::Reward> rewards = paid ? *paid->reward : std::vector<data::Reward>{};
-    constexpr int kFromTheLeft[] = {3, 1, 2};
-    for (std::size_t place = 0; place < std::size(kFromTheLeft); ++place) {
-      scene::Node& anchor = row->at("node" + std::to_string(kFromTheLeft[place]));
-      scene::Node* face = anchor.search("qualityBg");
-      anchor.visible = place < rewards.size() && face != nullptr && face->parent() != nullptr;
-      if (anchor.visible) fillSlot(preview, *face->parent(), rewards[place]);
-    }
+    row->visible = at < standing.board.size();
+    if (!row->visible) continue;
+    const data::FlowerBoardEntry& entry = standing.board[at++];
+    showFlowerPlace(preview, *row, entry, static_cast<int>(at));
+  }
+  const bool placed = standing.place > 0;
+  ranking.at<scene::TextNode>("panel/rank").setText(placed ? std::to_string(standing.place) : "-");
+  ranking.at<scene::TextNode>("panel/score").setText(std::to_string(preview.sample().flowerCatching.bestRound));
+  ranking.at("panel/Text_1").visible = !placed;
+  ranking.at("panel/condition1").visible = placed;
+  scene::Node& panel = ranking.at("panel");
+  if (placed) {
+    showFlowerPlaceRewards(preview, panel, standing.place);
+  } else {
+    for (const char* slot : {"node3", "node1", "node2"}) panel.at(slot).visible = false;
   }
 }
 
@@ -767,24 +808,19 @@ const Wiring flowerCatching[] = {
         }),
         closes("panel/Button_1"),
     }),
-    // Ranks count down the list from 1, as days do, each with what its place pays. The board's players and the
-    // player's own place are the server's, so the player's own reward stays hidden; the own line gives the player's
-    // best round, which the board ranks. A player whose rounds have caught nothing, or who has played none, stands on
-    // no board: his place reads a dash, as the archery contest's ranking writes for a player with no place.
+    // The board's five places, ordered by the best rounds; the other players' names and rounds are the server's.
     wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({
-        runs([](Preview& preview, scene::Node& root) {
-          if (preview.sample().flowerCatching.bestRound <= 0) root.at<scene::TextNode>("panel/rank").setText("-");
-        }),
         rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53),
-        countsDays("panel/Image_1625", "rankNum"),
-        runs(showFlowerRankRewards),
         shows("panel/Text_418"),
         shows("panel/score"),
-        runs([](Preview& preview, scene::Node& root) {
-          root.at<scene::TextNode>("panel/score").setText(std::to_string(preview.sample().flowerCatching.bestRound));
-        }),
+        runs(showFlowerBoard),
     }),
-    wiring("ui/caochuanjiejian/CaoChuanJieJianRankNode").of({each(1, 3, itemIn("node#"))}),
+    // Opened by itself, a row stands for the board's first place.
+    wiring("ui/caochuanjiejian/CaoChuanJieJianRankNode")
+        .of({each(1, 3, itemIn("node#")), runs([](Preview& preview, scene::Node& row) {
+               const data::FlowerStanding standing = flowerStandingOf(preview.sample());
+               if (!standing.board.empty()) showFlowerPlace(preview, row, standing.board.front(), 1);
+             })}),
     wiring("ui/caochuanjiejian/CaoChuanJieJianShop").of({
         paints("panel/bg", kInnerBack),
         paints("panel/Image_3", kFigurePicture),

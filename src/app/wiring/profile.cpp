@@ -222,7 +222,12 @@ const Wiring settings = wiring("ui/PlayerInfo/PlayerInfoNode2").of({
     runs([](Preview& preview, Node& page) {
       auto& box = page.at<scene::CheckBoxNode>("button");
       box.selected = preview.sample().settings.powerSaving;
-      whenTapped(box, [&preview, &box] { preview.sample().settings.powerSaving = box.selected; });
+      // A tap turns the mode over whether or not the box has turned its tick already, and the tick follows the mode.
+      whenTapped(box, [&preview, &box] {
+        bool& saving = preview.sample().settings.powerSaving;
+        saving = !saving;
+        box.selected = saving;
+      });
     }),
 });
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 namespace keel::data {
 
@@ -47,6 +48,17 @@ FlowerStock afterRound(FlowerStock stock, int caught) {
 std::vector<FlowerBoardEntry> flowerBoard(std::vector<FlowerBoardEntry> entries) {
   std::ranges::stable_sort(entries, std::greater{}, &FlowerBoardEntry::bestRound);
   return entries;
+}
+
+FlowerStanding flowerStanding(std::vector<FlowerBoardEntry> others, const FlowerBoardEntry& own) {
+  if (own.bestRound <= 0) return {.board = flowerBoard(std::move(others)), .place = 0};
+  others.push_back(own);
+  FlowerStanding standing{.board = flowerBoard(std::move(others))};
+  // The player's entry is the last of its catch, as the sort keeps ties in the order in which they came.
+  const auto mine = std::ranges::find_if(standing.board.rbegin(), standing.board.rend(),
+                                         [&own](const FlowerBoardEntry& entry) { return entry == own; });
+  standing.place = static_cast<int>(standing.board.rend() - mine);
+  return standing;
 }
 
 const RankBandReward* flowerRankReward(const Rows<RankBandReward>& bands, int rank) {

@@ -55,6 +55,16 @@ struct FlowerBoardEntry {
 /// The board, the largest best round first. Equal catches keep the order in which they came.
 std::vector<FlowerBoardEntry> flowerBoard(std::vector<FlowerBoardEntry> entries);
 
+/// The board with a player's own best round put among the others', and his place on it.
+struct FlowerStanding {
+  std::vector<FlowerBoardEntry> board;  ///< By the board's order.
+  int place = 0;                        ///< From 1; 0 for a player who stands on no board.
+};
+
+/// Orders the others with the player among them. A player whose rounds have caught nothing stands on no board; one who
+/// ties comes after those who stood on it with that catch before him.
+FlowerStanding flowerStanding(std::vector<FlowerBoardEntry> others, const FlowerBoardEntry& own);
+
 /// What a place on the board pays, by mail once the event ends. No table is the board's own: it pays as the archery
 /// contest's ranking does, the other mini-game ranked by its best score, by the bands of Config_archeryRank, whose last
 /// band takes every worse place.

@@ -11,6 +11,9 @@
 #include "support/fixtures.h"
 #include "support/rows.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace keel::data {
 namespace {
 
@@ -142,6 +145,23 @@ TEST(FlowerCatching, TheBoardPutsTheLargestBestRoundFirstAndKeepsTiesInOrder) {
   const std::vector<FlowerBoardEntry> board = flowerBoard({{"가", 12}, {"나", 30}, {"다", 12}, {"라", 2}});
   EXPECT_THAT(board, ElementsAre(FlowerBoardEntry{"나", 30}, FlowerBoardEntry{"가", 12}, FlowerBoardEntry{"다", 12},
                                  FlowerBoardEntry{"라", 2}));
+}
+
+TEST(FlowerCatching, ThePlayersPlaceIsHisBestRoundsAmongTheOthers) {
+  const std::vector<FlowerBoardEntry> others = {{"가", 90}, {"나", 150}, {"다", 40}};
+  const struct {
+    int best;
+    int place;
+  } cases[] = {{200, 1}, {150, 2}, {90, 3}, {64, 3}, {40, 4}, {1, 4}, {0, 0}};
+  for (const auto& [best, place] : cases) {
+    const FlowerStanding standing = flowerStanding(others, {"나의", best});
+    EXPECT_EQ(standing.place, place) << best;
+    ASSERT_EQ(standing.board.size(), place ? 4U : 3U) << best;
+    if (place) {
+      EXPECT_EQ(standing.board[place - 1], (FlowerBoardEntry{"나의", best})) << best;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(standing.board, std::greater{}, &FlowerBoardEntry::bestRound)) << best;
+  }
 }
 
 TEST(QueensTreasury, FertiliserFallsByRankBandAndEveryRankFromOneGetsSome) {
