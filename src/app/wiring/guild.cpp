@@ -810,14 +810,39 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
   });
 }
 
-// Which member a row stands for is known when it is tapped, once its block stands in the list.
+// The menu stands beside the row that opened it: the box keeps its place across the screen and moves up or down to
+// the row's height, as far as the screen leaves the whole box in view, and its pointer points at the row's middle
+// from the box's edge. It is placed as it stands once opened, not as the growing of its opening shows it.
+void placeBesideRow(const Preview& preview, scene::Node& menu, scene::Vec2 row) {
+  scene::Node& panel = menu.at("panel");
+  scene::Node* opening = menu.parent();
+  if (!panel.parent() || !opening || !menu.size) return;
+  const scene::Vec2 growing = std::exchange(opening->scale, scene::Vec2{1, 1});
+  const auto fromScreen = panel.parent()->toWorld(preview.canvas()).inverse();
+  opening->scale = growing;
+  if (!fromScreen) return;
+  const double wanted = (*fromScreen)(row).y;
+  const double half = menu.at("panel/Node_1").extent(preview.canvas()).height / 2;
+  panel.position.y = std::clamp(wanted, half, std::max(half, menu.size->height - half));
+  // The pointer keeps clear of the box's rounded corners.
+  constexpr double kCorner = 30;
+  menu.at("panel/arrow").position.y = std::clamp(wanted - panel.position.y, -half + kCorner, half - kCorner);
+}
+
+// Which member a row stands for is known when it is tapped, once its block stands in the list; the menu opens beside
+// that row.
 void actionsByPost(Preview& preview, scene::Node& block) {
   for (int row = 1; row <= kRowsOfBlock; ++row) {
     scene::Node& back = block.at(std::to_string(row) + "/liang");
-    whenTapped(back, [&preview, &block, row] {
+    whenTapped(back, [&preview, &block, &back, row] {
       const std::optional<ListedMember> member = memberOfRow(preview, block, row);
       if (!member) return;
-      preview.openFilled("MEMBEROPERATIONUI", [chosen = *member](Preview& shown, scene::Node& menu) { actOnMember(shown, menu, chosen); });
+      const scene::Size size = back.extent(preview.canvas());
+      const scene::Vec2 middle = back.toWorld(preview.canvas())(scene::Vec2{size.width / 2, size.height / 2});
+      preview.openFilled("MEMBEROPERATIONUI", [chosen = *member, middle](Preview& shown, scene::Node& menu) {
+        placeBesideRow(shown, menu, middle);
+        actOnMember(shown, menu, chosen);
+      });
     });
   }
 }
