@@ -628,9 +628,6 @@ struct MemberShown {
   std::string contribution;
 };
 
-/// What the server has not sent of a member reads so.
-constexpr std::string_view kNotSent = "-";
-
 /// Another member's name as the lists show it: "-" while the server has not sent it.
 std::string shownName(const Sample::Guild::Member& member) { return member.name.empty() ? std::string(kNotSent) : member.name; }
 
@@ -737,7 +734,7 @@ int holdersOfPost(Preview& preview, int post) {
 std::string namedInQuestion(const std::string& name) { return name.empty() ? "해당 멤버" : name + "님"; }
 
 // The menu acts on the member whose row opened it, the same member whenever it is filled. The mail is addressed to the
-// member by name, and the information names the member, its post and the guild; the rest of it is the server's. An
+// member by name, and the information names the member, its level, its post and the guild, as the member list does. An
 // expelled member leaves the guild; a post set is the member's, unless every place of that post is held, which the
 // post's refusal says; a handed-over master's post makes the member the master and gives the player the member's post.
 // An accusation of a master who is away makes the player the master and the master a plain member. Expelling, handing
@@ -751,15 +748,16 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
                                                                        : std::string();
   const std::string post = data::guildPostName(preview.tables().load(data::Config_GameData).faction, member.post);
   scene::Node& actions = menu.at("panel/Node_1");
-  // A member whose name the server has not sent gets a mail without a recipient, and its information keeps the
-  // template's name.
+  // A member whose name the server has not sent gets a mail without a recipient. Its information reads what the
+  // member list reads of it: what the server has not sent there, the name among it, it has not sent here, and another
+  // member's captains and power are among that.
   whenTapped(actions.at("Button_5"), [&preview, &menu, name] {
     if (mayOpen(preview, "MAILRECEIVE")) setRecipient(preview.replace(menu, "MAILRECEIVE"), name);
   });
-  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, level = shownMember(preview, member).level, guildName = guild.name,
+  whenTapped(actions.at("Button_7"), [&preview, &menu, post, shown = shownMember(preview, member), guildName = guild.name,
                                       own = !member.other] {
     preview.close(menu);
-    openPlayerProfile(preview, {.name = name, .level = level, .post = post, .guild = guildName, .own = own});
+    openPlayerProfile(preview, {.name = shown.name, .level = shown.level, .post = post, .guild = guildName, .own = own, .fleetSent = false});
   });
   if (!member.other) return;
   const std::size_t other = *member.other;
