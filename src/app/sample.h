@@ -682,6 +682,10 @@ struct Sample {
   /// Whether the player profile in view is the player's own, opened from his own row of the guild's members, rather
   /// than another player's: his own shows his own captains and his fleet's power.
   bool ownProfileInView = false;
+  /// Whether the server has sent the captains and the power of the other player whose profile is in view, which the
+  /// inspected captain above stands for. A guild member's it has not, as the member list's power column says: that
+  /// profile lists no captain and its power reads as not sent.
+  bool profileFleetSent = true;
   /// The player's own captain whose inspection his own profile opened, by its row of Config_Hero; 0 while the
   /// inspection is another player's.
   int ownCaptainInspected = 0;

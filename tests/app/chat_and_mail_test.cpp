@@ -761,6 +761,26 @@ TEST_F(ChatAndMail, ADeletedMailLeavesNoGap) {
   EXPECT_FALSE(rows()[0]->at("ImgMailOpened").visible);
 }
 
+// The select-all box reads the list: ticked while every row is, and not over rows that are gone or unticked.
+TEST_F(ChatAndMail, TheSelectAllBoxReadsTheList) {
+  scene::Node& mailbox = preview.open("MAIL");
+  tap("panel/BtnPersonal");
+  const auto rows = [&] { return rowsOf(mailbox.at("panel/ImgContent")); };
+  const auto boxTicked = [&] { return mailbox.at("panel/ImgAllSel").visible; };
+  ASSERT_EQ(rows().size(), 3u);
+  tap("panel/ImgSelAll");
+  ASSERT_TRUE(boxTicked());
+  tap(rows()[1]->at("ImgSelFlag"));
+  EXPECT_FALSE(boxTicked()) << "a row unticked leaves the box ticked";
+  tap(rows()[1]->at("ImgSelFlag"));
+  EXPECT_TRUE(boxTicked()) << "every row ticked, one by one, and the box is not";
+  tap("panel/BtnDel");
+  EXPECT_TRUE(rows().empty());
+  EXPECT_FALSE(boxTicked()) << "the box stays ticked over an empty list";
+  tap("panel/ImgSelAll");
+  EXPECT_FALSE(boxTicked()) << "an empty list is ticked all";
+}
+
 // A mail has one sender and one title: those of its row, in its window and in the answer to it.
 TEST_F(ChatAndMail, AMailHasOneSender) {
   const std::string sender = test::textAt(*preview.build("ui/home/MailItem"), "TxtTitle1");

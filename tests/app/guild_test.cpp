@@ -1,5 +1,7 @@
 #include "data/world/guild.h"
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include "app/filling/captains.h"
@@ -937,6 +939,38 @@ TEST_F(GuildScreens, TheMemberMenuAllowsWhatThePlayersPostDoes) {
   preview.sample().guild.otherMembers.front().online = false;
   tap(preview.open("ui/palace/FactionMNodeList").at("1/liang"));
   EXPECT_EQ(allowed(), (std::vector{true, true, false, false, false, true}));
+}
+
+// The member menu stands beside the row that opened it: its pointer, between the box and the row, points at that
+// row's middle, and the whole box stays on the screen, for a row at the top of the list as for one at its foot.
+TEST(GuildMemberMenu, StandsBesideTheRowTapped) {
+  test::Player player;
+  player.preview.sample().guild.joined = true;
+  const std::string list = "panel/pos/(placed)/Layer/panel/members/(placed)/Node/";
+  const scene::Metrics& canvas = player.preview.canvas();
+  const auto screenBox = [&](const scene::Node& node) {
+    return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas)));
+  };
+  std::set<double> heights;
+  for (const int row : {1, 2, 4, 6}) {
+    SCOPED_TRACE(fmt::format("row {}", row));
+    scene::Node& guild = player.preview.open("NEWPALACEUI");
+    const scene::Rect tapped = screenBox(guild.at(list + std::to_string(row) + "/liang"));
+    player.tap(guild.at(list + std::to_string(row) + "/liang"));
+    ASSERT_EQ(player.screen(), "ui/palace/MemberOperationUI");
+    // Measured as it stands once opened.
+    player.preview.settle();
+    scene::Node& menu = player.top();
+    const scene::Rect arrow = screenBox(menu.at("panel/arrow"));
+    const scene::Rect box = screenBox(menu.at("panel/Node_1"));
+    EXPECT_NEAR(arrow.centre().y, tapped.centre().y, 1);
+    EXPECT_LE(arrow.right(), box.x + 1) << "the pointer stands outside the box's left edge";
+    const scene::Rect screen = screenBox(menu);
+    EXPECT_TRUE(box.y >= screen.y - 1 && box.top() <= screen.top() + 1) << "the box runs off the screen";
+    heights.insert(arrow.centre().y);
+    while (!player.screen().empty()) player.preview.close(player.top());
+  }
+  EXPECT_EQ(heights.size(), 4u);
 }
 
 // The member menu's mail is a road into the mailbox's writing screen: below the mail's level it refuses, as the main

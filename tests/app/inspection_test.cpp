@@ -95,22 +95,25 @@ TEST_F(Inspection, TheFifteenPagesFillTheScrollAreaWithoutAGap) {
 
 // Every road into a player's profile shows the player that it was opened for. From the player's own row of the guild's
 // members, his name and level above his own captains, the strongest first with the figure his, and his fleet's power,
-// each by the captains' one rule; a head opens that captain's information. From another member's row, the chat's card
-// and a friend's menu, the other player's one captain and total.
+// each by the captains' one rule; a head opens that captain's information. From the chat's card and a friend's menu,
+// the other player's one captain and total. From another member's row, what the member list reads of that member: its
+// name and level, and for its power, which the list reads as not sent, no captain and no total.
 TEST(ProfileRoads, EveryRoadShowsThePlayerThatItWasOpenedFor) {
   const std::string members = "panel/pos/(placed)/Layer/panel/members/(placed)/Node/";
+  enum class Whose { own, member, other };
   struct Road {
     std::string screen;
     std::vector<std::string> taps;
-    bool own;
+    Whose whose;
   };
   const Road roads[] = {
-      {"NEWPALACEUI", {members + "1/liang", "panel/Node_1/Button_7"}, true},
-      {"NEWPALACEUI", {members + "2/liang", "panel/Node_1/Button_7"}, false},
-      {"CHATNODE", {"panel/Image_65/(placed)/Node/head", "Button_look"}, false},
+      {"NEWPALACEUI", {members + "1/liang", "panel/Node_1/Button_7"}, Whose::own},
+      {"NEWPALACEUI", {members + "2/liang", "panel/Node_1/Button_7"}, Whose::member},
+      {"CHATNODE", {"panel/Image_65/(placed)/Node/head", "Button_look"}, Whose::other},
+      {"NEWPALACEUI", {members + "6/liang", "panel/Node_1/Button_7"}, Whose::member},
       {"CHATNODE",
        {"panel/Button_Friend", "panel/chatSence/TabelViewBg/friends/(placed)/Node/item/Button_2", "Button_look"},
-       false},
+       Whose::other},
   };
   for (const test::State state : {test::State::sample, test::State::end}) {
     // Each road is taken after the one before, so that no road is left showing the player of the last.
@@ -118,6 +121,9 @@ TEST(ProfileRoads, EveryRoadShowsThePlayerThatItWasOpenedFor) {
     Preview& preview = player.preview;
     // The player stands in the guild, at the level from which its member menu opens.
     preview.sample().guild.joined = true;
+    // The last member listed is one whose name and level the server has not sent.
+    preview.sample().guild.otherMembers.back().name.clear();
+    preview.sample().guild.otherMembers.back().level = 0;
     preview.sample().player.level = std::max(
         preview.sample().player.level, preview.tables().load(data::Config_GameData).newBie.openLvs.at("position").lv);
     const Sample& sample = preview.sample();
@@ -131,7 +137,8 @@ TEST(ProfileRoads, EveryRoadShowsThePlayerThatItWasOpenedFor) {
       scene::Node& profile = player.top();
       // The captains listed, as the profile's heads name them and give their levels.
       std::vector<std::pair<const data::Hero*, HeldAs>> expected;
-      if (road.own) {
+      const bool own = road.whose == Whose::own;
+      if (own) {
         EXPECT_EQ(test::textAt(profile, "panel/name"), sample.player.name);
         EXPECT_EQ(test::textAt(profile, "panel/Lv"), std::to_string(sample.player.level));
         EXPECT_EQ(test::textAt(profile, "node_rewnu/zhanli/number"), std::to_string(fleetPower(preview)));
@@ -147,6 +154,13 @@ TEST(ProfileRoads, EveryRoadShowsThePlayerThatItWasOpenedFor) {
           return powerOf(preview, *each.first, each.second).value_or(0);
         });
         if (expected.size() > 10) expected.resize(10);
+      } else if (road.whose == Whose::member) {
+        // The row's own words: the name and level that the member list shows, and its power column's.
+        scene::Node& list = *preview.findOpen("ui/palace/NewPalaceUI");
+        const std::string row = members + road.taps.front().substr(members.size(), 1) + "/";
+        EXPECT_EQ(test::textAt(profile, "panel/name"), test::textAt(list, row + "name"));
+        EXPECT_EQ(test::textAt(profile, "panel/Lv"), test::textAt(list, row + "lv"));
+        EXPECT_EQ(test::textAt(profile, "node_rewnu/zhanli/number"), test::textAt(list, row + "zhanli"));
       } else {
         EXPECT_NE(test::textAt(profile, "panel/name"), sample.player.name);
         EXPECT_EQ(test::textAt(profile, "node_rewnu/zhanli/number"), std::to_string(sample.inspected.playerPower));
@@ -162,6 +176,10 @@ TEST(ProfileRoads, EveryRoadShowsThePlayerThatItWasOpenedFor) {
         // The name under the head stays hidden, and names the captain shown.
         EXPECT_EQ(test::textAt(head, "head/Text_Name"), captain->name) << slot;
       }
+      if (expected.empty()) {
+        EXPECT_EQ(profile.at<scene::ImageNode>("node_rewnu/body").texture.name, "");
+        continue;
+      }
       EXPECT_EQ(profile.at<scene::ImageNode>("node_rewnu/body").texture.name,
                 fmt::format("heroBodyBig_{}.png", expected.front().first->id));
       // Every head opens the inspection of its own captain; the player's own at the power of the captain as he holds
@@ -174,7 +192,7 @@ TEST(ProfileRoads, EveryRoadShowsThePlayerThatItWasOpenedFor) {
         EXPECT_EQ(player.top().at<scene::ImageNode>("node_rewnu/body").texture.name,
                   fmt::format("heroBodyBig_{}.png", captain->id))
             << slot;
-        if (road.own) {
+        if (own) {
           EXPECT_EQ(test::textAt(player.top(), "node_rewnu/zhanli/number"),
                     std::to_string(powerOf(preview, *captain, held).value_or(0)))
               << slot;

@@ -497,6 +497,45 @@ TEST_F(SeasonShop, EachSeasonRewardIsClaimedOnce) {
   for (const std::string& claim : {personal, guild}) EXPECT_FALSE(last.at<scene::ButtonNode>(claim).enabled) << claim;
 }
 
+// The ranking's row at the player's guild's place is that guild's, as the player's own line says: it names the guild
+// and its master, on every post tab; the other rows keep the server's names. A player in no guild owns no row.
+TEST(SeasonRanking, TheRowAtTheGuildsPlaceIsTheGuilds) {
+  const std::string template_ = test::textAt(*layout::layouts().create("ui/season/Seasonitem"), "name");
+  struct Case {
+    test::State state;
+    bool joined;
+    int place;
+    int post;
+  };
+  for (const Case& c : {Case{test::State::end, true, 2, 1}, Case{test::State::sample, true, 5, 1},
+                        Case{test::State::sample, true, 1, 2}, Case{test::State::beginning, false, 2, 1}}) {
+    test::Player player(c.state);
+    Sample& sample = player.preview.sample();
+    sample.guild.joined = c.joined;
+    sample.guild.post = c.post;
+    sample.events.seasonGuildPlace = c.place;
+    // Acting as deputy, the master is the member that the list names in that post.
+    if (c.post != 1) sample.guild.otherMembers[0].post = 1;
+    const std::string master = c.post == 1 ? sample.player.name : sample.guild.otherMembers[0].name;
+    scene::Node& page = player.preview.open("ui/season/SeasonAward");
+    player.tap(page.at("Button_Right"));
+    for (int tab = 1; tab <= 3; ++tab) {
+      player.tap(page.at(fmt::format("Layout/secondNode/Button_{}", tab)));
+      const std::vector<scene::Node*> rows = rowsOf(page.at("Layout/secondNode/tableview"));
+      ASSERT_GE(rows.size(), 5u);
+      SCOPED_TRACE(fmt::format("{} state, place {}, post {}, tab {}", test::nameOf(c.state), c.place, c.post, tab));
+      EXPECT_EQ(test::textAt(page, "Layout/secondNode/Occlusion/MyRank"), c.joined ? std::to_string(c.place) : "없음");
+      for (std::size_t at = 0; at < rows.size(); ++at) {
+        const bool own = c.joined && static_cast<int>(at) + 1 == c.place;
+        EXPECT_EQ(test::textAt(*rows[at], "name"), own ? sample.guild.name : template_) << "row " << at + 1;
+        if (own) {
+          EXPECT_EQ(test::textAt(*rows[at], "job"), master);
+        }
+      }
+    }
+  }
+}
+
 // A card's lock in the shop is a toggle of the view: the locked label that it takes off stays off when the page is
 // filled again.
 TEST_F(SeasonShop, ACardsLockHoldsWhenThePageIsFilledAgain) {

@@ -628,9 +628,6 @@ struct MemberShown {
   std::string contribution;
 };
 
-/// What the server has not sent of a member reads so.
-constexpr std::string_view kNotSent = "-";
-
 /// Another member's name as the lists show it: "-" while the server has not sent it.
 std::string shownName(const Sample::Guild::Member& member) { return member.name.empty() ? std::string(kNotSent) : member.name; }
 
@@ -737,7 +734,7 @@ int holdersOfPost(Preview& preview, int post) {
 std::string namedInQuestion(const std::string& name) { return name.empty() ? "해당 멤버" : name + "님"; }
 
 // The menu acts on the member whose row opened it, the same member whenever it is filled. The mail is addressed to the
-// member by name, and the information names the member, its post and the guild; the rest of it is the server's. An
+// member by name, and the information names the member, its level, its post and the guild, as the member list does. An
 // expelled member leaves the guild; a post set is the member's, unless every place of that post is held, which the
 // post's refusal says; a handed-over master's post makes the member the master and gives the player the member's post.
 // An accusation of a master who is away makes the player the master and the master a plain member. Expelling, handing
@@ -751,15 +748,16 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
                                                                        : std::string();
   const std::string post = data::guildPostName(preview.tables().load(data::Config_GameData).faction, member.post);
   scene::Node& actions = menu.at("panel/Node_1");
-  // A member whose name the server has not sent gets a mail without a recipient, and its information keeps the
-  // template's name.
+  // A member whose name the server has not sent gets a mail without a recipient. Its information reads what the
+  // member list reads of it: what the server has not sent there, the name among it, it has not sent here, and another
+  // member's captains and power are among that.
   whenTapped(actions.at("Button_5"), [&preview, &menu, name] {
     if (mayOpen(preview, "MAILRECEIVE")) setRecipient(preview.replace(menu, "MAILRECEIVE"), name);
   });
-  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, level = shownMember(preview, member).level, guildName = guild.name,
+  whenTapped(actions.at("Button_7"), [&preview, &menu, post, shown = shownMember(preview, member), guildName = guild.name,
                                       own = !member.other] {
     preview.close(menu);
-    openPlayerProfile(preview, {.name = name, .level = level, .post = post, .guild = guildName, .own = own});
+    openPlayerProfile(preview, {.name = shown.name, .level = shown.level, .post = post, .guild = guildName, .own = own, .fleetSent = false});
   });
   if (!member.other) return;
   const std::size_t other = *member.other;
@@ -810,14 +808,39 @@ void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member
   });
 }
 
-// Which member a row stands for is known when it is tapped, once its block stands in the list.
+// The menu stands beside the row that opened it: the box keeps its place across the screen and moves up or down to
+// the row's height, as far as the screen leaves the whole box in view, and its pointer points at the row's middle
+// from the box's edge. It is placed as it stands once opened, not as the growing of its opening shows it.
+void placeBesideRow(const Preview& preview, scene::Node& menu, scene::Vec2 row) {
+  scene::Node& panel = menu.at("panel");
+  scene::Node* opening = menu.parent();
+  if (!panel.parent() || !opening || !menu.size) return;
+  const scene::Vec2 growing = std::exchange(opening->scale, scene::Vec2{1, 1});
+  const auto fromScreen = panel.parent()->toWorld(preview.canvas()).inverse();
+  opening->scale = growing;
+  if (!fromScreen) return;
+  const double wanted = (*fromScreen)(row).y;
+  const double half = menu.at("panel/Node_1").extent(preview.canvas()).height / 2;
+  panel.position.y = std::clamp(wanted, half, std::max(half, menu.size->height - half));
+  // The pointer keeps clear of the box's rounded corners.
+  constexpr double kCorner = 30;
+  menu.at("panel/arrow").position.y = std::clamp(wanted - panel.position.y, -half + kCorner, half - kCorner);
+}
+
+// Which member a row stands for is known when it is tapped, once its block stands in the list; the menu opens beside
+// that row.
 void actionsByPost(Preview& preview, scene::Node& block) {
   for (int row = 1; row <= kRowsOfBlock; ++row) {
     scene::Node& back = block.at(std::to_string(row) + "/liang");
-    whenTapped(back, [&preview, &block, row] {
+    whenTapped(back, [&preview, &block, &back, row] {
       const std::optional<ListedMember> member = memberOfRow(preview, block, row);
       if (!member) return;
-      preview.openFilled("MEMBEROPERATIONUI", [chosen = *member](Preview& shown, scene::Node& menu) { actOnMember(shown, menu, chosen); });
+      const scene::Size size = back.extent(preview.canvas());
+      const scene::Vec2 middle = back.toWorld(preview.canvas())(scene::Vec2{size.width / 2, size.height / 2});
+      preview.openFilled("MEMBEROPERATIONUI", [chosen = *member, middle](Preview& shown, scene::Node& menu) {
+        placeBesideRow(shown, menu, middle);
+        actOnMember(shown, menu, chosen);
+      });
     });
   }
 }

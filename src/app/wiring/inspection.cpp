@@ -144,16 +144,19 @@ int inspectedBondLevel(Preview& preview, const data::Bond& bond) {
 /// The captains that a profile lists, strongest first, each where its player holds it, and the power under its figure.
 struct ProfileCaptains {
   std::vector<std::pair<const data::Hero*, HeldAs>> captains;
-  std::int64_t power = 0;
+  /// None while the server has not sent it.
+  std::optional<std::int64_t> power;
 };
 
 /// On the player's own profile, the captains that he holds, by the captains' one rule of combat power, the strongest
 /// first and as many as the slots, and his fleet's power, as his other screens show them. Another player's captains
-/// and power are the server's to send: the profile lists the one captain that the sample holds for it, and its total.
+/// and power are the server's to send: the profile lists the one captain that the sample holds for it, and its total;
+/// of a guild member, whose power the member list shows as not sent, neither.
 ProfileCaptains profileCaptains(Preview& preview) {
   const Sample& sample = preview.sample();
   const auto& heroes = preview.tables().load(data::Config_Hero);
   ProfileCaptains shown;
+  if (!sample.ownProfileInView && !sample.profileFleetSent) return shown;
   if (!sample.ownProfileInView) {
     const Sample::Inspected& inspected = sample.inspected;
     if (const data::Hero* captain = heroes.find(inspected.captain)) {
@@ -201,7 +204,7 @@ void listStrongestCaptains(Preview& preview, scene::Node& profile) {
 /// ranking counts and the fame page reads. A profile filled again keeps one figure of the power.
 void showProfileFigure(Preview& preview, scene::Node& profile) {
   const ProfileCaptains shown = profileCaptains(preview);
-  const std::string words = std::to_string(shown.power);
+  const std::string words = shown.power ? std::to_string(*shown.power) : std::string(kNotSent);
   scene::Node& anchor = profile.at("node_rewnu/zhanli");
   if (scene::Node* number = anchor.find("number")) {
     number->as<scene::TextNode>()->setText(words);
@@ -1144,6 +1147,7 @@ void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& capta
 
 void openPlayerProfile(Preview& preview, const ProfileOf& player) {
   preview.sample().ownProfileInView = player.own;
+  preview.sample().profileFleetSent = player.fleetSent;
   preview.openFilled("OTHERPLAYERINFO", [player](Preview&, scene::Node& profile) {
     if (!player.name.empty()) profile.at<scene::TextNode>("panel/name").setText(player.name);
     if (player.level) profile.at<scene::TextNode>("panel/Lv").setText(*player.level);

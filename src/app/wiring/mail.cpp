@@ -27,8 +27,7 @@ void ticksOf(Node& node, std::vector<Node*>& found) {
   }
 }
 
-// The mails ticked, and the select-all box, are the mailbox's view: filled again, it ticks the same.
-constexpr std::string_view kAllTicked = "all ticked";
+// The mails ticked are the mailbox's view: filled again, it ticks the same.
 
 std::string tickedAs(const std::pair<std::string, int>& mail) {
   return "ticked " + mail.first + " " + std::to_string(mail.second);
@@ -55,8 +54,25 @@ void noteTicks(Preview& preview, Node& mailbox) {
       view.erase(tickedAs(*mail));
     }
   }
-  view[std::string(kAllTicked)] = mailbox.at("panel/ImgAllSel").visible ? 1 : 0;
   greyDeleteUnlessTicked(mailbox);
+}
+
+/// The select-all box reads the list: it is ticked while the list has rows that can be ticked and every one of them is.
+/// On a tab that shows no box it stays hidden.
+void followSelectAll(Node& mailbox) {
+  Node& box = mailbox.at("panel/ImgAllSel");
+  if (!mailbox.at("panel/ImgSelAll").visible) {
+    box.visible = false;
+    return;
+  }
+  bool any = false;
+  bool all = true;
+  for (Node* row : rowsOf(mailbox.at("panel/ImgContent"))) {
+    if (!row->at("ImgSelFlag").visible) continue;
+    any = true;
+    all = all && row->at("ImgSel").visible;
+  }
+  box.visible = any && all;
 }
 
 /// Ticks every mail of the list, or unticks them all when the box is ticked.
@@ -67,6 +83,7 @@ void selectAll(Preview& preview, Node& mailbox) {
   ticksOf(mailbox.at("panel/ImgContent"), ticks);
   for (Node* tick : ticks) tick->visible = box.visible;
   noteTicks(preview, mailbox);
+  followSelectAll(mailbox);
 }
 
 /// The categories by their tabs.
@@ -166,9 +183,7 @@ void followMailbox(Preview& preview, Node& mailbox) {
     markWaiting(*row, waiting);
     anyWaiting |= waiting;
   }
-  if (const auto all = view.find(kAllTicked); all != view.end() && all->second != 0) {
-    mailbox.at("panel/ImgAllSel").visible = true;
-  }
+  followSelectAll(mailbox);
   // Collecting all is grey while no mail of the tab has attachments waiting.
   mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled = anyWaiting;
   greyDeleteUnlessTicked(mailbox);
@@ -209,6 +224,7 @@ void listMails(Preview& preview, Node& mailbox) {
     whenTapped(box, [&preview, &mailbox, tick = box.onTap] {
       if (tick) tick();
       noteTicks(preview, mailbox);
+      followSelectAll(mailbox);
     });
   }
 }
@@ -246,7 +262,6 @@ void followEachTab(Preview& preview, Node& mailbox) {
         // Another category starts with nothing ticked, unless the screen is only being filled again.
         if (!preview.filling()) {
           std::erase_if(preview.view(mailbox), [](const auto& kept) { return kept.first.starts_with("ticked "); });
-          preview.view(mailbox).erase(std::string(kAllTicked));
         }
         listMails(preview, mailbox);
       }

@@ -929,13 +929,31 @@ void showGuildClaim(Preview& preview, scene::Node& page) {
   claim.opacity = claim.enabled ? 255 : 128;
 }
 
-// Each row of the ranking stands at its place, from the first, and shows what its place pays a post's column; the
-// guilds ranked are the server's.
+// The column "이름" names a ranked guild's master. Of the player's own guild that is the player, or the member of the
+// master's post as the member list names it ("-" while the server has not sent the name).
+std::string ownGuildMaster(Preview& preview) {
+  const Sample& sample = preview.sample();
+  const int master = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASTER;
+  if (sample.guild.post == master) return sample.player.name;
+  const auto& others = sample.guild.otherMembers;
+  const auto found = std::ranges::find_if(others, [master](const Sample::Guild::Member& member) { return member.post == master; });
+  if (found == others.end()) return "-";
+  return memberNameShown(sample, static_cast<std::size_t>(found - others.begin()));
+}
+
+// Each row of the ranking stands at its place, from the first, and shows what its place pays a post's column. The
+// row at the player's guild's place names that guild and its master, as the player's own line does; the other guilds
+// ranked are the server's and keep the template's names.
 void showRankedRewards(Preview& preview, scene::Node& page, int column) {
   const std::vector<scene::Node*> ranked = rowsOf(page.at("Layout/secondNode/tableview"));
+  const Sample& sample = preview.sample();
   for (std::size_t at = 0; at < ranked.size(); ++at) {
     const int place = static_cast<int>(at) + 1;
     ranked[at]->at<scene::TextNode>("number").setText(std::to_string(place));
+    if (sample.guild.joined && place == sample.events.seasonGuildPlace) {
+      ranked[at]->at<scene::TextNode>("name").setText(sample.guild.name);
+      ranked[at]->at<scene::TextNode>("job").setText(ownGuildMaster(preview));
+    }
     showSeasonGuildReward(preview, *ranked[at], "icon", place, column);
   }
 }

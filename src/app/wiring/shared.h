@@ -147,6 +147,8 @@ inline constexpr std::string_view kNoGuild = "없음";
 std::string holderLineOf(const Sample& sample, int port);
 /// The name of the player's guild as the screens outside it show it.
 std::string ownGuildName(const Sample& sample);
+/// What the server has not sent of a guild member reads so, on the member list and on the member's profile.
+inline constexpr std::string_view kNotSent = "-";
 /// Another member's name as every screen that lists the guild's members shows it: "-" while the server has not sent
 /// it, and for a member counted beyond those that it has sent.
 std::string memberNameShown(const Sample& sample, std::size_t other);
@@ -310,6 +312,8 @@ struct ProfileOf {
   std::string name;
   std::optional<std::string> level, post, guild;
   bool own = false;
+  /// Whether the server sends another player's captains and power with the profile; it has not sent a guild member's.
+  bool fleetSent = true;
 };
 /// Opens the player profile on a player. Every road into it comes this way, so that the profile shows the player
 /// that it was opened for: the player's own captains and fleet power on his own, another player's on another's.
