@@ -296,6 +296,20 @@ TEST_F(RoyalCourt, TheWinnersAudienceOpensOnce) {
   EXPECT_TRUE(preview.sample().court.blessedToday);
 }
 
+// A full stand takes no one more and calls no one: its count stays at its places and its dot stays off.
+TEST_F(RoyalCourt, AFullStandTakesNoOneMore) {
+  preview.sample().court.othersInStands = {5, 5, 10};
+  test::play(*this, {
+                        {.screen = "ui/huangcheng/watchNode", .node = "watchNode3/tishi", .shown = false},
+                        {.screen = "ui/huangcheng/watchNode", .node = "watchNode2/tishi", .shown = true},
+                        {.screen = "ui/huangcheng/watchNode",
+                         .taps = {"watchNode3/Image_134"},
+                         .node = "watchNode3/guanzhan",
+                         .shown = false},
+                        {.screen = "ui/huangcheng/watchNode", .node = "watchNode3/limit", .text = "10/10"},
+                    });
+}
+
 // The contest shows the sample's contest as every screen of it does: the bar's bonus as on the main status bar, the
 // mark of the player's side on the own gate alone, each gate's defenders as many as its list holds, and the seat
 // watched from, also after the screen is filled anew or opened again.
