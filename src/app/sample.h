@@ -792,6 +792,9 @@ struct Sample {
     std::array<int, 5> gateDefenders = {4, 4, 4, 4, 4};
     /// The seat from which the player watches the contest: 0 the VIP box, 1 to 3 the stands; none yet.
     std::optional<int> seatWatched;
+    /// The other players seated in each stand, from the first, whom the server seats: five in each, so that every
+    /// stand has room and the player's own place shows in its count.
+    std::array<int, 3> othersInStands = {5, 5, 5};
     bool operator==(const Court&) const = default;
   } court;
 

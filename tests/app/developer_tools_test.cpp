@@ -2,11 +2,13 @@
 #include <set>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "app/wiring/shared.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/world/instances.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -589,7 +591,82 @@ TEST_F(DeveloperTools, TheFileSearchsRowsLoadAndList) {
   EXPECT_EQ(top().at<TextField>("textField").text, "") << "opened afresh";
 }
 
+// A name longer than its cell is set smaller or loses its beginning, and ends before the row's first button.
+TEST_F(DeveloperTools, TheFileSearchsNamesEndBeforeTheirButtons) {
+  Node& search = preview.open("FILELIST");
+  enter("searchField", "ui/business");
+  preview.advance(0.1);
+  tap(rowsOf(search.at("Image_4/list")).at(0)->at("Button_2"));
+  const std::vector<Node*> files = rowsOf(search.at("Image_4/list"));
+  ASSERT_FALSE(files.empty());
+  bool tried = false;
+  for (Node* row : files) {
+    auto& name = row->at<TextNode>("Text_1_Copy");
+    const Node& button = row->at("Button_1");
+    const double end = name.position.x + preview.canvas().textSize(name).width;
+    EXPECT_LT(end, button.position.x - button.extent(preview.canvas()).width / 2) << name.text;
+    tried = tried || name.text == "ui/business/BusinessOpenLineTip";
+  }
+  EXPECT_TRUE(tried);
+}
+
 /// The buttons under a node whose titles run past their own edges.
+// The arrows and turns act on the position chosen in the editor's own record of the formation, which a refill keeps;
+// the line names the position, and a tap on it chooses the next. The export shows the table as it would be written.
+TEST_F(DeveloperTools, TheFormationEditorMovesTurnsAndExportsThePositionChosen) {
+  const auto line = [&] { return test::textAt(top(), "formationLine"); };
+  preview.open("EDITARMYUI");
+  EXPECT_EQ(line(), "진형 25 아군 1번 위치: 타일 (8, 7), 방향 6");
+  tap("Button_Up");
+  tap("Button_Right");
+  tap("Button_Right");
+  tap("Button_Turn1");
+  tap("Button_Turn1");
+  tap("Button_Turn1");
+  EXPECT_EQ(line(), "진형 25 아군 1번 위치: 타일 (10, 8), 방향 1");
+  tap("Button_Turn2");
+  tap("Button_Left");
+  tap("Button_Down");
+  EXPECT_EQ(line(), "진형 25 아군 1번 위치: 타일 (9, 7), 방향 8");
+  preview.follow();
+  EXPECT_EQ(line(), "진형 25 아군 1번 위치: 타일 (9, 7), 방향 8") << "the view is kept";
+  // The third own position stands on the first row: a move down is not taken, nor kept for the way back.
+  tap("formationLine");
+  tap("formationLine");
+  EXPECT_EQ(line(), "진형 25 아군 3번 위치: 타일 (9, 1), 방향 6");
+  tap("Button_Down");
+  tap("Button_Down");
+  tap("Button_Down");
+  EXPECT_EQ(line(), "진형 25 아군 3번 위치: 타일 (9, 0), 방향 6");
+  tap("Button_Up");
+  EXPECT_EQ(line(), "진형 25 아군 3번 위치: 타일 (9, 1), 방향 6");
+  for (int step = 0; step < 4; ++step) tap("formationLine");
+  EXPECT_EQ(line(), "진형 25 적군 1번 위치: 타일 (11, 14), 방향 2");
+  for (int step = 0; step < 5; ++step) tap("formationLine");
+  EXPECT_EQ(line(), "진형 25 아군 1번 위치: 타일 (9, 7), 방향 8") << "round again";
+
+  tap("Button_Output");
+  EXPECT_EQ(test::textAt(top(), "bg/Text_1"), "Config_PosArr.json");
+  const std::string file = test::textAt(top(), "bg/(placed)/Node/fileLines/lines");
+  EXPECT_TRUE(file.starts_with(R"([
+  {"id": 25, "posArr": [{"tile": [9, 7], "dir": 8, "party": 1, "friendlyPartys": [1, 3]}, {"tile": [8, 4], "dir": 6,)"))
+      << file;
+  EXPECT_TRUE(file.ends_with(R"({"tile": [13, 14], "dir": 2, "party": 2, "friendlyPartys": [2]}]}
+]
+)")) << file;
+  EXPECT_EQ(preview.findOpen("ui/battle/EditArmyUI"), nullptr) << "the editor closes";
+}
+
+// Alone, the editor lies over the sea of the first stage, where a formation stands at a battle's start.
+TEST_F(DeveloperTools, TheFormationEditorLiesOverTheSeaOfABattle) {
+  Node& editor = preview.open("EDITARMYUI");
+  const int field = preview.tables().load(data::Config_InstanceData).at(1).battleFieldId;
+  std::vector<std::string> placed;
+  for (const auto& child : editor.children()) placed.push_back(child->name);
+  EXPECT_EQ(field, 2);
+  EXPECT_NE(editor.search("battleField_2_sea_1"), nullptr) << fmt::format("{}", fmt::join(placed, " "));
+}
+
 void collectOverflowing(const Node& node, const Metrics& metrics, std::vector<std::string>& found) {
   if (const auto* button = node.as<ButtonNode>(); button && button->size && !button->title.empty()) {
     const double width = metrics.textSize({.text = button->title, .fontSize = button->titleSize}).width;

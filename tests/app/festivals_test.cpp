@@ -1,5 +1,7 @@
 #include "support/player.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <limits>
@@ -408,10 +410,15 @@ TEST_F(Festivals, TheKillRankingCountsItsPlacesFromTheTop) {
   EXPECT_EQ(places, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
-// The rules say what the ranking counts and when it is settled, and give the winner popup's own deadline.
+// The rules say what the ranking counts, the hour of its daily settlement and the places that win, and give the winner
+// popup's own deadline, after the settlement.
 TEST_F(Festivals, TheKillRankingStatesItsRules) {
   const std::string rules = test::textAt(preview.open("RANKREDBAG"), "Text_Info");
-  for (const char* words : {"적 처치수", "매일 결산", "복주머니 수령 자격", "21시 전까지 위쳇 아이디를 제출"}) {
+  EXPECT_LT(data::kKillRankingSettlementHour, 21);
+  for (const std::string& words :
+       {std::string("적 처치수"), fmt::format("매일 {}시에 결산", data::kKillRankingSettlementHour),
+        fmt::format("1위부터 {}위까지", data::kKillRankingWinningPlaces), std::string("복주머니 수령 자격"),
+        std::string("21시 전까지 위쳇 아이디를 제출")}) {
     EXPECT_NE(rules.find(words), std::string::npos) << words;
   }
   EXPECT_NE(test::textAt(preview.open("REDBAGPOP"), "Text_3").find("21시 전까지 위쳇 아이디를 제출"),

@@ -23,6 +23,7 @@
 #include "data/economy/dice_board.h"
 #include "data/economy/shop_stock.h"
 #include "data/startup.h"
+#include "data/world/court.h"
 #include "layout/catalogue.h"
 #include "layout/description.h"
 #include "layout/element.h"
@@ -69,6 +70,18 @@ bool hasTopAptitude(data::Tables& tables, const data::Hero& named) {
   int top = 0;
   for (const data::Hero& captain : tables.load(data::Config_Hero)) top = std::max(top, captain.showPotential);
   return named.showPotential == top;
+}
+
+// A stand's dot: a place free in it that pays more than the seat the player watches from, or any seat while the player
+// watches from none. The stand's number ends its node's name.
+bool betterStandFree(Preview& preview, Node& mark) {
+  const int stand = mark.parent()->name.back() - '0';
+  const Sample::Court& court = preview.sample().court;
+  const int others = court.othersInStands[static_cast<std::size_t>(stand - 1)];
+  const int places = data::kSpectatorSeats[static_cast<std::size_t>(stand)].places;
+  if (others >= places || court.seatWatched == stand) return false;
+  return !court.seatWatched || data::kSpectatorSeats[static_cast<std::size_t>(*court.seatWatched)].rateTenths <
+                                   data::kSpectatorSeats[static_cast<std::size_t>(stand)].rateTenths;
 }
 
 /// The rules of the marks that the check holds each mark to, by the mark's layout and path: whether it should show,
@@ -298,6 +311,9 @@ const std::map<std::pair<std::string, std::string>, Rule> kRules = [] {
       {{"ui/common/CharHeadNode2", "zhenwang"}, fallenOfTheHead},
       {{"ui/common/CharHeadNode5", "zhenwang"}, fallenOfTheHead},
       {{"ui/activity/TimeLimitShenJiang", "panel/tishi1"}, singleDrawPaid},
+      {{"ui/huangcheng/watchNode", "watchNode1/tishi"}, betterStandFree},
+      {{"ui/huangcheng/watchNode", "watchNode2/tishi"}, betterStandFree},
+      {{"ui/huangcheng/watchNode", "watchNode3/tishi"}, betterStandFree},
   };
   for (int dot = 1; dot <= 12; ++dot) {
     rules[{"ui/activity/KingdomFortress", "Image_title_bg/p" + std::to_string(dot)}] = fortressGateDot(dot);
@@ -695,12 +711,6 @@ const std::map<std::string, std::string, std::less<>> kMarksOfTheServer = {
      "whether a task of the adventure book is done is the server's, which counts its progress"},
     {"ui/activity/ShenJiang ui/activity/ShenJiang:panel/tishi3",
      "whether a challenge of the adventure book is won is a battle's, fought on the server"},
-    {"ui/huangcheng/huangChengMain ui/huangcheng/watchNode:watchNode1/tishi",
-     "what waits at a stand is the server's: other players take its places and its experience runs on its timer"},
-    {"ui/huangcheng/huangChengMain ui/huangcheng/watchNode:watchNode2/tishi",
-     "what waits at a stand is the server's: other players take its places and its experience runs on its timer"},
-    {"ui/huangcheng/huangChengMain ui/huangcheng/watchNode:watchNode3/tishi",
-     "what waits at a stand is the server's: other players take its places and its experience runs on its timer"},
 };
 
 // The marks that this check has found left as their templates have them, and that are still to be set by their rules.

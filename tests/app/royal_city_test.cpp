@@ -52,6 +52,22 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .taps = {"watchNode2/Image_134", "watchNode1/Image_134"},
            .node = "watchNode1/guanzhan",
            .shown = true},
+          // Each seat pays its own rate; a stand counts the player who sits in it, and lets the count go when he
+          // moves. Its dot calls to a free stand that pays more than the seat watched from.
+          {.screen = seats, .node = "watchNodeVip/exp", .text = "2.0배 경험치"},
+          {.screen = seats, .node = "watchNode1/exp", .text = "1.2배 경험치"},
+          {.screen = seats, .node = "watchNode3/exp", .text = "1.8배 경험치"},
+          {.screen = seats, .node = "watchNode2/limit", .text = "5/15"},
+          {.screen = seats, .node = "watchNode3/limit", .text = "5/10"},
+          {.screen = seats, .taps = {"watchNode1/Image_134"}, .node = "watchNode1/limit", .text = "6/20"},
+          {.screen = seats,
+           .taps = {"watchNode1/Image_134", "watchNode2/Image_134"},
+           .node = "watchNode1/limit",
+           .text = "5/20"},
+          {.screen = seats, .node = "watchNode1/tishi", .shown = true},
+          {.screen = seats, .taps = {"watchNode2/Image_134"}, .node = "watchNode1/tishi", .shown = false},
+          {.screen = seats, .taps = {"watchNode2/Image_134"}, .node = "watchNode2/tishi", .shown = false},
+          {.screen = seats, .taps = {"watchNode2/Image_134"}, .node = "watchNode3/tishi", .shown = true},
 
           // A defender's portrait shows the enemy's card; the gate's title shows nothing.
           {.screen = "STANCES", .taps = {"panel/Image_197"}, .node = "panel/infoNode", .shown = false},
@@ -278,6 +294,20 @@ TEST_F(RoyalCourt, TheWinnersAudienceOpensOnce) {
                       .taps = {"Image_293/Button_29", "panel/Button_Close", "panel/Button_Tax", "panel/Button_Submit"},
                       .opens = "ui/huanggong/Sacrifice"}});
   EXPECT_TRUE(preview.sample().court.blessedToday);
+}
+
+// A full stand takes no one more and calls no one: its count stays at its places and its dot stays off.
+TEST_F(RoyalCourt, AFullStandTakesNoOneMore) {
+  preview.sample().court.othersInStands = {5, 5, 10};
+  test::play(*this, {
+                        {.screen = "ui/huangcheng/watchNode", .node = "watchNode3/tishi", .shown = false},
+                        {.screen = "ui/huangcheng/watchNode", .node = "watchNode2/tishi", .shown = true},
+                        {.screen = "ui/huangcheng/watchNode",
+                         .taps = {"watchNode3/Image_134"},
+                         .node = "watchNode3/guanzhan",
+                         .shown = false},
+                        {.screen = "ui/huangcheng/watchNode", .node = "watchNode3/limit", .text = "10/10"},
+                    });
 }
 
 // The contest shows the sample's contest as every screen of it does: the bar's bonus as on the main status bar, the

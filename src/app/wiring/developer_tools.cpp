@@ -15,6 +15,7 @@
 #include <variant>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "app/connect.h"
 #include "app/filling/notices.h"
@@ -23,6 +24,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
+#include "data/captain/npcs.h"
 #include "data/config/sprites.h"
 #include "data/text/placeholders.h"
 #include "data/text/utf8.h"
@@ -416,6 +418,23 @@ void loadFile(Preview& preview, const std::string& file) {
   }
 }
 
+/// A row's name stands between its caption and its first button: a long one is set smaller, and one still too long
+/// loses its beginning to "…", so that the end of the path, the file's or folder's own name, stays in view.
+void showNameInCell(Preview& preview, scene::Node& row, const std::string& name) {
+  constexpr double kClear = 8;
+  auto& text = row.at<scene::TextNode>("Text_1_Copy");
+  const scene::Node& button = row.at("Button_1");
+  const double room = button.position.x - button.extent(preview.canvas()).width * button.anchor.x - text.position.x - kClear;
+  text.setText(name);
+  fitToWidth(preview.canvas(), text, room);
+  std::size_t cut = 0;
+  while (cut < name.size() && preview.canvas().textSize(text).width > room) {
+    do ++cut;
+    while (cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80);
+    text.setText("…" + name.substr(cut));
+  }
+}
+
 /// The search field lies in its frame, with the frame's word centred in it as its prompt, and the folders found are
 /// listed below as the words are typed, as many as the list shows. A folder's row loads every layout of the folder, or
 /// loads them again, and "목록 열기" lists its files in place of the folders found, each captioned "파일": a file's row
@@ -442,7 +461,7 @@ void searchFiles(Preview& preview, scene::Node& screen) {
     for (std::size_t row = 0; row < found.size(); ++row) {
       scene::Node& shown = *found[row];
       const std::string& name = names[row];
-      shown.at<scene::TextNode>("Text_1_Copy").setText(name);
+      showNameInCell(preview, shown, name);
       if (files) {
         shown.at<scene::TextNode>("Text_1").setText("파일");
         for (const char* load : {"Button_1", "Button_1_Copy"}) {
@@ -756,11 +775,112 @@ const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     unanswered("Image_1", "the band takes the touches that fall between its controls"),
 });
 
-// What a move or a turn applies to is a formation of the battle, which the preview does not hold.
+/// The formation that the editor adjusts, the first of the formations' table, with the moves and turns made on it. The
+/// editor's view keeps them by position, own side first: the columns and rows moved ("column2", "row2") and the steps
+/// turned ("turn2"), and the position chosen ("chosen").
+std::optional<data::Deployment> editedFormation(Preview& preview, const scene::Node& editor) {
+  const auto& formations = preview.tables().load(data::Config_PosArr);
+  if (formations.begin() == formations.end()) return std::nullopt;
+  data::Deployment formation = *formations.begin();
+  Preview::View& view = preview.view(editor);
+  int position = 0;
+  for (auto* side : {&formation.posArr, &formation.ePosArr}) {
+    for (data::DeploymentSlot& slot : *side) {
+      const std::string at = std::to_string(position++);
+      slot = data::movedSlot(slot, view["column" + at], view["row" + at]);
+      slot.dir = data::turnedFacing(slot.dir, view["turn" + at]);
+    }
+  }
+  return formation;
+}
+
+/// The position chosen of a formation, by its number counted over both sides, own side first.
+data::DeploymentSlot& chosenSlot(data::Deployment& formation, int chosen) {
+  const auto own = static_cast<int>(formation.posArr.size());
+  return chosen < own ? formation.posArr.at(static_cast<std::size_t>(chosen))
+                      : formation.ePosArr.at(static_cast<std::size_t>(chosen - own));
+}
+
+int positionsOf(const data::Deployment& formation) {
+  return static_cast<int>(formation.posArr.size() + formation.ePosArr.size());
+}
+
+/// The line over the cross names the position chosen, its side and its number there, with its tile and facing; a tap
+/// on it chooses the next position, round from the own side's first after the enemy's last.
+void showFormation(Preview& preview, scene::Node& editor) {
+  scene::Node* line = editor.find("formationLine");
+  if (!line) {
+    line = &editor.add(std::make_unique<scene::TextNode>(
+        scene::NodeRecord{.name = "formationLine", .touch = true, .position = {10, 330}, .anchor = {0, 0.5}},
+        scene::TextRecord{.text = "", .fontSize = 22, .shadow = scene::Shadow{}}));
+    whenTapped(*line, [&preview, &editor] {
+      const std::optional<data::Deployment> shown = editedFormation(preview, editor);
+      int& chosen = preview.view(editor)["chosen"];
+      if (shown && positionsOf(*shown) > 0) chosen = (chosen + 1) % positionsOf(*shown);
+      showFormation(preview, editor);
+    });
+  }
+  auto& text = static_cast<scene::TextNode&>(*line);
+  std::optional<data::Deployment> formation = editedFormation(preview, editor);
+  if (!formation || positionsOf(*formation) == 0) {
+    text.setText("");
+    return;
+  }
+  const int chosen = preview.view(editor)["chosen"];
+  const auto own = static_cast<int>(formation->posArr.size());
+  const data::DeploymentSlot& slot = chosenSlot(*formation, chosen);
+  text.setText(fmt::format("진형 {} {} {}번 위치: 타일 ({}, {}), 방향 {}", formation->id, chosen < own ? "아군" : "적군",
+                           chosen < own ? chosen + 1 : chosen + 1 - own, slot.tile[0], slot.tile[1], slot.dir));
+}
+
+/// An arrow moves the position chosen a tile that way, up and right raising its row and column; a turn button turns
+/// its facing a step, clockwise or not. A move past the grid's edge is not kept, so that the way back starts there.
+Wire adjusts(std::string_view button, int columns, int rows, int turns) {
+  return onTap(button, runs([columns, rows, turns](Preview& preview, scene::Node& editor) {
+                 std::optional<data::Deployment> formation = editedFormation(preview, editor);
+                 if (!formation || positionsOf(*formation) == 0) return;
+                 Preview::View& view = preview.view(editor);
+                 const int chosen = view["chosen"];
+                 const data::DeploymentSlot& slot = chosenSlot(*formation, chosen);
+                 const std::string at = std::to_string(chosen);
+                 if (data::movedSlot(slot, columns, rows).tile != slot.tile) {
+                   view["column" + at] += columns;
+                   view["row" + at] += rows;
+                 }
+                 view["turn" + at] += turns;
+                 showFormation(preview, editor);
+               }));
+}
+
+/// "수출" writes the formations' table with the formation as it now stands, into the table's own file; the preview
+/// writes no files, so it shows the file that it would write, and the editor closes.
+void exportsTheFormation(Preview& preview, scene::Node& editor) {
+  whenTapped(editor.at("Button_Output"), [&preview, &editor] {
+    const std::optional<data::Deployment> edited = editedFormation(preview, editor);
+    std::vector<std::string> lines;
+    for (const data::Deployment& formation : preview.tables().load(data::Config_PosArr)) {
+      lines.push_back("  " + data::deploymentLine(edited && formation.id == edited->id ? *edited : formation));
+    }
+    const std::string file = fmt::format("[\n{}\n]\n", fmt::join(lines, ",\n"));
+    // Closing frees this handler with the editor: what comes after holds nothing of it.
+    Preview& owner = preview;
+    owner.close(editor);
+    showFileToWrite(owner, "Config_PosArr.json", file);
+  });
+}
+
+// The editor lies over the sea of the first stage, where a fleet stands in its formation at the start of a battle.
 const Wiring formationEditor = wiring("ui/battle/EditArmyUI").of({
+    over("battleField/BattleField2"),
     fitsTitles(),
-    closes("Button_Output"),
-    each({"Up", "Down", "Left", "Right", "Turn1", "Turn2"}, unanswered("Button_#", "it moves the battle's formation")),
+    runs(showFormation),
+    adjusts("Button_Up", 0, 1, 0),
+    adjusts("Button_Down", 0, -1, 0),
+    adjusts("Button_Left", -1, 0, 0),
+    adjusts("Button_Right", 1, 0, 0),
+    adjusts("Button_Turn1", 0, 0, 1),
+    adjusts("Button_Turn2", 0, 0, -1),
+    runs(exportsTheFormation),
 });
 
 // The creator's button builds the world map from its tables, as the game enters it, and opens it; below the level at

@@ -223,19 +223,10 @@ Wire period(std::string_view node, std::string (*form)(std::chrono::year_month_d
   });
 }
 
-/// The kill ranking's rules: what it ranks, that each day is settled and counted anew, and what the day's winners do to
-/// take their red packet, as the winner popup tells them. How many places win is the server's settlement.
-constexpr std::string_view kKillRankingRules =
-    "1.이벤트 기간 동안 적을 처치한 수로 순위가 정해지며, 적 처치수가 많을수록 순위가 높습니다.\n"
-    "2.순위는 매일 결산되며, 결산 후 적 처치수는 새로 집계됩니다.\n"
-    "3.금일 결산에서 상위 순위에 오른 제독님은 복주머니 수령 자격을 획득합니다.\n"
-    "4.자격을 획득한 제독님은 당일 21시 전까지 위쳇 아이디를 제출하시기 바랍니다. 곧이어 GM이 친구 추가하고 위쳇 "
-    "단톡방에 초대해드립니다.";
-
-// Whom the day's settlement makes a winner, and which row is marked, are the server's, as are the player's own kills
-// and place and the time left to the day's settlement: those keep the template's.
+// Who stands in the day's settlement, and which row is marked, are the server's, as are the player's own kills and
+// place and the time left, on the server's clock, to the day's settlement: those keep the template's.
 const Wiring killRanking = wiring("ui/activity/RankRedBag").of({
-    says("Text_Info", kKillRankingRules),
+    says("Text_Info", data::killRankingRules()),
     rows("Image_1464", "ui/activity/RankRedBagNode", 9).cell(470, 48),
     period("Text_ActivityTime", data::killRankingPeriodText, &Sample::Schedule::killRankingFirst, &Sample::Schedule::killRankingLast),
     numbersPlaces("Image_1464", "Text_Rank"),

@@ -248,25 +248,40 @@ bool entersVipBox(Preview& preview) {
   return reached != nullptr && reached->palaceVip != 0;
 }
 
-/// The seat watched from shows that the player watches there.
+/// Each seat shows its experience rate and the seat watched from that the player watches there; a stand shows its
+/// places taken, the player's own among them, and its dot while it is a better seat with a place free.
 void showSeats(Preview& preview, Node& seats) {
   seats.at("watchNodeVip/limit").visible = !entersVipBox(preview);
-  const std::optional<int> watched = preview.sample().court.seatWatched;
+  const Sample::Court& court = preview.sample().court;
   for (int seat = 0; seat < std::ssize(kSeats); ++seat) {
-    seats.at(std::string(kSeats[seat]) + "/guanzhan").visible = watched == seat;
+    const std::string node(kSeats[seat]);
+    seats.at<TextNode>(node + "/exp").setText(data::spectatorRateText(seat));
+    seats.at(node + "/guanzhan").visible = court.seatWatched == seat;
+    if (seat == 0) continue;
+    // The others in a stand are the server's, whom it seats.
+    const int others = court.othersInStands[static_cast<std::size_t>(seat - 1)];
+    seats.at<TextNode>(node + "/limit").setText(data::standCountText(seat, others, court.seatWatched == seat));
+    seats.at(node + "/tishi").visible = data::standWorthTaking(seat, others, court.seatWatched);
   }
 }
 
-/// The player watches from one seat at a time, and from the VIP box only if their VIP level allows.
+/// The player watches from one seat at a time, from the VIP box only if their VIP level allows, and from a stand only
+/// while it has a place free.
 Wire watchesFrom(int seat) {
   return onTap(std::string(kSeats[seat]) + "/Image_134", runs([seat](Preview& preview, Node& seats) {
+                 Sample::Court& court = preview.sample().court;
                  if (seat == 0 && !entersVipBox(preview)) return;
+                 if (seat > 0 && court.seatWatched != seat &&
+                     court.othersInStands[static_cast<std::size_t>(seat - 1)] >=
+                         data::kSpectatorSeats[static_cast<std::size_t>(seat)].places) {
+                   return;
+                 }
                  preview.sample().court.seatWatched = seat;
                  showSeats(preview, seats);
                }));
 }
 
-// How full each stand is, and who watches from it, is the server's, so the counts keep the template's.
+// Who else watches from a stand is the server's: the sample holds how many, and the stand counts the player too.
 const Wiring seats = wiring("ui/huangcheng/watchNode").of({
     runs(showSeats),
     each(0, 3, [](int seat) { return watchesFrom(seat); }),

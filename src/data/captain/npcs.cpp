@@ -1,5 +1,8 @@
 #include "data/captain/npcs.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace keel::data {
 namespace {
 
@@ -32,6 +35,28 @@ ResolvedNpc resolveNpc(const NpcUnit& npc, const Rows<UnitType>& types) {
 
 bool DeploymentSlot::isFriendOf(int otherParty) const {
   return std::ranges::find(friendlyPartys, otherParty) != friendlyPartys.end();
+}
+
+int turnedFacing(int dir, int steps) { return ((dir - 1 + steps) % 8 + 8) % 8 + 1; }
+
+DeploymentSlot movedSlot(DeploymentSlot slot, int columns, int rows) {
+  const std::array<int, 2> tile{slot.tile[0] + columns, slot.tile[1] + rows};
+  if (tile[0] >= 0 && tile[1] >= 0) slot.tile = tile;
+  return slot;
+}
+
+std::string deploymentLine(const Deployment& formation) {
+  const auto side = [](const std::vector<DeploymentSlot>& slots) {
+    std::vector<std::string> written;
+    for (const DeploymentSlot& slot : slots) {
+      written.push_back(fmt::format(R"({{"tile": [{}, {}], "dir": {}, "party": {}, "friendlyPartys": [{}]}})",
+                                    slot.tile[0], slot.tile[1], slot.dir, slot.party,
+                                    fmt::join(slot.friendlyPartys, ", ")));
+    }
+    return fmt::format("[{}]", fmt::join(written, ", "));
+  };
+  return fmt::format(R"({{"id": {}, "posArr": {}, "ePosArr": {}}})", formation.id, side(formation.posArr),
+                     side(formation.ePosArr));
 }
 
 std::optional<std::string_view> storyReply(int captain) {

@@ -84,4 +84,14 @@ KEEL_FIELDS(Deployment, id, posArr, ePosArr);
 
 inline constexpr Table<Deployment> Config_PosArr{"Config_PosArr", &Deployment::id};
 
+/// A facing turned by a number of the eight steps, clockwise for a positive count, as the facings are numbered from
+/// the bottom: 8 turned once clockwise is 1, 1 turned once anticlockwise is 8.
+int turnedFacing(int dir, int steps);
+/// A position moved on the grid, by columns to the right and rows up. A tile has no negative column or row, so a move
+/// past the grid's edge leaves the position where it is.
+DeploymentSlot movedSlot(DeploymentSlot slot, int columns, int rows);
+/// A formation as its table stores it, one line: {"id": 25, "posArr": [{"tile": [8, 7], "dir": 6, ...}], "ePosArr":
+/// [...]}.
+std::string deploymentLine(const Deployment& formation);
+
 }  // namespace keel::data

@@ -100,6 +100,16 @@ int treasuryOnlineStepCounted(int minutesOnline) {
   return 0;
 }
 
+std::string killRankingRules() {
+  return fmt::format(
+      "1.이벤트 기간 동안 적을 처치한 수로 순위가 정해지며, 적 처치수가 많을수록 순위가 높습니다.\n"
+      "2.순위는 매일 {}시에 결산되며, 결산 후 적 처치수는 새로 집계됩니다.\n"
+      "3.금일 결산에서 1위부터 {}위까지 오른 제독님은 복주머니 수령 자격을 획득합니다.\n"
+      "4.자격을 획득한 제독님은 당일 21시 전까지 위쳇 아이디를 제출하시기 바랍니다. 곧이어 GM이 친구 추가하고 위쳇 "
+      "단톡방에 초대해드립니다.",
+      kKillRankingSettlementHour, kKillRankingWinningPlaces);
+}
+
 std::string rankActivityRules(int places) {
   return fmt::format(
       "1.최강 전투력, 최강 선장, 최강 길드, 해전 적 처치의 네 가지 순위를 탭으로 골라 봅니다.\n"

@@ -41,6 +41,13 @@ int treasuryOnlineStepCounted(int minutesOnline);
 
 /// "2017.01.09-2017.01.23".
 std::string killRankingPeriodText(std::chrono::year_month_day first, std::chrono::year_month_day last);
+/// The kill ranking is settled every day at 20:00, an hour before the winners' deadline that its rules give, and the
+/// first three places of a day's settlement earn the red packet. No table holds either: they are the client's own.
+inline constexpr int kKillRankingSettlementHour = 20;
+inline constexpr int kKillRankingWinningPlaces = 3;
+/// The kill ranking's rules: what it ranks, when each day is settled and counted anew, which places win the red packet,
+/// and what the day's winners do to take it, as the winner popup tells them.
+std::string killRankingRules();
 /// "2019.2.4~2019.2.10".
 std::string festivalPeriodText(std::chrono::year_month_day first, std::chrono::year_month_day last);
 

@@ -51,4 +51,20 @@ std::string rebelDesignationLeft(std::int64_t secondsSinceNamed) {
   return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
 }
 
+std::string spectatorRateText(int seat) {
+  const int tenths = kSpectatorSeats.at(static_cast<std::size_t>(seat)).rateTenths;
+  return fmt::format("{}.{}배 경험치", tenths / 10, tenths % 10);
+}
+
+std::string standCountText(int stand, int others, bool seated) {
+  const int places = kSpectatorSeats.at(static_cast<std::size_t>(stand)).places;
+  return fmt::format("{}/{}", std::min(places, others + (seated ? 1 : 0)), places);
+}
+
+bool standWorthTaking(int stand, int others, std::optional<int> watched) {
+  const SpectatorSeat& seat = kSpectatorSeats.at(static_cast<std::size_t>(stand));
+  if (stand == 0 || watched == stand || others >= seat.places) return false;
+  return !watched || kSpectatorSeats.at(static_cast<std::size_t>(*watched)).rateTenths < seat.rateTenths;
+}
+
 }  // namespace keel::data

@@ -2,6 +2,10 @@
 
 // The royal court, held by the guild that wins the royal city. It has five offices; office 1 is the king.
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "data/config/items.h"
 #include "data/reward.h"
 #include "data/table.h"
@@ -86,5 +90,24 @@ inline constexpr int kRebelDesignationHours = 24;
 
 /// The time left of a designation made some seconds ago, "21:30:00", down to "00:00:00" once it is over.
 std::string rebelDesignationLeft(std::int64_t secondsSinceNamed);
+
+/// The seats from which the royal city contest is watched, from the box: the VIP box, then the three stands, "일반석",
+/// "고급석" and "특별석". A seat further up pays more experience while the contest runs, and a stand further up has
+/// fewer places; the box is let by VIP level, not by places. No table holds them: they are the client's own.
+struct SpectatorSeat {
+  int rateTenths;  ///< The experience while watching, in tenths of the ordinary rate: 12 is 1.2 times.
+  int places;      ///< The places of a stand; 0 for the box, which is not counted.
+};
+inline constexpr std::array<SpectatorSeat, 4> kSpectatorSeats = {{{20, 0}, {12, 20}, {15, 15}, {18, 10}}};
+
+/// A seat's experience line, "1.2배 경험치", "2.0배 경험치".
+std::string spectatorRateText(int seat);
+
+/// A stand's count, places taken over places, "6/20": the others seated there and the player, if seated there.
+std::string standCountText(int stand, int others, bool seated);
+
+/// Whether a stand has a place for the player that pays more than the seat watched from (none: nothing), which its red
+/// dot marks: a better seat to move to.
+bool standWorthTaking(int stand, int others, std::optional<int> watched);
 
 }  // namespace keel::data

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 
 #include "data/captain/bonds.h"
@@ -292,6 +293,27 @@ TEST(Npcs, TakeFromTheirTypeWhatTheyDoNotFix) {
   const Deployment& places = shipped(Config_PosArr).at(25);
   EXPECT_TRUE(places.posArr.front().isFriendOf(3));
   EXPECT_FALSE(places.ePosArr.front().isFriendOf(3));
+}
+
+// Facings go round the eight either way; a move keeps the tile on the grid; a formation is written as its table holds
+// it.
+TEST(Npcs, AFormationsPositionsMoveTurnAndAreWrittenBack) {
+  struct Turn {
+    int dir, steps, turned;
+  } turns[] = {{6, 1, 7}, {8, 1, 1}, {1, -1, 8}, {6, -1, 5}, {2, 4, 6}, {3, -12, 7}};
+  for (const Turn& turn : turns) EXPECT_EQ(turnedFacing(turn.dir, turn.steps), turn.turned) << turn.dir << turn.steps;
+  const DeploymentSlot slot{.tile = {8, 0}, .dir = 6, .party = 1, .friendlyPartys = {1, 3}};
+  EXPECT_EQ(movedSlot(slot, 1, 0).tile, (std::array<int, 2>{9, 0}));
+  EXPECT_EQ(movedSlot(slot, 0, 1).tile, (std::array<int, 2>{8, 1}));
+  EXPECT_EQ(movedSlot(slot, 0, -1).tile, (std::array<int, 2>{8, 0})) << "off the grid's edge";
+
+  std::ifstream stored(test::dataFolder() + "/Config_PosArr.json");
+  std::string line, found;
+  while (std::getline(stored, line)) {
+    if (line.find("\"id\": 25,") != std::string::npos) found = line;
+  }
+  ASSERT_NE(found, "");
+  EXPECT_EQ("  " + deploymentLine(shipped(Config_PosArr).at(25)), found.substr(0, found.find_last_not_of(',') + 1));
 }
 
 TEST(Npcs, EveryShipOfAStageFleetOrPoolCanBeBuilt) {

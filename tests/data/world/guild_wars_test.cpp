@@ -339,5 +339,32 @@ TEST(Constellations, StagesAreReachedByPointsAndClaimedInOrder) {
   EXPECT_EQ(claimableConstellationStage(stages, 2, 999999, 8), nullptr);
 }
 
+// The seats pay more further up, a stand counts the player who sits in it, and its dot calls to a better free seat.
+TEST(SpectatorSeats, RatesCountsAndTheSeatWorthTaking) {
+  EXPECT_EQ(spectatorRateText(0), "2.0배 경험치");
+  EXPECT_EQ(spectatorRateText(1), "1.2배 경험치");
+  EXPECT_EQ(spectatorRateText(3), "1.8배 경험치");
+  EXPECT_EQ(standCountText(1, 5, false), "5/20");
+  EXPECT_EQ(standCountText(1, 5, true), "6/20");
+  EXPECT_EQ(standCountText(3, 10, true), "10/10");
+  struct Case {
+    int stand, others;
+    std::optional<int> watched;
+    bool worth;
+  } cases[] = {
+      {1, 5, std::nullopt, true},    // watching from nowhere, any free stand
+      {3, 10, std::nullopt, false},  // full
+      {2, 5, 2, false},              // the seat already taken
+      {2, 5, 1, true},               // further up
+      {1, 5, 2, false},              // further down
+      {3, 5, 0, false},              // the box pays the most
+      {0, 0, std::nullopt, false},   // the box has no dot
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(standWorthTaking(c.stand, c.others, c.watched), c.worth)
+        << "stand " << c.stand << " with " << c.others << " others, watching " << c.watched.value_or(-1);
+  }
+}
+
 }  // namespace
 }  // namespace keel::data
