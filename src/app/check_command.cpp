@@ -181,6 +181,9 @@ std::vector<std::string> checkAll(const Options& options, std::ostream& out) {
     for (const std::string& fault : wiringFaults(preview, wiring)) faults.add(fault);
   }
   faults.attempt([&] {
+    for (const std::string& fault : fixedRowFaults(tables)) faults.add(fault);
+  });
+  faults.attempt([&] {
     Preview preview(tables, canvas);
     for (const std::string& fault : questRewardFaults(preview)) faults.add(fault);
     for (const std::string& fault : goalRewardFaults(preview)) faults.add(fault);

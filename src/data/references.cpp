@@ -10,6 +10,7 @@
 #include "data/captain/equipment.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/gems.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
@@ -407,6 +408,23 @@ void checkCaptains(Checker& check) {
   check.columns(captains, Config_artiFact, &Hero::artifactId);
   check.columns(captains, Config_HeroYuan, &Hero::heroYuan);
   check.columns(captains, Config_SoldierMastery, &Hero::soldierMasteryId);
+
+  // A captain's head has a row of marks for its stars and one for its ranks; a grade past them would be drawn as the
+  // last, as the end state, which takes the tables' last, would show.
+  for (const HeroStar& star : check.tables().load(Config_HeroStar)) {
+    if (star.star < 1 || star.star > kCaptainStars) {
+      check.fault({Config_HeroStar, std::to_string(star.star), "star"},
+                  fmt::format("{} is not one of the 1 to {} stars that a captain's head has marks for", star.star,
+                              kCaptainStars));
+    }
+  }
+  for (const HeroRank& rank : check.tables().load(Config_HeroQuality)) {
+    if (rank.rank < 1 || rank.rank > kCaptainRanks) {
+      check.fault({Config_HeroQuality, std::to_string(rank.rank), "rank"},
+                  fmt::format("{} is not one of the 1 to {} ranks that a captain's head has marks for", rank.rank,
+                              kCaptainRanks));
+    }
+  }
 }
 
 void checkSkills(Checker& check) {
@@ -483,6 +501,29 @@ void checkGameData(Checker& check) {
   for (const MountModel& mount : game.gameMountDataCache) {
     check.keys(at("gameMountDataCache.itemArr"), Config_Item, {mount.itemArr});
     check.keys(at("gameMountDataCache.checkArrId"), Config_HeroSkill, {mount.checkArrId});
+  }
+
+  // The resonance pages show the levels of Config_EquipLegion of the kind that each track's number names.
+  const Rows<EquipResonance>& resonances = check.tables().load(Config_EquipLegion);
+  const std::pair<std::string_view, int> kinds[] = {{"equipNew.equipLevelType", game.equipNew.equipLevelType},
+                                                    {"equipNew.equipRankType", game.equipNew.equipRankType},
+                                                    {"equipNew.equipQualityType", game.equipNew.equipQualityType}};
+  for (const auto& [member, kind] : kinds) {
+    if (std::ranges::none_of(resonances,
+                             [kind](const EquipResonance& level) { return static_cast<int>(level.type) == kind; })) {
+      check.fault(at(member), fmt::format("{} names no rows of {}", kind, Config_EquipLegion.name()));
+    }
+  }
+
+  // A feature's switch is on at 1 and off at 0.
+  const GameData::SpecialSystems& switches = game.specialSysOpen;
+  const std::pair<std::string_view, int> switched[] = {{"specialSysOpen.chaozhilibao", switches.chaozhilibao},
+                                                       {"specialSysOpen.chongzhi", switches.chongzhi},
+                                                       {"specialSysOpen.tequanka", switches.tequanka},
+                                                       {"specialSysOpen.vip", switches.vip},
+                                                       {"specialSysOpen.zhangu", switches.zhangu}};
+  for (const auto& [member, value] : switched) {
+    if (value != 0 && value != 1) check.fault(at(member), fmt::format("{} is neither 1 (on) nor 0 (off)", value));
   }
 
   // Each slot of the court's tree draws the frame of its grade, which the list gives it from slot 1.
@@ -581,6 +622,23 @@ void checkShownRows(Checker& check) {
   check.rows(Config_FirstRecharge, check.tables().load(Config_FirstRecharge).size(), kFirstRechargeSlots);
 }
 
+/// Each of the eight equipment parts has its row of sockets and bonuses, and no row names a part that there is not.
+void checkEquipmentParts(Checker& check) {
+  const Rows<EquipmentPart>& parts = check.tables().load(Config_EquipSkills);
+  for (const EquipmentPart& part : parts) {
+    if (part.part < 1 || std::cmp_greater(part.part, kEquipmentParts)) {
+      check.fault({Config_EquipSkills, std::to_string(part.part), "part"},
+                  fmt::format("{} is not one of the parts 1 to {}", part.part, kEquipmentParts));
+    }
+  }
+  for (int part = 1; std::cmp_less_equal(part, kEquipmentParts); ++part) {
+    if (!parts.contains(part)) {
+      check.fault({Config_EquipSkills, "", "part"},
+                  fmt::format("part {} has no row, and the equipment screens show its gem sockets and bonuses", part));
+    }
+  }
+}
+
 /// The home port's land reads its settings from the rows of Config_LandInfo by name.
 void checkLand(Checker& check) {
   const Rows<LandParameter>& parameters = check.tables().load(Config_LandInfo);
@@ -633,8 +691,9 @@ std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::st
       }
     });
   }
-  for (const auto step : {checkItems, checkCaptains, checkSkills, checkPorts, checkScreensAndScenes, checkGameData,
-                          checkNamedTexts, checkNamedDialogs, checkLand, checkResearchSkills, checkShownRows}) {
+  for (const auto step :
+       {checkItems, checkCaptains, checkSkills, checkPorts, checkScreensAndScenes, checkGameData, checkNamedTexts,
+        checkNamedDialogs, checkEquipmentParts, checkLand, checkResearchSkills, checkShownRows}) {
     attempt([&] { step(check); });
   }
   std::vector<std::string> faults = std::move(check).faults();

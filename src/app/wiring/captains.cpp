@@ -82,7 +82,7 @@ void fillCaptainFace(scene::Node& cell, const data::Hero& captain) {
 
 /// Shows as many of a head's five stars as it counts, in the frame of its look.
 void fillStars(scene::Node& head, int count, std::string_view frame) {
-  for (int star = 1; star <= 5; ++star) {
+  for (int star = 1; star <= data::kCaptainStars; ++star) {
     auto& mark = head.at<scene::ImageNode>("star" + std::to_string(star));
     mark.visible = star <= count;
     if (!frame.empty()) mark.texture = scene::Texture{std::string(frame)};
@@ -174,7 +174,7 @@ void fillUnownedCard(Preview& preview, scene::Node& card, const data::Hero& capt
   // What can be done for a captain not yet held is to recruit it, once its fragments reach what its star takes.
   card.at("tishi").visible = have >= *needed;
   head.at("Image_jdt").visible = true;
-  for (int pip = 1; pip <= 5; ++pip) head.at("rank" + std::to_string(pip)).visible = false;
+  for (int pip = 1; pip <= data::kCaptainRanks; ++pip) head.at("rank" + std::to_string(pip)).visible = false;
   head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(*needed));
   head.at<scene::ProgressBarNode>("Image_jdt/soulProgressBar").percent =
       std::clamp(100.0 * static_cast<double>(have) / *needed, 0.0, 100.0);
@@ -847,7 +847,7 @@ constexpr scene::Colour kLastStarGrey{128, 128, 128};
 // The captain's stars, and its fragments against what the next star takes.
 void fillStarUp(Preview& preview, scene::Node& page) {
   const Sample::Captain& shown = preview.sample().viewedCaptain();
-  for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= shown.star;
+  for (int mark = 1; mark <= data::kCaptainStars; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= shown.star;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
   const auto held = captainFragments(preview, preview.sample().viewedCaptain().id);
   // At the last star no star is ahead to raise: the star-up button stands disabled, and tinted grey with its label,

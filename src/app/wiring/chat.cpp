@@ -535,7 +535,7 @@ void asksToJoinRecruiter(Preview& preview, scene::Node& row) {
   join.enabled = !preview.sample().guild.joined;
   whenTapped(join, [&preview, &join] {
     if (preview.sample().guild.joined || !mayOpen(preview, "NEWPALACEUI")) return;
-    const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(1);
+    const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(kRecruitingGuildLevel);
     if (!level) return;
     const data::JoinRequest request{.pendingRequests = 0, .hoursSinceLeaving = preview.sample().guild.hoursSinceLeaving, .members = 0};
     if (const auto refusal = data::joinRefusal(*level, request)) {

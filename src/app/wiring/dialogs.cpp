@@ -50,7 +50,7 @@ std::optional<data::Reward> sampleItem(Preview& preview) {
 }
 
 std::optional<Rewards> firstDayGifts(Preview& preview) {
-  const auto* day = preview.tables().load(data::Config_SevenLogin).find(1);
+  const auto* day = preview.tables().load(data::Config_SevenLogin).find(kFirstSignInDay);
   return day ? std::optional<Rewards>(*day->reward) : std::nullopt;
 }
 

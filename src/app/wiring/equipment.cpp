@@ -1125,7 +1125,7 @@ void showGemResonance(Preview& preview, scene::Node& popup) {
   text("Text_CurLv").setText(std::to_string(level));
   if (const data::GemResonance* reached = table.find(level)) {
     showGemBonuses(preview, popup.at("panel/Node_1"), *reached);
-  } else if (const data::GemResonance* first = table.find(1)) {
+  } else if (const data::GemResonance* first = table.find(kFirstGemResonance)) {
     showGemBonuses(preview, popup.at("panel/Node_1"), *first, 0);
   }
   const data::GemResonance* next = table.after(level);
@@ -1374,7 +1374,7 @@ void showGemAttributes(Preview& preview, scene::Node& popup) {
   const data::GemResonance* reached = data::gemResonance(preview.tables().load(data::Config_StoneResonate), sockets);
   popup.at<scene::TextNode>("panel/Text_gongminglv").setText(std::to_string(reached ? reached->stonelevel : 0));
   // Below the first level the lines name the bonuses of the first, at nothing.
-  const data::GemResonance* shown = reached ? reached : preview.tables().load(data::Config_StoneResonate).find(1);
+  const data::GemResonance* shown = reached ? reached : preview.tables().load(data::Config_StoneResonate).find(kFirstGemResonance);
   if (!shown) return;
   for (std::size_t line = 0; line < std::min<std::size_t>(4, shown->rankUp1->size()); ++line) {
     data::SkillAtLevel bonus = (*shown->rankUp1)[line];

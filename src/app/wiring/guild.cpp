@@ -1969,7 +1969,7 @@ std::string titlesExplained(Preview& preview) {
     ladder += (ladder.empty() ? "" : ", ") + std::to_string(tier) + "등급 " + held.first + " " + std::to_string(held.second) + "자리";
   }
   if (!ladder.empty()) text += "\n작위의 자리마다 등급이 있습니다: " + ladder + ".";
-  if (const data::NobleTitle* top = titles.find(1)) {
+  if (const data::NobleTitle* top = titles.find(kTopNobleTitle)) {
     std::string bonuses;
     for (const auto& [type, line] : bonusLinesOf(preview, *top).value_or(BonusLines{})) bonuses += (bonuses.empty() ? "" : ", ") + line;
     if (!bonuses.empty()) text += "\n작위를 받으면 보너스를 얻으며, 등급이 높을수록 큽니다. " + top->name + ": " + bonuses + ".";

@@ -854,7 +854,7 @@ void showGems(Preview& preview, scene::Node& page) {
   const auto& levels = preview.tables().load(data::Config_StoneResonate);
   const data::GemResonance* reached = data::gemResonance(levels, held.gems);
   page.at<scene::TextNode>("Text_gemsLv").setText(std::to_string(reached ? reached->stonelevel : 0));
-  const data::GemResonance* shown = reached ? reached : levels.find(1);
+  const data::GemResonance* shown = reached ? reached : levels.find(kFirstGemResonance);
   if (!shown) return;
   int line = 0;
   for (data::SkillAtLevel bonus : *shown->rankUp1) {

@@ -206,7 +206,7 @@ const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({
 
 /// The count rewards of the ladder in force, in ascending explores.
 std::vector<const data::GroupedCountStep*> treasureSteps(Preview& preview) {
-  const data::TreasureHouseDraw* draw = preview.tables().load(data::Config_AncTrea).find(1);
+  const data::TreasureHouseDraw* draw = preview.tables().load(data::Config_AncTrea).find(kTreasureHouseShown);
   if (draw == nullptr) return {};
   return data::countLadder(preview.tables().load(data::Config_AncTreaProReward), draw->progressId);
 }
@@ -312,7 +312,7 @@ void listHouseFinds(Preview& preview, scene::Node& root) {
   scene::Node& list = area.add(std::make_unique<scene::ScrollNode>(
       scene::NodeRecord{.name = "finds", .touch = true, .size = scene::Size{size.width, size.height - kCaption}},
       scene::ScrollRecord{}));
-  const data::TreasureHouseDraw* draw = preview.tables().load(data::Config_AncTrea).find(1);
+  const data::TreasureHouseDraw* draw = preview.tables().load(data::Config_AncTrea).find(kTreasureHouseShown);
   const std::vector<data::Reward> finds =
       draw ? data::treasureHouseFinds(*draw, preview.tables().load(data::Config_Drop)) : std::vector<data::Reward>{};
   if (finds.empty()) {

@@ -22,6 +22,7 @@
 #include "app/wiring/features.h"
 #include "data/captain/card_art.h"
 #include "data/captain/combat_power.h"
+#include "data/captain/gems.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
@@ -31,6 +32,8 @@
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
 #include "data/economy/activities.h"
+#include "data/economy/sign_in.h"
+#include "data/economy/treasure_draws.h"
 #include "data/economy/vip.h"
 #include "data/references.h"
 #include "data/saturated.h"
@@ -38,6 +41,7 @@
 #include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/text/word_filters.h"
+#include "data/world/guild.h"
 #include "data/world/instances.h"
 #include "data/world/port_exchange.h"
 #include "data/world/ports.h"
@@ -1071,6 +1075,31 @@ std::size_t SlotLine::most() const {
 SlotLine slotLine(double first, double second, double width, double buttonLeft) {
   const double spacing = second - first;
   return {.first = first, .spacing = spacing, .last = buttonLeft - (spacing - width) / 2 - width / 2};
+}
+
+namespace {
+
+constexpr FixedRow kFixedRows[] = {
+    {data::Config_AncTrea, kTreasureHouseShown, "the treasure house shows it as the house in force, with its finds and count rewards"},
+    {data::Config_SevenLogin, kFirstSignInDay, "the first pass's popup shows its gifts"},
+    {data::Config_StoneResonate, kFirstGemResonance, "the gem resonance pages show its bonuses below the first level"},
+    {data::Config_FactionLv, kRecruitingGuildLevel, "a join to a recruiting guild is held to its member cap"},
+    {data::Config_FactionCityJob, kTopNobleTitle, "the titles' explanation names its bonuses"},
+};
+
+}  // namespace
+
+std::span<const FixedRow> fixedRows() { return kFixedRows; }
+
+std::vector<std::string> fixedRowFaults(data::Tables& tables) {
+  std::vector<std::string> faults;
+  for (const FixedRow& fixed : kFixedRows) {
+    const std::string key = std::to_string(fixed.key);
+    bool found = false;
+    for (std::size_t place = 0; const auto row = tables.rowAt(fixed.table, place); ++place) found |= row->key == key;
+    if (!found) faults.push_back(fmt::format("{}: row {}: there is no such row, and {}", tables.fileOf(fixed.table), key, fixed.shown));
+  }
+  return faults;
 }
 
 }  // namespace keel::app

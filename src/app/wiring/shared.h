@@ -236,6 +236,21 @@ void showWorldMap(Preview& preview, scene::Node& mainScreen);
 bool goToWorldMap(Preview& preview);
 /// Writes the current story quest, the main line's, and its progress in the main menu's quest bubble.
 void showCurrentStoryQuest(Preview& preview, scene::Node& bubble);
+/// The rows that screens read by a key of their own, where neither the sample state nor another row names one.
+inline constexpr int kTreasureHouseShown = 1;    ///< The treasure house in force, whose explores and count rewards show.
+inline constexpr int kFirstSignInDay = 1;        ///< The sign-in day whose gifts the first pass's popup shows.
+inline constexpr int kFirstGemResonance = 1;     ///< The gem resonance level whose bonuses show, at nothing, below it.
+inline constexpr int kRecruitingGuildLevel = 1;  ///< The level of a recruiting guild, whose cap a join is held to.
+inline constexpr int kTopNobleTitle = 1;         ///< The title whose bonuses the titles' explanation gives as an example.
+/// One such row: its table, its key and what the screens show of it.
+struct FixedRow {
+  const data::TableInfo& table;
+  int key;
+  std::string_view shown;
+};
+std::span<const FixedRow> fixedRows();
+/// A line for each fixed row that its table lacks, naming the file and the key: the screens would draw it as empty.
+std::vector<std::string> fixedRowFaults(data::Tables& tables);
 /// The quests, and the three-day goals, that pay more than their rows can show: a line for each, naming its table, row
 /// and field. A list that shows such a row refuses with the same line.
 std::vector<std::string> questRewardFaults(Preview& preview);

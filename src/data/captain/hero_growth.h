@@ -60,6 +60,10 @@ KEEL_FIELDS(HeroRank, rank, quality, color, cost, hasSkillNum, addHp, addAtk_job
             addAtk_job4, addAtk_job5, addDef_job1, addDef_job2, addDef_job3, addDef_job4, addDef_job5, addHp_job1,
             addHp_job2, addHp_job3, addHp_job4, addHp_job5, policy1, policy2, policy3, policy4, policy5);
 
+/// The promotion ranks and the star grades that a captain's head shows, each as a row of five marks on every screen.
+inline constexpr int kCaptainRanks = 5;
+inline constexpr int kCaptainStars = 5;
+
 inline constexpr Table<HeroRank> Config_HeroQuality{"Config_HeroQuality", &HeroRank::rank};
 
 /// The lowest rank at which a captain has its n-th skill open, counting from 1, each rank having its first
