@@ -119,7 +119,10 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "BAIGUANNODE", .node = "panel/Image_2/(placed)/Node/itemNum", .text = "160"},
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_1", .shown = true},
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_2", .shown = false},
-
+          // Collected, the sentence names the office and no longer leads into rewards below.
+          {.screen = "BAIGUANNODE", .node = "panel/text3", .shown = true},
+          {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/text3", .shown = false},
+          {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/text2", .shown = true},
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/button", .shown = false},
           // Collected, the salary stays collected when the popup opens again.
           {.screen = "HUANGGONGMAIN",
