@@ -477,6 +477,17 @@ TEST_F(RoyalCourt, ThePreliminaryRanksRewardEachPlaceByItsBand) {
   EXPECT_EQ(test::textAt(*rows[1], "b6"), "길드 자재\n39");
 }
 
+// The guild score row shown by itself stands for the first place, numbered on its rank badge as the preliminary's row
+// is; the guild that holds the place, its flag and its score are the server's.
+TEST_F(RoyalCourt, TheGuildScoreRowAloneStandsForTheFirstPlace) {
+  scene::Node& row = preview.open("ui/huangcheng/yitongnode");
+  EXPECT_EQ(test::textAt(row, "rankNum/label"), "1");
+  EXPECT_TRUE(row.at("Image_25").visible);
+  EXPECT_FALSE(row.at("Image_26").visible);
+  EXPECT_EQ(test::textAt(row, "Text_Name"), "--");
+  EXPECT_EQ(test::textAt(row, "Text_Score"), "--");
+}
+
 // Without the court's titles the salary popup leaves out the sentence that would name the office.
 TEST(RoyalCourtTables, TheSalaryPopupOpensWithoutTheTitles) {
   test::TempFolder folder;

@@ -448,7 +448,9 @@ const Wiring rankings[] = {
     wiring("ui/activity/CityRaceRankNode")
         .of({shows("Image_25"), rankBadge(), labels("rankNum", "", {0, 0}),
              runs([](Preview& preview, Node& row) { showKillPlace(preview, row, 1); })}),
-    wiring("ui/huangcheng/yitongnode").of({shows("Image_25"), rankBadge()}),
+    // The guild score row: no ranking screen lists it, and shown by itself it stands for the first place, numbered on
+    // its badge. Which guild holds the place, its flag and its score, the kills of the contest, are the server's.
+    wiring("ui/huangcheng/yitongnode").of({shows("Image_25"), rankBadge(), labels("rankNum", "1", {0, 0})}),
 };
 
 // The court.
