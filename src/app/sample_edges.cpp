@@ -659,12 +659,14 @@ Sample endOf(const data::Tables& registry) {
     sample.hunts.hardCleared.insert(port.id);
     if (port.hardInst > 0) sample.today.hardSweepsMade[port.hardInst] = game.instance.hardMaxMopupTimes;
   }
-  // The seven-stage challenge's run won to its last stage and over, with every further run bought.
+  // The seven-stage challenge's run won to its last stage and over, with every further run bought and the cards
+  // flipped as often as a row prices a flip.
   if (const auto& stages = tables.load(data::Config_QijinInst); !stages.keys().empty()) {
     sample.sevenStages.stage = stages.keys().back();
   }
   sample.sevenStages.runOver = true;
   sample.sevenStages.runsBought = static_cast<int>(tables.load(data::Config_QijinBuyMoney).keys().size());
+  sample.sevenStages.flips = static_cast<int>(tables.load(data::Config_QijinRefreshMoney).keys().size());
   sample.goldenEggsClaimed = {1, 2, 3};
   // The raid's damage carried to its last step, and every step claimed.
   for (const data::BossDamageStep& step : tables.load(data::Config_BossDamageReward)) {

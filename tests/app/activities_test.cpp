@@ -392,7 +392,7 @@ TEST_F(ActivityCentre, TheAdventureBooksEntryMarksItsLoginDays) {
 }
 
 // The treasure island runs for its first three days: on the fourth its page shows the ended notice, and another page,
-// which runs, does not.
+// which runs, does not. Its days past, no window of it follows, and the notice says only that it has ended.
 TEST_F(ActivityCentre, AnEndedActivityShowsTheEndedNotice) {
   const std::string login = "Image_172/column/SevenDayLogin/Button", isle = "Image_172/column/ActivityOnepiece/Button";
   test::play(*this, {{"ACTIVITYUI", {}, {}, "panel/shuoming", {}, false}});
@@ -402,6 +402,7 @@ TEST_F(ActivityCentre, AnEndedActivityShowsTheEndedNotice) {
                         {"ACTIVITYUI", {login}, {}, "panel/shuoming", {}, false},
                         {"ACTIVITYUI", {login, isle}, {}, "panel/shuoming", {}, true},
                     });
+  EXPECT_EQ(test::textAt(preview.open("ACTIVITYUI"), "panel/shuoming"), "이번 이벤트가 종료되었습니다.");
 }
 
 // An island that is not running, past its days or outside its hours, has nothing to claim: its entry carries no dot

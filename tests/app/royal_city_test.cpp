@@ -135,7 +135,10 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "BAIGUANNODE", .node = "panel/Image_2/(placed)/Node/itemNum", .text = "160"},
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_1", .shown = true},
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_2", .shown = false},
-
+          // Collected, the sentence names the office and no longer leads into rewards below.
+          {.screen = "BAIGUANNODE", .node = "panel/text3", .shown = true},
+          {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/text3", .shown = false},
+          {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/text2", .shown = true},
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/button", .shown = false},
           // Collected, the salary stays collected when the popup opens again.
           {.screen = "HUANGGONGMAIN",
@@ -502,6 +505,17 @@ TEST_F(RoyalCourt, ThePreliminaryRanksRewardEachPlaceByItsBand) {
   ASSERT_NE(rows[1]->find("b6"), nullptr);
   EXPECT_TRUE(rows[1]->at("b6").visible);
   EXPECT_EQ(test::textAt(*rows[1], "b6"), "길드 자재\n39");
+}
+
+// The guild score row shown by itself stands for the first place, numbered on its rank badge as the preliminary's row
+// is; the guild that holds the place, its flag and its score are the server's.
+TEST_F(RoyalCourt, TheGuildScoreRowAloneStandsForTheFirstPlace) {
+  scene::Node& row = preview.open("ui/huangcheng/yitongnode");
+  EXPECT_EQ(test::textAt(row, "rankNum/label"), "1");
+  EXPECT_TRUE(row.at("Image_25").visible);
+  EXPECT_FALSE(row.at("Image_26").visible);
+  EXPECT_EQ(test::textAt(row, "Text_Name"), "--");
+  EXPECT_EQ(test::textAt(row, "Text_Score"), "--");
 }
 
 // Without the court's titles the salary popup leaves out the sentence that would name the office.

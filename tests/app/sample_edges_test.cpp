@@ -395,6 +395,46 @@ TEST(SampleEdges, AtTheEndEveryDailyCapIsReached) {
   EXPECT_EQ(unused, "") << "caps still to reach that the end reaches";
 }
 
+// Tables that price a count by its rows, the first row pricing the first use, and that have no price past their last
+// row: the use past it is refused.
+constexpr std::string_view kCountsPricedByRows[] = {"Config_QijinRefreshMoney", "Config_QijinBuyMoney",
+                                                    "Config_DuelRefreshMoney", "Config_ShopRefreshMoney"};
+
+// The end reaches every cap, and a count priced by the rows of a table is capped at its last row: every screen at the
+// end shows its buttons, lit and grey, and its texts, as in a copy of the tables in which that table has no rows, so
+// that no count has a price. A counter of the sample that the end leaves below its last row shows a price or a lit
+// button there that the copy takes away.
+TEST(SampleEdges, AtTheEndEveryCountPricedByRowsIsPastItsLastRow) {
+  const auto shipped = buttonsAtTheEnd(test::shippedTables(), true);
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::string found;
+  for (const std::string_view table : kCountsPricedByRows) {
+    const std::string file = std::string(table) + ".json";
+    std::ifstream in(test::dataFolder() + "/" + file);
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(json.find('{'), std::string::npos) << table << " ships rows";
+    folder.write(file, "[]\n");
+    data::Tables tables(folder.path());
+    data::startUp(tables);
+    const auto unpriced = buttonsAtTheEnd(tables, true);
+    folder.write(file, json);
+    for (const auto& [layout, looks] : shipped) {
+      const auto& other = unpriced.at(layout);
+      for (const auto& [path, look] : looks) {
+        const auto there = other.find(path);
+        const std::string now = there == other.end() ? "hidden" : there->second;
+        if (now != look) found += fmt::format("  {}: {} {}: {}, and {} with no rows\n", table, layout, path, look, now);
+      }
+      for (const auto& [path, look] : other) {
+        if (!looks.contains(path))
+          found += fmt::format("  {}: {} {}: hidden, and {} with no rows\n", table, layout, path, look);
+      }
+    }
+  }
+  EXPECT_EQ(found, "") << "counts priced by rows that the end leaves below their last row";
+}
+
 // At the end every famous captain's offer is bought out and the day's merit purchases are made: the detail counts
 // none left and greys its three purchases, though gold and merit are held, and a tap buys nothing.
 TEST(SampleEdges, AtTheEndTheFamousCaptainsOffersAreBoughtOut) {

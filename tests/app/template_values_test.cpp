@@ -124,6 +124,9 @@ const std::string kUnset = "\u2060";
 
 std::string marked(const std::string& text) { return text + kUnset + text; }
 
+/// How a text that the wiring shows, and that asks for a value after its colon and gives none, is noted.
+const std::string kBareColon = " (nothing after its colon)";
+
 /// The default that a text still reads unset, if it does.
 std::optional<std::string> unsetValue(const std::string& text) {
   const std::size_t mark = text.find(kUnset);
@@ -246,8 +249,33 @@ class Survey : public test::ScreenWalk {
     if (layout) shown_.insert(*layout);
     marks_.clear();
     numbers_.clear();
+    captions_.clear();
+    beside_.clear();
     visit(root, {layout ? *layout : screen_, ""});
     levelsBesideMarks();
+    valuesAfterCaptions();
+  }
+
+  /// A text that the wiring shows, hidden in its template, and that ends in a colon states a value after it: in its
+  /// own words, in a text or picture that starts a short gap after its end, on its line, or in one that lies a short
+  /// gap under it, as the rewards do under the words that lead into them.
+  void valuesAfterCaptions() {
+    constexpr double kGap = 40;
+    const auto onScreen = [this](const Node& node) { return node.toWorld(canvas)(Rect::of(node.extent(canvas))); };
+    for (const auto& [spot, caption] : captions_) {
+      const Rect place = onScreen(*caption);
+      const double middle = place.centre().y;
+      const bool followed = std::ranges::any_of(beside_, [&](const Node* other) {
+        if (other == caption) return false;
+        const Rect value = onScreen(*other);
+        const bool onItsLine = value.x >= place.right() - 2 && value.x <= place.right() + kGap && value.y <= middle &&
+                               value.top() >= middle;
+        const bool underIt = value.top() <= place.y && value.top() >= place.y - kGap && value.x < place.right() &&
+                             value.right() > place.x;
+        return onItsLine || underIt;
+      });
+      if (!followed) note(spot, caption->as<TextNode>()->text + kBareColon);
+    }
   }
 
   /// A level mark, the word "Lv" as a picture, holds no number of its own: a shown level mark has one beside it, a
@@ -285,6 +313,8 @@ class Survey : public test::ScreenWalk {
         } else if (!unset) {
           noteFilledWithin(node, spot);
         }
+        if (endsInABareColon(text->text) && hiddenInItsTemplate(spot)) captions_.emplace_back(spot, &node);
+        if (!text->text.empty()) beside_.push_back(&node);
       }
       if (const auto* text = node.as<TextNode>(); text && isADash(text->text) && templateTextOf(spot) == text->text) {
         note(spot, text->text);
@@ -295,6 +325,7 @@ class Survey : public test::ScreenWalk {
       const Texture* picture = node.as<ImageNode>()    ? &node.as<ImageNode>()->texture
                                : node.as<SpriteNode>() ? &node.as<SpriteNode>()->texture
                                                        : nullptr;
+      if (picture && *picture) beside_.push_back(&node);
       if (picture && node.as<ImageNode>() && platform::sketchWordsOf(picture->name) == "Lv") {
         marks_.emplace_back(spot, &node);
       }
@@ -317,6 +348,22 @@ class Survey : public test::ScreenWalk {
       if (layout) shown_.insert(*layout);
       visit(*child, layout ? Spot{*layout, ""} : Spot{spot.layout, joined(spot.path, child->name)}, fade.below(node));
     }
+  }
+
+  /// Whether a text ends in a colon with nothing after it, as a caption does whose value stands in another node.
+  static bool endsInABareColon(const std::string& text) {
+    static const std::regex bare(R"([\s\S]*(:|：)\s*)");
+    return std::regex_match(text, bare);
+  }
+
+  /// Whether a node of a layout is hidden as its layout builds it: a text that shows only where the wiring shows it,
+  /// such as a notice, says what it says by the wiring's choice.
+  static bool hiddenInItsTemplate(const Spot& spot) {
+    static std::map<std::string, std::unique_ptr<Node>> built;
+    std::unique_ptr<Node>& tree = built[spot.layout];
+    if (!tree) tree = layout::layouts().create(spot.layout);
+    const Node* node = spot.path.empty() ? tree.get() : tree->find(spot.path);
+    return node && !node->visible;
   }
 
   /// Whether a text is a dash or a row of them, the template's stand-in for a value.
@@ -389,6 +436,8 @@ class Survey : public test::ScreenWalk {
   std::set<std::string> shown_;
   std::set<std::string> filledWithin_;
   std::vector<std::pair<Spot, const Node*>> marks_;
+  std::vector<std::pair<Spot, const Node*>> captions_;
+  std::vector<const Node*> beside_;
   std::vector<const Node*> numbers_;
 };
 

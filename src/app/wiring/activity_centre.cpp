@@ -158,30 +158,40 @@ bool entryRuns(Preview& preview, const Entry& entry) {
   return !row || rowRuns(preview, *row);
 }
 
-/// While the activity list's row of a page is not running, what follows the ended notice's colon: the hour at which
-/// its next window opens, today's or tomorrow's first, or nothing once its days are past. None while it runs.
-std::optional<std::string> endedNote(Preview& preview, const Entry& page) {
+/// The ended notice with no next opening to name: its words up to the end of the sentence that says the event has
+/// ended, without the clause that asks for a time.
+std::string withoutNextTime(const std::string& words) {
+  const std::size_t colon = words.rfind(':');
+  const std::size_t stop = words.rfind('.', colon);
+  if (stop != std::string::npos) return words.substr(0, stop + 1);
+  return colon == std::string::npos ? words : words.substr(0, colon);
+}
+
+/// While the activity list's row of a page is not running, what the ended notice says: the hour at which its next
+/// window opens after the colon, today's or tomorrow's first, or, once its days are past and no window follows, only
+/// that it has ended. None while it runs.
+std::optional<std::string> endedNote(Preview& preview, const Entry& page, const std::string& words) {
   const data::Activity* row = rowOf(preview, page);
   if (!row || rowRuns(preview, *row)) return std::nullopt;
   const Sample::Events& events = preview.sample().events;
-  if (!data::activityRunsOnDay(*row, events.loginDays)) return "";
+  if (!data::activityRunsOnDay(*row, events.loginDays)) return withoutNextTime(words);
   const std::vector<data::ActivityWindow> windows = data::activityWindows(*row);
   const auto later = std::ranges::find_if(windows, [&events](const auto& window) { return window.opens > events.hourOfDay; });
-  return fmt::format("{:02}:00", (later == windows.end() ? windows.front() : *later).opens);
+  return fmt::format("{}{:02}:00", words, (later == windows.end() ? windows.front() : *later).opens);
 }
 
 /// While the page chosen is not running, the notice says so over it, with the time of its next opening.
 void noteEndedPages(Preview& preview, scene::Node& root) {
   auto& notice = root.at<scene::TextNode>("panel/shuoming");
   const std::string words = notice.text;
-  const auto show = [&notice, words](const std::optional<std::string>& note) {
+  const auto show = [&notice](const std::optional<std::string>& note) {
     notice.visible = note.has_value();
-    notice.setText(words + note.value_or(""));
+    if (note) notice.setText(*note);
   };
-  show(endedNote(preview, kPages[0]));
+  show(endedNote(preview, kPages[0], words));
   for (const Entry& page : kPages) {
     scene::Node& button = root.at(buttonOf(page));
-    button.onTap = [tap = button.onTap, show, note = endedNote(preview, page)] {
+    button.onTap = [tap = button.onTap, show, note = endedNote(preview, page, words)] {
       if (tap) tap();
       show(note);
     };

@@ -463,7 +463,9 @@ const Wiring rankings[] = {
     wiring("ui/activity/CityRaceRankNode")
         .of({shows("Image_25"), rankBadge(), labels("rankNum", "", {0, 0}),
              runs([](Preview& preview, Node& row) { showKillPlace(preview, row, 1); })}),
-    wiring("ui/huangcheng/yitongnode").of({shows("Image_25"), rankBadge()}),
+    // The guild score row: no ranking screen lists it, and shown by itself it stands for the first place, numbered on
+    // its badge. Which guild holds the place, its flag and its score, the kills of the contest, are the server's.
+    wiring("ui/huangcheng/yitongnode").of({shows("Image_25"), rankBadge(), labels("rankNum", "1", {0, 0})}),
 };
 
 // The court.
@@ -777,14 +779,15 @@ constexpr double kSalaryBoxWidth = 472;
 constexpr double kSalaryPitch = 120;
 
 /// While the day's salary waits, the office's title and its salary in the box's slots, with the button that collects
-/// it; once collected, the band that says so. Without the office's grant the sentence that names it goes, and the box
-/// stays empty.
+/// it; once collected, the band that says so, and the sentence names the office alone, no longer pointing to rewards
+/// below. Without the office's grant the sentence that names it goes, and the box stays empty.
 void showSalary(Preview& preview, Node& popup) {
   Sample& sample = preview.sample();
   const bool claimed = sample.court.salaryClaimed;
   const std::optional<data::CourtGrant> grant = data::courtGrantOf(preview.tables(), sample.court.office);
   if (grant) popup.at<TextNode>("panel/text2").setText(grant->title);
   for (const char* part : {"panel/text1", "panel/text2", "panel/text3"}) popup.at(part).visible = grant.has_value();
+  popup.at("panel/text3").visible = grant && !claimed;
   popup.at("panel/Image_2").visible = popup.at("panel/button").visible = !claimed;
   popup.at("panel/Image_1").visible = claimed;
   const std::vector<data::Reward> rewards = grant ? grant->rewards : std::vector<data::Reward>{};
