@@ -25,7 +25,7 @@
 namespace keel::app {
 namespace {
 
-constexpr int kMarks = 5;
+constexpr int kMarks = data::kMarksOfAHead;
 /// The head window of both head forms; a picture is stretched to it and clipped by it.
 constexpr scene::Size kHeadWindow{80, 80};
 

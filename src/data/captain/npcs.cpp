@@ -1,5 +1,7 @@
 #include "data/captain/npcs.h"
 
+#include "data/captain/heroes.h"
+
 namespace keel::data {
 namespace {
 
@@ -12,6 +14,11 @@ std::optional<Value> unless(Mark unset, const Value& value) {
 }
 
 }  // namespace
+
+void NpcUnit::check() const {
+  requireMarks("star", star);
+  requireMarks("rank", rank);
+}
 
 ResolvedNpc resolveNpc(const NpcUnit& npc, const Rows<UnitType>& types) {
   const UnitType& type = types.at(npc.jobIndex);
