@@ -114,9 +114,9 @@ TEST(References, ValuesPastTheNodesThatShowThemAreNamed) {
 // Numbers that pick what a fixed screen shows, past what it can show: a three-day goal's day past the three day tabs,
 // its label past the labels' rows or past the five label tabs of its day, a kind of goal whose progress is not known;
 // a captain's starting stars or rank, or an enemy ship's, past the five marks of its head; a ship type's advancement
-// level off its run of 1, 2, 3 and so on, or a ship type past the five. Each is refused as the tables load, naming the
-// file, row and field, so that `check` and every screen that reads the table say the same line; the values that the
-// screens can show load.
+// level off its run of 1, 2, 3 and so on, or a ship type past the five; a camp ranking row past its three places. Each
+// is refused as the tables load, naming the file, row and field, so that `check` and every screen that reads the table
+// say the same line; the values that the screens can show load.
 TEST(References, NumbersPastWhatTheirScreensPickFromAreRefusedAtLoad) {
   constexpr std::string_view kGoal = R"({"id": 1, "day": 1, "labelId": 1, "name": "Lv16에 달성", "type": 1,)";
   constexpr std::string_view kShip = R"("heroId": 1002, "jobIndex": 5, "lv": 30, "star": 2, "rank": 2,)";
@@ -138,6 +138,8 @@ TEST(References, NumbersPastWhatTheirScreensPickFromAreRefusedAtLoad) {
       {"Config_NpcData", kShip, R"("heroId": 1002, "jobIndex": 5, "lv": 30, "star": 2, "rank": 0,)",
        "row 1019: rank: 0 is not one of the 1 to 5 marks of a captain's head"},
       {"Config_NpcData", kShip, R"("heroId": 1002, "jobIndex": 5, "lv": 30, "star": 5, "rank": 5,)", ""},
+      {"Config_CsRankingReward", R"({"id": 3, )", R"({"id": 4, )",
+       "row 4: id: 4 is not one of the places 1 to 3 of the camps"},
       {"Config_Hero", R"("rank": 1, "star": 3, "potential": 4)", R"("rank": 1, "star": 6, "potential": 4)",
        "row 1001: star: 6 is not one of the 1 to 5 marks of a captain's head"},
       {"Config_Hero", R"("rank": 1, "star": 3, "potential": 4)", R"("rank": 0, "star": 3, "potential": 4)",
