@@ -49,55 +49,89 @@ void runsOf(const Node& node, const std::string& path, std::map<std::string, Run
 
 /// The raised value: past every run of nodes that a screen holds.
 constexpr int kRaised = 99;
-/// The most that a number picking among fixed nodes is, as the tables ship it.
-constexpr int kMostPicked = 12;
+/// The most that a number picking among fixed nodes is, as the tables ship it: a day of a month's board, a step of a
+/// ladder of forty.
+constexpr int kMostPicked = 40;
+/// How far the keys of a table move, past those that ship: a screen fixed to a key finds no row.
+constexpr int kKeysMoved = 100;
+/// The tables of at most so many rows have their keys moved: a longer one is a catalogue that no fixed run shows.
+constexpr std::size_t kMostRowsMoved = 200;
 
-/// A table's file with each small number of its rows raised past any run: every field of numbers from 0 to
-/// `kMostPicked`, but the row's key, which stands first; "" for a file that is not one row a line, or that has no
-/// such field.
-std::string raised(const std::string& json) {
+/// The numbers of a row, each with its field's name, but the row's key, which stands first.
+std::vector<std::smatch> numbersIn(const std::string& row, bool withKey = false) {
   static const std::regex field(R"re("(\w+)": (-?\d+)(?=[,}]))re");
-  std::map<std::string, std::pair<int, int>> range;  // lowest and highest
+  std::vector<std::smatch> found;
+  for (auto it = std::sregex_iterator(row.begin(), row.end(), field); it != std::sregex_iterator(); ++it) {
+    if (withKey || it->position(0) != 3) found.push_back(*it);
+  }
+  return found;
+}
+
+/// The lines of a file that is one row a line, or none.
+std::vector<std::string> rowLines(const std::string& json) {
   std::istringstream lines(json);
   std::vector<std::string> rows;
   for (std::string line; std::getline(lines, line);) rows.push_back(line);
-  if (rows.size() < 3 || rows.front() != "[") return "";
-  const auto numbersIn = [](const std::string& row) {
-    std::vector<std::smatch> found;
-    for (auto it = std::sregex_iterator(row.begin(), row.end(), field); it != std::sregex_iterator(); ++it)
-      found.push_back(*it);
-    return found;
-  };
+  if (rows.size() < 3 || rows.front() != "[") return {};
+  return rows;
+}
+
+/// The file with each number of the rows replaced where `change` gives a value for its field (the key's field is "").
+template <class Change>
+std::string changed(const std::vector<std::string>& rows, Change change) {
+  std::string out;
+  for (const std::string& row : rows) {
+    std::string line = row;
+    if (row.starts_with("  {")) {
+      const auto found = numbersIn(row, true);
+      for (auto at = found.rbegin(); at != found.rend(); ++at) {
+        const bool key = at->position(0) == 3;
+        const std::optional<int> value = change(key ? std::string() : std::string((*at)[1]), std::stoi((*at)[2]));
+        if (!value) continue;
+        line.replace(static_cast<std::size_t>(at->position(2)), static_cast<std::size_t>(at->length(2)),
+                     std::to_string(*value));
+      }
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+/// The fields of a table whose numbers, from 0 to `kMostPicked`, could pick among fixed nodes.
+std::set<std::string> pickingFields(const std::vector<std::string>& rows) {
+  std::map<std::string, std::pair<int, int>> range;  // lowest and highest
   for (const std::string& row : rows) {
     if (!row.starts_with("  {")) continue;
-    const auto found = numbersIn(row);
-    for (std::size_t at = 0; at < found.size(); ++at) {
-      if (at == 0 && found[at].position(0) == 3) continue;
-      auto [low, high] = range.try_emplace(found[at][1], INT32_MAX, INT32_MIN).first->second;
-      const int value = std::stoi(found[at][2]);
-      range[found[at][1]] = {std::min(low, value), std::max(high, value)};
+    for (const std::smatch& number : numbersIn(row)) {
+      auto [low, high] = range.try_emplace(number[1], INT32_MAX, INT32_MIN).first->second;
+      const int value = std::stoi(number[2]);
+      range[number[1]] = {std::min(low, value), std::max(high, value)};
     }
   }
   std::set<std::string> picked;
   for (const auto& [name, bounds] : range) {
     if (bounds.first >= 0 && bounds.second >= 1 && bounds.second <= kMostPicked) picked.insert(name);
   }
-  if (picked.empty()) return "";
-  std::string out;
-  for (const std::string& row : rows) {
-    std::string line = row;
-    if (row.starts_with("  {")) {
-      const auto found = numbersIn(row);
-      for (auto at = found.rbegin(); at != found.rend(); ++at) {
-        const bool key = at->position(0) == 3;
-        if (key || !picked.contains((*at)[1])) continue;
-        line.replace(static_cast<std::size_t>(at->position(2)), static_cast<std::size_t>(at->length(2)),
-                     std::to_string(kRaised));
-      }
-    }
-    out += line + "\n";
-  }
-  return out;
+  return picked;
+}
+
+/// A table's file with the numbers of these fields raised past any run.
+std::string raised(const std::vector<std::string>& rows, const std::set<std::string>& fields) {
+  return changed(rows, [&](const std::string& field, int) {
+    return fields.contains(field) ? std::optional(kRaised) : std::nullopt;
+  });
+}
+
+/// A table's file with its number keys moved past those that ship, or "" for one with no number keys or too many rows.
+std::string keysMoved(const std::vector<std::string>& rows) {
+  const auto keyed = std::ranges::count_if(rows, [](const std::string& row) {
+    const auto found = numbersIn(row, true);
+    return row.starts_with("  {") && !found.empty() && found.front().position(0) == 3;
+  });
+  if (keyed == 0 || static_cast<std::size_t>(keyed) > kMostRowsMoved) return "";
+  return changed(rows, [](const std::string& field, int value) {
+    return field.empty() ? std::optional(value + kKeysMoved) : std::nullopt;
+  });
 }
 
 std::string contentOf(const fs::path& file) {
@@ -132,23 +166,228 @@ Sights look(data::Tables& tables, const std::set<std::string>* only = nullptr,
   return sights;
 }
 
-// The runs that a raised number lights whole or leaves dark and that are still to be bounded, by the finding's line.
+// The runs that a raised number or a moved key lights whole or leaves dark, by the finding's line: those that a bound
+// on its way in names, and those still to be bounded.
 const std::map<std::string, std::string, std::less<>> kReviewed = {
-    {"  ui/activity/ThreeDayDes /panel/anniu: Config_ThreeMission shows 0 of 5, where the shipped tables show 1",
+    {"  ui/activity/MainRank /panel/bgcontent/(placed)/Node/icon: Config_RankReward raised shows 0 of 4, where the "
+     "shipped tables show 2",
      "not yet bounded"},
-    {"  ui/battle/BattleDataView /panel/ref/list/(placed)/Node/img_bg_difang/head2/rank: Config_NpcData shows 5 of 5, "
-     "where the shipped tables show 1",
+    {"  ui/activity/TreasureHouseNode /pos: Config_AncTrea keys moved shows 0 of 4, where the shipped tables show 2",
+     "on its way in: the treasure house in force is its row 1, which check names when missing"},
+    {"  ui/common/AcquireItemsFirstPass /panel/icon: Config_PlayerExp keys moved shows 5 of 5, where the shipped "
+     "tables show 3",
      "not yet bounded"},
-    {"  ui/battle/BattleDataView /panel/ref/list/(placed)/Node/img_bg_difang/head2/star: Config_NpcData shows 5 of 5, "
-     "where the shipped tables show 1",
+    {"  ui/common/AcquireItemsFirstPass /panel/icon: Config_SevenLogin keys moved shows 5 of 5, where the shipped "
+     "tables show 3",
+     "on its way in: the first day's gifts are its row 1, which check names when missing"},
+    {"  ui/common/OtherPlayerHeroInfo /panel/ScrollView/(placed)/Node/equip1/Image_Star: Config_EquipLevelRankUp keys "
+     "moved shows 0 of 5, where the shipped tables show 2",
      "not yet bounded"},
-    {"  ui/home/PlayerSysJobLvUpLayer /panel/ProjectNode_10_Copy_: Config_SoldierAdvanced shows 0 of 10, where the "
-     "shipped tables show 8",
+    {"  ui/common/OtherPlayerHeroInfo /panel/ScrollView/(placed)/Node/equip2/Image_Star: Config_EquipLevelRankUp keys "
+     "moved shows 0 of 5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfo /panel/ScrollView/(placed)/Node/equip3/Image_Star: Config_EquipLevelRankUp keys "
+     "moved shows 0 of 5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfo /panel/ScrollView/(placed)/Node/equip4/Image_Star: Config_EquipLevelRankUp keys "
+     "moved shows 0 of 5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfo /panel/ScrollView/(placed)/Node/equip5/Image_Star: Config_EquipLevelRankUp keys "
+     "moved shows 0 of 5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfo /panel/ScrollView/(placed)/Node/equip6/Image_Star: Config_EquipLevelRankUp keys "
+     "moved shows 0 of 5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfo /panel/ScrollView/(placed)/Node/equip7/Image_Star: Config_EquipLevelRankUp keys "
+     "moved shows 0 of 5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfo /panel/ScrollView/(placed)/Node/equip8/Image_Star: Config_EquipLevelRankUp keys "
+     "moved shows 0 of 5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfoModeEquipment /equip1/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of "
+     "5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfoModeEquipment /equip2/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of "
+     "5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfoModeEquipment /equip3/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of "
+     "5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfoModeEquipment /equip4/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of "
+     "5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfoModeEquipment /equip5/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of "
+     "5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfoModeEquipment /equip6/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of "
+     "5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfoModeEquipment /equip7/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of "
+     "5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/common/OtherPlayerHeroInfoModeEquipment /equip8/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of "
+     "5, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/heroui/MingjiangNodeHero /hero_box/star: Config_Mingjiang periodId raised shows 5 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /e1/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /e2/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /e3/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /e4/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /e5/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /e6/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /e7/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /e8/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /p1/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /p2/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /p3/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /p4/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /p5/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /p6/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /p7/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /p8/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquip /rightIcon1/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the "
+     "shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquipGemstoneNode /text_att: Config_EquipSkills keys moved shows 0 of 2, where the shipped "
+     "tables show 1",
+     "on its way in: the rows of the eight parts, which check names when one is missing"},
+    {"  ui/home/PlayerSysEquipGroupEffect /panel/Text_Next: Config_EquipLegion level raised shows 0 of 7, where the "
+     "shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquipGroupEffect /panel/node1/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, "
+     "where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquipGroupEffect /panel/node2/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, "
+     "where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquipGroupEffect /panel/node3/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, "
+     "where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquipGroupEffect /panel/node4/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, "
+     "where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquipGroupEffect /panel/node5/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, "
+     "where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquipGroupEffect /panel/node6/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, "
+     "where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquipGroupEffect /panel/node7/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, "
+     "where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquipGroupEffect /panel/node8/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, "
+     "where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquipInfoNode3 /Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 10, where the "
+     "shipped tables show 5",
+     "not yet bounded"},
+    {"  ui/home/PlayerSysEquipInfoNode5 /Node_1/text_att: Config_EquipSkills keys moved shows 0 of 2, where the "
+     "shipped tables show 1",
+     "on its way in: the rows of the eight parts, which check names when one is missing"},
+    {"  ui/home/PlayerSysEquipInfoNode5 /Node_2/text_att: Config_EquipSkills keys moved shows 0 of 2, where the "
+     "shipped tables show 1",
+     "on its way in: the rows of the eight parts, which check names when one is missing"},
+    {"  ui/home/PlayerSysEquipInfoNode5 /Node_3/text_att: Config_EquipSkills keys moved shows 0 of 2, where the "
+     "shipped tables show 1",
+     "on its way in: the rows of the eight parts, which check names when one is missing"},
+    {"  ui/home/PlayerSysEquipNode /Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
+     "tables show 2",
+     "not yet bounded"},
+    {"  ui/shop/ShopUI /panel/Node_Item_: Config_ShopDropItem shopType raised shows 0 of 8, where the shipped tables "
+     "show 2",
+     "not yet bounded"},
+    {"  ui/shop/ShopUI /panel/Node_Item_: Config_ShopNeedLv keys moved shows 0 of 8, where the shipped tables show 2",
+     "not yet bounded"},
+    {"  ui/shop/ShopUI /panel/Node_Item_: Config_ShopNeedLv raised shows 0 of 8, where the shipped tables show 2",
      "not yet bounded"},
 };
 
-// Each table of like rows in its own copy, with every number of its rows from 0 to twelve but its key raised to 99,
-// past any run of fixed nodes: at the sample state every wired screen that reads the table and lights part of a run
+/// What a copy of one table, the others as they ship, shows against the shipped tables: the runs that it leaves dark or
+/// lights whole where the shipped tables light part, unless check names the table; whether it loaded; and whether check
+/// named it.
+struct Tried {
+  bool loaded = false;
+  bool named = false;
+  std::vector<std::string> dark;
+};
+
+Tried tryCopy(const test::TempFolder& folder, const std::string& name, const std::string& how, const std::string& json,
+              const Sights& before, const std::set<std::string>& readers) {
+  const std::string file = name + ".json";
+  const std::string original = contentOf(folder.path() + "/" + file);
+  folder.write(file, json);
+  struct Restore {
+    const test::TempFolder& folder;
+    std::string file;
+    std::string content;
+    ~Restore() { folder.write(file, content); }
+  } restore{folder, file, original};
+  Tried tried;
+  data::Tables tables(folder.path());
+  try {
+    data::startUp(tables);
+  } catch (const std::exception&) {
+    return tried;  // refused at start, as check says
+  }
+  tried.loaded = true;
+  const Sights after = look(tables, &readers);
+  for (const auto& [layout, runs] : after.runs) {
+    const auto& was = before.runs.at(layout);
+    for (const auto& [path, run] : runs) {
+      const auto shipped = was.find(path);
+      if (shipped == was.end() || shipped->second.shown == 0 || shipped->second.shown == shipped->second.size) continue;
+      if (run.shown != 0 && run.shown != run.size) continue;
+      tried.dark.push_back(fmt::format("  {} {}: {} {} shows {} of {}, where the shipped tables show {}", layout, path,
+                                       name, how, run.shown, run.size, shipped->second.shown));
+    }
+  }
+  if (tried.dark.empty()) return tried;
+  std::ostringstream said;
+  const std::vector<std::string> faults = checkCommand({.dataFolder = folder.path()}, said);
+  // Named by its file, or as the table that another's row names and that lacks it.
+  tried.named = std::ranges::any_of(faults, [&](const std::string& fault) {
+    return fault.find(file + ": ") != std::string::npos || fault.find(name + " has no row") != std::string::npos;
+  });
+  return tried;
+}
+
+// Each table of like rows in its own copy, the others as they ship: its numbers from 0 to forty but its keys raised to
+// 99, past any run of fixed nodes, all at once and, where that is refused or named, each field alone; and its keys
+// moved past those that ship. At the sample state every wired screen that reads the table and lights part of a run
 // with the shipped tables lights as much of it, or check names the table, by its file, as the screens see it.
 TEST(PickedNodes, ARunThatANumberPicksFromIsBoundedByCheck) {
   data::Tables& shipped = test::shippedTables();
@@ -161,43 +400,22 @@ TEST(PickedNodes, ARunThatANumberPicksFromIsBoundedByCheck) {
   for (const auto& file : fs::directory_iterator(test::dataFolder())) {
     const std::string name = file.path().stem().string();
     if (file.path().extension() != ".json" || !reads.contains(name)) continue;
-    const std::string json = raised(contentOf(file.path()));
-    if (json.empty()) continue;
-    // The copy holds one table raised at a time, and the others as they ship.
-    const std::string original = contentOf(file.path());
-    folder.write(file.path().filename().string(), json);
-    struct Restore {
-      const test::TempFolder& folder;
-      std::string file;
-      std::string content;
-      ~Restore() { folder.write(file, content); }
-    } restore{folder, file.path().filename().string(), original};
-    data::Tables tables(folder.path());
-    try {
-      data::startUp(tables);
-    } catch (const std::exception&) {
-      continue;  // refused at start, as check says
-    }
-    ++tried;
-    const Sights after = look(tables, &reads.at(name));
-    std::vector<std::string> dark;
-    for (const auto& [layout, runs] : after.runs) {
-      const auto& was = before.runs.at(layout);
-      for (const auto& [path, run] : runs) {
-        const auto shipped = was.find(path);
-        if (shipped == was.end() || shipped->second.shown == 0 || shipped->second.shown == shipped->second.size)
-          continue;
-        if (run.shown != 0 && run.shown != run.size) continue;
-        dark.push_back(fmt::format("  {} {}: {} shows {} of {}, where the shipped tables show {}", layout, path, name,
-                                   run.shown, run.size, shipped->second.shown));
+    const std::vector<std::string> rows = rowLines(contentOf(file.path()));
+    if (rows.empty()) continue;
+    const auto record = [&](const Tried& copy) {
+      tried += copy.loaded ? 1 : 0;
+      if (!copy.named) found.insert(copy.dark.begin(), copy.dark.end());
+      return copy.loaded && !copy.named;
+    };
+    if (const std::set<std::string> fields = pickingFields(rows); !fields.empty()) {
+      // A field refused or named hides the others raised with it: then each is tried alone.
+      if (!record(tryCopy(folder, name, "raised", raised(rows, fields), before, reads.at(name))) && fields.size() > 1) {
+        for (const std::string& field : fields)
+          record(tryCopy(folder, name, field + " raised", raised(rows, {field}), before, reads.at(name)));
       }
     }
-    if (dark.empty()) continue;
-    std::ostringstream said;
-    const std::vector<std::string> faults = checkCommand({.dataFolder = folder.path()}, said);
-    const bool named = std::ranges::any_of(
-        faults, [&](const std::string& fault) { return fault.find(name + ".json: ") != std::string::npos; });
-    if (!named) found.insert(dark.begin(), dark.end());
+    if (const std::string moved = keysMoved(rows); !moved.empty())
+      record(tryCopy(folder, name, "keys moved", moved, before, reads.at(name)));
   }
   std::string all;
   for (const std::string& each : found) {
@@ -207,7 +425,7 @@ TEST(PickedNodes, ARunThatANumberPicksFromIsBoundedByCheck) {
   for (const auto& [each, why] : kReviewed) {
     if (!found.contains(each)) unused += each + "\n";
   }
-  EXPECT_EQ(all, "") << "runs of fixed nodes picked past their end by a table's number, with no word from check";
+  EXPECT_EQ(all, "") << "runs of fixed nodes picked past their end by a table's number or key, with no word from check";
   EXPECT_EQ(unused, "") << "runs not yet bounded that the check no longer finds";
   EXPECT_GT(tried, 0);
 }

@@ -111,6 +111,93 @@ TEST(References, ValuesPastTheNodesThatShowThemAreNamed) {
   }
 }
 
+// Numbers that pick what a fixed screen shows, past what it can show: a three-day goal's day past the three day tabs,
+// its label past the labels' rows or past the five label tabs of its day, a kind of goal whose progress is not known;
+// a captain's starting stars or rank, or an enemy ship's, past the five marks of its head; a ship type's advancement
+// level off its run of 1, 2, 3 and so on, or a ship type past the five; a camp ranking row past its three places. Each
+// is refused as the tables load, naming the file, row and field, so that `check` and every screen that reads the table
+// say the same line; the values that the screens can show load.
+TEST(References, NumbersPastWhatTheirScreensPickFromAreRefusedAtLoad) {
+  constexpr std::string_view kGoal = R"({"id": 1, "day": 1, "labelId": 1, "name": "Lv16에 달성", "type": 1,)";
+  constexpr std::string_view kShip = R"("heroId": 1002, "jobIndex": 5, "lv": 30, "star": 2, "rank": 2,)";
+  constexpr std::string_view kLevel = R"({"id": 8, "realJob": 1, "level": 8,)";
+  constexpr struct {
+    std::string_view table, shipped, edited, fault;
+  } kCases[] = {
+      {"Config_ThreeMission", kGoal, R"({"id": 1, "day": 4, "labelId": 1, "name": "Lv16에 달성", "type": 1,)",
+       "row 1: day: 4 is not one of the days 1 to 3 of the event"},
+      {"Config_ThreeMission", kGoal, R"({"id": 1, "day": 0, "labelId": 1, "name": "Lv16에 달성", "type": 1,)",
+       "row 1: day: 0 is not one of the days 1 to 3 of the event"},
+      {"Config_ThreeMission", kGoal, R"({"id": 1, "day": 3, "labelId": 14, "name": "Lv16에 달성", "type": 1,)", ""},
+      {"Config_ThreeMission", kGoal, R"({"id": 1, "day": 1, "labelId": 2, "name": "Lv16에 달성", "type": 1,)",
+       "row 1: labelId: Config_ThreeMissLabel has no row 2"},
+      {"Config_ThreeMission", kGoal, R"({"id": 1, "day": 1, "labelId": 1, "name": "Lv16에 달성", "type": 2,)",
+       "row 1: type: 2 is not a kind of goal whose progress is known: 1 (a player level)"},
+      {"Config_NpcData", kShip, R"("heroId": 1002, "jobIndex": 5, "lv": 30, "star": 6, "rank": 2,)",
+       "row 1019: star: 6 is not one of the 1 to 5 marks of a captain's head"},
+      {"Config_NpcData", kShip, R"("heroId": 1002, "jobIndex": 5, "lv": 30, "star": 2, "rank": 0,)",
+       "row 1019: rank: 0 is not one of the 1 to 5 marks of a captain's head"},
+      {"Config_NpcData", kShip, R"("heroId": 1002, "jobIndex": 5, "lv": 30, "star": 5, "rank": 5,)", ""},
+      {"Config_CsRankingReward", R"({"id": 3, )", R"({"id": 4, )",
+       "row 4: id: 4 is not one of the places 1 to 3 of the camps"},
+      {"Config_Hero", R"("rank": 1, "star": 3, "potential": 4)", R"("rank": 1, "star": 6, "potential": 4)",
+       "row 1001: star: 6 is not one of the 1 to 5 marks of a captain's head"},
+      {"Config_Hero", R"("rank": 1, "star": 3, "potential": 4)", R"("rank": 0, "star": 3, "potential": 4)",
+       "row 1001: rank: 0 is not one of the 1 to 5 marks of a captain's head"},
+      {"Config_SoldierAdvanced", kLevel, R"({"id": 8, "realJob": 6, "level": 8,)",
+       "row 8: realJob: 6 is not one of the ship types 1 to 5"},
+      {"Config_SoldierAdvanced", kLevel, R"({"id": 8, "realJob": 1, "level": 7,)",
+       "row 8: level: ship type 1 has level 7 already, in row 7"},
+      {"Config_SoldierAdvanced", kLevel, R"({"id": 8, "realJob": 1, "level": 9,)",
+       "row 8: level: ship type 1 has no level 8 before its level 9"},
+      {"Config_SoldierAdvanced", kLevel, R"({"id": 8, "realJob": 1, "level": 0,)",
+       "row 8: level: 0 is not a level of the advancement, which counts from 1"},
+      // The ninth level of the second ship type, after its eighth: the run goes on.
+      {"Config_SoldierAdvanced", kLevel, R"({"id": 8, "realJob": 2, "level": 9,)", ""},
+  };
+  for (const auto& edit : kCases) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    folder.replace(std::string(edit.table) + ".json", edit.shipped, edit.edited);
+    data::Tables tables(folder.path());
+    if (edit.fault.empty()) {
+      EXPECT_NO_THROW(data::startUp(tables)) << edit.edited;
+      continue;
+    }
+    try {
+      data::startUp(tables);
+      ADD_FAILURE() << edit.edited << " loads";
+    } catch (const data::DataError& error) {
+      EXPECT_THAT(std::string(error.what()), EndsWith(fmt::format("{}.json: {}", edit.table, edit.fault)));
+    }
+  }
+}
+
+// The goals of day 1 stand under label 1. Moved one by one under four labels more, they fill the day's five tabs; under
+// a fifth more, the sixth label is named, at the first goal under it.
+TEST(References, ADayOfGoalsUnderMoreLabelsThanTabsIsRefused) {
+  for (const std::vector<int>& labels : {std::vector{4, 5, 7, 9}, std::vector{4, 5, 7, 9, 10}}) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    for (const int label : labels) {
+      folder.replace("Config_ThreeMission.json", R"("day": 1, "labelId": 1,)",
+                     fmt::format(R"("day": 1, "labelId": {},)", label));
+    }
+    data::Tables tables(folder.path());
+    if (labels.size() < 5) {
+      EXPECT_NO_THROW(data::startUp(tables));
+      continue;
+    }
+    try {
+      data::startUp(tables);
+      ADD_FAILURE() << "six labels on a day load";
+    } catch (const data::DataError& error) {
+      EXPECT_THAT(std::string(error.what()), EndsWith("Config_ThreeMission.json: row 6: labelId: day 1 has goals "
+                                                      "under more than 5 labels, the tabs of its screen"));
+    }
+  }
+}
+
 // The ranking popup's own line reads "총 점수: N  소모 시간: T": a score of any length keeps clear of the time's label,
 // and a short one keeps its size.
 TEST(ArcheryRanking, TheScoreKeepsClearOfTheLabelBesideIt) {

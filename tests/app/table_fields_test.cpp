@@ -1602,6 +1602,12 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"A refine level's star is one of the five of its quality, 0 to 5: every change tried, made to every row at once, "
      "takes a level past them, which the table refuses; the stars light as many as the level has",
      {"Config_EquipLevelRankUp.star"}},
+    {"A number that picks a fixed place of its screen, whose table refuses every change tried, made to every row at "
+     "once, as it takes the rows past the places: a ship type's advancement levels run 1, 2, 3 for the five types, "
+     "each level a point of the board; a three-day goal's label is a row of the labels, and its kind a player level, "
+     "the one whose progress is known. The points, the label tabs and the progress show their rows' own",
+     {"Config_SoldierAdvanced.realJob", "Config_SoldierAdvanced.level", "Config_ThreeMission.labelId",
+      "Config_ThreeMission.type"}},
     {"A constellation stage's level is its star on the page, 1 to 8: every change tried, made to every row at once, "
      "takes a stage past them, which the table refuses; each star stands for the stage of its level",
      {"Config_FactionStarReward.level"}},

@@ -29,7 +29,7 @@ namespace {
 
 /// A head's marks: a row of its stars and a row of its ranks, as many as the tables may hold.
 constexpr int kMarks = data::kCaptainStars;
-static_assert(data::kCaptainRanks == kMarks);
+static_assert(data::kCaptainRanks == kMarks && data::kMarksOfAHead == kMarks);
 /// The head window of both head forms; a picture is stretched to it and clipped by it.
 constexpr scene::Size kHeadWindow{80, 80};
 

@@ -835,18 +835,18 @@ const Wiring guildGift = wiring("ui/activity/Haoli").of({
 
 // The days and their labels follow the goal table: a day's label tabs take the names of the labels under which it has
 // goals, in key order, and the rest are hidden; a label lists its goals of that day, in a list that scrolls.
-constexpr int kLabelTabs = 5;
+constexpr int kLabelTabs = data::kThreeDayLabelTabs;
 
 std::string labelTab(int n) { return "panel/anniu" + std::to_string(n); }
 
 // A goal row names its goal; a level goal (type 1) shows the sample player's level against it and its claim pays its
 // rewards once the level is reached, and once. Other goals' progress is the server's: they are not reached.
 int goalProgress(Preview& preview, const data::ThreeDayGoal& goal) {
-  return goal.type == 1 ? std::min(preview.sample().player.level, *goal.condition) : 0;
+  return goal.type == data::kPlayerLevelGoal ? std::min(preview.sample().player.level, *goal.condition) : 0;
 }
 
 bool goalReached(Preview& preview, const data::ThreeDayGoal& goal) {
-  return goal.type == 1 && goalProgress(preview, goal) >= *goal.condition;
+  return goal.type == data::kPlayerLevelGoal && goalProgress(preview, goal) >= *goal.condition;
 }
 
 /// Whether any goal of a day, under one label or under any, waits to be claimed: a day's or a label's red dot.
@@ -969,7 +969,7 @@ void chooseDay(Preview& preview, scene::Node& root, int day) {
   Preview::View& view = preview.view(root);
   if (!preview.filling()) view.erase("three-day label");
   view["three-day day"] = day;
-  for (int n = 1; n <= 3; ++n) {
+  for (int n = 1; n <= data::kThreeDayDays; ++n) {
     auto& button = root.at<scene::ButtonNode>("panel/tian" + std::to_string(n));
     button.lit = n == day;
     button.enabled = n != day;
@@ -999,7 +999,7 @@ void chooseDay(Preview& preview, scene::Node& root, int day) {
 void showThreeDayGoals(Preview& preview, scene::Node& root) {
   scrollingList(preview, root.at("panel/Image_477"), "goals");
   // A day's tab is titled with its day of the event; the time left on the event is the server's clock.
-  for (int day = 1; day <= 3; ++day) {
+  for (int day = 1; day <= data::kThreeDayDays; ++day) {
     auto& tab = root.at<scene::ButtonNode>("panel/tian" + std::to_string(day));
     tab.title = std::to_string(day) + "일";
     tab.touch = true;

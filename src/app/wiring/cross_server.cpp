@@ -49,7 +49,7 @@ Wire campIn(const std::string& letter, const std::string& flag, const std::strin
 void rewardPlaces(Preview& preview, scene::Node& root) {
   constexpr const char* kFromTheLeft[] = {"node3", "node1", "node2", "node4"};
   const auto& rewards = preview.tables().load(data::Config_CsRankingReward);
-  for (int place = 1; place <= 3; ++place) {
+  for (int place = 1; place <= data::kCampPlaces; ++place) {
     scene::Node& row = root.at("ProjectNode_" + std::to_string(place));
     const data::NumberedReward* reward = rewards.find(place);
     for (std::size_t slot = 0; slot < std::size(kFromTheLeft); ++slot) {

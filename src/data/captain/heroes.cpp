@@ -1,5 +1,7 @@
 #include "data/captain/heroes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "data/captain/columns.h"
@@ -17,12 +19,21 @@ TalentBuff parseTalentBuff(std::string_view text) {
   return {parseNumber(parts[0]), parseNumber(parts[1])};
 }
 
+void requireMarks(std::string_view field, int marks) {
+  if (marks < 1 || marks > kMarksOfAHead) {
+    throw DataError(
+        fmt::format("{}: {} is not one of the 1 to {} marks of a captain's head", field, marks, kMarksOfAHead));
+  }
+}
+
 void Hero::check() const {
   requireEntries("superHeroId", superHeroId.size(), kBreakthroughStages);
   requireEntries("superHeroLv", superHeroLv.size(), kBreakthroughStages);
   requireEntries("superHeroAttribute", superHeroAttribute.size(), kBreakthroughStages);
   requireEntries("talentBuff", talentBuff.size(), kBreakthroughStages);
   requireEntries("soldierMasteryId", soldierMasteryId.size(), 2);
+  requireMarks("star", star);
+  requireMarks("rank", rank);
 }
 
 std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage) {

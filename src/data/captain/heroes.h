@@ -27,6 +27,11 @@ struct TalentBuff {
 /// "0.12_0"
 TalentBuff parseTalentBuff(std::string_view text);
 
+/// The star marks, and the rank marks, of a captain's head: a row of five of each on every head.
+inline constexpr int kMarksOfAHead = 5;
+/// Refuses a star or a rank, of a captain or of a unit drawn as one, that is not one of the marks of a head.
+void requireMarks(std::string_view field, int marks);
+
 struct Hero {
   int id;
   std::string name;
@@ -79,6 +84,7 @@ struct Hero {
   std::vector<int> SoulAcquire;  ///< Codes of the ways to obtain the fragments.
   std::array<int, 5> cost;       ///< Food costs.
 
+  /// Refuses lists of the wrong length, and a starting `star` or `rank` past the marks of the captain's head.
   void check() const;
 };
 KEEL_FIELDS(Hero, id, name, Desc, beRecruitedTalk, chuanname, sex, face, heroType, isShow, callRoll, season, pos, job,

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "data/captain/heroes.h"
+
 namespace keel::data {
 namespace {
 
@@ -15,6 +17,11 @@ std::optional<Value> unless(Mark unset, const Value& value) {
 }
 
 }  // namespace
+
+void NpcUnit::check() const {
+  requireMarks("star", star);
+  requireMarks("rank", rank);
+}
 
 ResolvedNpc resolveNpc(const NpcUnit& npc, const Rows<UnitType>& types) {
   const UnitType& type = types.at(npc.jobIndex);

@@ -31,6 +31,9 @@ struct NpcUnit {
   int isChief;  ///< 1 for the chief of its group.
   int skin;     ///< -1 for its default look.
   int advance;
+
+  /// Refuses a `star` or a `rank` that the head of the captain it is based on cannot show: 1 to five marks.
+  void check() const;
 };
 KEEL_FIELDS(NpcUnit, id, name, heroId, jobIndex, lv, star, rank, potential, force, inte, cmd, atk, def, hp, hitValue,
             criValue, dodgeValue, toughValue, atkDis, moveSpd, sk1, sk2, sk3, sk4, skillLv1, skillLv2, skillLv3,

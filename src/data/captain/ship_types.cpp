@@ -1,7 +1,11 @@
 #include "data/captain/ship_types.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace keel::data {
@@ -57,6 +61,35 @@ bool inCounterTriangle(const Rows<UnitType>& types, int job) {
 
 bool countersUnit(const UnitType& attacker, const UnitType& defender) {
   return attacker.restraintId != kNone && attacker.restraintId == defender.restrainType;
+}
+
+void checkAdvancementLadders(Rows<ShipAdvancement>& levels, Tables&) {
+  std::array<std::map<int, int>, kAdvancingShipTypes> rowOfLevel;  // by ship type, the row of each level
+  for (const ShipAdvancement& row : levels) {
+    if (row.realJob < 1 || row.realJob > kAdvancingShipTypes) {
+      throw DataError(fmt::format("row {}: realJob: {} is not one of the ship types 1 to {}", row.id, row.realJob,
+                                  kAdvancingShipTypes));
+    }
+    if (row.level < 1) {
+      throw DataError(
+          fmt::format("row {}: level: {} is not a level of the advancement, which counts from 1", row.id, row.level));
+    }
+    auto& ladder = rowOfLevel[static_cast<std::size_t>(row.realJob - 1)];
+    if (const auto [at, added] = ladder.try_emplace(row.level, row.id); !added) {
+      throw DataError(fmt::format("row {}: level: ship type {} has level {} already, in row {}", row.id, row.realJob,
+                                  row.level, at->second));
+    }
+  }
+  for (std::size_t type = 0; type < rowOfLevel.size(); ++type) {
+    int expected = 1;
+    for (const auto& [level, id] : rowOfLevel[type]) {
+      if (level != expected) {
+        throw DataError(fmt::format("row {}: level: ship type {} has no level {} before its level {}", id, type + 1,
+                                    expected, level));
+      }
+      ++expected;
+    }
+  }
 }
 
 const ShipAdvancement* shipAdvancement(const Rows<ShipAdvancement>& levels, int job, int level) {

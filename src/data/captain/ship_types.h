@@ -84,7 +84,14 @@ struct ShipAdvancement {
 KEEL_FIELDS(ShipAdvancement, id, realJob, level, itemId, itemNum, needMoney, singelAttr, singleTotalAttr, allAttr,
             allTotalSkill);
 
-inline constexpr Table<ShipAdvancement> Config_SoldierAdvanced{"Config_SoldierAdvanced", &ShipAdvancement::id};
+/// The ship types that advance, each a card of the advancement page.
+inline constexpr int kAdvancingShipTypes = 5;
+
+/// Refuses a row of a ship type other than the five, or one that breaks its type's run of levels 1, 2, 3 and so on in
+/// the order of the rows: a level repeated or skipped would stand on no point of the board, or on another's.
+void checkAdvancementLadders(Rows<ShipAdvancement>& levels, Tables&);
+inline constexpr Table<ShipAdvancement> Config_SoldierAdvanced{"Config_SoldierAdvanced", &ShipAdvancement::id,
+                                                               checkAdvancementLadders};
 
 const ShipAdvancement* shipAdvancement(const Rows<ShipAdvancement>& levels, int job, int level);
 

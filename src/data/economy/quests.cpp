@@ -82,6 +82,28 @@ const ActivityChest* firstChestPaying(const Rows<ActivityChest>& chests, int ite
   return nullptr;
 }
 
+void checkThreeDayGoals(Rows<ThreeDayGoal>& goals, Tables& tables) {
+  const Rows<ThreeDayLabel>& labels = tables.load(Config_ThreeMissLabel);
+  std::map<int, std::set<int>> labelsOfDay;
+  for (const ThreeDayGoal& goal : goals) {
+    if (goal.day < 1 || goal.day > kThreeDayDays) {
+      throw DataError(
+          fmt::format("row {}: day: {} is not one of the days 1 to {} of the event", goal.id, goal.day, kThreeDayDays));
+    }
+    if (!labels.contains(goal.labelId)) {
+      throw DataError(fmt::format("row {}: labelId: Config_ThreeMissLabel has no row {}", goal.id, goal.labelId));
+    }
+    if (labelsOfDay[goal.day].insert(goal.labelId).second && labelsOfDay[goal.day].size() > kThreeDayLabelTabs) {
+      throw DataError(fmt::format("row {}: labelId: day {} has goals under more than {} labels, the tabs of its screen",
+                                  goal.id, goal.day, kThreeDayLabelTabs));
+    }
+    if (goal.type != kPlayerLevelGoal) {
+      throw DataError(fmt::format("row {}: type: {} is not a kind of goal whose progress is known: {} (a player level)",
+                                  goal.id, goal.type, kPlayerLevelGoal));
+    }
+  }
+}
+
 std::vector<const ThreeDayLabel*> threeDayTabs(const Rows<ThreeDayLabel>& labels, const Rows<ThreeDayGoal>& goals,
                                                int day) {
   return labels.where([&](const ThreeDayLabel& label) { return !threeDayGoals(goals, day, label.id).empty(); });

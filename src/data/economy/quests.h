@@ -112,7 +112,18 @@ struct ThreeDayGoal : QuestGoal {
 };
 KEEL_FIELDS(ThreeDayGoal, id, day, labelId, name, type, condition, needMissionId, needPlayerLv, icon, scene, acqItems);
 
-inline constexpr Table<ThreeDayGoal> Config_ThreeMission{"Config_ThreeMission", &ThreeDayGoal::id};
+/// The days of the event, each a tab of the goals' screen.
+inline constexpr int kThreeDayDays = 3;
+/// The label tabs of the goals' screen, which show the labels of the day chosen.
+inline constexpr int kThreeDayLabelTabs = 5;
+/// The one kind of goal whose progress is known: a player level.
+inline constexpr int kPlayerLevelGoal = 1;
+
+/// Refuses a goal that the screen cannot show as it stands, naming the row and the field: a `day` past the day tabs,
+/// a `labelId` that names no row of Config_ThreeMissLabel, a day whose goals stand under more labels than there are
+/// tabs, or a `type` other than a player level, whose progress would read 0.
+void checkThreeDayGoals(Rows<ThreeDayGoal>& goals, Tables& tables);
+inline constexpr Table<ThreeDayGoal> Config_ThreeMission{"Config_ThreeMission", &ThreeDayGoal::id, checkThreeDayGoals};
 
 struct ThreeDayLabel {
   int id;

@@ -1,5 +1,7 @@
 #include "data/world/cross_server.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -13,6 +15,15 @@ const Listed listed{&Config_CsBoxReward, &Config_CsKillRankingReward, &Config_Cs
                     &Config_CrossKingRanking};
 
 }  // namespace
+
+void checkCampPlaces(Rows<NumberedReward>& places, Tables&) {
+  for (const NumberedReward& place : places) {
+    if (place.id < 1 || place.id > kCampPlaces) {
+      throw DataError(
+          fmt::format("row {}: id: {} is not one of the places 1 to {} of the camps", place.id, place.id, kCampPlaces));
+    }
+  }
+}
 
 const City* expeditionCity(const Rows<City>& ports, int anchor) {
   if (anchor < 1 || anchor > kExpeditionCities) return nullptr;

@@ -33,8 +33,14 @@ inline constexpr Table<RankBandReward> Config_CsKillRankingReward{"Config_CsKill
 
 const RankBandReward* crossKillBand(const Rows<RankBandReward>& bands, int rank);
 
-/// By the camp's place.
-inline constexpr Table<NumberedReward> Config_CsRankingReward{"Config_CsRankingReward", &NumberedReward::id};
+/// The places of the camp ranking, one for each of the three camps, and one board place each.
+inline constexpr int kCampPlaces = 3;
+
+/// Refuses a row keyed past the camps' places, which no board shows and no camp can take, naming it.
+void checkCampPlaces(Rows<NumberedReward>& places, Tables&);
+/// By the camp's place, 1 to 3.
+inline constexpr Table<NumberedReward> Config_CsRankingReward{"Config_CsRankingReward", &NumberedReward::id,
+                                                              checkCampPlaces};
 
 /// What an outcome of the role battle pays (1 complete victory, 2 narrow victory, 3 defeat). The role battle is a war
 /// between servers like the expedition, and no table of its own pays it: an outcome pays what the expedition's camp
