@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/filling/captains.h"
@@ -12,6 +15,8 @@
 #include "data/config/player_levels.h"
 #include "data/startup.h"
 #include "data/text/help_pages.h"
+#include "data/world/constellation.h"
+#include "data/world/storm_tower.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -287,6 +292,38 @@ TEST(CaptainAcquired, WithEveryCaptainHeldShowsTheFirstAsADuplicate) {
   EXPECT_TRUE(popup.at("Node_info/Text_1").visible);
   const data::HeroStar& grade = test::shippedTables().load(data::Config_HeroStar).at(first.star);
   EXPECT_EQ(test::textAt(popup, "Node_info/Text_2"), std::to_string(grade.backNum) + "조각 전환");
+}
+
+// Opened on their own, the chest box and the first-clear popup show a chest and a stage of the tables, at every state:
+// the top band's chest under its label, and the elite course's first floor, its first-clear rewards above its standing
+// ones, each slot with its reward's count.
+TEST(RewardPopups, OpenedAloneShowAChestAndAStageOfTheTables) {
+  data::Tables& tables = test::shippedTables();
+  const data::ConstellationBand& band = *tables.load(data::Config_FactionStarRank).begin();
+  const data::TowerEliteFloor& floor = *tables.load(data::Config_dimElite).begin();
+  const auto counts = [](Rewards rewards) {
+    std::vector<std::string> shown;
+    for (const data::Reward& reward : rewards) shown.push_back(std::to_string(reward.count));
+    return shown;
+  };
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    scene::Node& chest = player.preview.open("ui/common/RewardBox");
+    EXPECT_EQ(test::textAt(chest, "Text_Title"), "1위");
+    std::vector<std::string> held;
+    for (const auto& slot : chest.at("Image_Content/slots").children()) held.push_back(test::textAt(*slot, "itemNum"));
+    EXPECT_EQ(held, counts(*band.reward));
+
+    scene::Node& stage = player.preview.open("ui/common/AcquireItemsFirstPass");
+    for (const auto& [row, rewards] : {std::pair("_first", *floor.firstReward), std::pair("", *floor.finalReward)}) {
+      std::vector<std::string> shown;
+      for (int slot = 1; slot <= 5; ++slot) {
+        scene::Node& icon = stage.at(fmt::format("panel/icon{}{}", slot, row));
+        if (icon.visible) shown.push_back(test::textAt(icon, "itemNum"));
+      }
+      EXPECT_EQ(shown, counts(rewards)) << row;
+    }
+  }
 }
 
 // The first level, which no level-up reaches, gives no gifts: no slot shows.
