@@ -10,6 +10,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
+#include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
@@ -324,6 +325,37 @@ TEST(RewardPopups, OpenedAloneShowAChestAndAStageOfTheTables) {
       EXPECT_EQ(shown, counts(rewards)) << row;
     }
   }
+}
+
+// At the end every captain trains at his last rank, so that a material of the last trainings lists dozens of them: the
+// larger item box, which does not scroll, shows every captain whose training takes the item inside its lower box.
+TEST(ItemInfo, ListsEveryCaptainTrainingWithTheItemInsideItsLowerBox) {
+  test::Player player(test::State::end);
+  std::set<int> materials;
+  for (const data::TrainingSet& set : player.preview.tables().load(data::Config_HeroEquPolicy)) {
+    for (const data::TrainingSlot& slot : data::slotsOf(set)) materials.insert(slot.material.itemId);
+  }
+  std::size_t most = 0;
+  for (const int item : materials) {
+    std::unique_ptr<scene::Node> box = player.preview.build("ui/common/ItemInfo");
+    fillItemInfo(player.preview, *box, data::Reward{data::RewardType::Item, item, 1});
+    const scene::Node& area = box->at("Image_150");
+    const scene::Rect room = area.toWorld(player.canvas)(scene::Rect::of(area.extent(player.canvas)));
+    std::size_t heads = 0;
+    for (const auto& line : area.children()) {
+      for (const auto& head : line->children()) {
+        if (!head->visible) continue;
+        ++heads;
+        const scene::Rect drawn =
+            (line->toWorld(player.canvas) * scene::Transform::shift(line->childOrigin()))(head->bounds(player.canvas));
+        EXPECT_TRUE(drawn.x >= room.x - 1 && drawn.y >= room.y - 1 && drawn.right() <= room.right() + 1 &&
+                    drawn.top() <= room.top() + 1)
+            << "item " << item << ": head " << heads;
+      }
+    }
+    most = std::max(most, heads);
+  }
+  EXPECT_GT(most, 16u) << "no material lists more captains than four lines of four";
 }
 
 // The first level, which no level-up reaches, gives no gifts: no slot shows.
