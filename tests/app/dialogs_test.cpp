@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/filling/captains.h"
@@ -7,11 +10,14 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
+#include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/startup.h"
 #include "data/text/help_pages.h"
+#include "data/world/constellation.h"
+#include "data/world/storm_tower.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -287,6 +293,69 @@ TEST(CaptainAcquired, WithEveryCaptainHeldShowsTheFirstAsADuplicate) {
   EXPECT_TRUE(popup.at("Node_info/Text_1").visible);
   const data::HeroStar& grade = test::shippedTables().load(data::Config_HeroStar).at(first.star);
   EXPECT_EQ(test::textAt(popup, "Node_info/Text_2"), std::to_string(grade.backNum) + "조각 전환");
+}
+
+// Opened on their own, the chest box and the first-clear popup show a chest and a stage of the tables, at every state:
+// the top band's chest under its label, and the elite course's first floor, its first-clear rewards above its standing
+// ones, each slot with its reward's count.
+TEST(RewardPopups, OpenedAloneShowAChestAndAStageOfTheTables) {
+  data::Tables& tables = test::shippedTables();
+  const data::ConstellationBand& band = *tables.load(data::Config_FactionStarRank).begin();
+  const data::TowerEliteFloor& floor = *tables.load(data::Config_dimElite).begin();
+  const auto counts = [](Rewards rewards) {
+    std::vector<std::string> shown;
+    for (const data::Reward& reward : rewards) shown.push_back(std::to_string(reward.count));
+    return shown;
+  };
+  for (const test::State state : test::kStates) {
+    test::Player player(state);
+    scene::Node& chest = player.preview.open("ui/common/RewardBox");
+    EXPECT_EQ(test::textAt(chest, "Text_Title"), "1위");
+    std::vector<std::string> held;
+    for (const auto& slot : chest.at("Image_Content/slots").children()) held.push_back(test::textAt(*slot, "itemNum"));
+    EXPECT_EQ(held, counts(*band.reward));
+
+    scene::Node& stage = player.preview.open("ui/common/AcquireItemsFirstPass");
+    for (const auto& [row, rewards] : {std::pair("_first", *floor.firstReward), std::pair("", *floor.finalReward)}) {
+      std::vector<std::string> shown;
+      for (int slot = 1; slot <= 5; ++slot) {
+        scene::Node& icon = stage.at(fmt::format("panel/icon{}{}", slot, row));
+        if (icon.visible) shown.push_back(test::textAt(icon, "itemNum"));
+      }
+      EXPECT_EQ(shown, counts(rewards)) << row;
+    }
+  }
+}
+
+// At the end every captain trains at his last rank, so that a material of the last trainings lists dozens of them: the
+// larger item box, which does not scroll, shows every captain whose training takes the item inside its lower box.
+TEST(ItemInfo, ListsEveryCaptainTrainingWithTheItemInsideItsLowerBox) {
+  test::Player player(test::State::end);
+  std::set<int> materials;
+  for (const data::TrainingSet& set : player.preview.tables().load(data::Config_HeroEquPolicy)) {
+    for (const data::TrainingSlot& slot : data::slotsOf(set)) materials.insert(slot.material.itemId);
+  }
+  std::size_t most = 0;
+  for (const int item : materials) {
+    std::unique_ptr<scene::Node> box = player.preview.build("ui/common/ItemInfo");
+    fillItemInfo(player.preview, *box, data::Reward{data::RewardType::Item, item, 1});
+    const scene::Node& area = box->at("Image_150");
+    const scene::Rect room = area.toWorld(player.canvas)(scene::Rect::of(area.extent(player.canvas)));
+    std::size_t heads = 0;
+    for (const auto& line : area.children()) {
+      for (const auto& head : line->children()) {
+        if (!head->visible) continue;
+        ++heads;
+        const scene::Rect drawn =
+            (line->toWorld(player.canvas) * scene::Transform::shift(line->childOrigin()))(head->bounds(player.canvas));
+        EXPECT_TRUE(drawn.x >= room.x - 1 && drawn.y >= room.y - 1 && drawn.right() <= room.right() + 1 &&
+                    drawn.top() <= room.top() + 1)
+            << "item " << item << ": head " << heads;
+      }
+    }
+    most = std::max(most, heads);
+  }
+  EXPECT_GT(most, 16u) << "no material lists more captains than four lines of four";
 }
 
 // The first level, which no level-up reaches, gives no gifts: no slot shows.

@@ -708,7 +708,6 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     // Rankings, mail, chat, the contest's and the wars' standings, results and rewards handed over: the server's.
     {"ACQUIREHERO", {Edge::beginning, Why::Server}},
     {"ACQUIREITEMS", {Edge::both, Why::Server}},
-    {"ACQUIREITEMSFIRSTPASS", {Edge::end, Why::Server}},
     {"ACQUIREITEMSSIMPLE", {Edge::end, Why::Server}},
     {"APPLYMEM", {Edge::beginning, Why::Server}},
     {"APPOINTENEMY", {Edge::both, Why::Server}},
@@ -775,6 +774,9 @@ const std::map<std::string, SameAtAnEdge, std::less<>> kSameAtAnEdge = {
     {"YWWINPRIZES", {Edge::end, Why::Server}},
     // Screens of a battle, which the preview does not fight.
     {"BATTLEDATAVIEW", {Edge::both, Why::Battle}},
+    // What a stage paid on the first clear that a battle won; opened alone, a floor of the tables, the same at every
+    // state.
+    {"ACQUIREITEMSFIRSTPASS", {Edge::both, Why::Battle}},
     {"BATTLEINCIDENTANI", {Edge::both, Why::Battle}},
     {"BATTLELOADING", {Edge::beginning, Why::Battle}},
     {"BATTLEREWARD", {Edge::beginning, Why::Battle}},

@@ -585,11 +585,54 @@ std::string pathTo(const Node& node) {
 /// Whether a node is a row that a list holds: a block of rows, or a row layout built and added by itself.
 bool isRow(const Node& node) { return holdsRows(node) || marked().layoutOf(node) != nullptr; }
 
+/// A text on show, where it lies on the screen.
+struct ShownText {
+  const Node* node;
+  Rect world;
+};
+
+/// The texts on show of a screen that say something, wherever they stand.
+void shownTexts(const Node& node, const Metrics& metrics, std::vector<ShownText>& texts) {
+  if (!node.visible || node.opacity == 0) return;
+  if (const auto* text = dynamic_cast<const TextNode*>(&node); text && !text->text.empty()) {
+    texts.push_back({&node, node.toWorld(metrics)(Rect::of(node.extent(metrics)))});
+  }
+  for (const auto& child : node.children()) shownTexts(*child, metrics, texts);
+}
+
+bool isWithin(const Node& node, const Node& holder) {
+  for (const Node* step = &node; step; step = step->parent()) {
+    if (step == &holder) return true;
+  }
+  return false;
+}
+
+/// The text beside a list that a row, where it shows on the screen, lies over, such as the name of a chest over its
+/// contents; none if it lies over none. A text beside the list is one that the list's own parents hold, not the list
+/// or its rows, nor a panel laid over it such as a menu over a chart. Glyphs' fringes may touch.
+const ShownText* textUnder(const Rect& shown, const Node& holder, const std::vector<ShownText>& texts) {
+  for (const ShownText& text : texts) {
+    const Node* parent = text.node->parent();
+    if (!parent || !isWithin(holder, *parent) || isWithin(*text.node, holder)) continue;
+    const double across = std::min(shown.right(), text.world.right()) - std::max(shown.x, text.world.x);
+    const double up = std::min(shown.top(), text.world.top()) - std::max(shown.y, text.world.y);
+    if (across > kRowSlack && up > kRowSlack) return &text;
+  }
+  return nullptr;
+}
+
+Rect clipped(const Rect& rect, const Rect& to) {
+  const double x = std::max(rect.x, to.x);
+  const double y = std::max(rect.y, to.y);
+  return {x, y, std::min(rect.right(), to.right()) - x, std::min(rect.top(), to.top()) - y};
+}
+
 /// Lists what a screen lays out past its areas: rows past the area of a holder that does not scroll, or off the
-/// screen, and rows of a scroller that no drag brings into view. A holder smaller than its rows is an anchor that they
-/// hang from, not an area; rows inside a scroller may lie off the screen until it is dragged.
+/// screen, rows of a scroller that no drag brings into view, and rows that show over a text beside their list. A
+/// holder smaller than its rows is an anchor that they hang from, not an area; rows inside a scroller may lie off the
+/// screen until it is dragged.
 void rowsOutside(Node& node, const Metrics& metrics, bool onScreen, const std::string& screen,
-                 std::set<std::string>& faults) {
+                 const std::vector<ShownText>& texts, std::set<std::string>& faults) {
   if (!node.visible) return;
   const auto fault = [&](const Node& holder, const Node& row, std::string_view what) {
     const Node& first = holdsRows(row) && !row.children().empty() ? *row.children().front() : row;
@@ -598,11 +641,17 @@ void rowsOutside(Node& node, const Metrics& metrics, bool onScreen, const std::s
   auto* scroller = dynamic_cast<Scroller*>(&node);
   if (scroller) {
     const Rect reach = reachOf(*scroller, metrics);
+    const Rect view = node.toWorld(metrics)(Rect::of(node.extent(metrics)));
+    const Transform toWorld = node.toWorld(metrics) * Transform::shift(node.childOrigin());
     bool rows = false;
     for (const auto& row : node.children()) {
       if (!row->visible || !isRow(*row)) continue;
       rows = true;
       if (!holds(reach, placeOf(*row, metrics))) fault(node, *row, "a row lies past the list's content");
+      const Rect shown = clipped(toWorld(row->bounds(metrics)), view);
+      if (const ShownText* text = shown.empty() ? nullptr : textUnder(shown, node, texts)) {
+        fault(node, *row, fmt::format("a row shows over the text {}", pathTo(*text->node)));
+      }
     }
     // A text laid into a scrolling area, such as a long description, is reached by a drag as a row is.
     for (const auto& child : node.children()) {
@@ -648,25 +697,37 @@ void rowsOutside(Node& node, const Metrics& metrics, bool onScreen, const std::s
           fault(node, *row, "the rows run past their area, which does not scroll");
         const Rect onWorld = (node.toWorld(metrics) * Transform::shift(node.childOrigin()))(place);
         if (onScreen && !holds(Rect::of(kDesignSize), onWorld)) fault(node, *row, "the rows run off the screen");
+        if (const ShownText* text = textUnder(onWorld, node, texts)) {
+          fault(node, *row, fmt::format("a row shows over the text {}", pathTo(*text->node)));
+        }
       }
     }
   }
-  for (const auto& child : node.children()) rowsOutside(*child, metrics, onScreen && !scroller, screen, faults);
+  for (const auto& child : node.children()) rowsOutside(*child, metrics, onScreen && !scroller, screen, texts, faults);
 }
 
-/// The same on a screen's first tab and then on each of the others in turn.
-void rowsOutsideOn(test::Player& player, const std::string& layout, std::set<std::string>& faults) {
+/// The same on a screen's first tab and then on each of the others in turn. A screen that refuses a list longer than
+/// its places, naming the table's row, stands within its bound where `refusalsBounded` says that such lists are long.
+void rowsOutsideOn(test::Player& player, const std::string& layout, std::set<std::string>& faults,
+                   bool refusalsBounded = false) {
   try {
     std::unique_ptr<Node> root = player.preview.build(layout);
     const bool onScreen = isScreenRoot(*root);
-    rowsOutside(*root, player.canvas, onScreen, layout, faults);
+    const auto look = [&] {
+      std::vector<ShownText> texts;
+      shownTexts(*root, player.canvas, texts);
+      rowsOutside(*root, player.canvas, onScreen, layout, texts, faults);
+    };
+    look();
     for (const std::string& tab : test::tabButtonsOf(layout)) {
       Node* button = root->find(tab);
       if (!button || !button->onTap) continue;
       const std::function<void()> select = button->onTap;
       select();
-      rowsOutside(*root, player.canvas, onScreen, layout, faults);
+      look();
     }
+  } catch (const data::DataError& error) {
+    if (!refusalsBounded && !kRefuseLongerLists.contains(layout)) ADD_FAILURE() << layout << ": " << error.what();
   } catch (const std::exception& error) {
     if (!kRefuseLongerLists.contains(layout)) ADD_FAILURE() << layout << ": " << error.what();
   }
@@ -695,7 +756,7 @@ void lengthenServersLists(Sample& sample) {
 // at the sample state and at its two edges, on copies of the tables that lengthen every list and give every row eight
 // times, with the server's lists eight times as long, and with rows in the tables shipped without, at the sample
 // state: a holder that scrolls takes a drag that reaches every row, inside an area on the screen, and one that does
-// not lays them out inside its own box and on the screen.
+// not lays them out inside its own box and on the screen; and no row shows over a text beside its list.
 TEST(WholeLists, RowsStayInsideTheirAreas) {
   ChangedTables longer(Copy::LongerLists);
   ChangedTables many(Copy::RowsEightTimes);
@@ -1456,6 +1517,21 @@ TEST(WholeLists, StepsLaidInTheTemplateShowAsManyAsTheTableHolds) {
     }
     EXPECT_EQ(shown, c.shown) << c.screen;
   }
+}
+
+// A reward area, or any list, that takes a list of a table keeps a list longer than any shipped inside it: on the copy
+// in which every list of rewards is twelve rewards longer, at the sample state, every wired screen keeps its rows
+// inside their areas, reachable and clear of the texts beside them, as on the shipped tables, such as a chest's
+// contents under the chest's name.
+TEST(WholeLists, RowsOfListsLongerThanAnyShippedStayInsideTheirAreas) {
+  const MarkedTables copy;
+  test::Player player(*copy.tables, marked().catalogue());
+  player.preview.sample() = test::stateOf(test::State::sample, *copy.tables);
+  std::set<std::string> faults;
+  for (const std::string& layout : test::wiredLayouts(player.preview)) rowsOutsideOn(player, layout, faults, true);
+  std::string found;
+  for (const std::string& fault : faults) found += fault + "\n";
+  EXPECT_EQ(found, "") << "rows outside their areas";
 }
 
 }  // namespace

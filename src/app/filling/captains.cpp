@@ -404,11 +404,26 @@ void listCaptainsTrainingWith(Preview& preview, scene::Node& area, int itemId) {
   }
   removePlaced(area);
   if (training.empty()) return;
+  // The area does not scroll: four heads a line at their full size, and more shrink, all alike, until every head fits.
   constexpr scene::Size kCell{125, 220};
+  constexpr int kFullLine = 4;
+  const scene::Size room = area.extent(preview.canvas());
+  const int count = static_cast<int>(training.size());
+  int columns = kFullLine;
+  double scale = 0;
+  for (int across = kFullLine; across <= count || across == kFullLine; ++across) {
+    const int lines = (count + across - 1) / across;
+    const double fits = std::min({1.0, room.width / (across * kCell.width), room.height / (lines * kCell.height)});
+    if (fits > scale) {
+      scale = fits;
+      columns = across;
+    }
+  }
   placeRows(preview, area,
-            rows("", "ui/common/HeroHeadSimple2", static_cast<int>(training.size()))
-                .columns(4)
-                .cell(kCell.width, kCell.height));
+            rows("", "ui/common/HeroHeadSimple2", count)
+                .columns(columns)
+                .cell(kCell.width * scale, kCell.height * scale)
+                .scale(scale));
   std::size_t next = 0;
   for (const auto& line : area.children()) {
     for (const auto& head : line->children()) {

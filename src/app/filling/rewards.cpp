@@ -259,14 +259,6 @@ Node& showFewRewards(Preview& preview, Rewards rewards) {
                       });
 }
 
-Node& showFirstClearRewards(Preview& preview, Rewards firstClear, Rewards regular) {
-  return preview.open("ACQUIREITEMSFIRSTPASS", popupOrder(preview), Preview::Touches::Blocked,
-                      [first = held(firstClear), again = held(regular)](Preview& owner, Node& popup) {
-                        fillFirstClearPopup(owner, popup, first, again);
-                        closesOnAnyTap(owner, popup);
-                      });
-}
-
 void fillRewardPopup(Preview& preview, Node& popup, Rewards rewards) {
   fillPaymentPopup(preview, popup, paymentOf(rewards));
 }
@@ -297,15 +289,19 @@ void fillRewardArea(Preview& preview, Node& area, Rewards rewards) {
   fillPaymentArea(preview, area, paymentOf(rewards));
 }
 
-void fillPaymentArea(Preview& preview, Node& area, const Payment& paid) {
-  const Size view = *area.size;
+namespace {
+
+/// Lays named slots out in a part of a node's box, in centred rows that scroll if there are too many.
+void layPayment(Preview& preview, Node& area, const Payment& paid, const Rect& within) {
+  const Size view = within.size();
   // As a list does, the area shows the first rewards of a designer's list that runs longer than any list may.
   const int count = static_cast<int>(std::min<std::size_t>(slotsOf(paid), kMostRowsShown));
   const int columns = std::max(1, static_cast<int>(view.width / kSlotCell.width));
   const int lines = (count + columns - 1) / columns;
   const Size inner{view.width, std::max(view.height, lines * kSlotCell.height)};
 
-  auto slots = std::make_unique<ScrollNode>(NodeRecord{.name = "slots", .touch = true, .size = view});
+  auto slots = std::make_unique<ScrollNode>(
+      NodeRecord{.name = "slots", .touch = true, .position = {within.x, within.y}, .size = view});
   slots->innerSize = inner;
   for (int index = 0; index < count; ++index) {
     constexpr double kRoomForName = 14;
@@ -317,6 +313,27 @@ void fillPaymentArea(Preview& preview, Node& area, const Payment& paid) {
         Rect::of(inner).centre() + fromMiddle;
   }
   area.add(std::move(slots));
+}
+
+}  // namespace
+
+void fillPaymentArea(Preview& preview, Node& area, const Payment& paid) {
+  layPayment(preview, area, paid, Rect::of(*area.size));
+}
+
+void fillChestBox(Preview& preview, Node& box, std::string_view name, Rewards contents) {
+  // The frame's border, and the room between the chest's name and the first line of what it holds.
+  constexpr double kBorder = 16;
+  constexpr double kUnderName = 8;
+  auto& title = box.at<TextNode>("Text_Title");
+  title.setText(std::string(name));
+  Node& frame = box.at("Image_Content");
+  while (Node* earlier = frame.find("slots")) earlier->detach();
+  const Size size = *frame.size;
+  const double frameFoot = frame.position.y - frame.anchor.y * size.height;
+  const double nameFoot = title.position.y - title.anchor.y * title.extent(preview.canvas()).height - frameFoot;
+  layPayment(preview, frame, paymentOf(contents),
+             {kBorder, kBorder, size.width - 2 * kBorder, nameFoot - kUnderName - kBorder});
 }
 
 void fillFirstClearPopup(Preview& preview, Node& popup, Rewards firstClear, Rewards regular) {

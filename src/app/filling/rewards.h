@@ -83,14 +83,15 @@ scene::Node& showPayment(Preview& preview, const Payment& paid);
 
 /// Opens the small reward popup on the rewards, in the same order; a tap anywhere on it closes it.
 scene::Node& showFewRewards(Preview& preview, Rewards rewards);
-/// Opens the first-clear popup on a stage's first-clear and regular rewards; a tap anywhere on it closes it.
-scene::Node& showFirstClearRewards(Preview& preview, Rewards firstClear, Rewards regular);
 
 void fillRewardPopup(Preview& preview, scene::Node& popup, Rewards rewards);
 void fillPaymentPopup(Preview& preview, scene::Node& popup, const Payment& paid);
 /// Lays named slots out in a node's box, in centred rows that scroll if there are too many.
 void fillRewardArea(Preview& preview, scene::Node& area, Rewards rewards);
 void fillPaymentArea(Preview& preview, scene::Node& area, const Payment& paid);
+/// Names the chest on "ui/common/RewardBox" and lays what it holds in its frame under the name, scrolling where the
+/// contents run past it; a box filled again shows only its new contents.
+void fillChestBox(Preview& preview, scene::Node& box, std::string_view name, Rewards contents);
 /// Fills the popup's two rows of five and hides the slots left over. More than five in a row throw DataError, which
 /// names the first reward without a place: "first-clear reward 6 of 7: the popup has places for 5".
 void fillFirstClearPopup(Preview& preview, scene::Node& popup, Rewards firstClear, Rewards regular);

@@ -32,7 +32,9 @@
 #include "data/text/help_pages.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
+#include "data/world/constellation.h"
 #include "data/world/ports.h"
+#include "data/world/storm_tower.h"
 
 namespace keel::app {
 namespace {
@@ -117,11 +119,14 @@ const Wiring rewards = wiring("ui/common/AcquireItems").of({
     unanswered("panel/Button_Again", "one more try is another draw, whose result is the server's; a plain reward hides it"),
 });
 
+// The popup shows what a stage paid on its first clear and what it pays each time, as the server reports them after
+// the battle that cleared it; no screen opens it, since a stage is cleared in a battle, which the preview leaves out.
+// Opened on its own, it shows the first floor of the tower's elite course: its first-clear and standing rewards.
 const Wiring firstClearRewards = wiring("ui/common/AcquireItemsFirstPass").of({
     runs([](Preview& preview, Node& popup) {
-      const auto firstClear = firstDayGifts(preview);
-      const auto regular = levelUpGifts(preview);
-      if (firstClear && regular) fillFirstClearPopup(preview, popup, *firstClear, *regular);
+      const auto& floors = preview.tables().load(data::Config_dimElite);
+      if (floors.begin() == floors.end()) return;
+      fillFirstClearPopup(preview, popup, *floors.begin()->firstReward, *floors.begin()->finalReward);
     }),
     closesOnAnyTap(),
     madeTouchable("", "the popup has no button: a tap anywhere puts it away"),
@@ -139,9 +144,14 @@ const Wiring fewRewards = wiring("ui/common/AcquireItemsSimple").of({
     hides("panel/Text_1"),
 });
 
+// Opened on its own, the box shows the chest of the guild constellation's first band, the top place's, named by the
+// band's label, as the ranking's chest button shows the band of the player's place.
 const Wiring chestContents = wiring("ui/common/RewardBox").of({
     runs([](Preview& preview, Node& box) {
-      if (const auto gifts = firstDayGifts(preview)) fillRewardArea(preview, box.at("Image_Content"), *gifts);
+      const auto& bands = preview.tables().load(data::Config_FactionStarRank);
+      if (bands.begin() != bands.end()) {
+        fillChestBox(preview, box, data::constellationBandName(*bands.begin()), *bands.begin()->reward);
+      }
     }),
 });
 

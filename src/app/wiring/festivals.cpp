@@ -749,8 +749,8 @@ void showOwnFestivalStanding(Preview& preview, scene::Node& root) {
 }
 
 /// The left column lists what each band of ranks pays, from the first, in a list that scrolls past the column: the
-/// band's ranks at the left and its rewards beside them. Past the most rows that a list shows, the rest are cut, and
-/// the cut is noted as any list's.
+/// band's ranks at the left and its rewards beside them, in as many lines as the column's width needs. Past the most
+/// rows that a list shows, the rest are cut, and the cut is noted as any list's.
 void listFestivalRankingRewards(Preview& preview, scene::Node& root) {
   scene::Node& list = scrollingList(preview, root.at("panel/Image_Bg"), "bands");
   auto bands = data::festivalRankingBands(preview.tables().load(data::Config_RankReward));
@@ -764,27 +764,38 @@ void listFestivalRankingRewards(Preview& preview, scene::Node& root) {
   // The ranks stand in the middle of the band's left, clear of its first reward's slot.
   constexpr double kRanksCentre = 55;
   constexpr double kRanksWidth = 100;
+  constexpr double kFirstSlot = 150;
   const scene::Size view = list.extent(preview.canvas());
-  const double height = std::max(view.height, kBandHeight * static_cast<double>(bands.size()));
+  const double slotWidth = preview.build(kItemSlot)->bounds(preview.canvas()).width * kSlotScale;
+  const std::size_t perLine =
+      1 + static_cast<std::size_t>(std::max(0.0, (view.width - kFirstSlot - slotWidth / 2) / kSlotSpacing));
+  const auto linesOf = [perLine](const data::RankingEventReward& band) {
+    return std::max<std::size_t>(1, (band.rewards->size() + perLine - 1) / perLine);
+  };
+  double height = 0;
+  for (const data::RankingEventReward* band : bands) height += kBandHeight * static_cast<double>(linesOf(*band));
+  height = std::max(view.height, height);
   list.as<scene::ScrollNode>()->innerSize = {view.width, height};
   double top = height;
   int previous = 0;
   for (const data::RankingEventReward* band : bands) {
-    top -= kBandHeight;
+    const double bandHeight = kBandHeight * static_cast<double>(linesOf(*band));
+    top -= bandHeight;
     scene::Node& row = list.add(std::make_unique<scene::Node>(
-        scene::NodeRecord{.name = "band", .position = {0, top}, .size = scene::Size{view.width, kBandHeight}}));
-    const scene::NodeRecord place{.name = "ranks", .position = {kRanksCentre, kBandHeight / 2}, .anchor = {0.5, 0.5}};
+        scene::NodeRecord{.name = "band", .position = {0, top}, .size = scene::Size{view.width, bandHeight}}));
+    const scene::NodeRecord place{.name = "ranks", .position = {kRanksCentre, bandHeight / 2}, .anchor = {0.5, 0.5}};
     const scene::TextRecord ranks{.text = data::rankingBandText(previous, band->rank), .fontSize = 22, .hAlign = scene::HAlign::Centre};
     // Ranks far down the table, such as "2147483646~2147483647위", give way to stay left of the band's rewards.
     fitWidth(preview, *row.add(std::make_unique<scene::TextNode>(place, ranks)).as<scene::TextNode>(), kRanksWidth);
     previous = band->rank;
-    double x = 150;
-    for (const data::Reward& reward : *band->rewards) {
+    for (std::size_t at = 0; at < band->rewards->size(); ++at) {
+      const data::Reward& reward = (*band->rewards)[at];
       scene::Node& slot = row.add(preview.build(kItemSlot));
       slot.scale = {kSlotScale, kSlotScale};
-      slot.position = scene::Vec2{x, kBandHeight / 2} - slot.bounds(preview.canvas()).centre();
+      const scene::Vec2 middle{kFirstSlot + kSlotSpacing * static_cast<double>(at % perLine),
+                               bandHeight - kBandHeight * (static_cast<double>(at / perLine) + 0.5)};
+      slot.position = middle - slot.bounds(preview.canvas()).centre();
       fillSlot(preview, slot, reward);
-      x += kSlotSpacing;
     }
   }
 }

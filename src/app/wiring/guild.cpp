@@ -2341,12 +2341,9 @@ void opensOwnBandsChest(Preview& preview, scene::Node& popup) {
     if (error != std::errc() || end != shown.data() + shown.size()) return;
     const data::ConstellationBand* band = data::constellationBand(preview.tables().load(data::Config_FactionStarRank), rank);
     if (!band) return;
-    std::string title = band->rank;
-    while (!title.empty() && (title.back() == ' ' || title.back() == ':')) title.pop_back();
-    preview.openFilled("ui/common/RewardBox", [title, rewards = *band->reward](Preview& owner, scene::Node& chest) {
-      while (scene::Node* earlier = chest.at("Image_Content").find("slots")) earlier->detach();
-      fillRewardArea(owner, chest.at("Image_Content"), rewards);
-      chest.at<scene::TextNode>("Text_Title").setText(title);
+    preview.openFilled("ui/common/RewardBox", [title = data::constellationBandName(*band),
+                                               rewards = *band->reward](Preview& owner, scene::Node& chest) {
+      fillChestBox(owner, chest, title, rewards);
     });
   });
 }

@@ -94,4 +94,10 @@ const ConstellationBand* constellationBand(const Rows<ConstellationBand>& bands,
   return bandOf(bands, &ConstellationBand::id, &ConstellationBand::maxId, rank, kOpenEnd);
 }
 
+std::string constellationBandName(const ConstellationBand& band) {
+  std::string name = band.rank;
+  while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.pop_back();
+  return name;
+}
+
 }  // namespace keel::data

@@ -56,6 +56,9 @@ inline constexpr Table<ConstellationBand> Config_FactionStarRank{"Config_Faction
 
 const ConstellationBand* constellationBand(const Rows<ConstellationBand>& bands, int rank);
 
+/// A band's label as its chest is named, without the colon and blanks that end it: "1위" of "1위:", "2위" of "2위: ".
+std::string constellationBandName(const ConstellationBand& band);
+
 /// What a band pays beside its silver, which its cell shows by its picture and count: its first part that is not
 /// silver, or null.
 const Reward* constellationBandItem(const ConstellationBand& band);
