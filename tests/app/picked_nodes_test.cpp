@@ -166,20 +166,12 @@ Sights look(data::Tables& tables, const std::set<std::string>* only = nullptr,
   return sights;
 }
 
-// The runs that a raised number or a moved key lights whole or leaves dark, by the finding's line: those that a bound
-// on its way in names, and those still to be bounded.
+// The runs that a raised number or a moved key lights whole or leaves dark, by the finding's line, that no bound names
+// yet.
 const std::map<std::string, std::string, std::less<>> kReviewed = {
     {"  ui/activity/MainRank /panel/bgcontent/(placed)/Node/icon: Config_RankReward raised shows 0 of 4, where the "
      "shipped tables show 2",
      "not yet bounded"},
-    {"  ui/activity/TreasureHouseNode /pos: Config_AncTrea keys moved shows 0 of 4, where the shipped tables show 2",
-     "on its way in: the treasure house in force is its row 1, which check names when missing"},
-    {"  ui/common/AcquireItemsFirstPass /panel/icon: Config_PlayerExp keys moved shows 5 of 5, where the shipped "
-     "tables show 3",
-     "not yet bounded"},
-    {"  ui/common/AcquireItemsFirstPass /panel/icon: Config_SevenLogin keys moved shows 5 of 5, where the shipped "
-     "tables show 3",
-     "on its way in: the first day's gifts are its row 1, which check names when missing"},
     {"  ui/common/OtherPlayerHeroInfo /panel/ScrollView/(placed)/Node/equip1/Image_Star: Config_EquipLevelRankUp keys "
      "moved shows 0 of 5, where the shipped tables show 2",
      "not yet bounded"},
@@ -282,9 +274,6 @@ const std::map<std::string, std::string, std::less<>> kReviewed = {
     {"  ui/home/PlayerSysEquip /rightIcon1/Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the "
      "shipped tables show 2",
      "not yet bounded"},
-    {"  ui/home/PlayerSysEquipGemstoneNode /text_att: Config_EquipSkills keys moved shows 0 of 2, where the shipped "
-     "tables show 1",
-     "on its way in: the rows of the eight parts, which check names when one is missing"},
     {"  ui/home/PlayerSysEquipGroupEffect /panel/Text_Next: Config_EquipLegion level raised shows 0 of 7, where the "
      "shipped tables show 2",
      "not yet bounded"},
@@ -315,15 +304,6 @@ const std::map<std::string, std::string, std::less<>> kReviewed = {
     {"  ui/home/PlayerSysEquipInfoNode3 /Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 10, where the "
      "shipped tables show 5",
      "not yet bounded"},
-    {"  ui/home/PlayerSysEquipInfoNode5 /Node_1/text_att: Config_EquipSkills keys moved shows 0 of 2, where the "
-     "shipped tables show 1",
-     "on its way in: the rows of the eight parts, which check names when one is missing"},
-    {"  ui/home/PlayerSysEquipInfoNode5 /Node_2/text_att: Config_EquipSkills keys moved shows 0 of 2, where the "
-     "shipped tables show 1",
-     "on its way in: the rows of the eight parts, which check names when one is missing"},
-    {"  ui/home/PlayerSysEquipInfoNode5 /Node_3/text_att: Config_EquipSkills keys moved shows 0 of 2, where the "
-     "shipped tables show 1",
-     "on its way in: the rows of the eight parts, which check names when one is missing"},
     {"  ui/home/PlayerSysEquipNode /Image_Star: Config_EquipLevelRankUp keys moved shows 0 of 5, where the shipped "
      "tables show 2",
      "not yet bounded"},
