@@ -509,8 +509,9 @@ void checkGameData(Checker& check) {
                                                     {"equipNew.equipRankType", game.equipNew.equipRankType},
                                                     {"equipNew.equipQualityType", game.equipNew.equipQualityType}};
   for (const auto& [member, kind] : kinds) {
-    if (std::ranges::none_of(resonances,
-                             [kind](const EquipResonance& level) { return static_cast<int>(level.type) == kind; })) {
+    if (std::ranges::none_of(resonances, [wanted = kind](const EquipResonance& level) {
+          return static_cast<int>(level.type) == wanted;
+        })) {
       check.fault(at(member), fmt::format("{} names no rows of {}", kind, Config_EquipLegion.name()));
     }
   }
