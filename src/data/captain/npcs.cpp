@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <limits>
+
 #include "data/captain/heroes.h"
 
 namespace keel::data {
@@ -44,11 +46,18 @@ bool DeploymentSlot::isFriendOf(int otherParty) const {
   return std::ranges::find(friendlyPartys, otherParty) != friendlyPartys.end();
 }
 
-int turnedFacing(int dir, int steps) { return ((dir - 1 + steps) % 8 + 8) % 8 + 1; }
+// Worked out wide, so that a facing at the ends of its type turns as any other does.
+int turnedFacing(int dir, int steps) {
+  return static_cast<int>(((static_cast<long long>(dir) - 1 + steps) % 8 + 8) % 8 + 1);
+}
 
 DeploymentSlot movedSlot(DeploymentSlot slot, int columns, int rows) {
-  const std::array<int, 2> tile{slot.tile[0] + columns, slot.tile[1] + rows};
-  if (tile[0] >= 0 && tile[1] >= 0) slot.tile = tile;
+  const long long column = static_cast<long long>(slot.tile[0]) + columns;
+  const long long row = static_cast<long long>(slot.tile[1]) + rows;
+  constexpr long long kLast = std::numeric_limits<int>::max();
+  if (column >= 0 && row >= 0 && column <= kLast && row <= kLast) {
+    slot.tile = {static_cast<int>(column), static_cast<int>(row)};
+  }
   return slot;
 }
 

@@ -306,6 +306,11 @@ TEST(Npcs, AFormationsPositionsMoveTurnAndAreWrittenBack) {
   EXPECT_EQ(movedSlot(slot, 1, 0).tile, (std::array<int, 2>{9, 0}));
   EXPECT_EQ(movedSlot(slot, 0, 1).tile, (std::array<int, 2>{8, 1}));
   EXPECT_EQ(movedSlot(slot, 0, -1).tile, (std::array<int, 2>{8, 0})) << "off the grid's edge";
+  constexpr int kTop = std::numeric_limits<int>::max();
+  EXPECT_EQ(turnedFacing(std::numeric_limits<int>::min(), -1), 7);
+  EXPECT_EQ(turnedFacing(kTop, 1), 8);
+  EXPECT_EQ(movedSlot({.tile = {kTop, kTop}}, 1, 1).tile, (std::array<int, 2>{kTop, kTop})) << "past the type's end";
+  EXPECT_EQ(movedSlot({.tile = {kTop, 0}}, -1, 0).tile, (std::array<int, 2>{kTop - 1, 0}));
 
   std::ifstream stored(test::dataFolder() + "/Config_PosArr.json");
   std::string line, found;
